@@ -1,0 +1,46 @@
+#include "app/instance_channel.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+
+bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs, int writeTimeoutMs) {
+    QLocalSocket socket;
+    socket.connectToServer(serverName, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(connectTimeoutMs)) {
+        return false;
+    }
+    socket.write("show", 4);
+    socket.flush();
+    return socket.bytesToWrite() == 0 || socket.waitForBytesWritten(writeTimeoutMs);
+}
+
+InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {}
+
+InstanceServer::~InstanceServer() = default;
+
+bool InstanceServer::listen(const QString& serverName) {
+    QLocalServer::removeServer(serverName);
+    if (!server_->listen(serverName)) {
+        return false;
+    }
+    connect(server_, &QLocalServer::newConnection, this, &InstanceServer::onInstanceConnection);
+    return true;
+}
+
+void InstanceServer::onInstanceConnection() {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onInstanceMessage(socket); },
+                Qt::DirectConnection);
+    }
+}
+
+void InstanceServer::onInstanceMessage(QLocalSocket* socket) {
+    const QByteArray message = socket->readAll();
+    // Only the first chunk counts: a message split over several writes is dropped.
+    socket->disconnect(this);
+    socket->close();
+    socket->deleteLater();
+    if (message == QByteArrayLiteral("show")) {
+        QMetaObject::invokeMethod(this, &InstanceServer::showRequested, Qt::QueuedConnection);
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <atomic>
+#include <string>
+
+#include "core/command_line.h"
+
+class DiskStorage;
+
+// The one application object. Owns the services and hands work to the GUI
+// thread; the services themselves join it as their subsystems are built.
+class MorvaneApp : public QApplication {
+    Q_OBJECT
+public:
+    MorvaneApp(int& argc, char** argv, const CommandLineInterface& commandLine);
+    ~MorvaneApp() override;
+
+    // Once per process, after construction; the store must be open. Throws
+    // std::runtime_error "App already initialized" on a second call.
+    void init(DiskStorage* storage);
+    DiskStorage* storage() const { return storage_; }
+    const CommandLineInterface& commandLine() const { return commandLine_; }
+
+    // The relay library's version, or an empty text while it cannot be read.
+    std::string libraryVersion();
+
+    // Brings the main window to the front (asked by a second instance).
+    Q_INVOKABLE void showMainWindow();
+
+signals:
+    // A line for the in-app console log window.
+    void newLogLine(const QString& line);
+    // The main window should come to the front.
+    void raiseMainWindow();
+
+private:
+    CommandLineInterface commandLine_;
+    DiskStorage* storage_ = nullptr;
+    std::string libraryVersion_;
+};
+
+// The process-wide application pointer: set right after construction, null
+// before and after the application object's life. Read from any thread.
+extern std::atomic<MorvaneApp*> appInstance;

@@ -1,0 +1,148 @@
+#include "app/startup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QQmlApplicationEngine>
+#include <QSysInfo>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+
+#include "app/instance_channel.h"
+#include "app/morvane_app.h"
+#include "app/qml_console_log.h"
+#include "core/build_info.h"
+#include "core/command_line.h"
+#include "core/console_log.h"
+#include "core/file_log.h"
+#include "core/log.h"
+#include "core/log_feeders.h"
+#include "core/paths.h"
+#include "core/settings/disk_storage.h"
+#include "platform/win/named_mutex.h"
+#include "platform/win/process_priority.h"
+
+namespace {
+
+const QString instanceMutexName = QStringLiteral("Global\\{40a0c09c-965f-4cc1-9c33-27055e8d75c4}");
+
+std::shared_ptr<Log> createLogWriters() {
+    std::shared_ptr<Log> log;
+    if (hasOption("debug-banners")) {
+        auto console = std::make_shared<QmlConsoleLog>();
+        for (const char* filter : {"[ImagesCache]", "BannerCarousel", "[RemoteConfig]"}) {
+            console->addFilter(filter);
+        }
+        log = Log::create();
+        log->addWriter(console);
+    }
+    if (isLoggingEnabled()) {
+        if (!log) {
+            log = Log::create();
+        }
+        log->addWriter<FileLog>("client.log", false);
+        if (hasOption("log-to-console")) {
+            log->addWriter<ConsoleLog>();
+        }
+    }
+    return log;
+}
+
+void writeLogHeader(const std::string& systemDescription, int argc, char** argv) {
+    // The relay library's log handlers are installed here once the library exists.
+    logInfo("Started: " + QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")).toStdString());
+    logInfo("Version: " + buildVersion());
+    logInfo(systemDescription);
+    logInfo("Hardware concurrency: " + std::to_string(std::thread::hardware_concurrency()));
+    logInfo(argumentsLine(argc, argv));
+}
+
+}  // namespace
+
+std::string argumentsLine(int argc, const char* const argv[]) {
+    std::string line = "Arguments: ";
+    for (int i = 1; i < argc; ++i) {
+        line += argv[i];
+        line += ' ';
+    }
+    return line;
+}
+
+int runClient(int argc, char** argv) {
+    const std::string version = buildVersion();
+    const CommandLineInterface commandLine = parseCommandLine(argc, argv);
+
+    const QDir dataDir = dataDirectory();
+    dataDir.mkpath(QStringLiteral("."));
+
+    NamedMutex instanceMutex(instanceMutexName);
+    if (!instanceMutex.owned()) {
+        qDebug("Allowed only one running instance of the application");
+        sendShowToRunningInstance(QString::fromLatin1(instanceServerName));
+        return 0;
+    }
+
+    raiseProcessPriority();
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    MorvaneApp app(argc, argv, commandLine);
+    appInstance.store(&app);
+
+    const std::string systemDescription =
+        QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture()).toStdString();
+
+    // The diagnostics link connects here (before any other writer) once it exists.
+    const std::shared_ptr<Log> log = createLogWriters();
+
+    InstanceServer instanceServer;
+    if (instanceServer.listen(QString::fromLatin1(instanceServerName))) {
+        QObject::connect(&instanceServer, &InstanceServer::showRequested, &app, &MorvaneApp::showMainWindow);
+    } else {
+        logWarning("Failed to start IPC server for single instance activation");
+    }
+
+    if (hasLog()) {
+        writeLogHeader(systemDescription, argc, argv);
+    }
+
+    // The storage's parent is the application object, which deletes it with itself.
+    auto* storage = new DiskStorage(&app);
+    QString storageError;
+    if (!storage->open(dataDir, storageError)) {
+        delete storage;
+        storage = nullptr;
+    }
+    // The crash reporter starts here, with or without the store.
+    if (!storage) {
+        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+    }
+
+    app.init(storage);
+    QApplication::setApplicationVersion(QString::fromStdString(version));
+    QApplication::setApplicationName(QStringLiteral("morvane"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/morvane/content/assets/images/icons/logo.svg")));
+    installQtMessageHandler();
+    logInfo("libmorvane version: " + app.libraryVersion());
+
+    qputenv("QML_DISABLE_DISK_CACHE", "0");
+    qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    QObject::connect(
+        engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
+        Qt::QueuedConnection);
+    // The user interface (module "morvane", type "Root") is loaded here once the QML module exists.
+    setQmlRootLoaded(true);
+
+    const int result = QApplication::exec();
+
+    logDebug("QApplication::exec returned");
+    QCoreApplication::processEvents();
+    engine.reset();
+    appInstance.store(nullptr);
+    return result;
+}

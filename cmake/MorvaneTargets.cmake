@@ -1,0 +1,61 @@
+# Helpers shared by the folders: one static library per folder, and tests that
+# carry the CTest label of the folder they exercise.
+
+set(MORVANE_TEST_RUNTIME_DIR "${CMAKE_BINARY_DIR}/test-runtime")
+file(MAKE_DIRECTORY "${MORVANE_TEST_RUNTIME_DIR}")
+file(CHMOD "${MORVANE_TEST_RUNTIME_DIR}" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+set(MORVANE_TEST_ENVIRONMENT
+  "QT_QPA_PLATFORM=offscreen"
+  "XDG_RUNTIME_DIR=${MORVANE_TEST_RUNTIME_DIR}"
+  "QT_LOGGING_RULES=qt.qpa.*=false"
+  "ASAN_OPTIONS=detect_leaks=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# morvane_add_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+function(morvane_add_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+function(_morvane_label_test name label)
+  set(labels ${label} ${ARGN})
+  set_tests_properties(${name} PROPERTIES
+    LABELS "${labels}"
+    ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT}"
+    TIMEOUT 300)
+endfunction()
+
+# morvane_add_gtest(<name> LABEL <folder> SOURCES ... [LIBS ...] [EXTRA_LABELS ...])
+# A GoogleTest executable with a Qt core application around it.
+function(morvane_add_gtest name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;EXTRA_LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE morvane_test_support morvane_gtest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND ${name})
+  _morvane_label_test(${name} ${ARG_LABEL} ${ARG_EXTRA_LABELS})
+endfunction()
+
+# morvane_add_qtest(<name> LABEL <folder> SOURCES ... [LIBS ...] [EXTRA_LABELS ...])
+# One Qt Test class per executable.
+function(morvane_add_qtest name)
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;EXTRA_LABELS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE morvane_test_support ${ARG_LIBS} Qt6::Test)
+  add_test(NAME ${name} COMMAND ${name})
+  _morvane_label_test(${name} ${ARG_LABEL} ${ARG_EXTRA_LABELS})
+endfunction()
+
+# morvane_add_qml_test(<name> LABEL <label> DIR <folder with tst_*.qml> [LIBS ...])
+# A Qt Quick Test run over the QML files of one folder, with the module's import path.
+function(morvane_add_qml_test name)
+  cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick ${ARG_LIBS})
+  add_test(NAME ${name} COMMAND ${name} -input "${ARG_DIR}")
+  _morvane_label_test(${name} ${ARG_LABEL} qml)
+endfunction()

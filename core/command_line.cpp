@@ -1,0 +1,118 @@
+#include "core/command_line.h"
+
+#include <boost/program_options/parsers.hpp>
+#include <boost/program_options/value_semantic.hpp>
+#include <boost/program_options/variables_map.hpp>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "core/build_info.h"
+
+namespace po = boost::program_options;
+
+namespace {
+
+po::variables_map& optionTable() {
+    static po::variables_map table;
+    return table;
+}
+
+const unsigned lineLength = po::options_description::m_default_line_length;
+
+}  // namespace
+
+CommandLineInterface::CommandLineInterface() : description_("Allowed options", lineLength, lineLength / 2) {
+    describe();
+}
+
+// The description binds its values to this object's members, so a copy must
+// describe itself again rather than share the other object's bindings.
+CommandLineInterface::CommandLineInterface(const CommandLineInterface& other)
+    : bsToUse(other.bsToUse),
+      ws(other.ws),
+      eventservice(other.eventservice),
+      portalapi(other.portalapi),
+      verifyProxyRule(other.verifyProxyRule),
+      proxifyTools(other.proxifyTools),
+      diagnostics(other.diagnostics),
+      useServerGitBranch(other.useServerGitBranch),
+      addServerGitBranch(other.addServerGitBranch),
+      description_("Allowed options", lineLength, lineLength / 2) {
+    describe();
+}
+
+CommandLineInterface& CommandLineInterface::operator=(const CommandLineInterface& other) {
+    bsToUse = other.bsToUse;
+    ws = other.ws;
+    eventservice = other.eventservice;
+    portalapi = other.portalapi;
+    verifyProxyRule = other.verifyProxyRule;
+    proxifyTools = other.proxifyTools;
+    diagnostics = other.diagnostics;
+    useServerGitBranch = other.useServerGitBranch;
+    addServerGitBranch = other.addServerGitBranch;
+    return *this;
+}
+
+void CommandLineInterface::describe() {
+    description_.add_options()
+        ("help", "Produce help message and exit")
+        ("version", "Print version and exit")
+        ("logging", "Enable logging")
+        ("print-memory-usage", "Print process memory usage into log (when log is enabled)")
+        ("minimized", "Minimize to system tray on startup")
+        ("skip-update", "Skip checking for update")
+        ("bs-to-use", po::value(&bsToUse),
+         "Use only bridge servers with specified IDs: ID_1[,ID_2[,ID_3[...]]]]")
+        ("use-server-git-branch", po::value(&useServerGitBranch),
+         "Use only proxy server(s) of the specified branch(es), e.g. \"feature-a,fix-b\"")
+        ("add-server-git-branch", po::value(&addServerGitBranch),
+         "Use all untagged servers (i.e. production) and the proxy server(s) of the specified "
+         "branch(es), e.g. \"feature-a,fix-b\"")
+        ("dont-ignore-19216800",
+         "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option instructs "
+         "the filter to pass data with this address to userspace. Useful for profiling in local network.")
+        ("dev", "Enable developer mode")
+        ("ws", po::value(&ws), "Override default addresses of WebService to specified IP or hostname with port 443")
+        ("eventservice", po::value(&eventservice), "Override default address of EventService: IPv4[:port]")
+        ("portalapi", po::value(&portalapi),
+         "Override default address of the portal API with the specified IP/host[:port]")
+        ("verify-proxy-rule", po::value(&verifyProxyRule), "Verify proxy rule file.")
+        ("verify-proxy-rules-from-ws", "Verify proxy rules received from WS.")
+        ("log-to-console", "Log all messages to console.")
+        ("proxify-tools", po::value(&proxifyTools),
+         "Enable additional applications to proxify. Specify the final server name to use")
+        ("diagnostics", po::value(&diagnostics)->implicit_value(""),
+         "Enable diagnostics sending, with optional server address")
+        ("enable-ping-monitoring", "Enable ping monitoring.")
+        ("debug-banners", "Enable banners debug.")
+        ("debug-report", "Enable connections report debug.")
+        ("enable-shortcuts", "Enable keyboard shortcuts for resize and language switching.");
+}
+
+CommandLineInterface parseCommandLine(int argc, const char* const argv[]) {
+    CommandLineInterface cli;
+    try {
+        const auto parsed =
+            po::command_line_parser(argc, argv).options(cli.description()).allow_unregistered().run();
+        po::variables_map table;
+        po::store(parsed, table, false);
+        po::notify(table);
+        optionTable() = std::move(table);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("Failed to parse command-line arguments: ") + e.what());
+    }
+    if (hasOption("version")) {
+        std::cout << "Morvane v" << buildVersion() << ' ' << buildType() << std::endl;
+        std::cout << "Build date: " << buildDateTime() << std::endl;
+        std::exit(0);
+    }
+    return cli;
+}
+
+bool hasOption(const char* name) { return optionTable().count(name) > 0; }
+
+bool isLoggingEnabled() { return hasOption("logging"); }
+
+void resetCommandLineForTesting() { optionTable().clear(); }

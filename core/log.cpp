@@ -1,0 +1,91 @@
+#include "core/log.h"
+
+#include <atomic>
+
+namespace {
+
+// The one log. Reached through an atomic shared pointer: the pointer is set
+// once at start-up and read by every thread that logs.
+std::shared_ptr<Log>& globalLog() {
+    static std::shared_ptr<Log> log;
+    return log;
+}
+
+std::shared_ptr<Log> currentLog() { return std::atomic_load(&globalLog()); }
+
+template <int Level>
+void logFormat(const boost::format& message) {
+    if (!hasLog()) {
+        return;
+    }
+    std::string text;
+    try {
+        text = message.str();
+    } catch (...) {
+        // A malformed format (too few arguments) is dropped rather than thrown at the caller.
+        return;
+    }
+    Log::write(Level, text, false);
+}
+
+}  // namespace
+
+int Log::maxLevel = Log::Debug;
+
+std::shared_ptr<Log> Log::create() {
+    if (auto existing = currentLog()) {
+        write(Error, "Log has been already created", false);
+        return existing;
+    }
+    auto log = std::make_shared<Log>();
+    std::atomic_store(&globalLog(), log);
+    return log;
+}
+
+void Log::resetForTesting() { std::atomic_store(&globalLog(), std::shared_ptr<Log>()); }
+
+void Log::addWriter(std::shared_ptr<Writer> writer) { writers_.push_front(std::move(writer)); }
+
+void Log::write(int level, const std::string& message, bool flush) noexcept {
+    if (level > maxLevel) {
+        return;
+    }
+    const auto log = currentLog();
+    if (!log) {
+        return;
+    }
+    try {
+        for (const auto& writer : log->writers_) {
+            writer->write(level, message);
+            if (flush) {
+                writer->flush();
+            }
+        }
+    } catch (...) {
+        // A failing writer ends this line's dispatch; the next line reaches every writer again.
+    }
+}
+
+const char* Log::levelName(int level) {
+    switch (level) {
+        case Error: return "Error";
+        case Warning: return "Warning";
+        case Notice: return "Notice";
+        case Info: return "Info ";
+        case Debug: return "Debug";
+        default: return "???";
+    }
+}
+
+bool hasLog() { return static_cast<bool>(currentLog()); }
+
+void logError(const std::string& message, bool flush) { Log::write(Log::Error, message, flush); }
+void logWarning(const std::string& message, bool flush) { Log::write(Log::Warning, message, flush); }
+void logNotice(const std::string& message, bool flush) { Log::write(Log::Notice, message, flush); }
+void logInfo(const std::string& message, bool flush) { Log::write(Log::Info, message, flush); }
+void logDebug(const std::string& message, bool flush) { Log::write(Log::Debug, message, flush); }
+void logError(const boost::format& message) { logFormat<Log::Error>(message); }
+void logWarning(const boost::format& message) { logFormat<Log::Warning>(message); }
+void logNotice(const boost::format& message) { logFormat<Log::Notice>(message); }
+void logInfo(const boost::format& message) { logFormat<Log::Info>(message); }
+void logDebug(const boost::format& message) { logFormat<Log::Debug>(message); }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <boost/format.hpp>
+#include <forward_list>
+#include <memory>
+#include <string>
+
+// The process-wide log. It exists only when start-up creates it; without it
+// every entry point returns at once, so callers test hasLog() before they
+// spend time building a message.
+class Log {
+public:
+    // One destination of log lines.
+    class Writer {
+    public:
+        // Writers are owned by the log through shared references.
+        virtual ~Writer() = default;
+        // Writes one line of the given level; may throw, which ends the dispatch of that line.
+        virtual void write(int level, const std::string& message) = 0;
+        // Pushes buffered lines out; most writers have nothing to do.
+        virtual void flush() {}
+    };
+
+    static constexpr int Error = 0;
+    static constexpr int Warning = 1;
+    static constexpr int Notice = 2;
+    static constexpr int Info = 3;
+    static constexpr int Debug = 4;
+
+    // Messages above this level are dropped; debugging-only output is produced while it equals Debug.
+    static int maxLevel;
+
+    // Returns the one log, creating it on the first call.
+    static std::shared_ptr<Log> create();
+    // Drops the process-wide log; only tests call this, to start from a clean state.
+    static void resetForTesting();
+
+    // Puts the writer in front of the others. Only during start-up, before other threads log.
+    void addWriter(std::shared_ptr<Writer> writer);
+    template <class W, class... Args>
+    std::shared_ptr<W> addWriter(Args&&... args) {
+        auto writer = std::make_shared<W>(std::forward<Args>(args)...);
+        addWriter(writer);
+        return writer;
+    }
+
+    static void write(int level, const std::string& message, bool flush) noexcept;
+    static const char* levelName(int level);
+
+private:
+    std::forward_list<std::shared_ptr<Writer>> writers_;
+};
+
+bool hasLog();
+
+void logError(const std::string& message, bool flush = false);
+void logWarning(const std::string& message, bool flush = false);
+void logNotice(const std::string& message, bool flush = false);
+void logInfo(const std::string& message, bool flush = false);
+void logDebug(const std::string& message, bool flush = false);
+void logError(const boost::format& message);
+void logWarning(const boost::format& message);
+void logNotice(const boost::format& message);
+void logInfo(const boost::format& message);
+void logDebug(const boost::format& message);

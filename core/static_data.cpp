@@ -1,0 +1,73 @@
+#include "core/static_data.h"
+
+#include <QFile>
+
+const std::vector<Endpoint> connectivityEndpointsV4 = {{"1.1.1.1", 443}, {"8.8.8.8", 443}};
+const std::vector<Endpoint> connectivityEndpointsV6 = {{"2606:4700:4700::1111", 443},
+                                                       {"2001:4860:4860::8888", 443}};
+
+const std::vector<std::pair<QString, QStringList>> networkResetCommands = {
+    {"ipconfig", {"/release"}},
+    {"ipconfig", {"/renew"}},
+    {"ipconfig", {"/flushdns"}},
+    {"netsh", {"winsock", "reset"}},
+    {"netsh", {"int", "6to4", "reset"}},
+    {"netsh", {"int", "ip", "reset"}},
+    {"netsh", {"int", "ipv4", "reset"}},
+    {"netsh", {"int", "ipv6", "reset"}},
+    {"netsh", {"int", "httpstunnel", "reset"}},
+    {"netsh", {"int", "isatap", "reset"}},
+    {"netsh", {"int", "portproxy", "reset"}},
+    {"netsh", {"int", "tcp", "reset"}},
+    {"netsh", {"int", "teredo", "reset"}},
+};
+
+const std::vector<LanguageInfo>& supportedLanguages() {
+    static const std::vector<LanguageInfo> languages = {
+        {"en_US", "en", QLocale::English},    {"pt_BR", "pt", QLocale::Portuguese},
+        {"es_ES", "es", QLocale::Spanish},    {"vi_VN", "vi", QLocale::Vietnamese},
+        {"ru_RU", "ru", QLocale::Russian},    {"zh_CN", "zh_Hans", QLocale::Chinese},
+        {"zh_TW", "zh_Hant", QLocale::Chinese}, {"ar_SA", "ar", QLocale::Arabic},
+    };
+    return languages;
+}
+
+const LanguageInfo& defaultLanguageFor(QLocale::Language systemLanguage) {
+    const auto& languages = supportedLanguages();
+    for (const auto& info : languages) {
+        if (info.language == systemLanguage) {
+            return info;
+        }
+    }
+    return languages.front();
+}
+
+const LanguageInfo& defaultLanguage() { return defaultLanguageFor(QLocale::system().language()); }
+
+const LanguageInfo& findLanguage(const QString& code) {
+    for (const auto& info : supportedLanguages()) {
+        if (!code.isEmpty() && info.code == code) {
+            return info;
+        }
+    }
+    return defaultLanguage();
+}
+
+const QString windowsAppMarker = QStringLiteral("@winapp");
+
+const std::vector<std::pair<int, std::wstring>> uninstallRegistryKeys = {
+    {0, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
+    {0, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
+    {1, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
+    {1, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall"},
+};
+
+const std::wstring ultimatePerformancePlanName = L"Ultimate Performance (Morvane)";
+
+const QByteArray& gamesMapping() {
+    static const QByteArray mapping = [] {
+        QFile file(QStringLiteral(":/morvane/config/games_mapping.json"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("[]");
+    }();
+    return mapping;
+}

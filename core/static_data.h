@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Constant tables and texts that several subsystems read.
+
+struct Endpoint {
+    QString address;
+    quint16 port;
+};
+
+// Probed in turn by the connectivity probe; family 0 takes the IPv4 list.
+extern const std::vector<Endpoint> connectivityEndpointsV4;
+extern const std::vector<Endpoint> connectivityEndpointsV6;
+
+// Run one after the other by the network-configuration reset.
+extern const std::vector<std::pair<QString, QStringList>> networkResetCommands;
+
+struct LanguageInfo {
+    QString code;       // full code, "en_US"
+    QString shortCode;  // "en"
+    QLocale::Language language;
+};
+
+// The eight interface languages in their fixed order.
+const std::vector<LanguageInfo>& supportedLanguages();
+// The entry for a full code; an empty or unlisted code gives defaultLanguage().
+const LanguageInfo& findLanguage(const QString& code);
+// The entry whose language is the system locale's, else "en_US".
+const LanguageInfo& defaultLanguage();
+// Same, for a given system language (what defaultLanguage() asks the system for).
+const LanguageInfo& defaultLanguageFor(QLocale::Language systemLanguage);
+
+// Pseudo executable path grouping processes that belong to the system itself.
+extern const QString windowsAppMarker;
+
+// Registry roots: 0 local machine, 1 current user.
+extern const std::vector<std::pair<int, std::wstring>> uninstallRegistryKeys;
+
+extern const std::wstring ultimatePerformancePlanName;
+
+// The supported games as a JSON array of {"app_id", "steam_id", "epic_path",
+// "other_paths"}; deployment configuration, read from the program's resources.
+const QByteArray& gamesMapping();

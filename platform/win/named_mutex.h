@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// A mutex visible across the user's processes, held until destruction. Here
+// it is an exclusive flock on a lock file in the runtime directory, named
+// after the mutex; the kernel releases it when the holder dies.
+class NamedMutex {
+public:
+    // Takes the lock when nobody holds it; owned() says whether that worked.
+    // A mutex that cannot be made at all counts as owned.
+    explicit NamedMutex(const QString& name);
+    ~NamedMutex();
+    NamedMutex(const NamedMutex&) = delete;
+    NamedMutex& operator=(const NamedMutex&) = delete;
+
+    bool owned() const { return owned_; }
+    QString lockFilePath() const { return path_; }
+
+    // The lock file's path for a mutex name ("Global\{guid}" gives "<runtime>/{guid}.lock").
+    static QString lockFileFor(const QString& name);
+
+private:
+    QString path_;
+    int fd_ = -1;
+    bool owned_ = true;
+};

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build and the tests need. Idempotent: when
+# everything is present it returns at once without touching apt.
+set -euo pipefail
+
+PACKAGES=(
+  cmake ninja-build g++ ccache pkg-config git
+  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-charts-dev qt6-networkauth-dev
+  qt6-5compat-dev qt6-svg-dev qt6-shadertools-dev libqt6sql6-sqlite libqt6opengl6-dev
+  qml6-module-qtqml qml6-module-qtquick qml6-module-qtquick-controls
+  qml6-module-qtquick-layouts qml6-module-qtquick-shapes qml6-module-qtquick-dialogs
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qt-labs-platform
+  qml6-module-qt-labs-qmlmodels qml6-module-qtcharts qml6-module-qt5compat-graphicaleffects
+  qml6-module-qttest qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtcore
+  libboost1.81-dev libboost-program-options1.81-dev libboost-filesystem1.81-dev
+  libboost-date-time1.81-dev libboost-container1.81-dev
+  libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev
+  xvfb xauth libgl1-mesa-dri libegl1 fontconfig iproute2
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  exit 0
+fi
+
+echo "[setup-deps] installing: ${missing[*]}"
+SUDO=""
+if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

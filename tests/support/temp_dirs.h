@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace testing_support {
+
+// Points an environment variable at a fresh temporary folder for the life of
+// the object and puts the old value back afterwards.
+class ScopedEnvDir {
+public:
+    explicit ScopedEnvDir(const char* variable);
+    ~ScopedEnvDir();
+    ScopedEnvDir(const ScopedEnvDir&) = delete;
+    ScopedEnvDir& operator=(const ScopedEnvDir&) = delete;
+
+    QString path() const { return dir_.path(); }
+
+private:
+    QByteArray variable_;
+    QByteArray oldValue_;
+    bool hadValue_;
+    QTemporaryDir dir_;
+};
+
+// A fresh data directory: XDG_CONFIG_HOME is a temporary folder, so the
+// client's data lands in "<tmp>/Morvane".
+class ScopedDataDir : public ScopedEnvDir {
+public:
+    ScopedDataDir() : ScopedEnvDir("XDG_CONFIG_HOME") {}
+    QString dataPath() const { return path() + QStringLiteral("/Morvane"); }
+};
+
+}  // namespace testing_support
