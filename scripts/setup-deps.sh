@@ -16,7 +16,7 @@ PACKAGES=(
   libboost1.81-dev libboost-program-options1.81-dev libboost-filesystem1.81-dev
   libboost-date-time1.81-dev libboost-container1.81-dev
   libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev
-  xvfb xauth libgl1-mesa-dri libegl1 fontconfig iproute2
+  xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev fontconfig iproute2
 )
 
 missing=()
