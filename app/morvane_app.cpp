@@ -20,6 +20,21 @@ void MorvaneApp::init(DiskStorage* storage) {
 
 std::string MorvaneApp::libraryVersion() { return libraryVersion_; }
 
+void MorvaneApp::setStatus(AppStatus status) {
+    if (status_.exchange(status) == status) {
+        return;
+    }
+    emit statusChanged(status);
+    if (hasLog()) {
+        logDebug(boost::format("App status: %1%") % appStateName(status));
+    }
+    // The diagnostics event "status" is sent here once the diagnostics link exists.
+}
+
+bool MorvaneApp::isStartMinimized() const { return hasOption("minimized"); }
+bool MorvaneApp::isShortcutsEnabled() const { return hasOption("enable-shortcuts"); }
+bool MorvaneApp::isDebugBannersEnabled() const { return hasOption("debug-banners"); }
+
 void MorvaneApp::showMainWindow() {
     QMetaObject::invokeMethod(this, &MorvaneApp::raiseMainWindow, Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <string>
 
+#include "app/app_status.h"
 #include "core/command_line.h"
 
 class DiskStorage;
@@ -28,7 +29,17 @@ public:
     // Brings the main window to the front (asked by a second instance).
     Q_INVOKABLE void showMainWindow();
 
+    AppStatus status() const { return status_.load(); }
+    // Stores, announces and logs a change of status; the same status again does nothing.
+    void setStatus(AppStatus status);
+
+    bool isDevMode() const { return false; }
+    bool isStartMinimized() const;
+    bool isShortcutsEnabled() const;
+    bool isDebugBannersEnabled() const;
+
 signals:
+    void statusChanged(AppStatus status);
     // A line for the in-app console log window.
     void newLogLine(const QString& line);
     // The main window should come to the front.
@@ -38,6 +49,7 @@ private:
     CommandLineInterface commandLine_;
     DiskStorage* storage_ = nullptr;
     std::string libraryVersion_;
+    std::atomic<AppStatus> status_{AppStatus::started};
 };
 
 // The process-wide application pointer: set right after construction, null
