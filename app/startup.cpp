@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QSysInfo>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "core/log_feeders.h"
 #include "core/paths.h"
 #include "core/settings/disk_storage.h"
+#include "model/verify_proxy_rule_file.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/process_priority.h"
 
@@ -135,6 +137,17 @@ int runClient(int argc, char** argv) {
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
+
+    if (hasOption("verify-proxy-rule")) {
+        const std::string verdict = verify_proxy_rule_file(commandLine.verifyProxyRule);
+        logInfo(verdict);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), QString::fromStdString(verdict),
+                        QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
+
     // The user interface (module "morvane", type "Root") is loaded here once the QML module exists.
     setQmlRootLoaded(true);
 

@@ -104,6 +104,19 @@ private slots:
         QVERIFY(!p->readAllStandardError().contains("Started: "));
     }
 
+    void verifyProxyRuleShowsTheVerdictInsteadOfTheInterface() {
+        QFile rules(dir("work/game.rules"));
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write("default { tcp_bridges: 2; }\ndefault { tcp_bridges: 3; }\n");
+        rules.close();
+        QProcess* p = client({"--logging", "--verify-proxy-rule", "game.rules"});
+        p->start();
+        // The verdict box waits for the user; the log shows what it says.
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[Info ] Error:\r\nAllow only one default rule"), 10000);
+        QCOMPARE(p->state(), QProcess::Running);
+        stop(p);
+    }
+
     void unusableDataDirectoryStopsStartUp() {
         // A file where the configuration folder should be: the data directory cannot be made.
         QFile blocker(dir("blocked"));

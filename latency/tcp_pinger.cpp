@@ -1,0 +1,71 @@
+#include "latency/tcp_pinger.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <boost/format.hpp>
+
+#include "core/log.h"
+#include "latency/delete_tracker.h"
+
+struct TcpPinger::Call {
+    DeleteTracker* tracker = nullptr;
+    QHostAddress address;
+    std::chrono::steady_clock::time_point start;
+    int attemptsLeft = 0;
+};
+
+TcpPinger::TcpPinger(int port, QObject* parent) : Pinger(parent) {
+    setPort(static_cast<std::uint16_t>(port));
+}
+
+void TcpPinger::ping(const QHostAddress& address, std::chrono::milliseconds timeout) {
+    auto call = std::make_shared<Call>();
+    call->tracker = new DeleteTracker(this);
+    call->address = address;
+    auto* timer = new QTimer(call->tracker);
+    call->start = std::chrono::steady_clock::now();
+
+    const std::vector<std::uint16_t> ports = port_ != 0 ? std::vector<std::uint16_t>{port_} : candidatePorts_;
+    call->attemptsLeft = static_cast<int>(ports.size());
+    for (const std::uint16_t port : ports) {
+        connectTo(call, port);
+    }
+
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, call->tracker, [this, tracker = call->tracker] {
+        if (tracker->finish()) {
+            emit failed(QAbstractSocket::SocketTimeoutError);
+        }
+    });
+    timer->start(timeout);
+}
+
+void TcpPinger::connectTo(const std::shared_ptr<Call>& call, std::uint16_t port) {
+    auto* socket = new QTcpSocket(call->tracker);
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    connect(socket, &QTcpSocket::connected, call->tracker, [this, call, port] {
+        const auto end = std::chrono::steady_clock::now();
+        if (!call->tracker->finish()) {
+            return;
+        }
+        if (port_ == 0) {
+            if (hasLog()) {
+                logDebug(boost::format("[TcpPing] host %1%, port found: %2%") %
+                         call->address.toString().toStdString() % port);
+            }
+            port_ = port;
+            emit openPortFound(port);
+        }
+        emit success(elapsedMilliseconds(call->start, end));
+    });
+    // Another candidate port may still accept, so the call fails only with its last attempt.
+    connect(socket, &QTcpSocket::errorOccurred, call->tracker,
+            [this, call, socket](QAbstractSocket::SocketError error) {
+                socket->disconnect(call->tracker);  // an attempt counts once, however many errors it reports
+                if (--call->attemptsLeft > 0 || !call->tracker->finish()) {
+                    return;
+                }
+                emit failed(error);
+            });
+    socket->connectToHost(call->address, port, QIODevice::ReadOnly);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/win/host_roots.h"
+
+// Which executable a process runs and who started it, read from /proc. None
+// of these keeps state between calls; failures give empty answers.
+
+struct RunningProcess {
+    std::uint32_t processId = 0;
+    std::uint32_t parentProcessId = 0;
+    QString executableName;  // file name without directory
+};
+
+using RunningProcesses = std::unordered_map<std::uint32_t, RunningProcess>;
+
+// Full path of the process's executable; empty for 0, 4 and processes that cannot be read.
+std::wstring getProcessImagePath(std::uint32_t processId, const HostRoots& roots = {});
+
+// The executable's file name: the base name of the image path, else the kernel's
+// process name (completed from the command line when the kernel cut it short).
+std::wstring getProcessName(std::uint32_t processId, const HostRoots& roots = {});
+
+// Every process with its parent and name; empty, with an Error line, when /proc cannot be listed.
+RunningProcesses getRunningProcesses(const HostRoots& roots = {});
+
+std::uint32_t currentProcessId();

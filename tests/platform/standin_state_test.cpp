@@ -1,0 +1,69 @@
+#include <QFile>
+#include <thread>
+#include <vector>
+
+#include "tests/platform/standin_fixture.h"
+
+using StandInStateTest = StandInFixture;
+
+TEST_F(StandInStateTest, ValuesPersistAcrossReloadAndRemoveCleansUp) {
+    auto& state = StandInState::instance();
+    EXPECT_TRUE(state.value("services", "winmgmt").isUndefined());
+    state.setValue("services", "winmgmt", QJsonObject{{"start", "auto"}});
+    state.setValue("services", "dnscache", 4);
+    state.setPath(state.path());
+    EXPECT_EQ(state.value("services", "winmgmt").toObject().value("start").toString(), "auto");
+    EXPECT_EQ(state.section("services").size(), 2);
+
+    state.remove("services", "winmgmt");
+    state.remove("services", "dnscache");
+    state.setPath(state.path());
+    EXPECT_TRUE(state.section("services").isEmpty());
+}
+
+TEST_F(StandInStateTest, UnreadableFileIsKeptAsideNotOverwritten) {
+    const QString path = dataDir.path() + "/broken.json";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{ not json");
+    file.close();
+
+    auto& state = StandInState::instance();
+    state.setPath(path);
+    EXPECT_TRUE(state.section("registry").isEmpty());
+    state.setValue("a", "b", true);
+    QFile aside(path + ".bad");
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), QByteArray("{ not json"));
+}
+
+TEST_F(StandInStateTest, InjectedFailuresAreConsumedPerOperation) {
+    auto& state = StandInState::instance();
+    state.injectFailure("wmi.connect", 0x8004100E, 2);
+    state.injectFailure("registry.set", 5);
+    EXPECT_EQ(state.takeInjectedFailure("wmi.connect"), 0x8004100E);
+    EXPECT_EQ(state.takeInjectedFailure("registry.set"), 5);
+    EXPECT_EQ(state.takeInjectedFailure("registry.set"), std::nullopt);
+    EXPECT_EQ(state.takeInjectedFailure("wmi.connect"), 0x8004100E);
+    EXPECT_EQ(state.takeInjectedFailure("wmi.connect"), std::nullopt);
+}
+
+TEST_F(StandInStateTest, ConcurrentUpdatesLoseNothing) {
+    auto& state = StandInState::instance();
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&state, t] {
+            for (int i = 0; i < 25; ++i) {
+                state.update("counters", "shared",
+                             [](const QJsonValue& v) { return QJsonValue(v.toInt() + 1); });
+                state.setValue("counters", QString("thread%1").arg(t), i);
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    state.setPath(state.path());
+    EXPECT_EQ(state.value("counters", "shared").toInt(), 100);
+    EXPECT_EQ(state.value("counters", "thread3").toInt(), 24);
+}
