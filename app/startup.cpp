@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QSysInfo>
@@ -13,7 +15,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/diagnostics_boxes.h"
 #include "app/instance_channel.h"
+#include "app/message_boxes.h"
 #include "app/morvane_app.h"
 #include "app/qml_console_log.h"
 #include "core/build_info.h"
@@ -25,21 +29,38 @@
 #include "core/paths.h"
 #include "core/settings/disk_storage.h"
 #include "model/verify_proxy_rule_file.h"
+#include "platform/crashpad/crash_reporter.h"
+#include "platform/win/diagnostics_link.h"
+#include "platform/win/message_box.h"
 #include "platform/win/named_mutex.h"
+#include "platform/win/network_adapters.h"
 #include "platform/win/process_priority.h"
+#include "platform/win/wmi_repair.h"
 
 namespace {
 
 const QString instanceMutexName = QStringLiteral("Global\\{40a0c09c-965f-4cc1-9c33-27055e8d75c4}");
 
-std::shared_ptr<Log> createLogWriters() {
-    std::shared_ptr<Log> log;
+void sendStartupDiagnostics(const std::string& systemDescription) {
+    sendDiagnostics("start", QJsonObject{{"version", QString::fromStdString(buildVersion())},
+                                         {"os", QString::fromStdString(systemDescription)},
+                                         {"concurrency", static_cast<int>(std::thread::hardware_concurrency())}});
+    QJsonArray adapters;
+    for (const auto& adapter : listPhysicalNetworkAdapters()) {
+        adapters.append(QJsonObject{{"device_id", adapter.deviceId}, {"product_name", adapter.productName}});
+    }
+    sendDiagnostics("network_adapters", adapters);
+}
+
+std::shared_ptr<Log> createLogWriters(std::shared_ptr<Log> log) {
     if (hasOption("debug-banners")) {
         auto console = std::make_shared<QmlConsoleLog>();
         for (const char* filter : {"[ImagesCache]", "BannerCarousel", "[RemoteConfig]"}) {
             console->addFilter(filter);
         }
-        log = Log::create();
+        if (!log) {
+            log = Log::create();
+        }
         log->addWriter(console);
     }
     if (isLoggingEnabled()) {
@@ -97,8 +118,18 @@ int runClient(int argc, char** argv) {
     const std::string systemDescription =
         QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture()).toStdString();
 
-    // The diagnostics link connects here (before any other writer) once it exists.
-    const std::shared_ptr<Log> log = createLogWriters();
+    std::shared_ptr<Log> diagnosticsLog;
+    if (hasOption("diagnostics")) {
+        const auto link = Diagnostics::instance();
+        link->setUi(std::make_shared<DiagnosticsBoxes>());
+        if (!link->connect(commandLine.diagnostics)) {
+            return 1;
+        }
+        diagnosticsLog = Log::create();
+        diagnosticsLog->addWriter(link);
+        sendStartupDiagnostics(systemDescription);
+    }
+    const std::shared_ptr<Log> log = createLogWriters(diagnosticsLog);
 
     InstanceServer instanceServer;
     if (instanceServer.listen(QString::fromLatin1(instanceServerName))) {
@@ -111,6 +142,9 @@ int runClient(int argc, char** argv) {
         writeLogHeader(systemDescription, argc, argv);
     }
 
+    setMessageBoxPresenter(std::make_shared<WidgetMessageBoxes>());
+    checkAndRepairWmi();
+
     // The storage's parent is the application object, which deletes it with itself.
     auto* storage = new DiskStorage(&app);
     QString storageError;
@@ -118,7 +152,9 @@ int runClient(int argc, char** argv) {
         delete storage;
         storage = nullptr;
     }
-    // The crash reporter starts here, with or without the store.
+    if (!start_crash_reporter(dataDir, storage, {app.libraryVersion(), crashHandlerPath(), {}, {}})) {
+        logError(crashReporterFailureMessage());
+    }
     if (!storage) {
         throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
     }

@@ -2,6 +2,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 // Runs the real client executable in its own data, runtime and temporary
@@ -114,6 +116,31 @@ private slots:
         // The verdict box waits for the user; the log shows what it says.
         QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[Info ] Error:\r\nAllow only one default rule"), 10000);
         QCOMPARE(p->state(), QProcess::Running);
+        stop(p);
+    }
+
+    void diagnosticsLinkCarriesStartEventsAndTheLog() {
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QByteArray received;
+        QTcpSocket* peer = nullptr;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            peer = server.nextPendingConnection();
+            connect(peer, &QTcpSocket::readyRead, this, [&] { received += peer->readAll(); });
+            peer->write("MorvaneDiagLink v1\n");
+        });
+        QProcess* p = client({"--diagnostics=127.0.0.1:" + QString::number(server.serverPort())});
+        p->start();
+        QTRY_VERIFY_WITH_TIMEOUT(received.contains("Arguments: --diagnostics"), 15000);
+        QVERIFY(received.startsWith("OK\n"));
+        const auto start = received.indexOf("|start|");
+        const auto adapters = received.indexOf("|network_adapters|");
+        const auto header = received.indexOf("Version: 5.20.1");
+        QVERIFY(start > 0);
+        QVERIFY(adapters > start);
+        QVERIFY(header > adapters);
+        QVERIFY(received.contains("\"version\":\"5.20.1\""));
+        QVERIFY(!QFile::exists(dir("work/client.log")));
         stop(p);
     }
 
