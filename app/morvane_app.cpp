@@ -2,7 +2,12 @@
 
 #include <stdexcept>
 
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+
+#include "app/error_interface.h"
 #include "core/log.h"
+#include "platform/win/hot_keys.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
 
@@ -12,10 +17,55 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
 MorvaneApp::~MorvaneApp() = default;
 
 void MorvaneApp::init(DiskStorage* storage) {
-    if (storage_) {
+    if (initialized_) {
         throw std::runtime_error("App already initialized");
     }
+    initialized_ = true;
     storage_ = storage;
+    setHotKeyErrorReporter([this](const QString& title, const QString& text) { showError(title, text); });
+}
+
+DialogCallback* MorvaneApp::showError(const QString& title, const QString& message) {
+    if (hasLog()) {
+        logError(boost::format("Error: %1% - %2%") % title.toStdString() % message.toStdString());
+    }
+    return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Error), {}, {},
+                                                  false, {});
+}
+
+DialogCallback* MorvaneApp::showInfo(const QString& title, const QString& message) {
+    if (hasLog()) {
+        logInfo(boost::format("Info: %1% - %2%") % title.toStdString() % message.toStdString());
+    }
+    return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Info), {}, {},
+                                                  false, {});
+}
+
+void MorvaneApp::showNotification(const QString& title, const QString& message, int severity) {
+    const QString name = dialogSeverityName(severity);
+    if (hasLog()) {
+        logInfo(boost::format("Notification [%1%]: %2% - %3%") % name.toStdString() % title.toStdString() %
+                message.toStdString());
+    }
+    emit ErrorInterface::instance()->displayNotification(title, message, name);
+}
+
+QNetworkAccessManager* MorvaneApp::networkAccessManager() {
+    if (!networkAccessManager_) {
+        networkAccessManager_ = new QNetworkAccessManager(this);
+    }
+    return networkAccessManager_;
+}
+
+QNetworkInformation* MorvaneApp::networkInformation() {
+    if (!networkInformation_) {
+        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend()) {
+            logError("Cannot load network information backend");
+            return nullptr;
+        }
+        networkInformation_ = QNetworkInformation::instance();
+    }
+    return networkInformation_;
 }
 
 std::string MorvaneApp::libraryVersion() { return libraryVersion_; }

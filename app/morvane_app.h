@@ -7,7 +7,10 @@
 #include "app/app_status.h"
 #include "core/command_line.h"
 
+class DialogCallback;
 class DiskStorage;
+class QNetworkAccessManager;
+class QNetworkInformation;
 
 // The one application object. Owns the services and hands work to the GUI
 // thread; the services themselves join it as their subsystems are built.
@@ -33,6 +36,16 @@ public:
     // Stores, announces and logs a change of status; the same status again does nothing.
     void setStatus(AppStatus status);
 
+    // How any part reports to the user: through the message hub, never a window of its own.
+    DialogCallback* showError(const QString& title, const QString& message);
+    DialogCallback* showInfo(const QString& title, const QString& message);
+    void showNotification(const QString& title, const QString& message, int severity);
+
+    // Shared by the services; created on first use.
+    QNetworkAccessManager* networkAccessManager();
+    // Qt's network information, or null when no backend can be loaded.
+    QNetworkInformation* networkInformation();
+
     bool isDevMode() const { return false; }
     bool isStartMinimized() const;
     bool isShortcutsEnabled() const;
@@ -48,8 +61,11 @@ signals:
 private:
     CommandLineInterface commandLine_;
     DiskStorage* storage_ = nullptr;
+    bool initialized_ = false;
     std::string libraryVersion_;
     std::atomic<AppStatus> status_{AppStatus::started};
+    QNetworkAccessManager* networkAccessManager_ = nullptr;
+    QNetworkInformation* networkInformation_ = nullptr;
 };
 
 // The process-wide application pointer: set right after construction, null
