@@ -1,0 +1,22 @@
+#pragma once
+
+#include <boost/asio/awaitable.hpp>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace libmorvane {
+class API;
+}
+
+namespace libmorvane::detail {
+
+// While signed in: looks for new alerts at the given interval and hands them
+// to morvane_webservice_on_alert_received; a refused look ends the session
+// through the authentication-expired or password-expired callback.
+boost::asio::awaitable<void> poll_alerts(std::weak_ptr<API> api, std::chrono::milliseconds interval);
+
+// Tells the service that alerts up to the given time have been seen.
+boost::asio::awaitable<void> report_alerts_seen(std::shared_ptr<API> api, std::int64_t seconds);
+
+}  // namespace libmorvane::detail

@@ -1,0 +1,127 @@
+// The tests' control interface: what arrived, scripted replies, alerts, expiry and the clock.
+#include <openssl/crypto.h>
+
+#include <boost/json.hpp>
+
+#include "tools/devservice/router.h"
+
+namespace devservice {
+
+namespace bj = boost::json;
+
+namespace {
+
+bj::object requests_document(const std::vector<RecordedRequest>& requests) {
+    bj::array list;
+    for (const auto& request : requests) {
+        list.push_back(
+            bj::object{{"method", request.method}, {"target", request.target}, {"body", request.body}});
+    }
+    return bj::object{{"requests", std::move(list)}};
+}
+
+std::optional<bj::object> object_body(const DevRequest& request) {
+    boost::system::error_code ec;
+    auto document = bj::parse(request.body, ec);
+    if (ec || !document.is_object()) {
+        return std::nullopt;
+    }
+    return std::move(document.get_object());
+}
+
+bool key_matches(const std::string& given, const std::string& expected) {
+    return !expected.empty() && given.size() == expected.size() &&
+           CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+}  // namespace
+
+DevResponse Router::script(const std::string& body) {
+    DevRequest wrapper;
+    wrapper.body = body;
+    const auto request = object_body(wrapper);
+    const auto* replies = request ? request->if_contains("replies") : nullptr;
+    if (!request || replies == nullptr || !replies->is_array()) {
+        return error_reply(400, "A script needs method, path and replies");
+    }
+    std::vector<DevResponse> scripted;
+    for (const auto& element : replies->get_array()) {
+        if (!element.is_object()) {
+            return error_reply(400, "A scripted reply must be an object");
+        }
+        const auto& reply = element.get_object();
+        DevResponse response;
+        if (const auto* status = reply.if_contains("status"); status && status->is_int64()) {
+            response.status = static_cast<int>(status->get_int64());
+        }
+        if (const auto* text = reply.if_contains("body")) {
+            response.body = text->is_string() ? std::string(text->get_string()) : bj::serialize(*text);
+        }
+        if (const auto* delay = reply.if_contains("delay_ms"); delay && delay->is_int64()) {
+            response.delay = std::chrono::milliseconds(delay->get_int64());
+        }
+        scripted.push_back(std::move(response));
+    }
+    const auto* method = request->if_contains("method");
+    const auto* path = request->if_contains("path");
+    if (method == nullptr || !method->is_string() || path == nullptr || !path->is_string()) {
+        return error_reply(400, "A script needs method, path and replies");
+    }
+    recorder_.script(std::string(method->get_string()), std::string(path->get_string()), std::move(scripted));
+    return {200, "{}"};
+}
+
+DevResponse Router::control(const DevRequest& request) {
+    if (!key_matches(request.header("x-control-key"), control_key_)) {
+        recorder_.record_unexpected(request, 403);
+        return error_reply(403, "The control key is missing or wrong");
+    }
+    const auto& path = request.path;
+    const bool get = request.method == "GET";
+    const bool post = request.method == "POST";
+    if (get && path == "/control/requests") {
+        return {200, bj::serialize(requests_document(recorder_.requests()))};
+    }
+    if (get && path == "/control/unexpected") {
+        return {200, bj::serialize(requests_document(recorder_.unexpected()))};
+    }
+    if (get && path == "/control/sink") {
+        bj::array bodies;
+        for (const auto& body : recorder_.sink_bodies(request.query_value("name"))) {
+            bodies.emplace_back(body);
+        }
+        return {200, bj::serialize(bj::object{{"bodies", std::move(bodies)}})};
+    }
+    if (post && path == "/control/script") {
+        return script(request.body);
+    }
+    if (post && path == "/control/reset") {
+        recorder_.reset();
+        return {200, "{}"};
+    }
+    if (post && path == "/control/expire_tokens") {
+        desk_.expire_tokens();
+        return {200, "{}"};
+    }
+    const auto body = object_body(request);
+    const auto* timestamp = body ? body->if_contains("timestamp") : nullptr;
+    if (post && path == "/control/alerts" && timestamp && timestamp->is_int64() && body->contains("script")) {
+        const auto& script = body->at("script");
+        alerts_.add({timestamp->get_int64(), script.is_string() ? std::string(script.get_string()) : ""});
+        return {200, "{}"};
+    }
+    const auto* email = body ? body->if_contains("email") : nullptr;
+    if (post && path == "/control/expire_password" && email && email->is_string()) {
+        return desk_.expire_password(std::string(email->get_string())) ? DevResponse{200, "{}"}
+                                                                       : error_reply(404, "No such account");
+    }
+    const auto* seconds = body ? body->if_contains("seconds") : nullptr;
+    if (post && path == "/control/advance_clock" && seconds && seconds->is_int64()) {
+        clock_.advance(std::chrono::seconds(seconds->get_int64()));
+        return {200, "{}"};
+    }
+    recorder_.record_unexpected(request, 404);
+    return error_reply(404, "Unknown control request");
+}
+
+}  // namespace devservice

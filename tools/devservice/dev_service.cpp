@@ -1,0 +1,38 @@
+#include "tools/devservice/dev_service.h"
+
+#include <boost/asio/post.hpp>
+#include <boost/json.hpp>
+
+namespace devservice {
+
+ServiceData DevService::load(const DevServiceOptions& options) {
+    auto data = load_service_data(options.data_dir);
+    if (!options.accounts_file.empty()) {
+        data.accounts.clear();
+        data.sso_identities.clear();
+        load_accounts_file(options.accounts_file, data);
+    }
+    return data;
+}
+
+DevService::DevService(DevServiceOptions options)
+    : data_(load(options)),
+      control_key_(options.control_key.empty() ? random_hex(16) : options.control_key),
+      key_(options.login_key_file),
+      alerts_(data_.alerts),
+      desk_(data_, key_, clock_),
+      router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_),
+      server_(context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); }) {
+    port_ = server_.listen(options.address, options.port);
+    thread_ = std::thread([this] { context_.run(); });
+}
+
+DevService::~DevService() {
+    boost::asio::post(context_, [this] {
+        server_.close();
+        context_.stop();
+    });
+    thread_.join();
+}
+
+}  // namespace devservice

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "tools/devservice/alert_board.h"
+#include "tools/devservice/https_server.h"
+#include "tools/devservice/login_key.h"
+#include "tools/devservice/recorder.h"
+#include "tools/devservice/router.h"
+#include "tools/devservice/service_data.h"
+#include "tools/devservice/sign_in_desk.h"
+
+namespace devservice {
+
+struct DevServiceOptions {
+    std::filesystem::path data_dir;
+    TlsFiles tls;
+    // PEM private key for password encryption; empty makes a fresh one for this run.
+    std::filesystem::path login_key_file;
+    // Replaces the data folder's accounts.json, for tests that bring their own accounts.
+    std::filesystem::path accounts_file;
+    std::string address = "127.0.0.1";
+    std::uint16_t port = 0;
+    // Key of the control interface; empty makes a random one.
+    std::string control_key;
+};
+
+// The local service on its own thread: sign-in, start-time data, web API and
+// sinks over HTTPS. Throws from the constructor when its data or files are bad.
+class DevService {
+public:
+    explicit DevService(DevServiceOptions options);
+    ~DevService();
+    DevService(const DevService&) = delete;
+    DevService& operator=(const DevService&) = delete;
+
+    std::uint16_t port() const { return port_; }
+    const std::string& control_key() const { return control_key_; }
+    const ServiceData& data() const { return data_; }
+
+    Recorder& recorder() { return recorder_; }
+    AlertBoard& alerts() { return alerts_; }
+    SignInDesk& sign_in_desk() { return desk_; }
+    void advance_clock(std::chrono::seconds seconds) { clock_.advance(seconds); }
+
+private:
+    static ServiceData load(const DevServiceOptions& options);
+
+    ServiceData data_;
+    std::string control_key_;
+    ServiceClock clock_;
+    LoginKey key_;
+    Recorder recorder_;
+    AlertBoard alerts_;
+    SignInDesk desk_;
+    Router router_;
+    boost::asio::io_context context_;
+    HttpsServer server_;
+    std::uint16_t port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace devservice

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "tools/devservice/dev_types.h"
+
+namespace devservice {
+
+struct TlsFiles {
+    std::filesystem::path certificate_chain;
+    std::filesystem::path private_key;
+};
+
+using RequestHandler = std::function<DevResponse(const DevRequest&)>;
+
+// An HTTPS/1.1 server on the given I/O context that hands each request to the handler.
+class HttpsServer {
+public:
+    // Throws when the certificate or key cannot be loaded.
+    HttpsServer(boost::asio::io_context& context, const TlsFiles& files, RequestHandler handler);
+    ~HttpsServer();
+    HttpsServer(const HttpsServer&) = delete;
+    HttpsServer& operator=(const HttpsServer&) = delete;
+
+    // Starts accepting on the address and port (0 for any free one); returns the port. Throws on failure.
+    std::uint16_t listen(const std::string& address, std::uint16_t port);
+    // Stops accepting and ends open connections; call on the context's thread.
+    void close();
+
+private:
+    struct Impl;
+    std::shared_ptr<Impl> impl_;
+};
+
+}  // namespace devservice

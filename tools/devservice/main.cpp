@@ -1,0 +1,107 @@
+// The local service as a program: ./run.sh starts it on fixed loopback ports.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+#include <boost/program_options.hpp>
+#include <iostream>
+
+#include "tools/devservice/dev_service.h"
+#include "tools/devservice/password_hash.h"
+
+namespace po = boost::program_options;
+
+namespace {
+
+int print_password_record() {
+    std::string password;
+    std::getline(std::cin, password);
+    std::cout << boost::json::serialize(
+                     devservice::password_record_to_json(devservice::make_password_record(password)))
+              << std::endl;
+    return 0;
+}
+
+// The file holds the control key, so only its owner may read it, from the first byte on.
+void write_ports_file(const std::string& file, const devservice::DevService& service) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0 || ::fchmod(descriptor, S_IRUSR | S_IWUSR) != 0) {
+        throw std::runtime_error("Cannot write the ports file " + file);
+    }
+    const auto text = boost::json::serialize(boost::json::object{{"web", service.port()},
+                                                                 {"control_key", service.control_key()}}) +
+                      "\n";
+    const bool written = ::write(descriptor, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(descriptor);
+    if (!written) {
+        throw std::runtime_error("Cannot write the ports file " + file);
+    }
+}
+
+void wait_for_termination(const sigset_t& signals) {
+    int received = 0;
+    sigwait(&signals, &received);
+    std::cout << "[DevService] Stopping" << std::endl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    po::options_description description("morvane-devservice options");
+    description.add_options()("help", "show the options")("data-dir", po::value<std::string>()->required(),
+                                                          "folder of the service's data")(
+        "cert-dir", po::value<std::string>(), "folder with server.pem, server.key and login.key")(
+        "listen", po::value<std::string>()->default_value("127.0.0.1"), "address to listen on")(
+        "port", po::value<std::uint16_t>()->default_value(18443), "HTTPS port, 0 for any free one")(
+        "ports-file", po::value<std::string>(), "write the port and control key there as JSON")(
+        "hash-password", "read a password from standard input and print its record for accounts.json");
+    po::variables_map options;
+    try {
+        po::store(po::parse_command_line(argc, argv, description), options);
+        if (options.count("help")) {
+            std::cout << description << std::endl;
+            return 0;
+        }
+        if (options.count("hash-password")) {
+            return print_password_record();
+        }
+        po::notify(options);
+        if (!options.count("cert-dir")) {
+            throw std::runtime_error("the option '--cert-dir' is required");
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "morvane-devservice: " << e.what() << "\n" << description << std::endl;
+        return 2;
+    }
+
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    try {
+        const std::filesystem::path certs = options["cert-dir"].as<std::string>();
+        devservice::DevServiceOptions settings;
+        settings.data_dir = options["data-dir"].as<std::string>();
+        settings.tls = {certs / "server.pem", certs / "server.key"};
+        settings.login_key_file = certs / "login.key";
+        settings.address = options["listen"].as<std::string>();
+        settings.port = options["port"].as<std::uint16_t>();
+        devservice::DevService service(settings);
+        std::cout << "[DevService] Listening on https://" << settings.address << ":" << service.port()
+                  << std::endl;
+        std::cout << "[DevService] Demo account: " << service.data().demo_email << " / "
+                  << service.data().demo_password << std::endl;
+        if (options.count("ports-file")) {
+            write_ports_file(options["ports-file"].as<std::string>(), service);
+        }
+        wait_for_termination(signals);
+    } catch (const std::exception& e) {
+        std::cerr << "[DevService] " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "tools/devservice/recorder.h"
+
+#include <iostream>
+
+namespace devservice {
+
+void Recorder::record(const DevRequest& request) {
+    std::lock_guard lock(mutex_);
+    requests_.push_back({request.method, request.target, request.body});
+}
+
+void Recorder::record_unexpected(const DevRequest& request, int status) {
+    std::cerr << "[DevService] Unexpected request (" << status << "): " << request.method << ' '
+              << request.target << std::endl;
+    std::lock_guard lock(mutex_);
+    unexpected_.push_back({request.method, request.target, request.body});
+}
+
+void Recorder::record_sink(const std::string& sink, const std::string& body) {
+    std::lock_guard lock(mutex_);
+    sinks_[sink].push_back(body);
+}
+
+std::vector<RecordedRequest> Recorder::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::vector<RecordedRequest> Recorder::unexpected() const {
+    std::lock_guard lock(mutex_);
+    return unexpected_;
+}
+
+std::vector<std::string> Recorder::sink_bodies(const std::string& sink) const {
+    std::lock_guard lock(mutex_);
+    const auto found = sinks_.find(sink);
+    return found != sinks_.end() ? found->second : std::vector<std::string>();
+}
+
+void Recorder::script(const std::string& method, const std::string& path, std::vector<DevResponse> replies) {
+    std::lock_guard lock(mutex_);
+    auto& queue = scripts_[{method, path}];
+    for (auto& reply : replies) {
+        queue.push_back(std::move(reply));
+    }
+}
+
+std::optional<DevResponse> Recorder::take_scripted(const std::string& method, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const auto found = scripts_.find({method, path});
+    if (found == scripts_.end() || found->second.empty()) {
+        return std::nullopt;
+    }
+    auto reply = std::move(found->second.front());
+    found->second.pop_front();
+    return reply;
+}
+
+void Recorder::reset() {
+    std::lock_guard lock(mutex_);
+    requests_.clear();
+    unexpected_.clear();
+    sinks_.clear();
+    scripts_.clear();
+}
+
+}  // namespace devservice

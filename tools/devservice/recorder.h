@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/devservice/dev_types.h"
+
+namespace devservice {
+
+struct RecordedRequest {
+    std::string method;
+    std::string target;
+    std::string body;
+};
+
+// What arrived at the service, what it did not expect, and the replies a test
+// scripted in advance. Thread-safe.
+class Recorder {
+public:
+    void record(const DevRequest& request);
+    // A request the service has no answer for; tests fail when any is recorded.
+    void record_unexpected(const DevRequest& request, int status);
+    void record_sink(const std::string& sink, const std::string& body);
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> unexpected() const;
+    std::vector<std::string> sink_bodies(const std::string& sink) const;
+
+    // Replies for the next requests of that method and path, in order; they take precedence over the data.
+    void script(const std::string& method, const std::string& path, std::vector<DevResponse> replies);
+    std::optional<DevResponse> take_scripted(const std::string& method, const std::string& path);
+
+    void reset();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<RecordedRequest> requests_;
+    std::vector<RecordedRequest> unexpected_;
+    std::map<std::string, std::vector<std::string>> sinks_;
+    std::map<std::pair<std::string, std::string>, std::deque<DevResponse>> scripts_;
+};
+
+}  // namespace devservice

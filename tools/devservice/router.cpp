@@ -1,0 +1,135 @@
+#include "tools/devservice/router.h"
+
+#include <boost/json.hpp>
+
+#include "tools/devservice/initial_data.h"
+
+namespace devservice {
+
+namespace bj = boost::json;
+
+Router::Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Recorder& recorder,
+               ServiceClock& clock, const LoginKey& key, std::string control_key)
+    : data_(data),
+      desk_(desk),
+      alerts_(alerts),
+      recorder_(recorder),
+      clock_(clock),
+      key_(key),
+      control_key_(std::move(control_key)) {}
+
+DevResponse Router::handle(const DevRequest& request) {
+    if (request.path.rfind("/control/", 0) == 0) {
+        return control(request);
+    }
+    recorder_.record(request);
+    if (auto scripted = recorder_.take_scripted(request.method, request.path)) {
+        return *scripted;
+    }
+    auto response = answer(request);
+    if (response.status == 400 || response.status == 404 || response.status == 405) {
+        recorder_.record_unexpected(request, response.status);
+    }
+    return response;
+}
+
+DevResponse Router::answer(const DevRequest& request) {
+    const auto& path = request.path;
+    const bool get = request.method == "GET";
+    const bool post = request.method == "POST";
+    if (path == "/ping") {
+        return get ? DevResponse{200, "pong", "text/plain"} : error_reply(405, "Method not allowed");
+    }
+    if (path == "/v1/auth/public_key") {
+        return get ? DevResponse{200, key_.public_pem(), "application/x-pem-file"}
+                   : error_reply(405, "Method not allowed");
+    }
+    if (path == "/v1/auth/login") {
+        return post ? desk_.sign_in(request.body) : error_reply(405, "Method not allowed");
+    }
+    if (path == "/v1/initial_data") {
+        return post ? initial_data(request) : error_reply(405, "Method not allowed");
+    }
+    if (path == "/v1/alerts") {
+        return get ? alerts(request) : error_reply(405, "Method not allowed");
+    }
+    if (path == "/v1/alerts/read") {
+        return post ? mark_alerts_read(request) : error_reply(405, "Method not allowed");
+    }
+    return static_route(request);
+}
+
+DevResponse Router::initial_data(const DevRequest& request) {
+    DevResponse refusal;
+    if (!desk_.authorize(request, refusal)) {
+        return refusal;
+    }
+    const auto document = initial_data_for(data_, request.body);
+    if (!document) {
+        return error_reply(400, "The start-time data request is not a JSON object");
+    }
+    return {200, bj::serialize(*document)};
+}
+
+DevResponse Router::alerts(const DevRequest& request) {
+    DevResponse refusal;
+    const auto user = desk_.authorize(request, refusal);
+    if (!user) {
+        return refusal;
+    }
+    std::int64_t since = 0;
+    try {
+        const auto text = request.query_value("since");
+        since = text.empty() ? 0 : std::stoll(text);
+    } catch (const std::exception&) {
+        return error_reply(400, "Bad value of since");
+    }
+    bj::array list;
+    for (const auto& alert : alerts_.newer_than(*user, since)) {
+        list.push_back(bj::object{{"timestamp", alert.timestamp}, {"script", alert.script}});
+    }
+    return {200, bj::serialize(bj::object{{"alerts", std::move(list)}})};
+}
+
+DevResponse Router::mark_alerts_read(const DevRequest& request) {
+    DevResponse refusal;
+    const auto user = desk_.authorize(request, refusal);
+    if (!user) {
+        return refusal;
+    }
+    boost::system::error_code ec;
+    const auto document = bj::parse(request.body, ec);
+    const auto* time =
+        !ec && document.is_object() ? document.get_object().if_contains("last_alert_time") : nullptr;
+    if (time == nullptr || !time->is_int64()) {
+        return error_reply(400, "The request lacks last_alert_time");
+    }
+    alerts_.mark_read(*user, time->get_int64());
+    return {200, "{}"};
+}
+
+DevResponse Router::static_route(const DevRequest& request) {
+    bool path_known = false;
+    for (const auto& route : data_.routes) {
+        const bool matches =
+            route.prefix ? request.path.rfind(route.path, 0) == 0 : request.path == route.path;
+        if (!matches) {
+            continue;
+        }
+        path_known = true;
+        if (route.method != request.method) {
+            continue;
+        }
+        DevResponse refusal;
+        if (route.needs_token && !desk_.authorize(request, refusal)) {
+            return refusal;
+        }
+        if (!route.sink.empty()) {
+            recorder_.record_sink(route.sink, request.body);
+        }
+        return {route.status, route.body};
+    }
+    return path_known ? error_reply(405, "Method not allowed") : error_reply(404, "Not found");
+}
+
+}  // namespace devservice

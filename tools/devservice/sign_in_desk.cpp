@@ -1,0 +1,239 @@
+#include "tools/devservice/sign_in_desk.h"
+
+#include <algorithm>
+#include <boost/json.hpp>
+#include <cctype>
+
+#include "tools/devservice/error_ids.h"
+
+namespace devservice {
+
+namespace {
+
+namespace bj = boost::json;
+
+std::string text_of(const bj::object& object, const char* key) {
+    const auto* value = object.if_contains(key);
+    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+DevResponse refuse(const std::string& error_id) {
+    return error_reply(401, error_id);
+}
+
+}  // namespace
+
+SignInDesk::SignInDesk(const ServiceData& data, const LoginKey& key, const ServiceClock& clock)
+    : settings_(data.sign_in),
+      key_(key),
+      clock_(clock),
+      accounts_(data.accounts),
+      sso_identities_(data.sso_identities) {}
+
+DevResponse SignInDesk::sign_in(const std::string& body) {
+    boost::system::error_code ec;
+    const auto document = bj::parse(body, ec);
+    if (ec || !document.is_object()) {
+        return error_reply(400, "The sign-in request is not a JSON object");
+    }
+    const auto& request = document.get_object();
+    if (text_of(request, "hardware_fingerprint").empty() || text_of(request, "client_version").empty()) {
+        return error_reply(400, "The sign-in request lacks the client's identity");
+    }
+    const auto method = text_of(request, "method");
+    std::lock_guard lock(mutex_);
+    if (method == "password") {
+        return sign_in_with_password(request);
+    }
+    if (method == "token") {
+        return sign_in_with_token(request);
+    }
+    if (method == "sso") {
+        return sign_in_with_sso(request);
+    }
+    return error_reply(400, "Unknown sign-in method");
+}
+
+DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
+    const auto login = lower(text_of(request, "login"));
+    if (auto refusal = check_recaptcha(login, request)) {
+        return *refusal;
+    }
+    const auto password = key_.decrypt(text_of(request, "encrypted_password"));
+    Account* account = find_account(login);
+    if (!password || account == nullptr || account->sign_in_method != "password" ||
+        !verify_password(account->password, *password)) {
+        ++failed_attempts_[login];
+        return refuse(error_id::invalid_credentials);
+    }
+    failed_attempts_.erase(login);
+    if (auto refusal = check_status(*account)) {
+        return *refusal;
+    }
+    return accept(*account);
+}
+
+std::optional<DevResponse> SignInDesk::check_recaptcha(const std::string& login, const bj::object& request) {
+    const auto token = text_of(request, "recaptcha_token");
+    if (token.empty()) {
+        const auto failures = failed_attempts_.find(login);
+        if (failures != failed_attempts_.end() &&
+            failures->second >= settings_.failed_attempts_before_recaptcha) {
+            return refuse(error_id::recaptcha_required);
+        }
+        return std::nullopt;
+    }
+    if (settings_.expired_recaptcha_tokens.count(token) != 0) {
+        return refuse(error_id::recaptcha_expired);
+    }
+    if (settings_.valid_recaptcha_tokens.count(token) == 0) {
+        return refuse(error_id::recaptcha_invalid);
+    }
+    failed_attempts_.erase(login);
+    return std::nullopt;
+}
+
+DevResponse SignInDesk::sign_in_with_token(const bj::object& request) {
+    const auto found = tokens_.find(sha256_hex(text_of(request, "token")));
+    if (found == tokens_.end()) {
+        return refuse(error_id::token_not_found);
+    }
+    const auto issued = found->second;
+    tokens_.erase(found);
+    if (issued.expires_at <= clock_.now_seconds()) {
+        return refuse(error_id::token_expired);
+    }
+    const auto account = std::find_if(accounts_.begin(), accounts_.end(), [&](const Account& candidate) {
+        return candidate.user_id == issued.user_id;
+    });
+    if (account == accounts_.end()) {
+        return refuse(error_id::token_not_found);
+    }
+    if (auto refusal = check_status(*account)) {
+        return *refusal;
+    }
+    return accept(*account);
+}
+
+DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
+    const auto provider = text_of(request, "provider");
+    const auto token_hash = sha256_hex(text_of(request, "access_token"));
+    const auto identity =
+        std::find_if(sso_identities_.begin(), sso_identities_.end(), [&](const SsoIdentity& entry) {
+            return entry.provider == provider && entry.token_sha256 == token_hash;
+        });
+    if (identity == sso_identities_.end()) {
+        return refuse(error_id::invalid_access_token);
+    }
+    if (identity->email.empty()) {
+        return refuse(error_id::social_account_email_required);
+    }
+    Account* account = find_account(lower(identity->email));
+    if (account == nullptr) {
+        return refuse(error_id::invalid_access_token);
+    }
+    if (account->sign_in_method != provider) {
+        return refuse(std::string(error_id::social_account_email_linked) + ";" + account->sign_in_method +
+                      "_signin;");
+    }
+    if (auto refusal = check_status(*account)) {
+        return *refusal;
+    }
+    return accept(*account);
+}
+
+std::optional<DevResponse> SignInDesk::check_status(const Account& account) const {
+    if (account.status == "active") {
+        return std::nullopt;
+    }
+    if (account.status == "email_not_approved") {
+        return refuse(error_id::email_not_approved);
+    }
+    if (account.status == "email_confirmation_required") {
+        return refuse(error_id::email_confirmation_required);
+    }
+    if (account.status == "auth_server_changed") {
+        return refuse(error_id::auth_server_changed);
+    }
+    if (account.status == "password_expired") {
+        return refuse(error_id::password_expired);
+    }
+    return refuse("Account " + account.status + ".");
+}
+
+Account* SignInDesk::find_account(const std::string& email) {
+    const auto found = std::find_if(accounts_.begin(), accounts_.end(),
+                                    [&](const Account& account) { return lower(account.email) == email; });
+    return found != accounts_.end() ? &*found : nullptr;
+}
+
+DevResponse SignInDesk::accept(const Account& account) {
+    const auto token = random_hex(32);
+    tokens_[sha256_hex(token)] = {account.user_id, clock_.now_seconds() + settings_.token_lifetime_seconds};
+    bj::object reply{
+        {"token", token},
+        {"session_id", random_hex(16)},
+        {"requirePasswordChange", account.require_password_change},
+        {"user",
+         {{"id", account.user_id},
+          {"email", account.email},
+          {"affiliateId", account.affiliate_id},
+          {"clientId", account.client_id}}},
+        {"location", settings_.location},
+        {"isp_contract", settings_.isp_contract},
+    };
+    if (settings_.initial_ping_rule) {
+        reply["ping_rule"] = *settings_.initial_ping_rule;
+    }
+    return {200, bj::serialize(reply)};
+}
+
+std::optional<std::uint32_t> SignInDesk::authorize(const DevRequest& request, DevResponse& refusal) {
+    const auto header = request.header("authorization");
+    const std::string scheme = "Bearer ";
+    std::lock_guard lock(mutex_);
+    const auto found =
+        header.rfind(scheme, 0) == 0 ? tokens_.find(sha256_hex(header.substr(scheme.size()))) : tokens_.end();
+    if (found == tokens_.end()) {
+        refusal = refuse(error_id::token_not_found);
+        return std::nullopt;
+    }
+    if (found->second.expires_at <= clock_.now_seconds()) {
+        refusal = refuse(error_id::token_expired);
+        return std::nullopt;
+    }
+    const auto user_id = found->second.user_id;
+    const auto account = std::find_if(accounts_.begin(), accounts_.end(),
+                                      [&](const Account& candidate) { return candidate.user_id == user_id; });
+    if (account != accounts_.end()) {
+        if (auto status_refusal = check_status(*account)) {
+            refusal = *status_refusal;
+            return std::nullopt;
+        }
+    }
+    return user_id;
+}
+
+void SignInDesk::expire_tokens() {
+    std::lock_guard lock(mutex_);
+    for (auto& [hash, issued] : tokens_) {
+        issued.expires_at = clock_.now_seconds();
+    }
+}
+
+bool SignInDesk::expire_password(const std::string& email) {
+    std::lock_guard lock(mutex_);
+    Account* account = find_account(lower(email));
+    if (account == nullptr) {
+        return false;
+    }
+    account->status = "password_expired";
+    return true;
+}
+
+}  // namespace devservice

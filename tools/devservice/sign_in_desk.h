@@ -1,0 +1,58 @@
+#pragma once
+
+#include <boost/json/fwd.hpp>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/devservice/dev_types.h"
+#include "tools/devservice/login_key.h"
+#include "tools/devservice/service_data.h"
+
+namespace devservice {
+
+// Sign-in by password, encrypted password, saved token or single-sign-on
+// token, with the service's error identifiers for each refusal, and the
+// tokens it issues. Thread-safe: tests reach it while the service runs.
+class SignInDesk {
+public:
+    SignInDesk(const ServiceData& data, const LoginKey& key, const ServiceClock& clock);
+
+    // The answer to a sign-in request body.
+    DevResponse sign_in(const std::string& body);
+    // The user of a request's "Authorization: Bearer" header, or the refusal to send.
+    std::optional<std::uint32_t> authorize(const DevRequest& request, DevResponse& refusal);
+
+    // Ends every issued token now.
+    void expire_tokens();
+    // Marks the account's password as expired; false when there is no such account.
+    bool expire_password(const std::string& email);
+
+private:
+    struct IssuedToken {
+        std::uint32_t user_id = 0;
+        std::int64_t expires_at = 0;
+    };
+
+    DevResponse sign_in_with_password(const boost::json::object& request);
+    DevResponse sign_in_with_token(const boost::json::object& request);
+    DevResponse sign_in_with_sso(const boost::json::object& request);
+    std::optional<DevResponse> check_recaptcha(const std::string& login, const boost::json::object& request);
+    std::optional<DevResponse> check_status(const Account& account) const;
+    Account* find_account(const std::string& email);
+    DevResponse accept(const Account& account);
+
+    const SignInSettings& settings_;
+    const LoginKey& key_;
+    const ServiceClock& clock_;
+    std::mutex mutex_;
+    std::vector<Account> accounts_;
+    const std::vector<SsoIdentity>& sso_identities_;
+    std::map<std::string, IssuedToken> tokens_;   // by the token's SHA-256
+    std::map<std::string, int> failed_attempts_;  // by lower-case login
+};
+
+}  // namespace devservice
