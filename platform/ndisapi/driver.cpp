@@ -1,0 +1,316 @@
+#include "platform/ndisapi/driver.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/ndisapi/filter_table.h"
+
+namespace ndisapi {
+
+namespace {
+
+std::mutex& registry_mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<std::string, std::shared_ptr<Driver>>& registry() {
+    static std::map<std::string, std::shared_ptr<Driver>> drivers;
+    return drivers;
+}
+
+}  // namespace
+
+std::shared_ptr<Driver> Driver::install(const std::string& name) {
+    auto driver = std::make_shared<Driver>();
+    std::lock_guard lock(registry_mutex());
+    registry()[name] = driver;
+    return driver;
+}
+
+std::shared_ptr<Driver> Driver::find(const std::string& name) {
+    std::lock_guard lock(registry_mutex());
+    const auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second;
+}
+
+void Driver::uninstall(const std::string& name) {
+    std::lock_guard lock(registry_mutex());
+    registry().erase(name);
+}
+
+bool device_exists(const std::string& path) {
+    const std::string prefix = "\\\\.\\";
+    const std::string name = path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
+    return Driver::find(name) != nullptr;
+}
+
+AdapterHandle Driver::add_adapter(const AdapterInfo& info, std::shared_ptr<AdapterLink> link) {
+    AdapterHandle handle;
+    {
+        std::lock_guard lock(mutex_);
+        handle = next_handle_++;
+        adapters_[handle] = Adapter{info, std::move(link), ModeNormal, nullptr, {}};
+    }
+    adapter_list_changed();
+    return handle;
+}
+
+void Driver::remove_adapter(AdapterHandle adapter) {
+    {
+        std::lock_guard lock(mutex_);
+        if (adapters_.erase(adapter) == 0) {
+            return;
+        }
+    }
+    adapter_list_changed();
+}
+
+void Driver::adapter_list_changed() {
+    EventHandle event;
+    {
+        std::lock_guard lock(mutex_);
+        event = list_change_event_;
+    }
+    if (event) {
+        event->set();
+    }
+}
+
+void Driver::from_stack(AdapterHandle adapter, std::span<const std::uint8_t> frame) {
+    from_side(adapter, frame, true);
+}
+
+void Driver::from_wire(AdapterHandle adapter, std::span<const std::uint8_t> frame) {
+    from_side(adapter, frame, false);
+}
+
+void Driver::from_side(AdapterHandle adapter, std::span<const std::uint8_t> frame, bool outbound) {
+    std::shared_ptr<AdapterLink> link;
+    EventHandle event;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = adapters_.find(adapter);
+        if (it == adapters_.end()) {
+            return;
+        }
+        Adapter& entry = it->second;
+        if (frame.empty() || frame.size() > MaxFrameSize) {
+            ++dropped_;  // no frame buffer could hold it
+            return;
+        }
+        const std::uint32_t tunnel = outbound ? ModeTunnelOutbound : ModeTunnelInbound;
+        bool divert = false;
+        if (entry.mode & tunnel) {
+            const std::uint32_t direction = outbound ? FilterDirectionOutbound : FilterDirectionInbound;
+            const auto action = match_filter(table_, adapter, direction, frame.data(), frame.size());
+            divert = has_table_ ? action == FilterActionDivert : true;
+        }
+        if (divert) {
+            if (entry.queue.size() >= QueueLimit) {
+                ++dropped_;
+                return;
+            }
+            entry.queue.push_back({outbound ? DeviceFlagOutbound : DeviceFlagInbound,
+                                   std::vector<std::uint8_t>(frame.begin(), frame.end())});
+            event = entry.packet_event;
+        } else {
+            link = entry.link;
+        }
+    }
+    if (event) {
+        event->set();
+    } else if (link) {
+        outbound ? link->transmit(frame) : link->indicate(frame);
+    }
+}
+
+void Driver::fail_next(DriverCall call, int times, AdapterHandle adapter) {
+    std::lock_guard lock(mutex_);
+    failures_.push_back({call, adapter, times});
+}
+
+bool Driver::take_failure(DriverCall call, AdapterHandle adapter) {
+    ++calls_[call];
+    for (auto it = failures_.begin(); it != failures_.end(); ++it) {
+        if (it->call == call && (it->adapter == 0 || it->adapter == adapter)) {
+            if (--it->remaining <= 0) {
+                failures_.erase(it);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+void Driver::set_version(std::uint32_t version) {
+    std::lock_guard lock(mutex_);
+    version_ = version;
+}
+
+std::uint32_t Driver::version() const {
+    std::lock_guard lock(mutex_);
+    return version_;
+}
+
+std::uint32_t Driver::mode(AdapterHandle adapter) const {
+    std::lock_guard lock(mutex_);
+    const auto it = adapters_.find(adapter);
+    return it == adapters_.end() ? ModeNormal : it->second.mode;
+}
+
+std::size_t Driver::queued(AdapterHandle adapter) const {
+    std::lock_guard lock(mutex_);
+    const auto it = adapters_.find(adapter);
+    return it == adapters_.end() ? 0 : it->second.queue.size();
+}
+
+bool Driver::has_packet_event(AdapterHandle adapter) const {
+    std::lock_guard lock(mutex_);
+    const auto it = adapters_.find(adapter);
+    return it != adapters_.end() && it->second.packet_event != nullptr;
+}
+
+std::vector<STATIC_FILTER> Driver::filter_table() const {
+    std::lock_guard lock(mutex_);
+    return table_;
+}
+
+bool Driver::has_filter_table() const {
+    std::lock_guard lock(mutex_);
+    return has_table_;
+}
+
+std::uint64_t Driver::dropped_frames() const {
+    std::lock_guard lock(mutex_);
+    return dropped_;
+}
+
+int Driver::calls(DriverCall call) const {
+    std::lock_guard lock(mutex_);
+    const auto it = calls_.find(call);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+bool Driver::get_adapters(TCP_AdapterList& list) {
+    std::lock_guard lock(mutex_);
+    if (take_failure(DriverCall::GetAdapters, 0)) {
+        return false;
+    }
+    std::memset(&list, 0, sizeof(list));
+    for (const auto& [handle, adapter] : adapters_) {
+        if (list.adapter_count == MaxAdapters) {
+            break;
+        }
+        const std::uint32_t i = list.adapter_count++;
+        const std::size_t name_size = std::min(adapter.info.name.size(), MaxAdapterNameSize - 1);
+        std::memcpy(list.names[i], adapter.info.name.data(), name_size);
+        list.handles[i] = handle;
+        list.mediums[i] = adapter.info.medium;
+        std::memcpy(list.hardware_addresses[i], adapter.info.hardware_address.data(), 6);
+        list.mtus[i] = adapter.info.mtu;
+    }
+    return true;
+}
+
+bool Driver::set_adapter_mode(AdapterHandle adapter, std::uint32_t mode) {
+    std::lock_guard lock(mutex_);
+    const auto it = adapters_.find(adapter);
+    if (it == adapters_.end() || take_failure(DriverCall::SetAdapterMode, adapter) ||
+        (mode & ~(ModeTunnelOutbound | ModeTunnelInbound)) != 0) {
+        return false;
+    }
+    it->second.mode = mode;
+    return true;
+}
+
+bool Driver::set_packet_event(AdapterHandle adapter, EventHandle event) {
+    std::lock_guard lock(mutex_);
+    const auto it = adapters_.find(adapter);
+    if (it == adapters_.end() || take_failure(DriverCall::SetPacketEvent, adapter)) {
+        return false;
+    }
+    it->second.packet_event = std::move(event);
+    if (it->second.packet_event && !it->second.queue.empty()) {
+        it->second.packet_event->set();
+    }
+    return true;
+}
+
+bool Driver::set_adapter_list_change_event(EventHandle event) {
+    std::lock_guard lock(mutex_);
+    if (take_failure(DriverCall::SetAdapterListChangeEvent, 0)) {
+        return false;
+    }
+    list_change_event_ = std::move(event);
+    return true;
+}
+
+bool Driver::flush_queue(AdapterHandle adapter) {
+    std::lock_guard lock(mutex_);
+    const auto it = adapters_.find(adapter);
+    if (it == adapters_.end() || take_failure(DriverCall::FlushQueue, adapter)) {
+        return false;
+    }
+    it->second.queue.clear();
+    return true;
+}
+
+bool Driver::set_filter_table(const STATIC_FILTER_TABLE* table) {
+    if (!table) {
+        return false;
+    }
+    std::vector<STATIC_FILTER> rows(table->rows, table->rows + table->row_count);
+    std::lock_guard lock(mutex_);
+    if (take_failure(DriverCall::SetFilterTable, 0) ||
+        !std::all_of(rows.begin(), rows.end(), is_valid_filter_row)) {
+        return false;
+    }
+    table_ = std::move(rows);
+    has_table_ = true;
+    return true;
+}
+
+bool Driver::read_packets(ETH_M_REQUEST* request) {
+    if (!request) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    request->packets_done = 0;
+    const auto it = adapters_.find(request->adapter_handle);
+    if (it == adapters_.end() || take_failure(DriverCall::ReadPackets, request->adapter_handle)) {
+        return false;
+    }
+    auto& queue = it->second.queue;
+    while (request->packets_done < request->packet_count && !queue.empty()) {
+        INTERMEDIATE_BUFFER* buffer = request->packets[request->packets_done];
+        if (!buffer) {
+            break;
+        }
+        const QueuedFrame& frame = queue.front();
+        buffer->device_flags = frame.device_flags;
+        buffer->length = static_cast<std::uint32_t>(frame.bytes.size());
+        std::memcpy(buffer->frame, frame.bytes.data(), frame.bytes.size());
+        queue.pop_front();
+        ++request->packets_done;
+    }
+    return true;
+}
+
+bool Driver::send(AdapterHandle adapter, const INTERMEDIATE_BUFFER* buffer, bool to_stack) {
+    std::shared_ptr<AdapterLink> link;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = adapters_.find(adapter);
+        if (it == adapters_.end() || !buffer || buffer->length == 0 || buffer->length > MaxFrameSize ||
+            take_failure(to_stack ? DriverCall::SendToStack : DriverCall::SendToAdapter, adapter)) {
+            return false;
+        }
+        link = it->second.link;
+    }
+    const std::span<const std::uint8_t> frame(buffer->frame, buffer->length);
+    to_stack ? link->indicate(frame) : link->transmit(frame);
+    return true;
+}
+
+}  // namespace ndisapi

@@ -1,0 +1,89 @@
+#include "platform/ndisapi/frame_checksums.h"
+
+#include <algorithm>
+
+#include "platform/ndisapi/frame_fields.h"
+#include "platform/ndisapi/ndisapi_types.h"
+
+namespace ndisapi {
+
+namespace {
+
+std::uint32_t fold(std::uint32_t sum) {
+    while (sum >> 16) {
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    return sum;
+}
+
+std::size_t frame_length(const INTERMEDIATE_BUFFER* buffer) {
+    return std::min<std::size_t>(buffer->length, MaxFrameSize);
+}
+
+// Checksums the transport segment at fields.transport_offset, whose checksum
+// field lies at checksum_at bytes into it.
+bool recalculate_transport(INTERMEDIATE_BUFFER* buffer, std::uint8_t protocol, std::size_t checksum_at) {
+    if (!buffer) {
+        return false;
+    }
+    std::uint8_t* frame = buffer->frame;
+    const auto fields = read_frame_fields(frame, frame_length(buffer));
+    // A fragment's checksum covers the whole datagram, which one frame does not hold.
+    if (!fields || fields->protocol != protocol || fields->transport_offset == 0 || fields->fragmented) {
+        return false;
+    }
+    const std::size_t segment_length = fields->ip_end - fields->transport_offset;
+    if (segment_length > 0xFFFF) {
+        return false;
+    }
+    const std::size_t address_size = fields->ip_version == 4 ? 4 : 16;
+    std::uint32_t sum = ones_complement_add(0, fields->source, address_size);
+    sum = ones_complement_add(sum, fields->destination, address_size);
+    sum += protocol + static_cast<std::uint32_t>(segment_length);
+    std::uint8_t* segment = frame + fields->transport_offset;
+    store_be16(segment + checksum_at, 0);
+    std::uint16_t checksum = static_cast<std::uint16_t>(~ones_complement_add(sum, segment, segment_length));
+    if (protocol == 17 && checksum == 0) {
+        checksum = 0xFFFF;
+    }
+    store_be16(segment + checksum_at, checksum);
+    return true;
+}
+
+}  // namespace
+
+std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length) {
+    std::size_t i = 0;
+    for (; i + 1 < length; i += 2) {
+        sum = fold(sum + load_be16(data + i));
+    }
+    if (i < length) {
+        sum = fold(sum + (static_cast<std::uint32_t>(data[i]) << 8));
+    }
+    return fold(sum);
+}
+
+bool recalculate_ip_checksum(INTERMEDIATE_BUFFER* buffer) {
+    if (!buffer) {
+        return false;
+    }
+    const auto fields = read_frame_fields(buffer->frame, frame_length(buffer));
+    if (!fields || fields->ip_version != 4) {
+        return false;
+    }
+    std::uint8_t* header = buffer->frame + fields->ip_offset;
+    store_be16(header + 10, 0);
+    store_be16(header + 10,
+               static_cast<std::uint16_t>(~ones_complement_add(0, header, fields->ip_header_length)));
+    return true;
+}
+
+bool recalculate_tcp_checksum(INTERMEDIATE_BUFFER* buffer) {
+    return recalculate_transport(buffer, 6, 16);
+}
+
+bool recalculate_udp_checksum(INTERMEDIATE_BUFFER* buffer) {
+    return recalculate_transport(buffer, 17, 6);
+}
+
+}  // namespace ndisapi

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+
+#include "platform/ndisapi/adapter_link.h"
+#include "platform/ndisapi/driver.h"
+
+namespace ndisapi {
+
+struct TapLinkOptions {
+    std::string stack_netns;     // namespace of the TAP device (path); empty: the caller's
+    std::string tap_name;        // a TAP device there; made for the link when missing
+    std::string wire_netns;      // namespace of the wire interface (path); empty: the caller's
+    std::string wire_interface;  // an existing interface there, such as one end of a veth pair
+    std::string adapter_name;    // the name in the adapter list; the TAP name when empty
+};
+
+// An adapter whose protocol stack is the kernel's, through a TAP device, and
+// whose network is an interface reached through a packet socket. Frames the
+// kernel sends through the TAP device come from the stack; frames arriving on
+// the interface come from the wire. Meant for namespaces that tests make: the
+// link configures no interface itself.
+class TapAdapter final : public AdapterLink {
+public:
+    // Opens both sides, binds the adapter (hardware address: the TAP device's)
+    // and starts reading; null with the reason in *error when a side cannot be opened.
+    static std::shared_ptr<TapAdapter> attach(const std::shared_ptr<Driver>& driver,
+                                              const TapLinkOptions& options, std::string* error);
+    ~TapAdapter() override;
+
+    AdapterHandle handle() const { return handle_; }
+    // Stops reading, unbinds the adapter and closes both sides.
+    void detach();
+
+    void transmit(std::span<const std::uint8_t> frame) override;
+    void indicate(std::span<const std::uint8_t> frame) override;
+
+private:
+    bool open_stack_side(const TapLinkOptions& options, AdapterInfo& info, std::string* error);
+    bool open_wire_side(const TapLinkOptions& options, std::string* error);
+    void read_loop();
+    void read_stack_frame();
+    void read_wire_frame();
+
+    std::weak_ptr<Driver> driver_;
+    AdapterHandle handle_ = 0;
+    int tap_fd_ = -1;
+    int packet_fd_ = -1;
+    int stop_fd_ = -1;
+    std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
+    std::thread reader_;
+    std::atomic<bool> detached_{false};
+};
+
+}  // namespace ndisapi

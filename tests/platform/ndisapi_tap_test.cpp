@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "platform/ndisapi/driver.h"
+#include "platform/ndisapi/frame_fields.h"
+#include "platform/ndisapi/ndisapi.h"
+#include "platform/ndisapi/network_namespace.h"
+#include "platform/ndisapi/record_buffers.h"
+#include "platform/ndisapi/tap_adapter.h"
+#include "tests/platform/netns_sandbox.h"
+
+namespace {
+
+const char* const DriverName = "NDTAPTEST";
+constexpr std::uint16_t EchoPort = 7000;
+constexpr std::uint16_t RedirectedPort = 7002;
+
+// A socket made inside a namespace, closed with the object.
+struct Socket {
+    int fd = -1;
+    ~Socket() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+sockaddr_in ipv4(const char* address, std::uint16_t port) {
+    sockaddr_in result{};
+    result.sin_family = AF_INET;
+    result.sin_port = htons(port);
+    inet_pton(AF_INET, address, &result.sin_addr);
+    return result;
+}
+
+bool make_socket(const std::string& netns, int type, const char* address, std::uint16_t port,
+                 Socket& socket) {
+    std::string error;
+    return ndisapi::run_in_network_namespace(
+               netns,
+               [&] {
+                   socket.fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+                   const sockaddr_in bind_to = ipv4(address, port);
+                   ::bind(socket.fd, reinterpret_cast<const sockaddr*>(&bind_to), sizeof(bind_to));
+                   if (type == SOCK_STREAM && port != 0) {
+                       ::listen(socket.fd, 4);
+                   }
+               },
+               &error) &&
+           socket.fd >= 0;
+}
+
+bool readable(int fd, int timeout_ms) {
+    pollfd wait{fd, POLLIN, 0};
+    return ::poll(&wait, 1, timeout_ms) == 1;
+}
+
+// Answers each datagram with its own bytes until the socket is closed.
+void echo_datagrams(int fd, std::atomic<bool>& stop) {
+    char buffer[2048];
+    while (!stop) {
+        if (!readable(fd, 50)) {
+            continue;
+        }
+        sockaddr_in from{};
+        socklen_t length = sizeof(from);
+        const ssize_t n =
+            ::recvfrom(fd, buffer, sizeof(buffer), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        if (n > 0) {
+            ::sendto(fd, buffer, static_cast<std::size_t>(n), 0, reinterpret_cast<sockaddr*>(&from), length);
+        }
+    }
+}
+
+// The program's side: reads diverted frames, sends outbound ones to the wire and inbound ones
+// to the stack, and moves inbound UDP for EchoPort to RedirectedPort on the way.
+class Forwarder {
+public:
+    Forwarder(CNdisApi& api, ndisapi::AdapterHandle adapter) : api_(api), adapter_(adapter) {
+        api_.SetPacketEvent(adapter_, packet_event_);
+        thread_ = std::thread([this] { run(); });
+    }
+    ~Forwarder() {
+        stop_event_->set();
+        thread_.join();
+    }
+
+    std::atomic<int> outbound{0};
+    std::atomic<int> inbound{0};
+    std::atomic<int> redirected{0};
+
+private:
+    void run() {
+        std::vector<INTERMEDIATE_BUFFER> buffers(10);
+        ndisapi::EthMRequestBuffer read(10);
+        ndisapi::EthMRequestBuffer to_wire(10);
+        ndisapi::EthMRequestBuffer to_stack(10);
+        while (ndisapi::wait_for_any({packet_event_, stop_event_}, ndisapi::WaitInfinite) == 0) {
+            packet_event_->reset();
+            while (true) {
+                read->adapter_handle = adapter_;
+                read->packet_count = 10;
+                for (int i = 0; i < 10; ++i) {
+                    read->packets[i] = &buffers[i];
+                }
+                if (!api_.ReadPackets(read.get()) || read->packets_done == 0) {
+                    break;
+                }
+                to_wire->packet_count = 0;
+                to_stack->packet_count = 0;
+                for (std::uint32_t i = 0; i < read->packets_done; ++i) {
+                    INTERMEDIATE_BUFFER* buffer = read->packets[i];
+                    if (buffer->device_flags == ndisapi::DeviceFlagOutbound) {
+                        ++outbound;
+                        to_wire->packets[to_wire->packet_count++] = buffer;
+                    } else {
+                        ++inbound;
+                        redirect(buffer);
+                        to_stack->packets[to_stack->packet_count++] = buffer;
+                    }
+                }
+                to_wire->adapter_handle = adapter_;
+                to_stack->adapter_handle = adapter_;
+                api_.SendPacketsToAdapter(to_wire.get());
+                api_.SendPacketsToMstcp(to_stack.get());
+            }
+        }
+    }
+
+    void redirect(INTERMEDIATE_BUFFER* buffer) {
+        const auto fields = ndisapi::read_frame_fields(buffer->frame, buffer->length);
+        if (!fields || fields->protocol != 17 || fields->destination_port != EchoPort) {
+            return;
+        }
+        ndisapi::store_be16(buffer->frame + fields->transport_offset + 2, RedirectedPort);
+        CNdisApi::RecalculateUDPChecksum(buffer);
+        CNdisApi::RecalculateIPChecksum(buffer);
+        ++redirected;
+    }
+
+    CNdisApi& api_;
+    ndisapi::AdapterHandle adapter_;
+    ndisapi::EventHandle packet_event_ = ndisapi::create_event();
+    ndisapi::EventHandle stop_event_ = ndisapi::create_event();
+    std::thread thread_;
+};
+
+STATIC_FILTER divert_ipv4(std::uint8_t protocol) {
+    STATIC_FILTER row{};
+    row.direction_flags = ndisapi::FilterDirectionOutbound | ndisapi::FilterDirectionInbound;
+    row.action = ndisapi::FilterActionDivert;
+    row.valid_fields = ndisapi::FilterNetworkLayerValid;
+    row.network.selector = ndisapi::NetworkSelectorIpv4;
+    row.network.valid_fields = ndisapi::NetworkProtocolValid;
+    row.network.protocol = protocol;
+    return row;
+}
+
+class TapAdapterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why_not;
+        sandbox = testing_support::NetnsSandbox::create(&why_not);
+        if (!sandbox) {
+            GTEST_SKIP() << "network namespaces cannot be made here (" << why_not << "); TAP tests skipped";
+        }
+        std::string error;
+        adapter = ndisapi::TapAdapter::attach(
+            driver, {sandbox->stack_path(), "tap0", sandbox->wire_path(), "vw0", "test adapter"}, &error);
+        ASSERT_TRUE(adapter) << error;
+    }
+    void TearDown() override {
+        if (adapter) {
+            adapter->detach();
+        }
+        ndisapi::Driver::uninstall(DriverName);
+    }
+
+    std::unique_ptr<testing_support::NetnsSandbox> sandbox;
+    std::shared_ptr<ndisapi::Driver> driver = ndisapi::Driver::install(DriverName);  // before the client
+    std::shared_ptr<ndisapi::TapAdapter> adapter;
+    CNdisApi api{DriverName};
+};
+
+TEST_F(TapAdapterTest, ListsTheTapDeviceAsTheAdapter) {
+    auto list = std::make_unique<TCP_AdapterList>();
+    ASSERT_TRUE(api.GetTcpipBoundAdaptersInfo(list.get()));
+    ASSERT_EQ(list->adapter_count, 1u);
+    EXPECT_STREQ(list->names[0], "test adapter");
+    const std::uint8_t expected[6] = {0x02, 0x77, 0, 0, 0, 0x02};
+    EXPECT_EQ(std::memcmp(list->hardware_addresses[0], expected, 6), 0);
+}
+
+TEST_F(TapAdapterTest, DivertedFramesRewrittenAndReinjectedReachBothSides) {
+    ndisapi::FilterTableBuffer table(2);
+    table->row_count = 2;
+    table->rows[0] = divert_ipv4(17);
+    table->rows[1] = divert_ipv4(6);
+    ASSERT_TRUE(api.SetPacketFilterTable(table.get()));
+    ASSERT_TRUE(
+        api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound | ndisapi::ModeTunnelInbound));
+    Forwarder forwarder(api, adapter->handle());
+
+    Socket echo;
+    Socket client;
+    ASSERT_TRUE(make_socket(sandbox->stack_path(), SOCK_DGRAM, "10.77.0.2", RedirectedPort, echo));
+    ASSERT_TRUE(make_socket(sandbox->peer_path(), SOCK_DGRAM, "10.77.0.1", 0, client));
+    std::atomic<bool> stop{false};
+    std::thread echo_thread([&] { echo_datagrams(echo.fd, stop); });
+
+    // The peer writes to EchoPort; the program moves the datagram to RedirectedPort on its way in.
+    const sockaddr_in target = ipv4("10.77.0.2", EchoPort);
+    const char message[] = "through the driver";
+    bool answered = false;
+    sockaddr_in from{};
+    char reply[64] = {};
+    for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
+        ::sendto(client.fd, message, sizeof(message), 0, reinterpret_cast<const sockaddr*>(&target),
+                 sizeof(target));
+        if (readable(client.fd, 500)) {
+            socklen_t length = sizeof(from);
+            answered = ::recvfrom(client.fd, reply, sizeof(reply), 0, reinterpret_cast<sockaddr*>(&from),
+                                  &length) == static_cast<ssize_t>(sizeof(message));
+        }
+    }
+    stop = true;
+    echo_thread.join();
+    ASSERT_TRUE(answered);
+    EXPECT_STREQ(reply, message);
+    EXPECT_EQ(ntohs(from.sin_port), RedirectedPort);
+    EXPECT_GE(forwarder.redirected, 1);
+    EXPECT_GE(forwarder.outbound, 1);
+
+    // TCP through the same path: the handshake and data cross the program both ways.
+    Socket listener;
+    Socket connector;
+    ASSERT_TRUE(make_socket(sandbox->stack_path(), SOCK_STREAM, "10.77.0.2", 7001, listener));
+    ASSERT_TRUE(make_socket(sandbox->peer_path(), SOCK_STREAM, "10.77.0.1", 0, connector));
+    const sockaddr_in service = ipv4("10.77.0.2", 7001);
+    ASSERT_EQ(::connect(connector.fd, reinterpret_cast<const sockaddr*>(&service), sizeof(service)), 0);
+    ASSERT_TRUE(readable(listener.fd, 5000));
+    Socket accepted;
+    accepted.fd = ::accept(listener.fd, nullptr, nullptr);
+    ASSERT_GE(accepted.fd, 0);
+    ASSERT_EQ(::send(connector.fd, "tcp", 3, 0), 3);
+    ASSERT_TRUE(readable(accepted.fd, 5000));
+    char received[4] = {};
+    EXPECT_EQ(::recv(accepted.fd, received, 3, 0), 3);
+    EXPECT_STREQ(received, "tcp");
+    EXPECT_GE(forwarder.inbound, 3);
+}
+
+TEST_F(TapAdapterTest, NormalModeBridgesWithoutTheProgram) {
+    Socket echo;
+    Socket client;
+    ASSERT_TRUE(make_socket(sandbox->stack_path(), SOCK_DGRAM, "10.77.0.2", EchoPort, echo));
+    ASSERT_TRUE(make_socket(sandbox->peer_path(), SOCK_DGRAM, "10.77.0.1", 0, client));
+    std::atomic<bool> stop{false};
+    std::thread echo_thread([&] { echo_datagrams(echo.fd, stop); });
+    const sockaddr_in target = ipv4("10.77.0.2", EchoPort);
+    bool answered = false;
+    for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
+        ::sendto(client.fd, "x", 1, 0, reinterpret_cast<const sockaddr*>(&target), sizeof(target));
+        char reply;
+        answered = readable(client.fd, 500) && ::recv(client.fd, &reply, 1, 0) == 1;
+    }
+    stop = true;
+    echo_thread.join();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(driver->queued(adapter->handle()), 0u);
+}
+
+}  // namespace
