@@ -15,5 +15,12 @@ cmake --build "$BUILD_DIR" --parallel "$JOBS"
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$PWD/$BUILD_DIR/test-runtime}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-cd "$BUILD_DIR"
-ctest --output-on-failure --parallel "$JOBS" "$@"
+(cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$JOBS" "$@")
+
+# The libFuzzer targets need clang; a brief run of each here, longer ones by hand.
+if [[ "${MORVANE_SKIP_FUZZ:-0}" != 1 && $# -eq 0 ]] && command -v clang++ >/dev/null; then
+  FUZZ_DIR=${BUILD_DIR}-fuzz
+  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DMORVANE_FUZZ=ON -DMORVANE_SANITIZE=ON >/dev/null
+  cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target model_proxy_rule_fuzzer proxy_frame_parser_libfuzzer
+  (cd "$FUZZ_DIR" && ctest --output-on-failure -R 'fuzzer$')
+fi

@@ -144,7 +144,10 @@ std::pair<std::uint8_t, std::uint8_t*> Ipv6Header::find_upper_layer(std::size_t 
     const bool usable =
         walk.offset != 0 &&
         (!walk.fragment || (walk.fragment_offset_units < 128 && walk.offset <= packet_length));
-    return {walk.next_header, usable ? bytes + walk.offset : nullptr};
+    // The extension headers lie beyond the fixed 40 bytes of this view, so the
+    // position is taken from the start of the buffer, not from the array member.
+    std::uint8_t* const start = reinterpret_cast<std::uint8_t*>(this);
+    return {walk.next_header, usable ? start + walk.offset : nullptr};
 }
 
 std::uint64_t Ipv6Header::pseudo_header_sum(const std::uint8_t* source, const std::uint8_t* destination,

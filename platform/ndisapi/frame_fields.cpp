@@ -12,6 +12,9 @@ constexpr std::uint8_t ProtocolUdp = 17;
 bool read_ipv4(const std::uint8_t* frame, std::size_t length, FrameFields& fields) {
     const std::uint8_t* ip = frame + fields.ip_offset;
     const std::size_t present = length - fields.ip_offset;
+    if (present < 20) {
+        return false;
+    }
     const std::size_t header = static_cast<std::size_t>(ip[0] & 0x0F) * 4;
     if ((ip[0] >> 4) != 4 || header < 20 || header > present) {
         return false;
