@@ -1,150 +1,198 @@
 #include "model/ip_prefix_set.h"
 
-#include <arpa/inet.h>
-
 #include <cstring>
-#include <optional>
-#include <string_view>
+#include <functional>
+
+#include "model/patricia.h"
 
 namespace {
 
-// An address part longer than this cannot be valid text of either family.
-constexpr std::size_t max_address_text = 1023;
+constexpr const char* SpecialIpv4[] = {
+    "0.0.0.0/8",     "10.0.0.0/8",         "100.64.0.0/10",  "127.0.0.0/8",    "169.254.0.0/16",
+    "172.16.0.0/12", "192.0.0.0/24",       "192.0.2.0/24",   "192.88.99.0/24", "192.168.0.0/16",
+    "198.18.0.0/15", "198.51.100.0/24",    "203.0.113.0/24", "224.0.0.0/4",    "233.252.0.0/24",
+    "240.0.0.0/4",   "255.255.255.255/32",
+};
 
-// One to four decimal parts separated by dots, each at most 255; missing parts are 0 (10/8 is 10.0.0.0/8).
-std::optional<std::array<std::uint8_t, 4>> parse_dotted_ipv4(std::string_view text) {
-    std::array<std::uint8_t, 4> bytes{};
-    std::size_t part = 0;
-    std::size_t pos = 0;
-    while (true) {
-        if (part == 4 || pos >= text.size() || text[pos] < '0' || text[pos] > '9') {
-            return std::nullopt;
-        }
-        unsigned number = 0;
-        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-            number = number * 10 + static_cast<unsigned>(text[pos] - '0');
-            if (number > 255) {
-                return std::nullopt;
-            }
-            ++pos;
-        }
-        bytes[part++] = static_cast<std::uint8_t>(number);
-        if (pos == text.size()) {
-            return bytes;
-        }
-        if (text[pos] != '.') {
-            return std::nullopt;
-        }
-        ++pos;
-    }
+constexpr const char* SpecialIpv6[] = {
+    "::/128",         "::1/128",      "::ffff:127.0.0.1/128", "64:ff9b:1::/48", "100::/64",
+    "2001:0000::/32", "2001:20::/28", "2001:db8::/32",        "2002::/16",      "fc00::/7",
+    "fe80::/10",      "ff00::/8",
+};
+
+int family_of(const char* text) {
+    return std::strchr(text, ':') ? 6 : 4;
 }
 
-// The length after "/": digits only and at most the family's full length. A non-numeric length
-// must not quietly become 0, which would make the prefix cover every address.
-std::optional<unsigned> parse_length(std::string_view text, unsigned full_length) {
-    if (text.empty()) {
-        return std::nullopt;
+int add_key(patricia_tree_t* tree, patricia_key_t* key, std::uint64_t value, bool overwrite) {
+    if (!tree) {
+        return IpPrefixSet::Refused;
     }
-    unsigned length = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
+    if (patricia_item_t* node = patricia_find_exact(tree, key)) {
+        if (overwrite) {
+            node->value = value;
         }
-        length = length * 10 + static_cast<unsigned>(c - '0');
-        if (length > full_length) {
-            return std::nullopt;
-        }
+        return IpPrefixSet::AlreadyPresent;
     }
-    return length;
+    patricia_item_t* node = patricia_insert(tree, key);
+    if (!node) {
+        return IpPrefixSet::Refused;
+    }
+    node->value = value;
+    return IpPrefixSet::Added;
+}
+
+// Node, then its 0-subtree, then its 1-subtree; glue nodes are passed over.
+bool visit(const patricia_item_t* node, const std::function<bool(const patricia_item_t&)>& fn) {
+    if (!node) {
+        return true;
+    }
+    bool ok = !node->key || fn(*node);
+    ok = visit(node->zero, fn) && ok;
+    return visit(node->one, fn) && ok;
+}
+
+void destroy(std::atomic<patricia_tree_t*>& tree) {
+    Destroy_Patricia(tree.exchange(nullptr));
 }
 
 }  // namespace
 
-IpPrefixSet::Bytes IpPrefixSet::masked(const Bytes& bytes, unsigned length) {
-    Bytes result{};
-    for (unsigned i = 0; i < 16 && i * 8 < length; ++i) {
-        const unsigned bits = length - i * 8;
-        const auto mask = bits >= 8 ? 0xFFu : (0xFFu << (8 - bits)) & 0xFFu;
-        result[i] = static_cast<std::uint8_t>(bytes[i] & mask);
-    }
-    return result;
+IpPrefixSet::~IpPrefixSet() {
+    clear();
 }
 
-int IpPrefixSet::insert(Family& family, const Bytes& bytes, unsigned length, std::uint64_t value,
-                        bool overwrite) {
-    const auto [it, added] = family.prefixes.try_emplace({length, masked(bytes, length)}, value);
-    if (!added) {
-        if (overwrite) {
-            it->second = value;
-        }
-        return AlreadyPresent;
-    }
-    family.lengths.set(length);
-    return Added;
+IpPrefixSet::IpPrefixSet(const IpPrefixSet& other) {
+    copyFrom(other);
 }
 
-bool IpPrefixSet::find(const Family& family, const Bytes& bytes, unsigned full_length, std::uint64_t* value) {
-    for (unsigned length = full_length + 1; length-- > 0;) {
-        if (!family.lengths.test(length)) {
-            continue;
-        }
-        const auto it = family.prefixes.find({length, masked(bytes, length)});
-        if (it != family.prefixes.end()) {
-            if (value) {
-                *value = it->second;
-            }
-            return true;
-        }
+IpPrefixSet& IpPrefixSet::operator=(const IpPrefixSet& other) {
+    if (this != &other) {
+        clear();
+        copyFrom(other);
     }
-    return false;
+    return *this;
+}
+
+IpPrefixSet::IpPrefixSet(IpPrefixSet&& other) noexcept {
+    swap(other);
+}
+
+IpPrefixSet& IpPrefixSet::operator=(IpPrefixSet&& other) noexcept {
+    if (this != &other) {
+        clear();
+        swap(other);
+    }
+    return *this;
+}
+
+void IpPrefixSet::swap(IpPrefixSet& other) noexcept {
+    v4_.store(other.v4_.exchange(v4_.load()));
+    v6_.store(other.v6_.exchange(v6_.load()));
+}
+
+patricia_tree_t* IpPrefixSet::tree(int family) const {
+    std::atomic<patricia_tree_t*>& slot = family == 6 ? v6_ : v4_;
+    patricia_tree_t* existing = slot.load(std::memory_order_acquire);
+    if (existing) {
+        return existing;
+    }
+    patricia_tree_t* made = patricia_new(family == 6 ? 128 : 32);
+    if (!made) {
+        return nullptr;
+    }
+    if (!slot.compare_exchange_strong(existing, made, std::memory_order_acq_rel)) {
+        Destroy_Patricia(made);  // another reader made it first
+        return existing;
+    }
+    return made;
 }
 
 int IpPrefixSet::addPrefix(const char* text, std::uint64_t value, bool overwrite) {
     if (!text) {
         return BadText;
     }
-    const std::string_view all(text);
-    const bool is_v6 = all.find(':') != std::string_view::npos;
-    const unsigned full_length = is_v6 ? 128 : 32;
-    const auto slash = all.find('/');
-    const std::string_view address = all.substr(0, slash);
-    unsigned length = full_length;
-    if (slash != std::string_view::npos) {
-        const auto parsed = parse_length(all.substr(slash + 1), full_length);
-        if (!parsed) {
-            return BadText;
-        }
-        length = *parsed;
-    }
-    if (address.size() > max_address_text) {
+    const int family = family_of(text);
+    patricia_key_t* key = patricia_parse_prefix(family, text);
+    if (!key) {
         return BadText;
     }
-    Bytes bytes{};
-    if (is_v6) {
-        char buffer[max_address_text + 1];
-        std::memcpy(buffer, address.data(), address.size());
-        buffer[address.size()] = '\0';
-        if (inet_pton(AF_INET6, buffer, bytes.data()) != 1) {
-            return BadText;
-        }
-        return insert(v6_, bytes, length, value, overwrite);
-    }
-    const auto v4 = parse_dotted_ipv4(address);
-    if (!v4) {
-        return BadText;
-    }
-    std::copy(v4->begin(), v4->end(), bytes.begin());
-    return insert(v4_, bytes, length, value, overwrite);
+    const int result = add_key(tree(family), key, value, overwrite);
+    patricia_key_unref(key);
+    return result;
 }
 
 bool IpPrefixSet::lookup(const boost::asio::ip::address& address, std::uint64_t* value) const {
-    Bytes bytes{};
+    patricia_key_t key;
     if (address.is_v4()) {
-        const auto v4 = address.to_v4().to_bytes();
-        std::copy(v4.begin(), v4.end(), bytes.begin());
-        return find(v4_, bytes, 32, value);
+        key = patricia_make_key(4, address.to_v4().to_bytes().data(), -1);
+    } else {
+        key = patricia_make_key(6, address.to_v6().to_bytes().data(), -1);
     }
-    const auto v6 = address.to_v6().to_bytes();
-    std::copy(v6.begin(), v6.end(), bytes.begin());
-    return find(v6_, bytes, 128, value);
+    const patricia_item_t* node = patricia_find_best(tree(key.family), &key, true);
+    if (node && value) {
+        *value = node->value;
+    }
+    return node != nullptr;
+}
+
+bool IpPrefixSet::lookupText(const char* text, std::uint64_t* value) const {
+    if (!text) {
+        return false;
+    }
+    const int family = family_of(text);
+    patricia_key_t* key = patricia_parse_prefix(family, text);
+    if (!key) {
+        return false;
+    }
+    const patricia_item_t* node = patricia_find_best(tree(family), key, true);
+    patricia_key_unref(key);
+    if (node && value) {
+        *value = node->value;
+    }
+    return node != nullptr;
+}
+
+int IpPrefixSet::addSpecialPurposeRanges(bool include_192_168) {
+    int result = Added;
+    for (const char* range : SpecialIpv4) {
+        if (include_192_168 || std::strcmp(range, "192.168.0.0/16") != 0) {
+            result = addPrefix(range, 0, false);
+        }
+    }
+    for (const char* range : SpecialIpv6) {
+        result = addPrefix(range, 0, false);
+    }
+    return result;
+}
+
+bool IpPrefixSet::copyFrom(const IpPrefixSet& other) {
+    if (&other == this) {
+        return false;
+    }
+    bool ok = true;
+    for (const int family : {4, 6}) {
+        const patricia_tree_t* source = (family == 6 ? other.v6_ : other.v4_).load(std::memory_order_acquire);
+        if (!source) {
+            continue;
+        }
+        ok = visit(source->root,
+                   [&](const patricia_item_t& node) {
+                       // A stack copy, so that the two sets never share a key (and its count) across threads.
+                       patricia_key_t key = *node.key;
+                       key.ref_count = 0;
+                       return add_key(tree(family), &key, node.value, true) <= AlreadyPresent;
+                   }) &&
+             ok;
+    }
+    return ok;
+}
+
+void IpPrefixSet::clear() {
+    destroy(v4_);
+    destroy(v6_);
+}
+
+bool IpPrefixSet::isEmpty() const {
+    return !v4_.load() && !v6_.load();
 }

@@ -1,39 +1,48 @@
 #pragma once
 
-#include <array>
-#include <bitset>
+#include <atomic>
 #include <boost/asio/ip/address.hpp>
 #include <cstdint>
-#include <map>
-#include <utility>
+
+struct patricia_tree_t;
 
 // A set of IPv4 and IPv6 prefixes, each with a 64-bit value, answering which
-// stored prefix is the longest one covering an address. Filled once, then
-// only read, so it has no lock of its own.
+// stored prefix is the longest one covering an address. It holds two tries,
+// each made on first use. Filled once, then read from several threads: a
+// lookup may make the missing trie of its family, and that creation is safe
+// against concurrent lookups; adding and clearing are not.
 class IpPrefixSet {
 public:
     enum AddResult { Added = 0, AlreadyPresent = 1, BadText = 2, Refused = 3 };
 
-    // Adds "a.b.c.d/len" or an IPv6 prefix (a colon selects IPv6); without "/" the full length.
-    // Returns an AddResult; an equal prefix keeps its value unless overwrite is set.
+    IpPrefixSet() = default;
+    ~IpPrefixSet();
+    IpPrefixSet(const IpPrefixSet& other);
+    IpPrefixSet& operator=(const IpPrefixSet& other);
+    IpPrefixSet(IpPrefixSet&& other) noexcept;
+    IpPrefixSet& operator=(IpPrefixSet&& other) noexcept;
+    void swap(IpPrefixSet& other) noexcept;
+
+    // Adds "a.b.c.d/len" or an IPv6 prefix (a colon selects IPv6); without "/" the full
+    // length. Returns an AddResult; an equal prefix keeps its value unless overwrite is set.
     [[nodiscard]] int addPrefix(const char* text, std::uint64_t value, bool overwrite);
     // True when a stored prefix of the address's family covers it; the longest one's value goes to *value.
     bool lookup(const boost::asio::ip::address& address, std::uint64_t* value = nullptr) const;
-    bool isEmpty() const { return v4_.prefixes.empty() && v6_.prefixes.empty(); }
-    void clear() { *this = IpPrefixSet(); }
+    // The same for an address or prefix as text: a stored prefix matches when it covers it and is not longer.
+    bool lookupText(const char* text, std::uint64_t* value = nullptr) const;
+    // The special-purpose ranges (192.168.0.0/16 only with the flag), value 0, no overwrite;
+    // the result of the last one.
+    int addSpecialPurposeRanges(bool include_192_168);
+    // Adds every prefix of the other set with its value, overwriting; true when each was added
+    // or present. False, doing nothing, for the set itself.
+    bool copyFrom(const IpPrefixSet& other);
+    void clear();
+    // Neither trie exists: nothing added or looked up since creation or clear().
+    bool isEmpty() const;
 
 private:
-    using Bytes = std::array<std::uint8_t, 16>;
-    struct Family {
-        std::map<std::pair<unsigned, Bytes>, std::uint64_t> prefixes;  // by length and masked address
-        std::bitset<129> lengths;                                      // lengths in use, to skip the rest
-    };
+    patricia_tree_t* tree(int family) const;
 
-    static Bytes masked(const Bytes& bytes, unsigned length);
-    static int insert(Family& family, const Bytes& bytes, unsigned length, std::uint64_t value,
-                      bool overwrite);
-    static bool find(const Family& family, const Bytes& bytes, unsigned full_length, std::uint64_t* value);
-
-    Family v4_;
-    Family v6_;
+    mutable std::atomic<patricia_tree_t*> v4_{nullptr};
+    mutable std::atomic<patricia_tree_t*> v6_{nullptr};
 };

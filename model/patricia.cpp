@@ -1,4 +1,4 @@
-#include "proxy/patricia.h"
+#include "model/patricia.h"
 
 #include <arpa/inet.h>
 

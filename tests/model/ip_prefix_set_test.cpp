@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "proxy/ip_prefix_set.h"
+#include "model/ip_prefix_set.h"
 
 using boost::asio::ip::make_address;
 

@@ -1,0 +1,17 @@
+#include "model/model_host.h"
+
+#include <atomic>
+
+namespace {
+
+std::atomic<ModelHost*> installedHost{nullptr};
+
+}  // namespace
+
+ModelHost* modelHost() {
+    return installedHost.load();
+}
+
+void setModelHost(ModelHost* host) {
+    installedHost.store(host);
+}
