@@ -1,44 +1,124 @@
 #include "app/morvane_app.h"
 
-#include <stdexcept>
-
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
+#include <QUrl>
 
 #include "app/error_interface.h"
+#include "app/service_addresses.h"
 #include "core/log.h"
-#include "platform/win/hot_keys.h"
+#include "platform/libmorvane/c_api.h"
+#include "relay/client_base.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
 
 MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& commandLine)
-    : QApplication(argc, argv), commandLine_(commandLine) {}
+    : QApplication(argc, argv), commandLine_(commandLine) {
+    // Every reader sees the object from here to the start of its destruction,
+    // whichever way start-up ends.
+    appInstance.store(this);
+    connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
+}
 
-MorvaneApp::~MorvaneApp() = default;
-
-void MorvaneApp::init(DiskStorage* storage) {
-    if (initialized_) {
-        throw std::runtime_error("App already initialized");
+MorvaneApp::~MorvaneApp() {
+    MorvaneApp* self = this;
+    appInstance.compare_exchange_strong(self, nullptr);
+    // A running proxy is stopped here (Proxy::stop_on_destroy) once the proxy exists.
+    networkMapTask_.waitForFinished();
+    // A session that no logout ended still has its I/O thread, which holds a
+    // reference of its own and would outlive the process's objects.
+    if (clientBase_) {
+        clientBase_->join();
     }
-    initialized_ = true;
-    storage_ = storage;
-    setHotKeyErrorReporter([this](const QString& title, const QString& text) { showError(title, text); });
+}
+
+std::shared_ptr<libmorvane::API> MorvaneApp::api() const {
+    return clientBase_ ? clientBase_->get_api() : nullptr;
+}
+
+QString MorvaneApp::authToken() const {
+    const auto current = account();
+    return current ? current->authToken : QString();
+}
+
+QString MorvaneApp::totalConnectionsId() const {
+    const auto current = account();
+    if (!current) {
+        return {};
+    }
+    return QStringLiteral("%1@%2").arg(QString::number(current->userId),
+                                       QString::fromStdString(current->fingerprint));
+}
+
+std::shared_ptr<Datacenter> MorvaneApp::findDatacenter(std::uint32_t id) const {
+    const auto table = datacenterTable();
+    if (!table) {
+        return {};
+    }
+    const auto found = table->find(id);
+    return found != table->end() ? found->second : nullptr;
+}
+
+void MorvaneApp::setWebServiceEndpoints(const libmorvane::PingedWebServices& endpoints) {
+    std::vector<QString> urls;
+    urls.reserve(endpoints.size());
+    for (const auto& endpoint : endpoints) {
+        QString host = QString::fromStdString(endpoint.host);
+        // An IPv6 literal needs its brackets to stay a valid URL.
+        if (host.contains(QLatin1Char(':'))) {
+            host = QLatin1Char('[') + host + QLatin1Char(']');
+        }
+        urls.push_back(QStringLiteral("https://%1:%2").arg(host, QString::number(endpoint.port)));
+    }
+    webServiceUrls_ = std::move(urls);
+}
+
+QString MorvaneApp::webServiceUrl() const {
+    return webServiceUrls_.empty() ? defaultWebServiceUrl() : webServiceUrls_.front();
+}
+
+void MorvaneApp::webServiceHostPort(QString& host, int& port) const {
+    const QUrl url(webServiceUrl());
+    host = url.host(QUrl::FullyDecoded);
+    port = url.port(443);
+}
+
+EventService* MorvaneApp::eventService() {
+    const MorvaneApp* app = appInstance.load();
+    return app ? app->eventService_ : nullptr;
+}
+
+PingRuleMonitor* MorvaneApp::pingRuleMonitor() {
+    const MorvaneApp* app = appInstance.load();
+    return app ? app->pingRuleMonitor_ : nullptr;
+}
+
+std::string MorvaneApp::libraryVersion() {
+    if (libraryVersion_.empty()) {
+        const char* version = morvane_library_version();
+        std::string text = version ? version : "";
+        if (text.size() >= 4 && text.ends_with(".0")) {
+            text.resize(text.size() - 2);
+        }
+        libraryVersion_ = std::move(text);
+    }
+    return libraryVersion_;
 }
 
 DialogCallback* MorvaneApp::showError(const QString& title, const QString& message) {
     if (hasLog()) {
         logError(boost::format("Error: %1% - %2%") % title.toStdString() % message.toStdString());
     }
-    return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Error), {}, {},
-                                                  false, {});
+    return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Error), {},
+                                                  {}, false, {});
 }
 
 DialogCallback* MorvaneApp::showInfo(const QString& title, const QString& message) {
     if (hasLog()) {
         logInfo(boost::format("Info: %1% - %2%") % title.toStdString() % message.toStdString());
     }
-    return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Info), {}, {},
-                                                  false, {});
+    return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Info), {},
+                                                  {}, false, {});
 }
 
 void MorvaneApp::showNotification(const QString& title, const QString& message, int severity) {
@@ -68,22 +148,15 @@ QNetworkInformation* MorvaneApp::networkInformation() {
     return networkInformation_;
 }
 
-std::string MorvaneApp::libraryVersion() { return libraryVersion_; }
-
-void MorvaneApp::setStatus(AppStatus status) {
-    if (status_.exchange(status) == status) {
-        return;
-    }
-    emit statusChanged(status);
-    if (hasLog()) {
-        logDebug(boost::format("App status: %1%") % appStateName(status));
-    }
-    // The diagnostics event "status" is sent here once the diagnostics link exists.
+bool MorvaneApp::isStartMinimized() const {
+    return hasOption("minimized");
 }
-
-bool MorvaneApp::isStartMinimized() const { return hasOption("minimized"); }
-bool MorvaneApp::isShortcutsEnabled() const { return hasOption("enable-shortcuts"); }
-bool MorvaneApp::isDebugBannersEnabled() const { return hasOption("debug-banners"); }
+bool MorvaneApp::isShortcutsEnabled() const {
+    return hasOption("enable-shortcuts");
+}
+bool MorvaneApp::isDebugBannersEnabled() const {
+    return hasOption("debug-banners");
+}
 
 void MorvaneApp::showMainWindow() {
     QMetaObject::invokeMethod(this, &MorvaneApp::raiseMainWindow, Qt::QueuedConnection);

@@ -20,6 +20,7 @@
 #include "app/message_boxes.h"
 #include "app/morvane_app.h"
 #include "app/qml_console_log.h"
+#include "app/service_addresses.h"
 #include "core/build_info.h"
 #include "core/command_line.h"
 #include "core/console_log.h"
@@ -30,6 +31,7 @@
 #include "core/settings/disk_storage.h"
 #include "model/verify_proxy_rule_file.h"
 #include "platform/crashpad/crash_reporter.h"
+#include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
 #include "platform/win/message_box.h"
 #include "platform/win/named_mutex.h"
@@ -76,7 +78,9 @@ std::shared_ptr<Log> createLogWriters(std::shared_ptr<Log> log) {
 }
 
 void writeLogHeader(const std::string& systemDescription, int argc, char** argv) {
-    // The relay library's log handlers are installed here once the library exists.
+    morvane_log_set_debug_handler(onLibraryLogDebug);
+    morvane_log_set_warning_handler(onLibraryLogWarning);
+    morvane_log_set_error_handler(onLibraryLogError);
     logInfo("Started: " + QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")).toStdString());
     logInfo("Version: " + buildVersion());
     logInfo(systemDescription);
@@ -159,6 +163,8 @@ int runClient(int argc, char** argv) {
         throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
     }
 
+    // Before the first API object exists, which the start after init makes.
+    libmorvane::configure(relayServiceConfig());
     app.init(storage);
     QApplication::setApplicationVersion(QString::fromStdString(version));
     QApplication::setApplicationName(QStringLiteral("morvane"));

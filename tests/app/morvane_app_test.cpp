@@ -1,10 +1,15 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "app/service_addresses.h"
 #include "core/command_line.h"
+#include "core/settings/disk_storage.h"
+#include "relay/client_base.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/temp_settings.h"
 
 class MorvaneAppTest : public QObject {
     Q_OBJECT
@@ -12,12 +17,39 @@ class MorvaneAppTest : public QObject {
     char arg0_[5] = "test";
     char* argv_[2] = {arg0_, nullptr};
     std::unique_ptr<MorvaneApp> app_;
+    std::unique_ptr<testing_support::TempSettings> settings_;
+
+    static void giveOptions(std::vector<const char*> options) {
+        resetCommandLineForTesting();
+        options.insert(options.begin(), "test");
+        parseCommandLine(static_cast<int>(options.size()), options.data());
+    }
+
+    // init with a fresh settings store; the queued start follows on the event loop.
+    void initWithSettings() {
+        settings_ = std::make_unique<testing_support::TempSettings>();
+        app_->init(&settings_->storage());
+    }
+
+    void startAndWait() {
+        QSignalSpy started(app_.get(), &MorvaneApp::started);
+        initWithSettings();
+        QTRY_COMPARE(started.count(), 1);
+    }
 
 private slots:
     void init() { app_ = std::make_unique<MorvaneApp>(argc_, argv_, CommandLineInterface()); }
     void cleanup() {
         app_.reset();
+        settings_.reset();
+        resetCommandLineForTesting();
         Log::resetForTesting();
+    }
+
+    void appInstanceFollowsTheObjectsLife() {
+        QCOMPARE(appInstance.load(), app_.get());
+        app_.reset();
+        QCOMPARE(appInstance.load(), nullptr);
     }
 
     void messagesGoThroughTheHubAndTheLog() {
@@ -42,9 +74,9 @@ private slots:
         QCOMPARE(notifications.count(), 2);
         QCOMPARE(notifications.at(0).at(2).toString(), "warning");
         QCOMPARE(notifications.at(1).at(2).toString(), "");
-        const std::vector<std::string> expected = {"Error: Proxy error - No packet redirection methods available",
-                                                   "Info: Title - Body", "Notification [warning]: T - M",
-                                                   "Notification []: T - M"};
+        const std::vector<std::string> expected = {
+            "Error: Proxy error - No packet redirection methods available", "Info: Title - Body",
+            "Notification [warning]: T - M", "Notification []: T - M"};
         QCOMPARE(lines, expected);
     }
 
@@ -54,20 +86,26 @@ private slots:
     }
 
     void statusWalkAnnouncesEachChangeOnce() {
+        std::vector<std::string> lines;
+        captureLogLines(lines);
         MorvaneApp& app = *app_;
         QCOMPARE(app.status(), AppStatus::started);
         QSignalSpy spy(&app, &MorvaneApp::statusChanged);
 
         app.setStatus(AppStatus::started);  // already there: nothing
-        const QList<AppStatus> walk = {AppStatus::login,   AppStatus::loading_apps, AppStatus::waiting_remote_config,
-                                       AppStatus::network_map, AppStatus::running,   AppStatus::running,
-                                       AppStatus::do_logout,   AppStatus::logout,   AppStatus::started};
+        const QList<AppStatus> walk = {
+            AppStatus::login,       AppStatus::loading_apps, AppStatus::waiting_remote_config,
+            AppStatus::network_map, AppStatus::running,      AppStatus::running,
+            AppStatus::do_logout,   AppStatus::logout,       AppStatus::started};
         for (AppStatus s : walk) {
             app.setStatus(s);
         }
         QCOMPARE(spy.count(), walk.size() - 1);  // the repeated "running" is silent
         QCOMPARE(spy.last().at(0).value<AppStatus>(), AppStatus::started);
         QCOMPARE(app.status(), AppStatus::started);
+        QCOMPARE(lines.size(), size_t(walk.size() - 1));
+        QCOMPARE(lines.front(), std::string("App status: login"));
+        QCOMPARE(lines.back(), std::string("App status: started"));
     }
 
     void statusNames_data() {
@@ -82,6 +120,161 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, name);
         QCOMPARE(QString(appStateName(static_cast<AppStatus>(value))), name);
+    }
+
+    // init ends with the update check, skipped with either option, then the first start.
+    void updateCheckPrecedesTheFirstStart_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("update check") << QString() << QStringList{"check:false", "check:true", "started"};
+        QTest::newRow("skip-update") << "--skip-update" << QStringList{"started"};
+        QTest::newRow("debug-banners") << "--debug-banners" << QStringList{"started"};
+    }
+    void updateCheckPrecedesTheFirstStart() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, events);
+        const std::string text = option.toStdString();
+        giveOptions(option.isEmpty() ? std::vector<const char*>{} : std::vector<const char*>{text.c_str()});
+        QStringList seen;
+        connect(app_.get(), &MorvaneApp::checkUpdates, this,
+                [&](bool done) { seen << (done ? "check:true" : "check:false"); });
+        connect(app_.get(), &MorvaneApp::started, this, [&] { seen << "started"; });
+        connect(app_.get(), &MorvaneApp::restarted, this, [&] { seen << "restarted"; });
+        QSignalSpy status(app_.get(), &MorvaneApp::statusChanged);
+        QSignalSpy shaperLoaded(app_.get(), &MorvaneApp::trafficShaperLoaded);
+
+        initWithSettings();
+        QVERIFY(seen.isEmpty());  // nothing before the event loop runs
+        QTRY_COMPARE(seen, events);
+        QCOMPARE(shaperLoaded.count(), 1);
+        QCOMPARE(status.count(), 0);  // the constructor already set "started"
+        QVERIFY(app_->clientBase() && !app_->clientBase()->is_stopping());
+        QCOMPARE(app_->api(), app_->clientBase()->get_api());
+    }
+
+    void startHandsTheStoredRouteSettingsToTheLibrary() {
+        giveOptions({"--skip-update"});
+        settings_ = std::make_unique<testing_support::TempSettings>();
+        auto& routes = settings_->storage().routes;
+        QVERIFY(routes.dual_bridge.write(false));
+        QVERIFY(routes.high_udp_ports.write(false));
+        QVERIFY(routes.high_qos.write(true));
+        QVERIFY(routes.realtime_optimization.write(true));
+        QVERIFY(routes.smart_optimization2.write(false));
+        QSignalSpy started(app_.get(), &MorvaneApp::started);
+        app_->init(&settings_->storage());
+        QTRY_COMPARE(started.count(), 1);
+
+        // Each switch returns the value it replaces, which is what the start stored.
+        const auto applied = app_->clientBase()->run_and_wait([api = app_->api()] {
+            return QList<bool>{
+                api->set_multibridge_routes(true), api->set_high_udp_ports(true),
+                api->set_qualitative_socket_qos(false), api->set_background_routes_update(false),
+                api->get_background_ping_smart_optimization_filter__threadsafe()->enabled.load()};
+        });
+        QCOMPARE(applied, std::optional<QList<bool>>(QList<bool>{false, false, true, true, false}));
+    }
+
+    void startReadsTheCredentialsAfreshEachTime() {
+        giveOptions({"--skip-update"});
+        startAndWait();
+        auto& email = settings_->storage().user.email;
+        QVERIFY(email.write("first@example.test"));
+        QCOMPARE(settings_->execute("UPDATE user_text SET value='second@example.test' WHERE name='email'"),
+                 QString());
+        QCOMPARE(email.read().toString(), QString("second@example.test"));
+    }
+
+    // After a logout the client starts again on a new relay client and says so.
+    void restartAfterLogout() {
+        giveOptions({"--skip-update"});
+        startAndWait();
+        const auto first = app_->clientBase();
+        first->join();  // what the logout does
+        app_->setStatus(AppStatus::logout);
+
+        QSignalSpy restarted(app_.get(), &MorvaneApp::restarted);
+        QSignalSpy status(app_.get(), &MorvaneApp::statusChanged);
+        app_->start(false);
+        QCOMPARE(restarted.count(), 1);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).value<AppStatus>(), AppStatus::started);
+        QVERIFY(app_->clientBase() != first);
+        QCOMPARE(app_->clientBase()->run_and_wait([] { return 1; }), std::optional<int>(1));
+    }
+
+    // A start over a session that no logout ended stops the old relay client first.
+    void startStopsAnUnendedSession() {
+        giveOptions({"--skip-update"});
+        startAndWait();
+        const auto old = app_->clientBase();
+        app_->start(false);
+        QVERIFY(old->is_stopping());
+        QVERIFY(!old->run_and_wait([] {}));
+    }
+
+    void accountValues() {
+        QCOMPARE(app_->authToken(), QString());
+        QCOMPARE(app_->totalConnectionsId(), QString());
+
+        auto account = std::make_shared<Account>();
+        account->fingerprint = std::string(64, 'A');
+        account->authToken = "token-1";
+        app_->setAccount(account);
+        QCOMPARE(app_->authToken(), QString("token-1"));
+        QCOMPARE(app_->totalConnectionsId(), "0@" + QString(64, 'A'));
+        account->userId = static_cast<std::int32_t>(0xFFFFFFFFu);
+        QCOMPARE(app_->totalConnectionsId(), "-1@" + QString(64, 'A'));
+        account->userId = 123456;
+        QCOMPARE(app_->totalConnectionsId(), "123456@" + QString(64, 'A'));
+    }
+
+    void webServiceEndpoints() {
+        QString host;
+        int port = 0;
+        QCOMPARE(app_->webServiceUrl(), QString("https://127.0.0.1:18443"));  // the built-in default
+        libmorvane::PingedWebServices pinged;
+        pinged.push_back({"ws1.example.test", 8443, 12});
+        pinged.push_back({"::1", 443, 30});
+        app_->setWebServiceEndpoints(pinged);
+        QCOMPARE(app_->webServiceUrl(), QString("https://ws1.example.test:8443"));
+        app_->webServiceHostPort(host, port);
+        QCOMPARE(host, QString("ws1.example.test"));
+        QCOMPARE(port, 8443);
+
+        pinged.erase(pinged.begin());
+        app_->setWebServiceEndpoints(pinged);
+        QCOMPARE(app_->webServiceUrl(), QString("https://[::1]:443"));
+        app_->webServiceHostPort(host, port);
+        QCOMPARE(host, QString("::1"));
+        QCOMPARE(port, 443);
+    }
+
+    void datacentersByIdWhileATableExists() {
+        QVERIFY(!app_->findDatacenter(7));
+        auto table = std::make_shared<Datacenters>();
+        auto datacenter = std::make_shared<Datacenter>();
+        datacenter->id = 7;
+        (*table)[7] = datacenter;
+        app_->setDatacenterTable(table);
+        QCOMPARE(app_->findDatacenter(7), (*table)[7]);
+        QVERIFY(!app_->findDatacenter(8));
+    }
+
+    // The client trusts the local service through its CA file, which the build makes.
+    void serviceCaIsTheBuildsLocalServiceCa() {
+        const QString caFile = QString::fromStdString(relayServiceConfig().ca_file);
+        QVERIFY2(caFile.endsWith("/devservice-certs/ca.pem") && QFile::exists(caFile), qPrintable(caFile));
+    }
+
+    void libraryVersionDropsTheLastZero() { QCOMPARE(app_->libraryVersion(), std::string("1.0.0")); }
+
+    void sessionServicesAreEmptyOutsideASession() {
+        QVERIFY(!MorvaneApp::eventService());
+        QVERIFY(!MorvaneApp::pingRuleMonitor());
+        QVERIFY(!app_->api());
+        app_.reset();
+        QVERIFY(!MorvaneApp::eventService());
     }
 };
 

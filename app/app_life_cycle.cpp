@@ -1,0 +1,141 @@
+// The application object's life: initialisation, the update check before the
+// first start, the start of the relay client and the status.
+#include <QTimer>
+#include <stdexcept>
+
+#include "app/morvane_app.h"
+#include "app/service_addresses.h"
+#include "core/log.h"
+#include "core/settings/disk_storage.h"
+#include "platform/libmorvane/api.h"
+#include "platform/win/diagnostics_link.h"
+#include "platform/win/hot_keys.h"
+#include "relay/client_base.h"
+
+namespace {
+
+// The stored route settings the relay library takes at each start.
+struct RelaySettings {
+    bool dualBridge = true;
+    bool highUdpPorts = true;
+    bool highQos = true;
+    bool realtimeOptimization = false;
+    bool smartOptimization = true;
+
+    // Read on the GUI thread, where the settings store's connection lives.
+    static RelaySettings read(DiskStorage& storage) {
+        auto& routes = storage.routes;
+        return {routes.dual_bridge.read().toBool(), routes.high_udp_ports.read().toBool(),
+                routes.high_qos.read().toBool(), routes.realtime_optimization.read().toBool(),
+                routes.smart_optimization2.read().toBool()};
+    }
+};
+
+// Runs on the relay I/O thread, the only thread that drives the API.
+void applyRelaySettings(libmorvane::API& api, const RelaySettings& settings) {
+    api.set_multibridge_routes(settings.dualBridge);
+    api.set_high_udp_ports(settings.highUdpPorts);
+    api.set_qualitative_socket_qos(settings.highQos);
+    api.set_background_routes_update(settings.realtimeOptimization);
+    api.get_background_ping_smart_optimization_filter__threadsafe()->enabled.exchange(
+        settings.smartOptimization);
+}
+
+}  // namespace
+
+void MorvaneApp::init(DiskStorage* storage) {
+    if (initialized_) {
+        throw std::runtime_error("App already initialized");
+    }
+    initialized_ = true;
+    storage_ = storage;
+    setHotKeyErrorReporter([this](const QString& title, const QString& text) { showError(title, text); });
+
+    // The memory-usage report's timer (option print-memory-usage) joins here with the report.
+    portalApiUrl_ = commandLine_.portalapi.empty()
+                        ? defaultPortalApiUrl()
+                        : QStringLiteral("https://") + QString::fromStdString(commandLine_.portalapi);
+    // Created here once they exist, in this order, as children: AppsModel, GameOverlay,
+    // RecentApps, LastSessionData, CommunityServersModel, NetworkInterfacesModel (its
+    // interfaceFound fills interfaceNames_) and GamePageNetworkInterfacesModel. Then the
+    // packet-driver probes, the multi-internet flag (replication/is_enabled, NetFilter SDK
+    // only), divertDriverChanged to its reaction and the relay library's four socket callbacks.
+    staging_ = QString::fromStdString(commandLine_.ws) == stagingWebServiceAddress;
+
+    QTimer::singleShot(0, this, [this] { checkUpdatesOrStart(); });
+}
+
+void MorvaneApp::checkUpdatesOrStart() {
+    if (hasOption("skip-update") || hasOption("debug-banners")) {
+        start(true);
+        return;
+    }
+    emit checkUpdates(false);
+    // The updater (AppUpdater, made once as a child) runs the check here and
+    // answers through onUpdatesChecked; until it exists no update is ever found.
+    onUpdatesChecked(false);
+}
+
+void MorvaneApp::onUpdatesChecked(bool updateWillBeInstalled) {
+    if (quitting_.load()) {
+        QCoreApplication::quit();
+    }
+    if (updateWillBeInstalled) {
+        return;  // the updater takes over
+    }
+    QTimer::singleShot(0, this, [this] {
+        emit checkUpdates(true);
+        start(true);
+    });
+}
+
+void MorvaneApp::start(bool first) {
+    if (storage_) {
+        // The credentials may change under another process's hands: always read them afresh.
+        for (Setting* credential :
+             {&storage_->user.email, &storage_->user.auth_token_enc2, &storage_->user.jwt_token}) {
+            credential->set_cache_enabled(false);
+        }
+    }
+    // A session that no logout ended would keep its I/O thread running.
+    if (clientBase_) {
+        clientBase_->join();
+    }
+    clientBase_ = std::make_shared<ClientBase>();
+    if (!clientBase_->init(commandLine_)) {
+        throw std::runtime_error("Cannot initialize client base");
+    }
+    const RelaySettings settings = storage_ ? RelaySettings::read(*storage_) : RelaySettings();
+    clientBase_->run_and_wait(
+        [api = clientBase_->get_api(), settings] { applyRelaySettings(*api, settings); });
+
+    // Joining here as their subsystems are built: the user's ping protocols into the
+    // library's atomics, FastKeys (general/quick_keys), the "redir_drivers" diagnostics
+    // event with the system-tweak advice, and TrafficShaper with its Dr.Web check.
+
+    emit trafficShaperLoaded();
+    if (first) {
+        emit started();
+    } else {
+        emit restarted();
+    }
+    startDone_ = true;
+    setStatus(AppStatus::started);
+}
+
+void MorvaneApp::setStatus(AppStatus status) {
+    if (status_.exchange(status) == status) {
+        return;
+    }
+    emit statusChanged(status);
+    if (hasLog()) {
+        logDebug(boost::format("App status: %1%") % appStateName(status));
+    }
+    sendDiagnostics("status", std::string(appStateName(status)));
+}
+
+void MorvaneApp::onAboutToQuit() {
+    logDebug("About to quit");
+    quitting_ = true;
+    // The client's stop (stop with waiting) follows here once closing is built.
+}
