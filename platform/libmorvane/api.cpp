@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "platform/libmorvane/alerts.h"
+#include "platform/libmorvane/pool_route.h"
 #include "platform/libmorvane/start_sequence.h"
+#include "platform/libmorvane/tcp_bridge_pool.h"
+#include "platform/libmorvane/udp_bridge_pool.h"
 
 namespace libmorvane {
 
@@ -26,7 +29,8 @@ API::API(std::shared_ptr<asio::io_context> io_context)
       io_context_(std::move(io_context)),
       config_(current_config()),
       stop_state_(std::make_shared<detail::StopState>()),
-      smart_filter_(std::make_shared<BackgroundPingSmartOptimizationFilter>()) {}
+      smart_filter_(std::make_shared<BackgroundPingSmartOptimizationFilter>()),
+      routes_(std::make_shared<detail::RouteSettings>()) {}
 
 API::~API() {
     stop_state_->stop();
@@ -38,7 +42,15 @@ asio::awaitable<Error> API::start(const StartupOptions& options) {
     }
     start_called_ = true;
     auto self = shared_from_this();
-    auto result = co_await detail::run_start_sequence(*this, options, get_stop_flag());
+    std::shared_ptr<const detail::World> world;
+    auto result = co_await detail::run_start_sequence(*this, options, get_stop_flag(), world);
+    if (!result.failed() && world) {
+        routes_->user_continent = user_continent;
+        auto map =
+            std::make_shared<NetworkMap>(io_context_, std::move(world), routes_, config_.bridge_ping_timeout);
+        std::lock_guard lock(network_map_mutex_);
+        network_map_ = std::move(map);
+    }
     if (!result.failed()) {
         asio::co_spawn(*io_context_, detail::poll_alerts(weak_from_this(), config_.alert_poll_interval),
                        asio::detached);
@@ -48,6 +60,68 @@ asio::awaitable<Error> API::start(const StartupOptions& options) {
 
 void API::stop() {
     stop_state_->stop();
+    for (const auto& weak : std::exchange(pools_, {})) {
+        if (auto pool = weak.lock()) {
+            pool->close("The library has been stopped");
+        }
+    }
+    if (auto map = get_nullable_network_map()) {
+        map->stop();
+    }
+}
+
+std::shared_ptr<NetworkMap> API::get_nullable_network_map() const {
+    std::lock_guard lock(network_map_mutex_);
+    return network_map_;
+}
+
+std::variant<Error, std::shared_ptr<BridgePool>> API::create_bridge_pool(const CreateConnectionArgs& args) {
+    if (stop_state_->is_set()) {
+        return Error::from_static("The library has been stopped");
+    }
+    const auto map = get_nullable_network_map();
+    if (!map || authentication_token.empty()) {
+        return Error::from_static("Bridge pools need a signed-in session");
+    }
+    auto route = detail::choose_route(*map, args, wire::derive_credential(authentication_token));
+    if (auto* error = std::get_if<Error>(&route)) {
+        return std::move(*error);
+    }
+    const detail::PoolTimings timings{config_.pool_ping_interval, config_.bridge_handshake_timeout,
+                                      config_.udp_pool_idle_timeout};
+    auto& chosen = std::get<detail::PoolRoute>(route);
+    std::shared_ptr<BridgePool> pool;
+    if (args.protocol == protocol_tcp) {
+        pool = std::make_shared<detail::TcpBridgePool>(io_context_, args, std::move(chosen), timings);
+    } else {
+        pool = std::make_shared<detail::UdpBridgePool>(io_context_, args, std::move(chosen), timings);
+    }
+    std::erase_if(pools_, [](const std::weak_ptr<BridgePool>& weak) { return weak.expired(); });
+    pools_.push_back(pool);
+    return pool;
+}
+
+std::variant<Error, Geolocation> API::get_ip_geolocation(const asio::ip::address_v4& address) const {
+    const auto map = get_nullable_network_map();
+    if (!map) {
+        return Error::from_static("The library has not been started");
+    }
+    const auto& world = map->world();
+    const auto* datacenter = world.datacenter_of(address.to_uint());
+    if (datacenter == nullptr) {
+        return Error::from_static("No location is known for the address");
+    }
+    Geolocation location;
+    if (const auto city = world.city_names.find(datacenter->city_id); city != world.city_names.end()) {
+        location.city = city->second;
+    }
+    for (const auto& [id, server] : world.final_servers) {
+        if (server->datacenter_id == datacenter->id) {
+            location.country = server->country_code;
+            break;
+        }
+    }
+    return location;
 }
 
 BorrowedStopFlag API::get_stop_flag() const {
@@ -55,19 +129,19 @@ BorrowedStopFlag API::get_stop_flag() const {
 }
 
 bool API::set_multibridge_routes(bool enabled) {
-    return std::exchange(routes_.multibridge, enabled);
+    return routes_->multibridge.exchange(enabled);
 }
 
 bool API::set_high_udp_ports(bool enabled) {
-    return std::exchange(routes_.high_udp_ports, enabled);
+    return routes_->high_udp_ports.exchange(enabled);
 }
 
 bool API::set_qualitative_socket_qos(bool enabled) {
-    return std::exchange(routes_.qualitative_socket_qos, enabled);
+    return routes_->qualitative_socket_qos.exchange(enabled);
 }
 
 bool API::set_background_routes_update(bool enabled) {
-    return std::exchange(routes_.background_routes_update, enabled);
+    return routes_->background_routes_update.exchange(enabled);
 }
 
 std::shared_ptr<BackgroundPingSmartOptimizationFilter>

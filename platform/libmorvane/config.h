@@ -27,6 +27,14 @@ struct ServiceConfig {
     std::chrono::milliseconds ping_timeout{2000};
     // Pause between two looks for alerts while signed in.
     std::chrono::milliseconds alert_poll_interval{60000};
+    // Wait for a bridge's answer to one network-map ping.
+    std::chrono::milliseconds bridge_ping_timeout{1000};
+    // Pause between two round-trip measurements of a relayed connection.
+    std::chrono::milliseconds pool_ping_interval{1000};
+    // Wait for the route's answer to a relayed connection's greeting.
+    std::chrono::milliseconds bridge_handshake_timeout{10000};
+    // A relayed UDP flow without payload either way for about this long ends.
+    std::chrono::milliseconds udp_pool_idle_timeout{60000};
 };
 
 void configure(const ServiceConfig& config);

@@ -79,6 +79,12 @@ extern "C" const char* morvane_error_to_string(int code) {
             return "Not started";
         case MORVANE_ERROR_STOPPED:
             return "Stopped";
+        case MORVANE_ERROR_ALREADY_STARTED:
+            return "Already started";
+        case MORVANE_ERROR_CLOSED:
+            return "The connection is closed or closing";
+        case MORVANE_ERROR_BUFFER_FULL:
+            return "The connection's buffer is full";
         default:
             return "Unknown error";
     }

@@ -18,8 +18,13 @@ namespace asio = boost::asio;
 
 class StartSequence {
 public:
-    StartSequence(API& api, const StartupOptions& options, BorrowedStopFlag stop)
-        : api_(api), options_(options), callbacks_(options.callbacks), stop_(std::move(stop)) {}
+    StartSequence(API& api, const StartupOptions& options, BorrowedStopFlag stop,
+                  std::shared_ptr<const World>& world)
+        : api_(api),
+          options_(options),
+          callbacks_(options.callbacks),
+          stop_(std::move(stop)),
+          world_(world) {}
 
     asio::awaitable<Error> run() {
         progress("Connecting to the service", 5);
@@ -158,6 +163,7 @@ private:
         }
         deliver_initial_data(document.get_object(), options_,
                              [this](const char* text, int percent) { progress(text, percent); });
+        world_ = read_world(document.get_object());
         co_return Error();
     }
 
@@ -165,13 +171,15 @@ private:
     const StartupOptions& options_;
     const StartCallbacks& callbacks_;
     BorrowedStopFlag stop_;
+    std::shared_ptr<const World>& world_;
     Error failure_;
 };
 
 }  // namespace
 
-asio::awaitable<Error> run_start_sequence(API& api, const StartupOptions& options, BorrowedStopFlag stop) {
-    StartSequence sequence(api, options, std::move(stop));
+asio::awaitable<Error> run_start_sequence(API& api, const StartupOptions& options, BorrowedStopFlag stop,
+                                          std::shared_ptr<const World>& world) {
+    StartSequence sequence(api, options, std::move(stop), world);
     co_return co_await sequence.run();
 }
 

@@ -75,11 +75,20 @@ class ServerFilter : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(ServerFilter, OffersTheBridgesAndServersAsked) {
     const auto data = devservice::load_service_data(MORVANE_DEVSERVICE_DATA_DIR);
-    const auto document = devservice::initial_data_for(data, GetParam().request);
+    const devservice::BridgePortMap ports{{201, {4001, 4002}}};
+    const auto document = devservice::initial_data_for(data, GetParam().request, ports);
     ASSERT_TRUE(document);
     std::set<std::int64_t> bridges;
     for (const auto& bridge : document->at("bridges").as_array()) {
         bridges.insert(bridge.at("id").as_int64());
+        if (bridge.at("id").as_int64() == 201) {
+            EXPECT_EQ(bridge.at("tcp_port").as_int64(), 4001) << "the port the relay listens on";
+            EXPECT_EQ(bridge.at("udp_port").as_int64(), 4002);
+        }
+    }
+    for (const auto& ping : document->at("bridge_pings").as_array()) {
+        EXPECT_TRUE(bridges.count(ping.at("from").as_int64()) && bridges.count(ping.at("to").as_int64()))
+            << "pings between bridges the client does not get";
     }
     if (!GetParam().bridges.empty()) {
         EXPECT_EQ(bridges, GetParam().bridges);
@@ -114,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ServerFilter, RefusesABodyThatIsNoObject) {
     const auto data = devservice::load_service_data(MORVANE_DEVSERVICE_DATA_DIR);
-    EXPECT_FALSE(devservice::initial_data_for(data, "[1]"));
-    EXPECT_FALSE(devservice::initial_data_for(data, "nope"));
+    EXPECT_FALSE(devservice::initial_data_for(data, "[1]", {}));
+    EXPECT_FALSE(devservice::initial_data_for(data, "nope", {}));
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ public:
     }
 
     const std::shared_ptr<libmorvane::API>& api() const { return api_; }
+    boost::asio::io_context& context() { return *context_; }
 
 private:
     std::shared_ptr<boost::asio::io_context> context_;

@@ -155,7 +155,9 @@ TEST_F(StartData, GeographyArrivesAsTheDataFilesHoldIt) {
         if (got.ipv4) {
             EXPECT_EQ(*got.ipv4, ipv4(text(expected, "ipv4")));
         }
-        EXPECT_EQ(got.tcp_port, expected.at("tcp_port").to_number<std::uint16_t>());
+        const auto ports = local.service().bridges()->ports().at(got.id);
+        EXPECT_EQ(got.tcp_port, ports.tcp) << "the port the bridge's relay listens on";
+        EXPECT_EQ(got.udp_port, ports.udp);
         EXPECT_EQ(got.continent, libmorvane::continent::from_code(text(expected, "continent")));
     }
 

@@ -50,7 +50,7 @@ libmorvane::StartupOptions StartEvents::install(libmorvane::StartupOptions optio
         events(d).bridges.push_back(
             {bs.id, std::string(bs.name),
              bs.ipv4.family == 4 ? std::optional(bs.ipv4.ipv4_host_order()) : std::nullopt,
-             bs.ipv6.family == 6, bs.tcp_port, std::string(bs.hostname), bs.continent});
+             bs.ipv6.family == 6, bs.tcp_port, bs.udp_port, std::string(bs.hostname), bs.continent});
     };
     callbacks.on_final_server_received = [](const libmorvane::FinalServerDescription& fs, void* d) {
         events(d).order.push_back("final");

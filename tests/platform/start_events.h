@@ -19,6 +19,7 @@ struct StartEvents {
         std::optional<std::uint32_t> ipv4;
         bool has_ipv6;
         std::uint16_t tcp_port;
+        std::uint16_t udp_port;
         std::string hostname;
         MORVANE_CONTINENT continent;
     };

@@ -1,4 +1,5 @@
-// The tests' control interface: what arrived, scripted replies, alerts, expiry and the clock.
+// The tests' control interface: what arrived, scripted replies, alerts, expiry, the clock and the bridges'
+// shaping.
 #include <openssl/crypto.h>
 
 #include <boost/json.hpp>
@@ -71,6 +72,29 @@ DevResponse Router::script(const std::string& body) {
     return {200, "{}"};
 }
 
+DevResponse Router::shape_bridge(const DevRequest& request) {
+    const auto body = object_body(request);
+    const auto* bridge = body ? body->if_contains("bridge") : nullptr;
+    const auto* latency = body ? body->if_contains("latency_ms") : nullptr;
+    const auto* loss = body ? body->if_contains("loss_percent") : nullptr;
+    const bool valid = bridge != nullptr && bridge->is_int64() &&
+                       (latency == nullptr || latency->is_int64()) && (loss == nullptr || loss->is_number());
+    if (!valid) {
+        return error_reply(400,
+                           "Bridge shaping needs a bridge id, and latency_ms and loss_percent as numbers");
+    }
+    const auto latency_ms = latency != nullptr ? latency->get_int64() : 0;
+    const auto loss_percent = loss != nullptr ? loss->to_number<double>() : 0.0;
+    if (latency_ms < 0 || latency_ms > 10000 || loss_percent < 0 || loss_percent > 100) {
+        return error_reply(400, "Latency goes from 0 to 10000 ms, loss from 0 to 100 percent");
+    }
+    if (bridges_ == nullptr || !bridges_->shape(static_cast<std::uint32_t>(bridge->get_int64()),
+                                                std::chrono::milliseconds(latency_ms), loss_percent)) {
+        return error_reply(404, "No such bridge");
+    }
+    return {200, "{}"};
+}
+
 DevResponse Router::control(const DevRequest& request) {
     if (!key_matches(request.header("x-control-key"), control_key_)) {
         recorder_.record_unexpected(request, 403);
@@ -98,6 +122,9 @@ DevResponse Router::control(const DevRequest& request) {
     if (post && path == "/control/reset") {
         recorder_.reset();
         return {200, "{}"};
+    }
+    if (post && path == "/control/bridge_shaping") {
+        return shape_bridge(request);
     }
     if (post && path == "/control/expire_tokens") {
         desk_.expire_tokens();

@@ -21,7 +21,10 @@ DevService::DevService(DevServiceOptions options)
       key_(options.login_key_file),
       alerts_(data_.alerts),
       desk_(data_, key_, clock_),
-      router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_),
+      bridges_(options.bridges
+                   ? std::make_unique<BridgeNetwork>(data_.world, desk_, clock_, options.bridge_limits)
+                   : nullptr),
+      router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get()),
       server_(context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); }) {
     port_ = server_.listen(options.address, options.port);
     thread_ = std::thread([this] { context_.run(); });

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "tools/devservice/alert_board.h"
+#include "tools/devservice/bridge_network.h"
 #include "tools/devservice/https_server.h"
 #include "tools/devservice/login_key.h"
 #include "tools/devservice/recorder.h"
@@ -29,10 +30,14 @@ struct DevServiceOptions {
     std::uint16_t port = 0;
     // Key of the control interface; empty makes a random one.
     std::string control_key;
+    // The bridges that relay clients' connections, on loopback ports of their own.
+    bool bridges = true;
+    BridgeLimits bridge_limits;
 };
 
-// The local service on its own thread: sign-in, start-time data, web API and
-// sinks over HTTPS. Throws from the constructor when its data or files are bad.
+// The local service on its own threads: sign-in, start-time data, web API and
+// sinks over HTTPS, and the bridges. Throws from the constructor when its data
+// or files are bad.
 class DevService {
 public:
     explicit DevService(DevServiceOptions options);
@@ -47,6 +52,8 @@ public:
     Recorder& recorder() { return recorder_; }
     AlertBoard& alerts() { return alerts_; }
     SignInDesk& sign_in_desk() { return desk_; }
+    // Null when the options left the bridges out.
+    BridgeNetwork* bridges() { return bridges_.get(); }
     void advance_clock(std::chrono::seconds seconds) { clock_.advance(seconds); }
 
 private:
@@ -59,6 +66,7 @@ private:
     Recorder recorder_;
     AlertBoard alerts_;
     SignInDesk desk_;
+    std::unique_ptr<BridgeNetwork> bridges_;
     Router router_;
     boost::asio::io_context context_;
     HttpsServer server_;

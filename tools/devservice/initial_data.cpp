@@ -104,9 +104,34 @@ void prune_datacenter(bj::object& datacenter, const std::set<std::int64_t>& brid
     }
 }
 
+void set_ports(bj::array& bridges, const BridgePortMap& ports) {
+    for (auto& bridge : bridges) {
+        auto& entry = bridge.get_object();
+        const auto* id = entry.if_contains("id");
+        const auto found = id != nullptr && id->is_int64()
+                               ? ports.find(static_cast<std::uint32_t>(id->get_int64()))
+                               : ports.end();
+        if (found != ports.end()) {
+            entry["tcp_port"] = std::int64_t{found->second.tcp};
+            entry["udp_port"] = std::int64_t{found->second.udp};
+        }
+    }
+}
+
+// The service's pings between the bridges the client gets.
+bj::array bridge_pings_among(const bj::object& world, const std::set<std::int64_t>& bridges) {
+    return kept(world, "bridge_pings", [&](const bj::object& ping) {
+        const auto* from = ping.if_contains("from");
+        const auto* to = ping.if_contains("to");
+        return from != nullptr && to != nullptr && from->is_int64() && to->is_int64() &&
+               bridges.count(from->get_int64()) && bridges.count(to->get_int64());
+    });
+}
+
 }  // namespace
 
-std::optional<bj::object> initial_data_for(const ServiceData& data, const std::string& request_body) {
+std::optional<bj::object> initial_data_for(const ServiceData& data, const std::string& request_body,
+                                           const BridgePortMap& ports) {
     const auto filter = read_filter(request_body);
     if (!filter) {
         return std::nullopt;
@@ -115,6 +140,7 @@ std::optional<bj::object> initial_data_for(const ServiceData& data, const std::s
     auto bridges =
         kept(data.world, "bridges", [&](const bj::object& bridge) { return filter->allows_bridge(bridge); });
     const auto bridge_ids = ids_of(bridges);
+    set_ports(bridges, ports);
     auto datacenters = kept(data.world, "datacenters", [](const bj::object&) { return true; });
     for (auto& datacenter : datacenters) {
         prune_datacenter(datacenter.get_object(), bridge_ids);
@@ -122,6 +148,7 @@ std::optional<bj::object> initial_data_for(const ServiceData& data, const std::s
     document["cities"] = kept(data.world, "cities", [](const bj::object&) { return true; });
     document["datacenters"] = std::move(datacenters);
     document["bridges"] = std::move(bridges);
+    document["bridge_pings"] = bridge_pings_among(data.world, bridge_ids);
     document["final_servers"] = kept(data.world, "final_servers",
                                      [&](const bj::object& server) { return filter->allows_branch(server); });
     document["ip_groups"] = kept(data.world, "ip_groups", [](const bj::object&) { return true; });

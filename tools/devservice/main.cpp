@@ -93,6 +93,10 @@ int main(int argc, char** argv) {
         devservice::DevService service(settings);
         std::cout << "[DevService] Listening on https://" << settings.address << ":" << service.port()
                   << std::endl;
+        if (const auto* bridges = service.bridges()) {
+            std::cout << "[DevService] " << bridges->ports().size() << " bridges relay on loopback ports"
+                      << std::endl;
+        }
         std::cout << "[DevService] Demo account: " << service.data().demo_email << " / "
                   << service.data().demo_password << std::endl;
         if (options.count("ports-file")) {

@@ -9,14 +9,15 @@ namespace devservice {
 namespace bj = boost::json;
 
 Router::Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Recorder& recorder,
-               ServiceClock& clock, const LoginKey& key, std::string control_key)
+               ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges)
     : data_(data),
       desk_(desk),
       alerts_(alerts),
       recorder_(recorder),
       clock_(clock),
       key_(key),
-      control_key_(std::move(control_key)) {}
+      control_key_(std::move(control_key)),
+      bridges_(bridges) {}
 
 DevResponse Router::handle(const DevRequest& request) {
     if (request.path.rfind("/control/", 0) == 0) {
@@ -64,7 +65,8 @@ DevResponse Router::initial_data(const DevRequest& request) {
     if (!desk_.authorize(request, refusal)) {
         return refusal;
     }
-    const auto document = initial_data_for(data_, request.body);
+    const auto document =
+        initial_data_for(data_, request.body, bridges_ ? bridges_->ports() : BridgePortMap{});
     if (!document) {
         return error_reply(400, "The start-time data request is not a JSON object");
     }

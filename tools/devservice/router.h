@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tools/devservice/alert_board.h"
+#include "tools/devservice/bridge_network.h"
 #include "tools/devservice/dev_types.h"
 #include "tools/devservice/login_key.h"
 #include "tools/devservice/recorder.h"
@@ -16,8 +17,9 @@ namespace devservice {
 // control interface and need the control key in the X-Control-Key header.
 class Router {
 public:
+    // Without bridges, the start-time data keeps the ports of the data files.
     Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Recorder& recorder,
-           ServiceClock& clock, const LoginKey& key, std::string control_key);
+           ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges);
 
     DevResponse handle(const DevRequest& request);
 
@@ -29,6 +31,7 @@ private:
     DevResponse static_route(const DevRequest& request);
     DevResponse control(const DevRequest& request);
     DevResponse script(const std::string& body);
+    DevResponse shape_bridge(const DevRequest& request);
 
     const ServiceData& data_;
     SignInDesk& desk_;
@@ -37,6 +40,7 @@ private:
     ServiceClock& clock_;
     const LoginKey& key_;
     const std::string control_key_;
+    BridgeNetwork* const bridges_;
 };
 
 }  // namespace devservice

@@ -175,6 +175,8 @@ Account* SignInDesk::find_account(const std::string& email) {
 DevResponse SignInDesk::accept(const Account& account) {
     const auto token = random_hex(32);
     tokens_[sha256_hex(token)] = {account.user_id, clock_.now_seconds() + settings_.token_lifetime_seconds};
+    const auto relay = libmorvane::wire::derive_credential(token);
+    relay_keys_[relay.key_id] = {sha256_hex(token), relay.secret};
     bj::object reply{
         {"token", token},
         {"session_id", random_hex(16)},
@@ -208,15 +210,34 @@ std::optional<std::uint32_t> SignInDesk::authorize(const DevRequest& request, De
         return std::nullopt;
     }
     const auto user_id = found->second.user_id;
-    const auto account = std::find_if(accounts_.begin(), accounts_.end(),
-                                      [&](const Account& candidate) { return candidate.user_id == user_id; });
-    if (account != accounts_.end()) {
+    if (const auto* account = account_of(user_id)) {
         if (auto status_refusal = check_status(*account)) {
             refusal = *status_refusal;
             return std::nullopt;
         }
     }
     return user_id;
+}
+
+const Account* SignInDesk::account_of(std::uint32_t user_id) const {
+    const auto account = std::find_if(accounts_.begin(), accounts_.end(),
+                                      [&](const Account& candidate) { return candidate.user_id == user_id; });
+    return account != accounts_.end() ? &*account : nullptr;
+}
+
+std::optional<libmorvane::wire::Secret> SignInDesk::relay_secret(
+    const libmorvane::wire::KeyId& key_id) const {
+    std::lock_guard lock(mutex_);
+    const auto key = relay_keys_.find(key_id);
+    const auto token = key != relay_keys_.end() ? tokens_.find(key->second.token_sha256) : tokens_.end();
+    if (token == tokens_.end() || token->second.expires_at <= clock_.now_seconds()) {
+        return std::nullopt;
+    }
+    const auto* account = account_of(token->second.user_id);
+    if (account != nullptr && check_status(*account)) {
+        return std::nullopt;
+    }
+    return key->second.secret;
 }
 
 void SignInDesk::expire_tokens() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/devservice/bridge_types.h"
 #include "tools/devservice/dev_types.h"
 #include "tools/devservice/login_key.h"
 #include "tools/devservice/service_data.h"
@@ -16,8 +17,9 @@ namespace devservice {
 
 // Sign-in by password, encrypted password, saved token or single-sign-on
 // token, with the service's error identifiers for each refusal, and the
-// tokens it issues. Thread-safe: tests reach it while the service runs.
-class SignInDesk {
+// tokens it issues. Each token comes with a relay key that the bridges accept
+// while the token is valid. Thread-safe: tests reach it while the service runs.
+class SignInDesk : public RelayKeyring {
 public:
     SignInDesk(const ServiceData& data, const LoginKey& key, const ServiceClock& clock);
 
@@ -31,6 +33,9 @@ public:
     // Marks the account's password as expired; false when there is no such account.
     bool expire_password(const std::string& email);
 
+    std::optional<libmorvane::wire::Secret> relay_secret(
+        const libmorvane::wire::KeyId& key_id) const override;
+
 private:
     struct IssuedToken {
         std::uint32_t user_id = 0;
@@ -43,16 +48,22 @@ private:
     std::optional<DevResponse> check_recaptcha(const std::string& login, const boost::json::object& request);
     std::optional<DevResponse> check_status(const Account& account) const;
     Account* find_account(const std::string& email);
+    const Account* account_of(std::uint32_t user_id) const;
     DevResponse accept(const Account& account);
 
     const SignInSettings& settings_;
     const LoginKey& key_;
     const ServiceClock& clock_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<Account> accounts_;
     const std::vector<SsoIdentity>& sso_identities_;
     std::map<std::string, IssuedToken> tokens_;   // by the token's SHA-256
     std::map<std::string, int> failed_attempts_;  // by lower-case login
+    struct RelayKey {
+        std::string token_sha256;
+        libmorvane::wire::Secret secret{};
+    };
+    std::map<libmorvane::wire::KeyId, RelayKey> relay_keys_;
 };
 
 }  // namespace devservice

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace libmorvane::detail {
+
+// UDP pings of bridges: one small datagram out, the bridge's echo back.
+// Lives on one I/O thread; close() ends every pending ping without an answer.
+class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
+public:
+    using Handler = std::function<void(std::optional<std::chrono::microseconds> round_trip)>;
+
+    explicit BridgePinger(boost::asio::io_context& io_context) : io_context_(io_context) {}
+
+    // Pings the bridge's UDP endpoint; the handler runs once, with nothing after the timeout.
+    void ping(const boost::asio::ip::udp::endpoint& bridge, std::chrono::milliseconds timeout,
+              Handler handler);
+    void close();
+
+private:
+    struct Pending {
+        boost::asio::ip::udp::endpoint bridge;
+        std::chrono::steady_clock::time_point sent;
+        Handler handler;
+        std::shared_ptr<boost::asio::steady_timer> timer;
+    };
+    struct Receiver {
+        std::optional<boost::asio::ip::udp::socket> socket;
+        std::array<std::uint8_t, 64> buffer{};
+        boost::asio::ip::udp::endpoint sender;
+    };
+
+    Receiver* receiver_for(const boost::asio::ip::udp& protocol);
+    void receive(Receiver& receiver);
+    void finish(std::uint64_t id, std::optional<std::chrono::microseconds> round_trip);
+
+    boost::asio::io_context& io_context_;
+    Receiver ipv4_;
+    Receiver ipv6_;
+    std::unordered_map<std::uint64_t, Pending> pending_;
+    bool closed_ = false;
+};
+
+}  // namespace libmorvane::detail

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <boost/asio/io_context.hpp>
+#include <boost/json/fwd.hpp>
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "tools/devservice/bridge_context.h"
+#include "tools/devservice/bridge_types.h"
+#include "tools/devservice/dev_types.h"
+
+namespace devservice {
+
+class TcpBridge;
+class UdpBridge;
+
+// The service's bridges on a thread of their own: for each bridge of the
+// world, a TCP and a UDP port on each of its addresses, which must all be
+// loopback addresses. Throws from the constructor when one is not, or when a
+// port cannot be had.
+class BridgeNetwork {
+public:
+    BridgeNetwork(const boost::json::object& world, const RelayKeyring& keyring, const ServiceClock& clock,
+                  const BridgeLimits& limits);
+    ~BridgeNetwork();
+    BridgeNetwork(const BridgeNetwork&) = delete;
+    BridgeNetwork& operator=(const BridgeNetwork&) = delete;
+
+    const BridgePortMap& ports() const { return ports_; }
+    // Adds latency to what the bridge sends towards clients and loses a share
+    // of its datagrams; false for an unknown bridge. Callable on any thread.
+    bool shape(std::uint32_t bridge, std::chrono::milliseconds latency, double loss_percent);
+
+private:
+    void open_bridge(std::uint32_t id, const std::vector<boost::asio::ip::address>& addresses);
+
+    const BridgeLimits limits_;
+    BridgeDirectory directory_;
+    BridgePortMap ports_;
+    std::vector<std::unique_ptr<BridgeContext>> contexts_;
+    // Declared after what the relays refer to, so that it and their pending work go first.
+    boost::asio::io_context io_context_;
+    std::vector<std::shared_ptr<TcpBridge>> tcp_;
+    std::vector<std::shared_ptr<UdpBridge>> udp_;
+    std::thread thread_;
+};
+
+}  // namespace devservice
