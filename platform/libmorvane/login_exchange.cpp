@@ -12,6 +12,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang 14 builds the fuzz targets).
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 // The login method's members of the body; false when there is no method.
 bool add_login_method(const LoginMethod& method, const RsaPublicKey& key, LoginRequest& request,
