@@ -4,6 +4,7 @@
 #include <QNetworkInformation>
 #include <QUrl>
 
+#include "app/app_login_host.h"
 #include "app/error_interface.h"
 #include "app/service_addresses.h"
 #include "core/log.h"
@@ -17,12 +18,17 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     // Every reader sees the object from here to the start of its destruction,
     // whichever way start-up ends.
     appInstance.store(this);
+    loginHost_ = std::make_unique<AppLoginHost>(*this);
+    setLoginHost(loginHost_.get());
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }
 
 MorvaneApp::~MorvaneApp() {
     MorvaneApp* self = this;
     appInstance.compare_exchange_strong(self, nullptr);
+    if (loginHost() == loginHost_.get()) {
+        setLoginHost(nullptr);
+    }
     // A running proxy is stopped here (Proxy::stop_on_destroy) once the proxy exists.
     networkMapTask_.waitForFinished();
     // A session that no logout ended still has its I/O thread, which holds a

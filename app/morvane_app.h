@@ -17,6 +17,7 @@
 #include "model/ip_group_map.h"
 #include "platform/libmorvane/web_service.h"
 
+class AppLoginHost;
 class ClientBase;
 class DialogCallback;
 class DiskStorage;
@@ -189,6 +190,7 @@ private:
 
     // Process lifetime.
     CommandLineInterface commandLine_;
+    std::unique_ptr<AppLoginHost> loginHost_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;
     std::atomic<AppStatus> status_{AppStatus::started};

@@ -1,0 +1,83 @@
+#include "relay/sso_flow.h"
+
+#include <QHostAddress>
+#include <QOAuth2AuthorizationCodeFlow>
+#include <QOAuthHttpServerReplyHandler>
+
+#include "core/log.h"
+#include "platform/win/shell_execute.h"
+#include "relay/login_host.h"
+#include "relay/sign_in_config.h"
+
+SsoFlow::SsoFlow(QObject* parent) : QObject(parent) {
+    qRegisterMetaType<SsoFlow::Provider>("SsoFlow::Provider");
+    connect(this, &SsoFlow::errorOccurred, this, &SsoFlow::stop);
+}
+
+bool SsoFlow::start(Provider provider) {
+    if (flow_) {
+        stop();
+    }
+    provider_ = provider;
+    const SignInConfig& config = signInConfig();
+    // The browser comes back over loopback only; no other machine may hand us a code.
+    replyHandler_ = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, config.ssoReplyPort, this);
+    if (!replyHandler_->isListening()) {
+        logError(boost::format("[OAuth2] Cannot listen on port %1%") % config.ssoReplyPort);
+        replyHandler_->deleteLater();
+        replyHandler_ = nullptr;
+        emit errorOccurred(
+            tr("Cannot receive the sign-in answer: port %1 is in use").arg(config.ssoReplyPort));
+        return false;
+    }
+    replyHandler_->setCallbackPath(QStringLiteral("/callback"));
+    replyHandler_->setCallbackText(
+        tr("Authentication successful. You may close this page and go back to the Morvane app"));
+
+    flow_ = new QOAuth2AuthorizationCodeFlow(this);
+    flow_->setReplyHandler(replyHandler_);
+    connect(flow_, &QAbstractOAuth::authorizeWithBrowser, this,
+            [](const QUrl& url) { shellExecute(url.toString(QUrl::FullyEncoded), QString(), false); });
+    connect(flow_, &QAbstractOAuth::granted, this, [this] {
+        const QString token = flow_ ? flow_->token() : QString();
+        stop();
+        emit finished(provider_, token);
+    });
+    connect(flow_, &QAbstractOAuth2::error, this, &SsoFlow::onFlowError);
+
+    const LoginHost* host = loginHost();
+    const bool staging = host && host->isStaging();
+    const auto& settings = provider == Google ? config.google : config.discord;
+    flow_->setAuthorizationUrl(QUrl(settings.authorizationUrl));
+    flow_->setAccessTokenUrl(QUrl(settings.accessTokenUrl));
+    flow_->setClientIdentifier(staging ? settings.clientIdStaging : settings.clientId);
+    const QString secret = staging ? settings.clientSecretStaging : settings.clientSecret;
+    if (!secret.isEmpty()) {
+        flow_->setClientIdentifierSharedKey(secret);
+    }
+    flow_->setScope(settings.scope);
+    logDebug("[OAuth2] Start authentication flow");
+    flow_->grant();
+    return true;
+}
+
+void SsoFlow::onFlowError(const QString& error, const QString& description, const QUrl& uri) {
+    logError(boost::format("[OAuth2] Error: %1% - %2% - %3%") % error.toStdString() %
+             description.toStdString() % uri.toString().toStdString());
+    emit errorOccurred(error);
+    emit finished(provider_, QString());
+}
+
+void SsoFlow::stop() {
+    if (!flow_) {
+        return;
+    }
+    logDebug("[OAuth2] Stop flow");
+    if (replyHandler_) {
+        replyHandler_->close();
+        replyHandler_->deleteLater();
+        replyHandler_ = nullptr;
+    }
+    flow_->deleteLater();
+    flow_ = nullptr;
+}

@@ -1,0 +1,184 @@
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrlQuery>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "core/settings/disk_storage.h"
+#include "platform/win/shell_execute.h"
+#include "relay/sign_in_config.h"
+#include "tests/relay/login_fixture.h"
+#include "tests/relay/loopback_listener.h"
+
+namespace {
+
+// The provider's authorisation server on loopback: answers every token request with the access token.
+class OAuthTokenServer : public QObject {
+public:
+    OAuthTokenServer() {
+        server_.listen(QHostAddress::LocalHost, 0);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    received_ += socket->readAll();
+                    if (!received_.contains("\r\n\r\n") || !received_.contains("code=")) {
+                        return;
+                    }
+                    ++tokenRequests;
+                    lastRequest = received_;
+                    received_.clear();
+                    const QByteArray body =
+                        R"({"access_token":"google-access-token","token_type":"bearer","expires_in":3600})";
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                  QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QString url(const char* path) const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path);
+    }
+
+    int tokenRequests = 0;
+    QByteArray lastRequest;
+
+private:
+    QTcpServer server_;
+    QByteArray received_;
+};
+
+// A loopback port nobody listens on right now.
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+class SsoSignIn : public LoginFixture {
+protected:
+    void SetUp() override {
+        LoginFixture::SetUp();
+        setShellLauncher(browser);
+        SignInConfig config;
+        config.google.authorizationUrl = provider.url("/authorize");
+        config.google.accessTokenUrl = provider.url("/token");
+        config.ssoReplyPort = freePort();
+        setSignInConfig(config);
+    }
+    void TearDown() override {
+        setShellLauncher(nullptr);
+        setSignInConfig(SignInConfig());
+        LoginFixture::TearDown();
+    }
+
+    // The consent page the flow sent the browser to.
+    QUrlQuery consent() const {
+        const auto requests = browser->requests();
+        return requests.empty() ? QUrlQuery() : QUrlQuery(QUrl(requests.back().file));
+    }
+
+    // The browser follows the provider's redirect back to the reply handler.
+    QByteArray redirect(const QString& query) {
+        const QUrl target(consent().queryItemValue(QStringLiteral("redirect_uri"), QUrl::FullyDecoded) +
+                          QStringLiteral("?") + query);
+        auto reply = QtConcurrent::run([target] {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(target.port()));
+            if (!socket.waitForConnected(5000)) {
+                return QByteArray("not connected");
+            }
+            socket.write("GET " + target.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority) +
+                         " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+            socket.waitForBytesWritten(5000);
+            QByteArray answer;
+            while (socket.waitForReadyRead(500)) {
+                answer += socket.readAll();
+            }
+            return answer;
+        });
+        while (!reply.isFinished()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return reply.result();
+    }
+
+    QString state() const { return consent().queryItemValue(QStringLiteral("state")); }
+
+    std::shared_ptr<RecordingShellLauncher> browser = std::make_shared<RecordingShellLauncher>();
+    OAuthTokenServer provider;
+};
+
+TEST_F(SsoSignIn, GoogleSignInEndsWithTheServiceTokenSavedAndThePasswordGone) {
+    ASSERT_TRUE(host.storage()->user.email.write(QStringLiteral("old@morvane.test")));
+    ASSERT_TRUE(host.storage()->user.auth_token_enc2.write(QByteArray("old")));
+    QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+    QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+
+    ASSERT_TRUE(controller->startGoogleAuth());
+    EXPECT_TRUE(listensOnLoopbackOnly(signInConfig().ssoReplyPort));
+    ASSERT_FALSE(state().isEmpty());
+    redirect(QStringLiteral("code=the-code&state=") + state());
+    waitForOutcome(succeeded, failed);
+    ASSERT_EQ(succeeded.count(), 1) << (failed.isEmpty() ? ""
+                                                         : failed.first().at(1).toString().toStdString());
+    EXPECT_EQ(provider.tokenRequests, 1);
+    EXPECT_TRUE(provider.lastRequest.contains("client_secret=local-google-client-secret"));
+    EXPECT_EQ(host.account()->email, QStringLiteral("googler@morvane.test"));
+    EXPECT_GE(host.raised, 1);
+
+    EXPECT_TRUE(host.storage()->user.email.read().toString().isEmpty());
+    EXPECT_TRUE(host.storage()->user.auth_token_enc2.read().toByteArray().isEmpty());
+    const QString savedToken = host.storage()->user.jwt_token.read().toString();
+    EXPECT_FALSE(savedToken.isEmpty());
+    EXPECT_NE(savedToken, host.account()->authToken);
+    // The reply port is free again once the flow has delivered.
+    QTcpServer again;
+    EXPECT_TRUE(again.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+}
+
+TEST_F(SsoSignIn, CallbackWithAnotherStateIsIgnored) {
+    QSignalSpy started(controller.get(), &LoginController::loginStarted);
+    ASSERT_TRUE(controller->startGoogleAuth());
+    redirect(QStringLiteral("code=forged-code&state=forged-state"));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_EQ(provider.tokenRequests, 0);
+    EXPECT_EQ(started.count(), 0);
+    controller->stopOAuth2Flow();
+}
+
+TEST_F(SsoSignIn, ProviderErrorIsShownAndEndsTheFlow) {
+    QSignalSpy started(controller.get(), &LoginController::loginStarted);
+    ASSERT_TRUE(controller->startGoogleAuth());
+    redirect(QStringLiteral("error=access_denied&state=") + state());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(host.snackbars, QStringList{QStringLiteral("Error: access_denied")});
+    EXPECT_EQ(started.count(), 0);
+    QTcpServer again;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(again.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+}
+
+TEST_F(SsoSignIn, ReplyPortInUseIsAnErrorTheUserSees) {
+    QTcpServer occupant;
+    ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+    EXPECT_FALSE(controller->startGoogleAuth());
+    ASSERT_EQ(host.snackbars.size(), 1);
+    EXPECT_TRUE(host.snackbars.first().contains(QString::number(signInConfig().ssoReplyPort)));
+    EXPECT_TRUE(browser->requests().empty());
+}
+
+TEST_F(SsoSignIn, RefusedWhileASignInRunsAndLinkPageFollowsTheProvider) {
+    ASSERT_TRUE(controller->startLogin(demoEmail, demoPassword, false));
+    EXPECT_FALSE(controller->startDiscordAuth());
+    EXPECT_FALSE(controller->startGoogleAuth());
+    EXPECT_TRUE(browser->requests().empty());
+    QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
+    QSignalSpy failed(controller.get(), &LoginController::loginFailed);
+    waitForOutcome(succeeded, failed);
+
+    controller->startLinkSSOAccount();
+    ASSERT_EQ(browser->requests().size(), 1u);
+    EXPECT_EQ(browser->requests().back().file, signInConfig().portalUrl + QStringLiteral("/login"));
+}
+
+}  // namespace
