@@ -37,13 +37,20 @@ API::~API() {
 }
 
 asio::awaitable<Error> API::start(const StartupOptions& options) {
-    if (start_called_) {
+    // A start that failed (a mistyped password, say) may be tried again; one
+    // that is running or succeeded may not.
+    if (start_running_ || started_) {
         co_return Error::from_static("The library has already been started");
     }
-    start_called_ = true;
+    start_running_ = true;
+    struct RunningFlag {
+        bool& running;
+        ~RunningFlag() { running = false; }
+    } runningFlag{start_running_};
     auto self = shared_from_this();
     std::shared_ptr<const detail::World> world;
     auto result = co_await detail::run_start_sequence(*this, options, get_stop_flag(), world);
+    started_ = !result.failed();
     if (!result.failed() && world) {
         routes_->user_continent = user_continent;
         auto map =

@@ -88,7 +88,8 @@ private:
     const std::shared_ptr<detail::StopState> stop_state_;
     const std::shared_ptr<BackgroundPingSmartOptimizationFilter> smart_filter_;
     const std::shared_ptr<detail::RouteSettings> routes_;
-    bool start_called_ = false;
+    bool start_running_ = false;
+    bool started_ = false;
     mutable std::mutex network_map_mutex_;
     std::shared_ptr<NetworkMap> network_map_;
     std::vector<std::weak_ptr<BridgePool>> pools_;
