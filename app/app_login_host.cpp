@@ -156,6 +156,10 @@ QNetworkInformation* AppLoginHost::networkInformation() {
     return app_.networkInformation();
 }
 
+std::shared_ptr<Datacenter> AppLoginHost::findDatacenter(std::uint32_t id) const {
+    return app_.findDatacenter(id);
+}
+
 void AppLoginHost::setDatacenterTable(std::shared_ptr<Datacenters> table) {
     app_.setDatacenterTable(std::move(table));
 }

@@ -27,6 +27,7 @@ public:
     const CommandLineInterface& commandLine() const override;
     QNetworkInformation* networkInformation() override;
     void setDatacenterTable(std::shared_ptr<Datacenters> table) override;
+    std::shared_ptr<Datacenter> findDatacenter(std::uint32_t id) const override;
     void setIpGroupTable(std::shared_ptr<IpGroupMap> table) override;
     void setWebServiceEndpoints(const libmorvane::PingedWebServices& endpoints) override;
     bool replacePingRuleMonitor(const InitialData& data) override;

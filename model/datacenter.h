@@ -29,6 +29,9 @@ struct Datacenter {
     std::uint32_t ping_method = 0;   // 1 ICMP echo, 2 TCP connect, 3 UDP datagram
     std::uint16_t ping_port = 0;
     std::vector<std::uint8_t> ping_payload;
+    // The service's pings from bridges to this datacenter, as the relay library
+    // delivers them; replaced as a whole while the library starts.
+    std::vector<std::uint64_t> remote_pings;
 
     // An address to ping and a usable method with what the method needs (a port, a payload).
     bool has_ping_target() const;

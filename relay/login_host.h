@@ -70,6 +70,8 @@ public:
     virtual QNetworkInformation* networkInformation() = 0;
     // Tables of the running start, safe from the I/O thread.
     virtual void setDatacenterTable(std::shared_ptr<Datacenters> table) = 0;
+    // The datacenter of the last published table, or none.
+    virtual std::shared_ptr<Datacenter> findDatacenter(std::uint32_t id) const = 0;
     virtual void setIpGroupTable(std::shared_ptr<IpGroupMap> table) = 0;
     // The web endpoints learnt at sign-in, best ping first. GUI thread.
     virtual void setWebServiceEndpoints(const libmorvane::PingedWebServices& endpoints) = 0;

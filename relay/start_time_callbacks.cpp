@@ -156,4 +156,17 @@ void installStartTimeCallbacks(libmorvane::StartupOptions& options) {
     callbacks.on_ip_groups_received = &on_ip_groups_received;
     callbacks.on_app_received = &on_app_received;
     callbacks.on_community_server_received = &on_community_server_received;
+    callbacks.on_remote_pings_received = [](const std::shared_ptr<libmorvane::RemotePings>& pings) {
+        auto* host = loginHost();
+        if (!pings || !host) {
+            return;
+        }
+        // A read while the library writes the table throws to the library, as it expects.
+        const auto guard = pings->read();
+        for (const auto& [id, entries] : guard.table()) {
+            if (const auto datacenter = host->findDatacenter(id)) {
+                datacenter->remote_pings = entries;
+            }
+        }
+    };
 }

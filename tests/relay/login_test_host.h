@@ -40,6 +40,14 @@ public:
     DiskStorage* storage() const override { return &settings_->storage(); }
     const CommandLineInterface& commandLine() const override { return cli; }
     QNetworkInformation* networkInformation() override { return nullptr; }
+    std::shared_ptr<Datacenter> findDatacenter(std::uint32_t id) const override {
+        const auto table = datacenters.load();
+        if (!table) {
+            return nullptr;
+        }
+        const auto it = table->find(id);
+        return it == table->end() ? nullptr : it->second;
+    }
     void setDatacenterTable(std::shared_ptr<Datacenters> table) override {
         datacenters.store(std::move(table));
     }

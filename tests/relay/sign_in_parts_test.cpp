@@ -5,6 +5,7 @@
 
 #include "relay/client_base.h"
 #include "relay/hardware_fingerprint.h"
+#include "relay/start_time_callbacks.h"
 #include "relay/startup_options_builder.h"
 #include "tests/relay/login_test_access.h"
 #include "tests/relay/login_test_host.h"
@@ -124,3 +125,34 @@ TEST(HardwareFingerprint, IsStableUpperCaseSha256Hex) {
 }
 
 }  // namespace
+
+TEST(StartTimeCallbacks, RemotePingsReplaceTheListsOfKnownDatacenters) {
+    LoginTestHost host;
+    auto table = std::make_shared<Datacenters>();
+    for (std::uint32_t id : {7u, 8u}) {
+        auto datacenter = std::make_shared<Datacenter>();
+        datacenter->id = id;
+        datacenter->remote_pings = {libmorvane::make_remote_ping(1, 99)};
+        (*table)[id] = datacenter;
+    }
+    host.setDatacenterTable(table);
+
+    libmorvane::StartupOptions options;
+    installStartTimeCallbacks(options);
+    ASSERT_TRUE(options.callbacks.on_remote_pings_received);
+    auto pings = std::make_shared<libmorvane::RemotePings>();
+    {
+        auto guard = pings->write();
+        guard.table()[7] = {libmorvane::make_remote_ping(3, 12), libmorvane::make_remote_ping(4, 30)};
+        guard.table()[99] = {libmorvane::make_remote_ping(5, 1)};  // unknown: skipped
+    }
+    options.callbacks.on_remote_pings_received(pings);
+
+    EXPECT_EQ(table->at(7)->remote_pings,
+              (std::vector<std::uint64_t>{libmorvane::make_remote_ping(3, 12), libmorvane::make_remote_ping(4, 30)}));
+    EXPECT_EQ(table->at(8)->remote_pings, (std::vector<std::uint64_t>{libmorvane::make_remote_ping(1, 99)}));
+
+    // Reading while the library holds the table for writing reaches the library as its error.
+    auto writing = pings->write();
+    EXPECT_THROW(options.callbacks.on_remote_pings_received(pings), std::logic_error);
+}
