@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QObject>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class QTcpSocket;
+class QTimer;
+
+// Tells whether the Internet can be reached over one address family, optionally
+// from one local address: a TCP handshake with a well-known resolver every few
+// seconds; three failed attempts in a row mean offline, one success online.
+class ConnectivityProbe : public QObject {
+    Q_OBJECT
+public:
+    struct Endpoint {
+        QHostAddress address;
+        std::uint16_t port = 0;
+    };
+
+    // family 0 probes IPv4, any other value IPv6.
+    explicit ConnectivityProbe(int family, QObject* parent = nullptr);
+
+    // Attempts bind to this address from the next one on; a null address binds nothing.
+    void setLocalAddress(const QHostAddress& address);
+    // Replaces the family's resolvers; an empty list is refused (false) and changes nothing.
+    [[nodiscard]] bool setEndpoints(std::vector<Endpoint> endpoints);
+    // Time between attempts and the limit of one attempt; take effect at the next start.
+    void setTiming(std::chrono::milliseconds period, std::chrono::milliseconds attemptTimeout);
+
+    void start();
+    void stop();
+
+    const QString& label() const { return label_; }
+
+signals:
+    // The reachability changed; the first result after start is always reported.
+    void onlineChanged(bool online);
+
+private:
+    void probe();
+    void onProbeFailed();
+    void onProbeSucceeded();
+    void updateLabel();
+
+    int family_;
+    QString label_;
+    std::vector<Endpoint> endpoints_;
+    QTcpSocket* socket_;
+    QTimer* periodTimer_;
+    QTimer* timeoutTimer_;
+    int consecutiveFailures_ = 0;
+    std::size_t nextIndex_ = 0;
+    QHostAddress localAddress_;
+    std::optional<bool> online_;
+    std::chrono::milliseconds period_{3000};
+    std::chrono::milliseconds attemptTimeout_{1500};
+};

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <functional>
+
+#include "latency/connectivity_probe.h"
+#include "tests/support/delayed_tcp_acceptor.h"
+#include "tests/support/log_lines.h"
+
+using namespace std::chrono_literals;
+using Endpoint = ConnectivityProbe::Endpoint;
+
+namespace {
+
+const QHostAddress kLoopback(QHostAddress::LocalHost);
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < limit.count()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return done();
+}
+
+// A loopback listener that counts the handshakes made with it.
+class CountingListener {
+public:
+    CountingListener() {
+        server.listen(kLoopback);
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            while (auto* socket = server.nextPendingConnection()) {
+                ++accepted;
+                socket->deleteLater();
+            }
+        });
+    }
+    Endpoint endpoint() const { return {kLoopback, server.serverPort()}; }
+    QTcpServer server;
+    int accepted = 0;
+};
+
+class ConnectivityProbeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        captureLogLines(lines);
+        probe.setTiming(100ms, 50ms);
+        QObject::connect(&probe, &ConnectivityProbe::onlineChanged,
+                         [this](bool online) { reports.push_back(online); });
+    }
+    void TearDown() override { Log::resetForTesting(); }
+
+    std::vector<std::string> lines;
+    std::vector<bool> reports;
+    ConnectivityProbe probe{0};
+    CountingListener listener;
+    testing_support::RefusingTcpPort refusing;
+    const Endpoint refused{kLoopback, refusing.port()};
+};
+
+TEST_F(ConnectivityProbeTest, FirstSuccessReportsOnlineAtOnce) {
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint()}));
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "[ConnectivityProbe] IPv4 online"), lines.end());
+}
+
+struct FailureCase {
+    const char* name;
+    bool silent;  // no answer at all rather than a refusal
+};
+
+class ConnectivityFailures : public ConnectivityProbeTest,
+                             public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConnectivityFailures, ThirdFailureInARowReportsOffline) {
+    std::optional<testing_support::DelayedTcpAcceptor> silent;
+    if (GetParam().silent) {
+        silent.emplace(std::nullopt);
+        ASSERT_TRUE(probe.setEndpoints({{kLoopback, silent->port()}}));
+    } else {
+        ASSERT_TRUE(probe.setEndpoints({refused}));
+    }
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "[ConnectivityProbe] IPv4 offline (consecutive failures: 3)"),
+        lines.end());
+    // Further failures repeat nothing.
+    waitUntil([] { return false; }, 500ms);
+    probe.stop();
+    EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
+INSTANTIATE_TEST_SUITE_P(Peers, ConnectivityFailures,
+                         ::testing::Values(FailureCase{"Refused", false}, FailureCase{"Silent", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectivityProbeTest, SuccessBetweenFailuresResetsTheCount) {
+    // Round robin: online, two failures, a success, two failures, and online again after stop and start.
+    ASSERT_TRUE(
+        probe.setEndpoints({listener.endpoint(), refused, refused, listener.endpoint(), refused, refused}));
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return listener.accepted >= 2; }));
+    waitUntil([] { return false; }, 300ms);
+    probe.stop();
+    EXPECT_EQ(reports, std::vector<bool>{true});
+
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint()}));
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return reports.size() == 2; }));
+    probe.stop();
+    EXPECT_EQ(reports, (std::vector<bool>{true, true}));
+}
+
+TEST_F(ConnectivityProbeTest, AttemptsAlternateAcrossStopAndStart) {
+    CountingListener other;
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint(), other.endpoint()}));
+    probe.setTiming(10s, 1s);  // one attempt per start
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return listener.accepted == 1; }));
+    probe.stop();
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return other.accepted == 1; }));
+    probe.stop();
+    EXPECT_EQ(listener.accepted, 1);
+}
+
+TEST_F(ConnectivityProbeTest, UnbindableLocalAddressFailsEveryAttempt) {
+    // A documentation address the machine does not have: the bind fails, nothing is sent.
+    probe.setLocalAddress(QHostAddress(QStringLiteral("192.0.2.1")));
+    EXPECT_EQ(probe.label(), QStringLiteral("IPv4 (192.0.2.1)"));
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint()}));
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return !reports.empty(); }));
+    probe.stop();
+    EXPECT_EQ(reports, std::vector<bool>{false});
+    EXPECT_EQ(listener.accepted, 0);
+}
+
+TEST_F(ConnectivityProbeTest, StopDuringAnAttemptCountsNothing) {
+    testing_support::DelayedTcpAcceptor silent(std::nullopt);
+    ASSERT_TRUE(probe.setEndpoints({{kLoopback, silent.port()}}));
+    probe.setTiming(10s, 100ms);
+    for (int i = 0; i < 4; ++i) {
+        probe.start();
+        probe.stop();
+    }
+    waitUntil([] { return false; }, 300ms);
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST(ConnectivityProbeSetup, KeepsTheResolversWhenGivenNone) {
+    ConnectivityProbe probe(1);
+    EXPECT_EQ(probe.label(), QStringLiteral("IPv6"));
+    EXPECT_FALSE(probe.setEndpoints({}));
+}
+
+}  // namespace
