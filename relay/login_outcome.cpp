@@ -1,4 +1,5 @@
 #include <QFutureWatcher>
+#include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "core/log.h"
@@ -122,16 +123,19 @@ void LoginController::startContinentLookup() {
     if (!client) {
         return;
     }
-    QtConcurrent::run(QThreadPool::globalInstance(), [client]() -> std::uint8_t {
-        return client->run_and_wait([&] { return client->get_api()->user_continent; }).value_or(0);
-    }).then(this, [](QFuture<std::uint8_t> future) {
-        if (!future.isValid()) {
-            logError("Failed to get user continent, defaulting to unknown");
-            return;
-        }
-        if (LoginHost* host = loginHost()) {
-            host->setAccountContinent(future.result());
-        }
+    // The answer comes back through postToMainThread, which drops it when the
+    // controller is gone meanwhile (a QFuture continuation would need a live context).
+    QtConcurrent::run(QThreadPool::globalInstance(), [client, self = QPointer<LoginController>(this)] {
+        const std::optional<std::uint8_t> continent =
+            client->run_and_wait([&] { return client->get_api()->user_continent; });
+        postToMainThread(self, [continent] {
+            if (!continent) {
+                logError("Failed to get user continent, defaulting to unknown");
+            }
+            if (LoginHost* host = loginHost()) {
+                host->setAccountContinent(continent.value_or(0));
+            }
+        });
     });
 }
 
