@@ -12,29 +12,9 @@
 #include "relay/client_base.h"
 #include "relay/stop_event.h"
 
+#include "tests/support/log_lines.h"
+
 namespace {
-
-// Log lines from any thread.
-class SharedLines : public Log::Writer {
-public:
-    void write(int, const std::string& message) override {
-        std::lock_guard lock(mutex_);
-        lines_.push_back(message);
-    }
-    std::vector<std::string> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    int count(const std::string& prefix) const {
-        const auto all = lines();
-        return static_cast<int>(std::count_if(all.begin(), all.end(),
-                                              [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 const std::string waitingLine = "[ClientBase] Waiting for `";
 
@@ -48,7 +28,7 @@ struct Gate {
 
 class ClientBaseTest : public QObject {
     Q_OBJECT
-    std::shared_ptr<SharedLines> log_;
+    std::shared_ptr<SharedLogLines> log_;
     std::shared_ptr<ClientBase> client_;
 
     void startClient(const CommandLineInterface& cli = {}) {
@@ -60,7 +40,7 @@ private slots:
     void initTestCase() { relay_detail::set_wait_slice_for_testing(std::chrono::milliseconds(20)); }
 
     void init() {
-        log_ = std::make_shared<SharedLines>();
+        log_ = std::make_shared<SharedLogLines>();
         Log::create()->addWriter(log_);
         startClient();
     }

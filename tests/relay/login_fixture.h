@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+
+#include "tests/support/log_lines.h"
 #include <QTemporaryDir>
 #include <boost/json.hpp>
 #include <filesystem>
@@ -41,31 +43,6 @@ inline std::filesystem::path writeLoginAccounts(const QTemporaryDir& folder) {
     std::ofstream(file) << boost::json::serialize(accounts);
     return file;
 }
-
-// Log lines from every thread.
-class SharedLogLines : public Log::Writer {
-public:
-    void write(int, const std::string& message) override {
-        std::lock_guard lock(mutex_);
-        lines_.push_back(message);
-    }
-    std::vector<std::string> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    bool contains(const std::string& part) const {
-        for (const auto& line : lines()) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
 
 // A signed-out session against the local service, with the controller QML would use.
 class LoginFixture : public ::testing::Test {

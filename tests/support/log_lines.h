@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,3 +21,32 @@ private:
 inline void captureLogLines(std::vector<std::string>& lines) {
     Log::create()->addWriter<LogLinesWriter>(lines);
 }
+
+// Keeps log lines written from any thread.
+class SharedLogLines : public Log::Writer {
+public:
+    void write(int, const std::string& message) override {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(message);
+    }
+    std::vector<std::string> lines() const {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    // Whether a line holds the text anywhere.
+    bool contains(const std::string& part) const {
+        const auto all = lines();
+        return std::any_of(all.begin(), all.end(),
+                           [&](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
+    // How many lines begin with the prefix.
+    int count(const std::string& prefix) const {
+        const auto all = lines();
+        return static_cast<int>(std::count_if(
+            all.begin(), all.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
