@@ -1,0 +1,229 @@
+#include "proxy/proxy_conn_owner_cache.h"
+
+#include <boost/asio/ip/bad_address_cast.hpp>
+#include <cwctype>
+#include <exception>
+#include <locale>
+#include <vector>
+
+#include "core/log.h"
+#include "platform/win/processes.h"
+#include "platform/win/socket_tables.h"
+
+using socket_tables::ModuleAnswer;
+using socket_tables::Protocol;
+using socket_tables::SocketRow;
+namespace ip = boost::asio::ip;
+
+namespace {
+
+constexpr std::uint32_t tcp = 6;
+constexpr std::uint32_t udp = 17;
+
+std::string narrow(const std::wstring& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const wchar_t c : text) {
+        out.push_back(static_cast<char>(c & 0xff));
+    }
+    return out;
+}
+
+std::wstring lower(std::wstring text) {
+    const std::locale locale;
+    for (wchar_t& c : text) {
+        c = std::tolower(c, locale);
+    }
+    return text;
+}
+
+// An IPv4 address as a dual-stack socket of the IPv6 table shows it.
+ip::address mapped(const ip::address& address) {
+    return address.is_v4() ? ip::address(ip::make_address_v6(ip::v4_mapped, address.to_v4())) : address;
+}
+
+bool unspecified(const ip::address& address) {
+    return address.is_unspecified();
+}
+
+bool matches(std::uint32_t protocol, const SocketRow& row, const ip::address& local, std::uint16_t local_port,
+             const ip::address& remote, std::uint16_t remote_port) {
+    if (row.local_port != local_port) {
+        return false;
+    }
+    const auto same = [](const ip::address& a, const ip::address& b) {
+        // Scope ids are not compared.
+        if (a.is_v6() && b.is_v6()) {
+            return a.to_v6().to_bytes() == b.to_v6().to_bytes();
+        }
+        return a == b;
+    };
+    if (protocol == tcp) {
+        return same(row.local_address, local) && row.remote_port == remote_port &&
+               same(row.remote_address, remote);
+    }
+    return unspecified(row.local_address) || same(row.local_address, local);
+}
+
+}  // namespace
+
+ProxyConnOwnerCache::ProxyConnOwnerCache() : ProxyConnOwnerCache(socket_tables::systemSocketTables()) {}
+
+ProxyConnOwnerCache::ProxyConnOwnerCache(std::shared_ptr<socket_tables::SocketTables> tables, Clock clock,
+                                         std::size_t max_owners, std::size_t max_names)
+    : own_process_id_(currentProcessId()),
+      tables_(std::move(tables)),
+      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })),
+      max_owners_(max_owners),
+      max_names_(max_names) {}
+
+std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::lookup(const ConnectionInfo& connection) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = owners_.find(connection);
+        if (found != owners_.end() && found->second && is_fresh(connection, *found->second, clock_())) {
+            return found->second;
+        }
+    }
+    // The system tables are read outside the lock; two threads that miss at
+    // once both read, and the later answer stays.
+    auto owner = fetch_owner(connection);
+    std::lock_guard lock(mutex_);
+    const auto now = clock_();
+    if (owners_.size() >= max_owners_ && owners_.count(connection) == 0) {
+        make_room(now);
+    }
+    owners_.insert_or_assign(connection, owner);
+    return owner;
+}
+
+bool ProxyConnOwnerCache::is_fresh(const ConnectionInfo& connection, const ProxyConnOwner& owner,
+                                   std::chrono::steady_clock::time_point now) const {
+    const auto age = now - owner.created_at;
+    if (connection.protocol == tcp) {
+        return age < std::chrono::seconds(1);
+    }
+    if (connection.protocol == udp) {
+        return age < std::chrono::seconds(3);
+    }
+    return false;
+}
+
+// Entries that are no longer fresh go first; when all are fresh the table starts over.
+void ProxyConnOwnerCache::make_room(std::chrono::steady_clock::time_point now) {
+    std::erase_if(owners_, [&](const auto& entry) {
+        return !entry.second || !is_fresh(entry.first, *entry.second, now);
+    });
+    if (owners_.size() >= max_owners_) {
+        owners_.clear();
+    }
+}
+
+std::size_t ProxyConnOwnerCache::owner_count() const {
+    std::lock_guard lock(mutex_);
+    return owners_.size();
+}
+
+bool ProxyConnOwnerCache::find_row(const ConnectionInfo& connection, SocketRow& row) {
+    const Protocol protocol = connection.protocol == tcp ? Protocol::Tcp : Protocol::Udp;
+    const bool ipv6 = connection.remote_address.is_v6();
+    std::vector<SocketRow> rows;
+    if (const int error = tables_->read(protocol, ipv6, rows); error != 0) {
+        if (hasLog()) {
+            logError("[Proxy] Cannot get system TCP/UDP-table: returned " + std::to_string(error));
+        }
+        return false;
+    }
+    for (const SocketRow& candidate : rows) {
+        if (matches(connection.protocol, candidate, connection.local_address, connection.local_port,
+                    connection.remote_address, connection.remote_port)) {
+            row = candidate;
+            return true;
+        }
+    }
+    if (ipv6) {
+        return false;
+    }
+    // A dual-stack socket of the program shows its IPv4 connection in the IPv6 table.
+    if (tables_->read(protocol, true, rows) != 0) {
+        return false;
+    }
+    const ip::address local = mapped(connection.local_address);
+    const ip::address remote = mapped(connection.remote_address);
+    for (const SocketRow& candidate : rows) {
+        if (matches(connection.protocol, candidate, local, connection.local_port, remote,
+                    connection.remote_port)) {
+            row = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::fetch_owner(const ConnectionInfo& connection) {
+    if (connection.local_address.is_v4() != connection.remote_address.is_v4()) {
+        throw ip::bad_address_cast();
+    }
+    if (connection.protocol != tcp && connection.protocol != udp) {
+        if (hasLog()) {
+            logError("[Proxy] Undefined transport layer protocol");
+        }
+        return nullptr;
+    }
+    SocketRow row;
+    if (!find_row(connection, row)) {
+        return nullptr;
+    }
+    auto owner = std::make_shared<ProxyConnOwner>();
+    owner->process_id = tables_->owner_of(row.inode);
+    owner->created_at = clock_();
+    if (owner->process_id == own_process_id_ || owner->process_id == 0) {
+        return owner;
+    }
+    const std::wstring name = module_name(owner->process_id);
+    if (!name.empty()) {
+        owner->process_file_name = lower(name);
+    }
+    return owner;
+}
+
+std::wstring ProxyConnOwnerCache::module_name(std::uint32_t process_id) {
+    std::wstring name;
+    const ModuleAnswer answer = tables_->module_name(process_id, name);
+    if (answer == ModuleAnswer::AccessDenied) {
+        std::lock_guard lock(mutex_);
+        if (const auto known = name_history_.find(process_id); known != name_history_.end()) {
+            name = known->second;
+            if (hasLog()) {
+                logDebug(boost::format(
+                             "[Proxy] Access to process %1% is denied, used module name from history: %2%") %
+                         process_id % narrow(name));
+            }
+        }
+    } else if (answer != ModuleAnswer::Found) {
+        name.clear();
+    }
+    if (name.empty()) {
+        name = process_name(process_id);
+    }
+    if (name.empty()) {
+        return name;
+    }
+    std::lock_guard lock(mutex_);
+    if (name_history_.size() >= max_names_ && name_history_.count(process_id) == 0) {
+        name_history_.clear();
+    }
+    name_history_.insert_or_assign(process_id, name);
+    return name;
+}
+
+std::wstring ProxyConnOwnerCache::process_name(std::uint32_t process_id) {
+    try {
+        return getProcessName(process_id);
+    } catch (const std::exception&) {
+        if (hasLog()) {
+            logError("Exception while getting module name");
+        }
+        return {};
+    }
+}
