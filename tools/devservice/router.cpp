@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "tools/devservice/initial_data.h"
+#include "tools/devservice/latency_api.h"
 
 namespace devservice {
 
@@ -56,6 +57,12 @@ DevResponse Router::answer(const DevRequest& request) {
     }
     if (path == "/v1/alerts/read") {
         return post ? mark_alerts_read(request) : error_reply(405, "Method not allowed");
+    }
+    if (path == latency_api::ipfix_path) {
+        return latency_api::ipfix_lookup(data_, desk_, request);
+    }
+    if (path == latency_api::report_path) {
+        return latency_api::latency_report(request, recorder_);
     }
     return static_route(request);
 }
