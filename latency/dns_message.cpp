@@ -2,38 +2,23 @@
 
 #include <QStringList>
 
+#include "core/dns_wire.h"
+
 namespace dns_message {
 namespace {
 
-constexpr int HeaderSize = 12;
-constexpr std::uint16_t TypeA = 1;
-constexpr std::uint16_t TypeAaaa = 28;
-constexpr std::uint16_t ClassIn = 1;
-
-std::uint16_t read16(const QByteArray& data, qsizetype offset) {
-    return static_cast<std::uint16_t>(static_cast<std::uint8_t>(data[offset]) << 8 |
-                                      static_cast<std::uint8_t>(data[offset + 1]));
-}
+using dns_wire::ClassIn;
+using dns_wire::HeaderSize;
+using dns_wire::TypeA;
+using dns_wire::TypeAaaa;
 
 void write16(QByteArray& data, std::uint16_t value) {
     data.append(static_cast<char>(value >> 8));
     data.append(static_cast<char>(value & 0xFF));
 }
 
-// The offset just past the name at offset: its labels up to the zero byte, or
-// up to and including a compression pointer. Nothing when it runs off the end.
-std::optional<qsizetype> skipName(const QByteArray& data, qsizetype offset) {
-    while (offset < data.size()) {
-        const auto length = static_cast<std::uint8_t>(data[offset]);
-        if (length == 0) {
-            return offset + 1;
-        }
-        if ((length & 0xC0) == 0xC0) {
-            return offset + 2 <= data.size() ? std::optional<qsizetype>(offset + 2) : std::nullopt;
-        }
-        offset += 1 + length;
-    }
-    return std::nullopt;
+dns_wire::Bytes bytesOf(const QByteArray& data) {
+    return {reinterpret_cast<const std::uint8_t*>(data.constData()), static_cast<std::size_t>(data.size())};
 }
 
 }  // namespace
@@ -59,37 +44,39 @@ QByteArray buildQuery(const QString& name, std::uint16_t id) {
 }
 
 std::optional<std::uint16_t> responseId(const QByteArray& datagram) {
-    if (datagram.size() < HeaderSize) {
+    const dns_wire::Bytes message = bytesOf(datagram);
+    if (message.size() < HeaderSize) {
         return std::nullopt;
     }
-    const auto flags = static_cast<std::uint8_t>(datagram[2]);
+    const auto flags = message[2];
     const bool isResponse = (flags & 0x80) != 0;
     const bool standardQuery = (flags & 0x78) == 0;
-    if (!isResponse || !standardQuery || read16(datagram, 4) != 1) {
+    if (!isResponse || !standardQuery || dns_wire::read16(message, 4) != 1) {
         return std::nullopt;
     }
-    return read16(datagram, 0);
+    return dns_wire::id(message);
 }
 
 bool hasAddressRecords(const QByteArray& datagram) {
-    if (datagram.size() <= HeaderSize || (static_cast<std::uint8_t>(datagram[2]) & 0x80) == 0) {
+    const dns_wire::Bytes message = bytesOf(datagram);
+    if (!dns_wire::is_response(message)) {
         return false;
     }
-    const auto questionEnd = skipName(datagram, HeaderSize);
+    const auto questionEnd = dns_wire::skip_name(message, HeaderSize);
     if (!questionEnd) {
         return false;
     }
-    qsizetype offset = *questionEnd + 4;  // type and class of the question
-    for (int answers = read16(datagram, 6); answers > 0; --answers) {
-        const auto nameEnd = skipName(datagram, offset);
-        if (!nameEnd || *nameEnd + 10 > datagram.size()) {
+    std::size_t offset = *questionEnd + 4;  // type and class of the question
+    for (int answers = dns_wire::answer_count(message); answers > 0; --answers) {
+        const auto nameEnd = dns_wire::skip_name(message, offset);
+        if (!nameEnd || *nameEnd + 10 > message.size()) {
             return false;
         }
-        const std::uint16_t type = read16(datagram, *nameEnd);
-        const std::uint16_t recordClass = read16(datagram, *nameEnd + 2);
-        const std::uint16_t dataLength = read16(datagram, *nameEnd + 8);
+        const std::uint16_t type = dns_wire::read16(message, *nameEnd);
+        const std::uint16_t recordClass = dns_wire::read16(message, *nameEnd + 2);
+        const std::uint16_t dataLength = dns_wire::read16(message, *nameEnd + 8);
         offset = *nameEnd + 10 + dataLength;
-        if (offset > datagram.size()) {
+        if (offset > message.size()) {
             return false;
         }
         if (recordClass == ClassIn &&

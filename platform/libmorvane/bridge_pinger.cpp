@@ -10,12 +10,40 @@ namespace libmorvane::detail {
 namespace asio = boost::asio;
 using boost::asio::ip::udp;
 
+namespace {
+
+// Where pings through the interface leave from; none when it has no address of that version.
+std::optional<udp::endpoint> source_address(const NetworkInterface& source, bool ipv6) {
+    if (ipv6) {
+        if (source.ipv6 == decltype(source.ipv6){}) {
+            return std::nullopt;
+        }
+        return udp::endpoint(asio::ip::address_v6(source.ipv6, source.ipv6_scope_id), 0);
+    }
+    if (source.ipv4 == decltype(source.ipv4){}) {
+        return std::nullopt;
+    }
+    return udp::endpoint(asio::ip::address_v4(source.ipv4), 0);
+}
+
+}  // namespace
+
 BridgePinger::Receiver* BridgePinger::receiver_for(const udp& protocol) {
     auto& receiver = protocol == udp::v4() ? ipv4_ : ipv6_;
     if (!receiver.socket) {
+        std::optional<udp::endpoint> bind_to;
+        if (source_) {
+            bind_to = source_address(*source_, protocol == udp::v6());
+            if (!bind_to) {
+                return nullptr;
+            }
+        }
         boost::system::error_code ec;
         receiver.socket.emplace(io_context_);
         receiver.socket->open(protocol, ec);
+        if (!ec && bind_to) {
+            receiver.socket->bind(*bind_to, ec);
+        }
         if (ec) {
             receiver.socket.reset();
             return nullptr;

@@ -11,6 +11,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/libmorvane/network_types.h"
+
 namespace libmorvane::detail {
 
 // UDP pings of bridges: one small datagram out, the bridge's echo back.
@@ -19,7 +21,11 @@ class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
 public:
     using Handler = std::function<void(std::optional<std::chrono::microseconds> round_trip)>;
 
-    explicit BridgePinger(boost::asio::io_context& io_context) : io_context_(io_context) {}
+    // Pings leave from the interface's addresses, or as the system routes them without one; over an IP
+    // version the interface has no address of, every ping goes unanswered.
+    explicit BridgePinger(boost::asio::io_context& io_context,
+                          std::optional<NetworkInterface> source = std::nullopt)
+        : io_context_(io_context), source_(std::move(source)) {}
 
     // Pings the bridge's UDP endpoint; the handler runs once, with nothing after the timeout.
     void ping(const boost::asio::ip::udp::endpoint& bridge, std::chrono::milliseconds timeout,
@@ -44,6 +50,7 @@ private:
     void finish(std::uint64_t id, std::optional<std::chrono::microseconds> round_trip);
 
     boost::asio::io_context& io_context_;
+    const std::optional<NetworkInterface> source_;
     Receiver ipv4_;
     Receiver ipv6_;
     std::unordered_map<std::uint64_t, Pending> pending_;

@@ -36,7 +36,7 @@ NetworkMap::~NetworkMap() = default;
 
 std::variant<Error, DualStackPing> NetworkMap::get_ping_from_client_to_bridge(NetworkInterfaceID interface,
                                                                               BridgeServerID bridge) const {
-    if (interface != kDefaultInterface) {
+    if (!knows_interface(interface)) {
         return Error::from_text(fmt::format("Unknown network interface #{}", interface));
     }
     if (world_->bridge(bridge) == nullptr) {
@@ -85,7 +85,63 @@ BestInitialRoutesMap NetworkMap::plan(const detail::RouteRequest& request) const
     auto complete = request;
     complete.multibridge = settings_->multibridge.load();
     complete.user_continent = settings_->user_continent.load();
-    return detail::plan_routes(*world_, client_pings_, {kDefaultInterface}, complete);
+    return detail::plan_routes(*world_, client_pings_, interface_ids(), complete);
+}
+
+std::vector<NetworkInterfaceID> NetworkMap::interface_ids() const {
+    std::vector<NetworkInterfaceID> ids{kDefaultInterface};
+    for (const auto& entry : interfaces_) {
+        ids.push_back(static_cast<NetworkInterfaceID>(entry.index));
+    }
+    return ids;
+}
+
+bool NetworkMap::knows_interface(NetworkInterfaceID interface) const {
+    const auto ids = interface_ids();
+    return std::find(ids.begin(), ids.end(), interface) != ids.end();
+}
+
+void NetworkMap::set_multi_internet_interfaces(std::vector<NetworkInterface> interfaces) {
+    // The default interface keeps its own number; an adapter listed twice counts once, as listed last.
+    std::vector<NetworkInterface> kept;
+    for (auto it = interfaces.rbegin(); it != interfaces.rend(); ++it) {
+        const auto index = static_cast<NetworkInterfaceID>(it->index);
+        const bool seen = std::any_of(kept.begin(), kept.end(), [&](const NetworkInterface& other) {
+            return static_cast<NetworkInterfaceID>(other.index) == index;
+        });
+        if (index != kDefaultInterface && !seen) {
+            kept.insert(kept.begin(), *it);
+        }
+    }
+    interfaces_ = std::move(kept);
+    // Pings in flight through the old adapters end unanswered; what they measured no longer counts.
+    for (auto it = pingers_.begin(); it != pingers_.end();) {
+        if (it->first == kDefaultInterface) {
+            ++it;
+            continue;
+        }
+        it->second->close();
+        it = pingers_.erase(it);
+    }
+    std::erase_if(client_pings_, [this](const auto& entry) { return !knows_interface(entry.first.first); });
+}
+
+const std::shared_ptr<detail::BridgePinger>& NetworkMap::pinger_for(NetworkInterfaceID interface) {
+    auto& pinger = pingers_[interface];
+    if (!pinger) {
+        const auto* source = adapter(interface);
+        pinger = std::make_shared<detail::BridgePinger>(
+            *io_context_, source != nullptr ? std::optional(*source) : std::nullopt);
+    }
+    return pinger;
+}
+
+const NetworkInterface* NetworkMap::adapter(NetworkInterfaceID interface) const {
+    const auto found =
+        std::find_if(interfaces_.begin(), interfaces_.end(), [&](const NetworkInterface& entry) {
+            return static_cast<NetworkInterfaceID>(entry.index) == interface;
+        });
+    return found != interfaces_.end() ? &*found : nullptr;
 }
 
 Error NetworkMap::ping_routes(const PingRoutesOptions& options) {
@@ -101,39 +157,48 @@ Error NetworkMap::ping_routes(const PingRoutesOptions& options) {
     }
     const bool ipv6 = pings_ipv6();
     std::vector<detail::PingRun::Target> targets;
-    for (const auto& [id, bridge] : world_->bridges) {
-        const bool wanted = options.bridge_count > 0
-                                ? chosen.count(id) != 0
-                                : !options.continents.any() || options.continents.has(bridge.continent);
-        if (!wanted || bridge.udp_port == 0) {
-            continue;
-        }
-        if (bridge.ipv4) {
-            targets.push_back({&bridge, {*bridge.ipv4, bridge.udp_port}, false});
-        }
-        if (bridge.ipv6 && ipv6) {
-            targets.push_back({&bridge, {*bridge.ipv6, bridge.udp_port}, true});
+    for (const auto interface : interface_ids()) {
+        const auto& pinger = pinger_for(interface);
+        // An adapter without an address of an IP version sends nothing over it: no attempt is made.
+        const auto* source = adapter(interface);
+        const bool over_ipv4 = source == nullptr || source->ipv4 != decltype(source->ipv4){};
+        const bool over_ipv6 = ipv6 && (source == nullptr || source->ipv6 != decltype(source->ipv6){});
+        for (const auto& [id, bridge] : world_->bridges) {
+            const bool wanted = options.bridge_count > 0
+                                    ? chosen.count(id) != 0
+                                    : !options.continents.any() || options.continents.has(bridge.continent);
+            if (!wanted || bridge.udp_port == 0) {
+                continue;
+            }
+            if (bridge.ipv4 && over_ipv4) {
+                targets.push_back({&bridge, {*bridge.ipv4, bridge.udp_port}, false, interface, pinger});
+            }
+            if (bridge.ipv6 && over_ipv6) {
+                targets.push_back({&bridge, {*bridge.ipv6, bridge.udp_port}, true, interface, pinger});
+            }
         }
     }
-    if (!pinger_) {
-        pinger_ = std::make_shared<detail::BridgePinger>(*io_context_);
-    }
-    detail::log_debug(fmt::format("[NetworkMap] Pinging {} addresses of bridges", targets.size()));
-    std::make_shared<detail::PingRun>(*io_context_, weak_from_this(), pinger_, ping_timeout_, options,
+    detail::log_debug(fmt::format("[NetworkMap] Pinging {} addresses of bridges through {} interfaces",
+                                  targets.size(), interfaces_.size() + 1));
+    std::make_shared<detail::PingRun>(*io_context_, weak_from_this(), ping_timeout_, options,
                                       std::move(targets))
         ->start();
     return {};
 }
 
-void NetworkMap::record_client_ping(BridgeServerID bridge, bool ipv6, std::optional<Ping> ping) {
-    auto& entry = client_pings_[{kDefaultInterface, bridge}];
+void NetworkMap::record_client_ping(NetworkInterfaceID interface, BridgeServerID bridge, bool ipv6,
+                                    std::optional<Ping> ping) {
+    if (!knows_interface(interface)) {
+        return;
+    }
+    auto& entry = client_pings_[{interface, bridge}];
     (ipv6 ? entry.ipv6 : entry.ipv4) = ping;
 }
 
 void NetworkMap::stop() {
     stopped_ = true;
-    if (pinger_) {
-        pinger_->close();
+    for (auto& [interface, pinger] : pingers_) {
+        pinger->close();
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <boost/asio/io_context.hpp>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <variant>
+#include <vector>
 
 #include "platform/libmorvane/error.h"
 #include "platform/libmorvane/network_types.h"
@@ -41,24 +43,43 @@ public:
     [[nodiscard]] Error get_best_initial_routes(const AppID& app, FinalServerID final_server, Port port,
                                                 GetBestInitialRoutesFlags flags, std::uint64_t routes,
                                                 BestInitialRoutesMap& result) const;
-    // Starts a run of UDP pings to the bridges; its callbacks follow on this thread.
+    // Starts a run of UDP pings to the bridges, through the default interface and each multi-internet
+    // interface; its callbacks follow on this thread.
     [[nodiscard]] Error ping_routes(const PingRoutesOptions& options);
+    // Replaces the adapters used besides the default one (none when empty); each gets its own routes,
+    // planned like the default's. What was measured through a dropped adapter is forgotten.
+    void set_multi_internet_interfaces(std::vector<NetworkInterface> interfaces);
+    const std::vector<NetworkInterface>& multi_internet_interfaces() const { return interfaces_; }
 
     // For the library's own use: the servers, and the routes a new connection may take.
     const detail::World& world() const { return *world_; }
     BestInitialRoutesMap plan(const detail::RouteRequest& request) const;
-    // Keeps what a ping run measured of one bridge over one IP version; nothing makes the part absent.
-    void record_client_ping(BridgeServerID bridge, bool ipv6, std::optional<Ping> ping);
+    // Keeps what a ping run measured of one bridge through one interface over one IP version; nothing
+    // makes the part absent. Ignored for an interface no longer in use.
+    void record_client_ping(NetworkInterfaceID interface, BridgeServerID bridge, bool ipv6,
+                            std::optional<Ping> ping);
+    // The same through the default interface.
+    void record_client_ping(BridgeServerID bridge, bool ipv6, std::optional<Ping> ping) {
+        record_client_ping(kDefaultInterface, bridge, ipv6, ping);
+    }
     // Ends the pending pings; later runs end at once.
     void stop();
     bool is_stopped() const { return stopped_; }
 
 private:
+    // The default interface, then each multi-internet one.
+    std::vector<NetworkInterfaceID> interface_ids() const;
+    bool knows_interface(NetworkInterfaceID interface) const;
+    // The multi-internet adapter of that number; null for the default interface or an unknown one.
+    const NetworkInterface* adapter(NetworkInterfaceID interface) const;
+    const std::shared_ptr<detail::BridgePinger>& pinger_for(NetworkInterfaceID interface);
+
     std::shared_ptr<boost::asio::io_context> io_context_;
     std::shared_ptr<const detail::World> world_;
     std::shared_ptr<const detail::RouteSettings> settings_;
     std::chrono::milliseconds ping_timeout_;
-    std::shared_ptr<detail::BridgePinger> pinger_;
+    std::vector<NetworkInterface> interfaces_;
+    std::map<NetworkInterfaceID, std::shared_ptr<detail::BridgePinger>> pingers_;
     detail::ClientPings client_pings_;
     bool stopped_ = false;
 };

@@ -70,6 +70,13 @@ struct MORVANE_PING_RATE_LIMIT_DETECTOR_STATISTIC {
 
 namespace libmorvane {
 
+// The protocol of one measured ping as the ping callback names it: a bit each.
+namespace measured_protocol {
+inline constexpr std::uint32_t icmp = 1;
+inline constexpr std::uint32_t tcp = 2;
+inline constexpr std::uint32_t udp = 4;
+}  // namespace measured_protocol
+
 // One run of client-to-bridge pings. The callbacks are called on the library's
 // thread with the user data last, on_done last of all; the bridge list is read
 // only during the call that starts the run.
@@ -93,6 +100,7 @@ struct PingRoutesOptions {
     void (*on_ranges_defined)(std::uint64_t total_routes, std::uint64_t total_experiments,
                               std::uint64_t streams, MORVANE_USER_DATA) = nullptr;
     void (*on_continents_defined)(MORVANE_CONTINENT, MORVANE_USER_DATA) = nullptr;
+    // protocol: one of the measured_protocol bits.
     void (*on_ping_measured)(std::uint32_t bridge, std::uint32_t protocol, std::uint8_t ip_version,
                              std::int32_t ping, MORVANE_USER_DATA) = nullptr;
     void (*on_route_analyzed)(MORVANE_CONTINENT, MORVANE_USER_DATA) = nullptr;

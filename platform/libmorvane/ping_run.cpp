@@ -16,16 +16,14 @@ namespace {
 // A ping limit is judged only after this many attempts, so that one lost ping decides nothing.
 constexpr std::uint64_t kRateLimitMinimumAttempts = 10;
 constexpr std::uint64_t kMaxStreams = 256;
-constexpr std::uint32_t kUdpProtocolCode = UpperPingProtocols::udp;
 
 }  // namespace
 
 PingRun::PingRun(boost::asio::io_context& io_context, std::weak_ptr<NetworkMap> map,
-                 std::shared_ptr<BridgePinger> pinger, std::chrono::milliseconds timeout,
-                 const PingRoutesOptions& options, std::vector<Target> targets)
+                 std::chrono::milliseconds timeout, const PingRoutesOptions& options,
+                 std::vector<Target> targets)
     : io_context_(io_context),
       map_(std::move(map)),
-      pinger_(std::move(pinger)),
       timeout_(timeout),
       options_(options),
       targets_(std::move(targets)),
@@ -78,7 +76,7 @@ void PingRun::launch() {
         const auto target = queue_.front();
         queue_.pop_front();
         ++in_flight_;
-        pinger_->ping(
+        targets_[target].pinger->ping(
             targets_[target].endpoint, timeout_,
             [self = shared_from_this(), target](std::optional<std::chrono::microseconds> round_trip) {
                 self->answered(target, round_trip);
@@ -99,13 +97,13 @@ void PingRun::answered(std::size_t target, std::optional<std::chrono::microsecon
         const auto ping = to_ping(*round_trip);
         progress.best = std::min(progress.best.value_or(ping), ping);
         if (options_.on_ping_measured) {
-            options_.on_ping_measured(entry.bridge->id, kUdpProtocolCode, entry.ipv6 ? 6 : 4, ping,
+            options_.on_ping_measured(entry.bridge->id, measured_protocol::udp, entry.ipv6 ? 6 : 4, ping,
                                       options_.user_data);
         }
     }
     if (--progress.pings_left == 0) {
         if (auto map = map_.lock()) {
-            map->record_client_ping(entry.bridge->id, entry.ipv6, progress.best);
+            map->record_client_ping(entry.interface, entry.bridge->id, entry.ipv6, progress.best);
         }
         if (--targets_left_[entry.bridge->id] == 0) {
             finish_bridge(entry.bridge->id);

@@ -20,7 +20,7 @@ namespace libmorvane::detail {
 class BridgePinger;
 
 // One run of network-map pings: every planned bridge over each IP version it
-// has, first and second passes, at most `streams` pings in flight. The lowest
+// has and through each interface, first and second passes, at most `streams` pings in flight. The lowest
 // answer of each bridge and version goes into the map when the bridge is done.
 class PingRun : public std::enable_shared_from_this<PingRun> {
 public:
@@ -28,11 +28,12 @@ public:
         const BridgeEntry* bridge = nullptr;
         boost::asio::ip::udp::endpoint endpoint;
         bool ipv6 = false;
+        NetworkInterfaceID interface = kDefaultInterface;
+        std::shared_ptr<BridgePinger> pinger;  // sends through that interface
     };
 
     PingRun(boost::asio::io_context& io_context, std::weak_ptr<NetworkMap> map,
-            std::shared_ptr<BridgePinger> pinger, std::chrono::milliseconds timeout,
-            const PingRoutesOptions& options, std::vector<Target> targets);
+            std::chrono::milliseconds timeout, const PingRoutesOptions& options, std::vector<Target> targets);
 
     // Reports the run's size, then keeps the pings flowing until all have answered or timed out.
     void start();
@@ -51,7 +52,6 @@ private:
 
     boost::asio::io_context& io_context_;
     std::weak_ptr<NetworkMap> map_;
-    std::shared_ptr<BridgePinger> pinger_;
     std::chrono::milliseconds timeout_;
     PingRoutesOptions options_;
     std::vector<Target> targets_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/asio/ip/address_v4.hpp>
 #include <set>
 
 #include "tests/platform/libmorvane_harness.h"
@@ -24,8 +25,9 @@ protected:
 
     std::shared_ptr<libmorvane::NetworkMap> map() { return client.api()->get_nullable_network_map(); }
 
-    libmorvane::DualStackPing clientPing(libmorvane::BridgeServerID bridge) {
-        auto result = client.on_io([&] { return map()->get_ping_from_client_to_bridge(0, bridge); });
+    libmorvane::DualStackPing clientPing(libmorvane::BridgeServerID bridge,
+                                         libmorvane::NetworkInterfaceID interface = 0) {
+        auto result = client.on_io([&] { return map()->get_ping_from_client_to_bridge(interface, bridge); });
         EXPECT_TRUE(std::holds_alternative<libmorvane::DualStackPing>(result));
         return std::get<libmorvane::DualStackPing>(result);
     }
@@ -63,7 +65,7 @@ TEST_F(NetworkMapPings, RunReportsItsCourseAndLeavesThePings) {
     EXPECT_EQ(run.statistic.successful_attempts, 15u);
     EXPECT_FALSE(run.statistic.detected);
     for (const auto& ping : run.pings) {
-        EXPECT_EQ(ping.protocol, libmorvane::UpperPingProtocols::udp);
+        EXPECT_EQ(ping.protocol, libmorvane::measured_protocol::udp);
         EXPECT_GE(ping.ms, 0);
     }
 
@@ -98,6 +100,62 @@ TEST_F(NetworkMapPings, ShapedBridgeShowsItsAddedLatency) {
     ASSERT_GE(best.count, 1u);
     EXPECT_EQ(best.routes[0].first_bridge, 203u);
     EXPECT_EQ(best.routes[0].second_bridge, 202u);
+}
+
+libmorvane::NetworkInterface adapter(std::int32_t index, const char* ipv4) {
+    libmorvane::NetworkInterface entry;
+    entry.index = index;
+    entry.ipv4 = boost::asio::ip::make_address_v4(ipv4).to_bytes();
+    return entry;
+}
+
+TEST_F(NetworkMapPings, MultiInternetInterfacesAreMeasuredAndRoutedEachThroughItsOwnAddress) {
+    signIn();
+    // Two loopback addresses stand for two adapters; the third adapter's address is not on this machine.
+    client.on_io([&] {
+        map()->set_multi_internet_interfaces(
+            {adapter(11, "127.0.0.2"), adapter(12, "127.0.0.3"), adapter(13, "192.0.2.1")});
+        return 0;
+    });
+    const auto run = testing_support::runPings(client, {201, 203});
+    ASSERT_EQ(run.error, 0);
+    EXPECT_TRUE(clientPing(201).ipv4 && clientPing(201).ipv6);
+    for (const libmorvane::NetworkInterfaceID interface : {11, 12}) {
+        EXPECT_TRUE(clientPing(201, interface).ipv4) << interface;
+        EXPECT_FALSE(clientPing(201, interface).ipv6) << "adapter " << interface << " has no IPv6 address";
+    }
+    EXPECT_FALSE(clientPing(201, 13).ipv4) << "nothing leaves from an address the machine lacks";
+    // The only failures are adapter 13's three IPv4 pings of each bridge: where an adapter has no
+    // address of a version, no attempt is made, so that it cannot look like a limit on pings.
+    EXPECT_EQ(run.statistic.total_attempts - run.statistic.successful_attempts, 6u);
+
+    libmorvane::BestInitialRoutesMap routes;
+    const auto plan = [&] {
+        return client.on_io([&] {
+            return map()->get_best_initial_routes({1, false}, 302, 50000, {0, 0, 0}, 4, routes);
+        });
+    };
+    ASSERT_FALSE(plan().failed());
+    ASSERT_EQ(routes.size(), 4u);
+    for (const libmorvane::NetworkInterfaceID interface : {0, 11, 12}) {
+        ASSERT_GE(routes.at(interface).count, 1u) << interface;
+        const auto first = routes.at(interface).routes[0].first_bridge;
+        EXPECT_TRUE(first == 201 || first == 203) << "only the measured bridges start routes";
+    }
+    EXPECT_EQ(routes.at(13).count, 0u) << "an adapter that reached no bridge has no route";
+    EXPECT_TRUE(std::holds_alternative<libmorvane::Error>(
+        client.on_io([&] { return map()->get_ping_from_client_to_bridge(14, 201); })));
+
+    // Dropping adapters forgets what was measured through them.
+    client.on_io([&] {
+        map()->set_multi_internet_interfaces({adapter(12, "127.0.0.3")});
+        return 0;
+    });
+    ASSERT_FALSE(plan().failed());
+    EXPECT_EQ(routes.size(), 2u);
+    EXPECT_EQ(routes.count(12), 1u);
+    EXPECT_TRUE(std::holds_alternative<libmorvane::Error>(
+        client.on_io([&] { return map()->get_ping_from_client_to_bridge(11, 201); })));
 }
 
 TEST_F(NetworkMapPings, LostPingsAreTakenForALimitOnPings) {

@@ -146,7 +146,7 @@ TEST(NetworkMapQueries, AnswerFromTheServicesTablesAndTheMeasurements) {
     ASSERT_EQ(routes.at(0).count, 1u) << "the community server allows bridge 2 only";
     EXPECT_EQ(routes.at(0).routes[0].first_bridge, 2u);
 
-    map->record_client_ping(1, true, 12);
+    map->record_client_ping(libmorvane::kDefaultInterface, 1, true, 12);
     const auto measured = std::get<DualStackPing>(map->get_ping_from_client_to_bridge(0, 1));
     EXPECT_FALSE(measured.ipv4);
     EXPECT_EQ(measured.ipv6, libmorvane::Ping{12});

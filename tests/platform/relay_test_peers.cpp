@@ -90,10 +90,10 @@ void echo_datagrams(udp::socket& socket, std::shared_ptr<UdpEchoState> state) {
 
 }  // namespace
 
-EchoServers::EchoServers() {
-    acceptor_.emplace(context_, tcp::endpoint(kLoopback, 0));
+EchoServers::EchoServers(const asio::ip::address& address) {
+    acceptor_.emplace(context_, tcp::endpoint(address, 0));
     tcp_port_ = acceptor_->local_endpoint().port();
-    udp_.emplace(context_, udp::endpoint(kLoopback, 0));
+    udp_.emplace(context_, udp::endpoint(address, 0));
     udp_port_ = udp_->local_endpoint().port();
     accept_echo(*acceptor_);
     echo_datagrams(*udp_, std::make_shared<UdpEchoState>());

@@ -12,11 +12,11 @@
 // Loopback peers at the far end of relayed connections, on Asio.
 namespace testing_support {
 
-// TCP and UDP echo on 127.0.0.1, on a thread of their own. The TCP echo
-// finishes its sending side once it has echoed everything after the peer's FIN.
+// TCP and UDP echo on a loopback address (127.0.0.1 unless told), on a thread of their own. The TCP
+// echo finishes its sending side once it has echoed everything after the peer's FIN.
 class EchoServers {
 public:
-    EchoServers();
+    explicit EchoServers(const boost::asio::ip::address& address = boost::asio::ip::address_v4::loopback());
     ~EchoServers();
     EchoServers(const EchoServers&) = delete;
     EchoServers& operator=(const EchoServers&) = delete;
