@@ -87,15 +87,18 @@ struct PingPong {
 
 }  // namespace
 
-SocketClient::SocketClient(bool tcp, std::uint16_t port) : buffer_(65536), chunk_(kChunk, 's') {
-    const auto loopback = asio::ip::make_address("127.0.0.1");
+SocketClient::SocketClient(bool tcp, std::uint16_t port, const asio::ip::address& address)
+    : buffer_(65536), chunk_(kChunk, 's') {
     if (tcp) {
         tcp_.emplace(io_.context());
-        tcp_->connect(tcp::endpoint(loopback, port));
+        tcp_->connect(tcp::endpoint(address, port));
         tcp_->set_option(tcp::no_delay(true));
     } else {
-        udp_.emplace(io_.context(), udp::endpoint(loopback, 0));
-        udp_->connect(udp::endpoint(loopback, port));
+        udp_.emplace(
+            io_.context(),
+            udp::endpoint(address.is_loopback() ? address : asio::ip::address(asio::ip::address_v4::any()),
+                          0));
+        udp_->connect(udp::endpoint(address, port));
     }
     asio::post(io_.context(), [this] { receive(); });
 }

@@ -26,10 +26,11 @@ public:
     std::function<void(std::size_t size)> on_receive;
 };
 
-// A plain socket to 127.0.0.1:port on a thread of its own.
+// A plain socket to 127.0.0.1:port (or address:port) on a thread of its own.
 class SocketClient : public Client {
 public:
-    SocketClient(bool tcp, std::uint16_t port);
+    SocketClient(bool tcp, std::uint16_t port,
+                 const boost::asio::ip::address& address = boost::asio::ip::make_address("127.0.0.1"));
     ~SocketClient() override;
     boost::asio::io_context& context() override { return io_.context(); }
     void send(const char* data, std::size_t size) override;

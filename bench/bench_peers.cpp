@@ -140,11 +140,11 @@ struct FarEnd::State {
     std::shared_ptr<std::promise<void>> sunk;
 };
 
-FarEnd::FarEnd() : state_(std::make_shared<State>()) {
+FarEnd::FarEnd(const asio::ip::address& address) : state_(std::make_shared<State>()) {
     auto& context = io_.context();
-    state_->echo_acceptor = std::make_shared<tcp::acceptor>(context, tcp::endpoint(kLoopback, 0));
-    state_->sink_acceptor = std::make_shared<tcp::acceptor>(context, tcp::endpoint(kLoopback, 0));
-    state_->datagrams = std::make_shared<udp::socket>(context, udp::endpoint(kLoopback, 0));
+    state_->echo_acceptor = std::make_shared<tcp::acceptor>(context, tcp::endpoint(address, 0));
+    state_->sink_acceptor = std::make_shared<tcp::acceptor>(context, tcp::endpoint(address, 0));
+    state_->datagrams = std::make_shared<udp::socket>(context, udp::endpoint(address, 0));
     echo_tcp_ = state_->echo_acceptor->local_endpoint().port();
     sink_ = state_->sink_acceptor->local_endpoint().port();
     echo_udp_ = state_->datagrams->local_endpoint().port();
@@ -230,18 +230,19 @@ void relay_datagrams(std::shared_ptr<ReferenceRelay::State> state) {
 
 }  // namespace
 
-ReferenceRelay::ReferenceRelay(std::uint16_t tcp_target, std::uint16_t udp_target)
+ReferenceRelay::ReferenceRelay(std::uint16_t tcp_target, std::uint16_t udp_target,
+                               const asio::ip::address& target_address)
     : state_(std::make_shared<State>()) {
     auto& context = io_.context();
     state_->acceptor = std::make_shared<tcp::acceptor>(context, tcp::endpoint(kLoopback, 0));
     state_->datagrams = std::make_shared<udp::socket>(context, udp::endpoint(kLoopback, 0));
-    state_->udp_target = udp::endpoint(kLoopback, udp_target);
+    state_->udp_target = udp::endpoint(target_address, udp_target);
     tcp_port_ = state_->acceptor->local_endpoint().port();
     udp_port_ = state_->datagrams->local_endpoint().port();
-    asio::post(context, [state = state_, tcp_target] {
-        accept_loop(state->acceptor, [tcp_target](std::shared_ptr<tcp::socket> client) {
+    asio::post(context, [state = state_, target = tcp::endpoint(target_address, tcp_target)] {
+        accept_loop(state->acceptor, [target](std::shared_ptr<tcp::socket> client) {
             auto server = std::make_shared<tcp::socket>(client->get_executor());
-            server->connect(tcp::endpoint(kLoopback, tcp_target));
+            server->connect(target);
             server->set_option(tcp::no_delay(true));
             pump(client, server, 16384);
             pump(server, client, 16384);
@@ -265,11 +266,11 @@ bool SocatHop::available() {
     return false;
 }
 
-SocatHop::SocatHop(bool tcp, std::uint16_t target) : port_(free_port()) {
+SocatHop::SocatHop(bool tcp, std::uint16_t target, const std::string& target_address) : port_(free_port()) {
     const auto listen = std::string(tcp ? "TCP-LISTEN:" : "UDP-LISTEN:") + std::to_string(port_) +
                         ",bind=127.0.0.1,reuseaddr,fork" + (tcp ? ",nodelay" : "");
-    const auto connect =
-        std::string(tcp ? "TCP:" : "UDP:") + "127.0.0.1:" + std::to_string(target) + (tcp ? ",nodelay" : "");
+    const auto connect = std::string(tcp ? "TCP:" : "UDP:") + target_address + ":" + std::to_string(target) +
+                         (tcp ? ",nodelay" : "");
     std::vector<std::string> arguments{"socat", "-b16384", listen, connect};
     std::vector<char*> argv;
     for (auto& argument : arguments) {

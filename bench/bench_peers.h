@@ -29,10 +29,10 @@ private:
     std::thread thread_;
 };
 
-// TCP and UDP echo, and a TCP sink that counts what it receives, on 127.0.0.1.
+// TCP and UDP echo, and a TCP sink that counts what it receives, on 127.0.0.1 (or the address given).
 class FarEnd {
 public:
-    FarEnd();
+    explicit FarEnd(const boost::asio::ip::address& address = boost::asio::ip::make_address("127.0.0.1"));
     std::uint16_t echo_tcp() const { return echo_tcp_; }
     std::uint16_t echo_udp() const { return echo_udp_; }
     std::uint16_t sink() const { return sink_; }
@@ -53,7 +53,10 @@ private:
 // TCP copied both ways and UDP with one socket per client towards the target.
 class ReferenceRelay {
 public:
-    ReferenceRelay(std::uint16_t tcp_target, std::uint16_t udp_target);
+    // The targets on 127.0.0.1, or on target_address.
+    ReferenceRelay(
+        std::uint16_t tcp_target, std::uint16_t udp_target,
+        const boost::asio::ip::address& target_address = boost::asio::ip::make_address("127.0.0.1"));
     ~ReferenceRelay();
     std::uint16_t tcp_port() const { return tcp_port_; }
     std::uint16_t udp_port() const { return udp_port_; }
@@ -71,7 +74,7 @@ private:
 class SocatHop {
 public:
     static bool available();
-    SocatHop(bool tcp, std::uint16_t target);
+    SocatHop(bool tcp, std::uint16_t target, const std::string& target_address = "127.0.0.1");
     ~SocatHop();
     std::uint16_t port() const { return port_; }
 

@@ -181,6 +181,7 @@ struct Settings {
     std::uint64_t stream_bytes = 512ull << 20;
     std::size_t rounds = 20000;
     std::size_t paced_rounds = 300;
+    std::string only;  // when set: the ping-pong scenarios whose name holds it, and no stream
 };
 
 using ClientFactory = std::function<std::unique_ptr<Client>(bool tcp, bool sink)>;
@@ -205,13 +206,16 @@ const std::vector<std::pair<std::string, std::pair<bool, int>>> kPingScenarios{
 Figures measure(const Path& path, bench::FarEnd& far_end, const Settings& settings) {
     Figures figures;
     std::vector<double> rates;
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 0; run < 3 && settings.only.empty(); ++run) {
         auto client = path.make(true, true);
         rates.push_back(bench::stream_rate(*client, far_end, settings.stream_bytes));
     }
     std::sort(rates.begin(), rates.end());
-    figures.stream_mb_s = rates[1];
+    figures.stream_mb_s = rates.empty() ? 0 : rates[1];
     for (const auto& [name, scenario] : kPingScenarios) {
+        if (name.find(settings.only) == std::string::npos) {
+            continue;
+        }
         auto client = path.make(scenario.first, false);
         const auto pace = std::chrono::milliseconds(scenario.second);
         figures.pings[name] =
@@ -232,12 +236,17 @@ void print(const std::vector<std::pair<std::string, Figures>>& results, const Se
         }
     }
     const auto& pool = results.back().second;
-    fmt::print("\nTCP stream of {} MiB, MB/s (median of 3)\n", settings.stream_bytes >> 20);
-    for (const auto& [name, figures] : results) {
-        fmt::print("  {:<18} {:>9.0f}   pool / this = {}\n", name, figures.stream_mb_s,
-                   ratio(pool.stream_mb_s, figures.stream_mb_s));
+    if (settings.only.empty()) {
+        fmt::print("\nTCP stream of {} MiB, MB/s (median of 3)\n", settings.stream_bytes >> 20);
+        for (const auto& [name, figures] : results) {
+            fmt::print("  {:<18} {:>9.0f}   pool / this = {}\n", name, figures.stream_mb_s,
+                       ratio(pool.stream_mb_s, figures.stream_mb_s));
+        }
     }
     for (const auto& [scenario, unused] : kPingScenarios) {
+        if (!pool.pings.count(scenario)) {
+            continue;
+        }
         fmt::print("\n{}: round trip p50 / p99, microseconds\n", scenario);
         for (const auto& [name, figures] : results) {
             const auto& own = figures.pings.at(scenario);
@@ -245,6 +254,9 @@ void print(const std::vector<std::pair<std::string, Figures>>& results, const Se
             fmt::print("  {:<18} {:>8.1f} / {:>8.1f}   pool / this = {} / {}\n", name, own.p50_us, own.p99_us,
                        ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us));
         }
+    }
+    if (!settings.only.empty()) {
+        return;
     }
     const auto& reference_ping = reference->pings.at(kPingScenarios.front().first);
     fmt::print("\nPool against the reference relay: stream {}x, TCP back-to-back p50 {}x\n",
@@ -256,8 +268,20 @@ void print(const std::vector<std::pair<std::string, Figures>>& results, const Se
 
 int main(int argc, char** argv) {
     Settings settings;
-    if (argc > 1 && std::string(argv[1]) == "--quick") {
-        settings = {64ull << 20, 3000, 100};
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--quick") {
+            settings.stream_bytes = 64ull << 20;
+            settings.rounds = 3000;
+            settings.paced_rounds = 100;
+        } else if (argument == "--only" && i + 1 < argc) {
+            settings.only = argv[++i];
+        } else if (argument == "--paced-rounds" && i + 1 < argc) {
+            settings.paced_rounds = std::stoul(argv[++i]);
+        } else {
+            fmt::print(stderr, "Usage: {} [--quick] [--only SCENARIO-PART] [--paced-rounds N]\n", argv[0]);
+            return EXIT_FAILURE;
+        }
     }
     bench::FarEnd far_end;
     auto socket_path = [&far_end](std::function<std::uint16_t(bool tcp, bool sink)> port) {

@@ -143,9 +143,18 @@ void LocalServer::retry_later(std::function<void()> again) {
         });
 }
 
+boost::system::error_code LocalServer::outcome(FaultSite site, const boost::system::error_code& error) const {
+    if (error || !inject_fault) {
+        return error;
+    }
+    return inject_fault(site);
+}
+
 void LocalServer::accept_tcp_connection(Acceptor& acceptor, const TcpSocketPtr& socket,
-                                        const boost::system::error_code& error) {
-    if (error) {
+                                        const boost::system::error_code& accepted) {
+    if (const auto error = outcome(FaultSite::accept, accepted)) {
+        boost::system::error_code ignored;
+        socket->close(ignored);
         if (!stopped_) {
             logError("[Proxy] Cannot accept LS TCP-connection: " + error.message());
             // A failure here (descriptors used up, say) must not end accepting for the run.

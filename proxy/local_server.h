@@ -63,6 +63,12 @@ public:
     std::function<void(const std::shared_ptr<Connection>&, const char*)> connection_rejected;
     std::function<void()> high_rtt_detected;
 
+    // Where a test can make the servers' own socket operations fail.
+    enum class FaultSite { accept, udp_receive };
+    // Tests only, set on the relay I/O thread: asked as each accept or UDP receive completes; an error
+    // it returns stands for the outcome (an accepted connection is then dropped).
+    std::function<boost::system::error_code(FaultSite)> inject_fault;
+
     SharedBuffer acquire_buffer(std::size_t size);
     std::shared_ptr<RelayedConnection> find_connection(std::uint32_t id) const;
 
@@ -94,6 +100,7 @@ private:
                                                   const ConnectionInfo& info, bool is_tcp,
                                                   std::optional<BridgePoolCloseGuard>& guard);
     void on_stop();
+    boost::system::error_code outcome(FaultSite site, const boost::system::error_code& error) const;
     void retry_later(std::function<void()> again);
 
     std::uint16_t start_udp_server();

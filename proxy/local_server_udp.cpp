@@ -75,8 +75,8 @@ void LocalServer::async_read_udp_socket(std::size_t index) {
     slot.buffer.resize(kDatagramBuffer);
     udp_socket_->async_receive_from(
         asio::buffer(slot.buffer), slot.sender,
-        [self = shared_from_this(), index](const boost::system::error_code& error, std::size_t bytes) {
-            if (error) {
+        [self = shared_from_this(), index](const boost::system::error_code& received, std::size_t bytes) {
+            if (const auto error = self->outcome(FaultSite::udp_receive, received)) {
                 if (error == asio::error::operation_aborted || self->stopped_) {
                     return;
                 }

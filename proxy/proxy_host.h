@@ -35,6 +35,9 @@ public:
     virtual std::optional<int> reuse_udp_bridge_timeout(std::int32_t app_id, std::uint16_t remote_port) = 0;
     // The public web host that the firewall check connects to.
     virtual QString firewall_check_host() = 0;
+    // Re-creates the system firewall's allow rules (in and out) for the program; throws
+    // std::exception on failure. Without a firewall to configure there is nothing to do.
+    virtual void add_firewall_rules() {}
 };
 
 // The installed host, or null. Read from any thread.

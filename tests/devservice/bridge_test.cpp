@@ -238,6 +238,26 @@ TEST_F(Bridges, TcpRouteCarriesTheStreamAfterItsAnswer) {
     EXPECT_EQ(echoed.error, asio::error::eof) << "the echo's FIN comes back through both bridges";
 }
 
+TEST_F(Bridges, TcpLossHoldsSegmentsBackButLosesNoByte) {
+    ASSERT_TRUE(bridges->shape(201, std::chrono::milliseconds(0), 100));
+    auto [answer, socket] = greetTcp(wire::encode(greeting(wire::transport_tcp, {201, 0}, echo.tcp_port())));
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->type, wire::ready);
+
+    std::string sent(100000, '\0');
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        sent[i] = static_cast<char>('a' + i % 23);
+    }
+    const auto started = std::chrono::steady_clock::now();
+    asio::write(*socket, asio::buffer(sent));
+    socket->shutdown(tcp::socket::shutdown_send);
+    const auto echoed = testing_support::read_for(*socket, sent.size() + 1);
+    EXPECT_TRUE(echoed.bytes == sent) << "received " << echoed.bytes.size() << " bytes";
+    EXPECT_EQ(echoed.error, asio::error::eof);
+    // Every chunk lost its first segment on the way to the echo and again on the way back.
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
+}
+
 TEST_F(Bridges, UdpSessionBelongsToTheEndpointThatOpenedIt) {
     auto socket = udpTo("127.20.1.2", 212);
     socket.send(asio::buffer(wire::encode(greeting(wire::transport_udp, {212, 201}, echo.udp_port()))));

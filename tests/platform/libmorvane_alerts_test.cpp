@@ -75,7 +75,7 @@ protected:
         return looks;
     }
 
-    testing_support::LibraryWithLocalService local{{}, std::chrono::milliseconds(20)};
+    testing_support::LibraryWithLocalService local{std::filesystem::path{}, std::chrono::milliseconds(20)};
     testing_support::ApiOnThread client;
 };
 

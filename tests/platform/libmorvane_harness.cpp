@@ -3,10 +3,24 @@
 namespace testing_support {
 
 LibraryWithLocalService::LibraryWithLocalService(const std::filesystem::path& accounts_file,
+                                                 std::chrono::milliseconds alert_poll_interval)
+    : LibraryWithLocalService(
+          [&accounts_file] {
+              OwnOptions own{localServiceOptions()};
+              own.options.accounts_file = accounts_file;
+              return own;
+          }(),
+          alert_poll_interval) {}
+
+std::unique_ptr<LibraryWithLocalService> LibraryWithLocalService::withOptions(
+    devservice::DevServiceOptions options) {
+    return std::unique_ptr<LibraryWithLocalService>(
+        new LibraryWithLocalService(OwnOptions{std::move(options)}, std::chrono::hours(1)));
+}
+
+LibraryWithLocalService::LibraryWithLocalService(OwnOptions own,
                                                  std::chrono::milliseconds alert_poll_interval) {
-    auto options = localServiceOptions();
-    options.accounts_file = accounts_file;
-    service_ = std::make_unique<devservice::DevService>(options);
+    service_ = std::make_unique<devservice::DevService>(std::move(own.options));
     libmorvane::ServiceConfig config;
     config.default_endpoints = {endpoint()};
     config.ca_file = devCaFile();

@@ -22,12 +22,19 @@ public:
     // With an accounts file, the service signs in those accounts instead of the data folder's.
     explicit LibraryWithLocalService(const std::filesystem::path& accounts_file = {},
                                      std::chrono::milliseconds alert_poll_interval = std::chrono::hours(1));
+    // With options of the test's own (localServiceOptions() changed), e.g. the bridges' allowed destinations.
+    static std::unique_ptr<LibraryWithLocalService> withOptions(devservice::DevServiceOptions options);
     ~LibraryWithLocalService();
 
     devservice::DevService& service() { return *service_; }
     libmorvane::WebServiceEndpoint endpoint() const { return {"127.0.0.1", service_->port()}; }
 
 private:
+    struct OwnOptions {
+        devservice::DevServiceOptions options;
+    };
+    LibraryWithLocalService(OwnOptions options, std::chrono::milliseconds alert_poll_interval);
+
     std::unique_ptr<devservice::DevService> service_;
 };
 

@@ -1,6 +1,7 @@
 #include "tests/proxy/local_server_fixture.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 
 #include "model/app_info.h"
 #include "model/connection.h"
@@ -37,6 +38,21 @@ std::shared_ptr<ProxyRule> proxifyRule() {
 }
 
 }  // namespace
+
+std::pair<std::string, boost::asio::ip::udp::endpoint> receiveWithin(boost::asio::ip::udp::socket& socket,
+                                                                     std::chrono::seconds limit) {
+    // A socket's receive timeout does not bound a blocking Asio receive: it waits again on its own.
+    pollfd entry{socket.native_handle(), POLLIN, 0};
+    std::string buffer(65536, '\0');
+    boost::asio::ip::udp::endpoint from;
+    if (::poll(&entry, 1, static_cast<int>(std::chrono::milliseconds(limit).count())) <= 0) {
+        return {};
+    }
+    boost::system::error_code error;
+    const auto size = socket.receive_from(boost::asio::buffer(buffer), from, 0, error);
+    buffer.resize(error ? 0 : size);
+    return {buffer, from};
+}
 
 LocalServerFixture::LocalServerFixture(DivertDriver mode) {
     const auto& data = local.service().data();
@@ -76,33 +92,40 @@ void LocalServerFixture::flushIo() {
 }
 
 void LocalServerFixture::seedTcp(const boost::asio::ip::tcp::endpoint& local_end,
-                                 std::uint16_t destination_port) {
+                                 std::uint16_t destination_port,
+                                 const boost::asio::ip::address& destination) {
     TcpProtocolControlBlock record;
     record.app = app.get();
     record.info = ConnectionInfo::from_endpoints(6, local_end.port(), destination_port, local_end.address(),
-                                                 boost::asio::ip::make_address("127.0.0.1"));
+                                                 destination);
     record.owner = gameOwner();
     record.rule = proxifyRule();
     std::lock_guard lock(pcb->tcp_lock);
-    pcb->tcp_blocks[{true, local_end.port()}] = record;
+    pcb->tcp_blocks[{destination.is_v4(), local_end.port()}] = record;
 }
 
 void LocalServerFixture::seedUdp(const boost::asio::ip::udp::endpoint& local_end,
-                                 std::uint16_t destination_port, std::uint64_t endpoint_id) {
+                                 std::uint16_t destination_port, std::uint64_t endpoint_id,
+                                 const boost::asio::ip::address& destination) {
     UdpProtocolControlBlock record;
     record.app = app.get();
     record.info = ConnectionInfo::from_endpoints(17, local_end.port(), destination_port, local_end.address(),
-                                                 boost::asio::ip::make_address("127.0.0.1"));
+                                                 destination);
     record.owner = gameOwner();
     record.rule = proxifyRule();
     record.endpoint_id = endpoint_id;
     std::lock_guard lock(pcb->udp_mutex);
-    pcb->udp_blocks[{local_end.port(), boost::asio::ip::make_address("127.0.0.1")}] = record;
+    pcb->udp_blocks[{local_end.port(), destination}] = record;
 }
 
-bool LocalServerFixture::tcpRecordExists(std::uint16_t local_port) {
+bool LocalServerFixture::tcpRecordExists(std::uint16_t local_port, bool remote_v4) {
     std::lock_guard lock(pcb->tcp_lock);
-    return pcb->tcp_blocks.count({true, local_port}) != 0;
+    return pcb->tcp_blocks.count({remote_v4, local_port}) != 0;
+}
+
+bool LocalServerFixture::udpRecordExists(std::uint16_t local_port, const boost::asio::ip::address& remote) {
+    std::lock_guard lock(pcb->udp_mutex);
+    return pcb->udp_blocks.count({local_port, remote}) != 0;
 }
 
 }  // namespace proxy_testing

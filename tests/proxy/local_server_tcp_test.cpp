@@ -76,7 +76,8 @@ TEST_F(LocalTcpServer, RelaysToTheDestinationAndBackAndRepliesStillArriveAfterTh
     EXPECT_EQ(echoed.error, asio::error::eof);
 
     EXPECT_TRUE(waitUntil([&] { return events->closed == 1; }));
-    EXPECT_FALSE(tcpRecordExists(local_port));
+    // The record goes after the closed event, on the relay thread.
+    EXPECT_TRUE(waitUntil([&] { return !tcpRecordExists(local_port); }));
 }
 
 TEST_F(LocalTcpServer, SlowApplicationGetsEveryByteInOrder) {

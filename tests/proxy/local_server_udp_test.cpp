@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/time.h>
 
 #include "model/connection.h"
 #include "tests/proxy/local_server_fixture.h"
@@ -13,26 +11,14 @@ namespace {
 
 class LocalUdpServer : public ::testing::Test, public proxy_testing::LocalServerFixture {
 protected:
-    // The application's socket, bound on the address it sends from; receives give up after a while.
+    // The application's socket, bound on the address it sends from.
     udp::socket bound(const char* from) {
         udp::socket socket(context);
         socket.open(udp::v4());
         socket.bind({asio::ip::make_address(from), 0});
-        timeval limit{10, 0};
-        setsockopt(socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof(limit));
         return socket;
     }
     udp::endpoint serverV4() const { return {asio::ip::make_address("127.0.0.1"), ports.udp}; }
-
-    // The next datagram and where it came from; empty when none came.
-    std::pair<std::string, udp::endpoint> receive(udp::socket& socket) {
-        std::string buffer(2048, '\0');
-        udp::endpoint from;
-        boost::system::error_code error;
-        const auto size = socket.receive_from(asio::buffer(buffer), from, 0, error);
-        buffer.resize(error ? 0 : size);
-        return {buffer, from};
-    }
 
     asio::io_context context;
 };
@@ -42,7 +28,7 @@ TEST_F(LocalUdpServer, FlowIsRelayedToTheDestinationAndRepliesComeBackThroughOne
     seedUdp(socket.local_endpoint(), echo.udp_port());
     for (const std::string datagram : {"first", "second", "third"}) {
         socket.send_to(asio::buffer(datagram), serverV4());
-        const auto [reply, from] = receive(socket);
+        const auto [reply, from] = proxy_testing::receiveWithin(socket);
         EXPECT_EQ(reply, datagram);
         EXPECT_EQ(from.port(), ports.udp);
     }

@@ -12,6 +12,9 @@ namespace devservice {
 
 // What the TCP and UDP sides of one bridge share. Lives as long as the bridge network.
 struct BridgeContext {
+    // The payload of one TCP segment on a common path.
+    static constexpr std::size_t kTcpSegment = 1460;
+
     BridgeContext(boost::asio::io_context& io_context, std::uint32_t id, const RelayKeyring& keyring,
                   const ServiceClock& clock, const BridgeLimits& limits, const BridgeDirectory& directory)
         : io_context(io_context),
@@ -25,6 +28,19 @@ struct BridgeContext {
     bool lose() {
         const auto permille = shaping.loss_permille.load(std::memory_order_relaxed);
         return permille > 0 && static_cast<std::int32_t>(random() % 1000) < permille;
+    }
+    // Of a chunk of a relayed TCP stream, the bytes before the first segment that shaping loses (all of
+    // them when none is lost). A byte stream loses nothing for good: the rest arrives late.
+    std::size_t tcp_bytes_before_loss(std::size_t size) {
+        if (shaping.loss_permille.load(std::memory_order_relaxed) <= 0) {
+            return size;
+        }
+        for (std::size_t offset = 0; offset < size; offset += kTcpSegment) {
+            if (lose()) {
+                return offset;
+            }
+        }
+        return size;
     }
     std::chrono::milliseconds latency() const {
         return std::chrono::milliseconds(shaping.latency_ms.load(std::memory_order_relaxed));

@@ -44,11 +44,19 @@ struct BridgeShaping {
     std::atomic<std::int32_t> loss_permille{0};
 };
 
+// A range of destinations beyond loopback that a last bridge may also connect to.
+struct DestinationPrefix {
+    boost::asio::ip::address network;
+    unsigned length = 0;  // leading bits that must match
+};
+
 struct BridgeLimits {
     std::size_t max_sessions = 4096;  // per bridge and transport
     std::chrono::milliseconds greeting_timeout{10000};
     std::chrono::milliseconds udp_idle_timeout{90000};
     std::int64_t greeting_window_seconds = 300;  // how far a greeting's time may be from the service's
+    // Destinations beyond loopback, for a test network of its own; empty keeps the bridges loopback-only.
+    std::vector<DestinationPrefix> allowed_destinations;
 };
 
 }  // namespace devservice

@@ -1,6 +1,9 @@
 #include "tools/devservice/greeting_check.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace devservice {
 
@@ -34,7 +37,8 @@ bool GreetingCheck::seen(const wire::Nonce& nonce, std::int64_t now) {
     return false;
 }
 
-std::optional<boost::asio::ip::address> allowed_destination(const wire::Greeting& greeting) {
+std::optional<boost::asio::ip::address> allowed_destination(const wire::Greeting& greeting,
+                                                            const std::vector<DestinationPrefix>& extra) {
     if (greeting.destination_port == 0) {
         return std::nullopt;
     }
@@ -50,10 +54,50 @@ std::optional<boost::asio::ip::address> allowed_destination(const wire::Greeting
                 ? boost::asio::ip::address(boost::asio::ip::make_address_v4(boost::asio::ip::v4_mapped, v6))
                 : boost::asio::ip::address(v6);
     }
-    if (!address.is_loopback()) {
+    const auto in_extra = [&address](const DestinationPrefix& prefix) {
+        return prefix_contains(prefix, address);
+    };
+    if (!address.is_loopback() && std::none_of(extra.begin(), extra.end(), in_extra)) {
         return std::nullopt;
     }
     return address;
+}
+
+std::optional<DestinationPrefix> parse_destination_prefix(std::string_view text) {
+    const auto slash = text.find('/');
+    boost::system::error_code ec;
+    const auto network = boost::asio::ip::make_address(std::string(text.substr(0, slash)), ec);
+    if (ec) {
+        return std::nullopt;
+    }
+    const unsigned bits = network.is_v4() ? 32 : 128;
+    unsigned length = bits;
+    if (slash != std::string_view::npos) {
+        const auto digits = text.substr(slash + 1);
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), length);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || length > bits) {
+            return std::nullopt;
+        }
+    }
+    return DestinationPrefix{network, length};
+}
+
+bool prefix_contains(const DestinationPrefix& prefix, const boost::asio::ip::address& address) {
+    if (prefix.network.is_v4() != address.is_v4()) {
+        return false;
+    }
+    const auto leading_bits_equal = [length = prefix.length](const auto& a, const auto& b) {
+        for (unsigned bit = 0; bit < length; ++bit) {
+            const unsigned mask = 0x80u >> (bit % 8);
+            if ((a[bit / 8] & mask) != (b[bit / 8] & mask)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return prefix.network.is_v4()
+               ? leading_bits_equal(prefix.network.to_v4().to_bytes(), address.to_v4().to_bytes())
+               : leading_bits_equal(prefix.network.to_v6().to_bytes(), address.to_v6().to_bytes());
 }
 
 }  // namespace devservice

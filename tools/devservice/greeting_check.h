@@ -5,7 +5,9 @@
 #include <deque>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/libmorvane/relay_wire.h"
 #include "tools/devservice/bridge_types.h"
@@ -36,8 +38,16 @@ private:
     std::deque<std::pair<std::int64_t, libmorvane::wire::Nonce>> nonce_ages_;
 };
 
-// The address a last bridge may connect to for this greeting: loopback only,
-// since the local service must never relay anywhere else. Empty otherwise.
-std::optional<boost::asio::ip::address> allowed_destination(const libmorvane::wire::Greeting& greeting);
+// The address a last bridge may connect to for this greeting: loopback, or one
+// of the configured prefixes, since the local service must not become an open
+// relay. Empty otherwise.
+std::optional<boost::asio::ip::address> allowed_destination(const libmorvane::wire::Greeting& greeting,
+                                                            const std::vector<DestinationPrefix>& extra = {});
+
+// "11.77.0.0/24", "fd00::/64" or a bare address (all its bits); empty when malformed.
+std::optional<DestinationPrefix> parse_destination_prefix(std::string_view text);
+
+// Whether the address lies in the prefix; an IPv4 prefix never holds an IPv6 address.
+bool prefix_contains(const DestinationPrefix& prefix, const boost::asio::ip::address& address);
 
 }  // namespace devservice

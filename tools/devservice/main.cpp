@@ -7,8 +7,10 @@
 #include <boost/json.hpp>
 #include <boost/program_options.hpp>
 #include <iostream>
+#include <vector>
 
 #include "tools/devservice/dev_service.h"
+#include "tools/devservice/greeting_check.h"
 #include "tools/devservice/password_hash.h"
 
 namespace po = boost::program_options;
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
         "listen", po::value<std::string>()->default_value("127.0.0.1"), "address to listen on")(
         "port", po::value<std::uint16_t>()->default_value(18443), "HTTPS port, 0 for any free one")(
         "ports-file", po::value<std::string>(), "write the port and control key there as JSON")(
+        "allow-destination", po::value<std::vector<std::string>>()->composing(),
+        "a prefix (11.77.0.0/24, fd00::/64) beyond loopback that the bridges may relay to; repeatable")(
         "hash-password", "read a password from standard input and print its record for accounts.json");
     po::variables_map options;
     try {
@@ -90,6 +94,16 @@ int main(int argc, char** argv) {
         settings.login_key_file = certs / "login.key";
         settings.address = options["listen"].as<std::string>();
         settings.port = options["port"].as<std::uint16_t>();
+        if (options.count("allow-destination")) {
+            for (const auto& text : options["allow-destination"].as<std::vector<std::string>>()) {
+                const auto prefix = devservice::parse_destination_prefix(text);
+                if (!prefix) {
+                    std::cerr << "morvane-devservice: not an address prefix: " << text << std::endl;
+                    return 2;
+                }
+                settings.bridge_limits.allowed_destinations.push_back(*prefix);
+            }
+        }
         devservice::DevService service(settings);
         std::cout << "[DevService] Listening on https://" << settings.address << ":" << service.port()
                   << std::endl;

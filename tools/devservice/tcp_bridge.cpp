@@ -16,6 +16,8 @@ using asio::ip::tcp;
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+// A TCP sender repeats a lost segment after at least this long.
+constexpr std::chrono::milliseconds kRetransmissionTimeout{200};
 
 // One relayed TCP connection through this bridge.
 class TcpRelay : public std::enable_shared_from_this<TcpRelay> {
@@ -25,7 +27,8 @@ public:
           upstream_(std::move(upstream)),
           downstream_(context.io_context),
           deadline_(context.io_context),
-          delay_(context.io_context) {
+          up_(upstream_, downstream_, context.io_context, false),
+          down_(downstream_, upstream_, context.io_context, true) {
         ++context_.tcp_sessions;
     }
     ~TcpRelay() { --context_.tcp_sessions; }
@@ -81,7 +84,7 @@ private:
             return;
         }
         if (greeting->hop_index + 1 == greeting->hop_count) {
-            const auto destination = allowed_destination(*greeting);
+            const auto destination = allowed_destination(*greeting, context_.limits.allowed_destinations);
             if (!destination) {
                 refuse(wire::destination_not_allowed);
                 return;
@@ -155,19 +158,30 @@ private:
                                   return;
                               }
                               self->deadline_.cancel();
-                              self->pump(self->upstream_, self->downstream_, self->up_buffer_, false);
-                              self->pump(self->downstream_, self->upstream_, self->down_buffer_, true);
+                              self->pump(self->up_);
+                              self->pump(self->down_);
                           });
     }
 
-    void pump(tcp::socket& from, tcp::socket& to, std::vector<char>& buffer, bool towards_client) {
-        buffer.resize(kBufferSize);
-        from.async_read_some(
-            asio::buffer(buffer), [self = shared_from_this(), &from, &to, &buffer, towards_client](
-                                      boost::system::error_code ec, std::size_t size) {
+    // One direction of the relayed stream: what it reads from and writes to.
+    struct Direction {
+        Direction(tcp::socket& from, tcp::socket& to, asio::io_context& io_context, bool towards_client)
+            : from(from), to(to), timer(io_context), towards_client(towards_client) {}
+        tcp::socket& from;
+        tcp::socket& to;
+        std::vector<char> buffer;
+        asio::steady_timer timer;
+        const bool towards_client;
+    };
+
+    void pump(Direction& direction) {
+        direction.buffer.resize(kBufferSize);
+        direction.from.async_read_some(
+            asio::buffer(direction.buffer),
+            [self = shared_from_this(), &direction](boost::system::error_code ec, std::size_t size) {
                 if (ec == asio::error::eof) {
                     boost::system::error_code ignored;
-                    to.shutdown(tcp::socket::shutdown_send, ignored);
+                    direction.to.shutdown(tcp::socket::shutdown_send, ignored);
                     if (--self->open_directions_ == 0) {
                         self->close_both();
                     }
@@ -177,37 +191,50 @@ private:
                     self->reset_both();
                     return;
                 }
-                const auto latency = self->context_.latency();
-                if (towards_client && latency.count() > 0) {
-                    self->delay_.expires_after(latency);
-                    self->delay_.async_wait([self, &from, &to, &buffer, size](boost::system::error_code ec) {
-                        if (!ec) {
-                            self->write(from, to, buffer, size, true);
-                        }
-                    });
-                    return;
-                }
-                self->write(from, to, buffer, size, towards_client);
+                const auto intact = self->context_.tcp_bytes_before_loss(size);
+                const auto latency =
+                    direction.towards_client ? self->context_.latency() : std::chrono::milliseconds(0);
+                self->send(direction, 0, intact, size, latency);
             });
     }
 
-    void write(tcp::socket& from, tcp::socket& to, std::vector<char>& buffer, std::size_t size,
-               bool towards_client) {
-        asio::async_write(to, asio::buffer(buffer.data(), size),
-                          [self = shared_from_this(), &from, &to, &buffer, towards_client](
-                              boost::system::error_code ec, std::size_t) {
-                              if (ec) {
-                                  self->reset_both();
-                                  return;
-                              }
-                              self->pump(from, to, buffer, towards_client);
-                          });
+    // Writes bytes [begin, end) of what was read once the wait is over. Bytes after end were lost on
+    // the way: they follow, in order, a retransmission timeout later. Then reading goes on.
+    void send(Direction& direction, std::size_t begin, std::size_t end, std::size_t size,
+              std::chrono::milliseconds wait) {
+        if (wait.count() > 0) {
+            direction.timer.expires_after(wait);
+            direction.timer.async_wait(
+                [self = shared_from_this(), &direction, begin, end, size](boost::system::error_code ec) {
+                    if (!ec) {
+                        self->send(direction, begin, end, size, std::chrono::milliseconds(0));
+                    }
+                });
+            return;
+        }
+        auto written = [self = shared_from_this(), &direction, end, size](boost::system::error_code ec,
+                                                                          std::size_t) {
+            if (ec) {
+                self->reset_both();
+            } else if (end < size) {
+                self->send(direction, end, size, size, kRetransmissionTimeout);
+            } else {
+                self->pump(direction);
+            }
+        };
+        if (begin == end) {
+            written({}, 0);
+            return;
+        }
+        asio::async_write(direction.to, asio::buffer(direction.buffer.data() + begin, end - begin),
+                          std::move(written));
     }
 
     void close_both() {
         boost::system::error_code ignored;
         deadline_.cancel();
-        delay_.cancel();
+        up_.timer.cancel();
+        down_.timer.cancel();
         upstream_.close(ignored);
         downstream_.close(ignored);
     }
@@ -224,11 +251,10 @@ private:
     tcp::socket upstream_;
     tcp::socket downstream_;
     asio::steady_timer deadline_;
-    asio::steady_timer delay_;
+    Direction up_;    // from the client towards the destination
+    Direction down_;  // back towards the client
     std::vector<std::uint8_t> greeting_;
     std::array<std::uint8_t, wire::kAnswerSize> answer_{};
-    std::vector<char> up_buffer_;
-    std::vector<char> down_buffer_;
     int open_directions_ = 2;
 };
 

@@ -113,7 +113,7 @@ void UdpBridge::handle_greeting(std::size_t size) {
     auto session = std::make_shared<UdpSession>(shared_from_this(), sender_, greeting->nonce);
     sessions_[sender_] = session;
     if (greeting->hop_index + 1 == greeting->hop_count) {
-        const auto destination = allowed_destination(*greeting);
+        const auto destination = allowed_destination(*greeting, context_.limits.allowed_destinations);
         if (!destination) {
             sessions_.erase(sender_);
             refuse(wire::destination_not_allowed);
@@ -187,9 +187,9 @@ void UdpBridge::forget(const udp::endpoint& upstream) {
 }
 
 void UdpBridge::sweep() {
-    const auto oldest = std::chrono::steady_clock::now() - context_.limits.udp_idle_timeout;
+    const auto now = std::chrono::steady_clock::now();
     std::erase_if(sessions_, [&](const auto& entry) {
-        if (entry.second->last_activity() >= oldest) {
+        if (!entry.second->idle_for(now, context_.limits.udp_idle_timeout)) {
             return false;
         }
         entry.second->close();

@@ -24,7 +24,16 @@ UdpSession::UdpSession(const std::shared_ptr<UdpBridge>& bridge, const udp::endp
       downstream_(bridge->context().io_context),
       greeting_timer_(bridge->context().io_context),
       buffer_(wire::kFrameHeaderSize + kLargestDatagram),
-      last_activity_(std::chrono::steady_clock::now()) {}
+      quiet_since_(std::chrono::steady_clock::now()) {}
+
+bool UdpSession::idle_for(std::chrono::steady_clock::time_point now, std::chrono::milliseconds timeout) {
+    if (active_) {
+        active_ = false;
+        quiet_since_ = now;
+        return false;
+    }
+    return now - quiet_since_ >= timeout;
+}
 
 bool UdpSession::open_socket(const udp::endpoint& peer) {
     boost::system::error_code ec;
@@ -93,7 +102,7 @@ void UdpSession::answer_upstream(const wire::Answer& answer) {
 }
 
 void UdpSession::from_upstream(std::uint8_t* frame, std::size_t size) {
-    last_activity_ = std::chrono::steady_clock::now();
+    active_ = true;
     boost::system::error_code ignored;
     if (frame[0] == wire::frame_close) {
         if (!last_hop_ && open_) {
@@ -145,7 +154,7 @@ void UdpSession::from_downstream(std::size_t size) {
     if (!bridge || bridge->context().lose()) {
         return;
     }
-    last_activity_ = std::chrono::steady_clock::now();
+    active_ = true;
     auto* frame = buffer_.data();
     if (last_hop_) {
         wire::write_frame_header(frame, wire::frame_data, id_);

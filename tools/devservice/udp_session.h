@@ -33,7 +33,9 @@ public:
 
     const libmorvane::wire::Nonce& nonce() const { return nonce_; }
     std::uint64_t id() const { return id_; }
-    std::chrono::steady_clock::time_point last_activity() const { return last_activity_; }
+    // Asked by the bridge's periodic sweep: whether nothing has passed for the timeout. Traffic only
+    // marks the session, so the relayed path reads no clock.
+    bool idle_for(std::chrono::steady_clock::time_point now, std::chrono::milliseconds timeout);
 
 private:
     bool open_socket(const boost::asio::ip::udp::endpoint& peer);
@@ -53,7 +55,8 @@ private:
     std::uint64_t downstream_id_ = 0;
     bool last_hop_ = false;
     bool open_ = false;
-    std::chrono::steady_clock::time_point last_activity_;
+    bool active_ = false;  // something passed since the last sweep
+    std::chrono::steady_clock::time_point quiet_since_;
 };
 
 }  // namespace devservice

@@ -1,0 +1,357 @@
+// Packet path benchmark: a TCP stream and 64-byte ping-pongs from a "game"
+// socket in network namespace A, whose frames the client's worker takes from a
+// TAP adapter and turns round into the local server, relayed through a bridge
+// pool and one bridge of the local service to the far end in namespace B;
+// against the same traffic direct (the worker passing it) and through two
+// yardstick hops of the reference relay and of socat. Needs root and
+// /dev/net/tun; run by hand: morvane_packet_path_bench [--quick]
+#include <fmt/format.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <atomic>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/use_future.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "bench/bench_drivers.h"
+#include "model/app.h"
+#include "model/app_info.h"
+#include "model/app_rules.h"
+#include "model/datacenter.h"
+#include "platform/libmorvane/api.h"
+#include "platform/libmorvane/server_descriptions.h"
+#include "platform/ndisapi/driver.h"
+#include "platform/ndisapi/network_namespace.h"
+#include "platform/ndisapi/tap_adapter.h"
+#include "proxy/local_server.h"
+#include "proxy/winpkfilter.h"
+#include "proxy/winpkfilter_thread.h"
+#include "tests/proxy/e2e/e2e_network.h"
+#include "tests/proxy/worker_hosts.h"
+
+namespace {
+
+namespace asio = boost::asio;
+using namespace std::chrono_literals;
+
+struct Settings {
+    std::uint64_t stream_bytes = 128ull << 20;
+    std::size_t rounds = 5000;
+    std::size_t paced_rounds = 200;
+};
+
+const std::vector<std::pair<std::string, std::pair<bool, int>>> kPingScenarios{
+    {"TCP 64 B back to back", {true, 0}},
+    {"TCP 64 B every 10 ms", {true, 10}},
+    {"UDP 64 B back to back", {false, 0}},
+    {"UDP 64 B every 10 ms", {false, 10}},
+};
+
+template <class Condition>
+bool wait_for(Condition condition, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// The local service as its own process (its bridge must not be this process, whose sockets
+// the worker relays), allowed to relay to namespace B.
+class ServiceProcess {
+public:
+    ServiceProcess() {
+        const QString ports = folder_.filePath(QStringLiteral("ports.json"));
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(MORVANE_DEVSERVICE_PROGRAM),
+                       {"--data-dir", MORVANE_DEVSERVICE_DATA_DIR, "--cert-dir", MORVANE_DEVSERVICE_CERT_DIR,
+                        "--port", "0", "--ports-file", ports, "--allow-destination", "11.77.0.0/24"});
+        if (!wait_for([&] { return QFile(ports).size() > 0; }, 15s)) {
+            throw std::runtime_error("the local service did not start");
+        }
+        QFile file(ports);
+        file.open(QIODevice::ReadOnly);
+        port_ = static_cast<std::uint16_t>(QJsonDocument::fromJson(file.readAll()).object()["web"].toInt());
+    }
+    ~ServiceProcess() {
+        process_.terminate();
+        process_.waitForFinished(5000);
+    }
+    std::uint16_t port() const { return port_; }
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    std::uint16_t port_ = 0;
+};
+
+// The relay library on its own I/O thread, signed in to the service, routed through bridge 201 only.
+class Library {
+public:
+    explicit Library(std::uint16_t service_port) {
+        libmorvane::ServiceConfig config;
+        config.default_endpoints = {{"127.0.0.1", service_port}};
+        config.ca_file = (std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "ca.pem").string();
+        libmorvane::configure(config);
+        api_ = std::make_shared<libmorvane::API>(context_);
+        thread_ = std::thread([this] { context_->run(); });
+        libmorvane::StartupOptions start;
+        start.login = "demo@morvane.test";
+        start.login_method = libmorvane::login::Password{"morvane-demo"};
+        start.hardware_fingerprint = std::string(64, 'C');
+        start.client_version = "5.20.1";
+        start.restricted_bridge_ids = {201};
+        if (auto error = asio::co_spawn(*context_, api_->start(start), asio::use_future).get();
+            error.failed()) {
+            throw std::runtime_error(std::string("Cannot sign in: ") + error.message());
+        }
+    }
+    ~Library() {
+        asio::post(*context_, [api = api_] { api->stop(); });
+        work_.reset();
+        thread_.join();
+    }
+    RelayClient relay_client() { return {context_, api_}; }
+
+private:
+    std::shared_ptr<asio::io_context> context_ = std::make_shared<asio::io_context>();
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_{
+        asio::make_work_guard(*context_)};
+    std::shared_ptr<libmorvane::API> api_;
+    std::thread thread_;
+};
+
+// This program as the enabled game: its sockets towards namespace B are relayed while enabled.
+std::unique_ptr<App> make_game(worker_testing::FakeProxyHost& proxy) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    const QString rules = QString::fromStdString(fmt::format(
+        "proxify tcp {{\n    file: {0};\n    ip_group: 77;\n}}\nproxify udp {{\n    file: {0};\n    "
+        "ip_group: 77;\n}}\n",
+        self));
+    auto group = std::make_shared<libmorvane::IpGroup>();
+    group->id = 77;
+    group->subnets.push_back(
+        {0xffffff00u, asio::ip::make_address_v4(e2e::PeerAddress).to_uint() & 0xffffff00u});
+    proxy.groups->emplace(77, group);
+    auto description = std::make_shared<libmorvane::AppDescription>();
+    description->id = 1;
+    description->name = "Benchmark game";
+    description->allowed_final_servers = {301};
+    description->routes_configurable = true;
+    description->supports_tcp = true;
+    description->supports_udp = true;
+    description->rules = rules.toStdString();
+    auto datacenters = std::make_shared<Datacenters>();
+    auto app = std::make_unique<App>(make_app_info(description, *datacenters), datacenters,
+                                     parse_app_rules(1, rules, datacenters, proxy.groups), nullptr);
+    app->switch_to_static_fs(301);
+    return app;
+}
+
+struct Figures {
+    double stream_mb_s = 0;
+    std::map<std::string, bench::Latencies> pings;
+};
+
+using PortOf = std::function<std::uint16_t(bool tcp, bool sink)>;
+
+struct Path {
+    std::string name;
+    bool relayed;  // the game's application enabled
+    std::string address;
+    PortOf port;
+};
+
+Figures measure(const Path& path, bench::FarEnd& far_end, const Settings& settings) {
+    Figures figures;
+    std::vector<double> rates;
+    const auto address = asio::ip::make_address(path.address);
+    for (int run = 0; run < 3; ++run) {
+        bench::SocketClient client(true, path.port(true, true), address);
+        rates.push_back(bench::stream_rate(client, far_end, settings.stream_bytes));
+    }
+    std::sort(rates.begin(), rates.end());
+    figures.stream_mb_s = rates[1];
+    for (const auto& [name, scenario] : kPingScenarios) {
+        bench::SocketClient client(scenario.first, path.port(scenario.first, false), address);
+        const auto pace = std::chrono::milliseconds(scenario.second);
+        figures.pings[name] =
+            bench::ping_pong(client, pace.count() ? settings.paced_rounds : settings.rounds, pace);
+    }
+    return figures;
+}
+
+std::string ratio(double value, double yardstick) {
+    return yardstick > 0 ? fmt::format("{:.2f}", value / yardstick) : std::string("-");
+}
+
+void print(const std::vector<std::pair<std::string, Figures>>& results, const Settings& settings) {
+    const auto& whole = results.back().second;
+    fmt::print("\nTCP stream of {} MiB, MB/s (median of 3)\n", settings.stream_bytes >> 20);
+    for (const auto& [name, figures] : results) {
+        fmt::print("  {:<22} {:>9.0f}   whole path / this = {}\n", name, figures.stream_mb_s,
+                   ratio(whole.stream_mb_s, figures.stream_mb_s));
+    }
+    for (const auto& [scenario, unused] : kPingScenarios) {
+        fmt::print("\n{}: round trip p50 / p99, microseconds\n", scenario);
+        for (const auto& [name, figures] : results) {
+            const auto& own = figures.pings.at(scenario);
+            const auto& ours = whole.pings.at(scenario);
+            fmt::print("  {:<22} {:>8.1f} / {:>8.1f}   whole path / this = {} / {}\n", name, own.p50_us,
+                       own.p99_us, ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us));
+        }
+    }
+}
+
+int run(const Settings& settings) {
+    std::string why_not;
+    auto network = e2e::Network::create(&why_not);
+    if (!network) {
+        fmt::print(stderr,
+                   "Skipped: network namespaces cannot be made here ({}); the benchmark needs root, ip "
+                   "and /dev/net/tun\n",
+                   why_not);
+        return EXIT_FAILURE;
+    }
+    const auto peer = asio::ip::make_address(e2e::PeerAddress);
+    std::unique_ptr<bench::FarEnd> far_end;
+    if (!ndisapi::run_in_network_namespace(
+            network->sandbox().peer_path(), [&] { far_end = std::make_unique<bench::FarEnd>(peer); },
+            &why_not)) {
+        fmt::print(stderr, "Cannot start the far end: {}\n", why_not);
+        return EXIT_FAILURE;
+    }
+
+    worker_testing::FakeModelHost model;
+    worker_testing::FakeProxyHost proxy;
+    const auto game = make_game(proxy);
+    ServiceProcess service;
+    Library library(service.port());
+    auto pcb = std::make_shared<ProtocolControlBlocks>();
+    auto server = std::make_shared<LocalServer>(DivertDriver::WinpkFilter, pcb, library.relay_client());
+    std::atomic<int> relayed{0};
+    server->connection_created = [&relayed](const std::shared_ptr<Connection>&) { ++relayed; };
+    server->connection_close_initiated = [](const std::shared_ptr<Connection>&) {};
+    server->connection_closed = [](const std::shared_ptr<Connection>&) {};
+    server->connection_rejected = [](const std::shared_ptr<Connection>&, const char* reason) {
+        fmt::print(stderr, "connection rejected: {}\n", reason);
+    };
+    server->high_rtt_detected = [] {};
+    const LocalServerPorts ports = server->start();
+
+    auto driver = ndisapi::Driver::install(WinpkFilter::DriverName);
+    auto adapter = ndisapi::TapAdapter::attach(
+        driver,
+        {network->sandbox().stack_path(), "tap0", network->sandbox().wire_path(), "vw0", "bench adapter"},
+        &why_not);
+    if (!adapter) {
+        fmt::print(stderr, "Cannot attach the TAP adapter: {}\n", why_not);
+        return EXIT_FAILURE;
+    }
+    auto worker = std::make_shared<WinpkFilterThread>(DivertDriver::WinpkFilter, pcb);
+    worker->set_local_tcp_server_ports(ports.tcp_v4, ports.tcp_v6);
+    worker->set_local_udp_server_port(ports.udp);
+    WinpkFilterThreadTestPeer::file_app(*worker, game.get());
+    if (!worker->start() || !wait_for([&] { return driver->has_filter_table(); }, 10s)) {
+        fmt::print(stderr, "The worker did not take the TAP adapter\n");
+        return EXIT_FAILURE;
+    }
+
+    // Two yardstick hops in namespace A, the second reaching namespace B through the worker.
+    bench::ReferenceRelay echo_far(far_end->echo_tcp(), far_end->echo_udp(), peer);
+    bench::ReferenceRelay echo_near(echo_far.tcp_port(), echo_far.udp_port());
+    bench::ReferenceRelay sink_far(far_end->sink(), far_end->echo_udp(), peer);
+    bench::ReferenceRelay sink_near(sink_far.tcp_port(), sink_far.udp_port());
+    auto far_port = [&](bool tcp, bool sink) {
+        return sink ? far_end->sink() : tcp ? far_end->echo_tcp() : far_end->echo_udp();
+    };
+    std::vector<Path> paths{
+        {"direct (worker passes)", false, e2e::PeerAddress, far_port},
+        {"reference relay x2", false, "127.0.0.1",
+         [&](bool tcp, bool sink) {
+             return sink ? sink_near.tcp_port() : tcp ? echo_near.tcp_port() : echo_near.udp_port();
+         }},
+    };
+    std::vector<std::unique_ptr<bench::SocatHop>> socat;
+    if (bench::SocatHop::available()) {
+        for (const auto& [tcp, target] :
+             {std::pair{true, far_end->echo_tcp()}, std::pair{false, far_end->echo_udp()},
+              std::pair{true, far_end->sink()}}) {
+            socat.push_back(std::make_unique<bench::SocatHop>(tcp, target, e2e::PeerAddress));
+            socat.push_back(std::make_unique<bench::SocatHop>(tcp, socat.back()->port()));
+        }
+        paths.push_back({"socat x2", false, "127.0.0.1", [&](bool tcp, bool sink) {
+                             return socat[sink ? 5 : tcp ? 1 : 3]->port();
+                         }});
+    } else {
+        fmt::print("socat was not found: the socat yardstick is skipped (install socat to measure it)\n");
+    }
+    paths.push_back({"whole path (LS+bridge)", true, e2e::PeerAddress, far_port});
+
+    std::vector<std::pair<std::string, Figures>> results;
+    for (const auto& path : paths) {
+        fmt::print("Measuring {} ...\n", path.name);
+        std::fflush(stdout);
+        if (path.relayed) {
+            game->enable();
+        } else {
+            game->disable();
+        }
+        const int relayed_before = relayed;
+        results.emplace_back(path.name, measure(path, *far_end, settings));
+        // 3 streams and 4 ping-pongs: each its own connection or flow.
+        if ((relayed - relayed_before > 0) != path.relayed) {
+            fmt::print(stderr, "{}: {} connections were relayed, so the figures do not show that path\n",
+                       path.name, relayed - relayed_before);
+            return EXIT_FAILURE;
+        }
+        fmt::print("  {} connections relayed\n", relayed - relayed_before);
+    }
+    print(results, settings);
+    fmt::print(
+        "\n(the whole path has two relay hops, the local server and the bridge, like the yardsticks)\n");
+
+    game->disable();
+    worker->request_stop(true);
+    server->stop();
+    adapter->detach();
+    ndisapi::Driver::uninstall(WinpkFilter::DriverName);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--quick") {
+            settings.stream_bytes = 16ull << 20;
+            settings.rounds = 1000;
+            settings.paced_rounds = 50;
+        } else {
+            fmt::print(stderr, "Usage: {} [--quick]\n", argv[0]);
+            return EXIT_FAILURE;
+        }
+    }
+    Log::resetForTesting();  // as the client runs without --logging
+    try {
+        return run(settings);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "{}\n", e.what());
+        return EXIT_FAILURE;
+    }
+}

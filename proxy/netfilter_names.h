@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/nfapi/nfapi_types.h"
+
+// The socket filter's rule table: the packet-monitoring row first when notifications are
+// on, then loopback, the launchers' allow rows, and the rows that offer outbound TCP
+// connects and UDP datagrams to the worker.
+std::vector<nfapi::NF_RULE_EX> netfilter_rule_table(bool packet_notifications);
+// "proxify", "drop" or "pass" for a verdict byte.
+const char* verdict_name(std::uint8_t verdict);
+// Dotted form of an IPv4 address in network order.
+std::string dotted_ipv4(std::uint32_t network_order);

@@ -1,0 +1,152 @@
+// A stand-in for a game: connects to an echo server, sends a pattern and
+// checks that the same bytes come back. Started under a game's executable
+// name by the packet path's end-to-end test.
+//   e2e_game tcp|udp ADDRESS PORT SIZE [hold | again FILE]
+// Prints "local ADDRESS:PORT" for each connection it makes and "echoed" after
+// each echo. hold: then keeps the connection until killed, and its end sends
+// nothing (the socket is in repair mode, which needs CAP_NET_ADMIN), as if the
+// game vanished without a word. again: once FILE
+// exists, echoes once more on the same connection or, when that connection
+// was reset, on a new one ("reconnected").
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int fail(const char* what) {
+    std::fprintf(stderr, "e2e game: %s: %s\n", what, std::strerror(errno));
+    return 1;
+}
+
+bool readable(int fd) {
+    pollfd wait{fd, POLLIN, 0};
+    return ::poll(&wait, 1, 10000) == 1;
+}
+
+int connect_to(const sockaddr_in& server, bool tcp) {
+    const int fd = ::socket(AF_INET, tcp ? SOCK_STREAM : SOCK_DGRAM, 0);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&server), sizeof(server)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    sockaddr_in local{};
+    socklen_t length = sizeof(local);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &local.sin_addr, text, sizeof(text));
+    std::printf("local %s:%u\n", text, static_cast<unsigned>(ntohs(local.sin_port)));
+    std::fflush(stdout);
+    return fd;
+}
+
+// 0 when the pattern came back whole; -1 when the connection was reset or closed; 1 on other failures.
+int echo(int fd, const std::vector<char>& sent) {
+    if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size())) {
+        return errno == ECONNRESET || errno == EPIPE ? -1 : fail("send");
+    }
+    std::vector<char> received;
+    std::vector<char> buffer(65536);
+    while (received.size() < sent.size()) {
+        if (!readable(fd)) {
+            std::fprintf(stderr, "e2e game: no echo after %zu bytes\n", received.size());
+            return 1;
+        }
+        const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
+        if (n == 0 || (n < 0 && errno == ECONNRESET)) {
+            return -1;
+        }
+        if (n < 0) {
+            return fail("recv");
+        }
+        received.insert(received.end(), buffer.begin(), buffer.begin() + n);
+    }
+    if (received != sent) {
+        std::fprintf(stderr, "e2e game: the echo differs\n");
+        return 1;
+    }
+    std::printf("echoed\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+bool wait_for_file(const char* path) {
+    struct stat status {};
+    for (int i = 0; i < 3000; ++i) {
+        if (::stat(path, &status) == 0) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 5 ? argv[5] : "";
+    if (argc < 5 || (mode != "" && mode != "hold" && !(mode == "again" && argc == 7)) ||
+        (mode != "again" && argc > 6)) {
+        std::fprintf(stderr, "usage: %s tcp|udp ADDRESS PORT SIZE [hold | again FILE]\n", argv[0]);
+        return 2;
+    }
+    const bool tcp = std::string(argv[1]) == "tcp";
+    sockaddr_in server{};
+    server.sin_family = AF_INET;
+    server.sin_port = htons(static_cast<std::uint16_t>(std::atoi(argv[3])));
+    if (::inet_pton(AF_INET, argv[2], &server.sin_addr) != 1) {
+        return 2;
+    }
+    std::vector<char> sent(static_cast<std::size_t>(std::atoi(argv[4])));
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        sent[i] = static_cast<char>('a' + i % 26);
+    }
+    int fd = connect_to(server, tcp);
+    if (fd < 0) {
+        return fail("connect");
+    }
+    if (const int result = echo(fd, sent); result != 0) {
+        return result < 0 ? fail("echo") : result;
+    }
+    if (mode == "hold") {
+        const int repair = 1;
+        if (tcp && ::setsockopt(fd, SOL_TCP, TCP_REPAIR, &repair, sizeof(repair)) != 0) {
+            return fail("repair mode");
+        }
+        std::printf("holding\n");
+        std::fflush(stdout);
+        while (true) {
+            ::pause();
+        }
+    }
+    if (mode == "again") {
+        if (!wait_for_file(argv[6])) {
+            return fail("waiting for the signal file");
+        }
+        int result = echo(fd, sent);
+        if (result < 0) {
+            ::close(fd);
+            std::printf("reconnected\n");
+            fd = connect_to(server, tcp);
+            result = fd < 0 ? fail("connect again") : echo(fd, sent);
+        }
+        if (result != 0) {
+            return result < 0 ? fail("echo again") : result;
+        }
+    }
+    ::close(fd);
+    return 0;
+}
