@@ -21,6 +21,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 if [[ "${MORVANE_SKIP_FUZZ:-0}" != 1 && $# -eq 0 ]] && command -v clang++ >/dev/null; then
   FUZZ_DIR=${BUILD_DIR}-fuzz
   CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DMORVANE_FUZZ=ON -DMORVANE_SANITIZE=ON >/dev/null
-  cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target model_proxy_rule_fuzzer proxy_frame_parser_libfuzzer
+  cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target model_proxy_rule_fuzzer proxy_frame_parser_libfuzzer \
+    proxy_dns_message_libfuzzer
   (cd "$FUZZ_DIR" && ctest --output-on-failure -R 'fuzzer$')
 fi

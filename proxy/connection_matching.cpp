@@ -396,3 +396,12 @@ std::string narrow_string(const std::wstring& text) {
 std::string describe_owner(const ProxyConnOwner& owner) {
     return (boost::format("%1% (pid %2%)") % narrow_string(owner.process_file_name) % owner.process_id).str();
 }
+
+bool WinpkFilterThread::offer_dns_query(const ConnectionInfo& connection, std::span<std::uint8_t> payload) {
+    for (const auto& filter : udp_packet_filters) {
+        if (filter) {
+            (void)filter->filter_outbound_packet(connection, payload);
+        }
+    }
+    return special_purpose_ranges.lookup(effective_remote_address(connection));
+}

@@ -69,8 +69,9 @@ STATIC_FILTER capture(std::uint32_t selector, std::uint8_t protocol) {
     return filter;
 }
 
-STATIC_FILTER dns_row(std::uint32_t direction, std::uint8_t protocol) {
-    STATIC_FILTER filter = capture(NetworkSelectorIpv4, protocol);
+STATIC_FILTER dns_row(std::uint32_t direction, std::uint8_t protocol,
+                      std::uint32_t selector = NetworkSelectorIpv4) {
+    STATIC_FILTER filter = capture(selector, protocol);
     filter.direction_flags = direction;
     filter.valid_fields |= FilterTransportLayerValid;
     filter.transport.selector = TransportSelectorTcpUdp;
@@ -94,6 +95,10 @@ std::vector<STATIC_FILTER> build_static_filter_rows(const StaticFilterTableOptio
         rows.push_back(dns_row(FilterDirectionInbound, 17));
         rows.push_back(dns_row(FilterDirectionOutbound, 6));
         rows.push_back(dns_row(FilterDirectionInbound, 6));
+    }
+    if (options.sniff_dns_queries) {
+        rows.push_back(dns_row(FilterDirectionOutbound, 17, NetworkSelectorIpv4));
+        rows.push_back(dns_row(FilterDirectionOutbound, 17, NetworkSelectorIpv6));
     }
     for (const char* prefix : SpecialIpv4) {
         if (options.include_192_168 || std::strcmp(prefix, "192.168.0.0/16") != 0) {

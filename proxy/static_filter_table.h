@@ -12,6 +12,9 @@
 struct StaticFilterTableOptions {
     bool dns_override = false;    // the four port-53 rows go first
     bool include_192_168 = true;  // 192.168.0.0/16 passes like the other special-purpose ranges
+    // Outbound UDP queries to port 53 reach the worker whatever their destination, so the
+    // DNS sniffer knows which answers the machine asked for (a local resolver included).
+    bool sniff_dns_queries = false;
 };
 
 // The rows in the order the driver applies them (the first match decides).

@@ -181,6 +181,9 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
             connection = ConnectionInfo::from_udp_packet(ConnectionInfo::Outbound, headers, udp);
         }
     }
+    if (transport.udp && connection->remote_port == 53 && offer_dns_query(*connection, transport.payload)) {
+        return false;
+    }
 
     const auto owner = conn_owner_cache ? conn_owner_cache->lookup(*connection) : nullptr;
     if (!owner || owner->process_id == own_process_id) {

@@ -87,6 +87,7 @@ bool WinpkFilterThread::update_filter_rules() {
         logDebug("[Proxy] Do not ignore 192.168.0.0/16");
     }
     options.dns_override = dns_override_address.load() != 0;
+    options.sniff_dns_queries = !udp_packet_filters.empty();
     if (options.dns_override) {
         logDebug("[Proxy] Enable DnsOverride rules");
     } else {

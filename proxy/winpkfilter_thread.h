@@ -185,6 +185,9 @@ public:
                                  const char* data, int length);
 
     // Frame path (winpkfilter_frames/tcp/udp.cpp)
+    // Shows an outbound DNS query to the UDP packet filters (the sniffer must know what was
+    // asked); true when its destination is special-purpose, so the frame goes on untouched.
+    bool offer_dns_query(const ConnectionInfo& connection, std::span<std::uint8_t> payload);
     // Where a redirected TCP connection stands in its handshake and teardown.
     enum TcpFlowState : int {
         none = 0,

@@ -15,6 +15,9 @@ struct WinpkFilterThreadTestPeer {
     static void set_owner_cache(WinpkFilterThread& worker, std::shared_ptr<ProxyConnOwnerCache> cache) {
         worker.conn_owner_cache = std::move(cache);
     }
+    static void add_udp_packet_filter(WinpkFilterThread& worker, std::shared_ptr<UdpPacketFilter> filter) {
+        worker.udp_packet_filters.push_back(std::move(filter));
+    }
     static void file_app(WinpkFilterThread& worker, const std::wstring& name, App* app) {
         auto& list = worker.app_file_names[name];
         if (!list) {
@@ -293,6 +296,10 @@ FrameFixture::FrameFixture() {
     WinpkFilterThreadTestPeer::file_app(*worker, L"game.exe", app.get());
     rule = std::make_shared<ProxyRule>();
     rule->kind = ProxyRule::Kind::Proxify;
+}
+
+void FrameFixture::add_udp_packet_filter(std::shared_ptr<UdpPacketFilter> filter) {
+    WinpkFilterThreadTestPeer::add_udp_packet_filter(*worker, std::move(filter));
 }
 
 FrameFixture::~FrameFixture() {

@@ -66,6 +66,8 @@ protected:
 
     // The process owns that local endpoint (TCP or UDP) towards the remote one.
     void own(bool tcp, const Endpoint& local, const Endpoint& remote, std::uint32_t pid = GamePid);
+    // Shown the intercepted UDP datagrams as the domain-name server is.
+    void add_udp_packet_filter(std::shared_ptr<UdpPacketFilter> filter);
     // The worker's outbound handler on a copy of the frame, held in a buffer of the fixture.
     bool outbound(const Frame& frame);
     // Sends the stack batch and returns everything the stack got since the last call.

@@ -107,6 +107,37 @@ TEST_F(UdpRedirection, ReplyWithoutAnEntryIsDropped) {
     EXPECT_TRUE(wire_frames().empty());
 }
 
+// Counts the outbound datagrams it is shown, with no opinion on them.
+struct QueryWatcher : UdpPacketFilter {
+    int seen = 0;
+    std::optional<Verdict> filter_outbound_packet(const ConnectionInfo&, std::span<std::uint8_t>) override {
+        ++seen;
+        return std::nullopt;
+    }
+};
+
+struct DnsQueryCase {
+    const char* name;
+    Endpoint resolver;
+    bool consumed;  // a public resolver is the game's server like any other; a local one passes
+};
+
+class DnsQueries : public FrameFixture, public ::testing::WithParamInterface<DnsQueryCase> {};
+
+TEST_P(DnsQueries, AreShownToThePacketFiltersBeforeTheRules) {
+    auto watcher = std::make_shared<QueryWatcher>();
+    add_udp_packet_filter(watcher);
+    own(false, Game, GetParam().resolver);
+    EXPECT_EQ(outbound(udp_frame(Game, GetParam().resolver, "query")), GetParam().consumed);
+    EXPECT_EQ(watcher->seen, 1);
+    EXPECT_EQ(stack_frames().size(), GetParam().consumed ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Resolvers, DnsQueries,
+                         ::testing::Values(DnsQueryCase{"Local", {"10.9.0.53", 53}, false},
+                                           DnsQueryCase{"Public", {"8.8.8.8", 53}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(UdpRedirection, Ipv6DatagramIsDeclinedWhenTheFinalServerCannotCarryIpv6) {
     const Endpoint game6{"fd00::1", 40001}, server6{"fd00::2", 5353};
     own(false, game6, server6);

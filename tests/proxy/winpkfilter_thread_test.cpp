@@ -98,6 +98,7 @@ struct TableCase {
     bool dns_override;
     bool include_192_168;
     std::size_t rows;
+    bool sniff_dns_queries = false;
 };
 
 void PrintTo(const TableCase& c, std::ostream* out) {
@@ -108,7 +109,7 @@ class StaticFilterTable : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(StaticFilterTable, RowsAndWhatTheyDivert) {
     const TableCase& c = GetParam();
-    const auto rows = build_static_filter_rows({c.dns_override, c.include_192_168});
+    const auto rows = build_static_filter_rows({c.dns_override, c.include_192_168, c.sniff_dns_queries});
     ASSERT_EQ(rows.size(), c.rows);
     for (const auto& row : rows) {
         EXPECT_TRUE(ndisapi::is_valid_filter_row(row));
@@ -124,6 +125,11 @@ TEST_P(StaticFilterTable, RowsAndWhatTheyDivert) {
     EXPECT_EQ(action_for(rows, Out, ip_frame("20.1.2.3", 6, 443)), Divert);
     EXPECT_EQ(action_for(rows, Out, ip_frame("2a01::1", 17, 3000)), Divert);
     EXPECT_EQ(action_for(rows, Out, ip_frame("8.8.8.8", 17, 53)), Divert);
+    // A query to a local resolver reaches the worker only for the override or the sniffer.
+    EXPECT_EQ(action_for(rows, Out, ip_frame("10.0.0.53", 17, 53)),
+              c.dns_override || c.sniff_dns_queries ? Divert : Pass);
+    EXPECT_EQ(action_for(rows, Out, ip_frame("fd00::53", 17, 53)), c.sniff_dns_queries ? Divert : Pass);
+    EXPECT_EQ(action_for(rows, Out, ip_frame("10.0.0.53", 6, 53)), c.dns_override ? Divert : Pass);
     // Special ranges are destinations of outbound frames only: replies from them are captured.
     EXPECT_EQ(action_for(rows, In, ip_frame("172.20.0.2", 17, 3000, "10.1.2.3")), Divert);
     EXPECT_EQ(action_for(rows, Out, ip_frame("20.1.2.3", 1, 0)), Pass);
@@ -134,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(Tables, StaticFilterTable,
                          ::testing::Values(TableCase{"Plain", false, true, 36},
                                            TableCase{"DnsOverride", true, true, 40},
                                            TableCase{"DontIgnore192168", false, false, 35},
-                                           TableCase{"DnsOverrideDontIgnore", true, false, 39}),
+                                           TableCase{"DnsOverrideDontIgnore", true, false, 39},
+                                           TableCase{"SniffDnsQueries", false, true, 38, true},
+                                           TableCase{"SniffWithDnsOverride", true, true, 42, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StaticFilterTableRows, DnsOverrideRowsComeFirst) {
