@@ -23,6 +23,8 @@
 #include <map>
 #include <thread>
 
+#include <unistd.h>
+
 #include "bench/bench_drivers.h"
 #include "model/app.h"
 #include "model/app_info.h"
@@ -134,9 +136,12 @@ private:
     std::thread thread_;
 };
 
+// This program runs as the game, under a game's executable name like the end-to-end test's.
+constexpr const char* kGameName = "benchgame.exe";
+
 // This program as the enabled game: its sockets towards namespace B are relayed while enabled.
 std::unique_ptr<App> make_game(worker_testing::FakeProxyHost& proxy) {
-    const std::string self = std::filesystem::read_symlink("/proc/self/exe").filename().string();
+    const std::string self = kGameName;
     const QString rules = QString::fromStdString(fmt::format(
         "proxify tcp {{\n    file: {0};\n    ip_group: 77;\n}}\nproxify udp {{\n    file: {0};\n    "
         "ip_group: 77;\n}}\n",
@@ -175,23 +180,74 @@ struct Path {
     PortOf port;
 };
 
+// The game's side runs in a child process (this program under the game's name, "--drive"): the
+// worker never relays its own process's sockets, as the client's own connections must not be.
+QString self_program() {
+    return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string());
+}
+
 Figures measure(const Path& path, bench::FarEnd& far_end, const Settings& settings) {
     Figures figures;
     std::vector<double> rates;
-    const auto address = asio::ip::make_address(path.address);
     for (int run = 0; run < 3; ++run) {
-        bench::SocketClient client(true, path.port(true, true), address);
-        rates.push_back(bench::stream_rate(client, far_end, settings.stream_bytes));
+        auto sunk = far_end.expect_sunk(settings.stream_bytes);
+        QProcess game;
+        game.start(self_program(),
+                   {"--drive", "stream", QString::fromStdString(path.address),
+                    QString::number(path.port(true, true)), QString::number(settings.stream_bytes)});
+        if (!game.waitForReadyRead(30000)) {
+            throw std::runtime_error("the streaming game did not connect");
+        }
+        const auto start = std::chrono::steady_clock::now();
+        if (sunk.wait_for(300s) != std::future_status::ready) {
+            throw std::runtime_error("the stream did not arrive");
+        }
+        const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rates.push_back(static_cast<double>(settings.stream_bytes) / seconds / 1e6);
+        game.kill();
+        game.waitForFinished(10000);
     }
     std::sort(rates.begin(), rates.end());
     figures.stream_mb_s = rates[1];
     for (const auto& [name, scenario] : kPingScenarios) {
-        bench::SocketClient client(scenario.first, path.port(scenario.first, false), address);
-        const auto pace = std::chrono::milliseconds(scenario.second);
-        figures.pings[name] =
-            bench::ping_pong(client, pace.count() ? settings.paced_rounds : settings.rounds, pace);
+        const auto pace = scenario.second;
+        QProcess game;
+        game.start(self_program(),
+                   {"--drive", scenario.first ? "tcp" : "udp", QString::fromStdString(path.address),
+                    QString::number(path.port(scenario.first, false)),
+                    QString::number(pace ? settings.paced_rounds : settings.rounds), QString::number(pace)});
+        if (!game.waitForFinished(600000) || game.exitCode() != 0) {
+            throw std::runtime_error("the ping-pong game failed: " +
+                                     game.readAllStandardError().toStdString());
+        }
+        const auto values = QString::fromLatin1(game.readAllStandardOutput()).split(' ');
+        figures.pings[name] = {values.value(0).toDouble(), values.value(1).toDouble()};
     }
     return figures;
+}
+
+// The game's side of one scenario, in the child process.
+int drive(int argc, char** argv) {
+    const std::string what = argv[2];
+    const auto address = asio::ip::make_address(argv[3]);
+    const auto port = static_cast<std::uint16_t>(std::stoul(argv[4]));
+    if (what == "stream" && argc == 6) {
+        bench::SocketClient client(true, port, address);
+        fmt::print("connected\n");
+        std::fflush(stdout);
+        asio::post(client.context(), [&client, total = std::stoull(argv[5])] { client.stream(total); });
+        while (true) {
+            ::pause();  // the parent ends it once the sink has everything
+        }
+    }
+    if ((what == "tcp" || what == "udp") && argc == 7) {
+        bench::SocketClient client(what == "tcp", port, address);
+        const auto figures =
+            bench::ping_pong(client, std::stoul(argv[5]), std::chrono::milliseconds(std::stoi(argv[6])));
+        fmt::print("{} {}", figures.p50_us, figures.p99_us);
+        return EXIT_SUCCESS;
+    }
+    return EXIT_FAILURE;
 }
 
 std::string ratio(double value, double yardstick) {
@@ -302,6 +358,7 @@ int run(const Settings& settings) {
     paths.push_back({"whole path (LS+bridge)", true, e2e::PeerAddress, far_port});
 
     std::vector<std::pair<std::string, Figures>> results;
+    bool failed = false;
     for (const auto& path : paths) {
         fmt::print("Measuring {} ...\n", path.name);
         std::fflush(stdout);
@@ -316,25 +373,43 @@ int run(const Settings& settings) {
         if ((relayed - relayed_before > 0) != path.relayed) {
             fmt::print(stderr, "{}: {} connections were relayed, so the figures do not show that path\n",
                        path.name, relayed - relayed_before);
-            return EXIT_FAILURE;
+            failed = true;
+            break;
         }
         fmt::print("  {} connections relayed\n", relayed - relayed_before);
     }
-    print(results, settings);
-    fmt::print(
-        "\n(the whole path has two relay hops, the local server and the bridge, like the yardsticks)\n");
+    if (!failed) {
+        print(results, settings);
+        fmt::print(
+            "\n(the whole path has two relay hops, the local server and the bridge, like the yardsticks)\n");
+    }
 
     game->disable();
     worker->request_stop(true);
     server->stop();
     adapter->detach();
     ndisapi::Driver::uninstall(WinpkFilter::DriverName);
-    return EXIT_SUCCESS;
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Once under the game's name: a copy in a folder of its own, which the copy removes at start.
+    const auto self = std::filesystem::read_symlink("/proc/self/exe");
+    if (self.filename() != kGameName) {
+        const auto folder =
+            std::filesystem::temp_directory_path() / fmt::format("morvane-bench-{}", ::getpid());
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(self, folder / kGameName,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ::execv((folder / kGameName).c_str(), argv);
+        fmt::print(stderr, "Cannot run as {}\n", kGameName);
+        return EXIT_FAILURE;
+    }
+    if (argc > 2 && std::string(argv[1]) == "--drive") {
+        return drive(argc, argv);
+    }
     QCoreApplication application(argc, argv);
     Settings settings;
     for (int i = 1; i < argc; ++i) {
@@ -348,10 +423,13 @@ int main(int argc, char** argv) {
         }
     }
     Log::resetForTesting();  // as the client runs without --logging
+    int result = EXIT_FAILURE;
     try {
-        return run(settings);
+        result = run(settings);
     } catch (const std::exception& e) {
         fmt::print(stderr, "{}\n", e.what());
-        return EXIT_FAILURE;
     }
+    std::error_code ignored;
+    std::filesystem::remove_all(self.parent_path(), ignored);
+    return result;
 }
