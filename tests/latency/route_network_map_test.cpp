@@ -8,6 +8,7 @@
 #include "model/optimized_ping.h"
 #include "platform/libmorvane/network_map.h"
 #include "platform/libmorvane/world.h"
+#include "tests/latency/measurement_test_host.h"
 #include "tests/support/log_lines.h"
 
 namespace {
@@ -32,23 +33,7 @@ const char* const kWorld = R"({
   "final_servers": [{"id": 10, "continent": "EU", "datacenter": 100}, {"id": 20, "continent": "NA", "datacenter": 200}]
 })";
 
-// Answers on the calling thread, as the library's thread would, with the map, no map, or as a stopping
-// client.
-class DirectAccess : public LibraryMapAccess {
-public:
-    enum class Mode { WithMap, NoMap, Stopping };
-    bool runWithMap(const std::function<void(libmorvane::NetworkMap*)>& query) override {
-        ++queries;
-        if (mode == Mode::Stopping) {
-            return false;
-        }
-        query(mode == Mode::WithMap ? map.get() : nullptr);
-        return true;
-    }
-    std::shared_ptr<libmorvane::NetworkMap> map;
-    Mode mode = Mode::WithMap;
-    int queries = 0;
-};
+using DirectAccess = latency_testing::DirectMapAccess;
 
 BridgeServerDescription bridge(BridgeServerID id, MORVANE_CONTINENT where) {
     BridgeServerDescription description;
