@@ -12,5 +12,9 @@
 std::vector<nfapi::NF_RULE_EX> netfilter_rule_table(bool packet_notifications);
 // "proxify", "drop" or "pass" for a verdict byte.
 const char* verdict_name(std::uint8_t verdict);
+struct ConnectionInfo;
+
+// A connection's log form.
+std::string connection_text(const ConnectionInfo& connection);
 // Dotted form of an IPv4 address in network order.
 std::string dotted_ipv4(std::uint32_t network_order);

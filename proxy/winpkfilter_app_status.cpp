@@ -18,12 +18,6 @@
 
 namespace {
 
-std::string text_of(const ConnectionInfo& connection) {
-    std::ostringstream text;
-    text << connection;
-    return text.str();
-}
-
 bool same_app(const App* a, const App* b) {
     return a && b && a->id() == b->id();
 }
@@ -73,7 +67,7 @@ void WinpkFilterThread::close_active_tcp_connections_to_proxify(const App* app) 
         }
         if (hasLog()) {
             logDebug(boost::format("Closing active connection: %1% - %2% (verdict: %3%)") %
-                     text_of(connection) % describe_owner(owner) % verdict_name(verdict));
+                     connection_text(connection) % describe_owner(owner) % verdict_name(verdict));
         }
         return TcpEntryAction::close;
     });
@@ -89,7 +83,7 @@ void WinpkFilterThread::close_app_tcp_connections(const App* app) {
         }
         if (hasLog()) {
             logDebug(boost::format("[proxy] Connection to close found #%1%: %2%") % record.endpoint_id %
-                     text_of(record.info));
+                     connection_text(record.info));
         }
         local_ports.insert(record.info.local_port);
     }
@@ -113,7 +107,7 @@ void WinpkFilterThread::close_app_udp_connections(const App* app) {
             ids.insert(record.endpoint_id);
             if (hasLog()) {
                 logDebug(boost::format("[proxy] Connection to close found #%1%: %2%") % record.endpoint_id %
-                         text_of(record.info));
+                         connection_text(record.info));
             }
             if (auto connection = record.connection.lock()) {
                 connections.push_back(std::move(connection));
@@ -174,13 +168,13 @@ void WinpkFilterThread::handle_udp_socket_closed(nfapi::ENDPOINT_ID id) {
                 }
                 if (hasLog()) {
                     logDebug(boost::format("[Proxy] Connection detached (socket closed): %1%") %
-                             text_of(record.info));
+                             connection_text(record.info));
                 }
                 continue;
             }
             if (hasLog()) {
                 logDebug(boost::format("[proxy] Connection to close found #%1%: %2%") % id %
-                         text_of(record.info));
+                         connection_text(record.info));
             }
             if (connection) {
                 pools.push_back(connection->bridge_pool);

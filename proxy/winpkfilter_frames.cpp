@@ -389,15 +389,3 @@ std::optional<std::int32_t> WinpkFilterThread::filter_inbound_udp(IpPacketHeader
     }
     return std::nullopt;
 }
-
-// The DNS override's frame steps: while no override table exists no frame is
-// rewritten for it. The rewriting itself arrives with the override's packet path.
-bool WinpkFilterThread::override_outbound_dns(const CNdisApi&, ETH_REQUEST&, IpPacketHeaders&, TcpHeader*,
-                                              UdpHeader*) {
-    return false;
-}
-
-bool WinpkFilterThread::restore_inbound_dns(const CNdisApi&, ETH_REQUEST&, IpPacketHeaders&, TcpHeader*,
-                                            UdpHeader*) {
-    return false;
-}

@@ -41,13 +41,6 @@ nfapi::NF_RULE_EX outbound_rule(std::int32_t protocol, std::int32_t direction, s
     return rule;
 }
 
-std::string dotted(std::uint32_t network_order) {
-    in_addr address{network_order};
-    char text[INET_ADDRSTRLEN] = {};
-    ::inet_ntop(AF_INET, &address, text, sizeof(text));
-    return text;
-}
-
 }  // namespace
 
 std::vector<nfapi::NF_RULE_EX> netfilter_rule_table(bool packet_notifications) {
@@ -85,7 +78,16 @@ const char* verdict_name(std::uint8_t verdict) {
 }
 
 std::string dotted_ipv4(std::uint32_t network_order) {
-    return dotted(network_order);
+    in_addr address{network_order};
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address, text, sizeof(text));
+    return text;
+}
+
+std::string connection_text(const ConnectionInfo& connection) {
+    std::ostringstream text;
+    text << connection;
+    return text.str();
 }
 
 bool WinpkFilterThread::start_nfsdk() {
@@ -179,9 +181,8 @@ bool WinpkFilterThread::apply_game_redirectors(const ConnectionInfo& connection,
         }
         reinterpret_cast<sockaddr_in*>(info->remoteAddress)->sin_addr.s_addr = target;
         if (hasLog()) {
-            std::ostringstream text;
-            text << connection;
-            logInfo(boost::format("Redirected connection %1% to %2%") % text.str() % dotted(target));
+            logInfo(boost::format("Redirected connection %1% to %2%") % connection_text(connection) %
+                    dotted_ipv4(target));
         }
         return true;
     }
@@ -209,9 +210,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     const std::uint8_t verdict = decide_connection(
         connection, ConnectionOwnerRecord{info->processId, name, now}, decision, no_shaping);
     if (hasLog()) {
-        std::ostringstream text;
-        text << connection;
-        logInfo(boost::format("%1% [%2% / %3%] -> %4%") % text.str() % describe_owner(*owner) %
+        logInfo(boost::format("%1% [%2% / %3%] -> %4%") % connection_text(connection) %
+                describe_owner(*owner) %
                 (decision.app ? decision.app->name().toStdString() : std::string("<no-app>")) %
                 verdict_name(verdict));
     }
@@ -230,10 +230,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
                                                               verdict == proxify, decision.app)) {
             info->filteringFlag |= nfapi::NF_CONTROL_FLOW;
             if (verdict != proxify && traffic_shaper->is_shaping_active() && hasLog()) {
-                std::ostringstream text;
-                text << connection;
-                logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") % text.str() %
-                         shaping_class->name.toStdString());
+                logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") %
+                         connection_text(connection) % shaping_class->name.toStdString());
             }
         }
     }
@@ -255,7 +253,7 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
         remote->sin_addr.s_addr != override_address) {
         if (hasLog()) {
             logDebug(boost::format("[Proxy] DnsOverride: redirect TCP connection from %1% to %2%") %
-                     dotted(remote->sin_addr.s_addr) % dotted(override_address));
+                     dotted_ipv4(remote->sin_addr.s_addr) % dotted_ipv4(override_address));
         }
         remote->sin_addr.s_addr = override_address;
     }

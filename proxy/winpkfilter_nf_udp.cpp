@@ -24,12 +24,6 @@ namespace {
 
 constexpr int MaxQueuedDatagram = 16384;
 
-std::string text_of(const ConnectionInfo& connection) {
-    std::ostringstream text;
-    text << connection;
-    return text.str();
-}
-
 // A copy of the remote record with another IPv4 address, the port unchanged.
 std::array<unsigned char, nfapi::NF_MAX_ADDRESS_LENGTH> with_ipv4(const unsigned char* record,
                                                                   std::uint32_t address) {
@@ -180,7 +174,8 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
         destination.app = decision.app;
         destination.rule = decision.rule;
         if (hasLog()) {
-            logInfo(boost::format("%1% [%2% / %3%] -> %4%") % text_of(connection) % describe_owner(owner) %
+            logInfo(boost::format("%1% [%2% / %3%] -> %4%") % connection_text(connection) %
+                    describe_owner(owner) %
                     (decision.app ? decision.app->name().toStdString() : std::string("<no-app>")) %
                     verdict_name(destination.verdict));
         }
@@ -188,8 +183,8 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
             connection.local_port == connection.remote_port &&
             connection.local_address == connection.remote_address) {
             if (hasLog()) {
-                logDebug(boost::format("Reinjecting local datagram: %1% [%2%]") % text_of(connection) %
-                         describe_owner(owner));
+                logDebug(boost::format("Reinjecting local datagram: %1% [%2%]") %
+                         connection_text(connection) % describe_owner(owner));
             }
             (void)nfapi::nf_udpPostSend(id, remote_address, buf, len, options);
             return;
@@ -209,7 +204,7 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
     if (socket.shaping_applied && !shape) {
         if (traffic_shaper->is_shaping_active()) {
             logInfo(boost::format("[TrafficShaper] disable shaping on connection: %1%") %
-                    text_of(connection));
+                    connection_text(connection));
         }
         traffic_shaper->disable_shaping_on_connection(id, false);
         socket.shaping_applied = false;
@@ -218,8 +213,8 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
         ((proxify && !socket.has_proxified_flows) || (shape && !socket.shaping_applied)) &&
         traffic_shaper->shape_connection(id, false, socket.shaping_class, shape, proxify, destination.app)) {
         if (shape && traffic_shaper->is_shaping_active() && hasLog()) {
-            logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") % text_of(connection) %
-                     socket.shaping_class->name.toStdString());
+            logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") %
+                     connection_text(connection) % socket.shaping_class->name.toStdString());
         }
         socket.shaping_applied = shape;
     }
@@ -289,7 +284,7 @@ void WinpkFilterThread::pass_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSocket
     rule.flag = 1;
     (void)nfapi::nf_udpAddRemoteAddrRule(id, &rule);
     if (hasLog()) {
-        logDebug(boost::format("Offload: %1%") % text_of(connection));
+        logDebug(boost::format("Offload: %1%") % connection_text(connection));
     }
 }
 
@@ -356,7 +351,7 @@ bool WinpkFilterThread::deliver_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSoc
                 if (hasLog()) {
                     logDebug(
                         boost::format("Drop inbound UDP datagram because belongs to direct connection: %1%") %
-                        text_of(connection));
+                        connection_text(connection));
                 }
                 return true;
             }
@@ -404,7 +399,8 @@ void WinpkFilterThread::queue_upstream_datagram(const ConnectionInfo& connection
                                                 const unsigned char* remote_address, const char* data,
                                                 int length) {
     if (length > MaxQueuedDatagram) {
-        logWarning(boost::format("%1% - discarding datagram with size %2%") % text_of(connection) % length);
+        logWarning(boost::format("%1% - discarding datagram with size %2%") % connection_text(connection) %
+                   length);
         return;
     }
     const bool v4 = connection.remote_address.is_v4();

@@ -75,7 +75,8 @@ private slots:
         QVERIFY(log.contains("[Info ] Started: "));
         QVERIFY(log.contains("[Info ] Version: 5.20.1\n"));
         QVERIFY(log.contains("[Info ] Hardware concurrency: "));
-        QVERIFY(QFile::exists(dir("config/Morvane/storage.db")));
+        // The settings store opens after the log header is written.
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir("config/Morvane/storage.db")), 10000);
 
         QProcess* second = client({"--logging"});
         second->start();

@@ -5,7 +5,6 @@
 #include "platform/nfapi/driver_service.h"
 #include "platform/win/file_versions.h"
 #include "platform/win/known_folders.h"
-#include "proxy/nf_udp_socket.h"
 
 namespace netfilter_testing {
 
@@ -78,14 +77,3 @@ bool eventually(const std::function<bool()>& condition, std::chrono::millisecond
 }
 
 }  // namespace netfilter_testing
-
-std::size_t NetFilterTestPeer::udp_socket_count(WinpkFilterThread& worker) {
-    std::lock_guard lock(worker.udp_sockets_mutex);
-    return worker.udp_sockets.size();
-}
-
-std::size_t NetFilterTestPeer::destination_count(WinpkFilterThread& worker, nfapi::ENDPOINT_ID id) {
-    std::lock_guard lock(worker.udp_sockets_mutex);
-    const auto found = worker.udp_sockets.find(id);
-    return found == worker.udp_sockets.end() ? 0 : found->second->destinations.size();
-}

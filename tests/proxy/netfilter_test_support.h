@@ -8,6 +8,7 @@
 
 #include "platform/nfapi/simulation.h"
 #include "tests/proxy/log_capture.h"
+#include "tests/proxy/netfilter_test_peer.h"
 #include "tests/proxy/owner_fake_tables.h"
 #include "tests/proxy/worker_hosts.h"
 #include "tests/support/temp_dirs.h"
@@ -62,29 +63,3 @@ bool eventually(const std::function<bool()>& condition,
                 std::chrono::milliseconds limit = std::chrono::seconds(5));
 
 }  // namespace netfilter_testing
-
-// Reaches the socket-filter members of the worker for the tests.
-struct NetFilterTestPeer {
-    static void set_tcp_tables(WinpkFilterThread& worker,
-                               std::shared_ptr<socket_tables::SocketTables> tables) {
-        worker.os_tcp_tables = std::move(tables);
-    }
-    static void set_special_ranges(WinpkFilterThread& worker, const IpPrefixSet& ranges) {
-        worker.special_purpose_ranges = ranges;
-    }
-    static void add_udp_filter(WinpkFilterThread& worker, std::shared_ptr<UdpPacketFilter> filter) {
-        worker.udp_packet_filters.push_back(std::move(filter));
-    }
-    static std::size_t udp_socket_count(WinpkFilterThread& worker);
-    static std::size_t destination_count(WinpkFilterThread& worker, nfapi::ENDPOINT_ID id);
-    static std::size_t detached_count(WinpkFilterThread& worker) {
-        std::lock_guard lock(worker.detached_mutex);
-        return worker.detached_connections.size();
-    }
-    static std::uint64_t dropped_upstream(const WinpkFilterThread& worker) {
-        return worker.dropped_upstream_datagrams.load();
-    }
-    static std::shared_ptr<DnsOverrideTable> dns_table(const WinpkFilterThread& worker) {
-        return worker.dns_override_table.get();
-    }
-};
