@@ -332,6 +332,17 @@ bool FrameFixture::outbound(const Frame& frame) {
     return worker->process_outbound_frame(*api, request, headers, std::nullopt, stack_batch);
 }
 
+bool FrameFixture::inbound(const Frame& frame) {
+    buffers.push_back(std::make_unique<INTERMEDIATE_BUFFER>());
+    INTERMEDIATE_BUFFER& target = buffer();
+    target.device_flags = ndisapi::DeviceFlagInbound;
+    target.length = static_cast<std::uint32_t>(frame.size());
+    std::memcpy(target.frame, frame.data(), frame.size());
+    ETH_REQUEST request{adapter->handle(), &target};
+    IpPacketHeaders headers = headers_of(target);
+    return worker->process_inbound_frame(*api, request, headers);
+}
+
 std::vector<Frame> FrameFixture::stack_frames() {
     EXPECT_TRUE(stack_batch.flush(*api, adapter->handle()));
     std::vector<Frame> frames;

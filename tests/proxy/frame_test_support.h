@@ -70,6 +70,8 @@ protected:
     void add_udp_packet_filter(std::shared_ptr<UdpPacketFilter> filter);
     // The worker's outbound handler on a copy of the frame, held in a buffer of the fixture.
     bool outbound(const Frame& frame);
+    // The worker's inbound handler on a copy of the frame, held in a buffer of the fixture.
+    bool inbound(const Frame& frame);
     // Sends the stack batch and returns everything the stack got since the last call.
     std::vector<Frame> stack_frames();
     std::vector<Frame> wire_frames();

@@ -148,16 +148,6 @@ TEST_F(UdpRedirection, Ipv6DatagramIsDeclinedWhenTheFinalServerCannotCarryIpv6) 
 TEST_F(UdpRedirection, InboundDatagramOfARelayedFlowIsDroppedOthersGoOn) {
     ASSERT_TRUE(outbound(udp_frame(Game, Server, "one")));
     stack_frames();
-    auto inbound = [&](const Frame& frame) {
-        buffers.push_back(std::make_unique<INTERMEDIATE_BUFFER>());
-        INTERMEDIATE_BUFFER& target = buffer();
-        target.device_flags = ndisapi::DeviceFlagInbound;
-        target.length = static_cast<std::uint32_t>(frame.size());
-        std::memcpy(target.frame, frame.data(), frame.size());
-        ETH_REQUEST request{adapter->handle(), &target};
-        IpPacketHeaders headers = headers_of(target);
-        return thread().process_inbound_frame(*api, request, headers);
-    };
     const Frame straight = udp_frame(Server, Game, "direct answer");
     EXPECT_FALSE(inbound(straight));  // the flow is not relayed yet
 

@@ -43,6 +43,10 @@ struct NetFilterTestPeer {
     static std::uint64_t dropped_upstream(const WinpkFilterThread& worker) {
         return worker.dropped_upstream_datagrams.load();
     }
+    // As the worker's re-cache does from the applications' DNS redirections.
+    static void set_dns_redirector(WinpkFilterThread& worker, std::shared_ptr<DnsRedirector> redirector) {
+        worker.dns_redirector = std::move(redirector);
+    }
     static std::shared_ptr<DnsOverrideTable> dns_table(const WinpkFilterThread& worker) {
         return worker.dns_override_table.get();
     }

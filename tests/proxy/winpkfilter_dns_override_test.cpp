@@ -43,17 +43,6 @@ protected:
     }
     static constexpr std::uint32_t Browser = 777;
     const Endpoint TcpClient{"10.0.0.5", 40001};
-
-    bool inbound(const Frame& frame) {
-        buffers.push_back(std::make_unique<INTERMEDIATE_BUFFER>());
-        INTERMEDIATE_BUFFER& target = buffer();
-        target.device_flags = ndisapi::DeviceFlagInbound;
-        target.length = static_cast<std::uint32_t>(frame.size());
-        std::memcpy(target.frame, frame.data(), frame.size());
-        ETH_REQUEST request{adapter->handle(), &target};
-        IpPacketHeaders headers = headers_of(target);
-        return thread().process_inbound_frame(*api, request, headers);
-    }
 };
 
 TEST_F(FrameDnsOverride, UdpQueryGoesToTheOverrideAndItsAnswerComesFromTheServerAsked) {
