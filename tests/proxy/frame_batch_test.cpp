@@ -96,7 +96,8 @@ TEST_F(Batches, ReadBatchGivesOnlyTheFramesRead) {
     ASSERT_EQ(batch.packets_done(), 2u);
     const Frame& syn = testing_support::captured_frame("tcp4_syn");
     EXPECT_EQ(Frame(batch.packet(0)->frame, batch.packet(0)->frame + batch.packet(0)->length), syn);
-    EXPECT_EQ(batch.packet(1)->device_flags, ndisapi::DeviceFlagOutbound);
+    // The buffers are packed back to back: read the field by value, not by reference.
+    EXPECT_EQ(std::uint32_t{batch.packet(1)->device_flags}, ndisapi::DeviceFlagOutbound);
     try {
         batch.packet(2);
         FAIL() << "no error";
