@@ -26,7 +26,11 @@ std::uint8_t ProxyRule::bridges_total() const {
 }
 
 const char* rule_kind_name(const ProxyRule& rule) {
-    switch (rule.kind) {
+    return rule_kind_name(rule.kind);
+}
+
+const char* rule_kind_name(ProxyRule::Kind kind) {
+    switch (kind) {
         case ProxyRule::Kind::Default:
             return "default";
         case ProxyRule::Kind::Define:

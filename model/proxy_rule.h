@@ -112,3 +112,4 @@ using ProxyRules = std::vector<std::shared_ptr<ProxyRule>>;
 
 // Name of the rule's kind for log lines: kinds 0 to 7 have their own, every other value is "unknown".
 const char* rule_kind_name(const ProxyRule& rule);
+const char* rule_kind_name(ProxyRule::Kind kind);

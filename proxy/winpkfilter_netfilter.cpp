@@ -65,16 +65,7 @@ std::vector<nfapi::NF_RULE_EX> netfilter_rule_table(bool packet_notifications) {
 }
 
 const char* verdict_name(std::uint8_t verdict) {
-    switch (static_cast<ProxyRule::Kind>(verdict)) {
-        case ProxyRule::Kind::Proxify:
-            return "proxify";
-        case ProxyRule::Kind::Drop:
-            return "drop";
-        case ProxyRule::Kind::Pass:
-            return "pass";
-        default:
-            return "unknown";
-    }
+    return rule_kind_name(static_cast<ProxyRule::Kind>(verdict));
 }
 
 std::string dotted_ipv4(std::uint32_t network_order) {
