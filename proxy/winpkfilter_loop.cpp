@@ -54,12 +54,6 @@ std::optional<IpPacketHeaders> ip_headers_of(INTERMEDIATE_BUFFER& buffer) {
     return headers;
 }
 
-void show_error(const QString& message) {
-    if (auto* host = modelHost()) {
-        host->show_error(QCoreApplication::translate("WinpkFilterThread", "Error"), message);
-    }
-}
-
 }  // namespace
 
 std::size_t frame_ip_length(const ETH_REQUEST& request) {
@@ -210,7 +204,8 @@ WinpkFilterThread::PassEnd WinpkFilterThread::run_adapter_pass(
         if (result == ndisapi::WaitFailed) {
             const int code = errno;
             logError("Cannot wait for adapter events: error " + std::to_string(code));
-            show_error(QStringLiteral("[winpkf_thread] Cannot wait for adapter events: error %1").arg(code));
+            show_worker_error(
+                QStringLiteral("[winpkf_thread] Cannot wait for adapter events: error %1").arg(code));
             request_stop(false);
             return PassEnd::Finish;
         }

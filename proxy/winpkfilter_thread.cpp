@@ -40,12 +40,6 @@ std::vector<App*> registry_apps(const AppsRegistry& registry) {
     return apps;
 }
 
-void show_error(const QString& message) {
-    if (auto* host = modelHost()) {
-        host->show_error(QCoreApplication::translate("WinpkFilterThread", "Error"), message);
-    }
-}
-
 }  // namespace
 
 void registerWinpkFilterThreadMetaTypes() {
@@ -154,7 +148,8 @@ void WinpkFilterThread::add_app_file_name(App* app, const std::wstring& name) {
             app_file_patterns.push_back({WildcardName(name), std::make_shared<AppList>()});
         } catch (const std::exception& e) {
             logError(boost::format("[WinpkFilterThread] error: %1%") % e.what());
-            show_error(QStringLiteral("[WinpkFilterThread] error: %1").arg(QString::fromUtf8(e.what())));
+            show_worker_error(
+                QStringLiteral("[WinpkFilterThread] error: %1").arg(QString::fromUtf8(e.what())));
             return;
         }
         entry = std::prev(app_file_patterns.end());
@@ -393,4 +388,10 @@ void WinpkFilterThread::start_firewall_detector(std::shared_ptr<CNdisApi> api, A
     ProxyHost* host = proxyHost();
     const QString test_host = host ? host->firewall_check_host() : QString();
     detector->start(std::move(api), test_host, 443, std::move(adapters));
+}
+
+void show_worker_error(const QString& message) {
+    if (auto* host = modelHost()) {
+        host->show_error(QCoreApplication::translate("WinpkFilterThread", "Error"), message);
+    }
 }

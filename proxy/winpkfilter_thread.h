@@ -291,9 +291,9 @@ private:
                            const ConnectionInfo& connection, const unsigned char* remote_address,
                            const char* buf, int len, nfapi::NF_UDP_OPTIONS* options);
     // True when the inbound datagram was delivered (changed) or discarded here.
-    bool deliver_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSocket& socket, const ConnectionInfo& connection,
-                              const unsigned char* remote_address, const char* buf, int len,
-                              nfapi::NF_UDP_OPTIONS* options);
+    bool deliver_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSocket& socket,
+                              const ConnectionInfo& connection, const unsigned char* remote_address,
+                              const char* buf, int len, nfapi::NF_UDP_OPTIONS* options);
     // Resets system TCP connections the predicate marks (the system's tables unless tests set others).
     void close_tcp_connections(const std::function<int(const ConnectionInfo&, std::uint32_t)>& predicate);
 
@@ -358,3 +358,5 @@ void append_launcher_allow_rules(std::vector<nfapi::NF_RULE_EX>& rules);
 std::string narrow_string(const std::wstring& text);
 // "name (pid N)".
 std::string describe_owner(const ProxyConnOwner& owner);
+// Shows the user an error of the packet-filter worker under the title "Error".
+void show_worker_error(const QString& message);

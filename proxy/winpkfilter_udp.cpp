@@ -31,10 +31,7 @@ boost::format line(const char* text) {
 // Tells the user that the frame path failed and stops it.
 void report_failure(WinpkFilterThread& worker, const char* failure) {
     logError(failure);
-    if (ModelHost* host = modelHost()) {
-        host->show_error(QCoreApplication::translate("WinpkFilterThread", "Error"),
-                         QStringLiteral("[winpkf_thread] %1").arg(QString::fromUtf8(failure)));
-    }
+    show_worker_error(QStringLiteral("[winpkf_thread] %1").arg(QString::fromUtf8(failure)));
     worker.request_stop(false);
 }
 

@@ -9,23 +9,9 @@
 #include "proxy/packet_headers.h"
 #include "proxy/proxy_conn_owner_cache.h"
 #include "tests/proxy/captured_frames.h"
+#include "tests/proxy/worker_hosts.h"
 
 // Reaches into the worker for what a running proxy fills from the application object.
-struct WinpkFilterThreadTestPeer {
-    static void set_owner_cache(WinpkFilterThread& worker, std::shared_ptr<ProxyConnOwnerCache> cache) {
-        worker.conn_owner_cache = std::move(cache);
-    }
-    static void add_udp_packet_filter(WinpkFilterThread& worker, std::shared_ptr<UdpPacketFilter> filter) {
-        worker.udp_packet_filters.push_back(std::move(filter));
-    }
-    static void file_app(WinpkFilterThread& worker, const std::wstring& name, App* app) {
-        auto& list = worker.app_file_names[name];
-        if (!list) {
-            list = std::make_shared<WinpkFilterThread::AppList>();
-        }
-        list->push_back(app);
-    }
-};
 
 namespace frame_testing {
 

@@ -101,6 +101,19 @@ std::unique_ptr<App> make_app(std::int32_t id, const QString& rules,
 struct WinpkFilterThreadTestPeer {
     // Files the App under its executable names as the worker's construction does.
     static void file_app(WinpkFilterThread& worker, App* app);
+    static void file_app(WinpkFilterThread& worker, const std::wstring& name, App* app) {
+        auto& list = worker.app_file_names[name];
+        if (!list) {
+            list = std::make_shared<WinpkFilterThread::AppList>();
+        }
+        list->push_back(app);
+    }
+    static void set_owner_cache(WinpkFilterThread& worker, std::shared_ptr<ProxyConnOwnerCache> cache) {
+        worker.conn_owner_cache = std::move(cache);
+    }
+    static void add_udp_packet_filter(WinpkFilterThread& worker, std::shared_ptr<UdpPacketFilter> filter) {
+        worker.udp_packet_filters.push_back(std::move(filter));
+    }
     static bool started(const WinpkFilterThread& worker) { return worker.started.load(); }
     static bool stop_requested(const WinpkFilterThread& worker) { return worker.stop_requested.load(); }
     static std::uint16_t tcp_port_v4(const WinpkFilterThread& worker) { return worker.local_tcp_port_v4; }
