@@ -1,0 +1,135 @@
+#include "models/apps_filter_model.h"
+
+#include <QStringList>
+#include <algorithm>
+
+#include "models/apps_model.h"
+#include "models/models_host.h"
+
+AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+    ModelsHost* host = modelsHost();
+    setSourceModel(host ? host->appsModel() : nullptr);
+    setSortRole(AppsModel::Name);
+    sort(0, Qt::AscendingOrder);
+}
+
+void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
+    if (context_) {
+        context_->deleteLater();
+    }
+    context_ = new QObject(this);
+    QSortFilterProxyModel::setSourceModel(model);
+    if (model) {
+        // The base class keeps its mapping; these make every instance re-test its rows too.
+        const auto refilter = [this] { invalidateFilter(); };
+        connect(model, &QAbstractItemModel::rowsInserted, context_, refilter);
+        connect(model, &QAbstractItemModel::rowsRemoved, context_, refilter);
+        connect(model, &QAbstractItemModel::modelReset, context_, refilter);
+    }
+    invalidateFilter();
+}
+
+void AppsFilterModel::setSortAscending(bool ascending) {
+    sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    emit sortAscendingChanged(ascending);
+}
+
+void AppsFilterModel::setFilter(const QString& text) {
+    filter_ = text;
+    invalidateFilter();
+    emit filterChanged(text);
+    invalidateFilter();
+}
+
+void AppsFilterModel::setCategory(const QString& text) {
+    category_ = text;
+    invalidateFilter();
+    emit categoryChanged(text);
+    invalidateFilter();
+}
+
+void AppsFilterModel::setGamePingOnly(bool val) {
+    gamePingOnly_ = val;
+    invalidateFilter();
+    emit gamePingOnlyChanged(val);
+}
+
+void AppsFilterModel::resetGamePingOnly() {
+    if (gamePingOnly_) {
+        setProperty("gamePingOnly", false);
+    }
+}
+
+void AppsFilterModel::setFilterSearchTags(bool val) {
+    filterSearchTags_ = val;
+    invalidateFilter();
+    emit filterSearchTagsChanged(val);
+}
+
+void AppsFilterModel::resetFilterSearchTags() {
+    if (!filterSearchTags_) {
+        setProperty("filterSearchTags", true);
+    }
+}
+
+void AppsFilterModel::loadMockedData() {
+    if (ModelsHost* host = modelsHost(); host && host->appsModel()) {
+        host->appsModel()->loadMockedData();
+    }
+}
+
+bool AppsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (filter_.isEmpty() && category_.isEmpty() && !gamePingOnly_) {
+        return true;
+    }
+    const QModelIndex row = sourceModel()->index(sourceRow, 0, sourceParent);
+    const QString name = row.data(AppsModel::Name).toString();
+    const QString tags = row.data(AppsModel::Tags).toString();
+    const QString category = row.data(AppsModel::Category).toString();
+    const bool search = filter_.isEmpty() || name.contains(filter_, Qt::CaseInsensitive) ||
+                        (filterSearchTags_ && tags.contains(filter_, Qt::CaseInsensitive));
+    const bool inCategory = category_.isEmpty() || category.contains(category_, Qt::CaseInsensitive);
+    const bool gamePing = !gamePingOnly_ || row.data(AppsModel::GamePing).toBool();
+    return search && inCategory && gamePing;
+}
+
+bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    int role = sortRole();
+    if (role == AppsModel::Enabled) {
+        const bool leftInstalled = left.data(AppsModel::Installed).toBool();
+        if (leftInstalled != right.data(AppsModel::Installed).toBool()) {
+            return leftInstalled;
+        }
+        const bool leftEnabled = left.data(AppsModel::Enabled).toBool();
+        if (leftEnabled != right.data(AppsModel::Enabled).toBool()) {
+            return leftEnabled;
+        }
+        role = AppsModel::Name;
+    }
+    // Numbers compare as their decimal text, as the pages have always sorted them.
+    return QString::localeAwareCompare(left.data(role).toString(), right.data(role).toString()) < 0;
+}
+
+void AppsFilterModel::updateAlphabeticalIndexes() {
+    alphabeticalIndex_.clear();
+    QAbstractItemModel* source = sourceModel();
+    if (!source) {
+        return;
+    }
+    QStringList names;
+    for (int row = 0; row < source->rowCount(); ++row) {
+        if (filterAcceptsRow(row, {})) {
+            names.append(source->index(row, 0).data(AppsModel::Name).toString());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (int j = 0; j < names.size(); ++j) {
+        if (names[j].isEmpty()) {
+            continue;
+        }
+        const QChar letter = names[j].front().toUpper();
+        if (!alphabeticalIndex_.contains(letter)) {
+            alphabeticalIndex_.insert(letter, j);
+        }
+    }
+}

@@ -1,0 +1,88 @@
+#include "tests/models/models_fixture.h"
+
+#include <algorithm>
+
+#include "model/app_factory.h"
+#include "model/connection.h"
+#include "tests/support/log_lines.h"
+
+namespace models_testing {
+
+std::shared_ptr<Connection> FakeModelsHost::findConnection(int id) {
+    for (const auto& connection : connections) {
+        if (static_cast<int>(connection->id) == id) {
+            return connection;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<Socket>> FakeModelsHost::socketsOfConnection(int id) {
+    const auto found = sockets.find(id);
+    return found == sockets.end() ? std::vector<std::shared_ptr<Socket>>() : found->second;
+}
+
+QString FakeModelsHost::networkInterfaceName(const libmorvane::NetworkInterface& networkInterface) {
+    const auto index = static_cast<std::size_t>(networkInterface.index);
+    return index < interfaceNames.size() ? interfaceNames[index] : QString();
+}
+
+AppsWorld::AppsWorld() {
+    captureLogLines(lines);
+    modelHost.settings = &settings.storage();
+    modelHost.map->addFinalServer(1);
+    modelHost.map->addFinalServer(2);
+    host.settings = &settings.storage();
+    host.map = modelHost.map;
+}
+
+AppsWorld::~AppsWorld() {
+    host.registry = nullptr;
+    modelHost.registry = nullptr;
+    registry.reset();
+    Log::resetForTesting();
+}
+
+AppInfo& AppsWorld::addApp(std::int32_t id, const QString& name, const QString& tags, const QString& category,
+                           std::uint32_t createdAt, bool gamePing) {
+    AppInfo info = model_testing::appInfo(id, {1, 2});
+    auto description = std::make_shared<libmorvane::AppDescription>(*info.description);
+    description->game_ping = gamePing;
+    info.description = description;
+    info.name = name;
+    info.tags = tags;
+    info.category = category;
+    info.created_at = createdAt;
+    if (gamePing) {
+        auto datacenter = std::make_shared<Datacenter>();
+        datacenter->id = 900 + static_cast<std::uint32_t>(id);
+        datacenter->ping_address = 0x0100007f;
+        datacenter->ping_method = 1;
+        info.datacenters.push_back(datacenter);
+    }
+    data.apps.push_back(std::move(info));
+    return data.apps.back();
+}
+
+AppsRegistry& AppsWorld::load() {
+    host.registry = nullptr;
+    modelHost.registry = nullptr;
+    registry = std::make_unique<AppsRegistry>(nullptr);
+    modelHost.registry = registry.get();
+    host.registry = registry.get();
+    AppFactory factory(data.datacenters, build_app_rules_table(data));
+    registry->load_apps(factory, data, {});
+    return *registry;
+}
+
+void AppsWorld::enable(std::int32_t id) {
+    App* target = app(id);
+    target->switch_to_static_fs(1);
+    target->enable();
+}
+
+bool AppsWorld::logged(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace models_testing

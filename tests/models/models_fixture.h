@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/apps_registry.h"
+#include "model/initial_data.h"
+#include "models/models_host.h"
+#include "tests/model/model_test_host.h"
+#include "tests/support/temp_settings.h"
+
+namespace models_testing {
+
+// A models host whose answers the test sets; installed for its life.
+class FakeModelsHost : public ModelsHost {
+public:
+    FakeModelsHost() { setModelsHost(this); }
+    ~FakeModelsHost() override { setModelsHost(nullptr); }
+    FakeModelsHost(const FakeModelsHost&) = delete;
+    FakeModelsHost& operator=(const FakeModelsHost&) = delete;
+
+    AppsRegistry* appsRegistry() override { return registry; }
+    std::shared_ptr<NetworkMap> networkMap() override { return map; }
+    GeolocationLookup* geolocation() override { return lookup; }
+    DiskStorage* storage() override { return settings; }
+    std::vector<std::shared_ptr<Connection>> liveConnections() override { return connections; }
+    std::shared_ptr<Connection> findConnection(int id) override;
+    std::vector<std::shared_ptr<Socket>> socketsOfConnection(int id) override;
+    QString networkInterfaceName(const libmorvane::NetworkInterface& networkInterface) override;
+    void requestCsat(const QString& connectionId, const QString& appName, const QString& appIcon) override {
+        csatRequests.push_back({connectionId, appName, appIcon});
+    }
+    AppsModel* appsModel() override { return apps; }
+    CommunityServersModel* communityServersModel() override { return communityServers; }
+
+    AppsRegistry* registry = nullptr;
+    std::shared_ptr<NetworkMap> map;
+    GeolocationLookup* lookup = nullptr;
+    DiskStorage* settings = nullptr;
+    std::vector<std::shared_ptr<Connection>> connections;
+    std::map<int, std::vector<std::shared_ptr<Socket>>> sockets;  // by connection id
+    std::vector<QString> interfaceNames;                          // by interface index
+    std::vector<std::vector<QString>> csatRequests;
+    AppsModel* apps = nullptr;
+    CommunityServersModel* communityServers = nullptr;
+};
+
+// Applications in a real registry over a temporary settings store, reachable through both hosts.
+class AppsWorld {
+public:
+    AppsWorld();
+    ~AppsWorld();
+    AppsWorld(const AppsWorld&) = delete;
+    AppsWorld& operator=(const AppsWorld&) = delete;
+
+    // Adds an application description that may use final servers 1 and 2.
+    AppInfo& addApp(std::int32_t id, const QString& name, const QString& tags = {},
+                    const QString& category = {}, std::uint32_t createdAt = 0, bool gamePing = false);
+    // A fresh registry over the descriptions added so far.
+    AppsRegistry& load();
+    App* app(std::int32_t id) const { return registry ? registry->find_app(id) : nullptr; }
+    // Gives the application a fixed final server and turns it on.
+    void enable(std::int32_t id);
+    bool logged(const std::string& line) const;
+
+    std::vector<std::string> lines;
+    testing_support::TempSettings settings;
+    model_testing::TestHost modelHost;
+    FakeModelsHost host;
+    InitialData data;
+    std::unique_ptr<AppsRegistry> registry;
+};
+
+}  // namespace models_testing
