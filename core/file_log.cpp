@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/owner_only_files.h"
+
 namespace {
 
 std::int64_t wallClock100ns() {
@@ -16,6 +18,7 @@ std::int64_t wallClock100ns() {
 }  // namespace
 
 FileLog::FileLog(const std::filesystem::path& path, bool append) : startTime_(wallClock100ns()) {
+    makeOwnerOnlyFile(QString::fromStdString(path.string()));
     stream_.open(path, append ? std::ios::out | std::ios::app : std::ios::out | std::ios::trunc);
     if (!stream_.is_open()) {
         throw std::runtime_error("Cannot open " + path.string() + " in write mode");

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/owner_only_files.h"
 #include "core/static_data.h"
 
 namespace {
@@ -40,10 +41,13 @@ DiskStorage::~DiskStorage() {
 }
 
 bool DiskStorage::open(const QDir& dataDirectory, QString& error) {
+    QString path;
     {
         std::lock_guard lock(mutex);
         database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        const QString path = dataDirectory.filePath(QStringLiteral("storage.db"));
+        path = dataDirectory.filePath(QStringLiteral("storage.db"));
+        // SQLite gives the journal the database's mode, so both stay the owner's.
+        makeOwnerOnlyFile(path);
         database.setDatabaseName(path);
         if (!database.open()) {
             error = QStringLiteral("Cannot open `%1`: %2").arg(path, database.lastError().text());
@@ -55,7 +59,8 @@ bool DiskStorage::open(const QDir& dataDirectory, QString& error) {
             attach_setting(*entry.setting, entry.table, entry.key, entry.type);
         }
     } catch (const std::exception& e) {
-        error = QString::fromStdString(e.what());
+        // SQLite reads a file only at the first statement: a damaged one is noticed here.
+        error = QStringLiteral("Cannot open `%1`: %2").arg(path, QString::fromStdString(e.what()));
         return false;
     }
     return true;

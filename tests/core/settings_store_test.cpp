@@ -257,10 +257,11 @@ TEST(SettingsStoreOpen, TableThatCannotBeCreatedStopsTheOpening) {
         settings.reopen();
         FAIL() << "opened";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(
-            std::string(e.what()).rfind(
-                "Cannot open the test settings: Cannot init setting `general__integer::window_size`: ", 0),
-            0u)
+        EXPECT_EQ(std::string(e.what()).rfind(
+                      "Cannot open the test settings: Cannot open `" + settings.folder().toStdString() +
+                          "/storage.db`: Cannot init setting `general__integer::window_size`: ",
+                      0),
+                  0u)
             << e.what();
     }
 }
