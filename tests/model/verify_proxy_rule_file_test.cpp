@@ -1,8 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "model/verify_proxy_rule_file.h"
 
@@ -44,6 +50,54 @@ TEST(VerifyProxyRuleFile, FileWithoutReadPermission) {
         GTEST_SKIP() << "this user reads files regardless of their permissions";
     }
     EXPECT_EQ(verify_proxy_rule_file(path.toStdString()), unreadable);
+}
+
+// A FIFO would block the open (and the instance lock with it) until a writer comes; a device never ends.
+TEST(VerifyProxyRuleFile, OnlyRegularFilesAreRead) {
+    QTemporaryDir dir;
+    const std::string fifo = dir.filePath("rules.fifo").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Should the FIFO be opened anyway, a late writer ends the wait, so a failure is no hang.
+    std::promise<void> verified;
+    std::thread late_writer([&, done = verified.get_future()] {
+        if (done.wait_for(std::chrono::seconds(3)) == std::future_status::ready) {
+            return;
+        }
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(verify_proxy_rule_file(fifo), unreadable);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2)) << "waited on the FIFO";
+    verified.set_value();
+    late_writer.join();
+    EXPECT_EQ(verify_proxy_rule_file("/dev/zero"), unreadable);
+}
+
+TEST(VerifyProxyRuleFile, FileOverTheSizeLimitIsNotRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("huge.rules");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(static_cast<qint64>(max_rule_file_size) + 1));  // sparse: no disk used
+    file.close();
+    EXPECT_EQ(verify_proxy_rule_file(path.toStdString()), unreadable);
+}
+
+TEST(VerifyProxyRuleFile, HugeTokenIsCutInTheVerdictWithItsLength) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("token.rules");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("pass { " + QByteArray(100000, 'k') + ": 1; }\ndrop { colour: 1; }\n");
+    file.close();
+    const std::string line = "Rule was not parsed or parsed incompletely: Unknown key: ";
+    const std::string cut = line + std::string(200 - line.size(), 'k') + "... (cut, " +
+                            std::to_string(line.size() + 100000) + " characters)";
+    EXPECT_EQ(verify_proxy_rule_file(path.toStdString()),
+              "Error:\r\n" + cut + "\r\nRule was not parsed or parsed incompletely: Unknown key: colour\r\n");
 }
 
 struct VerdictCase {
