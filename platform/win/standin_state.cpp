@@ -5,9 +5,42 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "core/log.h"
 #include "core/paths.h"
+
+namespace {
+
+// How many damaged state files are kept for a look; older ones go.
+constexpr int keptBadFiles = 5;
+
+// Moves the damaged file to "<path>.bad.<n>", n one above the highest kept, and removes all but the newest
+// few. Returns the new name.
+QString moveAside(const QString& path) {
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QStringLiteral(".bad.");
+    QDir dir = info.absoluteDir();
+    QList<int> numbers;
+    for (const QString& name :
+         dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        bool ok = false;
+        const int number = name.mid(prefix.size()).toInt(&ok);
+        if (ok && number > 0) {
+            numbers.append(number);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    const int next = numbers.isEmpty() ? 1 : numbers.last() + 1;
+    const QString aside = dir.filePath(prefix + QString::number(next));
+    QFile::rename(path, aside);
+    for (qsizetype i = 0; i + keptBadFiles - 1 < numbers.size(); ++i) {
+        QFile::remove(dir.filePath(prefix + QString::number(numbers.at(i))));
+    }
+    return aside;
+}
+
+}  // namespace
 
 StandInState& StandInState::instance() {
     static StandInState state;
@@ -131,6 +164,14 @@ void StandInState::load() const {
     if (!file.exists()) {
         return;
     }
+    // A FIFO would block start-up on the open, a device would never end: only a regular file is read.
+    if (!QFileInfo(path_).isFile()) {
+        if (hasLog()) {
+            logError(boost::format("[StandIn] %1% is not a regular file, starting empty") %
+                     path_.toStdString());
+        }
+        return;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         if (hasLog()) {
             logError(boost::format("[StandIn] Cannot read %1%: %2%") % path_.toStdString() %
@@ -146,9 +187,7 @@ void StandInState::load() const {
         return;
     }
     // Keep the unreadable file aside instead of overwriting it with the next change.
-    const QString aside = path_ + QStringLiteral(".bad");
-    QFile::remove(aside);
-    QFile::rename(path_, aside);
+    const QString aside = moveAside(path_);
     if (hasLog()) {
         logError(boost::format("[StandIn] %1% is not a JSON object (%2%), moved to %3%") %
                  path_.toStdString() % error.errorString().toStdString() % aside.toStdString());
