@@ -61,6 +61,9 @@ DevResponse Router::script(const std::string& body) {
         if (const auto* delay = reply.if_contains("delay_ms"); delay && delay->is_int64()) {
             response.delay = std::chrono::milliseconds(delay->get_int64());
         }
+        if (const auto* chunked = reply.if_contains("chunked"); chunked && chunked->is_bool()) {
+            response.chunked = chunked->get_bool();
+        }
         scripted.push_back(std::move(response));
     }
     const auto* method = request->if_contains("method");

@@ -27,6 +27,7 @@ struct DevResponse {
     std::string body;
     std::string content_type = "application/json";
     std::chrono::milliseconds delay{0};
+    bool chunked = false;  // sent without a length, in chunked transfer encoding
 };
 
 // A JSON reply {"error": text} with the status.

@@ -94,7 +94,11 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             reply.set(http::field::content_type, response.content_type);
             reply.keep_alive(message.keep_alive());
             reply.body() = response.body;
-            reply.prepare_payload();
+            if (response.chunked) {
+                reply.chunked(true);
+            } else {
+                reply.prepare_payload();
+            }
             auto [write_error, written] = co_await http::async_write(*stream, reply, kNoThrow);
             open = !write_error && reply.keep_alive();
         }

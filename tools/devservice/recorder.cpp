@@ -6,14 +6,14 @@ namespace devservice {
 
 void Recorder::record(const DevRequest& request) {
     std::lock_guard lock(mutex_);
-    requests_.push_back({request.method, request.target, request.body});
+    requests_.push_back({request.method, request.target, request.body, request.headers});
 }
 
 void Recorder::record_unexpected(const DevRequest& request, int status) {
     std::cerr << "[DevService] Unexpected request (" << status << "): " << request.method << ' '
               << request.target << std::endl;
     std::lock_guard lock(mutex_);
-    unexpected_.push_back({request.method, request.target, request.body});
+    unexpected_.push_back({request.method, request.target, request.body, request.headers});
 }
 
 void Recorder::record_sink(const std::string& sink, const std::string& body) {

@@ -17,6 +17,7 @@ struct RecordedRequest {
     std::string method;
     std::string target;
     std::string body;
+    std::map<std::string, std::string> headers;  // names in lower case
 };
 
 // What arrived at the service, what it did not expect, and the replies a test

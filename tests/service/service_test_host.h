@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+#include "model/socket.h"
+#include "service/service_host.h"
+
+// The application object as the web-service features see it in tests: plain
+// fields, installed for the host's life.
+class TestServiceHost : public ServiceHost {
+public:
+    TestServiceHost() { setServiceHost(this); }
+    ~TestServiceHost() override { setServiceHost(nullptr); }
+
+    QStringList webServiceEndpoints() const override { return endpoints; }
+    std::shared_ptr<const ServiceUser> user() const override { return signedIn; }
+    QString sessionId() const override { return session; }
+    bool isStaging() const override { return staging; }
+    DiskStorage* storage() const override { return store; }
+    AnalyticsClient* analytics() const override { return analyticsClient; }
+    EventService* eventService() const override { return events; }
+    void showToast(const QString& title, const QString& message, const QString& severity) override {
+        toasts.push_back({title, message, severity});
+    }
+    std::vector<std::shared_ptr<Socket>> socketsOfConnection(std::uint32_t connectionId) const override {
+        const auto found = sockets.find(connectionId);
+        return found != sockets.end() ? found->second : std::vector<std::shared_ptr<Socket>>{};
+    }
+    std::shared_ptr<ClientBase> clientBase() const override { return client; }
+    QObject* reportOwner() override { return &owner; }
+
+    struct Toast {
+        QString title;
+        QString message;
+        QString severity;
+    };
+
+    QStringList endpoints;
+    std::shared_ptr<ServiceUser> signedIn;
+    QString session;
+    bool staging = false;
+    DiskStorage* store = nullptr;
+    AnalyticsClient* analyticsClient = nullptr;
+    EventService* events = nullptr;
+    std::vector<Toast> toasts;
+    std::map<std::uint32_t, std::vector<std::shared_ptr<Socket>>> sockets;
+    std::shared_ptr<ClientBase> client;
+    QObject owner;
+};
