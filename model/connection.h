@@ -94,6 +94,8 @@ public:
     // GUI thread only.
     bool start_report_sent = false;
     std::optional<std::chrono::steady_clock::time_point> closed_at;
+    // Set by the connections model on the connection that stands for its application; the overlay reads it.
+    bool mainConnectionFlag = false;
 
 private:
     inline static std::atomic<std::uint64_t> instance_count_{0};

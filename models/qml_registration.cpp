@@ -2,10 +2,14 @@
 
 #include <QtQml/qqml.h>
 
+#include "models/app_connections_model.h"
 #include "models/apps_filter_model.h"
 #include "models/apps_model.h"
+#include "models/connections_model.h"
 
 void registerModelsQmlTypes() {
     qmlRegisterTypesAndRevisions<AppsFilterModel>("AppsModel", 1);
+    qmlRegisterTypesAndRevisions<AppConnectionsModel>("AppConnectionsModel", 1);
     qRegisterMetaType<AppsModel::ModelRoles>();
+    qRegisterMetaType<ConnectionsModel::ModelRoles>();
 }

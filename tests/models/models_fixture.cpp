@@ -4,6 +4,7 @@
 
 #include "model/app_factory.h"
 #include "model/connection.h"
+#include "models/connections_model.h"
 #include "tests/support/log_lines.h"
 
 namespace models_testing {
@@ -27,6 +28,12 @@ QString FakeModelsHost::networkInterfaceName(const libmorvane::NetworkInterface&
     return index < interfaceNames.size() ? interfaceNames[index] : QString();
 }
 
+std::optional<libmorvane::Geolocation> FakeGeolocation::ip_geolocation(
+    const boost::asio::ip::address_v4& address) {
+    const auto found = locations.find(address.to_string());
+    return found == locations.end() ? std::nullopt : std::optional(found->second);
+}
+
 AppsWorld::AppsWorld() {
     captureLogLines(lines);
     modelHost.settings = &settings.storage();
@@ -34,6 +41,7 @@ AppsWorld::AppsWorld() {
     modelHost.map->addFinalServer(2);
     host.settings = &settings.storage();
     host.map = modelHost.map;
+    host.lookup = &geolocation;
 }
 
 AppsWorld::~AppsWorld() {
@@ -83,6 +91,46 @@ void AppsWorld::enable(std::int32_t id) {
 
 bool AppsWorld::logged(const std::string& line) const {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace models_testing
+
+namespace models_testing {
+
+std::shared_ptr<Connection> AppsWorld::connection(std::int32_t appId, std::uint32_t id,
+                                                  const std::string& remote, std::uint16_t port,
+                                                  libmorvane::FinalServerID fs, bool launcher) {
+    BridgePoolFacts facts;
+    facts.id = id;
+    facts.uuid[15] = static_cast<std::uint8_t>(id);
+    facts.fs_id = fs;
+    facts.protocol = 2;
+    const auto remoteAddress = boost::asio::ip::make_address(remote);
+    auto made = std::make_shared<Connection>(facts, nullptr, app(appId), nullptr, remoteAddress.is_v6(),
+                                             launcher, std::nullopt);
+    made->set_endpoints(remoteAddress.is_v6() ? boost::asio::ip::make_address("::1")
+                                              : boost::asio::ip::make_address("127.0.0.1"),
+                        50000, remoteAddress, port);
+    return made;
+}
+
+TwoGamesWorld::TwoGamesWorld() {
+    addApp(7, QStringLiteral("Seven"));
+    addApp(8, QStringLiteral("Eight"));
+    load();
+    enable(7);
+    enable(8);
+}
+
+std::vector<std::shared_ptr<Connection>> TwoGamesWorld::announce(ConnectionsModel& model,
+                                                                 std::initializer_list<int> appIds) {
+    std::vector<std::shared_ptr<Connection>> made;
+    for (const int appId : appIds) {
+        const auto id = static_cast<std::uint32_t>(made.size() + 1);
+        made.push_back(connection(appId, id, "10.0.0." + std::to_string(id)));
+        model.onConnectionCreated(made.back());
+    }
+    return made;
 }
 
 }  // namespace models_testing

@@ -3,14 +3,18 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/apps_registry.h"
+#include "model/geolocation.h"
 #include "model/initial_data.h"
 #include "models/models_host.h"
 #include "tests/model/model_test_host.h"
 #include "tests/support/temp_settings.h"
+
+class ConnectionsModel;
 
 namespace models_testing {
 
@@ -48,6 +52,14 @@ public:
     CommunityServersModel* communityServers = nullptr;
 };
 
+// The relay client's location lookup with answers by address text.
+class FakeGeolocation : public GeolocationLookup {
+public:
+    std::optional<libmorvane::Geolocation> ip_geolocation(
+        const boost::asio::ip::address_v4& address) override;
+    std::map<std::string, libmorvane::Geolocation> locations;
+};
+
 // Applications in a real registry over a temporary settings store, reachable through both hosts.
 class AppsWorld {
 public:
@@ -65,13 +77,26 @@ public:
     // Gives the application a fixed final server and turns it on.
     void enable(std::int32_t id);
     bool logged(const std::string& line) const;
+    // A relayed connection of the application to the remote address (text) and port, not yet announced.
+    std::shared_ptr<Connection> connection(std::int32_t appId, std::uint32_t id, const std::string& remote,
+                                           std::uint16_t port = 443, libmorvane::FinalServerID fs = 1,
+                                           bool launcher = false);
 
     std::vector<std::string> lines;
+    FakeGeolocation geolocation;
     testing_support::TempSettings settings;
     model_testing::TestHost modelHost;
     FakeModelsHost host;
     InitialData data;
     std::unique_ptr<AppsRegistry> registry;
+};
+
+// Applications 7 "Seven" and 8 "Eight", both on.
+struct TwoGamesWorld : AppsWorld {
+    TwoGamesWorld();
+    // Announces one new connection per application id to the model: ids 1, 2, ... to 10.0.0.1, 10.0.0.2, ...
+    std::vector<std::shared_ptr<Connection>> announce(ConnectionsModel& model,
+                                                      std::initializer_list<int> appIds);
 };
 
 }  // namespace models_testing
