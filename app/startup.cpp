@@ -20,6 +20,7 @@
 #include "app/message_boxes.h"
 #include "app/morvane_app.h"
 #include "app/qml_console_log.h"
+#include "app/qml_engine_setup.h"
 #include "app/service_addresses.h"
 #include "core/build_info.h"
 #include "core/command_line.h"
@@ -190,8 +191,19 @@ int runClient(int argc, char** argv) {
         return 0;
     }
 
-    // The user interface (module "morvane", type "Root") is loaded here once the QML module exists.
+    installInterfaceFonts();
+    prepareQmlEngine(*engine);
+    QString loadFailure;
+    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
+                     [&](QObject* root, const QUrl& url) { loadFailure = onRootObjectCreated(root, url, app); });
+    engine->load(qmlRootUrl);
     setQmlRootLoaded(true);
+    if (!loadFailure.isEmpty()) {
+        throw std::runtime_error(loadFailure.toStdString());
+    }
+    if (hasLog()) {
+        logGraphicsBackend();
+    }
 
     const int result = QApplication::exec();
 

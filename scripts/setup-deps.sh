@@ -17,7 +17,26 @@ PACKAGES=(
   libboost-date-time1.81-dev libboost-container1.81-dev
   libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev fontconfig iproute2
+  python3-fontforge imagemagick librsvg2-bin xdotool
 )
+# Some machines carry a nodejs build that bundles npm and conflicts with Debian's npm
+# package: ask for either only when its command is missing.
+command -v node >/dev/null || PACKAGES+=(nodejs)
+command -v npm >/dev/null || PACKAGES+=(npm)
+
+# The fonts and flags of the interface come from npm, pinned by the committed lock file.
+install_npm_assets() {
+  local root stamp lock_sum
+  root=$(cd "$(dirname "$0")/.." && pwd)
+  stamp="$root/node_modules/.morvane-lock.sha256"
+  lock_sum=$(sha256sum "$root/package-lock.json" | cut -d' ' -f1)
+  if [[ -f "$stamp" && "$(cat "$stamp")" == "$lock_sum" ]]; then
+    return 0
+  fi
+  echo "[setup-deps] npm ci"
+  (cd "$root" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
+  echo "$lock_sum" >"$stamp"
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -27,6 +46,7 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if ((${#missing[@]} == 0)); then
+  install_npm_assets
   exit 0
 fi
 
@@ -36,3 +56,4 @@ if [[ $(id -u) -ne 0 ]]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_npm_assets

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QQmlEngine>
 #include <QtQuickTest>
 
@@ -8,6 +9,12 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
 };
 
-QUICK_TEST_MAIN_WITH_SETUP(morvane_qml, QmlTestSetup)
+int main(int argc, char** argv) {
+    // Charts draw through Qt Widgets' graphics view and need a QApplication.
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    QmlTestSetup setup;
+    return quick_test_main_with_setup(argc, argv, "morvane_qml", nullptr, &setup);
+}
 
 #include "qml_test_main.moc"

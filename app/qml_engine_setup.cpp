@@ -1,0 +1,109 @@
+#include "app/qml_engine_setup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
+#include "core/build_info.h"
+#include "core/log.h"
+
+namespace {
+
+const QString wideFamily = QStringLiteral("Lexend Exa");
+
+template <typename Window>
+Window* findWindow(QObject* root, const QString& name) {
+    for (auto* window : root->findChildren<Window*>()) {
+        if (window->objectName() == name) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installInterfaceFonts() {
+    for (const char* weight : {"Light", "Regular", "Bold"}) {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/morvane/content/fonts/LexendExa-%1.ttf").arg(weight));
+    }
+    // The display type's own family is not ours to ship; its names resolve to our wide family.
+    for (const char* name : {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt",
+                             "Organetto BoldExt", "Organetto UltraBoldExt"}) {
+        QFont::insertSubstitution(QString::fromLatin1(name), wideFamily);
+    }
+}
+
+void prepareQmlEngine(QQmlApplicationEngine& engine) {
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    engine.rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/morvane/content/LayersManager.qml")), "LayersManager",
+                             1, 0, "LayersManager");
+}
+
+QString onRootObjectCreated(QObject* root, const QUrl& url, MorvaneApp& app) {
+    if (root) {
+        if (auto* main = findWindow<QQuickWindow>(root, QStringLiteral("main"))) {
+            app.setMainWindowHandle(main->winId());
+        } else {
+            logError("Could not determine app window");
+        }
+        if (auto* hud = findWindow<QWindow>(root, QStringLiteral("hud"))) {
+            app.setHudWindowHandle(hud->winId());
+        } else {
+            logError("Could not determine hud window");
+        }
+        return {};
+    }
+    const QString message = QStringLiteral("Loading of module %1 failed").arg(url.toString());
+    logError(message.toStdString(), true);
+    return message;
+}
+
+QJsonObject qmlLoadFailureProperties(const QmlLoadFailure& failure) {
+    const QDir appDir(failure.applicationDir);
+    const auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
+    QJsonObject properties{
+        {"client_version", QString::fromStdString(buildVersion())},
+        {"module", failure.module},
+        {"error", failure.warnings.join('\n')},
+        {"library_paths", failure.libraryPaths.join(';')},
+        {"import_paths", failure.importPaths.join(';')},
+        {"has_qt_conf", yesNo(appDir.exists(QStringLiteral("qt6.conf")) || appDir.exists(QStringLiteral("qt.conf")))},
+        {"has_qt_dir", yesNo(QFileInfo::exists(QStringLiteral("C:\\Qt")))},
+        {"has_qml_dir", yesNo(appDir.exists(QStringLiteral("qml")))},
+        {"QT_PLUGIN_PATH", failure.pluginPathVariable},
+    };
+    if (!failure.email.isEmpty()) {
+        properties.insert(QStringLiteral("email"), failure.email);
+    }
+    return properties;
+}
+
+QString graphicsApiName(int api) {
+    static const char* const names[] = {"Software", "OpenVG",  "OpenGL", "Direct3D11",
+                                        "Vulkan",   "Metal",   "NULL",   "Direct3D12"};
+    if (api < 1 || api > 8) {
+        return QStringLiteral("Unknown");
+    }
+    return QString::fromLatin1(names[api - 1]);
+}
+
+void logGraphicsBackend() {
+    for (auto* window : QGuiApplication::topLevelWindows()) {
+        if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
+            logInfo("RHI backend: " + graphicsApiName(quick->rendererInterface()->graphicsApi()).toStdString());
+            return;
+        }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import morvane
+
+// The page area of the main window: a stack of opened pages, the page shown on top.
+Loader {
+    id: pagesLoader
+
+    property string currentPage: ""
+    property var pageStack: [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: null }]
+    property var ftueInstance: null
+    property alias settings: settings
+    property alias dialogConfirmation: dialogConfirmation
+
+    readonly property var minimumWidths: ({ "Profile": 950, "MultiInternet": 950, "GeneralSettings": 950,
+                                            "TrafficShaper": 950, "PerformanceBoost": 950,
+                                            "HomePage": 810, "GamePage": 1000 })
+
+    source: "views/Login/Login.qml"
+
+    QtObject {
+        id: settings
+        property int spacing: 10
+    }
+
+    function topEntry() { return pageStack[pageStack.length - 1] }
+
+    function load(entry, data) {
+        setSource(entry.pageSource, data ? data : {})
+    }
+
+    function navigate(pageSource, pageName, data, popLast) {
+        if (data === undefined)
+            data = null
+        if (popLast === undefined)
+            popLast = false
+        if (typeof pageName !== "string")
+            console.error("navigate(" + pageSource + ") invoked with invalid pageName argument")
+        var top = topEntry()
+        if (top.pageName === pageName && pageName !== "GamePage")
+            return
+        var previous = pageStack.length > 1 ? pageStack[pageStack.length - 2] : null
+        var previousName = previous ? previous.pageName : ""
+        var free = !main.isAnyServerUnavailable || (previousName !== "ConnectionPage" && previousName !== "HomePage")
+        if (pageName === "GamePage" && top.data && top.pageName !== "Diagnostics" && free) {
+            if (data && data.appId === top.data.appId)
+                return
+            pageStack.pop()
+        }
+        var leaving = currentPage
+        if ((leaving === "GamePage" || leaving === "RegionSelection") && main.resetRouteSettings
+                && pageName !== "RegionSelection" && free) {
+            dialogConfirmation.nextPageSource = pageSource
+            dialogConfirmation.nextPageName = pageName
+            dialogConfirmation.active = true
+            return
+        }
+        if (popLast) {
+            while (pageStack.length > 2)
+                pageStack.pop()
+        }
+        if (["GamePage", "RegionSelection", "LoadingScreen", "Login"].indexOf(pageName) < 0
+                && main.serversUnavailable.length > 0)
+            main.startServerUnavailableTimer()
+        pageStack.push({ pageSource: pageSource, pageName: pageName, data: data })
+        GamePageController.fsSelectionController.serversFilter = ""
+        var reset = !main.isAnyServerUnavailable || (leaving !== "HomePage" && leaving !== "ConnectionPage")
+        if (leaving !== "GamePage" && leaving !== "RegionSelection" && reset) {
+            GamePageController.appId = -1
+            main.resetRouteSettings = false
+        }
+        if (leaving === "RegionSelection")
+            main.isAnyServerUnavailable = false
+        load(topEntry(), data)
+        if (pageName !== "RegionSelection")
+            main.minimumWidth = minimumWidths.hasOwnProperty(pageName) ? minimumWidths[pageName] : main.mainMinimumWidth
+        if (pageName === "HomePage" && main.pendingAsiaAutomaticFSDialog) {
+            main.pendingAsiaAutomaticFSDialog = false
+            main.blur = true
+        }
+        if ((pageName === "GamePage" || pageName === "RegionSelection") && item && item.appId !== undefined)
+            GamePageController.appId = item.appId
+    }
+
+    function goBack() {
+        // The last page has nowhere to go back to.
+        if (pageStack.length < 2)
+            return
+        pageStack.pop()
+        var entry = topEntry()
+        load(entry, entry.pageName === "Diagnostics" ? null : entry.data)
+    }
+
+    function onLoggedOut() {
+        pageStack = [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: { isLoading: false } }]
+        main.isSidebarNavbarVisible = false
+        load(topEntry(), topEntry().data)
+    }
+
+    function createFTUE() {
+        if (ftueInstance)
+            return
+        var component = Qt.createComponent("components/Ftue/Ftue.qml")
+        if (component.status === Component.Ready)
+            ftueInstance = component.createObject(pagesLoader)
+    }
+
+    onSourceChanged: {
+        currentPage = topEntry().pageName
+        if (currentPage !== "Login")
+            animationEntered.restart()
+    }
+
+    NumberAnimation {
+        id: animationEntered
+        target: pagesLoader
+        property: "x"
+        from: main.width
+        to: 0
+        duration: 200
+        easing.type: Easing.OutCubic
+    }
+
+    Loader {
+        id: dialogConfirmation
+        objectName: "dialogConfirmation"
+        property string nextPageSource
+        property string nextPageName
+        active: false
+        sourceComponent: ModalComponentSetRoutesConfirmation {
+            onRightButtonSetRoutesClicked: {
+                GamePageController.continentSet = false
+                main.resetRouteSettings = false
+                close()
+                pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
+            }
+            onLeftButtonClicked: close()
+            onClosed: dialogConfirmation.active = false
+        }
+    }
+}

@@ -1,0 +1,264 @@
+// Shared helpers of the interface. Not a library script: each component gets its own
+// copy, so `main`, `pagesLoader` and the controllers resolve in the caller's scope.
+
+function escapeHtml(text) {
+    return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                       .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+}
+
+// Only web pages leave the program: http or https with a host. Anything else is refused
+// with a warning, so a message or banner cannot make the system open a file or a handler.
+function isWebUrl(address) {
+    if (typeof address !== "string" || address.length === 0)
+        return false
+    var url
+    try {
+        url = new URL(address)
+    } catch (e) {
+        return false
+    }
+    return (url.protocol === "http:" || url.protocol === "https:") && url.hostname.length > 0
+}
+
+function openWebUrl(address) {
+    if (!isWebUrl(address)) {
+        console.warn("Refusing to open a non-web address:", address)
+        return false
+    }
+    AppController.openUrl(address)
+    return true
+}
+
+function formatBytes(bytes) {
+    var units = [qsTr("B"), qsTr("KB"), qsTr("MB"), qsTr("GB"), qsTr("TB"), qsTr("PB")]
+    bytes = Number(bytes)
+    // Below one byte (or not a number) the logarithm has no unit: show nothing rather than "NaN undefined".
+    if (!(bytes >= 1))
+        return { value: 0, unit: units[0] }
+    var i = Math.min(Math.floor(Math.log(bytes) / Math.log(1024)), units.length - 1)
+    return { value: Number((bytes / Math.pow(1024, i)).toFixed(2)), unit: units[i] }
+}
+
+function formatBytesWithSpeed(totalBytes, bytesPerSecond, singleLine) {
+    if (singleLine === undefined)
+        singleLine = false
+    var size = formatBytes(Number(totalBytes) || 0)
+    var result = size.value + " " + size.unit
+    if (bytesPerSecond !== undefined) {
+        var speed = formatBytes(bytesPerSecond)
+        result += (singleLine ? ", " : "\n") + speed.value + " " + speed.unit + "/s"
+    }
+    return result
+}
+
+function formatLargeNumbers(number) {
+    var steps = [[1000000000000, "T+"], [1000000000, "B+"], [1000000, "M+"], [1000, "K+"], [1, ""]]
+    for (var i = 0; i < steps.length; ++i) {
+        if (number >= steps[i][0])
+            return Math.floor(number / steps[i][0]) + steps[i][1]
+    }
+    return "0"
+}
+
+function pad2(value) {
+    var text = String(value)
+    return text.length < 2 ? "0" + text : text
+}
+
+function formatTime(seconds) {
+    var hours = Math.floor(seconds / 3600)
+    var minutes = Math.floor((seconds % 3600) / 60)
+    return [pad2(hours), pad2(minutes), pad2(seconds % 60)].join(" : ")
+}
+
+function formatTimestampWithLocale(timestamp, localeName) {
+    var date = new Date(timestamp * 1000)
+    var day = pad2(date.getDate()), month = pad2(date.getMonth() + 1), year = date.getFullYear()
+    var hours = pad2(date.getHours()), minutes = pad2(date.getMinutes())
+    var tags = { "pt_BR": "pt-BR", "en_US": "en-US", "ru_RU": "ru-RU" }
+    switch (localeName) {
+    case "es_ES":
+        return day + "/" + month + "/" + year + " - " + hours + ":" + minutes
+    case "zh_CN":
+        return year + " 年 " + (date.getMonth() + 1) + " 月 " + date.getDate() + " 日 - " + hours + ":" + minutes
+    case "zh_TW":
+        return year + "年" + (date.getMonth() + 1) + "月" + date.getDate() + "日 - " + hours + ":" + minutes
+    case "vi_VN":
+        return hours + ":" + minutes + ", ngày " + day + " tháng " + month + " năm " + year + " "
+    default:
+        var tag = tags[localeName] || "en-US"
+        return date.toLocaleDateString(Qt.locale(tag.replace("-", "_")), Locale.ShortFormat) + " - "
+                + date.toLocaleTimeString(Qt.locale(tag.replace("-", "_")))
+    }
+}
+
+function getCategories(category) {
+    var labels = { "Game": qsTr("Game"), "Browser": qsTr("Browser"), "Voice": qsTr("Voice"),
+                   "Launcher": qsTr("Launcher"), "Streaming": qsTr("Streaming"), "Emulator": qsTr("Emulator") }
+    return labels.hasOwnProperty(category) ? labels[category] : undefined
+}
+
+function getCurrentDateTime() {
+    var now = new Date()
+    var language = String(AppController.applicationLanguage || "en_US")
+    var time = now.toLocaleTimeString(Qt.locale(language), "HH:mm:ss")
+    return pad2(now.getDate()) + "/" + pad2(now.getMonth() + 1) + "/" + now.getFullYear() + " - " + time
+}
+
+var pageNames = {
+    "HomePage": "home", "ConnectionPage": "connections", "GamesLibrary": "library",
+    "Diagnostics": "diagnostics", "GamePage": "game_page", "FPSBoost": "fps_boost",
+    "MultiInternet": "multi_internet", "TrafficShaper": "traffic_shaper", "GeneralSettings": "settings",
+    "RegionSelection": "region_selection", "Help": "help", "CommunityServers": "CommunityServers"
+}
+
+function getCurrentPage() {
+    return pageNames.hasOwnProperty(pagesLoader.currentPage) ? pageNames[pagesLoader.currentPage] : undefined
+}
+
+function getDynamicPath(dynamicPath, source, medium, campaign) {
+    return "/auth/sso?path=" + dynamicPath + "%3Futm_source%3D" + source + "%26utm_medium%3D" + medium
+            + "%26utm_campaign%3D" + campaign
+}
+
+function getFlickableHeight(pageElements, margin) {
+    var height = margin
+    for (var i = 0; i < pageElements.length; ++i) {
+        if (pageElements[i].visible)
+            height += pageElements[i].height
+    }
+    return height
+}
+
+function getLocalizedOrdinalLabel(n) {
+    n = Number(n)
+    if (!n)
+        return ""
+    if (AppController.applicationLanguage === "en_US") {
+        if (n % 100 >= 11 && n % 100 <= 13)
+            return n + "th"
+        return n + ({ 1: "st", 2: "nd", 3: "rd" }[n % 10] || "th")
+    }
+    return qsTr("interface_order_%1").arg(n)
+}
+
+function getPageName(currentItem) {
+    return String(currentItem).split("_")[0]
+}
+
+function getRegion(parameter, regions) {
+    for (var i = 0; i < regions.length; ++i) {
+        if (regions[i].id === GamePageController.autoFsRegion)
+            return regions[i][parameter]
+    }
+    return ""
+}
+
+// The pages a message or banner may open: the sidebar's pages and the game page.
+var switchablePages = ["HomePage", "ConnectionPage", "GamesLibrary", "CommunityServers", "Diagnostics",
+                       "PerformanceBoost", "MultiInternet", "TrafficShaper", "GeneralSettings", "Help",
+                       "Profile", "GamePage"]
+
+function handleUserMessagesAction(action) {
+    if (action.hasOwnProperty("event"))
+        AppController.track(action.event, action.event_params ? action.event_params : {})
+    switch (action.type) {
+    case "open_url":
+        if (action.authenticated_path && action.authenticated_path !== "external") {
+            var auth = action.authenticated_path
+            var query = String(action.url).indexOf("?")
+            if (query >= 0)
+                auth += encodeURIComponent(String(action.url).substring(query))
+            Scripts.openAuthenticatedUrl(auth, action.url)
+        } else {
+            openWebUrl(action.url)
+        }
+        break
+    case "start_tutorial":
+        if (action.tutorial === "main") {
+            if (typeof showInitialTutorialModal === "function")
+                showInitialTutorialModal()
+            else
+                main.startTutorial()
+        }
+        break
+    case "switch_page":
+        if (switchablePages.indexOf(action.page) < 0) {
+            console.warn("Refusing to switch to an unknown page:", action.page)
+            break
+        }
+        var params = action.page_params
+        if (action.page === "GamePage")
+            params = getPageParameters(params.appId)
+        pagesLoader.navigate("views/" + action.page + "/" + action.page + ".qml", action.page, params)
+        break
+    case "no_action":
+        break
+    default:
+        console.warn("Unknown action type: " + action.type)
+    }
+}
+
+// The portal path must stay on the portal: one leading slash, and resolved against the
+// portal address it keeps its scheme, host and port. Otherwise no token leaves.
+function isPortalPath(portal, authPath) {
+    if (typeof authPath !== "string" || authPath.charAt(0) !== "/" || authPath.charAt(1) === "/"
+            || authPath.charAt(1) === "\\")
+        return false
+    try {
+        var base = new URL(portal)
+        var target = new URL(portal + authPath)
+        return target.protocol === base.protocol && target.hostname === base.hostname && target.port === base.port
+    } catch (e) {
+        return false
+    }
+}
+
+function openAuthenticatedUrl(authPath, fallBack) {
+    if (!main.hideAuthSnackBar) {
+        main.showToast(qsTr("Authenticating your access"), "success", 10, true, "",
+                       qsTr("Please wait or <a href=\"%1\"> proceed without auto-login </a>").arg(escapeHtml(fallBack)),
+                       "\uf08e")
+    }
+    main.fallbackUrl = fallBack
+    var portal = AppController.getPortalApiUrl()
+    if (!isPortalPath(portal, authPath)) {
+        console.warn("Refusing a portal path that leaves the portal:", authPath)
+        openWebUrl(fallBack)
+        return
+    }
+    var request = main.makeXMLHttpRequest()
+    var finished = false
+    // One end per request: an answer, an error or an abort opens at most one address.
+    function finish(address) {
+        if (finished)
+            return
+        finished = true
+        if (main.xmlHttpRequest === request)
+            main.timeoutTimer.stop()
+        openWebUrl(address)
+    }
+    request.open("POST", portal + authPath)
+    request.setRequestHeader("accept", "application/json")
+    request.setRequestHeader("Authorization", "Bearer " + ProfileController.authToken)
+    request.onreadystatechange = function () {
+        if (request.readyState !== XMLHttpRequest.DONE)
+            return
+        if (request.status >= 200 && request.status <= 299) {
+            var address = fallBack
+            try {
+                var answer = JSON.parse(request.responseText)
+                if (answer && answer.url)
+                    address = String(answer.url)
+            } catch (e) {
+                console.warn("Portal answer is not JSON:", e)
+            }
+            finish(address)
+        } else {
+            // No HTTP answer at all (failure, time-out, abort) opens the fallback too.
+            finish(fallBack)
+        }
+    }
+    main.timeoutTimer.restart()
+    request.send()
+}

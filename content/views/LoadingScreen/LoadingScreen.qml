@@ -1,0 +1,288 @@
+import QtQuick
+import morvane
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Shown while the network map is built; the instance opened after sign-in finishes the sign-in.
+Rectangle {
+    id: loadingScreen
+
+    property bool isLogin: false
+    property var defaultContinents: [
+        { bit: 1, label: qsTr("North America"), active: true },
+        { bit: 2, label: qsTr("South America"), active: true },
+        { bit: 4, label: qsTr("Europe"), active: true },
+        { bit: 8, label: qsTr("Asia"), active: true },
+        { bit: 16, label: qsTr("Africa"), active: true },
+        { bit: 32, label: qsTr("Oceania"), active: true }
+    ]
+    readonly property bool compact: resizeAspectRatio < 1
+
+    width: main.width
+    height: main.height
+    color: "#0B0C0F"
+    border.color: "#212630"
+    radius: main.radiusWindow
+
+    MouseArea {
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 70
+        DragHandler {
+            id: dragMainWindow
+            onActiveChanged: if (active) main.startSystemMove()
+        }
+    }
+
+    Image {
+        id: bgLoadingImage
+        source: "qrc:/qt/qml/morvane/content/assets/images/loading-bday.png"
+        fillMode: Image.PreserveAspectFit
+        height: loadingScreen.height
+        width: height * 16 / 9
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.bottomMargin: loadingScreen.compact ? 35 : 127
+            spacing: 0
+
+            RowLayout {
+                id: headerLogoRow
+                Layout.fillWidth: true
+                Layout.preferredHeight: 80
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 0
+                Image {
+                    id: morvaneLogo
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredHeight: 32
+                    fillMode: Image.PreserveAspectFit
+                    source: "../../assets/images/logo-morvane.png"
+                }
+            }
+
+            MenuSeparatorCustom { Layout.fillWidth: true }
+
+            Label {
+                objectName: "loadingTitle"
+                text: qsTr("Analyzing routes")
+                font.pixelSize: 30
+                color: "#fefef6"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: loadingScreen.compact ? 21 : 120
+            }
+
+            Rectangle {
+                color: "transparent"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Image {
+                    id: loadingLogo
+                    anchors.centerIn: parent
+                    source: "../../assets/images/red-loader.png"
+                    smooth: true
+                    height: Math.min(272, parent.height)
+                    width: height * 271 / 272
+                    RotationAnimation on rotation {
+                        id: rotationAnimation
+                        from: 0
+                        to: 360
+                        duration: 4500
+                        loops: Animation.Infinite
+                        running: loadingScreen.visible
+                    }
+                }
+
+                Column {
+                    anchors.centerIn: loadingLogo
+                    spacing: 0
+                    Label {
+                        id: percentageLabel
+                        objectName: "percentageLabel"
+                        property int percentage: NetworkMapController ? NetworkMapController.progress : 0
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: percentage + "%"
+                        color: "#EC4046"
+                        font.pixelSize: 44
+                        font.weight: 600
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    Connections {
+                        target: NetworkMapController
+                        function onContinentDefined(continent) { loadingScreen.continentDefined(continent) }
+                        function onNetworkMapCompleted(success) { loadingScreen.networkMapCompleted() }
+                    }
+                    Label {
+                        objectName: "statusLabel"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: NetworkMapController ? NetworkMapController.status : ""
+                        color: "#F5F5F6"
+                        font.pixelSize: 14
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+            }
+
+            Loader {
+                id: loaderMultiInternetAdapters
+                objectName: "loaderMultiInternetAdapters"
+                property var multiInternetInterfaces: activeInterfaces(MultiInternetController.networkInterfacesModel)
+                active: multiInternetInterfaces.length > 0 && MultiInternetController.enableMultiInternet
+                visible: active
+                Layout.alignment: Qt.AlignHCenter
+                Layout.bottomMargin: 35
+                sourceComponent: Row {
+                    spacing: 24
+                    Repeater {
+                        model: loaderMultiInternetAdapters.multiInternetInterfaces
+                        delegate: Label {
+                            required property var modelData
+                            required property int index
+                            objectName: "interfaceName" + index
+                            text: modelData.name
+                            color: "#EBECED"
+                            font.pixelSize: 14
+                            font.weight: 600
+                            elide: Text.ElideRight
+                            width: Math.min(implicitWidth, 200)
+                            Rectangle {
+                                objectName: "interfaceSeparator"
+                                visible: index < loaderMultiInternetAdapters.multiInternetInterfaces.length - 1
+                                anchors.left: parent.right
+                                anchors.leftMargin: 12
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 1
+                                height: 22
+                                color: "#242933"
+                            }
+                        }
+                    }
+                }
+            }
+
+            ProgressBar {
+                id: progressBar
+                objectName: "progressBar"
+                Layout.preferredWidth: 800
+                Layout.preferredHeight: 12
+                Layout.alignment: Qt.AlignHCenter
+                from: 0
+                to: 100
+                value: (NetworkMapController ? NetworkMapController.progress : 0) + 1
+                Behavior on value { NumberAnimation { duration: 100 } }
+                background: Rectangle { implicitWidth: 200; implicitHeight: 4; radius: 6; color: "#313741" }
+                contentItem: Item {
+                    Rectangle {
+                        objectName: "progressFill"
+                        height: progressBar.height
+                        width: progressBar.visualPosition * progressBar.width
+                        radius: 6
+                        color: "#EC4046"
+                        Rectangle {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 3
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 10
+                            height: parent.height * 0.8
+                            radius: 50
+                            color: "#EBECED"
+                        }
+                    }
+                }
+            }
+
+            Row {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 29
+                spacing: 47
+                Repeater {
+                    id: continentsRepeater
+                    model: loadingScreen.defaultContinents
+                    delegate: Label {
+                        required property var modelData
+                        objectName: "continent_" + modelData.bit
+                        text: modelData.label
+                        font.pixelSize: 14
+                        font.weight: 500
+                        color: modelData.active ? "#EBECED" : "#878D97"
+                        Rectangle {
+                            width: 14
+                            height: 14
+                            radius: 14
+                            anchors.right: parent.left
+                            anchors.rightMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: parent.modelData.active ? "#EC4046" : "#313741"
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        id: blockerMouseArea
+        objectName: "blockerMouseArea"
+        anchors.fill: parent
+        visible: loadingScreen.visible
+        enabled: loadingScreen.visible
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        propagateComposedEvents: false
+        onClicked: (mouse) => mouse.accepted = true
+        onWheel: (wheel) => wheel.accepted = true
+    }
+
+    WindowButtons {
+        id: actionButtons
+        objectName: "actionButtons"
+        anchors.top: parent.top
+        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        z: LayersManager.appBorderZ
+    }
+
+    function activeInterfaces(model) {
+        var list = []
+        if (!model)
+            return list
+        var count = model.count !== undefined ? model.count : model.length
+        for (var i = 0; i < count; ++i) {
+            var entry = model.get ? model.get(i) : model[i]
+            if (entry && entry.active)
+                list.push(entry)
+        }
+        return list
+    }
+
+    function continentDefined(continent) {
+        if (!GeneralSettingsController.smartOptimization)
+            return
+        for (var i = 0; i < defaultContinents.length; ++i)
+            defaultContinents[i].active = (continent & defaultContinents[i].bit) !== 0
+        continentsRepeater.model = defaultContinents
+    }
+
+    function networkMapCompleted() {
+        if (!isLogin)
+            return
+        if (GeneralSettingsController.activateWhenStart)
+            AppController.startProxy()
+        main.isLogged = true
+        if (OnBoardingController.firstOnboardingCarouselUsage)
+            OnBoardingController.firstOnboardingCarouselUsage = false
+        main.isNetworkmapFinished = true
+        pagesLoader.navigate("views/HomePage/HomePage.qml", "HomePage")
+        LoginController.mainScreenShown()
+        main.isSidebarNavbarVisible = true
+        isLogin = false
+        // The page is replaced above; the window's own timer outlives it.
+        if (main.visibility === Window.Minimized)
+            main.startTrayReminder()
+    }
+}

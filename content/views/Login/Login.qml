@@ -1,0 +1,98 @@
+import QtQuick
+import morvane
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Sign-in page in its least form: e-mail, password and the start of the network map
+// once the service has accepted them.
+Rectangle {
+    id: loginPage
+    property bool isLoading: false
+    color: "#0B0C0F"
+    radius: main.radiusWindow
+
+    MouseArea {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 70
+        DragHandler { onActiveChanged: if (active) main.startSystemMove() }
+    }
+
+    WindowButtons {
+        anchors.top: parent.top
+        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        z: LayersManager.appBorderZ
+    }
+
+    Connections {
+        target: LoginController
+        function onLoginSuccessful(initialData) { NetworkMapController.startNetworkMap(true, initialData) }
+        function onLoginFailed(reason, message) {
+            loginPage.isLoading = false
+            errorText.text = message
+        }
+        function onStartNetworkMapAfterLogin() {
+            pagesLoader.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", { isLogin: true })
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: 360 * resizeAspectRatio
+        spacing: 14
+
+        Image {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredHeight: 32
+            Layout.bottomMargin: 18
+            fillMode: Image.PreserveAspectFit
+            source: "../../assets/images/logo-morvane.png"
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: main.needsUpdate ? qsTr("Checking for updates…")
+                                   : main.autoLoginEnabled ? qsTr("Signing you in…") : qsTr("Sign in to your account")
+            color: "#F5F5F6"
+            font.pixelSize: 22
+            font.weight: Font.Medium
+        }
+        TextField {
+            id: email
+            objectName: "loginEmail"
+            Layout.fillWidth: true
+            placeholderText: qsTr("E-mail")
+            enabled: !loginPage.isLoading && !main.needsUpdate
+        }
+        TextField {
+            id: password
+            objectName: "loginPassword"
+            Layout.fillWidth: true
+            placeholderText: qsTr("Password")
+            echoMode: TextInput.Password
+            enabled: email.enabled
+            onAccepted: signIn.clicked()
+        }
+        Button {
+            id: signIn
+            objectName: "loginButton"
+            Layout.fillWidth: true
+            text: loginPage.isLoading ? LoginController.loginStatus || qsTr("Signing in…") : qsTr("Sign in")
+            enabled: email.enabled && email.text !== "" && password.text !== ""
+            onClicked: {
+                errorText.text = ""
+                loginPage.isLoading = LoginController.startLogin(email.text, password.text, true)
+            }
+        }
+        Text {
+            id: errorText
+            objectName: "loginError"
+            Layout.fillWidth: true
+            visible: text !== ""
+            color: "#EC4046"
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+
+// The window as components see it in tests: the shared properties of `main`, with the
+// window's calls recorded. load() makes a fresh Loader per case.
+Item {
+    id: main
+
+    width: 1440
+    height: 810
+    property int radiusWindow: 20
+    property real resizeAspectRatio: 1
+    property int mainMinimumWidth: 720
+    property int minimumWidth: 0
+    property bool blur: false
+    property bool overlay: false
+    property bool isLogged: false
+    property bool isNetworkmapFinished: false
+    property bool isSidebarNavbarVisible: true
+    property bool isAnyServerUnavailable: false
+    property bool resetRouteSettings: false
+    property bool pendingAsiaAutomaticFSDialog: false
+    property bool hideAuthSnackBar: false
+    property var serversUnavailable: []
+    property int notificationsLength: 0
+    property string fallbackUrl: ""
+    property var xmlHttpRequest: undefined
+    property int visibility: Window.Windowed
+    property string fontAwesome: "Morvane Icons Solid"
+    property string fontAwesomeCustomMorvane: "Morvane Icons Custom"
+    property alias timeoutTimer: timeoutTimer
+    property alias pagesLoader: pagesLoader
+    property alias tray: tray
+    property Item loaded: loaderHolder.children.length > 0 ? loaderHolder.children[0].item : null
+
+    property var toasts: []
+    property int systemMoves: 0
+    property int trayReminders: 0
+
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                       customIcon, onButtonClick) {
+        toasts.push({ contentString: contentString, severity: severity, autohideTimeoutSec: autohideTimeoutSec,
+                      isSnackBar: isSnackBar, buttonMessage: buttonMessage, auxMessage: auxMessage,
+                      customIcon: customIcon })
+    }
+    function startSystemMove() { systemMoves++ }
+    function startTrayReminder() { trayReminders++ }
+    function startTutorial() {}
+    function startServerUnavailableTimer() {}
+    function hide() {}
+    function showMinimized() {}
+    function makeXMLHttpRequest() {
+        xmlHttpRequest = new XMLHttpRequest()
+        return xmlHttpRequest
+    }
+
+    // A fresh Loader for each case, so nothing of one case survives into the next.
+    function load(url, props) {
+        unload()
+        var loader = loaderComponent.createObject(loaderHolder)
+        loader.setSource(url, props || {})
+        return loader.item
+    }
+    function unload() {
+        for (var i = loaderHolder.children.length - 1; i >= 0; --i)
+            loaderHolder.children[i].destroy()
+        toasts = []
+        systemMoves = 0
+        trayReminders = 0
+    }
+
+    Component {
+        id: loaderComponent
+        Loader { anchors.fill: parent }
+    }
+    Item { id: loaderHolder; anchors.fill: parent }
+
+    Timer {
+        id: timeoutTimer
+        interval: 10000
+        onTriggered: if (main.xmlHttpRequest) main.xmlHttpRequest.abort()
+    }
+
+    QtObject {
+        id: pagesLoader
+        property string currentPage: "HomePage"
+        property var navigations: []
+        function navigate(pageSource, pageName, data, popLast) {
+            navigations.push({ pageSource: pageSource, pageName: pageName, data: data, popLast: popLast })
+        }
+    }
+
+    QtObject {
+        id: tray
+        property var messages: []
+        function showMessage(title, message) { messages.push({ title: title, message: message }) }
+    }
+}

@@ -1,0 +1,13 @@
+pragma Singleton
+import QtQuick
+
+// Stands in for the native GeneralSettingsController in QML tests.
+FakeRecorder {
+    property bool activateWhenStart: false
+    property bool smartOptimization: false
+    property bool serverUnavailableAlerts: true
+    property bool ndisInstalled: false
+    property string packetRedirectionMethod: ""
+
+    function enableAutostartByDefault() { record("enableAutostartByDefault", arguments) }
+}

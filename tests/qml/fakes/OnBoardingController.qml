@@ -1,0 +1,10 @@
+pragma Singleton
+import QtQuick
+
+// Stands in for the native OnBoardingController in QML tests.
+FakeRecorder {
+    property bool isOnboardingInProgress: false
+    property bool isGuidedTourFinalized: false
+    property bool firstOnboardingCarouselUsage: false
+    property int step: -1
+}
