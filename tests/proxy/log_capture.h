@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,13 +43,32 @@ public:
                            [&](const Line& line) { return line.level == level && line.text == text; });
     }
 
+    // Waits until at least `expected` lines hold the text, or the time is up; returns how many do. A
+    // thread may log what it did only after the effect was seen elsewhere.
+    int wait_for_lines_containing(const std::string& part, int expected,
+                                  std::chrono::milliseconds timeout) const {
+        std::unique_lock lock(writer_->mutex);
+        int found = 0;
+        writer_->written.wait_for(lock, timeout, [&] {
+            found = static_cast<int>(
+                std::count_if(writer_->lines.begin(), writer_->lines.end(),
+                              [&](const Line& line) { return line.text.find(part) != std::string::npos; }));
+            return found >= expected;
+        });
+        return found;
+    }
+
 private:
     struct Writer : Log::Writer {
         void write(int level, const std::string& message) override {
-            std::lock_guard lock(mutex);
-            lines.push_back({level, message});
+            {
+                std::lock_guard lock(mutex);
+                lines.push_back({level, message});
+            }
+            written.notify_all();
         }
         mutable std::mutex mutex;
+        mutable std::condition_variable written;
         std::vector<Line> lines;
     };
     std::shared_ptr<Writer> writer_;

@@ -172,10 +172,9 @@ TEST_P(RelayedEcho, ComesBackThroughTheBridge) {
     ASSERT_EQ(connections.size(), 1u);
     EXPECT_EQ(connections.front()->remote_port(), tcp ? e2e::TcpEchoPort : e2e::UdpEchoPort);
     EXPECT_TRUE(rejections.empty()) << rejections.front();
-    const auto lines = log.lines();
-    const auto restored = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
-        return line.text.find("Injected restored frame (fragmented UDP)") != std::string::npos;
-    });
+    // The worker logs a restored frame after injecting it, so the game may end before the last line is in.
+    const auto restored = log.wait_for_lines_containing("Injected restored frame (fragmented UDP)",
+                                                        2 * c.fragments_each_way, 5s);
     EXPECT_EQ(restored, 2 * c.fragments_each_way) << "the datagrams did not take the fragment path both ways";
 }
 
