@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class ClientBase;
@@ -12,6 +14,9 @@ class QObject;
 struct Socket;
 class AnalyticsClient;
 class EventService;
+
+// The properties of one analytics event: (key, value) texts in order.
+using AnalyticsProperties = std::vector<std::pair<std::string, std::string>>;
 
 // The signed-in user as the web-service features read it, copied when asked.
 struct ServiceUser {
@@ -30,7 +35,7 @@ public:
 
     // The web-service base URLs "https://host:port" in ping order; empty before sign-in.
     virtual QStringList webServiceEndpoints() const = 0;
-    // The signed-in user; none before sign-in and after logout.
+    // The signed-in user; none before sign-in and after logout. Any thread.
     virtual std::shared_ptr<const ServiceUser> user() const = 0;
     // The id of the session the relay library opened at sign-in.
     virtual QString sessionId() const = 0;
@@ -40,6 +45,8 @@ public:
     virtual DiskStorage* storage() const = 0;
     // The session's analytics client; null when analytics does not run.
     virtual AnalyticsClient* analytics() const = 0;
+    // Queues an analytics event through the session's client; nothing when analytics does not run.
+    virtual void track(const std::string& event, const AnalyticsProperties& properties) = 0;
     // The session's event service; null before the post-sign-in services and after logout.
     virtual EventService* eventService() const = 0;
     // Shows a short message in the main window; severity "success", "info", "warning" or "error".

@@ -20,6 +20,21 @@ struct WsNetworkAccessManager::PendingRequest {
     bool timedOut = false;
 };
 
+namespace {
+WsNetworkAccessManager::Timings& sharedTimings() {
+    static WsNetworkAccessManager::Timings timings;
+    return timings;
+}
+}  // namespace
+
+WsNetworkAccessManager::Timings WsNetworkAccessManager::defaultTimings() {
+    return sharedTimings();
+}
+
+void WsNetworkAccessManager::setDefaultTimings(Timings timings) {
+    sharedTimings() = timings;
+}
+
 WsNetworkAccessManager::ErrorNetworkReply::ErrorNetworkReply(QNetworkAccessManager::Operation operation,
                                                              const QNetworkRequest& request,
                                                              QNetworkReply::NetworkError error,

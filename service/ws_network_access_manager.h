@@ -37,7 +37,11 @@ public:
     bool noRetry = false;
     // Base URLs "https://host:port"; replace only before the first request.
     QStringList endpoints;
-    Timings timings;
+    Timings timings = defaultTimings();
+
+    // The timings new managers start with; tests shorten them for the features that make their own.
+    static Timings defaultTimings();
+    static void setDefaultTimings(Timings timings);
 
     // A reply standing in for a request the overall limit ended between attempts.
     class ErrorNetworkReply : public QNetworkReply {

@@ -39,13 +39,17 @@ struct FixedAnswer {
     const char* target;
     int status;
     const char* body_part;
+    Headers headers = {};
 };
+
+// The fixed headers the remote configuration's route asks for.
+const Headers remoteConfigHeaders{{"X-Morvane-Platform", "windows"}, {"X-Morvane-Config-Key", "local-remote-config-key"}};
 
 class FixedAnswers : public StrictLocalService, public ::testing::WithParamInterface<FixedAnswer> {};
 
 TEST_P(FixedAnswers, ComeFromTheDataFolder) {
     const auto& expected = GetParam();
-    const auto answer = client.send(expected.method, expected.target, "{}");
+    const auto answer = client.send(expected.method, expected.target, "{}", expected.headers);
     EXPECT_EQ(answer.status, expected.status);
     EXPECT_TRUE(answer.body.contains(expected.body_part)) << answer.body.toStdString();
 }
@@ -55,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FixedAnswer{"GET", "/ping", 200, "pong"},
         FixedAnswer{"GET", "/v1/auth/public_key", 200, "BEGIN PUBLIC KEY"},
-        FixedAnswer{"GET", "/v1/remote_config", 200, "win_default_method"},
+        FixedAnswer{"GET", "/v1/remote_config", 200, "win_default_method", remoteConfigHeaders},
         FixedAnswer{"GET", "/v1/banners/pt_BR", 200, "list"},
         FixedAnswer{"GET", "/v1/user_messages/en-US", 200, "dismiss_action"},
         FixedAnswer{"GET", "/check_update?os=windows&version=5.20.1&nocache=42", 200, "download_url"},
@@ -92,7 +96,7 @@ TEST_F(StrictLocalService, ScriptedRepliesComeInOrderBeforeTheData) {
     const auto empty = client.send("GET", "/v1/remote_config?x=1");
     EXPECT_EQ(empty.status, 200);
     EXPECT_EQ(empty.body, R"({"data":[]})");
-    EXPECT_TRUE(client.send("GET", "/v1/remote_config").body.contains("win_default_method"));
+    EXPECT_TRUE(client.send("GET", "/v1/remote_config", {}, remoteConfigHeaders).body.contains("win_default_method"));
 }
 
 TEST_F(StrictLocalService, ControlInterfaceListsClientRequestsOnly) {
@@ -143,6 +147,7 @@ TEST_P(UnexpectedRequests, AreAnsweredWithAnErrorAndRecorded) {
 INSTANTIATE_TEST_SUITE_P(Strictness, UnexpectedRequests,
                          ::testing::Values(UnexpectedCase{"GET", "/v1/nothing", {}, false, 404},
                                            UnexpectedCase{"DELETE", "/v1/remote_config", {}, false, 405},
+                                           UnexpectedCase{"GET", "/v1/remote_config", {}, false, 400},
                                            UnexpectedCase{"POST", "/v1/auth/login", "not json", false, 400},
                                            UnexpectedCase{"POST", "/v1/auth/login",
                                                           R"({"method":"password"})", false, 400},

@@ -21,6 +21,9 @@ public:
     bool isStaging() const override { return staging; }
     DiskStorage* storage() const override { return store; }
     AnalyticsClient* analytics() const override { return analyticsClient; }
+    void track(const std::string& event, const AnalyticsProperties& properties) override {
+        tracked.push_back({event, properties});
+    }
     EventService* eventService() const override { return events; }
     void showToast(const QString& title, const QString& message, const QString& severity) override {
         toasts.push_back({title, message, severity});
@@ -46,6 +49,7 @@ public:
     AnalyticsClient* analyticsClient = nullptr;
     EventService* events = nullptr;
     std::vector<Toast> toasts;
+    std::vector<std::pair<std::string, AnalyticsProperties>> tracked;
     std::map<std::uint32_t, std::vector<std::shared_ptr<Socket>>> sockets;
     std::shared_ptr<ClientBase> client;
     QObject owner;

@@ -4,6 +4,7 @@
 
 #include "tools/devservice/initial_data.h"
 #include "tools/devservice/latency_api.h"
+#include "tools/devservice/web_api_checks.h"
 
 namespace devservice {
 
@@ -132,6 +133,9 @@ DevResponse Router::static_route(const DevRequest& request) {
         DevResponse refusal;
         if (route.needs_token && !desk_.authorize(request, refusal)) {
             return refusal;
+        }
+        if (auto refusal = check_route(route, request)) {
+            return *refusal;
         }
         if (!route.sink.empty()) {
             recorder_.record_sink(route.sink, request.body);

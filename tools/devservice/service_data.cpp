@@ -1,6 +1,8 @@
 #include "tools/devservice/service_data.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -121,6 +123,16 @@ void load_routes(const std::filesystem::path& folder, ServiceData& data) {
         route.needs_token = token != nullptr && token->is_bool() && token->get_bool();
         route.sink = text_of(entry, "sink");
         route.status = static_cast<int>(integer_of(entry, "status", 200));
+        if (const auto* headers = entry.if_contains("headers"); headers && headers->is_object()) {
+            for (const auto& [name, value] : headers->get_object()) {
+                std::string lower(name);
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+                route.headers[lower] = value.is_string() ? std::string(value.get_string()) : std::string();
+            }
+        }
+        const auto* query = entry.if_contains("allow_query");
+        route.allow_query = query == nullptr || !query->is_bool() || query->get_bool();
         const auto reply = text_of(entry, "reply");
         route.body = reply.empty() ? text_of(entry, "reply_body", "{}") : read_text(folder / reply);
         data.routes.push_back(std::move(route));

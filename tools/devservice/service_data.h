@@ -4,6 +4,7 @@
 #include <boost/json/object.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -50,7 +51,9 @@ struct StaticRoute {
     bool needs_token = false;
     std::string sink;  // records request bodies under this name when not empty
     int status = 200;
-    std::string body;  // the reply file's content
+    std::string body;                            // the reply file's content
+    std::map<std::string, std::string> headers;  // required headers (lower-case names) and their values
+    bool allow_query = true;
 };
 
 struct Alert {
