@@ -8,6 +8,8 @@ Loader {
     property string currentPage: ""
     property var pageStack: [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: null }]
     property var ftueInstance: null
+    // The sign-in page loaded at creation leaves currentPage empty.
+    property bool created: false
     property alias settings: settings
     property alias dialogConfirmation: dialogConfirmation
 
@@ -104,7 +106,11 @@ Loader {
             ftueInstance = component.createObject(pagesLoader)
     }
 
+    Component.onCompleted: created = true
+
     onSourceChanged: {
+        if (!created)
+            return
         currentPage = topEntry().pageName
         if (currentPage !== "Login")
             animationEntered.restart()
