@@ -1,8 +1,11 @@
 // The application object's life: initialisation, the update check before the
 // first start, the start of the relay client and the status.
+#include <QJsonObject>
 #include <QTimer>
 #include <stdexcept>
 
+#include "app/conflicting_drivers.h"
+#include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
 #include "core/log.h"
@@ -10,7 +13,9 @@
 #include "platform/libmorvane/api.h"
 #include "platform/win/diagnostics_link.h"
 #include "platform/win/hot_keys.h"
+#include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
+#include "shaper/traffic_shaper.h"
 
 namespace {
 
@@ -57,9 +62,14 @@ void MorvaneApp::init(DiskStorage* storage) {
                         : QStringLiteral("https://") + QString::fromStdString(commandLine_.portalapi);
     // Created here once they exist, in this order, as children: AppsModel, GameOverlay,
     // RecentApps, LastSessionData, CommunityServersModel, NetworkInterfacesModel (its
-    // interfaceFound fills interfaceNames_) and GamePageNetworkInterfacesModel. Then the
-    // packet-driver probes, the multi-internet flag (replication/is_enabled, NetFilter SDK
-    // only), divertDriverChanged to its reaction and the relay library's four socket callbacks.
+    // interfaceFound fills interfaceNames_) and GamePageNetworkInterfacesModel.
+    setRebootRequiredQuery([this] { return isRebootRequired(); });
+    probePacketFilterDrivers();
+    detectConflictingDrivers(false);
+    multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.read().toBool() &&
+                            selectDivertDriver() == DivertDriver::NetFilterSdk;
+    connect(this, &MorvaneApp::divertDriverChanged, this, &MorvaneApp::onDivertDriverChanged);
+    installRelaySocketCallbacks(true);
     staging_ = QString::fromStdString(commandLine_.ws) == stagingWebServiceAddress;
 
     QTimer::singleShot(0, this, [this] { checkUpdatesOrStart(); });
@@ -110,8 +120,26 @@ void MorvaneApp::start(bool first) {
         [api = clientBase_->get_api(), settings] { applyRelaySettings(*api, settings); });
 
     // Joining here as their subsystems are built: the user's ping protocols into the
-    // library's atomics, FastKeys (general/quick_keys), the "redir_drivers" diagnostics
-    // event with the system-tweak advice, and TrafficShaper with its Dr.Web check.
+    // library's atomics and FastKeys (general/quick_keys).
+    const auto driver = selectDivertDriver();
+    if (isDiagnosticsActive()) {
+        sendDiagnostics("redir_drivers",
+                        QJsonObject{{QStringLiteral("current_driver"), driver ? divertDriverToText(*driver) : QString()},
+                                    {QStringLiteral("winpktfilter_available"),
+                                     isDivertDriverAvailable(DivertDriver::WinpkFilter)},
+                                    {QStringLiteral("nfsdk_available"),
+                                     isDivertDriverAvailable(DivertDriver::NetFilterSdk)}});
+        // The system-tweak advice joins here.
+    }
+    trafficShaper_ = std::make_shared<TrafficShaper>();
+    if (driver == DivertDriver::NetFilterSdk) {
+        detectConflictingDrivers(false);
+        if (isDrWebFirewallRunning() && trafficShaper_->is_enabled()) {
+            logInfo("[TrafficShaper] Disable to prevent Dr.Web conflict");
+            trafficShaper_->set_enabled(false);
+            emit ErrorInterface::instance()->trafficShaperDisabledForDrWebConfict();
+        }
+    }
 
     emit trafficShaperLoaded();
     if (first) {

@@ -5,10 +5,13 @@
 #include <QUrl>
 
 #include "app/app_login_host.h"
+#include "app/app_proxy_host.h"
 #include "app/error_interface.h"
 #include "app/service_addresses.h"
 #include "core/log.h"
 #include "platform/libmorvane/c_api.h"
+#include "proxy/packet_filter_drivers.h"
+#include "proxy/proxy.h"
 #include "relay/client_base.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
@@ -20,6 +23,8 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     appInstance.store(this);
     loginHost_ = std::make_unique<AppLoginHost>(*this);
     setLoginHost(loginHost_.get());
+    proxyHost_ = std::make_unique<AppProxyHost>(*this);
+    setProxyHost(proxyHost_.get());
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }
 
@@ -29,7 +34,15 @@ MorvaneApp::~MorvaneApp() {
     if (loginHost() == loginHost_.get()) {
         setLoginHost(nullptr);
     }
-    // A running proxy is stopped here (Proxy::stop_on_destroy) once the proxy exists.
+    if (proxyHost() == proxyHost_.get()) {
+        setProxyHost(nullptr);
+    }
+    // A running proxy stops before its worker could call back into a half-gone object.
+    releaseProxy();
+    if (initialized_) {
+        installRelaySocketCallbacks(false);
+        setRebootRequiredQuery(nullptr);
+    }
     networkMapTask_.waitForFinished();
     // A session that no logout ended still has its I/O thread, which holds a
     // reference of its own and would outlive the process's objects.

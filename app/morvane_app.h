@@ -3,14 +3,22 @@
 #include <qwindowdefs.h>
 #include <QApplication>
 #include <QFuture>
+#include <QDateTime>
 #include <QHash>
+#include <QPointer>
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/account.h"
 #include "app/app_status.h"
+#include "app/session_reports.h"
 #include "core/command_line.h"
 #include "core/settings/divert_driver.h"
 #include "model/datacenter.h"
@@ -18,14 +26,21 @@
 #include "platform/libmorvane/web_service.h"
 
 class AppLoginHost;
+class AppProxyHost;
 class ClientBase;
 class DialogCallback;
 class DiskStorage;
 class QNetworkAccessManager;
 class QNetworkInformation;
+class App;
+class MessageDialog;
+class ZombieConnCloser;
+enum class ProxyErrorCode : int;
 namespace libmorvane {
 class API;
-}
+class BridgePoolSocket;
+struct BridgePoolSocketStartupInfo;
+}  // namespace libmorvane
 
 // Services that join the application object as their subsystems are built.
 class AlertsReceiver;
@@ -52,7 +67,7 @@ class Proxy;
 class RecentApps;
 class RemoteBanners;
 class RemoteConfig;
-class Socket;
+struct Socket;
 class TrafficShaper;
 class TunnelKick;
 class UserMessagesReceiver;
@@ -107,6 +122,10 @@ public:
     QString portalApiUrl() const { return portalApiUrl_; }
     bool isStaging() const { return staging_; }
 
+    std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
+    std::shared_ptr<DomainNameServer> domainNameServer() const { return domainNameServer_; }
+    DnsOverride* dnsOverride() const { return dnsOverride_; }
+
     // The session's services; null without an application object or a session.
     static EventService* eventService();
     static PingRuleMonitor* pingRuleMonitor();
@@ -136,6 +155,51 @@ public:
     // Qt's network information, or null when no backend can be loaded.
     QNetworkInformation* networkInformation();
 
+    // Durations and the wall clock; tests shorten and move them.
+    struct Timings {
+        std::chrono::milliseconds connectionCloseDelay{1000};
+        // One second of a report's required lifetime.
+        std::chrono::milliseconds reportSecond{1000};
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
+    };
+    void setTimings(Timings timings) { timings_ = std::move(timings); }
+    // Where reports, error events and analytics go; null puts back "none".
+    void setSessionReports(std::unique_ptr<SessionReports> reports);
+    SessionReports& sessionReports() { return *reports_; }
+
+    // Packet redirection: the kit, the proxy and the multi-internet switch.
+    std::optional<DivertDriver> selectDivertDriver();
+    bool isRebootRequired();
+    bool markRebootRequired();
+    // True when the proxy runs afterwards.
+    bool startProxy();
+    void stopProxy(bool confirm);
+    // Applies a changed kit: a stop followed by a start.
+    void restartProxy();
+    bool setMultiInternetEnabled(bool on);
+    bool isMultiInternetEnabled() const { return multiInternetEnabled_; }
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
+    std::shared_ptr<Proxy> proxy() const { return proxy_; }
+    bool proxyStopping() const { return proxyStopping_; }
+    // "Turn off Morvane optimization", shown; the caller connects accepted.
+    MessageDialog* confirmTurnOffOptimization();
+
+    // Relayed connections and their relay sockets.
+    const std::vector<std::shared_ptr<Connection>>& liveConnections() const { return liveConnections_; }
+    std::shared_ptr<Connection> findConnection(int id) const;
+    // The recorded sockets of a connection in table order; any thread.
+    std::vector<std::shared_ptr<Socket>> socketsOfConnection(std::uint32_t connectionId) const;
+    // Any Connection object exists in the process; any thread.
+    static bool anyConnectionAlive();
+    qint64 totalConnections() const { return totalConnections_; }
+    int processConnectionCount(std::uint32_t processId) const { return processConnections_.value(processId); }
+    void loadTotalConnections();
+    void saveTotalConnections();
+    void loadConnectionStartedEvents();
+    void saveConnectionStartedEvents();
+    // The required lifetime before a connection's start report, in seconds.
+    std::int64_t requiredReportLifetime(const Connection& connection) const;
+
     bool isDevMode() const { return false; }
     bool isStartMinimized() const;
     bool isShortcutsEnabled() const;
@@ -161,7 +225,7 @@ signals:
     void connection_created(std::shared_ptr<Connection> connection);
     void connection_closed(std::shared_ptr<Connection> connection);
     void first_app_connection_created(std::shared_ptr<Connection> connection);
-    // last_app_connection_closed(ProcessID) joins with the process-id type of the packet path.
+    void last_app_connection_closed(std::uint32_t process_id);
     void local_server_is_about_to_start(std::shared_ptr<LocalServer> local_server);
     void winpkf_thread_is_about_to_start(std::shared_ptr<WinpkFilterThread> winpkf_thread);
     void proxy_started(DivertDriver driver);
@@ -177,6 +241,24 @@ signals:
     // The main window should come to the front.
     void raiseMainWindow();
 
+public slots:
+    void onProxyStopped();
+    void onProxyError(ProxyErrorCode code);
+    void onDivertDriverChanged(DivertDriver driver);
+    void onAppStatusChanged(App* app);
+    void onConnectionCreated(std::shared_ptr<Connection> connection);
+    void onConnectionClosed(std::shared_ptr<Connection> connection);
+    void onConnectionRejected(std::shared_ptr<Connection> connection, const char* reason);
+    void onFirstBridgeForProcess(std::shared_ptr<Connection> connection);
+    void sendConnectionEndReport(std::shared_ptr<Connection> connection,
+                                 std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets);
+    void sendConnectionStartedEvent(App* app, int communityServerId);
+    void onSocketCreated(const libmorvane::BridgePoolSocketStartupInfo& info);
+    void onSocketRttMeasured(const void* key, std::uint16_t rtt);
+    void onSocketClosed(const void* key);
+    // Installs the relayed-connection callbacks on a local server about to start.
+    void installLocalServerCallbacks(std::shared_ptr<LocalServer> localServer);
+
 private:
     friend class MorvaneAppTest;
 
@@ -187,10 +269,20 @@ private:
     // The update check's answer; may come on the updater's thread.
     void onUpdatesChecked(bool updateWillBeInstalled);
     void onAboutToQuit();
+    void sendConnectionStartReport(std::weak_ptr<Connection> connection);
+    // What a stopped proxy leaves to do: a pending restart or a logout.
+    void finishProxyStop();
+    void releaseProxy();
+    void onFirewallBlock();
+    void showBlur(const QString& text, const QString& progress);
+    void hideBlur();
+    // Logout and close finish here once the proxy has stopped.
+    void finishLogout() {}
 
     // Process lifetime.
     CommandLineInterface commandLine_;
     std::unique_ptr<AppLoginHost> loginHost_;
+    std::unique_ptr<AppProxyHost> proxyHost_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;
     std::atomic<AppStatus> status_{AppStatus::started};
@@ -251,7 +343,27 @@ private:
 
     // From the proxy's start to its stop.
     std::shared_ptr<Proxy> proxy_;
+    QPointer<ZombieConnCloser> zombieConnCloser_;
+    // Told apart so that signals of a released proxy are ignored.
+    quint64 proxyGeneration_ = 0;
+    bool proxyStopping_ = false;
+    bool proxyRestartRequested_ = false;
+    bool firewallFallbackBlocked_ = false;
+    std::optional<bool> rebootRequired_;
+
+    // Relayed connections (GUI thread) and relay sockets (any thread, under socketsMutex_).
+    std::vector<std::shared_ptr<Connection>> liveConnections_;
+    QHash<std::uint32_t, int> processConnections_;
+    QHash<std::int32_t, QDateTime> connectionStartedTimes_;
+    std::unordered_map<const void*, std::shared_ptr<Socket>> sockets_;
+    mutable std::mutex socketsMutex_;
+
+    Timings timings_;
+    std::unique_ptr<SessionReports> reports_ = std::make_unique<NoSessionReports>();
 };
+
+// Hands the relay library's socket events to the application object (false removes them).
+void installRelaySocketCallbacks(bool install);
 
 // The process-wide application pointer: set by the constructor, null before
 // it and once destruction begins. Read from any thread.

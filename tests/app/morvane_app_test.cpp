@@ -8,14 +8,13 @@
 #include "core/command_line.h"
 #include "core/settings/disk_storage.h"
 #include "relay/client_base.h"
+#include "tests/app/app_test_support.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_settings.h"
 
 class MorvaneAppTest : public QObject {
     Q_OBJECT
-    int argc_ = 1;
-    char arg0_[5] = "test";
-    char* argv_[2] = {arg0_, nullptr};
+    AppArguments args_;
     std::unique_ptr<MorvaneApp> app_;
     std::unique_ptr<testing_support::TempSettings> settings_;
 
@@ -38,7 +37,7 @@ class MorvaneAppTest : public QObject {
     }
 
 private slots:
-    void init() { app_ = std::make_unique<MorvaneApp>(argc_, argv_, CommandLineInterface()); }
+    void init() { app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, CommandLineInterface()); }
     void cleanup() {
         app_.reset();
         settings_.reset();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "app/session_reports.h"
+
+// Keeps what the application object hands to the service, in order.
+class SessionReportsRecorder final : public SessionReports {
+public:
+    struct Report {
+        int kind;  // 0 start, 1 end
+        std::shared_ptr<Connection> connection;
+        std::size_t sockets;
+    };
+
+    bool hasEventSender() const override { return eventSender; }
+    void sendConnectionStartReport(const std::shared_ptr<Connection>& connection) override {
+        reports.push_back({0, connection, 0});
+    }
+    void sendConnectionEndReport(const std::shared_ptr<Connection>& connection,
+                                 std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) override {
+        reports.push_back({1, connection, sockets.size()});
+    }
+    void sendError(const QString& text) override { errors.push_back(text); }
+    void track(const QString& event, const QVariantMap& properties) override {
+        events.emplace_back(event, properties);
+    }
+
+    bool eventSender = true;
+    std::vector<Report> reports;
+    std::vector<QString> errors;
+    std::vector<std::pair<QString, QVariantMap>> events;
+};
+
+// The command line a test's application object is made with.
+struct AppArguments {
+    int argc = 1;
+    char arg0[5] = "test";
+    char* argv[2] = {arg0, nullptr};
+};
+
+// Installs a recorder on the application and keeps a pointer to it.
+template <typename App>
+SessionReportsRecorder& installRecorder(App& app) {
+    auto recorder = std::make_unique<SessionReportsRecorder>();
+    SessionReportsRecorder& kept = *recorder;
+    app.setSessionReports(std::move(recorder));
+    return kept;
+}
