@@ -5,11 +5,16 @@
 #include "models/app_connections_model.h"
 #include "models/apps_filter_model.h"
 #include "models/apps_model.h"
+#include "models/connection_details.h"
 #include "models/connections_model.h"
 
 void registerModelsQmlTypes() {
     qmlRegisterTypesAndRevisions<AppsFilterModel>("AppsModel", 1);
     qmlRegisterTypesAndRevisions<AppConnectionsModel>("AppConnectionsModel", 1);
+    qmlRegisterTypesAndRevisions<ConnectionDetails>("ConnectionDetailsModel", 1);
     qRegisterMetaType<AppsModel::ModelRoles>();
     qRegisterMetaType<ConnectionsModel::ModelRoles>();
+    qRegisterMetaType<RoutesDetailsModel*>();
+    qRegisterMetaType<RoutesDetailsModel::ModelRoles>();
+    qRegisterMetaType<RTT_SamplesGenerator*>();
 }

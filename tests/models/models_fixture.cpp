@@ -1,6 +1,9 @@
 #include "tests/models/models_fixture.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "latency/rtt_samples.h"
 
 #include "model/app_factory.h"
 #include "model/connection.h"
@@ -131,6 +134,51 @@ std::vector<std::shared_ptr<Connection>> TwoGamesWorld::announce(ConnectionsMode
         model.onConnectionCreated(made.back());
     }
     return made;
+}
+
+std::shared_ptr<Connection> AppsWorld::pooledConnection(std::int32_t appId, const std::string& remote,
+                                                        std::uint16_t port) {
+    auto pool = std::make_shared<StubPool>();
+    BridgePoolFacts facts;
+    facts.id = pool->id();
+    facts.fs_id = 1;
+    facts.protocol = 4;
+    const auto remoteAddress = boost::asio::ip::make_address(remote);
+    auto made = std::make_shared<Connection>(facts, pool, app(appId), nullptr, remoteAddress.is_v6(), false,
+                                             std::nullopt);
+    made->set_endpoints(boost::asio::ip::make_address("127.0.0.1"), 50000, remoteAddress, port);
+    host.connections.push_back(made);
+    return made;
+}
+
+void AppsWorld::addBridgeServer(libmorvane::BridgeServerID id, const QString& name) {
+    BridgeServerDescription description;
+    description.id = id;
+    description.name = name;
+    description.ipv4 = libmorvane::AddressSlot::from_ipv4(0x7f000001);
+    description.ipv4.family = 4;
+    InitialData bridges;
+    bridges.bridge_servers.push_back(description);
+    modelHost.map->buildServerMaps(bridges);
+}
+
+std::shared_ptr<Socket> SocketFactory::make(const Connection& connection, std::uint32_t protocol,
+                                            libmorvane::BridgeServerID bridge, std::int32_t interfaceIndex,
+                                            std::uint8_t ipVersion) {
+    libmorvane::NetworkInterface networkInterface;
+    networkInterface.index = interfaceIndex;
+    libmorvane::BridgePoolSocketStartupInfo info;
+    info.socket = std::make_shared<libmorvane::BridgePoolSocket>(networkInterface,
+                                                                 libmorvane::detail::steady_clock_ms());
+    info.pool = connection.bridge_pool;
+    info.protocol = protocol;
+    info.ip_version = ipVersion;
+    std::memcpy(info.route.data(), &bridge, sizeof bridge);
+    info.created_at_ms = info.socket->created_at_ms();
+    librarySockets.push_back(info.socket);
+    auto socket = Socket::fromStartupInfo(info);
+    socket->rttGenerator = new RTT_SamplesGenerator(&seriesOwner, std::chrono::seconds(0), false);
+    return socket;
 }
 
 }  // namespace models_testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <map>
 #include <memory>
@@ -10,7 +11,9 @@
 #include "model/apps_registry.h"
 #include "model/geolocation.h"
 #include "model/initial_data.h"
+#include "model/socket.h"
 #include "models/models_host.h"
+#include "platform/libmorvane/bridge_pool.h"
 #include "tests/model/model_test_host.h"
 #include "tests/support/temp_settings.h"
 
@@ -82,6 +85,12 @@ public:
                                            std::uint16_t port = 443, libmorvane::FinalServerID fs = 1,
                                            bool launcher = false);
 
+    // The same over a bridge pool of its own, whose number is the connection's id.
+    std::shared_ptr<Connection> pooledConnection(std::int32_t appId, const std::string& remote,
+                                                 std::uint16_t port = 443);
+    // Adds a bridge server to the network map.
+    void addBridgeServer(libmorvane::BridgeServerID id, const QString& name);
+
     std::vector<std::string> lines;
     FakeGeolocation geolocation;
     testing_support::TempSettings settings;
@@ -89,6 +98,29 @@ public:
     FakeModelsHost host;
     InitialData data;
     std::unique_ptr<AppsRegistry> registry;
+};
+
+// A bridge pool that only has its number.
+class StubPool : public libmorvane::BridgePool {
+public:
+    StubPool() : BridgePool({}, nullptr) {}
+    int start(const char*, std::size_t) override { return 0; }
+    int send_payload(const char*, std::size_t) override { return 0; }
+    void send_tcp_fin() override {}
+    void send_tcp_rst() override {}
+    void suspend_downstream(int) override {}
+    void close(const char*) override {}
+};
+
+// Relay sockets of pooled connections, as the application object records them.
+struct SocketFactory {
+    // A socket of the connection's pool over the interface with that index, to the bridge, with a series.
+    std::shared_ptr<Socket> make(const Connection& connection, std::uint32_t protocol,
+                                 libmorvane::BridgeServerID bridge, std::int32_t interfaceIndex = 0,
+                                 std::uint8_t ipVersion = 4);
+
+    std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> librarySockets;  // kept alive here
+    QObject seriesOwner;
 };
 
 // Applications 7 "Seven" and 8 "Eight", both on.
