@@ -3,6 +3,13 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include "core/paths.h"
+#include "platform/win/named_mutex.h"
+
+QString instanceServerPath() {
+    return runtimeDirectory() + QLatin1Char('/') + QLatin1String(instanceServerName);
+}
+
 bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs, int writeTimeoutMs) {
     QLocalSocket socket;
     socket.connectToServer(serverName, QIODevice::ReadWrite);
@@ -18,9 +25,13 @@ InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new Q
 
 InstanceServer::~InstanceServer() = default;
 
-bool InstanceServer::listen(const QString& serverName) {
-    QLocalServer::removeServer(serverName);
-    if (!server_->listen(serverName)) {
+bool InstanceServer::listen(const QString& serverPath, const NamedMutex& instanceLock) {
+    if (!instanceLock.owned()) {
+        return false;
+    }
+    QLocalServer::removeServer(serverPath);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server_->listen(serverPath)) {
         return false;
     }
     connect(server_, &QLocalServer::newConnection, this, &InstanceServer::onInstanceConnection);
@@ -29,8 +40,9 @@ bool InstanceServer::listen(const QString& serverName) {
 
 void InstanceServer::onInstanceConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onInstanceMessage(socket); },
-                Qt::DirectConnection);
+        connect(
+            socket, &QLocalSocket::readyRead, this, [this, socket] { onInstanceMessage(socket); },
+            Qt::DirectConnection);
     }
 }
 

@@ -3,10 +3,14 @@
 #include <QObject>
 #include <QString>
 
+class NamedMutex;
 class QLocalServer;
 class QLocalSocket;
 
 inline constexpr const char* instanceServerName = "MorvaneInstanceServer";
+
+// The channel's socket in the user's runtime directory: each user has their own, as with the instance lock.
+QString instanceServerPath();
 
 // The second instance's side: connect, write the four bytes "show", leave.
 // Returns whether the bytes were written; the caller exits either way.
@@ -21,8 +25,10 @@ public:
     explicit InstanceServer(QObject* parent = nullptr);
     ~InstanceServer() override;
 
-    // Removes a stale server of that name, then listens. False when listening fails.
-    bool listen(const QString& serverName);
+    // Listens on the path, owner-only. A socket left there by an instance that died is removed first, but
+    // only by the holder of the instance lock: without it, the path belongs to a running instance. False
+    // when listening fails.
+    bool listen(const QString& serverPath, const NamedMutex& instanceLock);
 
 signals:
     // Emitted queued, never from inside the socket handler.

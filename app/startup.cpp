@@ -28,6 +28,7 @@
 #include "core/file_log.h"
 #include "core/log.h"
 #include "core/log_feeders.h"
+#include "core/owner_only_files.h"
 #include "core/paths.h"
 #include "core/settings/disk_storage.h"
 #include "model/verify_proxy_rule_file.h"
@@ -89,6 +90,12 @@ void writeLogHeader(const std::string& systemDescription, int argc, char** argv)
     logInfo(argumentsLine(argc, argv));
 }
 
+// Start-up failures that the user must see before the process ends, worded like the other start-up boxes.
+void showStartupFailure(const QString& text) {
+    logError("UI-message: " + text.toStdString());
+    messageBoxPresenter()->show(QStringLiteral("Morvane"), text, MessageBoxIcon::Error, MessageBoxButtons::Ok);
+}
+
 }  // namespace
 
 std::string argumentsLine(int argc, const char* const argv[]) {
@@ -105,12 +112,12 @@ int runClient(int argc, char** argv) {
     const CommandLineInterface commandLine = parseCommandLine(argc, argv);
 
     const QDir dataDir = dataDirectory();
-    dataDir.mkpath(QStringLiteral("."));
+    makeOwnerOnlyDirectory(dataDir.path());
 
     NamedMutex instanceMutex(instanceMutexName);
     if (!instanceMutex.owned()) {
         qDebug("Allowed only one running instance of the application");
-        sendShowToRunningInstance(QString::fromLatin1(instanceServerName));
+        sendShowToRunningInstance(instanceServerPath());
         return 0;
     }
 
@@ -137,7 +144,7 @@ int runClient(int argc, char** argv) {
     const std::shared_ptr<Log> log = createLogWriters(diagnosticsLog);
 
     InstanceServer instanceServer;
-    if (instanceServer.listen(QString::fromLatin1(instanceServerName))) {
+    if (instanceServer.listen(instanceServerPath(), instanceMutex)) {
         QObject::connect(&instanceServer, &InstanceServer::showRequested, &app, &MorvaneApp::showMainWindow);
     } else {
         logWarning("Failed to start IPC server for single instance activation");
@@ -161,7 +168,10 @@ int runClient(int argc, char** argv) {
         logError(crashReporterFailureMessage());
     }
     if (!storage) {
-        throw std::runtime_error("Cannot open disk storage: " + storageError.toStdString());
+        // Started from a menu, nobody reads stderr: the reason goes into a box as well.
+        const QString failure = QStringLiteral("Cannot open disk storage: ") + storageError;
+        showStartupFailure(failure);
+        throw std::runtime_error(failure.toStdString());
     }
 
     // Before the first API object exists, which the start after init makes.

@@ -1,13 +1,20 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Runs the real client executable in its own data, runtime and temporary
 // folders, the way a user starts it.
+constexpr QFile::Permissions allAccess = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr QFile::Permissions ownerAccess = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions ownerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
+
 class StartupTest : public QObject {
     Q_OBJECT
 private:
@@ -37,6 +44,15 @@ private:
     void stop(QProcess* p) {
         p->terminate();
         QVERIFY(p->waitForFinished(5000));
+    }
+
+    // A failure that stops start-up shows in a box that waits for the user (and goes to the log): whoever
+    // started the client from a menu reads no stderr.
+    void expectFailureBox(QProcess* p, const QString& text) {
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[Error] UI-message: " + text), 10000);
+        QTest::qWait(300);
+        QCOMPARE(p->state(), QProcess::Running);
+        stop(p);
     }
 
 private slots:
@@ -77,6 +93,10 @@ private slots:
         QVERIFY(log.contains("[Info ] Hardware concurrency: "));
         // The settings store opens after the log header is written.
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(dir("config/Morvane/storage.db")), 10000);
+        // Other local users read none of it.
+        QCOMPARE(QFileInfo(dir("config/Morvane")).permissions() & allAccess, ownerAccess);
+        QCOMPARE(QFileInfo(dir("config/Morvane/storage.db")).permissions() & allAccess, ownerReadWrite);
+        QCOMPARE(QFileInfo(dir("work/client.log")).permissions() & allAccess, ownerReadWrite);
 
         QProcess* second = client({"--logging"});
         second->start();
@@ -145,19 +165,34 @@ private slots:
         stop(p);
     }
 
+    // The box names the file, and the file stays as it was.
+    void damagedSettingsDatabaseIsShownInABox() {
+        QVERIFY(QDir(dir("config")).mkpath("Morvane"));
+        const QString database = dir("config/Morvane/storage.db");
+        const QByteArray damaged = QByteArray("SQLite format 3") + QByteArray(4096, '\x42');
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        QProcess* p = client({"--logging"});
+        p->start();
+        expectFailureBox(p, "Cannot open disk storage: Cannot open `" + database + "`: ");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged);
+    }
+
     void unusableDataDirectoryStopsStartUp() {
         // A file where the configuration folder should be: the data directory cannot be made.
         QFile blocker(dir("blocked"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QProcess* p = client({});
+        QProcess* p = client({"--logging"});
         QProcessEnvironment env = p->processEnvironment();
         env.insert("XDG_CONFIG_HOME", dir("blocked"));
         p->setProcessEnvironment(env);
         p->start();
-        QVERIFY(p->waitForFinished(10000));
-        QCOMPARE(p->exitCode(), 1);
-        QVERIFY(p->readAllStandardError().contains("Cannot open disk storage: "));
+        expectFailureBox(
+            p, "Cannot open disk storage: Cannot open `" + dir("blocked/Morvane/storage.db") + "`: ");
     }
 };
 
