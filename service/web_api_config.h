@@ -13,6 +13,9 @@ struct WebApiConfig {
     // The CA that signs the service's certificates, trusted beside the system's.
     QString caFile;
 
+    // The event service's host (and port), between "https://" and the path.
+    QString eventHost = QStringLiteral("127.0.0.1:18443");
+
     QString remoteConfigPath = QStringLiteral("/v1/remote_config");
     QList<Header> remoteConfigHeaders{{"X-Morvane-Platform", "windows"},
                                       {"X-Morvane-Config-Key", "local-remote-config-key"}};

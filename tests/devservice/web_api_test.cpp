@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StrictLocalService, SinksKeepEveryBodyForTheControlInterface) {
     const QByteArray first = R"({"session":{"id":"a"},"event":"start"})";
-    const QByteArray second = R"({"session":{"id":"a"},"event":"end"})";
+    const QByteArray second = R"({"message":"end","session":{}})";
     EXPECT_EQ(client.send("POST", "/event.v1.EventService/AppConnReport", first).status, 200);
     EXPECT_EQ(client.send("POST", "/event.v1.EventService/Error", second).status, 200);
     EXPECT_EQ(client.send("POST", "/track", R"([{"event":"x"}])").body, "1");
@@ -148,6 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Strictness, UnexpectedRequests,
                          ::testing::Values(UnexpectedCase{"GET", "/v1/nothing", {}, false, 404},
                                            UnexpectedCase{"DELETE", "/v1/remote_config", {}, false, 405},
                                            UnexpectedCase{"GET", "/v1/remote_config", {}, false, 400},
+                                           UnexpectedCase{"POST", "/event.v1.EventService/Error",
+                                                          R"({"message":"m","session":{"user_id":1}})", false, 400},
+                                           UnexpectedCase{"POST", "/event.v1.EventService/Error",
+                                                          R"({"message":"m","session":{"user_id":1,
+                                                          "authentication_token":"stale",
+                                                          "authentication_session_id":"s"}})", false, 401},
                                            UnexpectedCase{"POST", "/v1/auth/login", "not json", false, 400},
                                            UnexpectedCase{"POST", "/v1/auth/login",
                                                           R"({"method":"password"})", false, 400},

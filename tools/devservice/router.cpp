@@ -134,7 +134,16 @@ DevResponse Router::static_route(const DevRequest& request) {
         if (route.needs_token && !desk_.authorize(request, refusal)) {
             return refusal;
         }
-        if (auto refusal = check_route(route, request)) {
+        const auto live_token = [this](const std::string& token) {
+            DevRequest probe;
+            probe.headers["authorization"] = "Bearer " + token;
+            DevResponse ignored;
+            return desk_.authorize(probe, ignored).has_value();
+        };
+        if (auto refusal = check_route(route, request, live_token)) {
+            if (refusal->status == 401) {
+                recorder_.record_unexpected(request, refusal->status);
+            }
             return *refusal;
         }
         if (!route.sink.empty()) {

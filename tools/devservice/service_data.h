@@ -54,6 +54,7 @@ struct StaticRoute {
     std::string body;                            // the reply file's content
     std::map<std::string, std::string> headers;  // required headers (lower-case names) and their values
     bool allow_query = true;
+    std::string shape;  // the JSON shape a sink's body must have; empty: any body
 };
 
 struct Alert {

@@ -1,15 +1,105 @@
 #include "tools/devservice/web_api_checks.h"
 
+#include <boost/json.hpp>
+#include <initializer_list>
+#include <map>
+
 namespace devservice {
 
-std::optional<DevResponse> check_route(const StaticRoute& route, const DevRequest& request) {
+namespace {
+
+namespace bj = boost::json;
+
+enum class Type { String, Number, Integer, Bool, Array, Object };
+
+bool has_type(const bj::value& value, Type type) {
+    switch (type) {
+    case Type::String: return value.is_string();
+    case Type::Number: return value.is_number();
+    case Type::Integer: return value.is_int64() || value.is_uint64();
+    case Type::Bool: return value.is_bool();
+    case Type::Array: return value.is_array();
+    case Type::Object: return value.is_object();
+    }
+    return false;
+}
+
+struct Member {
+    const char* name;
+    Type type;
+};
+
+// The members each event must carry, besides its session.
+const std::map<std::string, std::vector<Member>>& event_shapes() {
+    static const std::map<std::string, std::vector<Member>> shapes{
+        {"error_event", {{"message", Type::String}}},
+        {"user_pings_report", {{"networkmap_id", Type::String}, {"items", Type::Array}, {"protocols", Type::Array}}},
+    };
+    return shapes;
+}
+
+std::optional<DevResponse> refuse(const std::string& why) {
+    return error_reply(400, why);
+}
+
+// {} or exactly the user, a live token and the sign-in session.
+std::optional<DevResponse> check_session(const bj::object& event, const TokenCheck& live_token) {
+    const auto* session = event.if_contains("session");
+    if (session == nullptr || !session->is_object()) {
+        return refuse("The event lacks its session");
+    }
+    const auto& members = session->get_object();
+    if (members.empty()) {
+        return std::nullopt;
+    }
+    const auto* user = members.if_contains("user_id");
+    const auto* token = members.if_contains("authentication_token");
+    const auto* id = members.if_contains("authentication_session_id");
+    if (members.size() != 3 || user == nullptr || !has_type(*user, Type::Integer) || token == nullptr ||
+        !token->is_string() || id == nullptr || !id->is_string()) {
+        return refuse("The session must be {} or user_id, authentication_token and authentication_session_id");
+    }
+    if (!live_token(std::string(token->get_string()))) {
+        return error_reply(401, "The session's token is not live");
+    }
+    return std::nullopt;
+}
+
+std::optional<DevResponse> check_shape(const std::string& shape, const std::string& body,
+                                       const TokenCheck& live_token) {
+    const auto found = event_shapes().find(shape);
+    if (found == event_shapes().end()) {
+        return refuse("The route names an unknown shape " + shape);
+    }
+    boost::system::error_code ec;
+    const auto document = bj::parse(body, ec);
+    if (ec || !document.is_object()) {
+        return refuse("The body is not a JSON object");
+    }
+    const auto& event = document.get_object();
+    for (const auto& member : found->second) {
+        const auto* value = event.if_contains(member.name);
+        if (value == nullptr || !has_type(*value, member.type)) {
+            return refuse(std::string("Missing or mistyped member ") + member.name);
+        }
+    }
+    return check_session(event, live_token);
+}
+
+}  // namespace
+
+std::optional<DevResponse> check_route(const StaticRoute& route, const DevRequest& request,
+                                       const TokenCheck& live_token) {
     for (const auto& [name, value] : route.headers) {
         if (request.header(name) != value) {
-            return error_reply(400, "Missing or wrong header " + name);
+            return refuse("Missing or wrong header " + name);
         }
     }
     if (!route.allow_query && !request.query.empty()) {
-        return error_reply(400, "Unexpected query");
+        return refuse("Unexpected query");
+    }
+    if (!route.shape.empty()) {
+        return check_shape(route.shape, request.body, live_token);
     }
     return std::nullopt;
 }

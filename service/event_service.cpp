@@ -1,0 +1,61 @@
+#include "service/event_service.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include "core/log.h"
+#include "service/service_host.h"
+#include "service/web_api_config.h"
+
+EventService::EventService(const ServiceUser* user, const QString& sessionId, const QString& hostOption,
+                           QObject* parent)
+    : EventPoster(parent), host_(webApiConfig().eventHost) {
+    if (!hostOption.isEmpty()) {
+        host_ = hostOption;
+        logDebug(boost::format("[EventService] Use address from CLI: %1%") % host_.toStdString());
+    }
+    if (user == nullptr) {
+        logError("[EventService] Account is not defined");
+        return;
+    }
+    session_ = QJsonObject{{"user_id", user->userId},
+                           {"authentication_token", user->authToken},
+                           {"authentication_session_id", sessionId}};
+}
+
+void EventService::sendError(const QString& message) {
+    logDebug("[EventService] Send error...");
+    send(QStringLiteral("/event.v1.EventService/Error"), QJsonObject{{"message", message}, {"session", session_}});
+}
+
+void EventService::send(const QString& path, const QJsonObject& body) {
+    post(path, QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+void EventService::post(const QString& path, const QByteArray& body) {
+    QNetworkRequest request(QUrl(QStringLiteral("https://%1%2").arg(host_, path)));
+    request.setRawHeader("Accept", "application/json");
+    request.setRawHeader("Content-Type", "application/json");
+    // One manager per event, so that each reply is handled and released on its own.
+    auto* manager = new QNetworkAccessManager(this);
+    connect(manager, &QNetworkAccessManager::finished, manager,
+            [this, manager](QNetworkReply* reply) { onReplyFinished(manager, reply); });
+    manager->post(request, body);
+}
+
+void EventService::onReplyFinished(QNetworkAccessManager* manager, QNetworkReply* reply) {
+    manager->deleteLater();
+    reply->deleteLater();
+    if (reply->error() != QNetworkReply::NoError) {
+        logError("[EventService] Cannot send request: " + reply->errorString().toStdString());
+        logDebug("[EventService] HTTP content: " + QString::fromUtf8(reply->readAll()).toStdString());
+        return;
+    }
+    if (hasLog()) {
+        logDebug(boost::format("[EventService] Received HTTP %1%: Content-Type=%2%, Content-Length=%3%") %
+                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() %
+                 reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString() %
+                 reply->header(QNetworkRequest::ContentLengthHeader).toULongLong());
+    }
+}
