@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/session_reports.h"
+#include "core/command_line.h"
+#include "core/log.h"
+#include "tests/support/log_lines.h"
 
 // Keeps what the application object hands to the service, in order.
 class SessionReportsRecorder final : public SessionReports {
@@ -42,6 +45,15 @@ struct AppArguments {
     char arg0[5] = "test";
     char* argv[2] = {arg0, nullptr};
 };
+
+// Fresh options (the update check skipped) and a log whose lines land in `lines`.
+inline void startTestCase(std::vector<std::string>& lines) {
+    lines.clear();
+    captureLogLines(lines);
+    resetCommandLineForTesting();
+    const char* options[] = {"test", "--skip-update"};
+    parseCommandLine(2, options);
+}
 
 // Installs a recorder on the application and keeps a pointer to it.
 template <typename App>

@@ -80,11 +80,7 @@ class ProxyControlTest : public QObject {
 
 private slots:
     void init() {
-        lines_.clear();
-        captureLogLines(lines_);
-        resetCommandLineForTesting();
-        const char* options[] = {"test", "skip-update"};
-        parseCommandLine(2, options);
+        startTestCase(lines_);
     }
     void cleanup() {
         dismissDialogs();
