@@ -2,6 +2,7 @@
 
 #include "model/app.h"
 #include "model/apps_registry.h"
+#include "models/app_texts.h"
 #include "models/models_host.h"
 
 namespace {
@@ -78,7 +79,7 @@ void AppsModel::addApp(App* app) {
         {QStringLiteral("name"), app->name()},
         {QStringLiteral("category"), app->category()},
         {QStringLiteral("tags"), app->tags()},
-        {QStringLiteral("icon"), QStringLiteral("image://appicon/%1").arg(app->id())},
+        {QStringLiteral("icon"), appIconSource(app->id())},
         {QStringLiteral("createdAt"), static_cast<qint64>(app->created_at())},
         {QStringLiteral("installed"), app->is_installed()},
         {QStringLiteral("enabled"), app->is_enabled()},

@@ -7,6 +7,7 @@
 #include "model/app.h"
 #include "model/connection.h"
 #include "model/network_map.h"
+#include "models/app_texts.h"
 #include "models/models_host.h"
 
 namespace {
@@ -120,7 +121,7 @@ QVariant ConnectionsModel::data(const QModelIndex& index, int role) const {
         case AppId:
             return app->id();
         case AppIcon:
-            return QStringLiteral("image://appicon/%1").arg(app->id());
+            return appIconSource(app->id());
         case CountryCode:
             return row->countryCode;
         case Connections:

@@ -7,6 +7,7 @@
 #include "model/apps_registry.h"
 #include "model/connection.h"
 #include "model/geolocation.h"
+#include "models/app_texts.h"
 #include "models/connections_model.h"
 #include "models/models_host.h"
 
@@ -156,7 +157,7 @@ void ConnectionsModel::checkCsat() {
             logDebug(boost::format("[App session] show CSAT %1%: %2%") % app->name().toStdString() %
                      app->id());
         }
-        host->requestCsat(main->uuid, app->name(), QStringLiteral("image://appicon/%1").arg(app->id()));
+        host->requestCsat(main->uuid, app->name(), appIconSource(app->id()));
         nextSurvey_.insert(group->appId, now + CsatCooldown);
     }
 }
