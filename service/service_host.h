@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-class ClientBase;
 class DiskStorage;
+class LibraryMapAccess;
 class QObject;
 struct Socket;
 class AnalyticsClient;
@@ -53,8 +53,8 @@ public:
     virtual void showToast(const QString& title, const QString& message, const QString& severity) = 0;
     // The relay sockets of one connection, in the application's table order. Any thread.
     virtual std::vector<std::shared_ptr<Socket>> socketsOfConnection(std::uint32_t connectionId) const = 0;
-    // The relay client; empty when none runs.
-    virtual std::shared_ptr<ClientBase> clientBase() const = 0;
+    // The relay library's network map through the running client; empty when no client runs.
+    virtual std::shared_ptr<LibraryMapAccess> libraryAccess() const = 0;
     // The long-lived object that keeps a report alive while it is being sent.
     virtual QObject* reportOwner() = 0;
 };

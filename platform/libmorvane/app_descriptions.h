@@ -49,6 +49,7 @@ struct AppDescription {
     bool supports_udp = false;
     bool worldwide_selection = false;
     bool game_ping = false;
+    bool send_direct_rtt = false;  // the client measures the direct path for its connection reports
     std::string icon_url;
     std::string icon_hash;
 };

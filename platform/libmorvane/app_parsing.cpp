@@ -95,6 +95,7 @@ std::shared_ptr<AppDescription> read_app_description(const bj::object& entry) {
         app->supports_udp = json::bool_at(*flags, "supports_udp").value_or(false);
         app->worldwide_selection = json::bool_at(*flags, "worldwide_selection").value_or(false);
         app->game_ping = json::bool_at(*flags, "game_ping").value_or(false);
+        app->send_direct_rtt = json::bool_at(*flags, "send_direct_rtt").value_or(false);
     }
     if (const auto icon = image_at(entry, "icon")) {
         app->icon_url = icon->first;

@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedAnswer{"POST", "/v1/initial_data", 401, devservice::error_id::token_not_found}));
 
 TEST_F(StrictLocalService, SinksKeepEveryBodyForTheControlInterface) {
-    const QByteArray first = R"({"session":{"id":"a"},"event":"start"})";
+    const QByteArray first =
+        R"({"session":{},"connection_id":"c","is_conn_end":false,"app_id":1,"fs_id":2,"ds_ip":"127.0.0.1","ds_port":9,"routes":[]})";
     const QByteArray second = R"({"message":"end","session":{}})";
     EXPECT_EQ(client.send("POST", "/event.v1.EventService/AppConnReport", first).status, 200);
     EXPECT_EQ(client.send("POST", "/event.v1.EventService/Error", second).status, 200);

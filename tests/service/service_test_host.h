@@ -32,7 +32,7 @@ public:
         const auto found = sockets.find(connectionId);
         return found != sockets.end() ? found->second : std::vector<std::shared_ptr<Socket>>{};
     }
-    std::shared_ptr<ClientBase> clientBase() const override { return client; }
+    std::shared_ptr<LibraryMapAccess> libraryAccess() const override { return access; }
     QObject* reportOwner() override { return &owner; }
 
     struct Toast {
@@ -51,6 +51,6 @@ public:
     std::vector<Toast> toasts;
     std::vector<std::pair<std::string, AnalyticsProperties>> tracked;
     std::map<std::uint32_t, std::vector<std::shared_ptr<Socket>>> sockets;
-    std::shared_ptr<ClientBase> client;
+    std::shared_ptr<LibraryMapAccess> access;
     QObject owner;
 };

@@ -33,6 +33,14 @@ struct Member {
 const std::map<std::string, std::vector<Member>>& event_shapes() {
     static const std::map<std::string, std::vector<Member>> shapes{
         {"error_event", {{"message", Type::String}}},
+        {"conn_report",
+         {{"connection_id", Type::String},
+          {"is_conn_end", Type::Bool},
+          {"app_id", Type::Integer},
+          {"fs_id", Type::Integer},
+          {"ds_ip", Type::String},
+          {"ds_port", Type::Integer},
+          {"routes", Type::Array}}},
         {"user_pings_report", {{"networkmap_id", Type::String}, {"items", Type::Array}, {"protocols", Type::Array}}},
     };
     return shapes;
