@@ -37,6 +37,10 @@ public:
 
     App* find_app(int id) const;
     std::shared_ptr<CommunityServer> find_community_server(libmorvane::CommunityServerID id) const;
+    const std::unordered_map<libmorvane::CommunityServerID, std::shared_ptr<CommunityServer>>& community_servers()
+        const {
+        return community_servers_;
+    }
     const std::unordered_map<int, App*>& apps() const { return apps_; }
     // Applications found in automatic selection in Asia, waiting for the migration.
     const std::vector<std::int32_t>& asia_app_ids() const { return asia_apps_; }

@@ -5,6 +5,8 @@
 #include "models/app_connections_model.h"
 #include "models/apps_filter_model.h"
 #include "models/apps_model.h"
+#include "models/community_servers_filter_model.h"
+#include "models/community_servers_model.h"
 #include "models/connection_details.h"
 #include "models/connections_model.h"
 
@@ -12,6 +14,8 @@ void registerModelsQmlTypes() {
     qmlRegisterTypesAndRevisions<AppsFilterModel>("AppsModel", 1);
     qmlRegisterTypesAndRevisions<AppConnectionsModel>("AppConnectionsModel", 1);
     qmlRegisterTypesAndRevisions<ConnectionDetails>("ConnectionDetailsModel", 1);
+    qmlRegisterTypesAndRevisions<CommunityServersFilterModel>("CommunityServersModel", 1);
+    qRegisterMetaType<CommunityServersModel::ModelRoles>();
     qRegisterMetaType<AppsModel::ModelRoles>();
     qRegisterMetaType<ConnectionsModel::ModelRoles>();
     qRegisterMetaType<RoutesDetailsModel*>();

@@ -75,6 +75,20 @@ AppInfo& AppsWorld::addApp(std::int32_t id, const QString& name, const QString& 
     return data.apps.back();
 }
 
+libmorvane::CommunityServerDescription& AppsWorld::addCommunityServer(libmorvane::CommunityServerID id,
+                                                                      std::int32_t appId,
+                                                                      const std::string& name) {
+    auto description = std::make_shared<libmorvane::CommunityServerDescription>();
+    description->id = id;
+    description->app_id = appId;
+    description->name = name;
+    description->final_server_ids = {1};
+    description->rules = "proxify { file: server.exe; }";
+    communityServers_.push_back(description);
+    data.community_servers.push_back(description);
+    return *description;
+}
+
 AppsRegistry& AppsWorld::load() {
     host.registry = nullptr;
     modelHost.registry = nullptr;

@@ -74,6 +74,9 @@ public:
     // Adds an application description that may use final servers 1 and 2.
     AppInfo& addApp(std::int32_t id, const QString& name, const QString& tags = {},
                     const QString& category = {}, std::uint32_t createdAt = 0, bool gamePing = false);
+    // Adds a community server of the application to the initial data.
+    libmorvane::CommunityServerDescription& addCommunityServer(libmorvane::CommunityServerID id,
+                                                               std::int32_t appId, const std::string& name);
     // A fresh registry over the descriptions added so far.
     AppsRegistry& load();
     App* app(std::int32_t id) const { return registry ? registry->find_app(id) : nullptr; }
@@ -98,6 +101,9 @@ public:
     FakeModelsHost host;
     InitialData data;
     std::unique_ptr<AppsRegistry> registry;
+
+private:
+    std::vector<std::shared_ptr<libmorvane::CommunityServerDescription>> communityServers_;
 };
 
 // A bridge pool that only has its number.
