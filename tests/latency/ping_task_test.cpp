@@ -11,6 +11,7 @@
 #include "latency/ping_task.h"
 #include "latency/user_ping_report.h"
 #include "platform/libmorvane/network_map.h"
+#include "tests/latency/api_map_access.h"
 #include "tests/latency/measurement_test_host.h"
 #include "tests/platform/libmorvane_harness.h"
 #include "tests/support/log_lines.h"
@@ -20,21 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 namespace continent = libmorvane::continent;
 
-// The relay library's thread, reached as the application's client adapter reaches it.
-class ApiMapAccess : public LibraryMapAccess {
-public:
-    explicit ApiMapAccess(testing_support::ApiOnThread& client) : client_(client) {}
-    bool runWithMap(const std::function<void(libmorvane::NetworkMap*)>& query) override {
-        client_.on_io([&] {
-            query(client_.api()->get_nullable_network_map().get());
-            return 0;
-        });
-        return true;
-    }
-
-private:
-    testing_support::ApiOnThread& client_;
-};
+using latency_testing::ApiMapAccess;
 
 // What one task signalled, in order.
 struct TaskSignals {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QSharedPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class AppsRegistry;
+class DiskStorage;
+class LibraryMapAccess;
+struct InitialData;
+
+// What the controllers ask of the application object. The application object
+// installs an adapter for its life; without a host the controllers behave as
+// before sign-in: no client, no network map, no registry, no questions asked.
+class ControllersHost {
+public:
+    virtual ~ControllersHost() = default;
+
+    // The relay client's way to the library's network map; empty before the client runs.
+    virtual std::shared_ptr<LibraryMapAccess> libraryAccess() = 0;
+    // Whether the application object holds a network map.
+    virtual bool isNetworkMapStarted() = 0;
+    // Builds the network map and loads the applications after sign-in; false when refused.
+    virtual bool startNetworkMap(QSharedPointer<InitialData> initialData) = 0;
+    // Hands the outcome of the first measurement after startNetworkMap to the application object.
+    virtual void onInitialNetworkMapDone(bool success) = 0;
+    // The applications registry; null before the applications are loaded.
+    virtual AppsRegistry* appsRegistry() = 0;
+    // The open settings store; null when there is none.
+    virtual DiskStorage* storage() = 0;
+    // Asks the user a yes/no question (text, a blank line, the informative text). At most one of
+    // the answers is called, on the GUI thread; neither when the question is dismissed.
+    virtual void askQuestion(const QString& title, const QString& text, const QString& informative,
+                             std::function<void()> accepted, std::function<void()> rejected) = 0;
+};
+
+// The installed host, or null. GUI thread.
+ControllersHost* controllersHost();
+// Installs the host (null removes it); the host must outlive its installation.
+void setControllersHost(ControllersHost* host);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "controllers/controllers_host.h"
+
+namespace controllers_testing {
+
+// One question put to the user, with its two answers.
+struct Question {
+    QString title;
+    QString text;
+    QString informative;
+    std::function<void()> accepted;
+    std::function<void()> rejected;
+};
+
+// The application object as the controllers see it: real services the test hands in,
+// and a record of the calls into the application object itself. Installed for its life.
+class TestControllersHost : public ControllersHost {
+public:
+    TestControllersHost() { setControllersHost(this); }
+    ~TestControllersHost() override { setControllersHost(nullptr); }
+    TestControllersHost(const TestControllersHost&) = delete;
+    TestControllersHost& operator=(const TestControllersHost&) = delete;
+
+    std::shared_ptr<LibraryMapAccess> libraryAccess() override { return access; }
+    bool isNetworkMapStarted() override { return mapStarted; }
+    bool startNetworkMap(QSharedPointer<InitialData>) override {
+        calls << QStringLiteral("startNetworkMap");
+        mapStarted = !refuseMap;
+        return !refuseMap;
+    }
+    void onInitialNetworkMapDone(bool success) override {
+        calls << QStringLiteral("onInitialNetworkMapDone(%1)").arg(success ? "true" : "false");
+    }
+    AppsRegistry* appsRegistry() override { return registry; }
+    DiskStorage* storage() override { return settings; }
+    void askQuestion(const QString& title, const QString& text, const QString& informative,
+                     std::function<void()> accepted, std::function<void()> rejected) override {
+        questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
+    }
+
+    std::shared_ptr<LibraryMapAccess> access;
+    AppsRegistry* registry = nullptr;
+    DiskStorage* settings = nullptr;
+    bool mapStarted = false;
+    bool refuseMap = false;
+    QStringList calls;
+    std::vector<Question> questions;
+};
+
+}  // namespace controllers_testing
