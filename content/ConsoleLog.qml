@@ -1,44 +1,46 @@
 import QtQuick
-import morvane
 import QtQuick.Controls
+import QtQuick.Controls.Basic
+import morvane
 
-// The in-app log window: every line the native log hands over, shown from the first one.
-ApplicationWindow {
+// The in-app log window of the banner debugging mode: every line the native log writer
+// hands over, oldest first; it opens itself on the first line only.
+Window {
     id: consoleLog
     objectName: "console"
     width: 800
     height: 600
     title: "Log Window"
+    visible: true
     color: "#1e1e1e"
-    visible: false
-
-    property var lines: []
-
-    function appendLine(line) {
-        lines.push(line)
-        logArea.text = lines.join("<br>")
-        logArea.cursorPosition = logArea.length
-        if (!visible)
-            show()
-    }
-
-    Connections {
-        target: AppController
-        function onNewLogLine(line) { consoleLog.appendLine(line) }
-    }
+    property bool shown: false
 
     ScrollView {
         anchors.fill: parent
         TextArea {
-            id: logArea
-            objectName: "consoleLogText"
+            id: logList
+            objectName: "logList"
+            property var logModel: []
             readOnly: true
             textFormat: TextEdit.RichText
             wrapMode: TextEdit.Wrap
             font.family: "Courier New"
             font.pixelSize: 13
             color: "#f4f4f4"
-            background: null
+            background: Rectangle { color: "transparent" }
+
+            Connections {
+                target: AppController
+                function onNewLogLine(line) {
+                    if (!consoleLog.shown) {
+                        consoleLog.show()
+                        consoleLog.shown = true
+                    }
+                    logList.logModel.push(line)
+                    logList.text = logList.logModel.join("<br>")
+                    logList.cursorPosition = logList.length
+                }
+            }
         }
     }
 }

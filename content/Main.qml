@@ -1,15 +1,16 @@
 import QtQuick
-import morvane
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
+import Qt5Compat.GraphicalEffects
 import Qt.labs.platform as Platform
+import morvane
 
 // The one main window: frame, shared state, page area and the notices above it.
 ApplicationWindow {
     id: main
 
-    enum OnboardingState { NotStarted, InProgress, Finished }
+    enum OnboardingState { NotShown = 0, SurveyDone = 1, SurveySent = 2 }
 
     flags: Qt.Window | Qt.FramelessWindowHint
     color: "transparent"
@@ -62,11 +63,16 @@ ApplicationWindow {
     property bool hasInternet: true
     property bool shouldShowRestartToast: false
     property bool needsRestartToast: false
-    property var toastMessage: toastLoader
+    property var toastMessage: notices.toastMessage
     property int mainMinimumWidth: 720
+    // The service's web site, for the pages the window opens by path.
+    property string websiteUrl: AppController.websiteUrl || ""
 
+    property alias modalDialog: connectionsMessage.modalDialog
+    property alias modalDialogForAsiaAutomaticFSDialog: connectionsMessage.modalDialogForAsiaAutomaticFSDialog
     property alias timeoutTimer: timeoutTimer
     property alias tray: tray
+    readonly property bool updateCoverActive: updateCoverLoader.item ? updateCoverLoader.item.blurComponent.active : false
 
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
 
@@ -86,21 +92,21 @@ ApplicationWindow {
         return xmlHttpRequest
     }
 
-    function startServerUnavailableTimer() { timerServerUnavailable.restart() }
-    function showModalRegionRemovedComponent() {}
-
-    function closeToasts() {
-        isToastVisible = false
-        isToastAutoHideVisible = false
-        isSnackBarComponentVisible = false
-    }
-
     function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
                        customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
-        toastLoader.show({ contentString: contentString, severity: severity || "info",
-                           buttonMessage: buttonMessage || "", auxMessage: auxMessage || "",
-                           customIcon: customIcon || "", onButtonClick: onButtonClick || null,
-                           plainText: false }, autohideTimeoutSec || 0, !!isSnackBar)
+        notices.showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                          customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext)
+    }
+    function closeToasts() { notices.closeToasts() }
+    function recomputeRestartToast() { notices.recomputeRestartToast() }
+    function openRateLimitUrl() { notices.openRateLimitUrl() }
+
+    function startServerUnavailableTimer() { timerServerUnavailable.restart() }
+    function showModalRegionRemovedComponent() { connectionsMessage.showModalRegionRemovedComponent() }
+    function isAppActive(name) { return connectionsMessage.isAppActive(name) }
+    function deactivateUpdateCover() {
+        if (updateCoverLoader.item)
+            updateCoverLoader.item.blurComponent.active = false
     }
 
     function startTutorial() {
@@ -108,6 +114,39 @@ ApplicationWindow {
         if (!isTutorialStarted)
             OnBoardingController.step = 0
         pagesLoader.createFTUE()
+    }
+    function openGuidedTourModal() { guidedTourModalLoader.active = true }
+    function openGuidedTourWelcome() { openGuidedTourModal() }
+
+    function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
+        if (popOverCSAT.visible)
+            return
+        popOverCSAT.connectionId = connectionId
+        popOverCSAT.appIcon = appIcon
+        popOverCSAT.appName = appName
+        popOverCSAT.expanded = expanded
+        popOverCSAT.openCSAT = true
+    }
+
+    function sendMixpanelProfileProperties() {
+        var method = GeneralSettingsController.packetRedirectionMethod
+        AppController.profileSet({
+            "Client Resolution": AppController.applicationWindowSize === 0 ? "Maximum" : "Minimum",
+            "Client Language": AppController.applicationLanguage,
+            "Client Driver": method === "nfsdk" ? "WFP" : method === "winpkf" ? "NDIS" : "Automatic",
+            "Client Auto Startup": GeneralSettingsController.startAutomatically ? "Enabled" : "Disabled",
+            "Client Traffic Shaper": TrafficShaperController.enabled ? "Enabled" : "Disabled"
+        })
+    }
+
+    // Reminds of waiting messages after a sign-in finished while minimised; the loading
+    // page that asks for it is gone by the time it fires.
+    function startTrayReminder() { timerSystemTrayNotification.restart() }
+
+    function showFromTray() {
+        show()
+        raise()
+        requestActivate()
     }
 
     FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
@@ -129,6 +168,15 @@ ApplicationWindow {
         GeneralSettingsController.enableAutostartByDefault()
     }
 
+    // The window never closes by itself: it hides to the tray or asks the program to quit.
+    onClosing: (close) => {
+        close.accepted = false
+        if (GeneralSettingsController.minimizeMorvane)
+            hide()
+        else
+            LoginController.onCloseRequested()
+    }
+
     Connections {
         target: LoginController
         function onAppStarted() {
@@ -142,7 +190,8 @@ ApplicationWindow {
             pagesLoader.onLoggedOut()
             main.isToastVisible = false
             main.isToastAutoHideVisible = false
-            toastLoader.active = false
+            notices.toastMessage.active = false
+            notices.toastMessageAutoHide.active = false
         }
     }
 
@@ -161,11 +210,17 @@ ApplicationWindow {
         }
     }
 
+    Connections {
+        target: ErrorInterface
+        function onDisplayCsat(connectionId, appName, appIcon) {
+            if (main.overlay || main.modalDialog.active || AppController.dontShowCsat)
+                return
+            main.openPopOverCSAT(connectionId, appName, appIcon, true)
+        }
+    }
+
     Timer { id: timerNetworkMapShow; interval: 50; onTriggered: networkMapScreen.visible = true }
     Timer { id: timerServerUnavailable; interval: 50; onTriggered: main.showModalRegionRemovedComponent() }
-    // Reminds of waiting messages after a sign-in finished while minimised; the loading
-    // page that asks for it is gone by the time it fires.
-    function startTrayReminder() { timerSystemTrayNotification.restart() }
     Timer {
         id: timerSystemTrayNotification
         interval: 5000
@@ -177,6 +232,7 @@ ApplicationWindow {
                              qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
         }
     }
+    // Serves only the request in main.xmlHttpRequest: the newest one.
     Timer {
         id: timeoutTimer
         interval: 10000
@@ -186,16 +242,26 @@ ApplicationWindow {
     Platform.SystemTrayIcon {
         id: tray
         objectName: "tray"
-        visible: true
         icon.source: "qrc:/qt/qml/morvane/content/assets/images/icons/logo.svg"
         tooltip: "Morvane"
-        onActivated: { main.show(); main.raise(); main.requestActivate() }
+        visible: true
+        menu: Platform.Menu {
+            id: contextMenu
+            Platform.MenuItem { text: qsTr("Restore Window"); onTriggered: main.show() }
+            Platform.MenuItem {
+                text: qsTr("Quit")
+                onTriggered: {
+                    if (AppController.proxyRunning)
+                        main.show()
+                    LoginController.onCloseRequested()
+                }
+            }
+        }
+        onActivated: (reason) => { if (reason === Platform.SystemTrayIcon.DoubleClick) main.show() }
+        onMessageClicked: main.showFromTray()
     }
 
-    Shortcut {
-        sequence: "Ctrl+R"
-        onActivated: AppController.applicationWindowSize = main.resizeAspectRatio === 1 ? 1 : 0
-    }
+    WindowShortcuts {}
 
     Rectangle {
         id: background
@@ -227,7 +293,7 @@ ApplicationWindow {
                 visible: main.isUiVisible
                 z: LayersManager.sidebarNavbarZ
                 Layout.fillHeight: true
-                Layout.preferredWidth: (state === "close" ? 76 : 220) * main.resizeAspectRatio
+                Layout.preferredWidth: visible ? (state === "close" ? 76 : 220) * main.resizeAspectRatio : 0
                 Behavior on Layout.preferredWidth { NumberAnimation { duration: 200 } }
                 onIconClicked: (qmlDocument, nameInEvent, stackPage) =>
                                pagesLoader.navigate(qmlDocument, stackPage, undefined, true)
@@ -251,21 +317,85 @@ ApplicationWindow {
                     sourceComponent: Navbar {}
                 }
 
+                Loader {
+                    id: modalGeneralOnboarding
+                    objectName: "modalGeneralOnboarding"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: active
+                    z: LayersManager.coverZ
+                    active: AppController.generalOnboardingState === Main.OnboardingState.NotShown
+                    visible: active
+                    sourceComponent: ModalGeneralOnboarding {}
+                }
+
                 PagesLoader {
                     id: pagesLoader
                     objectName: "pagesLoader"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.topMargin: main.hasNoInternet && toastLoader.item
+                    active: !modalGeneralOnboarding.active
+                    visible: active
+                    Layout.topMargin: main.hasNoInternet && notices.toastMessage.item
                                       && pagesLoader.currentPage !== "LoadingScreen"
-                                      && pagesLoader.currentPage !== "Login" ? toastLoader.height : 0
+                                      && pagesLoader.currentPage !== "Login" ? notices.toastMessage.height : 0
                 }
             }
         }
 
-        ToastLoader {
-            id: toastLoader
+        Loader {
+            id: overlayLoader
+            objectName: "overlayLoader"
+            anchors.fill: parent
+            z: LayersManager.coverZ
+            active: main.overlay
+            sourceComponent: Rectangle {
+                color: "#0B0C0F"
+                opacity: 0.7
+                radius: main.radiusWindow
+                MouseArea {
+                    objectName: "overlayBlocker"
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    acceptedButtons: Qt.AllButtons
+                    onWheel: (wheel) => wheel.accepted = true
+                }
+            }
+        }
+
+        Loader {
+            id: multiEffectLoader
+            anchors.fill: parent
+            z: LayersManager.blurZ
+            active: main.blur
+            sourceComponent: Item {
+                FastBlur {
+                    id: blurredImage
+                    anchors.fill: parent
+                    source: ShaderEffectSource { sourceItem: rowLayoutMain; hideSource: true; live: true }
+                    radius: main.blur ? 70 : 0
+                    visible: false
+                }
+                Rectangle { id: roundedMask; anchors.fill: parent; radius: 20; visible: false }
+                OpacityMask { anchors.fill: parent; source: blurredImage; maskSource: roundedMask }
+            }
+        }
+
+        Notices {
+            id: notices
             z: LayersManager.popupZ
+        }
+
+        DialogHost {
+            id: connectionsMessage
+        }
+
+        // Loaded apart: the cover needs the native BlurInterface module, and the window must
+        // come up even where that module is missing.
+        Loader {
+            id: updateCoverLoader
+            anchors.fill: parent
+            z: LayersManager.coverZ
+            source: "UpdateCover.qml"
         }
 
         Loader {
@@ -276,6 +406,47 @@ ApplicationWindow {
             active: main.isUiVisible
             visible: false
             sourceComponent: LoadingScreen { isLogin: false }
+        }
+
+        Loader {
+            id: guidedTourModalLoader
+            objectName: "guidedTourModalLoader"
+            active: false
+            visible: active
+            sourceComponent: ModalGuidedTour {
+                titleText: qsTr("Welcome to Morvane")
+                descriptionText: qsTr("Get the lowest ping and zero packet loss in under 60 seconds.") + "<br>"
+                                 + qsTr("Pick your game and we handle the rest.")
+                primaryButtonText: qsTr("Explore on my own")
+                secondaryButtonText: qsTr("Start")
+                startTutorialOnSecondaryAction: true
+                onClosed: guidedTourModalLoader.active = false
+            }
+        }
+
+        Loader {
+            id: popOverCSAT
+            objectName: "popOverCSAT"
+            property var connectionId
+            property var appName
+            property string appIcon: ""
+            property bool openCSAT: false
+            property bool expanded: false
+            property bool answered: false
+            property int chosenRating: 0
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 32 * main.resizeAspectRatio
+            z: LayersManager.popupZ
+            active: openCSAT && !main.blur
+            visible: active
+            sourceComponent: PopOverCSAT {
+                connectionId: popOverCSAT.connectionId
+                appName: popOverCSAT.appName
+                appIcon: popOverCSAT.appIcon
+                expanded: popOverCSAT.expanded
+                onCloseClicked: popOverCSAT.openCSAT = false
+            }
         }
     }
 }

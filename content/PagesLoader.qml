@@ -99,11 +99,16 @@ Loader {
     }
 
     function createFTUE() {
-        if (ftueInstance)
-            return
-        var component = Qt.createComponent("components/Ftue/Ftue.qml")
-        if (component.status === Component.Ready)
+        var component = Qt.createComponent("./views/Shared/FTUE.qml")
+        if (component.status === Component.Ready) {
             ftueInstance = component.createObject(pagesLoader)
+            if (ftueInstance === null)
+                console.error("Error creating FTUE instance")
+        } else if (component.status === Component.Error) {
+            console.error("Error loading FTUE component: " + component.errorString())
+        } else {
+            console.error("Component status: " + component.status)
+        }
     }
 
     Component.onCompleted: created = true

@@ -2,11 +2,20 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+// A test target may give its engines more (context properties of the real program): its
+// own sources set this before main runs.
+void (*morvaneQmlEngineHook)(QQmlEngine*) = nullptr;
+
 // Every Qt Quick Test finds the module's QML-file types under qrc:/qt/qml.
 class QmlTestSetup : public QObject {
     Q_OBJECT
 public slots:
-    void qmlEngineAvailable(QQmlEngine* engine) { engine->addImportPath(QStringLiteral("qrc:/qt/qml")); }
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        if (morvaneQmlEngineHook) {
+            morvaneQmlEngineHook(engine);
+        }
+    }
 };
 
 int main(int argc, char** argv) {

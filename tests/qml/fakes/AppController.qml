@@ -8,6 +8,14 @@ FakeRecorder {
     property bool hasEnabledApps: false
     property string portalApiUrl: "https://portal.invalid"
     property bool debugBannersResult: false
+    property bool shortcutsEnabled: false
+    property int generalOnboardingState: 1
+    property bool dontShowCsat: false
+    property bool proxyRunning: false
+    property bool winDivertRunning: false
+    property string divertDriver: ""
+    property string websiteUrl: "https://morvane.test"
+    property point cursor: Qt.point(0, 0)
     signal newLogLine(string line)
     signal hasInternetConnectionChanged(bool connected)
     signal passwordExpired()
@@ -18,4 +26,13 @@ FakeRecorder {
     function startProxy() { record("startProxy", arguments); return true }
     function getPortalApiUrl() { return portalApiUrl }
     function showNotification(title, message) { record("showNotification", arguments) }
+    function isShortcutsEnabled() { return shortcutsEnabled }
+    function profileSet(properties) { record("profileSet", arguments) }
+    function setOverrideCursor(shape) { record("setOverrideCursor", arguments) }
+    function restoreOverrideCursor() { record("restoreOverrideCursor", arguments) }
+    function getAbsCursorPos() { return Qt.rect(cursor.x, cursor.y, 0, 0) }
+    function resizeWindow(dx, dy, xMove, yMove) { record("resizeWindow", arguments) }
+    function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania", arguments) }
+    function isWinDivertRunning() { return winDivertRunning }
+    function getDivertDriver() { return divertDriver }
 }

@@ -8,6 +8,8 @@ FakeRecorder {
     property bool serverUnavailableAlerts: true
     property bool ndisInstalled: false
     property string packetRedirectionMethod: ""
+    property bool minimizeMorvane: false
+    property bool startAutomatically: false
 
     function enableAutostartByDefault() { record("enableAutostartByDefault", arguments) }
 }

@@ -21,4 +21,5 @@ FakeRecorder {
     function mainScreenShown() { record("mainScreenShown", arguments) }
     function logout(flush) { record("logout", arguments) }
     function isDevMode() { return false }
+    function onCloseRequested() { record("onCloseRequested", arguments) }
 }

@@ -1,0 +1,267 @@
+import QtQuick
+import morvane
+
+// The window's short messages: the persistent toast, the self-hiding toast and the snack
+// bar, and the events of the program that become such messages.
+Item {
+    id: notices
+    anchors.fill: parent
+
+    property alias toastMessage: toastMessage
+    property alias toastMessageAutoHide: toastMessageAutoHide
+    property alias snackBarComponent: snackBarComponent
+    property string helpUrl: "/knowledge-base/3"
+
+    readonly property var styles: ({
+        "success": { main: "#22EBA3", background: "#0C211D", icon: "\uf00c" },
+        "warning": { main: "#EB8322", background: "#22180F", icon: "\uf06a" },
+        "error": { main: "#EB8322", background: "#211810", icon: "\uf057" },
+        "info": { main: "#4083FF", background: "#101826", icon: "\uf05a" }
+    })
+
+    function styleOf(severity) { return styles.hasOwnProperty(severity) ? styles[severity] : styles["info"] }
+
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                       customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext,
+                       plainText) {
+        autohideTimeoutSec = autohideTimeoutSec || 0
+        buttonMessage = buttonMessage || ""
+        auxMessage = auxMessage || ""
+        customIcon = customIcon || ""
+        onButtonClick = onButtonClick || null
+        var style = styleOf(severity)
+        var icon = customIcon !== "" ? customIcon : style.icon
+        var notice = { message: contentString, buttonMessage: buttonMessage, iconSource: icon,
+                       iconColor: style.main, borderColor: style.main, color: style.background,
+                       severity: severity, auxMessage: auxMessage, plainText: !!plainText }
+        if (isSnackBar)
+            isSequentialToast = true
+        if (!isSequentialToast)
+            closeToasts()
+        if (isSnackBar) {
+            notice.bgColor = style.background
+            notice.autohideTimeoutSec = autohideTimeoutSec
+            notice.isMultiInternetContext = !!isMultiInternetContext
+            snackBarComponent.notice = notice
+            main.isSnackBarComponentVisible = true
+        } else if (autohideTimeoutSec > 0) {
+            notice.autohideTimeoutSec = autohideTimeoutSec
+            toastMessageAutoHide.notice = notice
+            toastMessageAutoHide.opacity = 1
+            toastMessage.buttonClicked = onButtonClick
+            main.isToastAutoHideVisible = true
+            toastMessageAutoHide.active = false
+            toastMessageAutoHide.active = true
+        } else {
+            notice.isNoInternetToast = !!isNoInternetToast
+            toastMessage.notice = notice
+            toastMessage.auxMessage = auxMessage
+            toastMessageAutoHide.auxMessage = auxMessage
+            toastMessage.buttonClicked = onButtonClick
+            main.isToastVisible = true
+            toastMessage.active = false
+            toastMessage.active = true
+        }
+    }
+
+    function closeToasts() {
+        main.isToastAutoHideVisible = false
+        toastMessageAutoHide.active = false
+        main.isToastVisible = false
+        toastMessage.active = false
+        main.isSnackBarComponentVisible = false
+    }
+
+    function closePersistentToast() {
+        var wasNoInternet = !!toastMessage.notice.isNoInternetToast
+        main.isToastVisible = false
+        toastMessage.active = false
+        if (!wasNoInternet)
+            main.needsRestartToast = false
+    }
+
+    function recomputeRestartToast() {
+        if (main.needsRestartToast && main.hasInternet && !main.isToastVisible && !main.isToastAutoHideVisible)
+            main.shouldShowRestartToast = true
+    }
+
+    function internetChanged(connected) {
+        main.hasNoInternet = !connected
+        main.hasInternet = connected
+        if (connected) {
+            if (main.isToastVisible && toastMessage.notice.isNoInternetToast) {
+                main.isToastVisible = false
+                toastMessage.active = false
+            }
+            recomputeRestartToast()
+            return
+        }
+        showToast(qsTr("No internet connection detected."), "warning", 0, false, qsTr("Help center"),
+                  qsTr("Check your connection or contact your internet provider. If your internet is working, please reach out to our support team."),
+                  "", function () { pagesLoader.navigate("views/Help/Help.qml", "HelpCenter") }, true)
+    }
+
+    function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
+        if (main.miActiveCount !== 1 || !MultiInternetController.enableMultiInternet)
+            return
+        var title = qsTr("Multi Internet needs attention — inactive status.")
+        AppController.showNotification(title, qsTr("The %1 interface disconnected; only %2 active interface remains. <br><br>Open Multi Internet to check.")
+                                       .arg(disconnectedInterface).arg(main.miActiveCount))
+        showToast(title, "warning", 0, true, "",
+                  qsTr("The %1 interface disconnected; only %2 active interface remains. ")
+                  .arg(Scripts.escapeHtml(disconnectedInterface)).arg(main.miActiveCount)
+                  + qsTr("<a href=\"mi\">Open Multi Internet</a> to check."), "", null, false, true, true)
+    }
+
+    function openRateLimitUrl() {
+        Scripts.openWebUrl(AppController.getWebsiteUrl() + helpUrl)
+    }
+
+    function gameRequestCompleted(status) {
+        if (status === 0)
+            showToast(qsTr("Game requested!"), "success", 4, true, "", qsTr("We'll take a look at your request soon."))
+        else if (status === 1)
+            showToast(qsTr("Request limit reached"), "error", 4, true, "", qsTr("You've hit the limit. Try again in 24 hours."))
+        else
+            showToast(qsTr("Something went wrong!"), "error", 4, true, "",
+                      qsTr("Unable to send the request. Please try again or contact support."))
+    }
+
+    Connections {
+        target: main
+        function onShouldShowRestartToastChanged() {
+            if (!main.shouldShowRestartToast)
+                return
+            notices.showToast(qsTr("Restart your computer to apply the changes."), "info", 0, false, qsTr("Restart"),
+                              qsTr("Some system tweaks require a restart to take effect."), "\uf06a", function () {
+                                  main.needsRestartToast = false
+                                  main.shouldShowRestartToast = false
+                                  FpsBoostController.restartComputer()
+                              }, false, true)
+            main.shouldShowRestartToast = false
+        }
+    }
+
+    // Hub texts come from outside the window: shown as plain text.
+    Connections {
+        target: ErrorInterface
+        function onDisplayToast(titleString, contentString, severity) {
+            notices.showToast(titleString, severity, 0, false, "", contentString, "", null, false, false, false, true)
+        }
+        function onDisplaySnackbar(title, message, severity) {
+            notices.showToast(title, severity, 5, true, "", message, "", null, false, false, false, true)
+        }
+        function onDisplayNotification(titleString, contentString, severity) { tray.showMessage(titleString, contentString) }
+    }
+    Connections {
+        target: AppController
+        function onHasInternetConnectionChanged(connected) { notices.internetChanged(connected) }
+    }
+    Connections {
+        target: MultiInternetController
+        function onInterfaceDisconnected(name) { notices.handleMultiInternetDisconnectedInterface(name) }
+    }
+    Connections {
+        target: NetworkMapController
+        function onRateLimitError() {
+            notices.showToast(qsTr("Could not discover network by using all available methods"), "error", 0, false,
+                              qsTr("Get in touch"), qsTr("Morvane may work improperly. Please contact the support."),
+                              "\uf06a", notices.openRateLimitUrl)
+        }
+    }
+    Connections {
+        target: GameRequestController
+        function onRequestCompleted(status, errorString) { notices.gameRequestCompleted(status) }
+    }
+
+    component NoticeLoader: Loader {
+        property var notice: ({})
+        active: false
+    }
+
+    NoticeLoader {
+        id: toastMessage
+        objectName: "toastMessage"
+        property string auxMessage
+        property var buttonClicked: null
+        x: sidebar.width + 36
+        y: main.height * 0.1
+        width: notices.width - x - 36
+        visible: main.isToastVisible && !main.blur && pagesLoader.currentPage !== "Login"
+                 && pagesLoader.currentPage !== "LoadingScreen"
+        sourceComponent: ToastMessageComponent {
+            message: toastMessage.notice.message || ""
+            buttonMessage: toastMessage.notice.buttonMessage || ""
+            iconSource: toastMessage.notice.iconSource || ""
+            color: toastMessage.notice.color || "#101826"
+            borderColor: toastMessage.notice.borderColor || "#4083FF"
+            iconColor: toastMessage.notice.iconColor || "#4083FF"
+            severity: toastMessage.notice.severity || "info"
+            auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
+            isNoInternetToast: !!toastMessage.notice.isNoInternetToast
+            plainText: !!toastMessage.notice.plainText
+            buttonClicked: toastMessage.buttonClicked
+            onCloseClicked: notices.closePersistentToast()
+        }
+    }
+
+    NoticeLoader {
+        id: toastMessageAutoHide
+        objectName: "toastMessageAutoHide"
+        property string auxMessage
+        x: sidebar.width + 36
+        y: main.height * 0.1
+        width: notices.width - x - 36
+        height: 84 * resizeAspectRatio
+        visible: opacity > 0
+        sourceComponent: ToastMessageAutoHideComponent {
+            message: toastMessageAutoHide.notice.message || ""
+            buttonMessage: toastMessageAutoHide.notice.buttonMessage || ""
+            iconSource: toastMessageAutoHide.notice.iconSource || ""
+            color: toastMessageAutoHide.notice.color || "#101826"
+            borderColor: toastMessageAutoHide.notice.borderColor || "#4083FF"
+            iconColor: toastMessageAutoHide.notice.iconColor || "#4083FF"
+            severity: toastMessageAutoHide.notice.severity || "info"
+            auxMessage: toastMessageAutoHide.notice.auxMessage || ""
+            autohideTimeoutSec: toastMessageAutoHide.notice.autohideTimeoutSec || 0
+            plainText: !!toastMessageAutoHide.notice.plainText
+            buttonClicked: toastMessage.buttonClicked
+            onCloseClicked: {
+                main.isToastAutoHideVisible = false
+                toastMessageAutoHide.active = false
+            }
+            onHidden: toastMessageAutoHide.active = false
+        }
+    }
+
+    NoticeLoader {
+        id: snackBarComponent
+        objectName: "snackBarComponent"
+        property real slide: main.isSnackBarComponentVisible ? 0 : 100
+        Behavior on slide { NumberAnimation { id: slideAnimation; duration: 300; easing.type: Easing.OutCubic } }
+        active: main.isSnackBarComponentVisible || slideAnimation.running
+        anchors.right: parent.right
+        anchors.rightMargin: 24
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24 - slide
+        sourceComponent: SnackBarComponent {
+            message: snackBarComponent.notice.message || ""
+            iconSource: snackBarComponent.notice.iconSource || ""
+            iconColor: snackBarComponent.notice.iconColor || "#4083FF"
+            bgColor: snackBarComponent.notice.bgColor || "#101826"
+            severity: snackBarComponent.notice.severity || "info"
+            buttonMessage: snackBarComponent.notice.buttonMessage || ""
+            auxMessage: snackBarComponent.notice.auxMessage || ""
+            autohideTimeoutSec: snackBarComponent.notice.autohideTimeoutSec || 0
+            isMultiInternetContext: !!snackBarComponent.notice.isMultiInternetContext
+            plainText: !!snackBarComponent.notice.plainText
+            onCloseClicked: main.isSnackBarComponentVisible = false
+            onLinkClicked: (link) => {
+                if (isMultiInternetContext)
+                    pagesLoader.navigate("views/MultiInternet/MultiInternet.qml", "MultiInternet")
+                else
+                    Scripts.openWebUrl(link)
+            }
+        }
+    }
+}

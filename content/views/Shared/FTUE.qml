@@ -1,0 +1,55 @@
+import QtQuick
+import morvane
+
+// The first-time tour in its least form: one card over the page area that ends the tour.
+Item {
+    id: ftue
+    anchors.fill: parent
+    z: 1
+
+    Component.onCompleted: main.isTutorialRunning = true
+    Component.onDestruction: main.isTutorialRunning = false
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#0B0C0F"
+        opacity: 0.6
+        MouseArea { anchors.fill: parent }
+    }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: 420 * resizeAspectRatio
+        height: column.implicitHeight + 48
+        radius: 14
+        color: "#16181D"
+        border.color: "#212630"
+        Column {
+            id: column
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 16
+            Text {
+                width: parent.width
+                text: qsTr("Pick a game in the library, then press Optimize.")
+                color: "#F5F5F6"
+                font.pixelSize: 16
+                wrapMode: Text.Wrap
+            }
+            Text {
+                objectName: "ftueDone"
+                text: qsTr("Got it")
+                color: "#EC4046"
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        OnBoardingController.step = -1
+                        ftue.destroy()
+                    }
+                }
+            }
+        }
+    }
+}

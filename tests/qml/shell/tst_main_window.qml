@@ -1,0 +1,308 @@
+import QtQuick
+import QtTest
+import BlurInterface
+import morvane
+
+// The main window as a whole: dialogs, notices, tray and keys, with the real message hub.
+Item {
+    id: root
+    width: 10
+    height: 10
+
+    QtObject {
+        id: hud
+        property bool visible: false
+        function show() { visible = true }
+        function hide() { visible = false }
+    }
+
+    Component {
+        id: mainComponent
+        Main {}
+    }
+
+    TestCase {
+        name: "MainWindow"
+        when: windowShown
+        property var win: null
+
+        function init() {
+            AppController.clear()
+            AppController.shortcutsEnabled = true
+            AppController.applicationWindowSize = 1
+            AppController.applicationLanguage = "en_US"
+            AppController.generalOnboardingState = 1
+            LoginController.clear()
+            LoginController.startMinimized = false
+            GeneralSettingsController.minimizeMorvane = false
+            MultiInternetController.enableMultiInternet = false
+            MultiInternetController.numActiveInterfaces = 0
+            win = createTemporaryObject(mainComponent, root)
+            verify(win)
+            win.show()
+            waitForRendering(win.contentItem)
+        }
+
+        function cleanup() {
+            // Leave the process-wide hub idle for the next case.
+            var dialog = win.modalDialog
+            while (dialog.active) {
+                dialog.item.close()
+                tryCompare(dialog, "active", false)
+            }
+        }
+
+        function findIn(objectName) { return findChild(win.contentItem, objectName) }
+
+        function test_window_size_follows_the_stored_choice() {
+            compare(win.width, 1080)
+            compare(win.height, 607)
+            AppController.applicationWindowSize = 0
+            tryCompare(win, "width", 1440)
+        }
+
+        function test_starts_on_sign_in_page_without_signed_in_parts() {
+            var pages = findIn("pagesLoader")
+            compare(pages.pageStack[0].pageName, "Login")
+            verify(!findIn("sidebar").visible)
+            verify(!findIn("networkMapScreen").active)
+        }
+
+        function test_onboarding_replaces_the_page_area() {
+            AppController.generalOnboardingState = 0
+            verify(findIn("modalGeneralOnboarding").active)
+            verify(!findIn("pagesLoader").active)
+            AppController.generalOnboardingState = 1
+            verify(findIn("pagesLoader").active)
+        }
+
+        function test_hub_dialogs_wait_their_turn() {
+            var first = HubProbe.request("First", "one", "", "")
+            var second = HubProbe.request("<b>Second</b>", "two", "Left", "Right")
+            var dialog = win.modalDialog
+            tryCompare(dialog, "active", true)
+            compare(dialog.headerText, "First")
+            compare(dialog.buttonRightText, "OK", "no button texts give a single OK")
+            verify(win.overlay)
+            dialog.item.close()
+            tryCompare(dialog, "headerText", "<b>Second</b>")
+            compare(HubProbe.dismissed(first), 1)
+            compare(HubProbe.dismissed(second), 0)
+            compare(dialog.item.textFormat, Text.PlainText, "hub texts are not markup")
+            dialog.item.leftButtonClicked()
+            tryCompare(dialog, "active", false)
+            compare(HubProbe.left(second), 1)
+            compare(HubProbe.dismissed(second), 1)
+            compare(HubProbe.dismissed(first), 1)
+            verify(!win.overlay)
+        }
+
+        function test_dialog_waits_for_the_disconnection_warning() {
+            var warning = findIn("modalDisconnectionWarningDialog")
+            var rejected = 0
+            warning.rejectCb = function () { rejected++ }
+            warning.appName = "Game"
+            warning.active = true
+            HubProbe.request("Later", "", "", "")
+            verify(!win.modalDialog.active)
+            warning.item.leftButtonClicked()
+            tryCompare(win.modalDialog, "active", true)
+            compare(rejected, 1)
+            compare(win.modalDialog.headerText, "Later")
+        }
+
+        function test_app_active_without_connections_is_false() {
+            verify(!win.isAppActive("Game"))
+        }
+
+        function test_toast_kinds_data() {
+            return [{ tag: "unknown severity is info", args: ["x", "bogus"], toast: true, auto: false, snack: false, colour: "#4083FF" },
+                    { tag: "self-hiding", args: ["x", "warning", 3], toast: false, auto: true, snack: false, colour: "#EB8322" },
+                    { tag: "snack bar", args: ["x", "success", 4, true], toast: false, auto: false, snack: true, colour: "#22EBA3" }]
+        }
+        function test_toast_kinds(data) {
+            win.showToast.apply(win, data.args)
+            compare(win.isToastVisible, data.toast)
+            compare(win.isToastAutoHideVisible, data.auto)
+            compare(win.isSnackBarComponentVisible, data.snack)
+            var loader = findIn(data.snack ? "snackBarComponent" : data.auto ? "toastMessageAutoHide" : "toastMessage")
+            tryVerify(function () { return loader.item !== null })
+            compare(loader.item.iconColor, data.colour)
+        }
+
+        function test_snack_bar_keeps_toast_but_toast_removes_snack_bar() {
+            win.showToast("persistent", "info")
+            win.showToast("snack", "info", 5, true)
+            verify(win.isToastVisible && win.isSnackBarComponentVisible)
+            win.showToast("another", "error")
+            verify(win.isToastVisible)
+            verify(!win.isSnackBarComponentVisible)
+        }
+
+        function test_self_hiding_toast_hides_itself() {
+            win.showToast("short", "info", 1)
+            verify(win.isToastAutoHideVisible)
+            tryCompare(win, "isToastAutoHideVisible", false, 3000)
+        }
+
+        function test_latest_callback_is_the_one_kept() {
+            var calls = []
+            win.showToast("first", "info", 0, false, "Go", "", "", function () { calls.push("first") })
+            win.showToast("second", "info", 5, false, "Go", "", "", function () { calls.push("second") })
+            var auto = findIn("toastMessageAutoHide")
+            tryVerify(function () { return auto.item !== null })
+            mouseClick(findChild(auto.item, "toastButtonArea"))
+            compare(calls, ["second"])
+        }
+
+        function test_hub_toast_is_plain_text() {
+            ErrorInterface.displayToast("<img src=x>Title", "<b>body</b>", "error")
+            var toast = findIn("toastMessage")
+            tryVerify(function () { return toast.item !== null })
+            compare(toast.item.plainText, true)
+            compare(findChild(toast.item, "toastText").textFormat, Text.PlainText)
+        }
+
+        function test_internet_loss_and_return() {
+            AppController.hasInternetConnectionChanged(false)
+            verify(win.hasNoInternet)
+            verify(win.isToastVisible)
+            AppController.hasInternetConnectionChanged(true)
+            verify(!win.isToastVisible, "the no-internet toast goes away")
+            AppController.hasInternetConnectionChanged(false)
+            win.showToast("other", "info")
+            AppController.hasInternetConnectionChanged(true)
+            verify(win.isToastVisible, "another toast stays")
+        }
+
+        function test_restart_reminder_waits_for_internet_and_no_toast() {
+            AppController.hasInternetConnectionChanged(false)
+            win.needsRestartToast = true
+            win.recomputeRestartToast()
+            compare(findIn("toastMessage").notice.isNoInternetToast, true)
+            AppController.hasInternetConnectionChanged(true)
+            verify(win.isToastVisible)
+            compare(findIn("toastMessage").notice.message, "Restart your computer to apply the changes.")
+        }
+
+        function test_multi_internet_drop_data() {
+            return [{ tag: "two left", active: 2, shown: false }, { tag: "one left", active: 1, shown: true }]
+        }
+        function test_multi_internet_drop(data) {
+            MultiInternetController.enableMultiInternet = true
+            MultiInternetController.numActiveInterfaces = data.active
+            MultiInternetController.interfaceDisconnected("<b>Wi-Fi</b>")
+            compare(AppController.callsTo("showNotification").length, data.shown ? 1 : 0)
+            compare(win.isSnackBarComponentVisible, data.shown)
+            if (data.shown)
+                verify(findIn("snackBarComponent").notice.auxMessage.indexOf("&lt;b&gt;Wi-Fi") >= 0)
+        }
+
+        function test_close_hides_or_asks_the_program() {
+            GeneralSettingsController.minimizeMorvane = true
+            win.close()
+            verify(!win.visible)
+            compare(LoginController.callsTo("onCloseRequested").length, 0)
+            win.show()
+            GeneralSettingsController.minimizeMorvane = false
+            win.close()
+            verify(win.visible)
+            compare(LoginController.callsTo("onCloseRequested").length, 1)
+        }
+
+        function test_tray_double_click_and_message() {
+            win.hide()
+            win.tray.activated(3)
+            verify(!win.visible, "a single click does nothing")
+            win.tray.activated(2)
+            verify(win.visible)
+            win.hide()
+            win.tray.messageClicked()
+            verify(win.visible)
+        }
+
+        function test_size_key() {
+            keyClick(Qt.Key_R, Qt.ControlModifier)
+            compare(AppController.applicationWindowSize, 0)
+            tryCompare(win, "resizeAspectRatio", 1)
+            keyClick(Qt.Key_R, Qt.ControlModifier)
+            compare(AppController.applicationWindowSize, 1)
+        }
+
+        function test_keys_need_the_option() {
+            AppController.shortcutsEnabled = false
+            var other = createTemporaryObject(mainComponent, root)
+            other.show()
+            other.requestActivate()
+            waitForRendering(other.contentItem)
+            keyClick(Qt.Key_R, Qt.ControlModifier)
+            compare(AppController.applicationWindowSize, 1)
+        }
+
+        function test_language_key_data() {
+            return [{ tag: "next", from: "en_US", to: "pt_BR" }, { tag: "wraps", from: "vi_VN", to: "en_US" },
+                    { tag: "outside the cycle", from: "ar_SA", to: "en_US" }]
+        }
+        function test_language_key(data) {
+            AppController.applicationLanguage = data.from
+            keyClick(Qt.Key_L, Qt.ControlModifier)
+            compare(AppController.applicationLanguage, data.to)
+            verify(win.isSnackBarComponentVisible || win.isToastAutoHideVisible)
+        }
+
+        function test_hud_key() {
+            hud.visible = false
+            keyClick(Qt.Key_O, Qt.ControlModifier)
+            verify(hud.visible)
+            keyClick(Qt.Key_O, Qt.ControlModifier)
+            verify(!hud.visible)
+        }
+
+        function test_update_cover_gives_way_to_dialogs() {
+            BlurInterface.displayBlur("Updating", "10%")
+            var cover = win.contentItem ? findIn("blurComponent") : null
+            tryVerify(function () { return cover.active })
+            BlurInterface.hideBlur()
+            verify(!cover.active)
+            HubProbe.request("Dialog", "", "", "")
+            tryCompare(win.modalDialog, "active", true)
+            BlurInterface.displayBlur("Updating", "10%")
+            verify(!cover.active, "a dialog wins over the cover")
+            verify(win.overlay)
+            BlurInterface.updateProgress("100%", true)
+            verify(win.overlay, "the overlay stays while the dialog is open")
+        }
+
+        function test_csat_dropped_while_dialog_open() {
+            HubProbe.request("Dialog", "", "", "")
+            tryCompare(win.modalDialog, "active", true)
+            ErrorInterface.displayCsat("c1", "Game", "icon")
+            verify(!findIn("popOverCSAT").openCSAT)
+        }
+
+        function test_second_csat_changes_nothing() {
+            win.openPopOverCSAT("c1", "First", "", false)
+            win.openPopOverCSAT("c2", "Second", "", true)
+            compare(findIn("popOverCSAT").appName, "First")
+        }
+
+        function test_profile_properties() {
+            AppController.applicationWindowSize = -1
+            win.sendMixpanelProfileProperties()
+            var props = AppController.callsTo("profileSet")[0][1]
+            compare(props["Client Resolution"], "Minimum")
+            compare(props["Client Driver"], "Automatic")
+        }
+
+        function test_tour_instances() {
+            var pages = findIn("pagesLoader")
+            win.startTutorial()
+            var first = pages.ftueInstance
+            verify(first)
+            win.startTutorial()
+            verify(pages.ftueInstance !== first, "a second call makes another tour")
+            first.destroy()
+            pages.ftueInstance.destroy()
+        }
+    }
+}
