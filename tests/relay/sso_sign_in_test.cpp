@@ -136,6 +136,15 @@ TEST_F(SsoSignIn, GoogleSignInEndsWithTheServiceTokenSavedAndThePasswordGone) {
     EXPECT_TRUE(again.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
 }
 
+// Only the client's own reply socket counts: another program on the same port number elsewhere is no fault.
+TEST_F(SsoSignIn, ReplyPortCheckLooksAtTheClientsOwnSocket) {
+    const ForeignIpv6Listener other(signInConfig().ssoReplyPort);
+    ASSERT_TRUE(other.listening());
+    ASSERT_TRUE(controller->startGoogleAuth());
+    EXPECT_TRUE(listensOnLoopbackOnly(signInConfig().ssoReplyPort));
+    controller->stopOAuth2Flow();
+}
+
 TEST_F(SsoSignIn, CallbackWithAnotherStateIsIgnored) {
     QSignalSpy started(controller.get(), &LoginController::loginStarted);
     ASSERT_TRUE(controller->startGoogleAuth());
