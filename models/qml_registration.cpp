@@ -9,6 +9,7 @@
 #include "models/community_servers_model.h"
 #include "models/connection_details.h"
 #include "models/connections_model.h"
+#include "models/fs_list_model.h"
 
 void registerModelsQmlTypes() {
     qmlRegisterTypesAndRevisions<AppsFilterModel>("AppsModel", 1);
@@ -18,6 +19,7 @@ void registerModelsQmlTypes() {
     qRegisterMetaType<CommunityServersModel::ModelRoles>();
     qRegisterMetaType<AppsModel::ModelRoles>();
     qRegisterMetaType<ConnectionsModel::ModelRoles>();
+    qRegisterMetaType<FsListModel::ModelRoles>();
     qRegisterMetaType<RoutesDetailsModel*>();
     qRegisterMetaType<RoutesDetailsModel::ModelRoles>();
     qRegisterMetaType<RTT_SamplesGenerator*>();
