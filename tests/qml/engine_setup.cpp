@@ -1,6 +1,10 @@
+#include <QHostAddress>
 #include <QObject>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
 #include <vector>
 
 #include "app/error_interface.h"
@@ -36,9 +40,89 @@ private:
     std::vector<Answers> answers_;
 };
 
+// A loopback stand-in for the portal: answers each request with the scripted status and
+// body after the scripted delay (never, for a negative delay), and keeps what it was sent.
+class PortalPeer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString url READ url CONSTANT)
+    Q_PROPERTY(int requests READ requests NOTIFY requestsChanged)
+    Q_PROPERTY(QString lastAuthorization READ lastAuthorization NOTIFY requestsChanged)
+    Q_PROPERTY(QString lastPath READ lastPath NOTIFY requestsChanged)
+public:
+    PortalPeer() {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (auto* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
+            }
+        });
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    int requests() const { return requests_; }
+    QString lastAuthorization() const { return authorization_; }
+    QString lastPath() const { return path_; }
+
+    Q_INVOKABLE void script(int status, const QString& body, int delayMs) {
+        status_ = status;
+        dropping_ = false;
+        body_ = body.toUtf8();
+        delayMs_ = delayMs;
+        requests_ = 0;
+    }
+    // Drops every open connection without an answer, and any that comes after (a client
+    // may try once more on a fresh connection), as a broken link does.
+    Q_INVOKABLE void dropConnections() {
+        dropping_ = true;
+        for (auto* socket : server_.findChildren<QTcpSocket*>()) {
+            socket->abort();
+        }
+    }
+
+signals:
+    void requestsChanged();
+
+private:
+    void onData(QTcpSocket* socket) {
+        const QByteArray request = socket->readAll();
+        if (!request.contains("\r\n\r\n")) {
+            return;
+        }
+        path_ = QString::fromLatin1(request.split(' ').value(1));
+        for (const QByteArray& line : request.split('\n')) {
+            if (line.toLower().startsWith("authorization:")) {
+                authorization_ = QString::fromLatin1(line.mid(14).trimmed());
+            }
+        }
+        ++requests_;
+        emit requestsChanged();
+        if (dropping_) {
+            socket->abort();
+            return;
+        }
+        if (delayMs_ < 0) {
+            return;
+        }
+        QTimer::singleShot(delayMs_, socket, [this, socket] {
+            socket->write("HTTP/1.1 " + QByteArray::number(status_) + " Scripted\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer server_;
+    int status_ = 200;
+    QByteArray body_;
+    int delayMs_ = 0;
+    bool dropping_ = false;
+    int requests_ = 0;
+    QString authorization_;
+    QString path_;
+};
+
 void giveEngineTheHub(QQmlEngine* engine) {
     engine->rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     engine->rootContext()->setContextProperty(QStringLiteral("HubProbe"), new HubProbe);
+    engine->rootContext()->setContextProperty(QStringLiteral("PortalPeer"), new PortalPeer);
 }
 
 const bool hookInstalled = (morvaneQmlEngineHook = &giveEngineTheHub, true);
