@@ -4,19 +4,24 @@
 #include <QSslConfiguration>
 
 #include "core/log.h"
+#include "service_pins.h"
 
 // Set by the build: the CA file of the local service, this build's default peer.
 #ifndef MORVANE_SERVICE_CA_FILE
 #error "MORVANE_SERVICE_CA_FILE must name the service's CA file"
 #endif
 
+QString defaultServiceCaFile() {
+    return QStringLiteral(MORVANE_SERVICE_CA_FILE);
+}
+
+QList<QByteArray> defaultAnalyticsPins() {
+    return {QByteArray::fromHex(MORVANE_SERVICE_PIN_SERVER), QByteArray::fromHex(MORVANE_SERVICE_PIN_CA)};
+}
+
 namespace {
 WebApiConfig& current() {
-    static WebApiConfig config = [] {
-        WebApiConfig defaults;
-        defaults.caFile = QStringLiteral(MORVANE_SERVICE_CA_FILE);
-        return defaults;
-    }();
+    static WebApiConfig config;
     return config;
 }
 }  // namespace

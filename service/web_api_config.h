@@ -5,16 +5,36 @@
 #include <QPair>
 #include <QString>
 
+// The build's defaults that come from its generated files: the local service's CA
+// file and the digests of its certificates.
+QString defaultServiceCaFile();
+QList<QByteArray> defaultAnalyticsPins();
+
 // Fixed paths, headers, hosts and key names of the service's web API, the event
 // service and analytics; the defaults suit the local service.
 struct WebApiConfig {
     using Header = QPair<QByteArray, QByteArray>;
 
     // The CA that signs the service's certificates, trusted beside the system's.
-    QString caFile;
+    QString caFile = defaultServiceCaFile();
 
     // The event service's host (and port), between "https://" and the path.
     QString eventHost = QStringLiteral("127.0.0.1:18443");
+
+    // Analytics: the batch host (replaced by the event-service option) and path, the
+    // batch's authentication member and its two keys, the pre-login and profile URLs,
+    // the project tokens, and the SHA-1 digests of pinned certificates (hex).
+    QString analyticsHost = QStringLiteral("127.0.0.1:18443");
+    QString analyticsBatchPath = QStringLiteral("/track");
+    QByteArray analyticsContentType = "application/json";
+    QString analyticsAuthMember = QStringLiteral("authentication");
+    QString analyticsAuthTokenKey = QStringLiteral("auth_token");
+    QString analyticsAuthSessionKey = QStringLiteral("session_id");
+    QString analyticsPreLoginUrl = QStringLiteral("https://127.0.0.1:18443/track_pre_login");
+    QString analyticsProfileUrl = QStringLiteral("https://127.0.0.1:18443/engage");
+    QString analyticsToken = QStringLiteral("local-analytics-token");  // a secret: never logged
+    QString analyticsTokenStaging = QStringLiteral("local-analytics-token-staging");
+    QList<QByteArray> analyticsPins = defaultAnalyticsPins();
 
     QString remoteConfigPath = QStringLiteral("/v1/remote_config");
     QList<Header> remoteConfigHeaders{{"X-Morvane-Platform", "windows"},

@@ -75,13 +75,14 @@ TEST_F(StrictLocalService, SinksKeepEveryBodyForTheControlInterface) {
     const QByteArray second = R"({"message":"end","session":{}})";
     EXPECT_EQ(client.send("POST", "/event.v1.EventService/AppConnReport", first).status, 200);
     EXPECT_EQ(client.send("POST", "/event.v1.EventService/Error", second).status, 200);
-    EXPECT_EQ(client.send("POST", "/track", R"([{"event":"x"}])").body, "1");
+    const QByteArray preLogin = R"([{"event":"x","properties":{"token":"local-analytics-token"}}])";
+    EXPECT_EQ(client.send("POST", "/track_pre_login", preLogin).body, "1");
 
     const auto events = controlGet("/control/sink?name=events")["bodies"].toArray();
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0].toString().toUtf8(), first);
     EXPECT_EQ(events[1].toString().toUtf8(), second);
-    EXPECT_EQ(service.recorder().sink_bodies("analytics"), std::vector<std::string>{R"([{"event":"x"}])"});
+    EXPECT_EQ(service.recorder().sink_bodies("analytics_pre_login"), std::vector<std::string>{preLogin.toStdString()});
     EXPECT_TRUE(controlGet("/control/sink?name=nothing")["bodies"].toArray().isEmpty());
 }
 
@@ -149,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Strictness, UnexpectedRequests,
                          ::testing::Values(UnexpectedCase{"GET", "/v1/nothing", {}, false, 404},
                                            UnexpectedCase{"DELETE", "/v1/remote_config", {}, false, 405},
                                            UnexpectedCase{"GET", "/v1/remote_config", {}, false, 400},
+                                           UnexpectedCase{"POST", "/engage",
+                                                          R"([{"$token":"other","$distinct_id":"1",
+                                                          "$session_id":"s","$set":{}}])", false, 400},
                                            UnexpectedCase{"POST", "/event.v1.EventService/Error",
                                                           R"({"message":"m","session":{"user_id":1}})", false, 400},
                                            UnexpectedCase{"POST", "/event.v1.EventService/Error",

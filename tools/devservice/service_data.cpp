@@ -134,6 +134,7 @@ void load_routes(const std::filesystem::path& folder, ServiceData& data) {
         const auto* query = entry.if_contains("allow_query");
         route.allow_query = query == nullptr || !query->is_bool() || query->get_bool();
         route.shape = text_of(entry, "shape");
+        route.tokens = text_set(entry, "tokens");
         const auto reply = text_of(entry, "reply");
         route.body = reply.empty() ? text_of(entry, "reply_body", "{}") : read_text(folder / reply);
         data.routes.push_back(std::move(route));

@@ -55,6 +55,7 @@ struct StaticRoute {
     std::map<std::string, std::string> headers;  // required headers (lower-case names) and their values
     bool allow_query = true;
     std::string shape;  // the JSON shape a sink's body must have; empty: any body
+    std::set<std::string> tokens;  // the project tokens the shape accepts
 };
 
 struct Alert {

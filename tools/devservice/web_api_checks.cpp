@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 #include <initializer_list>
 #include <map>
+#include <set>
 
 namespace devservice {
 
@@ -73,8 +74,81 @@ std::optional<DevResponse> check_session(const bj::object& event, const TokenChe
     return std::nullopt;
 }
 
-std::optional<DevResponse> check_shape(const std::string& shape, const std::string& body,
+// The batch: the authentication member with a live token and a session, the events and the common properties.
+std::optional<DevResponse> check_analytics_batch(const bj::value& document, const TokenCheck& live_token) {
+    const auto* batch = document.if_object();
+    const auto* auth = batch != nullptr ? batch->if_contains("authentication") : nullptr;
+    const auto* events = batch != nullptr ? batch->if_contains("app_events") : nullptr;
+    const auto* common = batch != nullptr ? batch->if_contains("app_events_common_props") : nullptr;
+    if (auth == nullptr || !auth->is_object() || events == nullptr || !events->is_array() || common == nullptr ||
+        !common->is_object()) {
+        return refuse("A batch needs authentication, app_events and app_events_common_props");
+    }
+    const auto* token = auth->get_object().if_contains("auth_token");
+    const auto* session = auth->get_object().if_contains("session_id");
+    if (token == nullptr || !token->is_string() || session == nullptr || !session->is_string() ||
+        session->get_string().empty()) {
+        return refuse("The batch's authentication needs auth_token and session_id");
+    }
+    if (!live_token(std::string(token->get_string()))) {
+        return error_reply(401, "The batch's token is not live");
+    }
+    for (const auto& event : events->get_array()) {
+        const auto* record = event.if_object();
+        if (record == nullptr || !record->contains("name") || !record->at("name").is_string() ||
+            !record->contains("timestamp") || !has_type(record->at("timestamp"), Type::Integer) ||
+            !record->contains("props") || !record->at("props").is_object()) {
+            return refuse("An event needs name, timestamp and props");
+        }
+    }
+    return std::nullopt;
+}
+
+// One object in an array, whose token is one of the route's.
+std::optional<DevResponse> check_analytics_single(const std::string& shape, const bj::value& document,
+                                                  const std::set<std::string>& tokens) {
+    const auto* list = document.if_array();
+    const auto* entry = list != nullptr && list->size() == 1 ? list->at(0).if_object() : nullptr;
+    if (entry == nullptr) {
+        return refuse("The body must be an array of one object");
+    }
+    const bj::value* token = nullptr;
+    if (shape == "analytics_profile") {
+        for (const char* name : {"$distinct_id", "$session_id"}) {
+            if (!entry->contains(name) || !entry->at(name).is_string()) {
+                return refuse(std::string("Missing or mistyped member ") + name);
+            }
+        }
+        if (!entry->contains("$set") || !entry->at("$set").is_object()) {
+            return refuse("Missing or mistyped member $set");
+        }
+        token = entry->if_contains("$token");
+    } else {
+        const auto* properties = entry->if_contains("properties");
+        if (!entry->contains("event") || !entry->at("event").is_string() || properties == nullptr ||
+            !properties->is_object()) {
+            return refuse("A pre-login event needs event and properties");
+        }
+        token = properties->get_object().if_contains("token");
+    }
+    if (token == nullptr || !token->is_string() || !tokens.contains(std::string(token->get_string()))) {
+        return refuse("The project token is not a configured one");
+    }
+    return std::nullopt;
+}
+
+std::optional<DevResponse> check_shape(const StaticRoute& route, const std::string& body,
                                        const TokenCheck& live_token) {
+    const auto& shape = route.shape;
+    if (shape.rfind("analytics_", 0) == 0) {
+        boost::system::error_code ec;
+        const auto document = bj::parse(body, ec);
+        if (ec) {
+            return refuse("The body is not JSON");
+        }
+        return shape == "analytics_batch" ? check_analytics_batch(document, live_token)
+                                          : check_analytics_single(shape, document, route.tokens);
+    }
     const auto found = event_shapes().find(shape);
     if (found == event_shapes().end()) {
         return refuse("The route names an unknown shape " + shape);
@@ -107,7 +181,7 @@ std::optional<DevResponse> check_route(const StaticRoute& route, const DevReques
         return refuse("Unexpected query");
     }
     if (!route.shape.empty()) {
-        return check_shape(route.shape, request.body, live_token);
+        return check_shape(route, request.body, live_token);
     }
     return std::nullopt;
 }
