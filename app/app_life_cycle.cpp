@@ -70,6 +70,9 @@ void MorvaneApp::init(DiskStorage* storage) {
                             selectDivertDriver() == DivertDriver::NetFilterSdk;
     connect(this, &MorvaneApp::divertDriverChanged, this, &MorvaneApp::onDivertDriverChanged);
     installRelaySocketCallbacks(true);
+    QPointer<MorvaneApp> self(this);
+    ClientBase::set_session_notice_receivers(
+        {this, [self] { if (self) self->onAuthenticationExpired(); }, [self] { if (self) self->onPasswordExpired(); }});
     staging_ = QString::fromStdString(commandLine_.ws) == stagingWebServiceAddress;
 
     QTimer::singleShot(0, this, [this] { checkUpdatesOrStart(); });
@@ -160,10 +163,4 @@ void MorvaneApp::setStatus(AppStatus status) {
         logDebug(boost::format("App status: %1%") % appStateName(status));
     }
     sendDiagnostics("status", std::string(appStateName(status)));
-}
-
-void MorvaneApp::onAboutToQuit() {
-    logDebug("About to quit");
-    quitting_ = true;
-    // The client's stop (stop with waiting) follows here once closing is built.
 }

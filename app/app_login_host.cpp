@@ -177,17 +177,16 @@ bool AppLoginHost::replacePingRuleMonitor(const InitialData&) {
     return MorvaneApp::pingRuleMonitor() != nullptr;
 }
 
-void AppLoginHost::startServicesAfterLogin(const QString&) {
-    // MorvaneApp::startServicesAfterLogin joins here with the session start.
+void AppLoginHost::startServicesAfterLogin(const QString& sessionId) {
+    app_.startServicesAfterLogin(sessionId);
 }
 
-void AppLoginHost::logout(bool) {
-    // The logout path joins here with the close and logout sequence.
+void AppLoginHost::logout(bool flush) {
+    app_.logout(flush);
 }
 
 void AppLoginHost::requestClose() {
-    // The close sequence joins here; until then closing quits the event loop.
-    app_.quit();
+    app_.requestClose(false);
 }
 
 void AppLoginHost::mainScreenShown() {

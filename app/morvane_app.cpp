@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "app/app_login_host.h"
+#include "app/app_model_host.h"
 #include "app/app_proxy_host.h"
 #include "app/error_interface.h"
 #include "app/service_addresses.h"
@@ -25,6 +26,9 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     setLoginHost(loginHost_.get());
     proxyHost_ = std::make_unique<AppProxyHost>(*this);
     setProxyHost(proxyHost_.get());
+    modelHost_ = std::make_unique<AppModelHost>(*this);
+    setModelHost(modelHost_.get());
+    dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }
 
@@ -37,10 +41,14 @@ MorvaneApp::~MorvaneApp() {
     if (proxyHost() == proxyHost_.get()) {
         setProxyHost(nullptr);
     }
+    if (modelHost() == modelHost_.get()) {
+        setModelHost(nullptr);
+    }
     // A running proxy stops before its worker could call back into a half-gone object.
     releaseProxy();
     if (initialized_) {
         installRelaySocketCallbacks(false);
+        ClientBase::set_session_notice_receivers({});
         setRebootRequiredQuery(nullptr);
     }
     networkMapTask_.waitForFinished();
@@ -179,4 +187,10 @@ bool MorvaneApp::isDebugBannersEnabled() const {
 
 void MorvaneApp::showMainWindow() {
     QMetaObject::invokeMethod(this, &MorvaneApp::raiseMainWindow, Qt::QueuedConnection);
+}
+
+DnsOverrideSource& MorvaneApp::dnsOverrideSource() { return *dnsOverrideSource_; }
+
+void MorvaneApp::fetchStats() {
+    // The statistics request joins here with the web service.
 }

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QPointer>
+#include <QSharedPointer>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -22,15 +23,21 @@
 #include "core/command_line.h"
 #include "core/settings/divert_driver.h"
 #include "model/datacenter.h"
+#include "model/initial_data.h"
 #include "model/ip_group_map.h"
 #include "platform/libmorvane/web_service.h"
 
 class AppLoginHost;
 class AppProxyHost;
+class AppModelHost;
+class AppDnsOverrideSource;
+class DnsOverrideSource;
+struct AppsData;
 class ClientBase;
 class DialogCallback;
 class DiskStorage;
 class QNetworkAccessManager;
+class QTimer;
 class QNetworkInformation;
 class App;
 class MessageDialog;
@@ -160,6 +167,8 @@ public:
         std::chrono::milliseconds connectionCloseDelay{1000};
         // One second of a report's required lifetime.
         std::chrono::milliseconds reportSecond{1000};
+        std::chrono::milliseconds authExpiredLogoutDelay{10000};
+        std::chrono::milliseconds reuseNoticeDelay{100};
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     void setTimings(Timings timings) { timings_ = std::move(timings); }
@@ -183,6 +192,29 @@ public:
     bool proxyStopping() const { return proxyStopping_; }
     // "Turn off Morvane optimization", shown; the caller connects accepted.
     MessageDialog* confirmTurnOffOptimization();
+
+    // The signed-in session: its services, then the network map up to "running".
+    void startServicesAfterLogin(const QString& sessionId);
+    // False, doing nothing, while a network map exists.
+    bool startNetworkMap(QSharedPointer<InitialData> data);
+    void waitForRemoteConfig();
+    void onRemoteConfigFinished();
+    void startInitialNetworkMap();
+    // The first network-map pings ended (ok false: they failed).
+    void onInitialNetworkMapDone(bool ok);
+    std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
+    AppsRegistry* appsRegistry() const { return appsRegistry_; }
+    const QString& sessionId() const { return sessionId_; }
+    bool networkMapTaskRunning() const { return networkMapTaskRunning_; }
+
+    // Ending a session: the window's close, a sign-out, the service's notices.
+    void requestClose(bool confirmed);
+    void logout(bool flushCredentials);
+    // Releases the session's services in order, then quits or starts again.
+    void finishLogout();
+    void onAuthenticationExpired();
+    void onPasswordExpired();
+    bool stopInProgress() const { return stopInProgress_; }
 
     // Relayed connections and their relay sockets.
     const std::vector<std::shared_ptr<Connection>>& liveConnections() const { return liveConnections_; }
@@ -242,6 +274,10 @@ signals:
     void raiseMainWindow();
 
 public slots:
+    // Connected to QCoreApplication::aboutToQuit: stops and waits for the proxy.
+    void onAboutToQuit();
+    void on_mixpanel_events_send_completed();
+    void on_icon_cache_completed();
     void onProxyStopped();
     void onProxyError(ProxyErrorCode code);
     void onDivertDriverChanged(DivertDriver driver);
@@ -268,7 +304,6 @@ private:
     void checkUpdatesOrStart();
     // The update check's answer; may come on the updater's thread.
     void onUpdatesChecked(bool updateWillBeInstalled);
-    void onAboutToQuit();
     void sendConnectionStartReport(std::weak_ptr<Connection> connection);
     // What a stopped proxy leaves to do: a pending restart or a logout.
     void finishProxyStop();
@@ -276,13 +311,22 @@ private:
     void onFirewallBlock();
     void showBlur(const QString& text, const QString& progress);
     void hideBlur();
-    // Logout and close finish here once the proxy has stopped.
-    void finishLogout() {}
+    // Ends the session's reporting and stops the proxy; once per start.
+    void stop(bool wait);
+    void resumeLogout();
+    void onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<ClientBase> client,
+                      std::shared_ptr<NetworkMap> map, std::shared_ptr<AppsData> apps);
+    void onNetworkMapTaskDone();
+    // The statistics request of the first sign-in.
+    void fetchStats();
+    DnsOverrideSource& dnsOverrideSource();
 
     // Process lifetime.
     CommandLineInterface commandLine_;
     std::unique_ptr<AppLoginHost> loginHost_;
     std::unique_ptr<AppProxyHost> proxyHost_;
+    std::unique_ptr<AppModelHost> modelHost_;
+    std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;
     std::atomic<AppStatus> status_{AppStatus::started};
@@ -331,6 +375,7 @@ private:
 
     // From the network map to logout.
     std::shared_ptr<NetworkMap> networkMap_;
+    std::unordered_map<std::uint32_t, CityInfo> cities_;
     QFuture<void> networkMapTask_;
     bool networkMapTaskRunning_ = false;
     bool logoutWaitsForNetworkMap_ = false;
@@ -349,6 +394,8 @@ private:
     bool proxyStopping_ = false;
     bool proxyRestartRequested_ = false;
     bool firewallFallbackBlocked_ = false;
+    QTimer* authExpiredTimer_ = nullptr;
+    QMetaObject::Connection passwordExpiredConnection_;
     std::optional<bool> rebootRequired_;
 
     // Relayed connections (GUI thread) and relay sockets (any thread, under socketsMutex_).

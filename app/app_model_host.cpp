@@ -1,0 +1,75 @@
+#include "app/app_model_host.h"
+
+#include <QPointer>
+
+#include "app/morvane_app.h"
+#include "core/post_to_main_thread.h"
+#include "model/network_map.h"
+#include "platform/libmorvane/api.h"
+#include "proxy/dns/domain_name_server.h"
+#include "relay/client_base.h"
+
+std::shared_ptr<NetworkMap> AppModelHost::network_map() { return app_.networkMap(); }
+
+std::shared_ptr<DomainNameService> AppModelHost::domain_name_server() { return app_.domainNameServer(); }
+
+AppsRegistry* AppModelHost::apps_registry() { return app_.appsRegistry(); }
+
+DiskStorage* AppModelHost::storage() { return app_.storage(); }
+
+std::shared_ptr<libmorvane::BackgroundPingSmartOptimizationFilter> AppModelHost::smart_optimization_filter() {
+    const auto api = app_.api();
+    return api ? api->get_background_ping_smart_optimization_filter__threadsafe() : nullptr;
+}
+
+bool AppModelHost::is_login_redirected_for_app(std::int32_t) {
+    // The remote configuration redirects nothing until the web service joins.
+    return false;
+}
+
+bool AppModelHost::is_closing() { return app_.quitting() || app_.stopInProgress(); }
+
+bool AppModelHost::is_multi_internet_enabled() { return app_.isMultiInternetEnabled(); }
+
+std::string AppModelHost::proxify_tools() { return app_.commandLine().proxifyTools; }
+
+void AppModelHost::show_error(const QString& title, const QString& message) {
+    QPointer<MorvaneApp> app(&app_);
+    postToMainThread(&app_, [app, title, message] {
+        if (app) app->showError(title, message);
+    });
+}
+
+void AppModelHost::set_last_session(const SessionSummary&) {
+    // The last-session record joins here with the item models.
+}
+
+void AppModelHost::flush_dns_cache() {
+    // This system keeps no resolver cache of its own for the client to flush.
+}
+
+std::optional<MORVANE_CONTINENT> AppModelHost::measured_continents() {
+    // Known once the network-map controller exists.
+    return std::nullopt;
+}
+
+bool AppModelHost::schedule_ping_for_explicit_optimization(int, const libmorvane::Continents&, std::uint64_t) {
+    return false;
+}
+
+bool ClientMapAccess::runWithMap(const std::function<void(libmorvane::NetworkMap*)>& query) {
+    if (!client_) {
+        return false;
+    }
+    const auto api = client_->get_api();
+    return static_cast<bool>(client_->run_and_wait([&] {
+        const auto map = api->get_nullable_network_map();
+        query(map.get());
+    }));
+}
+
+QMetaObject::Connection AppDnsOverrideSource::on_dns_optimizer_in_use_changed(QObject* receiver,
+                                                                             std::function<void()> handler) {
+    return QObject::connect(&app_, &MorvaneApp::dnsOptimizerInUseChanged, receiver,
+                            [handler = std::move(handler)](bool) { handler(); });
+}

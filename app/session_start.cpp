@@ -1,0 +1,191 @@
+// What exists only while a user is signed in: the session's services, then the
+// network map with the applications loaded on the thread pool, up to "running".
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "app/app_model_host.h"
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
+#include "core/log.h"
+#include "core/post_to_main_thread.h"
+#include "latency/route_network_map.h"
+#include "model/app_factory.h"
+#include "model/apps_registry.h"
+#include "model/network_map.h"
+#include "proxy/dns/dns_override.h"
+#include "proxy/dns/domain_name_server.h"
+#include "relay/client_base.h"
+
+// What the pool thread prepares for the registry.
+struct AppsData {
+    AppRulesTable rules;
+    AppLocalSettingsMap settings;
+};
+
+void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
+    domainNameServer_ = std::make_shared<DomainNameServer>();
+    sessionId_ = sessionId;
+    // The ping monitor (option enable-ping-monitoring), TunnelKick and the alerts receiver join here.
+    loadTotalConnections();
+    // The analytics client with its "$os" and "client_version" properties joins here with the web service.
+    if (!statsFetched_) {
+        fetchStats();
+        statsFetched_ = true;
+    }
+    // The event service and the user-messages receiver join here with the web service.
+    emit loggedIn();
+}
+
+bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
+    if (networkMap_ || !data) {
+        return false;
+    }
+    cities_.clear();
+    cities_ = std::move(data->cities);
+    data->cities.clear();
+    networkMap_ = std::make_shared<RouteNetworkMap>(std::make_shared<ClientMapAccess>(clientBase_), nullptr);
+    networkMap_->buildServerMaps(*data);
+
+    appsRegistry_ = new AppsRegistry(this);
+    connect(appsRegistry_, &AppsRegistry::error_occurred, this,
+            [this](const QString& text) { showError(tr("Apps registry error"), text); });
+    connect(appsRegistry_, &AppsRegistry::app_region_not_found, this,
+            [](App* app, const std::string& name, const std::string& countryCode) {
+                logInfo(boost::format("Region '%1%' removed for app #%2%") % name % app->id());
+                emit ErrorInterface::instance()->displayFsRemoved(app->id(), app->name(), app->category(),
+                                                                  QString::fromStdString(name),
+                                                                  QString::fromStdString(countryCode));
+            });
+    connect(appsRegistry_, &AppsRegistry::app_asia_automatic_fs_continent, this, [] {
+        logInfo("Detected at least one app configured in automatic FS mode with Asia continent");
+        emit ErrorInterface::instance()->displayAsiaAutomaticFSDialog();
+    });
+    connect(appsRegistry_, &AppsRegistry::app_community_server_not_found, this,
+            [](App* app, const std::string& name) {
+                logInfo(boost::format("Community server '%1%' removed for app #%2%") % name % app->id());
+                emit ErrorInterface::instance()->displayCustomServerRemoved(app->id(), app->name(), app->category(),
+                                                                            QString::fromStdString(name));
+            });
+    // The icon cache joins here with the user-interface support.
+    networkMapTaskRunning_ = true;
+    // The remote configuration and the banners are fetched here once the web service exists;
+    // until then the configuration counts as fetched and empty.
+    waitingForRemoteConfig_ = true;
+    QTimer::singleShot(0, this, [this] { onRemoteConfigFinished(); });
+
+    QPointer<MorvaneApp> self(this);
+    auto client = clientBase_;
+    auto map = networkMap_;
+    networkMapTask_ =
+        QtConcurrent::run([data] {
+            auto apps = std::make_shared<AppsData>();
+            apps->rules = build_app_rules_table(*data);
+            apps->settings = AppsRegistry::load_local_settings();
+            return apps;
+        })
+            .then(QtFuture::Launch::Async,
+                  [self, data, client, map](std::shared_ptr<AppsData> apps) {
+                      postToMainThread(self, [self, data, client, map, apps] {
+                          if (self) self->onAppsLoaded(data, client, map, apps);
+                      });
+                  })
+            .then(QtFuture::Launch::Async, [self] {
+                postToMainThread(self, [self] {
+                    if (self) self->onNetworkMapTaskDone();
+                });
+            });
+    setStatus(AppStatus::loading_apps);
+    return true;
+}
+
+void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<ClientBase>,
+                              std::shared_ptr<NetworkMap>, std::shared_ptr<AppsData> apps) {
+    const AppStatus current = status();
+    if (current == AppStatus::do_logout || current == AppStatus::logout || !appsRegistry_) {
+        return;
+    }
+    if (!hasOption("debug-banners")) {
+        AppFactory factory(data->datacenters, std::move(apps->rules));
+        appsRegistry_->load_apps(factory, *data, apps->settings);
+        if (!quitting_ && !stopInProgress_) {
+            // The recent-applications list and the last session join here with the item models.
+            loadConnectionStartedEvents();
+            for (const auto& [id, app] : appsRegistry_->apps()) {
+                connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
+                connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
+                connect(app, &App::session_started, this,
+                        [this, app](auto, libmorvane::CommunityServerID cs) { sendConnectionStartedEvent(app, cs); });
+            }
+        }
+    }
+    emit appsLoaded();
+    // The delivery-optimisation advice and the multi-internet discovery join here.
+    waitForRemoteConfig();
+}
+
+void MorvaneApp::onNetworkMapTaskDone() {
+    const AppStatus current = status();
+    if (current == AppStatus::do_logout || current == AppStatus::logout) {
+        return;
+    }
+    networkMapTaskRunning_ = false;
+    if (stopInProgress_ && logoutWaitsForNetworkMap_) {
+        logoutWaitsForNetworkMap_ = false;
+        finishLogout();
+    }
+}
+
+void MorvaneApp::waitForRemoteConfig() {
+    if (!waitingForRemoteConfig_) {
+        startInitialNetworkMap();
+        return;
+    }
+    logInfo("Waiting for remote config...");
+    setStatus(AppStatus::waiting_remote_config);
+}
+
+void MorvaneApp::onRemoteConfigFinished() {
+    if (!waitingForRemoteConfig_ && dnsOverride_) {
+        return;
+    }
+    waitingForRemoteConfig_ = false;
+    if (!dnsOverride_) {
+        dnsOverride_ = new DnsOverride(dnsOverrideSource(), this);
+    }
+    if (status() == AppStatus::waiting_remote_config) {
+        startInitialNetworkMap();
+    }
+}
+
+void MorvaneApp::startInitialNetworkMap() {
+    if (quitting_) {
+        logDebug("Not running the network map, as app is closing");
+        return;
+    }
+    emit startNetworkMapAfterLogin();
+    setStatus(AppStatus::network_map);
+    // Without a received remote configuration the overlay cannot be set up.
+    logWarning("Getting the remote config failed, the overlay will be unvailable");
+}
+
+void MorvaneApp::onInitialNetworkMapDone(bool ok) {
+    logDebug("On initial network map done...");
+    const AppStatus current = status();
+    if (current == AppStatus::do_logout || current == AppStatus::logout) {
+        return;
+    }
+    if (ok && appsRegistry_ && networkMap_) {
+        for (const auto& [id, app] : appsRegistry_->apps()) {
+            const auto fsId = app->static_fs_id();
+            if (!app->is_enabled() || !app->is_static_fs_unavailable() || !fsId) {
+                continue;
+            }
+            if (const auto fs = networkMap_->findFinalServer(*fsId)) {
+                logInfo(boost::format("FS '%1%' unavailable for app #%2%") % fs->name.toStdString() % app->id());
+                emit ErrorInterface::instance()->displayFsUnavailable(app->id(), app->name(), app->category(),
+                                                                      fs->name,
+                                                                      QString::fromStdString(fs->country_code));
+            }
+        }
+    }
+    setStatus(AppStatus::running);
+}

@@ -1,0 +1,281 @@
+#include <QSignalSpy>
+#include <QTest>
+#include <future>
+
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
+#include "core/settings/disk_storage.h"
+#include "model/connection.h"
+#include "platform/ndisapi/driver.h"
+#include "platform/nfapi/driver_service.h"
+#include "proxy/packet_filter_drivers.h"
+#include "proxy/proxy.h"
+#include "proxy/winpkfilter.h"
+#include "relay/client_base.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/stub_bridge_pool.h"
+#include "tests/support/temp_dirs.h"
+#include "tests/support/temp_settings.h"
+
+class SessionTest : public QObject {
+    Q_OBJECT
+    AppArguments args_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    std::unique_ptr<MorvaneApp> app_;
+    std::unique_ptr<testing_support::TempSettings> settings_;
+    SessionReportsRecorder* reports_ = nullptr;
+    std::vector<std::string> lines_;
+
+    int count(const std::string& part) const {
+        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
+    }
+
+    void signIn() {
+        auto account = std::make_shared<Account>();
+        account->userId = 7;
+        account->fingerprint = "fp";
+        app_->setAccount(account);
+        app_->startServicesAfterLogin("session-1");
+    }
+
+    std::shared_ptr<Connection> liveConnection() {
+        auto pool = std::make_shared<testing_support::StubBridgePool>();
+        BridgePoolFacts facts;
+        facts.id = pool->id();
+        return std::make_shared<Connection>(facts, pool, nullptr, nullptr, false, false, std::nullopt);
+    }
+
+    void waitStatus(AppStatus status) { QTRY_COMPARE(static_cast<int>(app_->status()), static_cast<int>(status)); }
+
+private slots:
+    void init() {
+        startTestCase(lines_);
+        resetPacketFilterProbeForTesting();
+        nfapi::driver_service::reset();
+        ndisapi::Driver::install(WinpkFilter::DriverName);
+        settings_ = std::make_unique<testing_support::TempSettings>();
+        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, CommandLineInterface());
+        reports_ = &installRecorder(*app_);
+        MorvaneApp::Timings timings;
+        timings.authExpiredLogoutDelay = std::chrono::milliseconds(50);
+        timings.reuseNoticeDelay = std::chrono::milliseconds(20);
+        app_->setTimings(timings);
+        QSignalSpy started(app_.get(), &MorvaneApp::started);
+        app_->init(&settings_->storage());
+        QTRY_COMPARE(started.count(), 1);
+    }
+    void cleanup() {
+        for (int i = 0; i < 6; ++i) ErrorInterface::instance()->dismissed();
+        app_.reset();
+        settings_.reset();
+        ndisapi::Driver::uninstall(WinpkFilter::DriverName);
+        resetPacketFilterProbeForTesting();
+        resetCommandLineForTesting();
+        Log::resetForTesting();
+    }
+
+    void sessionWalksToRunning() {
+        QSignalSpy loggedIn(app_.get(), &MorvaneApp::loggedIn);
+        QSignalSpy statuses(app_.get(), &MorvaneApp::statusChanged);
+        QSignalSpy appsLoaded(app_.get(), &MorvaneApp::appsLoaded);
+        QSignalSpy mapAfterLogin(app_.get(), &MorvaneApp::startNetworkMapAfterLogin);
+        signIn();
+        QCOMPARE(loggedIn.count(), 1);
+        QCOMPARE(app_->sessionId(), "session-1");
+        QVERIFY(app_->domainNameServer());
+
+        QVERIFY(app_->startNetworkMap(QSharedPointer<InitialData>::create()));
+        QVERIFY(app_->networkMap());
+        QVERIFY(app_->appsRegistry());
+        // A second start in the same session creates nothing.
+        QVERIFY(!app_->startNetworkMap(QSharedPointer<InitialData>::create()));
+        waitStatus(AppStatus::network_map);
+        QTRY_VERIFY(!app_->networkMapTaskRunning());
+        QCOMPARE(appsLoaded.count(), 1);
+        QCOMPARE(mapAfterLogin.count(), 1);
+        QVERIFY(app_->dnsOverride());
+        app_->onInitialNetworkMapDone(false);
+        QCOMPARE(app_->status(), AppStatus::running);
+        std::vector<int> seen;
+        for (const auto& args : statuses) seen.push_back(static_cast<int>(args.at(0).value<AppStatus>()));
+        // The configuration counts as answered: never "waiting_remote_config".
+        QCOMPARE(seen, (std::vector<int>{static_cast<int>(AppStatus::loading_apps),
+                                         static_cast<int>(AppStatus::network_map),
+                                         static_cast<int>(AppStatus::running)}));
+    }
+
+    void logoutReleasesInOrderAndStartsAgain() {
+        QVERIFY((*settings_)->user.email.write("a@b.c"));
+        QVERIFY((*settings_)->user.jwt_token.write("jwt"));
+        signIn();
+        QVERIFY(app_->startNetworkMap(QSharedPointer<InitialData>::create()));
+        waitStatus(AppStatus::network_map);
+        QVERIFY(app_->startProxy());
+        app_->onConnectionCreated(liveConnection());
+        const auto oldClient = app_->clientBase();
+        std::vector<std::string> order;
+        connect(app_.get(), &MorvaneApp::onLogout, this, [&] {
+            order.push_back("onLogout");
+            QVERIFY(!app_->account());
+        });
+        connect(app_.get(), &MorvaneApp::loggedOut, this, [&] {
+            order.push_back("loggedOut");
+            QVERIFY(!app_->networkMap());
+            QVERIFY(!app_->appsRegistry());
+            QVERIFY(!app_->domainNameServer());
+            QVERIFY(!app_->clientBase());
+            QVERIFY(!app_->dnsOverride());
+            QVERIFY(!app_->proxy());
+        });
+        connect(app_.get(), &MorvaneApp::restarted, this, [&] { order.push_back("restarted"); });
+
+        app_->logout(true);
+        QTRY_COMPARE(order, (std::vector<std::string>{"onLogout", "loggedOut", "restarted"}));
+        QCOMPARE(app_->status(), AppStatus::started);
+        QVERIFY(app_->clientBase() && app_->clientBase() != oldClient);
+        QVERIFY(app_->liveConnections().empty());
+        QCOMPARE(Proxy::live_count(), 0u);
+        QCOMPARE((*settings_)->user.email.read().toString(), "");
+        QCOMPARE((*settings_)->user.jwt_token.read().toString(), "");
+        QCOMPARE(reports_->events.size(), std::size_t{1});
+        QCOMPARE(reports_->events[0].first, "logged_out");
+        QCOMPARE(reports_->events[0].second.value("total_connections_id").toString(), "7@fp");
+        QCOMPARE(reports_->events[0].second.value("total_connections").toString(), "1");
+        QCOMPARE((*settings_)->state.total_connections_json.read().toString(), R"({"7@fp":1})");
+    }
+
+    void logoutWithoutAccountSendsNoEventAndKeepsCredentials() {
+        QVERIFY((*settings_)->user.email.write("a@b.c"));
+        QVERIFY(app_->startProxy());
+        QSignalSpy restarted(app_.get(), &MorvaneApp::restarted);
+        app_->logout(false);
+        app_->logout(false);  // a stop is under way: the second returns at once
+        QTRY_COMPARE(restarted.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(restarted.count(), 1);
+        QVERIFY(reports_->events.empty());
+        QCOMPARE((*settings_)->user.email.read().toString(), "a@b.c");
+    }
+
+    // A sign-in still running on the relay thread publishes its tables while the logout joins it.
+    void tablesPublishedDuringTheJoinAreReleased() {
+        std::promise<void> running;
+        MorvaneApp* app = app_.get();
+        boost::asio::post(*app_->clientBase()->get_io_context(), [&running, app] {
+            running.set_value();
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            app->setDatacenterTable(std::make_shared<Datacenters>());
+            app->setIpGroupTable(std::make_shared<IpGroupMap>());
+        });
+        running.get_future().wait();
+        QSignalSpy loggedOut(app_.get(), &MorvaneApp::loggedOut);
+        app_->logout(false);
+        QTRY_COMPARE(loggedOut.count(), 1);
+        QVERIFY(!app_->datacenterTable());
+        QVERIFY(!app_->ipGroupTable());
+    }
+
+    void logoutWhileTheChainRunsWaitsForIt() {
+        signIn();
+        QVERIFY(app_->startProxy());
+        QVERIFY(app_->startNetworkMap(QSharedPointer<InitialData>::create()));
+        QSignalSpy loggedOut(app_.get(), &MorvaneApp::loggedOut);
+        app_->logout(false);
+        QTRY_COMPARE(loggedOut.count(), 1);
+        QVERIFY(!app_->networkMap());
+        QVERIFY(!app_->appsRegistry() || app_->status() == AppStatus::started);
+        QTest::qWait(50);  // the chain's posted steps find the session gone
+        QCOMPARE(app_->status(), AppStatus::started);
+    }
+
+    void closeAsksFirstWithLiveConnections_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("cancel") << false;
+        QTest::newRow("yes, turn off") << true;
+    }
+    void closeAsksFirstWithLiveConnections() {
+        QFETCH(bool, accept);
+        signIn();
+        QVERIFY(app_->startProxy());
+        const auto connection = liveConnection();
+        auto* hub = ErrorInterface::instance();
+        QSignalSpy dialogs(hub, &ErrorInterface::displayDialog);
+        QSignalSpy loggedOut(app_.get(), &MorvaneApp::loggedOut);
+        app_->requestClose(false);
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.at(0).at(0).toString(), "Turn off Morvane optimization");
+        QVERIFY(!app_->quitting());
+        if (accept) {
+            emit hub->rightButtonClicked();
+        } else {
+            emit hub->leftButtonClicked();
+        }
+        hub->dismissed();
+        if (!accept) {
+            QTest::qWait(50);
+            QVERIFY(app_->proxy());
+            QCOMPARE(loggedOut.count(), 0);
+            return;
+        }
+        QTRY_COMPARE(loggedOut.count(), 1);
+        QVERIFY(app_->quitting());
+        QCOMPARE(app_->status(), AppStatus::logout);  // quitting: no new start
+        QCOMPARE(count("[Blur] Closing Morvane"), 1);
+        app_->requestClose(true);  // after the tear-down nothing runs again
+        QCOMPARE(loggedOut.count(), 1);
+    }
+
+    void quitWaitsForTheProxy() {
+        signIn();
+        QVERIFY(app_->startProxy());
+        app_->onAboutToQuit();
+        QVERIFY(!app_->proxy());
+        QCOMPARE(Proxy::live_count(), 0u);
+        QCOMPARE(app_->status(), AppStatus::logout);
+        QCOMPARE(count("Waiting for proxy to stop..."), 1);
+        app_->onAboutToQuit();  // the tear-down is over: returns at once
+    }
+
+    void destructionStopsARunningProxy() {
+        QVERIFY(app_->startProxy());
+        app_.reset();
+        QCOMPARE(Proxy::live_count(), 0u);
+    }
+
+    void authenticationExpiredLogsOutThenTellsTheUser() {
+        signIn();
+        QSignalSpy notifications(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        std::vector<std::string> order;
+        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, this, [&] { order.push_back("reuse"); });
+        connect(app_.get(), &MorvaneApp::restarted, this, [&] { order.push_back("restarted"); });
+        app_->onAuthenticationExpired();
+        app_->onAuthenticationExpired();  // one notice per session
+        QCOMPARE(notifications.count(), 1);
+        QCOMPARE(notifications.at(0).at(2).toString(), "warning");
+        QVERIFY(order.empty());
+        QTRY_COMPARE(order, (std::vector<std::string>{"restarted", "reuse"}));
+        QTest::qWait(100);  // the timer went with the session
+        QCOMPARE(order.size(), std::size_t{2});
+    }
+
+    void passwordExpiredIsAnnouncedOnceAfterTheRestart() {
+        signIn();
+        QSignalSpy expired(app_.get(), &MorvaneApp::passwordExpired);
+        QSignalSpy restarted(app_.get(), &MorvaneApp::restarted);
+        std::vector<int> expiredAtRestart;
+        connect(app_.get(), &MorvaneApp::restarted, this, [&] { expiredAtRestart.push_back(expired.count()); });
+        app_->onPasswordExpired();
+        QTRY_COMPARE(restarted.count(), 1);
+        QCOMPARE(expired.count(), 1);
+        app_->logout(false);
+        QTRY_COMPARE(restarted.count(), 2);
+        QCOMPARE(expired.count(), 1);
+        // Emitted right after the restart, not before it.
+        QCOMPARE(expiredAtRestart, (std::vector<int>{0, 1}));
+    }
+};
+
+QTEST_APPLESS_MAIN(SessionTest)
+#include "session_test.moc"
