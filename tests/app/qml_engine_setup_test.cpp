@@ -1,0 +1,137 @@
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
+#include "app/qml_engine_setup.h"
+#include "core/command_line.h"
+#include "tests/support/log_lines.h"
+
+class QmlEngineSetupTest : public QObject {
+    Q_OBJECT
+    int argc_ = 1;
+    char arg0_[5] = "test";
+    char* argv_[2] = {arg0_, nullptr};
+    std::unique_ptr<MorvaneApp> app_;
+    std::vector<std::string> lines_;
+
+    bool logged(const std::string& text) const {
+        return std::find(lines_.begin(), lines_.end(), text) != lines_.end();
+    }
+
+    QObject* load(QQmlApplicationEngine& engine, const QByteArray& qml) {
+        engine.loadData(qml, QUrl(QStringLiteral("qrc:/test/Root.qml")));
+        return engine.rootObjects().isEmpty() ? nullptr : engine.rootObjects().first();
+    }
+
+private slots:
+    void initTestCase() { app_ = std::make_unique<MorvaneApp>(argc_, argv_, CommandLineInterface()); }
+    void init() {
+        lines_.clear();
+        captureLogLines(lines_);
+        app_->setMainWindowHandle(0);
+        app_->setHudWindowHandle(0);
+    }
+    void cleanup() { Log::resetForTesting(); }
+    void cleanupTestCase() { app_.reset(); }
+
+    void graphicsApiNames_data() {
+        QTest::addColumn<int>("api");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unknown") << 0 << "Unknown";
+        QTest::newRow("software") << 1 << "Software";
+        QTest::newRow("opengl") << 3 << "OpenGL";
+        QTest::newRow("null") << 7 << "NULL";
+        QTest::newRow("d3d12") << 8 << "Direct3D12";
+        QTest::newRow("past the end") << 9 << "Unknown";
+        QTest::newRow("negative") << -1 << "Unknown";
+    }
+    void graphicsApiNames() {
+        QFETCH(int, api);
+        QFETCH(QString, name);
+        QCOMPARE(graphicsApiName(api), name);
+    }
+
+    void rootWithoutHudRecordsMainOnly() {
+        QQmlApplicationEngine engine;
+        QObject* root = load(engine, "import QtQuick\nItem { Window { objectName: \"main\" } }");
+        QVERIFY(root);
+        QCOMPARE(onRootObjectCreated(root, QUrl(QStringLiteral("qrc:/test/Root.qml")), *app_), QString());
+        QVERIFY(app_->mainWindowHandle() != 0);
+        QCOMPARE(app_->hudWindowHandle(), WId(0));
+        QVERIFY(logged("Could not determine hud window"));
+        QVERIFY(!logged("Could not determine app window"));
+    }
+
+    void rootWithBothWindows() {
+        QQmlApplicationEngine engine;
+        QObject* root = load(engine, "import QtQuick\nItem { Window { objectName: \"main\" }\n"
+                                     "Window { objectName: \"hud\" } }");
+        QCOMPARE(onRootObjectCreated(root, QUrl(), *app_), QString());
+        QVERIFY(app_->hudWindowHandle() != 0);
+        QVERIFY(lines_.empty());
+    }
+
+    void failedLoadEndsStartUp() {
+        const QString error = onRootObjectCreated(nullptr, QUrl(QStringLiteral("qrc:/x/Root.qml")), *app_);
+        QCOMPARE(error, QStringLiteral("Loading of module qrc:/x/Root.qml failed"));
+        QVERIFY(logged(error.toStdString()));
+    }
+
+    void failureProperties() {
+        QTemporaryDir dir;
+        QFile conf(dir.filePath(QStringLiteral("qt.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.close();
+        QmlLoadFailure failure{QStringLiteral("qrc:/x/Root.qml"), {QStringLiteral("one"), QStringLiteral("two")},
+                               {QStringLiteral("/a"), QStringLiteral("/b")}, {QStringLiteral("qrc:/qt/qml")},
+                               dir.path(), QString(), QString()};
+        QJsonObject properties = qmlLoadFailureProperties(failure);
+        QCOMPARE(properties.value("error").toString(), QStringLiteral("one\ntwo"));
+        QCOMPARE(properties.value("library_paths").toString(), QStringLiteral("/a;/b"));
+        QCOMPARE(properties.value("has_qt_conf").toString(), QStringLiteral("yes"));
+        QCOMPARE(properties.value("has_qml_dir").toString(), QStringLiteral("no"));
+        QVERIFY(!properties.contains("email"));
+        failure.email = QStringLiteral("player@morvane.test");
+        failure.applicationDir = QDir::tempPath() + QStringLiteral("/does-not-exist");
+        properties = qmlLoadFailureProperties(failure);
+        QCOMPARE(properties.value("email").toString(), failure.email);
+        QCOMPARE(properties.value("has_qt_conf").toString(), QStringLiteral("no"));
+    }
+
+    void engineFindsModuleHubAndLayers() {
+        QQmlApplicationEngine engine;
+        prepareQmlEngine(engine);
+        QVERIFY(engine.importPathList().contains(QStringLiteral("qrc:/qt/qml")));
+        QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("ErrorInterface")).value<QObject*>(),
+                 static_cast<QObject*>(ErrorInterface::instance()));
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport LayersManager 1.0\nimport morvane\n"
+                          "QtObject { property int cover: LayersManager.coverZ; property int layer: 0 }",
+                          QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+        std::unique_ptr<QObject> probe(component.create());
+        QVERIFY2(probe, qPrintable(component.errorString()));
+        QCOMPARE(probe->property("cover").toInt(), 40);
+    }
+
+    void displayNamesResolveToOurWideFamily() {
+        installInterfaceFonts();
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Lexend Exa")));
+        for (const char* name : {"Organetto", "Organetto UltraBoldExt"}) {
+            QCOMPARE(QFontInfo(QFont(QString::fromLatin1(name))).family(), QStringLiteral("Lexend Exa"));
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(QmlEngineSetupTest)
+
+#include "qml_engine_setup_test.moc"
