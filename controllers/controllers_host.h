@@ -2,13 +2,25 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include "platform/libmorvane/types.h"
 
 class AppsRegistry;
 class DiskStorage;
 class LibraryMapAccess;
 struct InitialData;
+
+// A city of the network map's city table.
+struct CityRecord {
+    std::uint32_t id = 0;
+    QString name;
+    QString country;
+    MORVANE_CONTINENT continent = libmorvane::continent::none;
+};
 
 // What the controllers ask of the application object. The application object
 // installs an adapter for its life; without a host the controllers behave as
@@ -29,6 +41,10 @@ public:
     virtual AppsRegistry* appsRegistry() = 0;
     // The open settings store; null when there is none.
     virtual DiskStorage* storage() = 0;
+    // The city of the network map with that id; empty when it is unknown.
+    virtual std::optional<CityRecord> findCity(std::uint32_t cityId) = 0;
+    // The internet provider of the signed-in account; empty when nobody is signed in.
+    virtual QString accountIsp() = 0;
     // Asks the user a yes/no question (text, a blank line, the informative text). At most one of
     // the answers is called, on the GUI thread; neither when the question is dismissed.
     virtual void askQuestion(const QString& title, const QString& text, const QString& informative,

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,11 @@ public:
     }
     AppsRegistry* appsRegistry() override { return registry; }
     DiskStorage* storage() override { return settings; }
+    std::optional<CityRecord> findCity(std::uint32_t cityId) override {
+        const auto found = cities.find(cityId);
+        return found == cities.end() ? std::nullopt : std::optional(found->second);
+    }
+    QString accountIsp() override { return isp; }
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override {
         questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
@@ -48,6 +54,8 @@ public:
     std::shared_ptr<LibraryMapAccess> access;
     AppsRegistry* registry = nullptr;
     DiskStorage* settings = nullptr;
+    std::map<std::uint32_t, CityRecord> cities;
+    QString isp;
     bool mapStarted = false;
     bool refuseMap = false;
     QStringList calls;
