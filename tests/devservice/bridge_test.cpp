@@ -217,6 +217,49 @@ TEST_F(Bridges, RefuseGarbageReplaysAndRevokedKeys) {
               wire::not_authorised);
 }
 
+// One signed-in session cannot take a whole bridge: past its share (UDP and TCP together) it gets the full
+// bridge's refusal, while another session still gets in, and a session that ends frees its place.
+TEST_F(Bridges, EachSignedInSessionHasItsShareOfABridge) {
+    bridges.reset();
+    limits.max_sessions_per_key = 3;
+    bridges.emplace(world, keyring, clock, limits);
+    const auto other = wire::derive_credential("another session token");
+    keyring.add(other);
+    std::vector<udp::socket> udpSessions;
+    auto greetUdp = [&](const wire::Credential& who) -> std::optional<wire::Answer> {
+        auto hello = greeting(wire::transport_udp, {201, 0}, echo.udp_port());
+        hello.key_id = who.key_id;
+        wire::sign(hello, who.secret);
+        udpSessions.push_back(udpTo("127.20.1.1", 201));
+        udpSessions.back().send(asio::buffer(wire::encode(hello)));
+        const auto reply = receive(udpSessions.back());
+        return reply ? wire::decode_answer(*reply) : std::nullopt;
+    };
+    EXPECT_EQ(greetUdp(credential)->type, wire::ready);
+    EXPECT_EQ(greetUdp(credential)->type, wire::ready);
+    auto tcpSession = greetTcp(wire::encode(greeting(wire::transport_tcp, {201, 0}, echo.tcp_port())));
+    ASSERT_TRUE(tcpSession.first);
+    EXPECT_EQ(tcpSession.first->type, wire::ready);
+
+    const auto refusedUdp = greetUdp(credential);
+    ASSERT_TRUE(refusedUdp);
+    EXPECT_EQ(refusedUdp->type, wire::refused);
+    EXPECT_EQ(refusedUdp->code, wire::too_many_sessions);
+    const auto refusedTcp = greetTcp(wire::encode(greeting(wire::transport_tcp, {201, 0}, echo.tcp_port())));
+    ASSERT_TRUE(refusedTcp.first);
+    EXPECT_EQ(refusedTcp.first->code, wire::too_many_sessions);
+    EXPECT_EQ(greetUdp(other)->type, wire::ready) << "another signed-in session has its own share";
+
+    tcpSession.second->close();
+    std::optional<wire::Answer> again;
+    for (int attempt = 0; attempt < 40 && (!again || again->type != wire::ready); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        again = greetUdp(credential);
+    }
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->type, wire::ready) << "the ended TCP session's place came free";
+}
+
 TEST_F(Bridges, TcpRouteCarriesTheStreamAfterItsAnswer) {
     auto [answer, socket] =
         greetTcp(wire::encode(greeting(wire::transport_tcp, {212, 201}, echo.tcp_port())));

@@ -7,6 +7,7 @@
 
 #include "tools/devservice/bridge_types.h"
 #include "tools/devservice/greeting_check.h"
+#include "tools/devservice/session_budget.h"
 
 namespace devservice {
 
@@ -16,12 +17,14 @@ struct BridgeContext {
     static constexpr std::size_t kTcpSegment = 1460;
 
     BridgeContext(boost::asio::io_context& io_context, std::uint32_t id, const RelayKeyring& keyring,
-                  const ServiceClock& clock, const BridgeLimits& limits, const BridgeDirectory& directory)
+                  const ServiceClock& clock, const BridgeLimits& limits, const BridgeDirectory& directory,
+                  DescriptorBudget& descriptors)
         : io_context(io_context),
           id(id),
           check(id, keyring, clock, limits),
           limits(limits),
           directory(directory),
+          sessions(limits.max_sessions_per_key, descriptors),
           random(id) {}
 
     // Whether shaping drops this datagram.
@@ -51,6 +54,7 @@ struct BridgeContext {
     GreetingCheck check;
     const BridgeLimits& limits;
     const BridgeDirectory& directory;
+    SessionTally sessions;
     BridgeShaping shaping;
     std::minstd_rand random;
     std::size_t tcp_sessions = 0;

@@ -39,6 +39,7 @@ private:
     const BridgeLimits limits_;
     BridgeDirectory directory_;
     BridgePortMap ports_;
+    DescriptorBudget descriptors_;
     std::vector<std::unique_ptr<BridgeContext>> contexts_;
     // Declared after what the relays refer to, so that it and their pending work go first.
     boost::asio::io_context io_context_;

@@ -52,6 +52,9 @@ struct DestinationPrefix {
 
 struct BridgeLimits {
     std::size_t max_sessions = 4096;  // per bridge and transport
+    // Per bridge and signed-in session (relay key), both transports together, so that one account cannot
+    // take a bridge's sessions or the service's descriptors.
+    std::size_t max_sessions_per_key = 64;
     std::chrono::milliseconds greeting_timeout{10000};
     std::chrono::milliseconds udp_idle_timeout{90000};
     std::int64_t greeting_window_seconds = 300;  // how far a greeting's time may be from the service's

@@ -4,6 +4,7 @@
 
 #include <boost/json.hpp>
 
+#include "tools/devservice/control_values.h"
 #include "tools/devservice/router.h"
 
 namespace devservice {
@@ -15,8 +16,13 @@ namespace {
 bj::object requests_document(const std::vector<RecordedRequest>& requests) {
     bj::array list;
     for (const auto& request : requests) {
-        list.push_back(
-            bj::object{{"method", request.method}, {"target", request.target}, {"body", request.body}});
+        bj::object entry{{"method", request.method}, {"target", request.target}, {"body", request.body}};
+        if (!request.body_sha256.empty()) {
+            // Too large to keep: the body holds its first bytes only.
+            entry["body_size"] = request.body_size;
+            entry["body_sha256"] = request.body_sha256;
+        }
+        list.push_back(std::move(entry));
     }
     return bj::object{{"requests", std::move(list)}};
 }
@@ -47,24 +53,11 @@ DevResponse Router::script(const std::string& body) {
     }
     std::vector<DevResponse> scripted;
     for (const auto& element : replies->get_array()) {
-        if (!element.is_object()) {
-            return error_reply(400, "A scripted reply must be an object");
+        auto reply = scripted_reply(element);
+        if (const auto* reason = std::get_if<std::string>(&reply)) {
+            return error_reply(400, *reason);
         }
-        const auto& reply = element.get_object();
-        DevResponse response;
-        if (const auto* status = reply.if_contains("status"); status && status->is_int64()) {
-            response.status = static_cast<int>(status->get_int64());
-        }
-        if (const auto* text = reply.if_contains("body")) {
-            response.body = text->is_string() ? std::string(text->get_string()) : bj::serialize(*text);
-        }
-        if (const auto* delay = reply.if_contains("delay_ms"); delay && delay->is_int64()) {
-            response.delay = std::chrono::milliseconds(delay->get_int64());
-        }
-        if (const auto* chunked = reply.if_contains("chunked"); chunked && chunked->is_bool()) {
-            response.chunked = chunked->get_bool();
-        }
-        scripted.push_back(std::move(response));
+        scripted.push_back(std::move(std::get<DevResponse>(reply)));
     }
     const auto* method = request->if_contains("method");
     const auto* path = request->if_contains("path");
@@ -145,9 +138,12 @@ DevResponse Router::control(const DevRequest& request) {
         return desk_.expire_password(std::string(email->get_string())) ? DevResponse{200, "{}"}
                                                                        : error_reply(404, "No such account");
     }
-    const auto* seconds = body ? body->if_contains("seconds") : nullptr;
-    if (post && path == "/control/advance_clock" && seconds && seconds->is_int64()) {
-        clock_.advance(std::chrono::seconds(seconds->get_int64()));
+    if (post && path == "/control/advance_clock") {
+        const auto step = clock_step(body ? body->if_contains("seconds") : nullptr);
+        if (const auto* reason = std::get_if<std::string>(&step)) {
+            return error_reply(400, *reason);
+        }
+        clock_.advance(std::chrono::seconds(std::get<std::int64_t>(step)));
         return {200, "{}"};
     }
     recorder_.record_unexpected(request, 404);

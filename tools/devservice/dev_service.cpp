@@ -25,7 +25,9 @@ DevService::DevService(DevServiceOptions options)
                    ? std::make_unique<BridgeNetwork>(data_.world, desk_, clock_, options.bridge_limits)
                    : nullptr),
       router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get()),
-      server_(context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); }) {
+      server_(
+          context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); },
+          [this](const DevRequest& request, int status) { recorder_.record_unexpected(request, status); }) {
     port_ = server_.listen(options.address, options.port);
     thread_ = std::thread([this] { context_.run(); });
 }

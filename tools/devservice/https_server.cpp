@@ -2,6 +2,7 @@
 #include "tools/devservice/https_server.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/as_tuple.hpp>
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -14,6 +15,10 @@
 #include <boost/beast/ssl.hpp>
 #include <cctype>
 #include <list>
+#include <optional>
+#include <string_view>
+
+#include "tools/devservice/accept_retry.h"
 
 namespace devservice {
 
@@ -29,6 +34,44 @@ constexpr std::uint64_t kBodyLimit = 8 * 1024 * 1024;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 
 using Stream = beast::ssl_stream<beast::tcp_stream>;
+
+struct Rejection {
+    int status;
+    std::string reason;
+};
+
+// The answer to a read that failed because the request is not valid HTTP; empty when the peer went away,
+// timed out or the TLS layer failed, which get no answer.
+std::optional<Rejection> rejection_for(const beast::error_code& error) {
+    if (error == http::error::body_limit) {
+        return Rejection{413, "The body is larger than " + std::to_string(kBodyLimit) + " bytes"};
+    }
+    if (error == http::error::header_limit) {
+        return Rejection{431, "The request line and headers are larger than 8 KiB"};
+    }
+    static const http::error malformed[] = {
+        http::error::bad_line_ending,    http::error::bad_method,
+        http::error::bad_target,         http::error::bad_version,
+        http::error::bad_field,          http::error::bad_value,
+        http::error::bad_content_length, http::error::bad_transfer_encoding,
+        http::error::bad_chunk,          http::error::bad_chunk_extension,
+        http::error::bad_obs_fold,       http::error::multiple_content_length,
+        http::error::unexpected_body};
+    for (const auto code : malformed) {
+        if (error == code) {
+            return Rejection{400, "Malformed HTTP request: " + error.message()};
+        }
+    }
+    return std::nullopt;
+}
+
+// The unparsed request's first line, cut short, for the record.
+std::string first_line(const beast::flat_buffer& buffer) {
+    const auto data = buffer.data();
+    const std::string_view text(static_cast<const char*>(data.data()), data.size());
+    auto line = text.substr(0, std::min(text.find('\r'), text.find('\n')));
+    return std::string(line.substr(0, 256));
+}
 
 DevRequest to_dev_request(const http::request<http::string_body>& message) {
     DevRequest request;
@@ -50,19 +93,27 @@ DevRequest to_dev_request(const http::request<http::string_body>& message) {
 }  // namespace
 
 struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
-    Impl(asio::io_context& context, RequestHandler handler)
+    Impl(asio::io_context& context, RequestHandler handler, RejectionHandler rejected)
         : context(context),
           tls(asio::ssl::context::tls_server),
           acceptor(context),
-          handler(std::move(handler)) {}
+          handler(std::move(handler)),
+          rejected(std::move(rejected)) {}
 
     asio::awaitable<void> accept_loop() {
         auto self = shared_from_this();
+        AcceptRetry retry("the web port " + std::to_string(acceptor.local_endpoint().port()));
         for (;;) {
             auto [error, socket] = co_await acceptor.async_accept(kNoThrow);
             if (error) {
-                co_return;
+                if (!retry.failed(error, acceptor.is_open())) {
+                    co_return;
+                }
+                asio::steady_timer pause(context, AcceptRetry::delay);
+                co_await pause.async_wait(kNoThrow);
+                continue;
             }
+            retry.succeeded();
             auto stream = std::make_shared<Stream>(std::move(socket), tls);
             streams.push_back(stream);
             asio::co_spawn(context, serve(stream), asio::detached);
@@ -80,10 +131,16 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             parser.body_limit(kBodyLimit);
             beast::get_lowest_layer(*stream).expires_after(kIdleTimeout);
             auto [read_error, read] = co_await http::async_read(*stream, buffer, parser, kNoThrow);
-            if (read_error) {
+            const auto& message = parser.get();
+            const bool known_version = message.version() == 10 || message.version() == 11;
+            if (read_error || !known_version) {
+                const auto rejection =
+                    read_error ? rejection_for(read_error) : Rejection{400, "Unknown HTTP version"};
+                if (rejection) {
+                    co_await reject(*stream, buffer, parser, *rejection);
+                }
                 break;
             }
-            const auto& message = parser.get();
             const auto response = handler(to_dev_request(message));
             if (response.delay.count() > 0) {
                 asio::steady_timer timer(context, response.delay);
@@ -108,6 +165,44 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             [&](const std::weak_ptr<Stream>& entry) { return entry.expired() || entry.lock() == stream; });
     }
 
+    // Answers a request that is not valid HTTP with its status and records it; the connection then ends,
+    // since where the next request would start is unknown.
+    asio::awaitable<void> reject(Stream& stream, const beast::flat_buffer& buffer,
+                                 http::request_parser<http::string_body>& parser,
+                                 const Rejection& rejection) {
+        // The parser has the request line once it was read, even when a header or the body failed.
+        DevRequest request = to_dev_request(parser.get());
+        if (request.target.empty()) {
+            request.target = first_line(buffer);
+        }
+        request.target.resize(std::min<std::size_t>(request.target.size(), 256));
+        request.body = rejection.reason;
+        if (rejected) {
+            rejected(request, rejection.status);
+        }
+        http::response<http::string_body> reply{static_cast<http::status>(rejection.status), 11};
+        const auto answer = error_reply(rejection.status, rejection.reason);
+        reply.set(http::field::content_type, answer.content_type);
+        reply.keep_alive(false);
+        reply.body() = answer.body;
+        reply.prepare_payload();
+        auto [write_error, written] = co_await http::async_write(stream, reply, kNoThrow);
+        // Closing with unread bytes would reset the connection and lose the answer: say that nothing more
+        // comes, and read on what the client still sends, within bounds, until it hangs up.
+        boost::system::error_code ignored;
+        beast::get_lowest_layer(stream).socket().shutdown(tcp::socket::shutdown_send, ignored);
+        std::array<char, 16384> discard{};
+        std::size_t drained = 0;
+        beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(2));
+        while (!write_error && drained < kBodyLimit + 1024 * 1024) {
+            auto [read_error, read] = co_await stream.async_read_some(asio::buffer(discard), kNoThrow);
+            if (read_error) {
+                break;
+            }
+            drained += read;
+        }
+    }
+
     void close() {
         boost::system::error_code ignored;
         acceptor.close(ignored);
@@ -122,11 +217,13 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
     asio::ssl::context tls;
     tcp::acceptor acceptor;
     RequestHandler handler;
+    RejectionHandler rejected;
     std::list<std::weak_ptr<Stream>> streams;
 };
 
-HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, RequestHandler handler)
-    : impl_(std::make_shared<Impl>(context, std::move(handler))) {
+HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, RequestHandler handler,
+                         RejectionHandler rejected)
+    : impl_(std::make_shared<Impl>(context, std::move(handler), std::move(rejected))) {
     impl_->tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                            asio::ssl::context::no_tlsv1_1);

@@ -17,12 +17,16 @@ struct TlsFiles {
 };
 
 using RequestHandler = std::function<DevResponse(const DevRequest&)>;
+// Told of a request that was answered with an error status because it was not valid HTTP, with as much of
+// it as could be read (a request line that did not parse is its target).
+using RejectionHandler = std::function<void(const DevRequest&, int status)>;
 
 // An HTTPS/1.1 server on the given I/O context that hands each request to the handler.
 class HttpsServer {
 public:
     // Throws when the certificate or key cannot be loaded.
-    HttpsServer(boost::asio::io_context& context, const TlsFiles& files, RequestHandler handler);
+    HttpsServer(boost::asio::io_context& context, const TlsFiles& files, RequestHandler handler,
+                RejectionHandler rejected = {});
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;

@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
         "listen", po::value<std::string>()->default_value("127.0.0.1"), "address to listen on")(
         "port", po::value<std::uint16_t>()->default_value(18443), "HTTPS port, 0 for any free one")(
         "ports-file", po::value<std::string>(), "write the port and control key there as JSON")(
+        "sessions-per-token",
+        po::value<std::size_t>()->default_value(devservice::BridgeLimits{}.max_sessions_per_key),
+        "open sessions a signed-in session may have on one bridge")(
         "allow-destination", po::value<std::vector<std::string>>()->composing(),
         "a prefix (11.77.0.0/24, fd00::/64) beyond loopback that the bridges may relay to; repeatable")(
         "hash-password", "read a password from standard input and print its record for accounts.json");
@@ -74,6 +77,9 @@ int main(int argc, char** argv) {
         po::notify(options);
         if (!options.count("cert-dir")) {
             throw std::runtime_error("the option '--cert-dir' is required");
+        }
+        if (options["sessions-per-token"].as<std::size_t>() == 0) {
+            throw std::runtime_error("the option '--sessions-per-token' must be at least 1");
         }
     } catch (const std::exception& e) {
         std::cerr << "morvane-devservice: " << e.what() << "\n" << description << std::endl;
@@ -94,6 +100,7 @@ int main(int argc, char** argv) {
         settings.login_key_file = certs / "login.key";
         settings.address = options["listen"].as<std::string>();
         settings.port = options["port"].as<std::uint16_t>();
+        settings.bridge_limits.max_sessions_per_key = options["sessions-per-token"].as<std::size_t>();
         if (options.count("allow-destination")) {
             for (const auto& text : options["allow-destination"].as<std::vector<std::string>>()) {
                 const auto prefix = devservice::parse_destination_prefix(text);

@@ -1,40 +1,56 @@
 #include "tools/devservice/recorder.h"
 
 #include <iostream>
+#include <limits>
 
 namespace devservice {
 
+namespace {
+
+RequestLogLimits sink_limits() {
+    RequestLogLimits limits;
+    limits.whole_body = std::numeric_limits<std::size_t>::max();
+    return limits;
+}
+
+}  // namespace
+
 void Recorder::record(const DevRequest& request) {
     std::lock_guard lock(mutex_);
-    requests_.push_back({request.method, request.target, request.body, request.headers});
+    requests_.add({request.method, request.target, request.body, request.headers});
 }
 
 void Recorder::record_unexpected(const DevRequest& request, int status) {
     std::cerr << "[DevService] Unexpected request (" << status << "): " << request.method << ' '
               << request.target << std::endl;
     std::lock_guard lock(mutex_);
-    unexpected_.push_back({request.method, request.target, request.body, request.headers});
+    unexpected_.add({request.method, request.target, request.body, request.headers});
 }
 
 void Recorder::record_sink(const std::string& sink, const std::string& body) {
     std::lock_guard lock(mutex_);
-    sinks_[sink].push_back(body);
+    sinks_.try_emplace(sink, sink_limits()).first->second.add({{}, {}, body});
 }
 
 std::vector<RecordedRequest> Recorder::requests() const {
     std::lock_guard lock(mutex_);
-    return requests_;
+    return requests_.entries();
 }
 
 std::vector<RecordedRequest> Recorder::unexpected() const {
     std::lock_guard lock(mutex_);
-    return unexpected_;
+    return unexpected_.entries();
 }
 
 std::vector<std::string> Recorder::sink_bodies(const std::string& sink) const {
     std::lock_guard lock(mutex_);
-    const auto found = sinks_.find(sink);
-    return found != sinks_.end() ? found->second : std::vector<std::string>();
+    std::vector<std::string> bodies;
+    if (const auto found = sinks_.find(sink); found != sinks_.end()) {
+        for (auto& entry : found->second.entries()) {
+            bodies.push_back(std::move(entry.body));
+        }
+    }
+    return bodies;
 }
 
 void Recorder::script(const std::string& method, const std::string& path, std::vector<DevResponse> replies) {

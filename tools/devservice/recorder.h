@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "tools/devservice/dev_types.h"
+#include "tools/devservice/request_log.h"
 
 namespace devservice {
-
-struct RecordedRequest {
-    std::string method;
-    std::string target;
-    std::string body;
-    std::map<std::string, std::string> headers;  // names in lower case
-};
 
 // What arrived at the service, what it did not expect, and the replies a test
 // scripted in advance. Thread-safe.
@@ -41,9 +35,10 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<RecordedRequest> requests_;
-    std::vector<RecordedRequest> unexpected_;
-    std::map<std::string, std::vector<std::string>> sinks_;
+    RequestLog requests_;
+    RequestLog unexpected_;
+    // Sinks keep whole bodies, which tests compare, but no more of them than fits.
+    std::map<std::string, RequestLog> sinks_;
     std::map<std::pair<std::string, std::string>, std::deque<DevResponse>> scripts_;
 };
 

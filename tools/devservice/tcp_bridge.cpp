@@ -83,6 +83,13 @@ private:
             refuse(*refusal);
             return;
         }
+        // The connection from the previous hop and the one onwards.
+        auto slot = context_.sessions.open(greeting->key_id, 2);
+        if (!slot) {
+            refuse(wire::too_many_sessions);
+            return;
+        }
+        slot_ = std::move(*slot);
         if (greeting->hop_index + 1 == greeting->hop_count) {
             const auto destination = allowed_destination(*greeting, context_.limits.allowed_destinations);
             if (!destination) {
@@ -256,12 +263,16 @@ private:
     std::vector<std::uint8_t> greeting_;
     std::array<std::uint8_t, wire::kAnswerSize> answer_{};
     int open_directions_ = 2;
+    SessionSlot slot_;
 };
 
 }  // namespace
 
 TcpBridge::TcpBridge(BridgeContext& context, const tcp::endpoint& endpoint)
-    : context_(context), acceptor_(context.io_context) {
+    : context_(context),
+      acceptor_(context.io_context),
+      retry_("bridge " + std::to_string(context.id) + " TCP " + endpoint.address().to_string()),
+      retry_timer_(context.io_context) {
     acceptor_.open(endpoint.protocol());
     if (endpoint.address().is_v6()) {
         acceptor_.set_option(asio::ip::v6_only(true));
@@ -276,14 +287,22 @@ void TcpBridge::start() {
 
 void TcpBridge::accept() {
     acceptor_.async_accept([self = shared_from_this()](boost::system::error_code ec, tcp::socket socket) {
-        if (ec == asio::error::operation_aborted || !self->acceptor_.is_open()) {
+        if (ec) {
+            // A connection left waiting makes the next accept fail at once: wait instead of spinning.
+            if (self->retry_.failed(ec, self->acceptor_.is_open())) {
+                self->retry_timer_.expires_after(AcceptRetry::delay);
+                self->retry_timer_.async_wait([self](boost::system::error_code wait_error) {
+                    if (!wait_error) {
+                        self->accept();
+                    }
+                });
+            }
             return;
         }
-        if (!ec) {
-            boost::system::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
-            std::make_shared<TcpRelay>(self->context_, std::move(socket))->start();
-        }
+        self->retry_.succeeded();
+        boost::system::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        std::make_shared<TcpRelay>(self->context_, std::move(socket))->start();
         self->accept();
     });
 }
@@ -291,6 +310,7 @@ void TcpBridge::accept() {
 void TcpBridge::close() {
     boost::system::error_code ignored;
     acceptor_.close(ignored);
+    retry_timer_.cancel();
 }
 
 }  // namespace devservice

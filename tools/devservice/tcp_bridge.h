@@ -1,8 +1,10 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <memory>
 
+#include "tools/devservice/accept_retry.h"
 #include "tools/devservice/bridge_context.h"
 
 namespace devservice {
@@ -25,6 +27,8 @@ private:
 
     BridgeContext& context_;
     boost::asio::ip::tcp::acceptor acceptor_;
+    AcceptRetry retry_;
+    boost::asio::steady_timer retry_timer_;
 };
 
 }  // namespace devservice

@@ -106,11 +106,14 @@ void UdpBridge::handle_greeting(std::size_t size) {
         refuse(*refusal);
         return;
     }
-    if (sessions_.size() >= context_.limits.max_sessions) {
+    auto slot = sessions_.size() < context_.limits.max_sessions ? context_.sessions.open(greeting->key_id, 1)
+                                                                : std::nullopt;
+    if (!slot) {
         refuse(wire::too_many_sessions);
         return;
     }
     auto session = std::make_shared<UdpSession>(shared_from_this(), sender_, greeting->nonce);
+    session->hold(std::move(*slot));
     sessions_[sender_] = session;
     if (greeting->hop_index + 1 == greeting->hop_count) {
         const auto destination = allowed_destination(*greeting, context_.limits.allowed_destinations);

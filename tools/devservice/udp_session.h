@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/libmorvane/relay_wire.h"
+#include "tools/devservice/session_budget.h"
 
 namespace devservice {
 
@@ -30,6 +31,8 @@ public:
     // Answers a repeated greeting the way the first one was answered.
     void answer_again();
     void close();
+    // Keeps the session's share of its bridge until the session is gone.
+    void hold(SessionSlot slot) { slot_ = std::move(slot); }
 
     const libmorvane::wire::Nonce& nonce() const { return nonce_; }
     std::uint64_t id() const { return id_; }
@@ -57,6 +60,7 @@ private:
     bool open_ = false;
     bool active_ = false;  // something passed since the last sweep
     std::chrono::steady_clock::time_point quiet_since_;
+    SessionSlot slot_;
 };
 
 }  // namespace devservice

@@ -1,0 +1,274 @@
+// The local service under what any local process may send it: malformed HTTP, many large bodies, bad
+// control values, a burst of connections past the descriptor limit.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslSocket>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "tests/devservice/https_client.h"
+#include "tests/devservice/service_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+class LocalService : public ::testing::Test {
+protected:
+    Headers controlKey() const {
+        return {{"X-Control-Key", QByteArray::fromStdString(service.control_key())}};
+    }
+
+    // Sends the bytes as they are over TLS and returns everything the service answers before it hangs up.
+    QByteArray exchange(const QByteArray& bytes) {
+        QSslSocket socket;
+        auto tls = QSslConfiguration::defaultConfiguration();
+        tls.setCaCertificates(
+            QSslCertificate::fromPath(QString::fromStdString(testing_support::devCaFile())));
+        socket.setSslConfiguration(tls);
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), service.port());
+        if (!socket.waitForEncrypted(10000)) {
+            ADD_FAILURE() << "no TLS session: " << socket.errorString().toStdString();
+            return {};
+        }
+        socket.write(bytes);
+        QByteArray answer;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (socket.state() == QAbstractSocket::ConnectedState && elapsed.elapsed() < 10000) {
+            socket.waitForReadyRead(200);
+            answer += socket.readAll();
+        }
+        return answer + socket.readAll();
+    }
+
+    devservice::DevService service{testing_support::localServiceOptions()};
+    HttpsClient client{service.port(), QString::fromStdString(testing_support::devCaFile())};
+};
+
+struct MalformedCase {
+    const char* name;
+    QByteArray request;
+    int status;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class MalformedHttp : public LocalService, public ::testing::WithParamInterface<MalformedCase> {};
+
+// A client that sends bad HTTP gets an error status, and the test that drives it sees an unexpected request.
+TEST_P(MalformedHttp, IsAnsweredAndRecordedAsUnexpected) {
+    const auto answer = exchange(GetParam().request);
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 " + QByteArray::number(GetParam().status) + " "))
+        << answer.left(200).toStdString();
+    EXPECT_TRUE(answer.contains("\"error\":")) << answer.left(400).toStdString();
+    EXPECT_EQ(service.recorder().unexpected().size(), 1u);
+    EXPECT_TRUE(service.recorder().requests().empty()) << "it reached no route";
+}
+
+const QByteArray longPath = "/" + QByteArray(100 * 1024, 'p');
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, MalformedHttp,
+    ::testing::Values(
+        MalformedCase{"BadRequestLine", "GARBAGE\r\n\r\n", 400},
+        MalformedCase{"UnknownVersion", "GET /ping HTTP/3.0\r\nHost: a\r\n\r\n", 400},
+        MalformedCase{"UnknownMinorVersion", "GET /ping HTTP/1.7\r\nHost: a\r\n\r\n", 400},
+        MalformedCase{"NegativeLength", "POST /ping HTTP/1.1\r\nHost: a\r\nContent-Length: -5\r\n\r\n", 400},
+        MalformedCase{"TwoLengths",
+                      "POST /ping HTTP/1.1\r\nHost: a\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd",
+                      400},
+        MalformedCase{"BadChunk",
+                      "POST /ping HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+        MalformedCase{"HugeHeaders",
+                      "GET /ping HTTP/1.1\r\nHost: a\r\nX-Big: " + QByteArray(9000, 'h') + "\r\n\r\n", 431},
+        MalformedCase{"HugePath", "GET " + longPath + " HTTP/1.1\r\nHost: a\r\n\r\n", 431},
+        MalformedCase{"BodyOverTheLimit", "POST /ping HTTP/1.1\r\nHost: a\r\nContent-Length: 9000000\r\n\r\n",
+                      413}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalService, LargeBodiesAreKeptAsLengthDigestAndPrefix) {
+    const QByteArray large(8 * 1024 * 1024 - 4096, 'b');
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(client.send("POST", "/nowhere", large).status, 404);
+    }
+    EXPECT_EQ(client.send("POST", "/nowhere", "small body").status, 404);
+    for (const auto& log : {service.recorder().requests(), service.recorder().unexpected()}) {
+        ASSERT_EQ(log.size(), 7u);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(log[i].body_size, static_cast<std::size_t>(large.size()));
+            EXPECT_LE(log[i].body.size(), 1024u);
+            EXPECT_EQ(log[i].body, std::string(log[i].body.size(), 'b'));
+            EXPECT_EQ(log[i].body_sha256.size(), 64u);
+        }
+        EXPECT_EQ(log[6].body, "small body") << "small bodies stay whole";
+        EXPECT_TRUE(log[6].body_sha256.empty());
+    }
+    // What the control interface shows of a cut body.
+    const auto document =
+        QJsonDocument::fromJson(client.send("GET", "/control/requests", {}, controlKey()).body);
+    const auto first = document.object().value("requests").toArray().first().toObject();
+    EXPECT_EQ(first.value("body_size").toInteger(), large.size());
+    EXPECT_EQ(first.value("body_sha256").toString().size(), 64);
+}
+
+TEST(RequestLog, KeepsTheNewestWithinEntriesAndBytes) {
+    devservice::RequestLogLimits limits;
+    limits.entries = 4;
+    limits.bytes = 3000;
+    limits.whole_body = 1000;
+    limits.prefix = 10;
+    devservice::RequestLog log(limits);
+    for (int i = 0; i < 10; ++i) {
+        log.add({"POST", "/" + std::to_string(i), std::string(900, 'x')});
+    }
+    auto entries = log.entries();
+    ASSERT_EQ(entries.size(), 3u) << "three bodies of 900 bytes fit into 3000";
+    EXPECT_EQ(entries.front().target, "/7");
+    EXPECT_LE(log.bytes(), limits.bytes);
+    for (int i = 0; i < 10; ++i) {
+        log.add({"GET", "/small" + std::to_string(i), {}});
+    }
+    entries = log.entries();
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries.front().target, "/small6");
+    log.add({"POST", "/large", std::string(5000, 'y')});
+    EXPECT_EQ(log.entries().back().body, std::string(10, 'y'));
+    EXPECT_EQ(log.entries().back().body_size, 5000u);
+    log.clear();
+    EXPECT_TRUE(log.entries().empty());
+    EXPECT_EQ(log.bytes(), 0u);
+}
+
+struct ControlCase {
+    const char* name;
+    const char* target;
+    const char* body;
+};
+
+void PrintTo(const ControlCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BadControlValues : public LocalService, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(BadControlValues, AreRefusedWithTheReason) {
+    const auto answer = client.send("POST", GetParam().target, GetParam().body, controlKey());
+    EXPECT_EQ(answer.status, 400) << answer.body.toStdString();
+    EXPECT_FALSE(QJsonDocument::fromJson(answer.body).object().value("error").toString().isEmpty());
+    // Nothing of a refused script is kept: the route answers as before.
+    EXPECT_EQ(client.send("GET", "/ping").status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Control, BadControlValues,
+    ::testing::Values(
+        ControlCase{"StatusAsText", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"status":"503"}]})"},
+        ControlCase{"StatusTooLarge", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"status":99999}]})"},
+        ControlCase{"StatusNegative", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"status":-1}]})"},
+        ControlCase{"DelayThatWraps", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"delay_ms":9223372036854775807}]})"},
+        ControlCase{"DelayNegative", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"delay_ms":-5}]})"},
+        ControlCase{"DelayAsText", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"delay_ms":"5"}]})"},
+        ControlCase{"ChunkedAsText", "/control/script",
+                    R"({"method":"GET","path":"/ping","replies":[{"chunked":"yes"}]})"},
+        ControlCase{"ClockStepTooFar", "/control/advance_clock", R"({"seconds":9223372036854775807})"},
+        ControlCase{"ClockStepAsText", "/control/advance_clock", R"({"seconds":"60"})"},
+        ControlCase{"ClockStepMissing", "/control/advance_clock", R"({})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalService, GoodControlValuesStillWork) {
+    const auto scripted = client.send(
+        "POST", "/control/script",
+        R"({"method":"GET","path":"/ping","replies":[{"status":503,"body":"busy","delay_ms":5}]})",
+        controlKey());
+    EXPECT_EQ(scripted.status, 200) << scripted.body.toStdString();
+    const auto answer = client.send("GET", "/ping");
+    EXPECT_EQ(answer.status, 503);
+    EXPECT_EQ(answer.body, "busy");
+    EXPECT_EQ(client.send("POST", "/control/advance_clock", R"({"seconds":-60})", controlKey()).status, 200);
+}
+
+int openDescriptors() {
+    return static_cast<int>(
+        QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
+}
+
+std::chrono::microseconds processorTime() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+int connectTo(int fd, std::uint16_t port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+}
+
+// A burst of connections that exhausts the descriptors leaves every accept loop listening: the web port
+// answers again once descriptors are free, and the bridges wait instead of spinning meanwhile.
+TEST_F(LocalService, AcceptLoopsOutliveTheDescriptorLimit) {
+    ASSERT_EQ(client.send("GET", "/ping").status, 200);
+    const auto bridgePort = service.bridges()->ports().begin()->second.tcp;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int web = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(web, 0);
+    rlimit low = before;
+    low.rlim_cur = static_cast<rlim_t>(openDescriptors() + 24);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> burst;
+    for (int i = 0; i < 200; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) {
+            break;
+        }
+        burst.push_back(fd);
+        connectTo(fd, bridgePort);  // the kernel completes it whether or not the bridge can accept
+    }
+    std::this_thread::sleep_for(200ms);
+    EXPECT_EQ(connectTo(web, service.port()), 0);
+    std::this_thread::sleep_for(200ms);
+    const auto busyFrom = processorTime();
+    std::this_thread::sleep_for(1s);
+    const auto spent = processorTime() - busyFrom;
+    for (const int fd : burst) {
+        ::close(fd);
+    }
+    ::close(web);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_LT(spent, 300ms) << "an accept loop spun while descriptors were out";
+    EXPECT_GT(burst.size(), 0u);
+    int status = 0;
+    for (int attempt = 0; attempt < 3 && status != 200; ++attempt) {
+        status = client.send("GET", "/ping").status;
+    }
+    EXPECT_EQ(status, 200) << "the web port stopped accepting";
+}
+
+}  // namespace
