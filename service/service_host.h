@@ -23,8 +23,13 @@ struct ServiceUser {
     std::int32_t userId = 0;
     QString email;
     QString authToken;  // a secret: never logged
+    QString region;
     QString countryCode;
     QString countryName;
+    QString city;
+    QString asn;
+    QString internetProvider;
+    bool hasIspContract = false;
 };
 
 // What the web-service features need of the application object, which installs
