@@ -177,6 +177,8 @@ public:
 
     std::optional<scanner_helper::DiscoveredApp> discovery_info;
     OptimizedPing optimized_ping;
+    // The latency the optimisation would give, as the application controller last estimated it; GUI thread.
+    OptimizedPing boosted_ping;
 
 signals:
     void enabled();
