@@ -68,8 +68,8 @@ TEST(WildcardNamePattern, MatchesByPrefixAndSuffix) {
     const std::vector<WildcardCase> cases = {
         {L"*", {L"", L"x.exe"}, {}},
         {L"", {L"", L"x.exe"}, {}},
-        {L"abc", {L"abc", L"abcdef"}, {L"ab", L"xabc"}},
-        {L"*.exe", {L".exe", L"game.exe"}, {L"game.exe2", L"game.EXE"}},
+        {L"abc", {L"abc", L"abcdef"}, {L"ab", L"xabc", L""}},
+        {L"*.exe", {L".exe", L"game.exe"}, {L"game.exe2", L"game.EXE", L""}},
         {L"launcher*", {L"launcher", L"launcher64.exe"}, {L"xlauncher"}},
         {L"ab*ba", {L"abba", L"abxba", L"aba"}, {L"ab", L"ba"}},
     };
