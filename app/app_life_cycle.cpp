@@ -56,7 +56,11 @@ void MorvaneApp::init(DiskStorage* storage) {
     storage_ = storage;
     setHotKeyErrorReporter([this](const QString& title, const QString& text) { showError(title, text); });
 
-    // The memory-usage report's timer (option print-memory-usage) joins here with the report.
+    if (hasOption("print-memory-usage")) {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, &MorvaneApp::reportMemoryUsage);
+        timer->start(1000);
+    }
     portalApiUrl_ = commandLine_.portalapi.empty()
                         ? defaultPortalApiUrl()
                         : QStringLiteral("https://") + QString::fromStdString(commandLine_.portalapi);

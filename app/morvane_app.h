@@ -25,6 +25,7 @@
 #include "model/datacenter.h"
 #include "model/initial_data.h"
 #include "model/ip_group_map.h"
+#include "platform/win/process_memory.h"
 #include "platform/libmorvane/web_service.h"
 
 class AppLoginHost;
@@ -172,6 +173,12 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     void setTimings(Timings timings) { timings_ = std::move(timings); }
+    // Prints the memory counters and their change to stderr and the log (option print-memory-usage).
+    void reportMemoryUsage();
+    void setMemoryCounterSource(std::function<bool(ProcessMemoryCounters&)> source) {
+        memoryCounters_ = std::move(source);
+    }
+
     // Where reports, error events and analytics go; null puts back "none".
     void setSessionReports(std::unique_ptr<SessionReports> reports);
     SessionReports& sessionReports() { return *reports_; }
@@ -406,6 +413,10 @@ private:
     mutable std::mutex socketsMutex_;
 
     Timings timings_;
+    ProcessMemoryCounters previousMemory_;
+    std::function<bool(ProcessMemoryCounters&)> memoryCounters_ = [](ProcessMemoryCounters& counters) {
+        return getProcessMemoryInfo(counters);
+    };
     std::unique_ptr<SessionReports> reports_ = std::make_unique<NoSessionReports>();
 };
 
