@@ -11,10 +11,10 @@ namespace devservice {
 struct RecordedRequest {
     std::string method;
     std::string target;
-    std::string body;                            // whole, or only its first bytes when body_sha256 is set
-    std::map<std::string, std::string> headers;  // names in lower case
-    std::size_t body_size = 0;                   // of the body as it arrived
-    std::string body_sha256;                     // hex digest of a body too large to keep; empty otherwise
+    std::string body;                              // whole, or only its first bytes when body_sha256 is set
+    std::map<std::string, std::string> headers{};  // names in lower case
+    std::size_t body_size = 0;                     // of the body as it arrived
+    std::string body_sha256{};                     // hex digest of a body too large to keep; empty otherwise
 };
 
 struct RequestLogLimits {
