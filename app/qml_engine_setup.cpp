@@ -33,9 +33,15 @@ Window* findWindow(QObject* root, const QString& name) {
 }  // namespace
 
 void installInterfaceFonts() {
+    const QString fonts = QStringLiteral(":/qt/qml/morvane/content/fonts/");
     for (const char* weight : {"Light", "Regular", "Bold"}) {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/qt/qml/morvane/content/fonts/LexendExa-%1.ttf").arg(weight));
+        QFontDatabase::addApplicationFont(fonts + QStringLiteral("LexendExa-%1.ttf").arg(weight));
     }
+    // Text without a family of its own is set in the interface's text family.
+    for (const char* weight : {"Light", "Regular", "Medium", "Bold"}) {
+        QFontDatabase::addApplicationFont(fonts + QStringLiteral("Ubuntu-%1.ttf").arg(weight));
+    }
+    QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
     // The display type's own family is not ours to ship; its names resolve to our wide family.
     for (const char* name : {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt",
                              "Organetto BoldExt", "Organetto UltraBoldExt"}) {

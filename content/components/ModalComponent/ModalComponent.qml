@@ -63,18 +63,18 @@ Popup {
         Row {
             anchors.right: parent.right
             spacing: 12
-            Button {
+            DialogButton {
                 objectName: "modalLeftButton"
                 visible: modal.buttonLeftText !== ""
                 text: modal.buttonLeftText
-                highlighted: modal.isLeftButtonFocused
+                primary: modal.isLeftButtonFocused
                 onClicked: modal.leftButtonClicked()
             }
-            Button {
+            DialogButton {
                 objectName: "modalRightButton"
                 visible: modal.buttonRightText !== ""
                 text: modal.buttonRightText
-                highlighted: !modal.isLeftButtonFocused
+                primary: !modal.isLeftButtonFocused
                 onClicked: modal.rightButtonClicked()
             }
         }

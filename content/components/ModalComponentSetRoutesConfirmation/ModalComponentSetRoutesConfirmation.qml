@@ -27,8 +27,8 @@ Popup {
         }
         Row {
             spacing: 12
-            Button { objectName: "confirmationCancel"; text: qsTr("Cancel"); onClicked: confirmation.leftButtonClicked() }
-            Button {
+            DialogButton { objectName: "confirmationCancel"; primary: false; text: qsTr("Cancel"); onClicked: confirmation.leftButtonClicked() }
+            DialogButton {
                 objectName: "confirmationLeave"
                 text: qsTr("Yes, I want to leave")
                 onClicked: confirmation.rightButtonSetRoutesClicked()

@@ -31,7 +31,7 @@ Rectangle {
             font.pixelSize: 16 * resizeAspectRatio
             color: "#C5C8CE"
         }
-        Button {
+        DialogButton {
             objectName: "onboardingContinue"
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("Continue")

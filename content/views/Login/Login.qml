@@ -8,6 +8,8 @@ import QtQuick.Layouts
 Rectangle {
     id: loginPage
     property bool isLoading: false
+    // The form waits while the update check or an automatic sign-in runs.
+    readonly property bool showForm: !main.needsUpdate && !main.autoLoginEnabled
     color: "#0B0C0F"
     radius: main.radiusWindow
 
@@ -58,32 +60,41 @@ Rectangle {
             font.pixelSize: 22
             font.weight: Font.Medium
         }
-        TextField {
+        FormField {
             id: email
             objectName: "loginEmail"
             Layout.fillWidth: true
             placeholderText: qsTr("E-mail")
+            visible: loginPage.showForm
             enabled: !loginPage.isLoading && !main.needsUpdate
         }
-        TextField {
+        FormField {
             id: password
             objectName: "loginPassword"
             Layout.fillWidth: true
             placeholderText: qsTr("Password")
+            visible: loginPage.showForm
             echoMode: TextInput.Password
             enabled: email.enabled
             onAccepted: signIn.clicked()
         }
-        Button {
+        DialogButton {
             id: signIn
             objectName: "loginButton"
             Layout.fillWidth: true
+            Layout.topMargin: 6
+            visible: loginPage.showForm
             text: loginPage.isLoading ? LoginController.loginStatus || qsTr("Signing in…") : qsTr("Sign in")
             enabled: email.enabled && email.text !== "" && password.text !== ""
             onClicked: {
                 errorText.text = ""
                 loginPage.isLoading = LoginController.startLogin(email.text, password.text, true)
             }
+        }
+        BusyIndicator {
+            Layout.alignment: Qt.AlignHCenter
+            visible: !loginPage.showForm
+            running: visible
         }
         Text {
             id: errorText
