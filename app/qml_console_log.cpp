@@ -26,7 +26,20 @@ std::string QmlConsoleLog::formatLine(int level, const std::string& message) con
         }
     }
     const char* colour = level == Log::Error ? "red" : level == Log::Warning ? "orange" : "";
-    return std::string("<font color='") + colour + "'>[" + Log::levelName(level) + "] " + message + "</font>";
+    // Log lines carry service data (URLs, names, replies); the console shows
+    // them as text, never as markup.
+    std::string escaped;
+    escaped.reserve(message.size());
+    for (const char c : message) {
+        switch (c) {
+        case '&': escaped += "&amp;"; break;
+        case '<': escaped += "&lt;"; break;
+        case '>': escaped += "&gt;"; break;
+        case '"': escaped += "&quot;"; break;
+        default: escaped += c;
+        }
+    }
+    return std::string("<font color='") + colour + "'>[" + Log::levelName(level) + "] " + escaped + "</font>";
 }
 
 void QmlConsoleLog::write(int level, const std::string& message) {

@@ -6,8 +6,8 @@
 
 #include "core/log.h"
 
-// Feeds the in-app log window: coloured HTML lines, optionally only those
-// that contain one of the filters.
+// Feeds the in-app log window: coloured HTML lines with the message escaped,
+// optionally only those that contain one of the filters.
 class QmlConsoleLog final : public Log::Writer {
 public:
     // Throws std::logic_error once the first line has been written.

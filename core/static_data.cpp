@@ -42,7 +42,11 @@ const LanguageInfo& defaultLanguageFor(QLocale::Language systemLanguage) {
     return languages.front();
 }
 
-const LanguageInfo& defaultLanguage() { return defaultLanguageFor(QLocale::system().language()); }
+const LanguageInfo& defaultLanguage() {
+    // Chosen once: a later change of the system language leaves the interface as it started.
+    static const LanguageInfo& chosen = defaultLanguageFor(QLocale::system().language());
+    return chosen;
+}
 
 const LanguageInfo& findLanguage(const QString& code) {
     for (const auto& info : supportedLanguages()) {

@@ -32,7 +32,8 @@ struct LanguageInfo {
 const std::vector<LanguageInfo>& supportedLanguages();
 // The entry for a full code; an empty or unlisted code gives defaultLanguage().
 const LanguageInfo& findLanguage(const QString& code);
-// The entry whose language is the system locale's, else "en_US".
+// The entry whose language is the system locale's, else "en_US"; chosen on the
+// first call and kept for the rest of the process.
 const LanguageInfo& defaultLanguage();
 // Same, for a given system language (what defaultLanguage() asks the system for).
 const LanguageInfo& defaultLanguageFor(QLocale::Language systemLanguage);

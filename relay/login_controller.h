@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class SsoFlow;
 // on the session's I/O thread and comes back through posts to this object.
 class LoginController : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(QString loginStatus READ loginStatus NOTIFY loginStatusChanged)
     Q_PROPERTY(int loginProgress READ loginProgress NOTIFY loginProgressChanged)
 public:

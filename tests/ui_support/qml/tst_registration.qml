@@ -1,0 +1,31 @@
+import QtQuick
+import QtTest
+import morvane 1.0
+import BuildInfo 1.0
+import BlurInterface 1.0
+
+TestCase {
+    name: "Registration"
+
+    function test_version_is_the_client_version() {
+        compare(BuildInfo.getMorvaneVersion(), "5.20.1")
+        compare(BuildInfo.getMorvaneVersion(), BuildInfo.getMorvaneVersion())
+    }
+
+    function test_blur_interface_is_the_native_instance() {
+        verify(BlurInterface === nativeBlur)
+    }
+
+    function test_one_login_controller_serves_every_file() {
+        var other = Qt.createQmlObject(
+            'import QtQuick; import morvane 1.0; QtObject { property var controller: LoginController }',
+            this, "other")
+        verify(other.controller !== null && other.controller !== undefined)
+        verify(other.controller === LoginController)
+        other.destroy()
+    }
+
+    function test_engine_requests_go_without_http2() {
+        verify(!nativeProbe.engineRequestAllowsHttp2())
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+class QQmlEngine;
+
+// Registers the client's native QML types: the module "morvane" 1.0 with the
+// types of every folder that has them, and the single-type modules
+// "BuildInfo" and "BlurInterface". Once per process (later calls do
+// nothing), on the GUI thread, before QML loads.
+void registerMorvaneQmlTypes();
+
+// Gives one engine the image providers ("appicon", "processicon", "cache") and the network factory that keeps its
+// requests off HTTP/2. The factory outlives every engine.
+void installQmlEngineSupport(QQmlEngine& engine);
+
+// The types of the folders that cannot link Qt Qml themselves.
+void register_relay_qml_types();
