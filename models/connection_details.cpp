@@ -11,6 +11,7 @@
 #include "model/network_map.h"
 #include "model/socket.h"
 #include "models/models_host.h"
+#include "models/socket_events.h"
 #include "models/time_texts.h"
 
 namespace {
@@ -92,6 +93,9 @@ void ConnectionDetails::startTracking() {
         connect(refreshTimer_, &QTimer::timeout, this, &ConnectionDetails::refresh);
     }
     refreshTimer_->start(1000);
+    connect(&SocketEvents::instance(), &SocketEvents::socketCreated, this,
+            &ConnectionDetails::onSocketCreated);
+    connect(&SocketEvents::instance(), &SocketEvents::socketClosed, this, &ConnectionDetails::onSocketClosed);
     for (const auto& socket : host->socketsOfConnection(connectionId())) {
         onSocketCreated(socket);
     }

@@ -5,6 +5,7 @@
 #include "model/connection.h"
 #include "model/socket.h"
 #include "models/connection_details.h"
+#include "models/socket_events.h"
 #include "tests/models/models_fixture.h"
 
 using World = models_testing::TwoGamesWorld;
@@ -96,20 +97,22 @@ void ConnectionDetailsTest::followsOnlyItsOwnSockets() {
 
     QSignalSpy changed(&routes, &RoutesDetailsModel::dataChanged);
     QSignalSpy inserted(&routes, &RoutesDetailsModel::rowsInserted);
+    // The application object's announcements reach every open details object.
+    SocketEvents& events = SocketEvents::instance();
     const auto foreign = sockets.make(*other, 4, 5);
-    details.onSocketCreated(foreign);
+    emit events.socketCreated(foreign);
     foreign->closed = true;
-    details.onSocketClosed(foreign);
+    emit events.socketClosed(foreign);
     QCOMPARE(routes.rowCount(), 1);
     QCOMPARE(changed.size(), 0);
 
     const auto unknownBridge = sockets.make(*mine, 2, 6);
-    details.onSocketCreated(unknownBridge);
+    emit events.socketCreated(unknownBridge);
     QCOMPARE(inserted.size(), 1);
     QVERIFY(world.logged("BS #6 not found"));
     QCOMPARE(routes.getRouteName(0), QString());
     unknownBridge->closed = true;
-    details.onSocketClosed(unknownBridge);
+    emit events.socketClosed(unknownBridge);
     QCOMPARE(changed.size(), 1);
     QCOMPARE(routes.index(0, 1).data(Qt::DisplayRole).toString(), QStringLiteral("Lost"));
 }
