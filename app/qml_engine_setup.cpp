@@ -15,6 +15,9 @@
 #include "app/morvane_app.h"
 #include "core/build_info.h"
 #include "core/log.h"
+#include "core/log_feeders.h"
+#include "core/settings/disk_storage.h"
+#include "service/analytics_client.h"
 
 namespace {
 
@@ -76,24 +79,40 @@ QString onRootObjectCreated(QObject* root, const QUrl& url, MorvaneApp& app) {
     return message;
 }
 
-QJsonObject qmlLoadFailureProperties(const QmlLoadFailure& failure) {
+AnalyticsProperties qmlLoadFailureProperties(const QmlLoadFailure& failure) {
     const QDir appDir(failure.applicationDir);
-    const auto yesNo = [](bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); };
-    QJsonObject properties{
-        {"client_version", QString::fromStdString(buildVersion())},
-        {"module", failure.module},
-        {"error", failure.warnings.join('\n')},
-        {"library_paths", failure.libraryPaths.join(';')},
-        {"import_paths", failure.importPaths.join(';')},
+    const auto yesNo = [](bool value) { return std::string(value ? "yes" : "no"); };
+    AnalyticsProperties properties{
+        {"client_version", buildVersion()},
+        {"module", failure.module.toStdString()},
+        {"error", failure.warnings.join('\n').toStdString()},
+        {"library_paths", failure.libraryPaths.join(';').toStdString()},
+        {"import_paths", failure.importPaths.join(';').toStdString()},
         {"has_qt_conf", yesNo(appDir.exists(QStringLiteral("qt6.conf")) || appDir.exists(QStringLiteral("qt.conf")))},
         {"has_qt_dir", yesNo(QFileInfo::exists(QStringLiteral("C:\\Qt")))},
         {"has_qml_dir", yesNo(appDir.exists(QStringLiteral("qml")))},
-        {"QT_PLUGIN_PATH", failure.pluginPathVariable},
+        {"QT_PLUGIN_PATH", failure.pluginPathVariable.toStdString()},
     };
     if (!failure.email.isEmpty()) {
-        properties.insert(QStringLiteral("email"), failure.email);
+        properties.emplace_back("email", failure.email.toStdString());
     }
     return properties;
+}
+
+void reportQmlLoadFailure(const QQmlApplicationEngine& engine, const QUrl& url, DiskStorage* storage) {
+    const std::vector<std::string> warnings = qmlLoadWarnings();
+    if (warnings.empty()) {
+        return;
+    }
+    QmlLoadFailure failure{url.toString(), {}, QCoreApplication::libraryPaths(), engine.importPathList(),
+                           QCoreApplication::applicationDirPath(), qEnvironmentVariable("QT_PLUGIN_PATH"), {}};
+    for (const std::string& warning : warnings) {
+        failure.warnings.append(QString::fromStdString(warning));
+    }
+    if (storage) {
+        failure.email = storage->user.email.read().toString();
+    }
+    AnalyticsClient::sendPreLoginEvent("qml_module_load_failed", qmlLoadFailureProperties(failure));
 }
 
 QString graphicsApiName(int api) {

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
+#include "service/service_host.h"
+
+class DiskStorage;
 class MorvaneApp;
 class QObject;
 class QQmlApplicationEngine;
@@ -33,7 +35,12 @@ struct QmlLoadFailure {
     QString pluginPathVariable;
     QString email;
 };
-QJsonObject qmlLoadFailureProperties(const QmlLoadFailure& failure);
+// The properties of the "qml_module_load_failed" event, in the order the service expects.
+AnalyticsProperties qmlLoadFailureProperties(const QmlLoadFailure& failure);
+
+// Reports a failed load of Root to analytics, before anybody signed in: only when the load
+// left warnings behind; waits for the send.
+void reportQmlLoadFailure(const QQmlApplicationEngine& engine, const QUrl& url, DiskStorage* storage);
 
 // The name of a Qt Quick graphics back-end value.
 QString graphicsApiName(int api);

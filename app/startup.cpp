@@ -209,6 +209,7 @@ int runClient(int argc, char** argv) {
     engine->load(qmlRootUrl);
     setQmlRootLoaded(true);
     if (!loadFailure.isEmpty()) {
+        reportQmlLoadFailure(*engine, qmlRootUrl, storage);
         throw std::runtime_error(loadFailure.toStdString());
     }
     if (hasLog()) {

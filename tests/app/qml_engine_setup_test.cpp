@@ -87,6 +87,15 @@ private slots:
         QVERIFY(logged(error.toStdString()));
     }
 
+    static std::string valueOf(const AnalyticsProperties& properties, const std::string& key) {
+        for (const auto& [name, value] : properties) {
+            if (name == key) {
+                return value;
+            }
+        }
+        return "<absent>";
+    }
+
     void failureProperties() {
         QTemporaryDir dir;
         QFile conf(dir.filePath(QStringLiteral("qt.conf")));
@@ -95,17 +104,19 @@ private slots:
         QmlLoadFailure failure{QStringLiteral("qrc:/x/Root.qml"), {QStringLiteral("one"), QStringLiteral("two")},
                                {QStringLiteral("/a"), QStringLiteral("/b")}, {QStringLiteral("qrc:/qt/qml")},
                                dir.path(), QString(), QString()};
-        QJsonObject properties = qmlLoadFailureProperties(failure);
-        QCOMPARE(properties.value("error").toString(), QStringLiteral("one\ntwo"));
-        QCOMPARE(properties.value("library_paths").toString(), QStringLiteral("/a;/b"));
-        QCOMPARE(properties.value("has_qt_conf").toString(), QStringLiteral("yes"));
-        QCOMPARE(properties.value("has_qml_dir").toString(), QStringLiteral("no"));
-        QVERIFY(!properties.contains("email"));
+        AnalyticsProperties properties = qmlLoadFailureProperties(failure);
+        QCOMPARE(properties.front().first, std::string("client_version"));
+        QCOMPARE(properties.back().first, std::string("QT_PLUGIN_PATH"));
+        QCOMPARE(valueOf(properties, "error"), std::string("one\ntwo"));
+        QCOMPARE(valueOf(properties, "library_paths"), std::string("/a;/b"));
+        QCOMPARE(valueOf(properties, "has_qt_conf"), std::string("yes"));
+        QCOMPARE(valueOf(properties, "has_qml_dir"), std::string("no"));
+        QCOMPARE(valueOf(properties, "email"), std::string("<absent>"));
         failure.email = QStringLiteral("player@morvane.test");
         failure.applicationDir = QDir::tempPath() + QStringLiteral("/does-not-exist");
         properties = qmlLoadFailureProperties(failure);
-        QCOMPARE(properties.value("email").toString(), failure.email);
-        QCOMPARE(properties.value("has_qt_conf").toString(), QStringLiteral("no"));
+        QCOMPARE(properties.back(), std::make_pair(std::string("email"), std::string("player@morvane.test")));
+        QCOMPARE(valueOf(properties, "has_qt_conf"), std::string("no"));
     }
 
     void engineFindsModuleHubAndLayers() {
