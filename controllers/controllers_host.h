@@ -12,6 +12,7 @@
 class AppsRegistry;
 class DiskStorage;
 class LibraryMapAccess;
+class NetworkMap;
 struct InitialData;
 
 // A city of the network map's city table.
@@ -31,6 +32,8 @@ public:
 
     // The relay client's way to the library's network map; empty before the client runs.
     virtual std::shared_ptr<LibraryMapAccess> libraryAccess() = 0;
+    // The route-estimation network map; empty before it is built and after logout.
+    virtual std::shared_ptr<NetworkMap> networkMap() = 0;
     // Whether the application object holds a network map.
     virtual bool isNetworkMapStarted() = 0;
     // Builds the network map and loads the applications after sign-in; false when refused.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "controllers/controllers_host.h"
+#include "model/network_map.h"
 
 namespace controllers_testing {
 
@@ -30,6 +31,7 @@ public:
     TestControllersHost& operator=(const TestControllersHost&) = delete;
 
     std::shared_ptr<LibraryMapAccess> libraryAccess() override { return access; }
+    std::shared_ptr<NetworkMap> networkMap() override { return map; }
     bool isNetworkMapStarted() override { return mapStarted; }
     bool startNetworkMap(QSharedPointer<InitialData>) override {
         calls << QStringLiteral("startNetworkMap");
@@ -52,6 +54,7 @@ public:
     }
 
     std::shared_ptr<LibraryMapAccess> access;
+    std::shared_ptr<NetworkMap> map;
     AppsRegistry* registry = nullptr;
     DiskStorage* settings = nullptr;
     std::map<std::uint32_t, CityRecord> cities;
