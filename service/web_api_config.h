@@ -36,6 +36,17 @@ struct WebApiConfig {
     QString analyticsTokenStaging = QStringLiteral("local-analytics-token-staging");
     QList<QByteArray> analyticsPins = defaultAnalyticsPins();
 
+    // User messages: the list's path (followed by the language tag), its token header (the
+    // token behind a prefix) and client header, the reports' paths on the event host, their
+    // content type and the key of the token in their "session".
+    QString userMessagesPath = QStringLiteral("/v1/user_messages/");
+    QByteArray userMessagesTokenHeader = "Authorization";
+    QByteArray userMessagesTokenPrefix = "Bearer ";
+    Header userMessagesClientHeader{"X-Morvane-Client", "desktop"};
+    QString userMessagesReceivedPath = QStringLiteral("/v1/user_messages_received");
+    QString userMessagesShownPath = QStringLiteral("/v1/user_messages_shown");
+    QString userMessagesSessionKey = QStringLiteral("auth_token");
+
     QString remoteConfigPath = QStringLiteral("/v1/remote_config");
     QList<Header> remoteConfigHeaders{{"X-Morvane-Platform", "windows"},
                                       {"X-Morvane-Config-Key", "local-remote-config-key"}};

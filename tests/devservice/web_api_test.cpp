@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixedAnswer{"GET", "/v1/auth/public_key", 200, "BEGIN PUBLIC KEY"},
         FixedAnswer{"GET", "/v1/remote_config", 200, "win_default_method", remoteConfigHeaders},
         FixedAnswer{"GET", "/v1/banners/pt_BR", 200, "list"},
-        FixedAnswer{"GET", "/v1/user_messages/en-US", 200, "dismiss_action"},
+        FixedAnswer{"GET", "/v1/user_messages/en-US", 401, devservice::error_id::token_not_found},
         FixedAnswer{"GET", "/check_update?os=windows&version=5.20.1&nocache=42", 200, "download_url"},
         FixedAnswer{"GET", "/v1/statistics", 200, "users_online"},
         FixedAnswer{"POST", "/v1/ping_rule", 200, "threadsMax"},

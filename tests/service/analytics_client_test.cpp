@@ -24,13 +24,8 @@ protected:
         config.analyticsPreLoginUrl = QStringLiteral("https://%1/track_pre_login").arg(host);
         config.analyticsProfileUrl = QStringLiteral("https://%1/engage").arg(host);
         setWebApiConfig(config);
-        captureLogLines(lines);
         this->host.signedIn = signedInUser();
         this->host.session = QStringLiteral("session-3");
-    }
-    ~AnalyticsTest() override {
-        Log::resetForTesting();
-        setWebApiConfig({});
     }
     static AnalyticsTimings fast() {
         AnalyticsTimings timings;
@@ -57,17 +52,12 @@ protected:
         }
         return bodies;
     }
-    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    bool loggedStart(const std::string& start) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.rfind(start, 0) == 0; });
-    }
     void trackMany(AnalyticsClient& client, int count) {
         for (int i = 0; i < count; ++i) {
             client.track("event_" + std::to_string(i), {{"n", std::to_string(i)}});
         }
     }
 
-    std::vector<std::string> lines;
     TestServiceHost host;
 };
 

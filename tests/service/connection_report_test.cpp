@@ -51,10 +51,7 @@ constexpr std::uint32_t kConnectionId = 77;
 class ConnectionReportTest : public WebServiceTest {
 protected:
     ConnectionReportTest() {
-        auto config = webApiConfig();
-        config.eventHost = QStringLiteral("127.0.0.1:%1").arg(service.port());
-        setWebApiConfig(config);
-        captureLogLines(lines);
+        pointEventsHere();
         access->map = std::make_shared<libmorvane::NetworkMap>(
             std::make_shared<boost::asio::io_context>(),
             libmorvane::detail::read_world(boost::json::parse(kWorld).as_object()),
@@ -70,8 +67,6 @@ protected:
     }
     ~ConnectionReportTest() override {
         events.reset();
-        Log::resetForTesting();
-        setWebApiConfig({});
     }
 
     std::unique_ptr<App> makeApp(bool sendDirectRtt) {
@@ -134,9 +129,6 @@ protected:
         EXPECT_EQ(bodies.size(), 1u);
         return QJsonDocument::fromJson(QByteArray::fromStdString(bodies.back())).object();
     }
-    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-
-    std::vector<std::string> lines;
     TestServiceHost host;
     std::shared_ptr<DirectMapAccess> access = std::make_shared<DirectMapAccess>();
     std::unique_ptr<EventService> events;

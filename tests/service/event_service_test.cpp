@@ -16,24 +16,12 @@ namespace {
 
 class EventServiceTest : public WebServiceTest {
 protected:
-    EventServiceTest() {
-        auto config = webApiConfig();
-        config.eventHost = QStringLiteral("127.0.0.1:%1").arg(service.port());
-        setWebApiConfig(config);
-        captureLogLines(lines);
-    }
-    ~EventServiceTest() override {
-        Log::resetForTesting();
-        setWebApiConfig({});
-    }
+    EventServiceTest() { pointEventsHere(); }
     std::vector<std::string> events(std::size_t count) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return service.recorder().sink_bodies("events").size() >= count; }, 5000));
         QTest::qWait(50);  // the replies come back and are handled
         return service.recorder().sink_bodies("events");
     }
-    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-
-    std::vector<std::string> lines;
 };
 
 TEST_F(EventServiceTest, AnErrorEventCarriesTheSessionEnvelope) {

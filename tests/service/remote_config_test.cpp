@@ -150,11 +150,8 @@ TEST_F(RemoteConfigTest, DiagnosticsHideTheNewsblogAndKeepUnknownKeys) {
 }
 
 TEST_F(RemoteConfigTest, TheLocalServiceConfigurationArrivesWithTheFixedHeaders) {
-    std::vector<std::string> lines;
-    captureLogLines(lines);
     RemoteConfig config;
     fetch(config);
-    Log::resetForTesting();
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(config.defaultMethod(), "nfsdk");
     setCountry("DE");
@@ -194,11 +191,8 @@ TEST_F(RemoteConfigTest, AFailedFetchEndsTheWaitWithAnEmptyConfiguration) {
 
 TEST_F(RemoteConfigTest, WithoutEndpointsTheFetchFailsInsteadOfWaitingForever) {
     host.endpoints.clear();
-    std::vector<std::string> lines;
-    captureLogLines(lines);
     RemoteConfig config;
     fetch(config);
-    Log::resetForTesting();
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(arrivals, 0);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "[RemoteConfig] Fetch failed: WS Endpoints not defined"),

@@ -137,9 +137,40 @@ std::optional<DevResponse> check_analytics_single(const std::string& shape, cons
     return std::nullopt;
 }
 
+// {"session": {"auth_token": live token}, "items": [{"message_id", "timestamp"}...]}
+std::optional<DevResponse> check_messages_report(const bj::value& document, const TokenCheck& live_token) {
+    const auto* report = document.if_object();
+    const auto* session = report != nullptr ? report->if_contains("session") : nullptr;
+    const auto* items = report != nullptr ? report->if_contains("items") : nullptr;
+    if (session == nullptr || !session->is_object() || items == nullptr || !items->is_array()) {
+        return refuse("A messages report needs session and items");
+    }
+    const auto* token = session->get_object().if_contains("auth_token");
+    if (session->get_object().size() != 1 || token == nullptr || !token->is_string()) {
+        return refuse("The report's session holds only auth_token");
+    }
+    if (!live_token(std::string(token->get_string()))) {
+        return error_reply(401, "The report's token is not live");
+    }
+    for (const auto& item : items->get_array()) {
+        const auto* entry = item.if_object();
+        if (entry == nullptr || entry->size() != 2 || !entry->contains("message_id") ||
+            !has_type(entry->at("message_id"), Type::Integer) || !entry->contains("timestamp") ||
+            !has_type(entry->at("timestamp"), Type::Integer)) {
+            return refuse("A report item is {message_id, timestamp}");
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<DevResponse> check_shape(const StaticRoute& route, const std::string& body,
                                        const TokenCheck& live_token) {
     const auto& shape = route.shape;
+    if (shape == "user_messages_report") {
+        boost::system::error_code ec;
+        const auto document = bj::parse(body, ec);
+        return ec ? refuse("The body is not JSON") : check_messages_report(document, live_token);
+    }
     if (shape.rfind("analytics_", 0) == 0) {
         boost::system::error_code ec;
         const auto document = bj::parse(body, ec);
