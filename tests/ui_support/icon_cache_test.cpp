@@ -1,4 +1,3 @@
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +12,7 @@
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 #include "tests/ui_support/http_test_server.h"
+#include "tests/ui_support/test_images.h"
 #include "tests/ui_support/test_ui_support_host.h"
 #include "ui_support/app_icon_provider.h"
 #include "ui_support/icon_cache.h"
@@ -20,13 +20,7 @@
 namespace {
 
 QByteArray png(Qt::GlobalColor colour) {
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes({8, 8}, colour);
 }
 
 libmorvane::AppID app(int id) {
