@@ -136,7 +136,7 @@ void MorvaneApp::start(bool first) {
                                      isDivertDriverAvailable(DivertDriver::WinpkFilter)},
                                     {QStringLiteral("nfsdk_available"),
                                      isDivertDriverAvailable(DivertDriver::NetFilterSdk)}});
-        // The system-tweak advice joins here.
+        adviseSystemTweaks();
     }
     trafficShaper_ = std::make_shared<TrafficShaper>();
     if (driver == DivertDriver::NetFilterSdk) {

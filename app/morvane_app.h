@@ -39,6 +39,7 @@ class DialogCallback;
 class DiskStorage;
 class QNetworkAccessManager;
 class QTimer;
+class QJsonObject;
 class QNetworkInformation;
 class App;
 class MessageDialog;
@@ -173,6 +174,12 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     void setTimings(Timings timings) { timings_ = std::move(timings); }
+    // The system tweaks' state as the diagnostics event "config" carries it (runs fsutil: up to 30 s).
+    QJsonObject systemTweaksConfig();
+    void adviseSystemTweaks();
+    // Switches peer-to-peer update delivery off after telling the user; at every sign-in.
+    void adviseDeliveryOptimization();
+
     // Prints the memory counters and their change to stderr and the log (option print-memory-usage).
     void reportMemoryUsage();
     void setMemoryCounterSource(std::function<bool(ProcessMemoryCounters&)> source) {

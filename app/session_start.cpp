@@ -118,7 +118,8 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
         }
     }
     emit appsLoaded();
-    // The delivery-optimisation advice and the multi-internet discovery join here.
+    adviseDeliveryOptimization();
+    // The multi-internet discovery joins here.
     waitForRemoteConfig();
 }
 

@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
 #include "app/session_reports.h"
 #include "core/command_line.h"
 #include "core/log.h"
@@ -53,6 +58,18 @@ inline void startTestCase(std::vector<std::string>& lines) {
     resetCommandLineForTesting();
     const char* options[] = {"test", "--skip-update"};
     parseCommandLine(2, options);
+}
+
+// Takes back every dialog the hub may still show or hold queued.
+inline void dismissAllDialogs(ErrorInterface& hub) {
+    for (int i = 0; i < 6; ++i) hub.dismissed();
+}
+
+// init with the store, then waits for the queued first start.
+inline void initAndWaitForStart(MorvaneApp& app, DiskStorage& storage) {
+    QSignalSpy started(&app, &MorvaneApp::started);
+    app.init(&storage);
+    QTRY_COMPARE(started.count(), 1);
 }
 
 // Installs a recorder on the application and keeps a pointer to it.

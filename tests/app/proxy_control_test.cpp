@@ -74,16 +74,13 @@ class ProxyControlTest : public QObject {
         QTRY_COMPARE(started.count(), 1);
     }
 
-    void dismissDialogs() {
-        for (int i = 0; i < 6; ++i) ErrorInterface::instance()->dismissed();
-    }
 
 private slots:
     void init() {
         startTestCase(lines_);
     }
     void cleanup() {
-        dismissDialogs();
+        dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_.reset();
         installKits({});

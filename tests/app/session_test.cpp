@@ -62,12 +62,10 @@ private slots:
         timings.authExpiredLogoutDelay = std::chrono::milliseconds(50);
         timings.reuseNoticeDelay = std::chrono::milliseconds(20);
         app_->setTimings(timings);
-        QSignalSpy started(app_.get(), &MorvaneApp::started);
-        app_->init(&settings_->storage());
-        QTRY_COMPARE(started.count(), 1);
+        initAndWaitForStart(*app_, settings_->storage());
     }
     void cleanup() {
-        for (int i = 0; i < 6; ++i) ErrorInterface::instance()->dismissed();
+        dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_.reset();
         ndisapi::Driver::uninstall(WinpkFilter::DriverName);
