@@ -99,7 +99,7 @@ std::vector<CommandCall> RecordingCommandRunner::callsTo(const QString& program)
 
 bool GuardedCommandRunner::changesSystem(const QString& program) {
     // Windows tools the program runs and their counterparts here: services,
-    // network and DNS settings, boot and power, registry, tasks, privilege.
+    // network and DNS settings, boot and power, registry, tasks, privilege, drivers.
     static const QSet<QString> refused = {
         "sc",        "net",       "net1",       "winmgmt",  "netsh",    "ipconfig",
         "shutdown",  "reg",       "regsvr32",   "wmic",     "mofcomp",  "bcdedit",
@@ -109,7 +109,8 @@ bool GuardedCommandRunner::changesSystem(const QString& program) {
         "iptables",  "ip6tables", "nft",        "sysctl",   "modprobe", "insmod",
         "rmmod",     "mount",     "umount",     "sudo",     "su",       "pkexec",
         "doas",      "kill",      "pkill",      "killall",  "sh",       "bash",
-        "dash",      "env",       "crontab",    "at",       "dhclient", "systemd-resolve"};
+        "dash",      "env",       "crontab",    "at",       "dhclient", "systemd-resolve",
+        "snetcfg"};
     return refused.contains(RecordingCommandRunner::programKey(program));
 }
 

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "controllers/app_controllers_host.h"
+
+namespace controllers_testing {
+
+// The application object as the shell and settings controllers see it: answers the
+// test sets, and a record of the calls into it. Installed for its life.
+class TestAppControllersHost : public AppControllersHost {
+public:
+    TestAppControllersHost() { setAppControllersHost(this); }
+    ~TestAppControllersHost() override { setAppControllersHost(nullptr); }
+    TestAppControllersHost(const TestAppControllersHost&) = delete;
+    TestAppControllersHost& operator=(const TestAppControllersHost&) = delete;
+
+    std::shared_ptr<ClientBase> relayClient() override { return client; }
+    std::optional<DivertDriver> selectDivertDriver() override {
+        // The effective kit may change once the choice is stored; the test scripts the answers.
+        if (!effectiveKits.empty()) {
+            const auto next = effectiveKits.front();
+            if (effectiveKits.size() > 1) {
+                effectiveKits.erase(effectiveKits.begin());
+            }
+            return next;
+        }
+        return std::nullopt;
+    }
+    bool isDivertDriverAvailable(DivertDriver driver) override { return available[driver]; }
+    bool probeNdisDriver() override { return ndisPresent; }
+    void announceDivertDriver(DivertDriver driver) override {
+        calls << QStringLiteral("divertDriverChanged(%1)").arg(divertDriverToText(driver));
+    }
+    bool hasProxy() override { return proxy; }
+    void restartProxy() override { calls << QStringLiteral("restartProxy"); }
+    bool isRebootRequired() override { return rebootPending; }
+    bool markRebootRequired() override {
+        calls << QStringLiteral("markRebootRequired");
+        return markReboot;
+    }
+    void showError(const QString& title, const QString& message) override { errors << title + ": " + message; }
+    void askRestart(const QString& title, const QString& message, const QString& leftButton,
+                    const QString& rightButton, std::function<void()> restart,
+                    std::function<void()> dismissed) override {
+        dialogs << QStringList{title, message, leftButton, rightButton}.join(QLatin1Char('|'));
+        restartAnswer = std::move(restart);
+        dismissAnswer = std::move(dismissed);
+    }
+    void restartSystem() override { calls << QStringLiteral("restartSystem"); }
+    bool setStopHotkeyEnabled(bool enabled) override {
+        calls << QStringLiteral("hotkeyEnabled(%1)").arg(enabled);
+        return true;
+    }
+    bool setStopHotkey(int keyCode, unsigned modifiers) override {
+        calls << QStringLiteral("hotkey(0x%1,0x%2)").arg(keyCode, 0, 16).arg(modifiers, 0, 16);
+        return true;
+    }
+    bool startNetworkReset(std::function<void(int)>, std::function<void()>, std::function<void(QString)>) override {
+        calls << QStringLiteral("startNetworkReset");
+        return false;
+    }
+    void stopNetworkReset() override { calls << QStringLiteral("stopNetworkReset"); }
+
+    std::shared_ptr<ClientBase> client;
+    // Answers of selectDivertDriver in order; the last one repeats. Empty: no kit at all.
+    std::vector<DivertDriver> effectiveKits;
+    std::map<DivertDriver, bool> available;
+    bool ndisPresent = false;
+    bool proxy = false;
+    bool rebootPending = false;
+    bool markReboot = true;
+    QStringList calls;
+    QStringList errors;
+    QStringList dialogs;
+    std::function<void()> restartAnswer;
+    std::function<void()> dismissAnswer;
+};
+
+}  // namespace controllers_testing
