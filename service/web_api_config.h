@@ -47,6 +47,41 @@ struct WebApiConfig {
     QString userMessagesShownPath = QStringLiteral("/v1/user_messages_shown");
     QString userMessagesSessionKey = QStringLiteral("auth_token");
 
+    // Banners: the request's path is pattern.arg(fixed text, production or staging path)
+    // followed by the language's full code; the token travels in a raw header.
+    QString bannersPattern = QStringLiteral("%1%2");
+    QString bannersFixedText = QStringLiteral("/v1");
+    QString bannersPath = QStringLiteral("/banners/");
+    QString bannersStagingPath = QStringLiteral("/staging/banners/");
+    QByteArray bannersContentType = "application/json";
+    QByteArray bannersTokenHeader = "X-Morvane-Token";
+    // The member names of the banner document and of the processed one the home page reads.
+    struct BannerNames {
+        QString data = QStringLiteral("data");
+        QString list = QStringLiteral("list");
+        QString numberId = QStringLiteral("id");
+        QString textId = QStringLiteral("slug");
+        QString locales = QStringLiteral("locales");
+        QString locale = QStringLiteral("locale");
+        QString firstText = QStringLiteral("title");
+        QString secondText = QStringLiteral("description");
+        QString defaultEntry = QStringLiteral("default");
+        QString extra = QStringLiteral("extra");
+        QString action = QStringLiteral("action");
+        QString processedAction = QStringLiteral("primaryAction");
+        QString type = QStringLiteral("type");
+        QString typeA = QStringLiteral("link");
+        QString typeB = QStringLiteral("page");
+        QString firstValue = QStringLiteral("label");
+        QString target = QStringLiteral("url");
+        QString secondValue = QStringLiteral("style");
+        QString parameters = QStringLiteral("parameters");
+        QString aFirstValue = QStringLiteral("text");
+        QString aTarget = QStringLiteral("href");
+        QString aSecondValue = QStringLiteral("variant");
+        QString bTarget = QStringLiteral("route");
+    } banners;
+
     QString remoteConfigPath = QStringLiteral("/v1/remote_config");
     QList<Header> remoteConfigHeaders{{"X-Morvane-Platform", "windows"},
                                       {"X-Morvane-Config-Key", "local-remote-config-key"}};

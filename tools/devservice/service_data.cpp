@@ -110,6 +110,14 @@ void load_sign_in(const std::filesystem::path& folder, ServiceData& data) {
     }
 }
 
+// Header names as requests carry them.
+std::string lower_case(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
 void load_routes(const std::filesystem::path& folder, ServiceData& data) {
     const auto file = folder / "routes.json";
     const auto document = read_json_file(file);
@@ -125,16 +133,14 @@ void load_routes(const std::filesystem::path& folder, ServiceData& data) {
         route.status = static_cast<int>(integer_of(entry, "status", 200));
         if (const auto* headers = entry.if_contains("headers"); headers && headers->is_object()) {
             for (const auto& [name, value] : headers->get_object()) {
-                std::string lower(name);
-                std::transform(lower.begin(), lower.end(), lower.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-                route.headers[lower] = value.is_string() ? std::string(value.get_string()) : std::string();
+                route.headers[lower_case(name)] = value.is_string() ? std::string(value.get_string()) : std::string();
             }
         }
         const auto* query = entry.if_contains("allow_query");
         route.allow_query = query == nullptr || !query->is_bool() || query->get_bool();
         route.shape = text_of(entry, "shape");
         route.tokens = text_set(entry, "tokens");
+        route.token_header = lower_case(text_of(entry, "token_header"));
         const auto reply = text_of(entry, "reply");
         route.body = reply.empty() ? text_of(entry, "reply_body", "{}") : read_text(folder / reply);
         data.routes.push_back(std::move(route));

@@ -56,6 +56,7 @@ struct StaticRoute {
     bool allow_query = true;
     std::string shape;  // the JSON shape a sink's body must have; empty: any body
     std::set<std::string> tokens;  // the project tokens the shape accepts
+    std::string token_header;      // a header (lower case) that must carry a live session token
 };
 
 struct Alert {

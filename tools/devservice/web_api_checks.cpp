@@ -211,6 +211,9 @@ std::optional<DevResponse> check_route(const StaticRoute& route, const DevReques
     if (!route.allow_query && !request.query.empty()) {
         return refuse("Unexpected query");
     }
+    if (!route.token_header.empty() && !live_token(request.header(route.token_header))) {
+        return error_reply(401, "The header " + route.token_header + " carries no live token");
+    }
     if (!route.shape.empty()) {
         return check_shape(route, request.body, live_token);
     }
