@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/morvane_app.h"
+#include "core/settings/disk_storage.h"
 #include "core/post_to_main_thread.h"
 #include "model/network_map.h"
 #include "platform/libmorvane/api.h"
@@ -73,3 +74,22 @@ QMetaObject::Connection AppDnsOverrideSource::on_dns_optimizer_in_use_changed(QO
     return QObject::connect(&app_, &MorvaneApp::dnsOptimizerInUseChanged, receiver,
                             [handler = std::move(handler)](bool) { handler(); });
 }
+
+std::shared_ptr<LibraryMapAccess> AppMeasurementHost::libraryAccess() {
+    const auto client = app_.clientBase();
+    return client ? std::make_shared<ClientMapAccess>(client) : nullptr;
+}
+
+PingRuleMonitor* AppMeasurementHost::pingRuleMonitor() { return MorvaneApp::pingRuleMonitor(); }
+
+QVariant AppMeasurementHost::optimizationAccuracy() {
+    DiskStorage* storage = app_.storage();
+    return storage ? storage->routes.optimization_accuracy.read() : QVariant(100);
+}
+
+EventPoster* AppMeasurementHost::eventService() {
+    // The session's event service joins here with the web service.
+    return nullptr;
+}
+
+QObject* AppMeasurementHost::reportOwner() { return &app_; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "latency/library_map_access.h"
+#include "latency/measurement_host.h"
 #include "model/model_host.h"
 #include "proxy/dns/dns_override.h"
 
@@ -51,6 +52,20 @@ public:
     bool dns_optimizer_in_use() override { return false; }
     QMetaObject::Connection on_dns_optimizer_in_use_changed(QObject* receiver,
                                                             std::function<void()> handler) override;
+
+private:
+    MorvaneApp& app_;
+};
+
+// The application object as the network-map ping task and the quality measurement see it.
+class AppMeasurementHost final : public MeasurementHost {
+public:
+    explicit AppMeasurementHost(MorvaneApp& app) : app_(app) {}
+    std::shared_ptr<LibraryMapAccess> libraryAccess() override;
+    PingRuleMonitor* pingRuleMonitor() override;
+    QVariant optimizationAccuracy() override;
+    EventPoster* eventService() override;
+    QObject* reportOwner() override;
 
 private:
     MorvaneApp& app_;

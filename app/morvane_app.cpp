@@ -28,6 +28,8 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     setProxyHost(proxyHost_.get());
     modelHost_ = std::make_unique<AppModelHost>(*this);
     setModelHost(modelHost_.get());
+    measurementHost_ = std::make_unique<AppMeasurementHost>(*this);
+    setMeasurementHost(measurementHost_.get());
     dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }
@@ -43,6 +45,9 @@ MorvaneApp::~MorvaneApp() {
     }
     if (modelHost() == modelHost_.get()) {
         setModelHost(nullptr);
+    }
+    if (measurementHost() == measurementHost_.get()) {
+        setMeasurementHost(nullptr);
     }
     // A running proxy stops before its worker could call back into a half-gone object.
     releaseProxy();

@@ -31,6 +31,7 @@
 class AppLoginHost;
 class AppProxyHost;
 class AppModelHost;
+class AppMeasurementHost;
 class AppDnsOverrideSource;
 class DnsOverrideSource;
 struct AppsData;
@@ -340,6 +341,7 @@ private:
     std::unique_ptr<AppLoginHost> loginHost_;
     std::unique_ptr<AppProxyHost> proxyHost_;
     std::unique_ptr<AppModelHost> modelHost_;
+    std::unique_ptr<AppMeasurementHost> measurementHost_;
     std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;

@@ -11,6 +11,10 @@
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
 #include "proxy/winpkfilter.h"
+#include "latency/library_map_access.h"
+#include "latency/measurement_host.h"
+#include "model/model_host.h"
+#include "proxy/proxy_host.h"
 #include "relay/client_base.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/stub_bridge_pool.h"
@@ -102,6 +106,22 @@ private slots:
         QCOMPARE(seen, (std::vector<int>{static_cast<int>(AppStatus::loading_apps),
                                          static_cast<int>(AppStatus::network_map),
                                          static_cast<int>(AppStatus::running)}));
+    }
+
+    // The lower layers reach the session's objects through the hosts the application object installs.
+    void hostsFollowTheApplicationObject() {
+        signIn();
+        QVERIFY(app_->startNetworkMap(QSharedPointer<InitialData>::create()));
+        QVERIFY(modelHost() && proxyHost() && measurementHost());
+        QCOMPARE(modelHost()->network_map(), app_->networkMap());
+        QCOMPARE(modelHost()->apps_registry(), app_->appsRegistry());
+        QCOMPARE(proxyHost()->relay_client(), app_->clientBase());
+        QVERIFY(proxyHost()->domain_name_server());
+        QVERIFY(measurementHost()->libraryAccess());
+        QCOMPARE(measurementHost()->optimizationAccuracy().toInt(), 100);
+        QVERIFY(!modelHost()->is_closing());
+        app_.reset();
+        QVERIFY(!modelHost() && !proxyHost() && !measurementHost());
     }
 
     void logoutReleasesInOrderAndStartsAgain() {
