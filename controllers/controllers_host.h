@@ -9,6 +9,7 @@
 
 #include "platform/libmorvane/types.h"
 
+class App;
 class AppsRegistry;
 class DiskStorage;
 class LibraryMapAccess;
@@ -21,6 +22,12 @@ struct CityRecord {
     QString name;
     QString country;
     MORVANE_CONTINENT continent = libmorvane::continent::none;
+};
+
+// Where the signed-in user is, from the public-address lookup.
+struct AccountPlace {
+    QString city;
+    QString countryCode;
 };
 
 // What the controllers ask of the application object. The application object
@@ -48,6 +55,16 @@ public:
     virtual std::optional<CityRecord> findCity(std::uint32_t cityId) = 0;
     // The internet provider of the signed-in account; empty when nobody is signed in.
     virtual QString accountIsp() = 0;
+    // Where the signed-in user is; empty when nobody is signed in.
+    virtual std::optional<AccountPlace> accountPlace() = 0;
+    // Whether a proxy exists.
+    virtual bool isProxyRunning() = 0;
+    // Whether the in-game overlay tracks the application; false without an overlay.
+    virtual bool isOverlayTracked(const App& app) = 0;
+    // Moves the application to the front of the recent applications.
+    virtual void touchRecentApp(App& app) = 0;
+    // Shows an error dialog (the application object also logs it).
+    virtual void showError(const QString& title, const QString& message) = 0;
     // Asks the user a yes/no question (text, a blank line, the informative text). At most one of
     // the answers is called, on the GUI thread; neither when the question is dismissed.
     virtual void askQuestion(const QString& title, const QString& text, const QString& informative,

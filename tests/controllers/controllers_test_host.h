@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "controllers/controllers_host.h"
@@ -48,6 +49,13 @@ public:
         return found == cities.end() ? std::nullopt : std::optional(found->second);
     }
     QString accountIsp() override { return isp; }
+    std::optional<AccountPlace> accountPlace() override { return place; }
+    bool isProxyRunning() override { return proxyRunning; }
+    bool isOverlayTracked(const App& app) override;
+    void touchRecentApp(App& app) override;
+    void showError(const QString& title, const QString& message) override {
+        calls << QStringLiteral("showError(%1, %2)").arg(title, message);
+    }
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override {
         questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
@@ -59,6 +67,9 @@ public:
     DiskStorage* settings = nullptr;
     std::map<std::uint32_t, CityRecord> cities;
     QString isp;
+    std::optional<AccountPlace> place;
+    bool proxyRunning = false;
+    std::set<std::int32_t> overlayTracked;
     bool mapStarted = false;
     bool refuseMap = false;
     QStringList calls;

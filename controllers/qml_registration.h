@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the game page's controllers as singletons of the module "morvane" 1.0, and the
+// meta-type of the final-server choice that QML reaches through the game page. Called once
+// by the QML registration before the root type is loaded.
+void registerGamePageControllersQmlTypes();
