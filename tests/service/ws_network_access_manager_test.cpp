@@ -177,6 +177,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {{0, 0}, {1, 0}, {2, 1}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+TEST_F(WsClient, AFirstAttemptThatSucceedsLogsTwoLines) {
+    manager.endpoints << endpoint();
+    script("GET", {200});
+    AttemptLog log(manager);
+    manager.get(QNetworkRequest(), QStringLiteral("/v1/client_test"));
+    ASSERT_TRUE(waitFinished(log));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[ClientTest] GET to " + endpoint().toStdString(), "[ClientTest] Success"}));
+}
+
 TEST_F(WsClient, TheOverallLimitDeliversTheAbortedAttempt) {
     manager.endpoints << QStringLiteral("https://127.0.0.1:%1").arg(stalling.port());
     manager.timings = {5s, 300ms, unit};
@@ -217,6 +226,8 @@ TEST_F(WsClient, NoRetryDeliversTheFirstFailure) {
     EXPECT_EQ(log.finals.size(), 1u);
     EXPECT_EQ(log.error, QNetworkReply::ContentNotFoundError);
     EXPECT_EQ(log.status.toInt(), 404);
+    EXPECT_FALSE(logged("[ClientTest] Success"));
+    EXPECT_FALSE(loggedStart("[ClientTest] Retry in"));
 }
 
 TEST_F(WsClient, APostIsResentWithItsBody) {
