@@ -1,0 +1,68 @@
+// A whole session against the local service without a window: sign-in through
+// the sign-in controller, the network map up to running, then logout and close.
+#include <QSignalSpy>
+#include <QTest>
+
+#include "app/morvane_app.h"
+#include "model/apps_registry.h"
+#include "relay/client_base.h"
+#include "relay/login_controller.h"
+#include "tests/app/app_test_support.h"
+#include "tests/platform/libmorvane_harness.h"
+#include "tests/support/temp_dirs.h"
+#include "tests/support/temp_settings.h"
+
+class SessionE2eTest : public QObject {
+    Q_OBJECT
+    AppArguments args_;
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    std::vector<std::string> lines_;
+
+private slots:
+    void signInRunLogoutAndClose() {
+        startTestCase(lines_);
+        testing_support::LibraryWithLocalService local;
+        testing_support::TempSettings settings;
+        MorvaneApp app(args_.argc, args_.argv, CommandLineInterface());
+        initAndWaitForStart(app, settings.storage());
+        LoginController controller;
+
+        QSignalSpy loggedIn(&app, &MorvaneApp::loggedIn);
+        QSignalSpy succeeded(&controller, &LoginController::loginSuccessful);
+        QSignalSpy failed(&controller, &LoginController::loginFailed);
+        const auto& data = local.service().data();
+        QVERIFY(controller.startLogin(QString::fromStdString(data.demo_email),
+                                      QString::fromStdString(data.demo_password), false));
+        QTRY_VERIFY_WITH_TIMEOUT(!succeeded.isEmpty() || !failed.isEmpty(), 30000);
+        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(1).toString()));
+        QCOMPARE(loggedIn.count(), 1);
+        QVERIFY(app.account());
+        QVERIFY(!app.totalConnectionsId().isEmpty());
+
+        const auto initial = succeeded.first().at(0).value<QSharedPointer<InitialData>>();
+        QVERIFY(app.startNetworkMap(initial));
+        QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(app.status()), static_cast<int>(AppStatus::network_map), 20000);
+        QVERIFY(app.appsRegistry() && !app.appsRegistry()->apps().empty());
+        app.onInitialNetworkMapDone(true);
+        QCOMPARE(app.status(), AppStatus::running);
+
+        QSignalSpy restarted(&app, &MorvaneApp::restarted);
+        const auto oldClient = app.clientBase();
+        app.logout(false);
+        QTRY_COMPARE(restarted.count(), 1);
+        QVERIFY(!app.account());
+        QVERIFY(app.clientBase() != oldClient);
+        QCOMPARE(app.status(), AppStatus::started);
+
+        app.requestClose(false);
+        QVERIFY(app.quitting());
+        QCOMPARE(app.status(), AppStatus::logout);
+        QVERIFY(local.service().recorder().unexpected().empty());
+        Log::resetForTesting();
+        resetCommandLineForTesting();
+    }
+};
+
+QTEST_APPLESS_MAIN(SessionE2eTest)
+#include "session_e2e_test.moc"
