@@ -36,7 +36,7 @@ TEST_F(EventServiceTest, AnErrorEventCarriesTheSessionEnvelope) {
                                                        {"authentication_session_id", "session-7"}}}};
     EXPECT_EQ(QJsonDocument::fromJson(QByteArray::fromStdString(bodies[0])).object(), expected);
     EXPECT_EQ(bodies[0].find(": "), std::string::npos) << "compact form";
-    const auto request = service.recorder().requests().at(0);
+    const auto request = service.recorder().sink_requests("events").at(0);
     EXPECT_EQ(request.target, "/event.v1.EventService/Error");
     EXPECT_EQ(request.headers.at("accept"), "application/json");
     EXPECT_EQ(request.headers.at("content-type"), "application/json");

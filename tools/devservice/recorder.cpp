@@ -28,8 +28,21 @@ void Recorder::record_unexpected(const DevRequest& request, int status) {
 }
 
 void Recorder::record_sink(const std::string& sink, const std::string& body) {
+    DevRequest request;
+    request.body = body;
+    record_sink(sink, request);
+}
+
+void Recorder::record_sink(const std::string& sink, const DevRequest& request) {
     std::lock_guard lock(mutex_);
-    sinks_.try_emplace(sink, sink_limits()).first->second.add({{}, {}, body});
+    sinks_.try_emplace(sink, sink_limits())
+        .first->second.add({request.method, request.target, request.body, request.headers});
+}
+
+std::vector<RecordedRequest> Recorder::sink_requests(const std::string& sink) const {
+    std::lock_guard lock(mutex_);
+    const auto found = sinks_.find(sink);
+    return found != sinks_.end() ? found->second.entries() : std::vector<RecordedRequest>{};
 }
 
 std::vector<RecordedRequest> Recorder::requests() const {

@@ -22,10 +22,13 @@ public:
     // A request the service has no answer for; tests fail when any is recorded.
     void record_unexpected(const DevRequest& request, int status);
     void record_sink(const std::string& sink, const std::string& body);
+    // The body with the request's method, target and headers.
+    void record_sink(const std::string& sink, const DevRequest& request);
 
     std::vector<RecordedRequest> requests() const;
     std::vector<RecordedRequest> unexpected() const;
     std::vector<std::string> sink_bodies(const std::string& sink) const;
+    std::vector<RecordedRequest> sink_requests(const std::string& sink) const;
 
     // Replies for the next requests of that method and path, in order; they take precedence over the data.
     void script(const std::string& method, const std::string& path, std::vector<DevResponse> replies);

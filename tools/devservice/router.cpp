@@ -147,7 +147,7 @@ DevResponse Router::static_route(const DevRequest& request) {
             return *refusal;
         }
         if (!route.sink.empty()) {
-            recorder_.record_sink(route.sink, request.body);
+            recorder_.record_sink(route.sink, request);
         }
         return {route.status, route.body};
     }
