@@ -1,8 +1,7 @@
 import QtQuick
-import morvane
 
-// A thin horizontal rule.
+// A thin horizontal rule between groups of a menu or list.
 Rectangle {
     implicitHeight: 1
-    color: "#212630"
+    color: "#191D24"
 }

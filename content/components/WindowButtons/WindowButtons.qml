@@ -1,33 +1,43 @@
 import QtQuick
 import morvane
 
-// Minimise and close of the frameless window; close hides to the tray.
+// Minimise and close of the frameless window: its only caption buttons.
 Row {
-    id: windowButtons
-    spacing: 8
+    id: actionButtons
+    spacing: 25
 
-    Repeater {
-        model: [{ name: "minimize", glyph: "\uf2d1" }, { name: "close", glyph: "\uf00d" }]
-        delegate: Rectangle {
-            required property var modelData
-            objectName: "windowButton_" + modelData.name
-            width: 28
-            height: 28
-            radius: 6
-            color: area.containsMouse ? (modelData.name === "close" ? "#EC4046" : "#242933") : "transparent"
-            Text {
-                anchors.centerIn: parent
-                text: modelData.glyph
-                font.family: main.fontAwesome
-                font.pixelSize: 14
-                color: "#EBECED"
+    Text {
+        id: minimizeIcon
+        objectName: "minimizeIcon"
+        text: "\uf2d1"
+        color: "#EBECED"
+        font.family: main.fontAwesome
+        font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+        MouseArea {
+            objectName: "minimizeButton"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                main.showMinimized()
+                AppController.track("topbar_minimize_client")
             }
-            MouseArea {
-                id: area
-                objectName: "windowButtonArea_" + modelData.name
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: modelData.name === "close" ? main.hide() : main.showMinimized()
+        }
+    }
+
+    Text {
+        id: closeIcon
+        objectName: "closeIcon"
+        text: "\uf00d"
+        color: "#EBECED"
+        font.family: main.fontAwesome
+        font.pixelSize: Math.max(30 * main.resizeAspectRatio, 24)
+        MouseArea {
+            objectName: "closeButton"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                main.close()
+                AppController.track("topbar_close_client")
             }
         }
     }

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The program's check box. With autoToggle off a click only reports the state it asks
+// for, so a page can drive `checked` from its own data.
+CheckBox {
+    id: checkbox
+
+    property bool autoToggle: true
+    property bool sectionType: false
+    property string textColor: ""
+    property real rectHeight: 16
+    property real rectWidth: 16
+    property alias indicatorText: indicatorText
+
+    signal change(string action, bool value, string key)
+    signal clickedImpl(bool value)
+
+    implicitWidth: rectWidth
+    implicitHeight: rectHeight
+
+    onCheckStateChanged: change("", false, "")
+
+    contentItem: Label {
+        text: checkbox.text
+        font: checkbox.font
+        color: checkbox.textColor
+        rightPadding: 12
+    }
+
+    indicator: Rectangle {
+        id: bgCheck
+        objectName: "checkBoxIndicator"
+        implicitWidth: checkbox.rectWidth
+        implicitHeight: checkbox.rectHeight
+        radius: 3
+        color: checkbox.checked ? "#4EEFB5" : "transparent"
+        border.width: 1
+        border.color: checkbox.checked ? "#000000" : "#555c68"
+
+        Text {
+            id: indicatorText
+            anchors.centerIn: parent
+            visible: checkbox.checked
+            font.family: main.fontAwesome
+            font.pixelSize: 15 * main.resizeAspectRatio
+            text: checkbox.sectionType ? "\uf068" : "\uf00c"
+            color: "#000000"
+        }
+    }
+
+    MouseArea {
+        objectName: "checkBoxArea"
+        width: checkbox.width
+        height: checkbox.height
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            var requested = !checkbox.checked
+            if (checkbox.autoToggle)
+                checkbox.checked = requested
+            checkbox.clickedImpl(requested)
+        }
+    }
+}

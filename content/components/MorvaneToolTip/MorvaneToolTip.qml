@@ -1,0 +1,115 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The interface's one tooltip: a title row (title, "New" badge, grey suffix), an optional
+// wrapped description and an optional rich-text block. The placing item binds `visible`.
+ToolTip {
+    id: root
+
+    required property string title
+    property string description: ""
+    property bool isNewFeature: false
+    property string extraInfo: ""
+    property string titleSuffix: ""
+
+    implicitWidth: Math.max(descriptionText.visible ? 320 : 0,
+                            titleText.paintedWidth + suffixText.paintedWidth + rectIsNewFeature.width) + 24
+    width: implicitWidth
+    implicitHeight: content.implicitHeight + 16 * resizeAspectRatio
+
+    contentItem: ColumnLayout {
+        id: content
+
+        RowLayout {
+            id: rowTitle
+            spacing: 4
+            Layout.leftMargin: 6 * resizeAspectRatio
+            Layout.rightMargin: 6 * resizeAspectRatio
+
+            Text {
+                id: titleText
+                objectName: "tooltipTitle"
+                text: root.title
+                visible: root.title.length > 0
+                Layout.preferredWidth: implicitWidth
+                wrapMode: Text.NoWrap
+                font.family: "Ubuntu"
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: "#EBECED"
+            }
+            Loader {
+                id: rectIsNewFeature
+                objectName: "tooltipNewBadge"
+                active: root.isNewFeature
+                visible: active
+                Layout.preferredWidth: active ? 48 : 0
+                width: active ? 48 : 0
+                sourceComponent: Rectangle {
+                    height: 18
+                    radius: 8
+                    color: "#243c3e"
+                    Text {
+                        anchors.centerIn: parent
+                        text: qsTr("New")
+                        font.pixelSize: 14
+                        font.bold: true
+                        color: "#22EBA3"
+                    }
+                }
+            }
+            Text {
+                id: suffixText
+                objectName: "tooltipSuffix"
+                text: root.titleSuffix
+                visible: root.titleSuffix.length > 0
+                Layout.preferredWidth: implicitWidth
+                wrapMode: Text.NoWrap
+                font.family: "Ubuntu"
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: "#878D97"
+            }
+        }
+
+        Text {
+            id: descriptionText
+            objectName: "tooltipDescription"
+            text: root.description
+            visible: root.description !== ""
+            width: 320
+            Layout.fillWidth: true
+            Layout.margins: 6 * resizeAspectRatio
+            wrapMode: Text.WordWrap
+            font.family: "Ubuntu"
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: "#878D97"
+        }
+
+        Text {
+            id: extraInfoText
+            objectName: "tooltipExtraInfo"
+            text: root.extraInfo
+            visible: root.extraInfo.length > 0
+            width: 320
+            Layout.fillWidth: true
+            Layout.leftMargin: 6 * resizeAspectRatio
+            Layout.rightMargin: 6 * resizeAspectRatio
+            Layout.bottomMargin: 6 * resizeAspectRatio
+            Layout.topMargin: 10 * resizeAspectRatio
+            wrapMode: Text.WordWrap
+            textFormat: Text.RichText
+            font.family: "Ubuntu"
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: "#878D97"
+        }
+    }
+
+    background: Rectangle {
+        color: "#242933"
+        radius: 8
+    }
+}
