@@ -3,7 +3,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "model/connection.h"
+#include "platform/ndisapi/driver.h"
+#include "platform/nfapi/driver_service.h"
+#include "proxy/packet_filter_drivers.h"
+#include "proxy/proxy.h"
+#include "proxy/winpkfilter.h"
 #include "model/apps_registry.h"
 #include "relay/client_base.h"
 #include "relay/login_controller.h"
@@ -11,6 +18,27 @@
 #include "tests/platform/libmorvane_harness.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+
+namespace {
+
+void useFrameFilterKit(bool present) {
+    resetPacketFilterProbeForTesting();
+    nfapi::driver_service::reset();
+    if (present) {
+        ndisapi::Driver::install(WinpkFilter::DriverName);
+    } else {
+        ndisapi::Driver::uninstall(WinpkFilter::DriverName);
+    }
+}
+
+App* findApp(AppsRegistry& registry, const QString& name) {
+    for (const auto& [id, app] : registry.apps()) {
+        if (app->name() == name) return app;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 class SessionE2eTest : public QObject {
     Q_OBJECT
@@ -20,8 +48,17 @@ class SessionE2eTest : public QObject {
     std::vector<std::string> lines_;
 
 private slots:
+    void cleanup() { useFrameFilterKit(false); }
+
+    void signInRunLogoutAndClose_data() {
+        QTest::addColumn<bool>("kitAtFirst");
+        QTest::newRow("frame-filter kit present") << true;
+        QTest::newRow("no kit at first") << false;
+    }
     void signInRunLogoutAndClose() {
+        QFETCH(bool, kitAtFirst);
         startTestCase(lines_);
+        useFrameFilterKit(kitAtFirst);
         testing_support::LibraryWithLocalService local;
         testing_support::TempSettings settings;
         MorvaneApp app(args_.argc, args_.argv, CommandLineInterface());
@@ -47,6 +84,25 @@ private slots:
         app.onInitialNetworkMapDone(true);
         QCOMPARE(app.status(), AppStatus::running);
 
+        App* game = findApp(*app.appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        QVERIFY(game);
+        game->enable();
+        QSignalSpy proxyStarted(&app, &MorvaneApp::proxy_started);
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+        if (!kitAtFirst) {
+            QVERIFY(!app.startProxy());
+            QCOMPARE(dialogs.count(), 1);
+            QCOMPARE(dialogs.at(0).at(1).toString(), "No packet redirection methods available");
+            QVERIFY(!app.proxy());
+            QCOMPARE(Proxy::live_count(), 0u);
+            dismissAllDialogs(*ErrorInterface::instance());
+            useFrameFilterKit(true);  // installed later: the next start works
+        }
+        QVERIFY(app.startProxy());
+        QCOMPARE(proxyStarted.count(), 1);
+        QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::WinpkFilter);
+        QVERIFY(app.winpkFilterThread());
+
         QSignalSpy restarted(&app, &MorvaneApp::restarted);
         const auto oldClient = app.clientBase();
         app.logout(false);
@@ -54,6 +110,11 @@ private slots:
         QVERIFY(!app.account());
         QVERIFY(app.clientBase() != oldClient);
         QCOMPARE(app.status(), AppStatus::started);
+        // Nothing of the session is left.
+        QVERIFY(!app.proxy() && !app.networkMap() && !app.appsRegistry() && !app.domainNameServer());
+        QCOMPARE(Proxy::live_count(), 0u);
+        QCOMPARE(Connection::instance_count(), 0u);
+        QVERIFY(app.liveConnections().empty());
 
         app.requestClose(false);
         QVERIFY(app.quitting());
