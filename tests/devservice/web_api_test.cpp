@@ -44,6 +44,8 @@ struct FixedAnswer {
 
 // The fixed headers the remote configuration's route asks for.
 const Headers remoteConfigHeaders{{"X-Morvane-Platform", "windows"}, {"X-Morvane-Config-Key", "local-remote-config-key"}};
+// The update check's fixed header.
+const Headers updateCheckHeaders{{"X-Morvane-Updt", "local-update-check-key-0123456789abcdef0123456789ab"}};
 
 class FixedAnswers : public StrictLocalService, public ::testing::WithParamInterface<FixedAnswer> {};
 
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedAnswer{"GET", "/v1/auth/public_key", 200, "BEGIN PUBLIC KEY"},
         FixedAnswer{"GET", "/v1/remote_config", 200, "win_default_method", remoteConfigHeaders},
         FixedAnswer{"GET", "/v1/user_messages/en-US", 401, devservice::error_id::token_not_found},
-        FixedAnswer{"GET", "/check_update?os=windows&version=5.20.1&nocache=42", 200, "download_url"},
+        FixedAnswer{"GET", "/check_update?os=windows&version=5.20.1&nocache=42", 200, "download_url",
+                    updateCheckHeaders},
         FixedAnswer{"GET", "/v1/statistics", 200, "users_online"},
         FixedAnswer{"POST", "/v1/ping_rule", 200, "threadsMax"},
         FixedAnswer{"POST", "/v1/game_requests", 200, "received"},

@@ -4,6 +4,7 @@
 
 #include "tools/devservice/initial_data.h"
 #include "tools/devservice/latency_api.h"
+#include "tools/devservice/served_files.h"
 #include "tools/devservice/web_api_checks.h"
 
 namespace devservice {
@@ -26,6 +27,12 @@ DevResponse Router::handle(const DevRequest& request) {
         return control(request);
     }
     recorder_.record(request);
+    if (request.path == "/check_update") {
+        if (auto refusal = served_files::check_update_request(request)) {
+            recorder_.record_unexpected(request, refusal->status);
+            return *refusal;
+        }
+    }
     if (auto scripted = recorder_.take_scripted(request.method, request.path)) {
         return *scripted;
     }
@@ -64,6 +71,9 @@ DevResponse Router::answer(const DevRequest& request) {
     }
     if (path == latency_api::report_path) {
         return latency_api::latency_report(request, recorder_);
+    }
+    if (auto file = served_files::serve(request)) {
+        return *file;
     }
     return static_route(request);
 }
