@@ -256,6 +256,39 @@ TEST_F(ConnectionReportTest, DirectIcmpPingsOfAUdpConnection) {
 }
 
 // An attempt that cannot start ends the experiment; the report is still posted, once.
+// The quality measurement runs over the interfaces of the live routes; its result fills the
+// direct and datacenter keys when the experiment gave none.
+TEST_F(ConnectionReportTest, TheQualityMeasurementCompletesTheReport) {
+    latency_testing::TestMeasurementHost measurement;
+    measurement.access = access;
+    auto datacenter = std::make_shared<Datacenter>();
+    datacenter->id = 100;
+    const auto subnet = QHostAddress(QStringLiteral("127.10.1.0")).toIPv4Address();
+    datacenter->subnets = {{0xFFFFFF00u, subnet}};
+    datacenter->lowest_address = subnet;
+    datacenter->highest_address = subnet + 255;
+    datacenter->linked_ids = {1};
+    datacenter->final_servers = {{kFinalServer, 15}};
+    auto description = std::make_shared<libmorvane::AppDescription>();
+    description->id = 5;
+    AppInfo info;
+    info.description = description;
+    info.id = 5;
+    info.datacenters = {datacenter};
+    info.quality_measurement_enabled = true;
+    info.quality_rules = {QualityRule{1, {{3074, 3074}}}};
+    App app(info, nullptr, std::nullopt, nullptr);
+    addSocket(4, 1);
+    auto connection = makeConnection(&app, 4, "127.10.1.5", 3074);
+    connection->add_ping_sample(50);
+    const auto body = report(*connection, ConnectionReport::connection_start);
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(logged("[ConnectionReport] Quality measurement prepared"));
+    EXPECT_EQ(body->value("fs_to_datacenter_latency").toInt(), 15);
+    EXPECT_EQ(body->value("orig_min_rtt").toInt(), 35) << "the best client ping to the datacenter's bridge";
+    EXPECT_TRUE(body->contains("improvement_rtt"));
+}
+
 TEST_F(ConnectionReportTest, AnExperimentThatCannotStartStillPostsOnce) {
     auto app = makeApp(true);
     auto connection = makeConnection(app.get(), 1, "127.0.0.1", 3074);
