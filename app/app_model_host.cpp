@@ -93,3 +93,10 @@ EventPoster* AppMeasurementHost::eventService() {
 }
 
 QObject* AppMeasurementHost::reportOwner() { return &app_; }
+
+QString AppPingMonitorHost::webServiceUrl() const { return app_.webServiceUrl(); }
+
+std::optional<QString> AppPingMonitorHost::authenticationToken() const {
+    const auto account = app_.account();
+    return account ? std::optional<QString>(account->authToken) : std::nullopt;
+}

@@ -2,6 +2,7 @@
 
 #include "latency/library_map_access.h"
 #include "latency/measurement_host.h"
+#include "latency/ping_monitor.h"
 #include "model/model_host.h"
 #include "proxy/dns/dns_override.h"
 
@@ -66,6 +67,17 @@ public:
     QVariant optimizationAccuracy() override;
     EventPoster* eventService() override;
     QObject* reportOwner() override;
+
+private:
+    MorvaneApp& app_;
+};
+
+// The application object as the per-connection ping monitor sees it.
+class AppPingMonitorHost final : public PingMonitorHost {
+public:
+    explicit AppPingMonitorHost(MorvaneApp& app) : app_(app) {}
+    QString webServiceUrl() const override;
+    std::optional<QString> authenticationToken() const override;
 
 private:
     MorvaneApp& app_;

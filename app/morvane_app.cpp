@@ -30,6 +30,7 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     setModelHost(modelHost_.get());
     measurementHost_ = std::make_unique<AppMeasurementHost>(*this);
     setMeasurementHost(measurementHost_.get());
+    pingMonitorHost_ = std::make_unique<AppPingMonitorHost>(*this);
     dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }

@@ -32,6 +32,7 @@ class AppLoginHost;
 class AppProxyHost;
 class AppModelHost;
 class AppMeasurementHost;
+class AppPingMonitorHost;
 class AppDnsOverrideSource;
 class DnsOverrideSource;
 struct AppsData;
@@ -221,6 +222,8 @@ public:
     AppsRegistry* appsRegistry() const { return appsRegistry_; }
     const QString& sessionId() const { return sessionId_; }
     bool networkMapTaskRunning() const { return networkMapTaskRunning_; }
+    // Only with the option enable-ping-monitoring; null outside a session.
+    PingMonitor* pingMonitor() const { return pingMonitor_; }
 
     // Ending a session: the window's close, a sign-out, the service's notices.
     void requestClose(bool confirmed);
@@ -342,6 +345,7 @@ private:
     std::unique_ptr<AppProxyHost> proxyHost_;
     std::unique_ptr<AppModelHost> modelHost_;
     std::unique_ptr<AppMeasurementHost> measurementHost_;
+    std::unique_ptr<AppPingMonitorHost> pingMonitorHost_;
     std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;

@@ -5,8 +5,10 @@
 #include "app/app_model_host.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "app/service_addresses.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
+#include "latency/ping_monitor.h"
 #include "latency/route_network_map.h"
 #include "model/app_factory.h"
 #include "model/apps_registry.h"
@@ -24,7 +26,17 @@ struct AppsData {
 void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
     domainNameServer_ = std::make_shared<DomainNameServer>();
     sessionId_ = sessionId;
-    // The ping monitor (option enable-ping-monitoring), TunnelKick and the alerts receiver join here.
+    if (hasOption("enable-ping-monitoring")) {
+        PingMonitorSettings settings;
+        settings.reportUrl = QUrl(webServiceUrl() + QStringLiteral("/v1/latency_reports"));
+        settings.caFile = QString::fromStdString(relayServiceConfig().ca_file);
+        // The host whose route shows the default gateway is configuration like the service's
+        // addresses: the web service's own host.
+        int port = 0;
+        webServiceHostPort(settings.gatewayTestHost, port);
+        pingMonitor_ = new PingMonitor(pingMonitorHost_.get(), std::move(settings), this);
+    }
+    // TunnelKick and the alerts receiver join here.
     loadTotalConnections();
     // The analytics client with its "$os" and "client_version" properties joins here with the web service.
     if (!statsFetched_) {

@@ -13,6 +13,7 @@
 #include "proxy/winpkfilter.h"
 #include "latency/library_map_access.h"
 #include "latency/measurement_host.h"
+#include "latency/ping_monitor.h"
 #include "model/model_host.h"
 #include "proxy/proxy_host.h"
 #include "relay/client_base.h"
@@ -122,6 +123,22 @@ private slots:
         QVERIFY(!modelHost()->is_closing());
         app_.reset();
         QVERIFY(!modelHost() && !proxyHost() && !measurementHost());
+    }
+
+    void pingMonitorOnlyWithItsOption() {
+        signIn();
+        QVERIFY(!app_->pingMonitor());
+        app_->logout(false);
+        QTRY_COMPARE(app_->status(), AppStatus::started);
+        const char* options[] = {"test", "--skip-update", "--enable-ping-monitoring"};
+        resetCommandLineForTesting();
+        parseCommandLine(3, options);
+        signIn();
+        QVERIFY(app_->pingMonitor());
+        QPointer<PingMonitor> monitor(app_->pingMonitor());
+        app_->logout(false);
+        QTRY_VERIFY(!monitor);  // released with the session
+        QVERIFY(!app_->pingMonitor());
     }
 
     void logoutReleasesInOrderAndStartsAgain() {
