@@ -8,6 +8,8 @@
 #include "core/settings/divert_driver.h"
 
 class ClientBase;
+class QJsonObject;
+class RecentApps;
 
 // What the application-wide controllers (shell, settings) ask of the application
 // object, beside ControllersHost. The application object installs an adapter for
@@ -52,6 +54,12 @@ public:
     virtual bool startNetworkReset(std::function<void(int)> progress, std::function<void()> success,
                                    std::function<void(QString)> error) = 0;
     virtual void stopNetworkReset() = 0;
+    // Whether the application object's status is "running".
+    virtual bool isRunning() = 0;
+    // The recent applications list; null before the application object made it.
+    virtual RecentApps* recentApps() = 0;
+    // Queues an analytics event; false when there is no analytics client (the event is dropped).
+    virtual bool trackEvent(const QString& name, const QJsonObject& properties) = 0;
 };
 
 // The installed host, or null.

@@ -32,29 +32,32 @@ void AsyncController::asyncSetProperty(const QString& property, const QVariant& 
         onAsyncChangeFinished(property, value, blockingResult, guarded);
     });
     std::function<QVariant()> blocking = blockingPartOf(property, value);
-    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [blocking = std::move(blocking)]() -> QVariant {
-        if (!blocking) {
+    watcher->setFuture(
+        QtConcurrent::run(QThreadPool::globalInstance(), [blocking = std::move(blocking)]() -> QVariant {
+            if (!blocking) {
+                return {};
+            }
+            try {
+                return blocking();
+            } catch (const std::exception& e) {
+                logWarning(boost::format("[AsyncController] A write failed: %1%") % e.what());
+            } catch (...) {
+                logWarning("[AsyncController] A write failed");
+            }
             return {};
-        }
-        try {
-            return blocking();
-        } catch (const std::exception& e) {
-            logWarning(boost::format("[AsyncController] A write failed: %1%") % e.what());
-        } catch (...) {
-            logWarning("[AsyncController] A write failed");
-        }
-        return {};
-    }));
+        }));
     ++pendingChanges_;
 }
 
 void AsyncController::onAsyncChangeFinished(const QString& property, const QVariant& value,
-                                            const QVariant& blockingResult, const QPointer<QQuickItem>& item) {
+                                            const QVariant& blockingResult,
+                                            const QPointer<QQuickItem>& item) {
     try {
         finishWrite(property, value, blockingResult);
     } catch (const std::exception& e) {
         // The control is handed back as after any other write.
-        logWarning(boost::format("[AsyncController] Writing %1% failed: %2%") % property.toStdString() % e.what());
+        logWarning(boost::format("[AsyncController] Writing %1% failed: %2%") % property.toStdString() %
+                   e.what());
     }
     --pendingChanges_;
     if (!item || pendingChanges_ != 0) {

@@ -22,8 +22,8 @@ struct StartupEntry {
 
 StartupEntry startupEntry(const QString& applicationDirectory) {
     return {QCoreApplication::applicationName().toStdWString(),
-            QCoreApplication::applicationFilePath().toStdWString(), QStringLiteral("--minimized").toStdWString(),
-            applicationDirectory.toStdWString()};
+            QCoreApplication::applicationFilePath().toStdWString(),
+            QStringLiteral("--minimized").toStdWString(), applicationDirectory.toStdWString()};
 }
 
 // Creates or removes the entry; the failure's text, or an empty text.
@@ -94,7 +94,8 @@ void GeneralSettingsController::enableAutostartByDefault() {
     if (earlierUser) {
         const bool current = startAutomatically();
         if (hasLog()) {
-            logDebug(boost::format("[GeneralSettings] Upgrade detected, keep autostart=%1%") % (current ? 1 : 0));
+            logDebug(boost::format("[GeneralSettings] Upgrade detected, keep autostart=%1%") %
+                     (current ? 1 : 0));
         }
         return;
     }
@@ -104,7 +105,8 @@ void GeneralSettingsController::enableAutostartByDefault() {
     setStartAutomatically(true);
 }
 
-std::function<QVariant()> GeneralSettingsController::blockingPartOf(const QString& name, const QVariant& value) {
+std::function<QVariant()> GeneralSettingsController::blockingPartOf(const QString& name,
+                                                                    const QVariant& value) {
     if (name != StartAutomatically) {
         return {};
     }
@@ -113,7 +115,9 @@ std::function<QVariant()> GeneralSettingsController::blockingPartOf(const QStrin
         return {};
     }
     const bool enabled = value.isValid() ? value.toBool() : true;
-    return [entry = startupEntry(applicationDirectory_), enabled] { return QVariant(writeStartupEntry(entry, enabled)); };
+    return [entry = startupEntry(applicationDirectory_), enabled] {
+        return QVariant(writeStartupEntry(entry, enabled));
+    };
 }
 
 void GeneralSettingsController::finishWrite(const QString& name, const QVariant& value,

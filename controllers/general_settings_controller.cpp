@@ -27,7 +27,9 @@ DiskStorage* hostStorage() {
 }  // namespace
 
 GeneralSettingsController::GeneralSettingsController(DiskStorage* storage, QObject* parent)
-    : AsyncController(parent), storage_(storage), applicationDirectory_(QCoreApplication::applicationDirPath()) {
+    : AsyncController(parent),
+      storage_(storage),
+      applicationDirectory_(QCoreApplication::applicationDirPath()) {
     if (auto* host = appControllersHost()) {
         ndisInstalled_ = host->probeNdisDriver();
         ndisRequiresReboot_ = host->isRebootRequired() && ndisInstalled_;
@@ -128,7 +130,8 @@ void GeneralSettingsController::setEnableHighDPI(bool val) {
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, val);
     QT_WARNING_POP
     if (val) {
-        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+        QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
     }
     store(storage_->general.enable_high_dpi, val);
     emit enableHighDPIChanged(val);
@@ -160,7 +163,8 @@ void GeneralSettingsController::setSmartOptimization(bool val) {
     auto* host = appControllersHost();
     if (const std::shared_ptr<ClientBase> client = host ? host->relayClient() : nullptr) {
         // The library hands this filter out for any thread; its flag is atomic.
-        if (const auto filter = client->get_api()->get_background_ping_smart_optimization_filter__threadsafe()) {
+        if (const auto filter =
+                client->get_api()->get_background_ping_smart_optimization_filter__threadsafe()) {
             filter->enabled.store(val);
         }
     }
@@ -234,7 +238,8 @@ void GeneralSettingsController::resetAccuracyInRoute() {
 }
 
 QString GeneralSettingsController::upperProtocolForRoutes() const {
-    return upperPingProtocolsToText(upperPingProtocolsFromText(storage_->routes.upper_ping_protocols.read().toString()));
+    return upperPingProtocolsToText(
+        upperPingProtocolsFromText(storage_->routes.upper_ping_protocols.read().toString()));
 }
 void GeneralSettingsController::setUpperProtocolForRoutes(QString val) {
     store(storage_->routes.upper_ping_protocols, val);
@@ -246,7 +251,8 @@ void GeneralSettingsController::resetUpperProtocolForRoutes() {
 }
 
 QString GeneralSettingsController::lowerProtocolForRoutes() const {
-    return lowerPingProtocolsToText(lowerPingProtocolsFromText(storage_->routes.lower_ping_protocols.read().toString()));
+    return lowerPingProtocolsToText(
+        lowerPingProtocolsFromText(storage_->routes.lower_ping_protocols.read().toString()));
 }
 void GeneralSettingsController::setLowerProtocolForRoutes(QString val) {
     store(storage_->routes.lower_ping_protocols, val);

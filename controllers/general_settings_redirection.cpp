@@ -41,8 +41,8 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
             } else if (ndisRequiresReboot_) {
                 const QPointer<GeneralSettingsController> self(this);
                 host->askRestart(
-                    tr("Restart needed"), tr("Please restart the system to use the NDIS driver"), tr("Cancel"),
-                    tr("Restart"),
+                    tr("Restart needed"), tr("Please restart the system to use the NDIS driver"),
+                    tr("Cancel"), tr("Restart"),
                     [self, val] {
                         if (!self) {
                             return;
@@ -131,8 +131,9 @@ void GeneralSettingsController::onInstallerFinished() {
         return;
     }
     auto* watcher = static_cast<InstallerWatcher*>(installer_);
-    const CommandResult result = watcher->future().resultCount() > 0 ? watcher->future().result()
-                                                                     : CommandResult::notStarted(QStringLiteral("No result"));
+    const CommandResult result = watcher->future().resultCount() > 0
+                                     ? watcher->future().result()
+                                     : CommandResult::notStarted(QStringLiteral("No result"));
     watcher->deleteLater();
     installer_ = nullptr;
     emit ndisInstallInProgressChanged(false);

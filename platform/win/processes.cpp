@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -119,6 +120,24 @@ RunningProcesses getRunningProcesses(const HostRoots& roots) {
     }
     ::closedir(directory);
     return processes;
+}
+
+std::optional<std::vector<std::uint32_t>> listProcessIds(int& error, const HostRoots& roots) {
+    DIR* directory = ::opendir(QFile::encodeName(roots.proc).constData());
+    if (!directory) {
+        error = errno;
+        return std::nullopt;
+    }
+    std::vector<std::uint32_t> ids;
+    while (const dirent* entry = ::readdir(directory)) {
+        std::uint32_t processId = 0;
+        if (isProcessDirectory(entry->d_name, processId)) {
+            ids.push_back(processId);
+        }
+    }
+    ::closedir(directory);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 std::uint32_t currentProcessId() {

@@ -3,7 +3,9 @@
 #include <QString>
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/win/host_roots.h"
 
@@ -27,5 +29,9 @@ std::wstring getProcessName(std::uint32_t processId, const HostRoots& roots = {}
 
 // Every process with its parent and name; empty, with an Error line, when /proc cannot be listed.
 RunningProcesses getRunningProcesses(const HostRoots& roots = {});
+
+// The ids of the running processes in ascending order, as a process snapshot gives
+// them; empty, with the error number in `error`, when /proc cannot be listed.
+std::optional<std::vector<std::uint32_t>> listProcessIds(int& error, const HostRoots& roots = {});
 
 std::uint32_t currentProcessId();

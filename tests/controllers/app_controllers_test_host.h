@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "controllers/app_controllers_host.h"
 
@@ -44,7 +47,9 @@ public:
         calls << QStringLiteral("markRebootRequired");
         return markReboot;
     }
-    void showError(const QString& title, const QString& message) override { errors << title + ": " + message; }
+    void showError(const QString& title, const QString& message) override {
+        errors << title + ": " + message;
+    }
     void askRestart(const QString& title, const QString& message, const QString& leftButton,
                     const QString& rightButton, std::function<void()> restart,
                     std::function<void()> dismissed) override {
@@ -61,11 +66,21 @@ public:
         calls << QStringLiteral("hotkey(0x%1,0x%2)").arg(keyCode, 0, 16).arg(modifiers, 0, 16);
         return true;
     }
-    bool startNetworkReset(std::function<void(int)>, std::function<void()>, std::function<void(QString)>) override {
+    bool startNetworkReset(std::function<void(int)>, std::function<void()>,
+                           std::function<void(QString)>) override {
         calls << QStringLiteral("startNetworkReset");
         return false;
     }
     void stopNetworkReset() override { calls << QStringLiteral("stopNetworkReset"); }
+    bool isRunning() override { return running; }
+    RecentApps* recentApps() override { return recent; }
+    bool trackEvent(const QString& name, const QJsonObject& properties) override {
+        if (!analytics) {
+            return false;
+        }
+        events.push_back({name, properties});
+        return true;
+    }
 
     std::shared_ptr<ClientBase> client;
     // Answers of selectDivertDriver in order; the last one repeats. Empty: no kit at all.
@@ -80,6 +95,10 @@ public:
     QStringList dialogs;
     std::function<void()> restartAnswer;
     std::function<void()> dismissAnswer;
+    bool running = true;
+    RecentApps* recent = nullptr;
+    bool analytics = true;
+    std::vector<std::pair<QString, QJsonObject>> events;
 };
 
 }  // namespace controllers_testing

@@ -162,7 +162,8 @@ private slots:
         const auto controller = makeController();
         QSignalSpy upper(controller.get(), &GeneralSettingsController::upperProtocolForRoutesChanged);
         controller->setUpperProtocolForRoutes(QStringLiteral("tcp_udp"));
-        QCOMPARE(libmorvane::UpperPingProtocols::m_user_protocols.load(), libmorvane::UpperPingProtocols::tcp_udp);
+        QCOMPARE(libmorvane::UpperPingProtocols::m_user_protocols.load(),
+                 libmorvane::UpperPingProtocols::tcp_udp);
         QCOMPARE(controller->upperProtocolForRoutes(), QStringLiteral("tcp_udp"));
         controller->setUpperProtocolForRoutes(QStringLiteral("quic"));
         QCOMPARE(libmorvane::UpperPingProtocols::m_user_protocols.load(),
@@ -244,7 +245,8 @@ private slots:
     void smartOptimizationSetsTheLibraryFilter() {
         app_->client = std::make_shared<ClientBase>();
         const auto controller = makeController();
-        const auto filter = app_->client->get_api()->get_background_ping_smart_optimization_filter__threadsafe();
+        const auto filter =
+            app_->client->get_api()->get_background_ping_smart_optimization_filter__threadsafe();
         QVERIFY(filter);
         controller->setSmartOptimization(true);
         QVERIFY(filter->enabled.load());
@@ -351,8 +353,10 @@ private slots:
     void unavailableKitIsRefused_data() {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("message");
-        QTest::newRow("ndis") << "winpkf" << "Legacy - NDIS driver is not available";
-        QTest::newRow("wfp") << "nfsdk" << "Beta - WFP driver is not available";
+        QTest::newRow("ndis") << "winpkf"
+                              << "Legacy - NDIS driver is not available";
+        QTest::newRow("wfp") << "nfsdk"
+                             << "Beta - WFP driver is not available";
     }
     void unavailableKitIsRefused() {
         QFETCH(QString, written);
@@ -380,8 +384,9 @@ private slots:
         QSignalSpy changed(controller.get(), &GeneralSettingsController::packetRedirectionMethodChanged);
 
         controller->setPacketRedirectionMethod(QStringLiteral("winpkf"));
-        QCOMPARE(app_->dialogs,
-                 QStringList{"Restart needed|Please restart the system to use the NDIS driver|Cancel|Restart"});
+        QCOMPARE(
+            app_->dialogs,
+            QStringList{"Restart needed|Please restart the system to use the NDIS driver|Cancel|Restart"});
         QVERIFY(app_->errors.isEmpty());
         app_->dismissAnswer();
         QCOMPARE(texts(changed), QStringList{"nfsdk"});
@@ -407,7 +412,8 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QStringList, calls);
         const bool changes = written == QLatin1String("auto");
-        app_->effectiveKits = {DivertDriver::WinpkFilter, changes ? DivertDriver::NetFilterSdk : DivertDriver::WinpkFilter};
+        app_->effectiveKits = {DivertDriver::WinpkFilter,
+                               changes ? DivertDriver::NetFilterSdk : DivertDriver::WinpkFilter};
         app_->available = {{DivertDriver::WinpkFilter, true}, {DivertDriver::NetFilterSdk, true}};
         app_->proxy = true;
         QVERIFY(settings_->storage().packet_redirection.method2.write(QStringLiteral("winpkf")));
@@ -462,22 +468,29 @@ private slots:
         const auto controller = makeController();
         QStringList events;
         connect(controller.get(), &GeneralSettingsController::ndisInstallInProgressChanged, this,
-                [&events](bool value) { events << QStringLiteral("inProgress(%1)").arg(value ? "true" : "false"); });
+                [&events](bool value) {
+                    events << QStringLiteral("inProgress(%1)").arg(value ? "true" : "false");
+                });
         connect(controller.get(), &GeneralSettingsController::ndisInstalledChanged, this,
-                [&events](bool value) { events << QStringLiteral("installed(%1)").arg(value ? "true" : "false"); });
+                [&events](bool value) {
+                    events << QStringLiteral("installed(%1)").arg(value ? "true" : "false");
+                });
         connect(controller.get(), &GeneralSettingsController::ndisInstallFinished, this,
-                [&events](bool value) { events << QStringLiteral("finished(%1)").arg(value ? "true" : "false"); });
+                [&events](bool value) {
+                    events << QStringLiteral("finished(%1)").arg(value ? "true" : "false");
+                });
         QVERIFY(controller->installNdisDriver());
         QVERIFY(controller->ndisInstallInProgress());
         QVERIFY(!controller->installNdisDriver());
         app_->ndisPresent = true;
         QTRY_VERIFY(!controller->ndisInstallInProgress());
-        QCOMPARE(events, (QStringList{"inProgress(true)", "inProgress(false)", "installed(true)", "finished(true)"}));
+        QCOMPARE(events,
+                 (QStringList{"inProgress(true)", "inProgress(false)", "installed(true)", "finished(true)"}));
         const auto calls = runner->callsTo(QStringLiteral("snetcfg"));
         QCOMPARE(calls.size(), std::size_t{1});
         QCOMPARE(calls[0].program, QStringLiteral("/opt/morvane/snetcfg.exe"));
-        QCOMPARE(calls[0].arguments, (QStringList{"-v", "-l", "/opt/morvane/drivers/ndmorvane_lwf.inf", "-c", "s",
-                                                  "-i", "nt_ndmorvane"}));
+        QCOMPARE(calls[0].arguments, (QStringList{"-v", "-l", "/opt/morvane/drivers/ndmorvane_lwf.inf", "-c",
+                                                  "s", "-i", "nt_ndmorvane"}));
         QVERIFY(controller->ndisInstalled());
         QVERIFY(controller->ndisRequiresReboot());
         QVERIFY(app_->calls.contains(QStringLiteral("markRebootRequired")));
