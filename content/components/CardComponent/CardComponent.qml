@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// A card of statistics (label and value per row) or, as a log, of wrapped lines.
+Rectangle {
+    id: cardComponent
+
+    property string headerText: ""
+    property string dotColor: ""
+    property string colorRectangle: ""
+    property var cardData: []
+    property bool isLogCard: false
+
+    // A colour text that does not name a colour draws nothing rather than black.
+    function colourOf(text) {
+        try {
+            Qt.colorEqual(text, "transparent")
+            return text
+        } catch (invalid) {
+            return "transparent"
+        }
+    }
+
+    radius: 4
+    color: colourOf(colorRectangle)
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        RowLayout {
+            Layout.fillWidth: true
+            Text {
+                objectName: "cardTitle"
+                text: cardComponent.headerText
+                color: "#F5F5F6"
+                height: 40 * main.resizeAspectRatio
+                font.weight: 600
+                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                Layout.margins: 15 * main.resizeAspectRatio
+            }
+            Item { Layout.fillWidth: true }
+            Rectangle {
+                objectName: "cardDot"
+                color: cardComponent.colourOf(cardComponent.dotColor)
+                Layout.preferredWidth: 10 * main.resizeAspectRatio
+                Layout.preferredHeight: 10 * main.resizeAspectRatio
+                radius: 50 * main.resizeAspectRatio
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 18 * main.resizeAspectRatio
+            }
+        }
+
+        MenuSeparatorCustom { Layout.fillWidth: true }
+
+        ListView {
+            id: statisticsListView
+            objectName: "statisticsListView"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            model: cardComponent.cardData
+            clip: true
+            ScrollBar.vertical: CustomScrollBar { policy: ScrollBar.AsNeeded }
+
+            delegate: RowLayout {
+                required property var modelData
+                width: statisticsListView.width
+                spacing: 0
+                Text {
+                    objectName: "cardLabel"
+                    text: modelData.key ? modelData.key : ""
+                    visible: !cardComponent.isLogCard
+                    color: "#6F7C8A"
+                    padding: 5
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    Layout.preferredWidth: parent.width / 2
+                    Layout.alignment: Qt.AlignLeft
+                    horizontalAlignment: Text.AlignLeft
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Text {
+                    objectName: "cardValue"
+                    text: modelData.value !== undefined ? modelData.value : ""
+                    color: "#DADBDD"
+                    padding: 5
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    verticalAlignment: Text.AlignVCenter
+                    Layout.preferredWidth: cardComponent.isLogCard ? parent.width : parent.width / 2
+                    Layout.alignment: cardComponent.isLogCard ? Qt.AlignLeft : Qt.AlignRight
+                    horizontalAlignment: cardComponent.isLogCard ? Text.AlignLeft : Text.AlignRight
+                    wrapMode: cardComponent.isLogCard ? Text.WordWrap : Text.NoWrap
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Layouts
+
+// What a list, table or chart shows when it has nothing: an optional badge or picture,
+// a title, a wrapped message and an auxiliary line whose links all lead to one action.
+ColumnLayout {
+    id: emptyStateComponent
+
+    property string iconSource: ""
+    property string imageSource: ""
+    required property string noResultText
+    required property string textNotFound
+    property string auxTextNotFound: ""
+    property bool isCustomFont: false
+
+    signal linkActivatedAction()
+
+    spacing: 0
+    implicitWidth: parent ? parent.width : 0
+
+    Rectangle {
+        objectName: "emptyStateBadge"
+        visible: emptyStateComponent.iconSource !== ""
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        Layout.topMargin: 15 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        radius: 32
+        color: "transparent"
+        border.width: 1
+        border.color: "#313741"
+
+        Text {
+            objectName: "emptyStateGlyph"
+            anchors.centerIn: parent
+            text: emptyStateComponent.iconSource
+            color: "#EBECED"
+            font.family: emptyStateComponent.isCustomFont ? main.fontAwesomeCustomMorvane : main.fontAwesome
+            font.pixelSize: Math.round(13 * main.resizeAspectRatio)
+        }
+    }
+
+    Image {
+        objectName: "emptyStateImage"
+        visible: emptyStateComponent.imageSource !== ""
+        source: emptyStateComponent.imageSource
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 40
+        Layout.topMargin: 15 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+    }
+
+    Text {
+        objectName: "emptyStateTitle"
+        text: emptyStateComponent.noResultText
+        Layout.preferredHeight: 16
+        Layout.topMargin: 10
+        Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+        color: "#EBECED"
+        font.weight: 600
+        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+    }
+
+    RowLayout {
+        Layout.preferredWidth: emptyStateComponent.width
+        Layout.topMargin: 5
+        Layout.alignment: Qt.AlignTop
+        height: 30
+
+        Text {
+            id: message
+            objectName: "emptyStateMessage"
+            text: emptyStateComponent.textNotFound
+            Layout.fillWidth: true
+            Layout.rightMargin: 10
+            color: "#878D97"
+            linkColor: hoveredLink !== "" ? "#EC4046" : "#ffffff"
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font.weight: 400
+            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            onLinkActivated: emptyStateComponent.linkActivatedAction()
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                cursorShape: message.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+    }
+
+    Text {
+        id: auxText
+        objectName: "emptyStateAux"
+        text: emptyStateComponent.auxTextNotFound
+        Layout.preferredHeight: 26
+        Layout.topMargin: 9
+        Layout.bottomMargin: 3
+        Layout.alignment: Qt.AlignHCenter
+        color: "#878D97"
+        linkColor: hoveredLink !== "" ? "#EC4046" : "#ffffff"
+        horizontalAlignment: Text.AlignHCenter
+        font.weight: 400
+        font.pixelSize: Math.max(12 * main.resizeAspectRatio, 11)
+        onLinkActivated: emptyStateComponent.linkActivatedAction()
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: auxText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A server's state in one word, on a faint background of its own colour.
+Rectangle {
+    id: statusTag
+
+    required property string status
+
+    readonly property var look: status === "optimized"
+        ? { text: qsTr("Optimized"), color: "#22EBA3", background: Qt.rgba(34 / 255, 235 / 255, 163 / 255, 0.1) }
+        : status === "available"
+        ? { text: qsTr("Available"), color: "#4083FF", background: Qt.rgba(64 / 255, 131 / 255, 255 / 255, 0.1) }
+        : { text: qsTr("Unavailable"), color: "#878D97", background: Qt.rgba(135 / 255, 141 / 255, 151 / 255, 0.1) }
+
+    width: textItem.contentWidth + 24
+    height: 22
+    radius: 4
+    color: look.background
+
+    RowLayout {
+        anchors.centerIn: parent
+        spacing: 6
+        Text {
+            id: textItem
+            objectName: "statusText"
+            text: statusTag.look.text
+            color: statusTag.look.color
+            font.family: "Ubuntu"
+            font.pixelSize: 12
+        }
+    }
+}
