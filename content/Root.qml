@@ -23,7 +23,8 @@ Item {
     }
 
     Component.onCompleted: {
-        if (!LoginController.shouldStartMinimized())
+        // A build without the native sign-in controller still shows its window.
+        if (typeof LoginController === "undefined" || !LoginController.shouldStartMinimized())
             main.show()
     }
 }

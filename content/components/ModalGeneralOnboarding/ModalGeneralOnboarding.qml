@@ -7,6 +7,22 @@ import morvane
 Rectangle {
     id: onboarding
     color: "#0B0C0F"
+    radius: main.radiusWindow
+
+    MouseArea {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 70
+        DragHandler { onActiveChanged: if (active) main.startSystemMove() }
+    }
+
+    WindowButtons {
+        anchors.top: parent.top
+        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        z: LayersManager.appBorderZ
+    }
 
     Column {
         anchors.centerIn: parent
