@@ -5,9 +5,20 @@
 #include "controllers/fs_selection_controller.h"
 #include "controllers/game_page_controller.h"
 #include "controllers/games_ping_controller.h"
+#include "controllers/general_settings_controller.h"
+#include "controllers/onboarding_controller.h"
+#include "controllers/process_picker.h"
+#include "controllers/recent_apps_controller.h"
 
 void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GamesPingController>("morvane", 1);
     qRegisterMetaType<FsSelectionController*>();
+}
+
+void registerAppControllersQmlTypes() {
+    qmlRegisterTypesAndRevisions<GeneralSettingsController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<OnBoardingController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<ProcessPicker>("morvane", 1);
+    qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
 }

@@ -4,3 +4,7 @@
 // meta-type of the final-server choice that QML reaches through the game page. Called once
 // by the QML registration before the root type is loaded.
 void registerGamePageControllersQmlTypes();
+
+// Registers the application-wide controllers (settings, onboarding, process picker, recent
+// applications) as singletons of the module "morvane" 1.0. Called once beside the above.
+void registerAppControllersQmlTypes();
