@@ -30,6 +30,14 @@ struct AccountPlace {
     QString countryCode;
 };
 
+// One row of the game page's list of internet connections.
+struct InterfaceChoice {
+    enum class Kind { All, Interface, Other };
+    Kind kind = Kind::Other;
+    // Of an Interface row: the relay library's number of the interface; empty once it is gone.
+    std::optional<libmorvane::NetworkInterfaceID> interfaceId;
+};
+
 // What the controllers ask of the application object. The application object
 // installs an adapter for its life; without a host the controllers behave as
 // before sign-in: no client, no network map, no registry, no questions asked.
@@ -65,6 +73,12 @@ public:
     virtual void touchRecentApp(App& app) = 0;
     // Shows an error dialog (the application object also logs it).
     virtual void showError(const QString& title, const QString& message) = 0;
+    // Whether traffic may use several internet connections.
+    virtual bool isMultiInternetEnabled() = 0;
+    // Whether the game page's list of internet connections exists.
+    virtual bool hasInterfaceChoices() = 0;
+    // The row of that list; empty when there is no such row.
+    virtual std::optional<InterfaceChoice> interfaceChoice(int row) = 0;
     // Asks the user a yes/no question (text, a blank line, the informative text). At most one of
     // the answers is called, on the GUI thread; neither when the question is dismissed.
     virtual void askQuestion(const QString& title, const QString& text, const QString& informative,

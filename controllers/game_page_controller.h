@@ -13,6 +13,7 @@
 
 #include "controllers/fs_selection_controller.h"
 #include "controllers/network_map_controller.h"
+#include "latency/route_network_map.h"
 #include "model/app.h"
 #include "model/region.h"
 #include "model/server_records.h"
@@ -88,8 +89,13 @@ class GamePageController : public QObject {
     Q_PROPERTY(bool overlayEnabled READ overlayEnabled WRITE setOverlayEnabled RESET resetOverlayEnabled NOTIFY overlayEnabledChanged)
     // clang-format on
 public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
     explicit GamePageController(QObject* parent = nullptr);
     ~GamePageController() override;
+
+    // The clock that spaces route measurements; tests give a controllable one.
+    void setClock(Clock clock) { clock_ = std::move(clock); }
 
     int appId() const;
     bool appEnabled() const { return appEnabled_; }
@@ -148,6 +154,7 @@ public:
     bool overlayEnabled() const;
 
     Q_INVOKABLE void loadMockedData() {}
+    Q_INVOKABLE bool updateRoutesPing();
     Q_INVOKABLE void resetSettings();
     Q_INVOKABLE void setSelectedStaticFs(int fs_id);
     Q_INVOKABLE void toggleApp(bool enabled);
@@ -183,6 +190,8 @@ public slots:
     void resetOverlayEnabled();
     // The application object's proxy started or stopped.
     void onProxyStateChanged();
+    // Also when the user logs out.
+    void stopPeriodicRoutesPing();
 
 signals:
     void appIdChanged(int value);
@@ -269,6 +278,27 @@ private:
     void refreshShowEmptyState();
     void onRouteSettingsChanged(bool newPings);
 
+    // Route diagram and route pings.
+    struct StaticRoute {
+        Route route;
+        libmorvane::NetworkInterfaceID interfaceId = 0;
+        std::optional<int> estimatedPing;
+    };
+    std::shared_ptr<RouteNetworkMap> routeMap() const;
+    int displayedRouteCount() const;
+    void refreshStaticRoutes();
+    void buildRoutesDiagram(bool recompute);
+    // The displayed routes; the error text when there are none to show.
+    std::optional<std::string> fillStaticRoutes(const RouteNetworkMap& map, libmorvane::FinalServerID fs,
+                                                int count);
+    std::vector<StaticRoute> selectBestRoutes(const RouteNetworkMap& map, libmorvane::FinalServerID fs,
+                                              int count) const;
+    QJsonObject routeToJson(const RouteNetworkMap& map, const StaticRoute& route,
+                            libmorvane::FinalServerID fs) const;
+    void buildAutoRoutesDiagram();
+    void updateLatency();
+    void startPeriodicRoutesPing();
+
     // Lists of the page.
     void loadFsInfo();
     void refreshContinentRegions();
@@ -340,4 +370,9 @@ private:
     std::shared_ptr<CommunityServer> communityServer_;
     QStringList gameServers_;
     int selectedGameServerIndex_ = 0;
+    RoutesByInterface bestInitialRoutes_;
+    std::vector<StaticRoute> staticRoutes_;
+    std::chrono::steady_clock::time_point lastRoutesPingTime_{};
+    QPointer<QTimer> periodicRoutesPingTimer_;
+    Clock clock_ = [] { return std::chrono::steady_clock::now(); };
 };

@@ -79,6 +79,7 @@ bool GamePageController::applyAutomaticRoutes() {
             boost::format("FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
             app->id() % app->name().toStdString() % region->id.value_or(0) % region->name.toStdString());
         emit autoRegionalRoutesApplied(*app, *region);
+        buildAutoRoutesDiagram();
         enableAppAndRefresh();
         return true;
     } else {
@@ -99,6 +100,7 @@ bool GamePageController::applyAutomaticRoutes() {
                  app->name().toStdString() % where);
     }
     emit autoContinentalRoutesApplied(*app, autoFsContinentCode_);
+    buildAutoRoutesDiagram();
     enableAppAndRefresh();
     return true;
 }
@@ -115,6 +117,7 @@ bool GamePageController::applyManualRoutes() {
     }
     app->switch_to_static_fs(selectedStaticFs_->id);
     communityServer_.reset();
+    buildRoutesDiagram(true);
     logDebug(boost::format("FS #%1% (%2%) will be used for application #%3% (%4%)") % selectedStaticFs_->id %
              selectedStaticFs_->name.toStdString() % app->id() % app->name().toStdString());
     enableAppAndRefresh();

@@ -43,6 +43,7 @@ void GamePageController::setAppId(int id) {
         appContext_->deleteLater();
         appContext_.clear();
     }
+    stopPeriodicRoutesPing();
     selectedStaticFs_.reset();
     autoFsContinentCode_ = 0;
     fsSelection_->reset();
@@ -138,6 +139,7 @@ void GamePageController::onAppReleased() {
         appContext_.clear();
     }
     sessionTimer_->stop();
+    stopPeriodicRoutesPing();
     fsSelection_->reset();
     selectedStaticFs_.reset();
     communityServer_.reset();
@@ -150,7 +152,8 @@ void GamePageController::onNetworkMapReady() {
         return;
     }
     loadFsInfo();
-    assign(hasRoute_, app->has_fs_selection(), &GamePageController::hasRouteChanged);
+    refreshStaticRoutes();
+    startPeriodicRoutesPing();
     if (auto* networkMap = NetworkMapController::instance()) {
         connect(networkMap, &NetworkMapController::networkMapCompleted, appContext_,
                 [this] { onNetworkMapCompleted(); });
@@ -166,7 +169,7 @@ void GamePageController::onNetworkMapCompleted() {
     if (auto* model = fsSelection_->serversModel()) {
         model->estimatePings(app);
     }
-    assign(hasRoute_, app->has_fs_selection(), &GamePageController::hasRouteChanged);
+    refreshStaticRoutes();
 }
 
 void GamePageController::refreshSessionTime() {
@@ -200,11 +203,18 @@ void GamePageController::refreshShowEmptyState() {
     refreshRouteText();
 }
 
-void GamePageController::onRouteSettingsChanged(bool) {
+void GamePageController::onRouteSettingsChanged(bool newPings) {
     if (changingApp_ || !shown()) {
         return;
     }
-    // The route diagram and its pings are rebuilt here once they exist.
+    if (automaticFs_) {
+        buildAutoRoutesDiagram();
+    } else {
+        buildRoutesDiagram(true);
+    }
+    if (newPings) {
+        updateRoutesPing();
+    }
 }
 
 void GamePageController::loadFsInfo() {

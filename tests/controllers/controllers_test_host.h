@@ -56,6 +56,12 @@ public:
     void showError(const QString& title, const QString& message) override {
         calls << QStringLiteral("showError(%1, %2)").arg(title, message);
     }
+    bool isMultiInternetEnabled() override { return multiInternet; }
+    bool hasInterfaceChoices() override { return !choices.empty(); }
+    std::optional<InterfaceChoice> interfaceChoice(int row) override {
+        return row >= 0 && row < static_cast<int>(choices.size()) ? std::optional(choices[row])
+                                                                  : std::nullopt;
+    }
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override {
         questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
@@ -69,6 +75,8 @@ public:
     QString isp;
     std::optional<AccountPlace> place;
     bool proxyRunning = false;
+    bool multiInternet = false;
+    std::vector<InterfaceChoice> choices;
     std::set<std::int32_t> overlayTracked;
     bool mapStarted = false;
     bool refuseMap = false;

@@ -63,6 +63,7 @@ RouteWorld::RouteWorld() {
           std::pair{3u, libmorvane::continent::north_america}}) {
         BridgeServerDescription bridge;
         bridge.id = id;
+        bridge.name = QStringLiteral("bridge-%1").arg(id);
         bridge.ipv4 = libmorvane::AddressSlot::from_ipv4(0x7f140001u + (id << 8));
         bridge.continent = where;
         data.bridge_servers.push_back(bridge);

@@ -28,8 +28,8 @@ private:
 };
 
 // The route layer's map over the relay library's map of a small world, measured from here:
-// bridges 1 and 2 in Europe (12 and 20 ms from here, 30 ms apart), 3 in North America (40 ms);
-// final server 7 "Rome 7" (Europe) 5 ms behind bridge 2, 3 "Dallas 3" (North America) 9 ms
+// bridges 1 and 2 ("bridge-1", "bridge-2") in Europe (12 and 20 ms from here, 30 ms apart), 3 in North
+// America (40 ms); final server 7 "Rome 7" (Europe) 5 ms behind bridge 2, 3 "Dallas 3" (North America) 9 ms
 // behind bridge 3, and 9 "Milan 9" (Europe), which only the program knows, so it has no routes.
 struct RouteWorld {
     RouteWorld();
