@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic
+
+// The plain drop-down list: one fill for field and rows, an optional caption, sizes that
+// follow the window's scale. Every selectedId is applied, the empty one included.
+ComboBox {
+    id: root
+
+    property color checkedColor: "transparent"
+    property string topText: ""
+    property var controller
+    property string selectedId: ""
+
+    function applySelectedId() {
+        if (valueRole === "")
+            return
+        currentIndex = indexOfValue(selectedId)
+    }
+
+    height: 42 * resizeAspectRatio
+
+    Component.onCompleted: applySelectedId()
+    onSelectedIdChanged: applySelectedId()
+    onActivated: {
+        if (valueRole === "")
+            return
+        selectedId = String(model[currentIndex][valueRole])
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Rectangle {
+        objectName: "comboBackground"
+        width: root.width
+        implicitHeight: root.height
+        color: root.down ? Qt.darker(root.checkedColor, 1.2) : root.checkedColor
+        radius: 5
+        layer.enabled: root.hovered || root.down
+
+        Text {
+            objectName: "comboCaption"
+            visible: root.topText !== ""
+            text: root.topText
+            x: 15
+            y: 5
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.pixelSize: 10
+        }
+    }
+
+    contentItem: Item {
+        height: root.background.height
+        Text {
+            objectName: "comboButtonText"
+            anchors.left: parent.left
+            anchors.leftMargin: root.displayText.length < 20 ? 15 : 8
+            anchors.verticalCenter: root.topText === "" ? parent.verticalCenter : undefined
+            anchors.top: root.topText !== "" ? parent.top : undefined
+            anchors.topMargin: 20
+            text: root.displayText
+            color: "#E0E1E2"
+            font.family: "Ubuntu"
+            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            elide: Text.ElideRight
+        }
+    }
+
+    indicator: Text {
+        objectName: "comboChevron"
+        anchors.right: parent.right
+        anchors.rightMargin: 15 * resizeAspectRatio
+        anchors.verticalCenter: parent.verticalCenter
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 20 * resizeAspectRatio
+        color: "#E0E1E2"
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        required property int index
+        required property var modelData
+        objectName: "comboRow_" + index
+        width: root.width
+        contentItem: Text {
+            anchors.left: parent.left
+            anchors.leftMargin: 15
+            text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
+            color: row.index === root.highlightedIndex ? "white" : "#E0E1E2"
+            font.family: "Ubuntu"
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            width: row.width
+            height: row.height
+            color: root.checkedColor
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    popup: Popup {
+        x: 0
+        y: root.height - 1
+        width: root.width
+        implicitHeight: list.implicitHeight
+        padding: 0
+        background: Rectangle {
+            color: "transparent"
+            radius: 5
+            clip: true
+            layer.enabled: root.hovered || root.down
+        }
+        contentItem: ListView {
+            id: list
+            objectName: "comboList"
+            interactive: false
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The settings screens' drop-down list. It selects its row by identifier: `selectedId`
+// is matched against each row's valueRole field, and a pick writes that field back.
+ComboBox {
+    id: root
+
+    property string selectedId: ""
+    property var controller
+    // Kept for the pages that set it; the design shows no caption above the button.
+    property string topText: ""
+    property string iconText: ""
+    property color backgroundColor: "#191D24"
+    property color selectedColor: "#242933"
+    property color textColor: "#E0E1E2"
+    property bool showCheckmark: true
+    property bool showIcon: iconText !== ""
+    property color checkedColor: backgroundColor
+    property bool showValueInButton: false
+    property int customSpacing: 8
+
+    function applySelectedId() {
+        if (valueRole === "" || selectedId === "")
+            return
+        currentIndex = indexOfValue(selectedId)
+    }
+
+    Component.onCompleted: applySelectedId()
+    onSelectedIdChanged: applySelectedId()
+    onActivated: {
+        if (valueRole === "")
+            return
+        selectedId = model[currentIndex][valueRole]
+    }
+
+    HoverHandler {
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    background: Rectangle {
+        objectName: "comboBackground"
+        width: root.width
+        implicitHeight: root.height
+        radius: 5
+        color: !root.enabled ? root.checkedColor
+             : root.hovered ? "#242933"
+             : root.down ? Qt.darker(root.checkedColor, 1.2) : root.checkedColor
+        layer.enabled: root.hovered || root.down
+    }
+
+    contentItem: Row {
+        anchors.fill: parent
+        leftPadding: root.showIcon ? 16 : 20
+        spacing: root.customSpacing
+
+        Text {
+            visible: root.showIcon
+            width: 24
+            height: 24
+            anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: main.fontAwesome
+            font.pixelSize: 16
+            text: root.iconText
+            color: root.textColor
+        }
+        Text {
+            objectName: "comboButtonText"
+            anchors.verticalCenter: parent.verticalCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            font.weight: 600
+            color: root.textColor
+            text: root.showValueInButton && root.valueRole !== ""
+                  ? (root.currentIndex >= 0 ? root.model[root.currentIndex][root.valueRole] : "")
+                  : root.displayText
+        }
+    }
+
+    indicator: Text {
+        id: chevron
+        objectName: "comboChevron"
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 16
+        color: root.textColor
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+        rotation: root.popup.visible ? 180 : 0
+        Behavior on rotation { NumberAnimation { duration: 120; easing.type: Easing.OutCubic } }
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        required property int index
+        required property var modelData
+        objectName: "comboRow_" + index
+        width: root.width
+
+        contentItem: RowLayout {
+            anchors.centerIn: parent
+            spacing: 10
+            Text {
+                Layout.alignment: Qt.AlignVCenter
+                Layout.fillWidth: true
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 600
+                color: root.textColor
+                elide: Text.ElideRight
+                text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "comboCheckmark"
+                Layout.alignment: Qt.AlignVCenter
+                text: "\uf00c"
+                font.family: main.fontAwesome
+                font.pixelSize: 14
+                color: root.textColor
+                visible: root.showCheckmark && row.index === root.currentIndex
+            }
+        }
+        background: Rectangle {
+            color: row.index === root.highlightedIndex ? root.selectedColor : root.backgroundColor
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    popup: Popup {
+        padding: 0
+        x: 0
+        y: root.height + 8
+        width: root.width
+        implicitHeight: list.implicitHeight
+        transformOrigin: Item.Top
+
+        background: Rectangle {
+            color: root.backgroundColor
+            radius: 5
+            layer.enabled: root.hovered || root.down
+        }
+
+        contentItem: ListView {
+            id: list
+            objectName: "comboList"
+            interactive: false
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+
+        enter: Transition {
+            ParallelAnimation {
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120 }
+                NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 120 }
+                NumberAnimation { property: "y"; from: root.height + 2; to: root.height + 8; duration: 120; easing.type: Easing.OutCubic }
+            }
+        }
+        exit: Transition {
+            ParallelAnimation {
+                NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 80; easing.type: Easing.InCubic }
+                NumberAnimation { property: "scale"; from: 1; to: 0.98; duration: 80; easing.type: Easing.InCubic }
+            }
+        }
+    }
+}
