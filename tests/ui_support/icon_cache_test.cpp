@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <memory>
+#include <thread>
 
 #include "core/settings/disk_storage.h"
 #include "model/initial_data.h"
@@ -242,6 +243,19 @@ private slots:
         QCOMPARE(size, QSize(8, 8));
         QCOMPARE(served.pixelColor(0, 0), QColor(Qt::green));
         QVERIFY(provider.requestImage("abc", &size, {}).isNull());
+    }
+
+    void iconReadOnTheLoaderThreadIsRepairedOnTheCachesThread() {
+        const InitialData data = apps(1);
+        server_->setReply("/icons/1.png", {200, "not an image", "image/png"});
+        auto cache = makeCache();
+        QVERIFY(syncAndWait(*cache, data));
+        QImage fromLoader;
+        std::thread loader([&] { fromLoader = cache->get_icon(app(1)); });
+        loader.join();
+        QVERIFY(fromLoader.isNull());
+        QCOMPARE(server_->hits("/icons/1.png"), 1);
+        QTRY_COMPARE(server_->hits("/icons/1.png"), 2);
     }
 
     void providerBeforeTheCacheExistsLogsAndGivesNothing() {
