@@ -28,4 +28,9 @@ TestCase {
     function test_engine_requests_go_without_http2() {
         verify(!nativeProbe.engineRequestAllowsHttp2())
     }
+
+    function test_folder_singletons_are_reachable_by_name() {
+        verify(GamePageController !== null && GamePageController !== undefined)
+        verify(GamesPingController !== null && GamesPingController !== undefined)
+    }
 }
