@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Window
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// A page selector for long lists: Previous, a window of numbered pages with ellipses that
+// jump to either end on wide windows, and Next.
+Item {
+    id: root
+
+    property int currentPage: 0
+    property int totalPages: 0
+    property int maxDisplayedPages: 0
+    property bool showEllipsis: totalPages > maxDisplayedPages
+    property int startIndex: 0
+
+    readonly property bool wide: Window.width >= 800
+
+    function updateStartIndex() {
+        if (currentPage > totalPages - maxDisplayedPages + 1)
+            startIndex = Math.max(totalPages - maxDisplayedPages, 0)
+        else if (currentPage > startIndex + maxDisplayedPages)
+            startIndex = currentPage - 1
+        else if (currentPage <= startIndex)
+            startIndex = currentPage - 1
+    }
+    function previous() {
+        if (currentPage > 1) {
+            currentPage--
+            updateStartIndex()
+        }
+    }
+    function next() {
+        if (currentPage < totalPages) {
+            currentPage++
+            updateStartIndex()
+        }
+    }
+    function goTo(page) {
+        currentPage = page
+        updateStartIndex()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 10
+
+        Button {
+            id: previousButton
+            objectName: "previousButton"
+            Layout.alignment: Qt.AlignVCenter
+            enabled: root.currentPage > 1
+            onClicked: root.previous()
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            background: Rectangle { color: "transparent" }
+            contentItem: RowLayout {
+                spacing: 5
+                Text {
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "\uf060"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 22 * resizeAspectRatio
+                    color: root.currentPage === 1 ? "#313741" : "#EBECED"
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.previous()
+                    }
+                }
+                Text {
+                    objectName: "previousLabel"
+                    text: qsTr("Previous")
+                    font.weight: 600
+                    color: root.currentPage === 1 ? "#313741" : "#EBECED"
+                }
+            }
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: childrenRect.height
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+            RowLayout {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: root.Window.width <= 800 ? 15 : 25
+
+                ToolButton {
+                    objectName: "firstEllipsis"
+                    text: "..."
+                    visible: root.wide && root.showEllipsis && root.startIndex > 0
+                    background: Rectangle { color: "transparent" }
+                    contentItem: Text { text: "..."; font.weight: 600; color: "#313741" }
+                    onClicked: root.goTo(1)
+                }
+
+                Repeater {
+                    model: Math.max(0, Math.min(root.totalPages - root.startIndex, root.maxDisplayedPages))
+                    delegate: Button {
+                        id: pageButtonContent
+                        required property int index
+                        readonly property int page: root.startIndex + index + 1
+                        objectName: "page_" + page
+                        width: 30
+                        height: 30
+                        Layout.preferredWidth: 30
+                        Layout.preferredHeight: 30
+                        text: page
+                        enabled: page !== root.currentPage
+                        onClicked: root.currentPage = page
+                        background: Rectangle {
+                            id: paginationRectangleContent
+                            implicitWidth: 30
+                            implicitHeight: 30
+                            radius: 4
+                            color: pageButtonContent.page === root.currentPage ? "#EC4046" : "transparent"
+                        }
+                        contentItem: Text {
+                            id: paginationNumberContent
+                            text: pageButtonContent.page
+                            font.weight: 600
+                            color: pageButtonContent.page === root.currentPage ? "#EBECED" : "#313741"
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
+                    }
+                }
+
+                ToolButton {
+                    objectName: "lastEllipsis"
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "..."
+                    visible: root.wide && root.showEllipsis && root.startIndex + root.maxDisplayedPages < root.totalPages
+                    background: Rectangle { color: "transparent" }
+                    contentItem: Text { text: "..."; font.weight: 600; color: "#313741" }
+                    onClicked: root.goTo(root.totalPages)
+                }
+            }
+        }
+
+        Button {
+            id: nextButton
+            objectName: "nextButton"
+            Layout.alignment: Qt.AlignVCenter
+            enabled: root.currentPage < root.totalPages
+            onClicked: root.next()
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            background: Rectangle { color: "transparent" }
+            contentItem: RowLayout {
+                spacing: 5
+                Text {
+                    objectName: "nextLabel"
+                    text: qsTr("Next")
+                    font.weight: 600
+                    color: root.currentPage === root.totalPages ? "#313741" : "#EBECED"
+                }
+                Text {
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "\uf061"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                    color: root.currentPage === root.totalPages ? "#313741" : "#EBECED"
+                    enabled: root.currentPage < root.totalPages
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: root.next()
+                    }
+                }
+            }
+        }
+    }
+}
