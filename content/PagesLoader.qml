@@ -77,7 +77,9 @@ Loader {
             main.minimumWidth = minimumWidths.hasOwnProperty(pageName) ? minimumWidths[pageName] : main.mainMinimumWidth
         if (pageName === "HomePage" && main.pendingAsiaAutomaticFSDialog) {
             main.pendingAsiaAutomaticFSDialog = false
+            main.deactivateUpdateCover()
             main.blur = true
+            main.modalDialogForAsiaAutomaticFSDialog.active = true
         }
         if ((pageName === "GamePage" || pageName === "RegionSelection") && item && item.appId !== undefined)
             GamePageController.appId = item.appId

@@ -294,6 +294,82 @@ Item {
             compare(props["Client Driver"], "Automatic")
         }
 
+        function test_asia_question_waits_for_home() {
+            var pages = findIn("pagesLoader")
+            pages.navigate("views/HomePage/HomePage.qml", "GamePage", { appId: 1 })
+            ErrorInterface.displayAsiaAutomaticFSDialog()
+            var asia = win.modalDialogForAsiaAutomaticFSDialog
+            verify(!asia.active)
+            verify(win.pendingAsiaAutomaticFSDialog)
+            pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+            tryCompare(asia, "active", true)
+            verify(win.blur)
+            asia.item.leftButtonClicked()
+            tryCompare(asia, "active", false)
+            compare(AppController.callsTo("migrateAppsFromAsiaToOceania").length, 1)
+            verify(!win.blur)
+        }
+
+        function test_server_notices_one_after_another() {
+            ErrorInterface.displayFsUnavailable(1, "First", "Game", "Paris", "FR")
+            ErrorInterface.displayFsRemoved(2, "Second", "Game", "Tokyo", "JP")
+            var notice = findIn("modalRegionRemovedDialog")
+            verify(!notice.active, "queued only")
+            findIn("pagesLoader").navigate("views/HomePage/HomePage.qml", "Help")
+            tryCompare(notice, "active", true)
+            compare(notice.appName, "First")
+            verify(win.isAnyServerUnavailable)
+            compare(win.serversUnavailable.length, 1)
+            notice.item.doItLaterClicked()
+            tryCompare(notice, "active", false)
+            verify(!win.isAnyServerUnavailable)
+        }
+
+        function test_switch_to_ndis_data() {
+            return [{ tag: "driver missing", installed: false, page: "GeneralSettings", method: "" },
+                    { tag: "driver there", installed: true, page: "Login", method: "winpkf" }]
+        }
+        function test_switch_to_ndis(data) {
+            GeneralSettingsController.ndisInstalled = data.installed
+            GeneralSettingsController.packetRedirectionMethod = ""
+            AppController.winDivertRunning = true
+            win.isNetworkmapFinished = true
+            var dialog = win.modalDialog
+            tryCompare(dialog, "active", true)
+            compare(dialog.buttonLeftText, "Switch to NDIS")
+            dialog.item.leftButtonClicked()
+            tryCompare(dialog, "active", false)
+            var pages = findIn("pagesLoader")
+            compare(pages.pageStack[pages.pageStack.length - 1].pageName, data.page)
+            compare(GeneralSettingsController.packetRedirectionMethod, data.method)
+            AppController.winDivertRunning = false
+            var tour = findIn("guidedTourModalLoader")
+            if (tour.active)
+                tour.item.close()
+        }
+
+        function test_logout_returns_to_sign_in_and_closes_toasts() {
+            var pages = findIn("pagesLoader")
+            pages.navigate("views/HomePage/HomePage.qml", "HomePage")
+            win.showToast("x", "info")
+            LoginController.loggedOut(false, false)
+            compare(pages.pageStack.length, 1)
+            compare(pages.pageStack[0].pageName, "Login")
+            verify(!win.isToastVisible)
+            verify(!win.isSidebarNavbarVisible)
+        }
+
+        function test_network_map_cover_after_sign_in() {
+            win.isLogged = true
+            var cover = findIn("networkMapScreen")
+            verify(cover.active && !cover.visible)
+            findIn("pagesLoader").navigate("views/HomePage/HomePage.qml", "HomePage")
+            NetworkMapController.networkMapStarted()
+            tryCompare(cover, "visible", true)
+            NetworkMapController.networkMapCompleted(true)
+            verify(!cover.visible)
+        }
+
         function test_tour_instances() {
             var pages = findIn("pagesLoader")
             win.startTutorial()
