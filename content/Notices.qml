@@ -255,13 +255,7 @@ Item {
             autohideTimeoutSec: snackBarComponent.notice.autohideTimeoutSec || 0
             isMultiInternetContext: !!snackBarComponent.notice.isMultiInternetContext
             plainText: !!snackBarComponent.notice.plainText
-            onCloseClicked: main.isSnackBarComponentVisible = false
-            onLinkClicked: (link) => {
-                if (isMultiInternetContext)
-                    pagesLoader.navigate("views/MultiInternet/MultiInternet.qml", "MultiInternet")
-                else
-                    Scripts.openWebUrl(link)
-            }
+            onButtonClose: main.isSnackBarComponentVisible = false
         }
     }
 }

@@ -1,19 +1,218 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import morvane
 
-// The snack bar in its least form: a narrow notice in the bottom-right corner.
-ToastMessageComponent {
-    id: snackBar
-    property string bgColor: "#101826"
-    property int autohideTimeoutSec: 0
+// The small card in the window's bottom-right corner: icon, message, optional secondary
+// text and button, a close cross and a countdown bar that hides the card when full.
+Rectangle {
+    id: rectangleMessage
 
+    property string message: ""
+    property string severity: ""
+    property string iconSource: ""
+    property string iconColor: ""
+    property string bgColor: ""
+    property string buttonMessage: ""
+    property string auxMessage: ""
+    property int autohideTimeoutSec: 0
+    property bool isMultiInternetContext: false
+    // Texts that came from outside the program are shown as they are, never as markup.
+    property bool plainText: false
+
+    readonly property color shownIconColor: iconColor !== "" ? iconColor : "#E0E1E2"
+    readonly property int textFormat: plainText ? Text.PlainText : Text.AutoText
+
+    signal buttonAction()
+    signal buttonClose()
+
+    function startStopTimer() {
+        if (visible && autohideTimeoutSec !== 0) {
+            timerProgressbar.start()
+        } else {
+            timerProgressbar.stop()
+            progressBar.value = 0
+        }
+    }
+
+    color: "#191D24"
     width: 313
-    color: bgColor
-    borderColor: iconColor
+    height: implicitHeight
+    implicitHeight: Math.max(contentLayout.implicitHeight + 32, 65)
+    radius: 4
+    border.width: 1
+    border.color: "transparent"
+
+    Component.onCompleted: startStopTimer()
+    onAutohideTimeoutSecChanged: startStopTimer()
+    onMessageChanged: progressBar.value = 0
 
     Timer {
-        running: snackBar.autohideTimeoutSec > 0
-        interval: snackBar.autohideTimeoutSec * 1000
-        onTriggered: main.isSnackBarComponentVisible = false
+        id: timerProgressbar
+        objectName: "snackBarTimer"
+        interval: 10
+        repeat: true
+        onTriggered: if (progressBar.value < progressBar.to) progressBar.value += 0.13
+    }
+
+    Text {
+        text: "\uf00d"
+        color: "#EBECED"
+        font.family: main.fontAwesome
+        font.pixelSize: 14 * resizeAspectRatio
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        MouseArea {
+            objectName: "closeMark"
+            anchors.fill: parent
+            enabled: !main.isTutorialRunning
+            cursorShape: Qt.PointingHandCursor
+            onClicked: {
+                rectangleMessage.buttonClose()
+                main.isSnackBarComponentVisible = false
+                timerProgressbar.stop()
+                progressBar.value = 0
+            }
+        }
+    }
+
+    ColumnLayout {
+        id: contentLayout
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        anchors.rightMargin: 8
+        anchors.leftMargin: 5
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Text {
+                id: snackBarIcon
+                objectName: "snackBarIcon"
+                visible: rectangleMessage.iconSource !== ""
+                text: rectangleMessage.isMultiInternetContext ? "\uf057" : rectangleMessage.iconSource
+                color: rectangleMessage.shownIconColor
+                Layout.leftMargin: 10
+                Layout.rightMargin: 10
+                Layout.alignment: rectangleMessage.isMultiInternetContext ? Qt.AlignTop : Qt.AlignVCenter
+                // The icon font: the display family has no such glyphs.
+                font.family: main.fontAwesome
+                font.pixelSize: 18 * resizeAspectRatio
+                font.weight: Font.Black
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 8
+
+                Label {
+                    id: messageLabel
+                    objectName: "snackBarMessage"
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: 5
+                    Layout.fillWidth: true
+                    text: rectangleMessage.message
+                    textFormat: rectangleMessage.textFormat
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    font.weight: 700
+                    color: "#E0E1E2"
+                    linkColor: "#E0E1E2"
+                    wrapMode: Text.WordWrap
+                    onLinkHovered: (link) => linkColor = link !== "" ? "#808d82" : color
+                    onLinkActivated: (link) => Scripts.openWebUrl(link)
+
+                    MouseArea {
+                        id: mouseAreaCreateAccount
+                        anchors.fill: parent
+                        visible: rectangleMessage.message.indexOf("http") >= 0
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+
+                Label {
+                    id: labelAuxMessage
+                    objectName: "snackBarAuxMessage"
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    Layout.leftMargin: 5
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: rectangleMessage.auxMessage
+                    textFormat: rectangleMessage.textFormat
+                    font.family: "Ubuntu"
+                    font.pixelSize: 12
+                    font.weight: 400
+                    color: "#878D97"
+                    linkColor: rectangleMessage.isMultiInternetContext ? "#FFFFFF" : color
+                    wrapMode: Text.WordWrap
+                    onLinkActivated: {
+                        if (rectangleMessage.isMultiInternetContext) {
+                            pagesLoader.navigate("views/MultiInternet/MultiInternet.qml", "MultiInternet")
+                            main.isSnackBarComponentVisible = false
+                        } else {
+                            // The request's own error handler opens the plain address.
+                            main.timeoutTimer.stop()
+                            if (main.xmlHttpRequest)
+                                main.xmlHttpRequest.abort()
+                        }
+                    }
+                    HoverHandler {
+                        cursorShape: labelAuxMessage.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+            }
+
+            Button {
+                objectName: "actionButton"
+                visible: rectangleMessage.buttonMessage !== ""
+                padding: 10
+                text: rectangleMessage.buttonMessage
+                font.family: "Ubuntu"
+                font.bold: true
+                font.pointSize: 10
+                palette.buttonText: "#FFFFFF"
+                background: Rectangle {
+                    radius: 4
+                    border.width: 1
+                    border.color: "#FFFFFF"
+                    color: rectangleMessage.color
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: rectangleMessage.buttonAction()
+            }
+        }
+    }
+
+    ProgressBar {
+        id: progressBar
+        objectName: "snackBarProgress"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 4
+        visible: rectangleMessage.autohideTimeoutSec !== 0
+        from: 0
+        to: 9 * rectangleMessage.autohideTimeoutSec
+        value: 0
+        onValueChanged: if (value === to) main.isSnackBarComponentVisible = false
+        contentItem: Rectangle {
+            implicitHeight: progressBar.height
+            width: progressBar.visualPosition * progressBar.width
+            radius: 6
+            color: rectangleMessage.shownIconColor
+        }
+        background: Rectangle {
+            implicitWidth: progressBar.width
+            implicitHeight: progressBar.height
+            radius: 6
+            color: "transparent"
+        }
     }
 }

@@ -1,0 +1,141 @@
+import QtQuick
+import QtTest
+import morvane
+
+TestMain {
+    id: main
+
+    property bool isSnackBarComponentVisible: true
+    property bool isTutorialRunning: false
+
+    TestCase {
+        name: "SnackBar"
+        when: windowShown
+
+        function init() {
+            AppController.clear()
+            main.isSnackBarComponentVisible = true
+            main.isTutorialRunning = false
+            main.pagesLoader.navigations = []
+            main.timeoutTimer.stop()
+        }
+
+        function card(props) {
+            var c = main.load("qrc:/qt/qml/morvane/content/components/SnackBarComponent/SnackBarComponent.qml", props)
+            c.anchors.fill = undefined
+            var signals = []
+            c.buttonClose.connect(function () { signals.push("close") })
+            c.buttonAction.connect(function () { signals.push("action") })
+            return { c: c, signals: signals }
+        }
+
+        // Drive the timer's firings by hand: the count matters, not the clock.
+        function fire(c, times) {
+            var timer = findChild(c, "snackBarTimer")
+            timer.stop()
+            for (var i = 0; i < times; ++i)
+                timer.triggered()
+        }
+
+        function test_full_at_347th_firing_without_signal() {
+            var t = card({ message: "Saved", autohideTimeoutSec: 5 })
+            var bar = findChild(t.c, "snackBarProgress")
+            verify(findChild(t.c, "snackBarTimer").running)
+            fire(t.c, 346)
+            verify(bar.value < 45)
+            verify(main.isSnackBarComponentVisible)
+            fire(t.c, 1)
+            compare(bar.value, 45)
+            verify(!main.isSnackBarComponentVisible)
+            compare(t.signals, [])
+        }
+
+        function test_no_countdown_at_zero() {
+            var t = card({ message: "Stays", autohideTimeoutSec: 0 })
+            verify(!findChild(t.c, "snackBarTimer").running)
+            verify(!findChild(t.c, "snackBarProgress").visible)
+            t.c.autohideTimeoutSec = 3
+            verify(findChild(t.c, "snackBarTimer").running)
+            verify(findChild(t.c, "snackBarProgress").visible)
+        }
+
+        function test_new_message_empties_bar() {
+            var t = card({ message: "One", autohideTimeoutSec: 5 })
+            fire(t.c, 10)
+            var bar = findChild(t.c, "snackBarProgress")
+            t.c.message = "One"
+            verify(bar.value > 0)
+            t.c.message = "Two"
+            compare(bar.value, 0)
+        }
+
+        function test_close_data() {
+            return [{ tag: "closes", tutorial: false, visible: false, signals: ["close"] },
+                    { tag: "tour blocks it", tutorial: true, visible: true, signals: [] }]
+        }
+        function test_close(data) {
+            main.isTutorialRunning = data.tutorial
+            var t = card({ message: "Saved", autohideTimeoutSec: 5 })
+            mouseClick(findChild(t.c, "closeMark"))
+            compare(main.isSnackBarComponentVisible, data.visible)
+            compare(t.signals, data.signals)
+            if (!data.tutorial)
+                verify(!findChild(t.c, "snackBarTimer").running)
+        }
+
+        function test_button_only_signals() {
+            var t = card({ message: "Saved", buttonMessage: "Undo" })
+            mouseClick(findChild(t.c, "actionButton"))
+            compare(t.signals, ["action"])
+            verify(main.isSnackBarComponentVisible)
+        }
+
+        function test_message_links_data() {
+            return [{ tag: "web", link: "https://morvane.test/help", opened: 1 },
+                    { tag: "other scheme refused", link: "file:///etc/passwd", opened: 0 }]
+        }
+        function test_message_links(data) {
+            var t = card({ message: "See <a href=\"" + data.link + "\">help</a>" })
+            findChild(t.c, "snackBarMessage").linkActivated(data.link)
+            compare(AppController.callsTo("openUrl").length, data.opened)
+            verify(main.isSnackBarComponentVisible)
+        }
+
+        function test_multi_internet_link_opens_page() {
+            var t = card({ message: "Interface lost", auxMessage: "<a href=\"#\">Open</a>", isMultiInternetContext: true,
+                           iconSource: "\uf00c" })
+            compare(findChild(t.c, "snackBarIcon").text, "\uf057")
+            findChild(t.c, "snackBarAuxMessage").linkActivated("#")
+            compare(main.pagesLoader.navigations.length, 1)
+            compare(main.pagesLoader.navigations[0].pageName, "MultiInternet")
+            verify(!main.isSnackBarComponentVisible)
+        }
+
+        function test_secondary_link_aborts_pending_request() {
+            var request = main.makeXMLHttpRequest()
+            var aborted = false
+            request.onreadystatechange = function () { if (request.readyState === XMLHttpRequest.DONE) aborted = true }
+            request.open("GET", "http://127.0.0.1:9/never")
+            request.send()
+            main.timeoutTimer.start()
+            var t = card({ message: "Opening", auxMessage: "<a href=\"#\">Go on without signing in</a>" })
+            findChild(t.c, "snackBarAuxMessage").linkActivated("#")
+            verify(!main.timeoutTimer.running)
+            tryVerify(function () { return aborted })
+            compare(AppController.callsTo("openUrl").length, 0)
+            verify(main.isSnackBarComponentVisible)
+        }
+
+        function test_plain_text_shows_markup() {
+            var t = card({ message: "<b>hub</b>", plainText: true })
+            compare(findChild(t.c, "snackBarMessage").textFormat, Text.PlainText)
+        }
+
+        function test_minimum_height_and_colours() {
+            var t = card({ message: "Hi", iconSource: "\uf00c", iconColor: "" })
+            compare(t.c.implicitHeight, 65)
+            compare(findChild(t.c, "snackBarIcon").color.toString(), "#e0e1e2")
+            compare(t.c.color.toString(), "#191d24")
+        }
+    }
+}
