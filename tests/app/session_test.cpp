@@ -5,6 +5,8 @@
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "core/settings/disk_storage.h"
+#include "model/app_info.h"
+#include "model/apps_registry.h"
 #include "model/connection.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/nfapi/driver_service.h"
@@ -107,6 +109,28 @@ private slots:
         QCOMPARE(seen, (std::vector<int>{static_cast<int>(AppStatus::loading_apps),
                                          static_cast<int>(AppStatus::network_map),
                                          static_cast<int>(AppStatus::running)}));
+    }
+
+    // An application whose rules do not parse is left out; the others load and the chain goes on.
+    void failingRulesDoNotStopTheChain() {
+        auto data = QSharedPointer<InitialData>::create();
+        for (const auto& [id, rules] : std::vector<std::pair<int, std::string>>{
+                 {4, "proxify udp { file: good.exe; }\n"}, {5, "proxify udp { unknown_key: ; ; }}}\n"}}) {
+            auto description = std::make_shared<libmorvane::AppDescription>();
+            description->id = id;
+            description->name = "App " + std::to_string(id);
+            description->supports_udp = true;
+            description->rules = rules;
+            data->apps.push_back(make_app_info(description, Datacenters()));
+        }
+        signIn();
+        QSignalSpy appsLoaded(app_.get(), &MorvaneApp::appsLoaded);
+        QVERIFY(app_->startNetworkMap(data));
+        waitStatus(AppStatus::network_map);
+        QCOMPARE(appsLoaded.count(), 1);
+        QVERIFY(app_->appsRegistry()->find_app(4));
+        QVERIFY(!app_->appsRegistry()->find_app(5));
+        QCOMPARE(count("Error parsing app #5 rules"), 1);
     }
 
     // The lower layers reach the session's objects through the hosts the application object installs.
