@@ -200,8 +200,8 @@ Item {
             auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
             isNoInternetToast: !!toastMessage.notice.isNoInternetToast
             plainText: !!toastMessage.notice.plainText
-            buttonClicked: toastMessage.buttonClicked
-            onCloseClicked: notices.closePersistentToast()
+            onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
+            onButtonClose: notices.closePersistentToast()
         }
     }
 
@@ -225,12 +225,11 @@ Item {
             auxMessage: toastMessageAutoHide.notice.auxMessage || ""
             autohideTimeoutSec: toastMessageAutoHide.notice.autohideTimeoutSec || 0
             plainText: !!toastMessageAutoHide.notice.plainText
-            buttonClicked: toastMessage.buttonClicked
-            onCloseClicked: {
+            onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
+            onButtonClose: {
                 main.isToastAutoHideVisible = false
                 toastMessageAutoHide.active = false
             }
-            onHidden: toastMessageAutoHide.active = false
         }
     }
 

@@ -1,27 +1,213 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import morvane
 
-// The self-hiding toast: after its time it reports itself hidden and fades out.
-ToastMessageComponent {
-    id: toast
-    property int autohideTimeoutSec: 0
-    signal hidden()
+// The toast that hides itself: after autohideTimeoutSec it fades out over a second, with
+// a countdown line along its bottom edge coloured by severity.
+Rectangle {
+    id: rectangleMessage
 
-    Timer {
-        objectName: "autoHideTimer"
-        running: toast.autohideTimeoutSec > 0
-        interval: toast.autohideTimeoutSec * 1000
-        onTriggered: {
-            main.isToastAutoHideVisible = false
-            fadeOut.start()
+    property string message: ""
+    property string auxMessage: ""
+    property string severity: ""
+    property string iconSource: ""
+    property string buttonMessage: ""
+    property int autohideTimeoutSec: 0
+    property string borderColor: "transparent"
+    property string iconColor: "#EBECED"
+    // Texts that came from outside the program are shown as they are, never as markup.
+    property bool plainText: false
+
+    readonly property real s: resizeAspectRatio
+
+    signal buttonAction()
+    signal buttonClose()
+
+    function startStopTimer() {
+        if (visible && autohideTimeoutSec !== 0) {
+            timerToast.start()
+            timerProgressbar.start()
+        } else {
+            timerToast.stop()
+            timerProgressbar.stop()
+            progressBar.value = 0
         }
     }
+
+    color: "#621010"
+    radius: 4
+    border.width: 1
+    border.color: borderColor
+    visible: !main.isTutorialRunning
+    width: (parent ? parent.width - 70 : 0) * s
+    height: 84 * s
+
+    Component.onCompleted: startStopTimer()
+    onAutohideTimeoutSecChanged: startStopTimer()
+
+    // Clicks on the toast stop here rather than reaching what lies below it.
+    MouseArea { anchors.fill: parent }
+
     NumberAnimation {
-        id: fadeOut
-        target: toast
+        id: fadeOutAnimation
+        target: rectangleMessage
         property: "opacity"
         to: 0
         duration: 1000
-        onFinished: toast.hidden()
+        easing.type: Easing.InOutQuad
+        onFinished: rectangleMessage.visible = false
+    }
+
+    Timer {
+        id: timerToast
+        objectName: "autoHideTimer"
+        interval: rectangleMessage.autohideTimeoutSec * 1000
+        repeat: false
+        onTriggered: {
+            main.isToastAutoHideVisible = false
+            timerToast.stop()
+            fadeOutAnimation.start()
+        }
+    }
+
+    Timer {
+        id: timerProgressbar
+        objectName: "autoHideProgressTimer"
+        interval: 20
+        repeat: true
+        onTriggered: {
+            if (progressBar.value >= progressBar.to)
+                progressBar.value = 1
+            else
+                progressBar.value += 0.18
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 10 * rectangleMessage.s
+
+        Text {
+            objectName: "toastIcon"
+            text: rectangleMessage.iconSource
+            visible: rectangleMessage.iconSource !== ""
+            color: rectangleMessage.iconColor
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(18 * rectangleMessage.s, 15)
+            Layout.bottomMargin: 5
+        }
+
+        ColumnLayout {
+            Layout.leftMargin: 15 * rectangleMessage.s
+            Layout.bottomMargin: 5 * rectangleMessage.s
+            Layout.alignment: Qt.AlignLeft
+            Layout.fillWidth: true
+
+            Label {
+                id: messageLabel
+                objectName: "toastText"
+                Layout.fillWidth: true
+                font.family: "Ubuntu"
+                font.pixelSize: Math.max(18 * rectangleMessage.s, 15)
+                font.weight: 500
+                color: "#FFFFFF"
+                linkColor: color
+                text: rectangleMessage.message
+                textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
+                wrapMode: Text.WordWrap
+                onLinkHovered: (link) => linkColor = link !== "" ? "#808d82" : color
+                onLinkActivated: (link) => Scripts.openWebUrl(link)
+
+                MouseArea {
+                    id: mouseAreaCreateAccount
+                    anchors.fill: parent
+                    visible: rectangleMessage.message.indexOf("http") >= 0
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+
+            Label {
+                objectName: "toastAuxText"
+                Layout.fillWidth: true
+                font.family: "Ubuntu"
+                font.pixelSize: Math.max(14 * rectangleMessage.s, 12)
+                color: "#878D97"
+                text: rectangleMessage.auxMessage
+                textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        Button {
+            objectName: "toastButtonArea"
+            visible: rectangleMessage.buttonMessage !== ""
+            padding: 10
+            text: rectangleMessage.buttonMessage
+            font.family: "Ubuntu"
+            font.bold: true
+            font.pointSize: Math.max(10 * rectangleMessage.s, 9)
+            palette.buttonText: "#FFFFFF"
+            background: Rectangle {
+                color: rectangleMessage.color
+                border.width: 1
+                border.color: "#FFFFFF"
+                radius: 4
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: rectangleMessage.buttonAction()
+        }
+
+        Text {
+            text: "\uf00d"
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(22 * rectangleMessage.s, 18)
+            color: "#EBECED"
+            Layout.rightMargin: 15
+            Layout.bottomMargin: 5
+            MouseArea {
+                objectName: "closeMark"
+                anchors.fill: parent
+                enabled: !main.isTutorialRunning
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    rectangleMessage.buttonClose()
+                    rectangleMessage.startStopTimer()
+                    rectangleMessage.visible = false
+                    timerToast.stop()
+                    timerProgressbar.stop()
+                    progressBar.value = 0
+                }
+            }
+        }
+    }
+
+    ProgressBar {
+        id: progressBar
+        objectName: "autoHideProgress"
+        visible: rectangleMessage.autohideTimeoutSec !== 0
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        height: 4
+        width: rectangleMessage.width
+        from: 0
+        to: rectangleMessage.autohideTimeoutSec * 9
+        value: 0
+        contentItem: Rectangle {
+            objectName: "autoHideLine"
+            implicitHeight: progressBar.height
+            width: progressBar.visualPosition * progressBar.width
+            radius: 6
+            color: rectangleMessage.severity === "success" ? "#22EBA3"
+                 : rectangleMessage.severity === "info" ? "#E0E1E2" : "#FF243D"
+        }
+        background: Rectangle {
+            implicitWidth: progressBar.width
+            implicitHeight: progressBar.height
+            radius: 6
+            color: "transparent"
+        }
     }
 }

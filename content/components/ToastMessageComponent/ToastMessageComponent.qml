@@ -1,114 +1,149 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import morvane
 
-// The persistent toast in its least form: icon, text, second text, action button, close.
+// The persistent toast across the top of the content: icon, message, auxiliary line,
+// optional outlined button and a close mark. It stays until closed or replaced.
 Rectangle {
-    id: toast
-    property string message
-    property string buttonMessage
-    property string iconSource
-    property string severity: "info"
-    property string borderColor: "#4083FF"
-    property string iconColor: "#4083FF"
-    property string auxMessage
+    id: rectangleMessage
+
+    property string message: ""
+    property string auxMessage: ""
+    property string buttonMessage: ""
+    property string iconSource: ""
     property bool isNoInternetToast: false
-    property var buttonClicked: null
-    // Texts that came from outside the window are shown as they are, never as markup.
+    property string borderColor: "transparent"
+    property string iconColor: "#EBECED"
+    property string severity: "info"
+    // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
-    property bool isMultiInternetContext: false
-    signal closeClicked()
-    signal linkClicked(string link)
 
-    implicitHeight: Math.max(84 * resizeAspectRatio, column.implicitHeight + 24)
-    radius: 8
-    color: "#101826"
+    readonly property bool buttonShown: buttonMessage !== ""
+                                        && !(isNoInternetToast && pagesLoader.currentPage === "Help")
+
+    signal buttonAction()
+    signal buttonClose()
+
+    color: "#621010"
+    radius: 4
+    border.width: 1
     border.color: borderColor
+    implicitHeight: resizeAspectRatio < 1 ? 92 : 108
 
-    Text {
-        id: icon
-        anchors.left: parent.left
-        anchors.leftMargin: 20
-        anchors.verticalCenter: parent.verticalCenter
-        text: toast.iconSource
-        font.family: main.fontAwesome
-        font.pixelSize: 20
-        color: toast.iconColor
-    }
-
-    Column {
-        id: column
-        anchors.left: icon.right
+    RowLayout {
+        anchors.fill: parent
         anchors.leftMargin: 16
-        anchors.right: actionButton.left
         anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
-        Text {
-            objectName: "toastText"
-            width: parent.width
-            text: toast.message
-            textFormat: toast.plainText ? Text.PlainText : Text.StyledText
-            color: "#F5F5F6"
-            font.pixelSize: 15
-            font.weight: Font.Medium
-            wrapMode: Text.Wrap
-        }
-        Text {
-            objectName: "toastAuxText"
-            width: parent.width
-            visible: text !== ""
-            text: toast.auxMessage
-            textFormat: toast.plainText ? Text.PlainText : Text.StyledText
-            color: "#C5C8CE"
-            linkColor: toast.iconColor
-            font.pixelSize: 13
-            wrapMode: Text.Wrap
-            onLinkActivated: (link) => toast.linkClicked(link)
-        }
-    }
+        spacing: 24
 
-    Rectangle {
-        id: actionButton
-        objectName: "toastButton"
-        anchors.right: closeButton.left
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
-        visible: toast.buttonMessage !== ""
-        width: visible ? buttonText.implicitWidth + 28 : 0
-        height: 34
-        radius: 6
-        color: "transparent"
-        border.color: toast.iconColor
-        Text {
-            id: buttonText
-            anchors.centerIn: parent
-            text: toast.buttonMessage
-            color: toast.iconColor
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
+        ColumnLayout {
+            Layout.leftMargin: icon.width + 22
+            Layout.fillWidth: true
+            spacing: 4
+
+            Label {
+                id: messageLabel
+                objectName: "toastText"
+                Layout.fillWidth: true
+                Layout.topMargin: 12
+                font.family: "Ubuntu"
+                font.pixelSize: 16
+                font.weight: 600
+                color: "#FFFFFF"
+                linkColor: color
+                text: rectangleMessage.message
+                textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
+                wrapMode: Text.WordWrap
+                onLinkHovered: (link) => linkColor = link !== "" ? "#808d82" : color
+                // Any link of a toast leads to the signed-in pricing page; the link itself
+                // is the fallback when signing in the address fails.
+                onLinkActivated: (link) => Scripts.openAuthenticatedUrl(
+                                     Scripts.getDynamicPath("pricing", "Software", "renew", "renew"), link)
+
+                Text {
+                    id: icon
+                    objectName: "toastIcon"
+                    text: rectangleMessage.iconSource !== "" ? rectangleMessage.iconSource : ""
+                    visible: rectangleMessage.iconSource !== ""
+                    color: rectangleMessage.iconColor
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    anchors.right: parent.left
+                    anchors.rightMargin: 16
+                    anchors.top: parent.top
+                    anchors.topMargin: 2
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    visible: rectangleMessage.message.indexOf("http") >= 0
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: messageLabel.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+
+            Label {
+                id: auxMessageLabel
+                objectName: "toastAuxText"
+                Layout.fillWidth: true
+                Layout.bottomMargin: 12
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                color: "#878D97"
+                text: rectangleMessage.auxMessage
+                textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
+                wrapMode: Text.WordWrap
+            }
         }
-        MouseArea {
+
+        Button {
+            id: buttonAction
             objectName: "toastButtonArea"
-            anchors.fill: parent
-            onClicked: if (typeof toast.buttonClicked === "function") toast.buttonClicked()
+            visible: rectangleMessage.buttonShown
+            Layout.rightMargin: 10
+            Layout.preferredHeight: 44
+            padding: 10
+            text: rectangleMessage.buttonMessage
+            font.family: "Ubuntu"
+            font.bold: true
+            font.pointSize: 10
+            palette.buttonText: "#FFFFFF"
+            background: Rectangle {
+                color: rectangleMessage.color
+                border.width: 1
+                border.color: "#FFFFFF"
+                radius: 4
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: rectangleMessage.buttonAction()
         }
-    }
 
-    Text {
-        id: closeButton
-        objectName: "toastClose"
-        anchors.right: parent.right
-        anchors.rightMargin: 18
-        anchors.verticalCenter: parent.verticalCenter
-        text: "\uf00d"
-        font.family: main.fontAwesome
-        font.pixelSize: 14
-        color: "#878D97"
-        MouseArea {
-            objectName: "toastCloseArea"
-            anchors.fill: parent
-            anchors.margins: -8
-            onClicked: toast.closeClicked()
+        Rectangle {
+            objectName: "toastDivider"
+            visible: buttonAction.visible && !rectangleMessage.isNoInternetToast
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 0.7 * buttonAction.height
+            Layout.alignment: Qt.AlignVCenter
+            color: "#313741"
+        }
+
+        Text {
+            objectName: "toastCloseMark"
+            visible: !rectangleMessage.isNoInternetToast
+            text: "\uf00d"
+            font.family: main.fontAwesome
+            font.pixelSize: 22
+            color: "#EBECED"
+            Layout.rightMargin: 15
+            Layout.alignment: Qt.AlignVCenter
+            MouseArea {
+                objectName: "closeMark"
+                anchors.fill: parent
+                enabled: !main.isTutorialRunning
+                cursorShape: Qt.PointingHandCursor
+                onClicked: rectangleMessage.buttonClose()
+            }
         }
     }
 }
