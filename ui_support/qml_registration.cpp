@@ -8,6 +8,7 @@
 #include "ui_support/blur_interface.h"
 #include "ui_support/build_info_object.h"
 #include "ui_support/cached_image_provider.h"
+#include "ui_support/icon_image_provider.h"
 #include "ui_support/network_factory.h"
 #include "ui_support/process_icon_provider.h"
 // The registration functions of the folders present in this build, and the
@@ -39,4 +40,5 @@ void installQmlEngineSupport(QQmlEngine& engine) {
     engine.addImageProvider(QStringLiteral("appicon"), new AppIconImageProvider);
     engine.addImageProvider(QStringLiteral("processicon"), new ProcessIconImageProvider);
     engine.addImageProvider(QStringLiteral("cache"), new CachedImageProvider);
+    engine.addImageProvider(QStringLiteral("icon"), new IconImageProvider);
 }

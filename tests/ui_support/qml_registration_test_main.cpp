@@ -26,6 +26,8 @@ public:
         return allowed;
     }
 
+    Q_INVOKABLE bool hasImageProvider(const QString& name) const { return engine_->imageProvider(name) != nullptr; }
+
 private:
     QQmlEngine* engine_;
 };

@@ -33,4 +33,10 @@ TestCase {
         verify(GamePageController !== null && GamePageController !== undefined)
         verify(GamesPingController !== null && GamesPingController !== undefined)
     }
+
+    function test_image_providers_are_installed() {
+        var names = ["appicon", "processicon", "cache", "icon"]
+        for (var i = 0; i < names.length; ++i)
+            verify(nativeProbe.hasImageProvider(names[i]), names[i])
+    }
 }
