@@ -49,7 +49,24 @@ void storeResponse(const char* version, const char* downloadUrl, void* context) 
     }
 }
 
+AppUpdater::EndpointPing& endpointPing() {
+    static AppUpdater::EndpointPing ping;
+    return ping;
+}
+
+// A private library instance: the signed-in client's does not exist yet.
+libmorvane::SortedWebServiceEndpoints pingWithPrivateLibrary(const CommandLineInterface& cli) {
+    auto context = std::make_shared<boost::asio::io_context>();
+    auto api = std::make_shared<libmorvane::API>(context);
+    ClientBase::apply_cli_endpoints(cli, api);
+    return api->web_service->ping_webservices_and_sort_by_ping__threadsafe();
+}
+
 }  // namespace
+
+void AppUpdater::setEndpointPingForTesting(EndpointPing ping) {
+    endpointPing() = std::move(ping);
+}
 
 QString updatePackageName(const QString& url) {
     // Split before decoding, so that an encoded separator stays inside the name and is refused.
@@ -78,12 +95,8 @@ void AppUpdater::start_check() {
     QThreadPool::globalInstance()->start(
         [self, cli] {
             libmorvane::SortedWebServiceEndpoints endpoints;
-            // A private library instance: the signed-in client's does not exist yet.
             try {
-                auto context = std::make_shared<boost::asio::io_context>();
-                auto api = std::make_shared<libmorvane::API>(context);
-                ClientBase::apply_cli_endpoints(cli, api);
-                endpoints = api->web_service->ping_webservices_and_sort_by_ping__threadsafe();
+                endpoints = endpointPing() ? endpointPing()(cli) : pingWithPrivateLibrary(cli);
             } catch (const std::exception& error) {
                 // The library failing counts as having no endpoint, so the client still starts.
                 logError(std::string("[AppUpdater] Cannot ping WS endpoints: ") + error.what());

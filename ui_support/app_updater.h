@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QSslError>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/libmorvane/web_service.h"
 
+class CommandLineInterface;
 class QNetworkReply;
 class WsNetworkAccessManager;
 
@@ -31,6 +33,11 @@ public:
 
     // Pings the endpoints on the global thread pool; the one answer is updates_checked.
     void start_check();
+
+    // The pool step: the web-service endpoints fastest first, through a private relay-library
+    // instance. Tests replace it (an empty function puts the library back).
+    using EndpointPing = std::function<libmorvane::SortedWebServiceEndpoints(const CommandLineInterface&)>;
+    static void setEndpointPingForTesting(EndpointPing ping);
 
 signals:
     // Exactly once per check: a response when an update exists, empty otherwise.

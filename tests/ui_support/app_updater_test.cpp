@@ -123,6 +123,17 @@ private slots:
         QVERIFY(log_->contains("[AppUpdater] Cannot check updates: "));
     }
 
+    void libraryFailureCountsAsNoEndpoint() {
+        AppUpdater::setEndpointPingForTesting(
+            [](const CommandLineInterface&) -> libmorvane::SortedWebServiceEndpoints { throw std::runtime_error("boom"); });
+        AppUpdater updater;
+        const auto answer = check(updater);
+        AppUpdater::setEndpointPingForTesting({});
+        QVERIFY(!answer.has_value());
+        QVERIFY(log_->contains("[AppUpdater] Cannot ping WS endpoints: boom"));
+        QVERIFY(log_->contains("[AppUpdater] No default endpoints"));
+    }
+
     void updateIsDownloadedVerifiedHandedOnAndTheClientCloses() {
         offerUpdate("5.21.0", serviceUrl("/updates/morvane-setup-5.21.0.exe"));
         AppUpdater updater;
