@@ -2,6 +2,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,6 +37,13 @@ struct InterfaceChoice {
     Kind kind = Kind::Other;
     // Of an Interface row: the relay library's number of the interface; empty once it is gone.
     std::optional<libmorvane::NetworkInterfaceID> interfaceId;
+};
+
+// Where the IPv6 test connects: a host reachable over IPv6, its port and the time allowed.
+struct Ipv6TestTarget {
+    QString host;
+    std::uint16_t port = 80;
+    std::chrono::milliseconds timeout{3000};
 };
 
 // What the controllers ask of the application object. The application object
@@ -79,6 +87,8 @@ public:
     virtual bool hasInterfaceChoices() = 0;
     // The row of that list; empty when there is no such row.
     virtual std::optional<InterfaceChoice> interfaceChoice(int row) = 0;
+    // The configured target of the IPv6 test.
+    virtual Ipv6TestTarget ipv6TestTarget() = 0;
     // Asks the user a yes/no question (text, a blank line, the informative text). At most one of
     // the answers is called, on the GUI thread; neither when the question is dismissed.
     virtual void askQuestion(const QString& title, const QString& text, const QString& informative,

@@ -50,10 +50,15 @@ GamePageController::GamePageController(QObject* parent) : QObject(parent), sessi
         lower = libmorvane::LowerPingProtocols::m_remote_protocols.load();
     }
     ipv6Reachable_ = lower != libmorvane::LowerPingProtocols::ipv4;
+    if (ipv6Reachable_) {
+        recheckIPv6Availability();
+    }
     fsSelection_ = new FsSelectionController(this);
 }
 
-GamePageController::~GamePageController() = default;
+GamePageController::~GamePageController() {
+    stopCustomRegionsPings();
+}
 
 int GamePageController::appId() const {
     const auto* app = shown();

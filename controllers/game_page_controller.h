@@ -7,14 +7,22 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "controllers/fs_selection_controller.h"
 #include "controllers/network_map_controller.h"
+#include "latency/community_servers_ping.h"
 #include "latency/route_network_map.h"
 #include "model/app.h"
+#include "model/optimized_ping.h"
 #include "model/region.h"
 #include "model/server_records.h"
 
@@ -96,6 +104,10 @@ public:
 
     // The clock that spaces route measurements; tests give a controllable one.
     void setClock(Clock clock) { clock_ = std::move(clock); }
+    // The probes of the community servers; without a factory ICMP echo.
+    void setCommunityPingerFactory(CommunityServersPing::PingerFactory factory) {
+        makeCommunityPinger_ = std::move(factory);
+    }
 
     int appId() const;
     bool appEnabled() const { return appEnabled_; }
@@ -155,6 +167,8 @@ public:
 
     Q_INVOKABLE void loadMockedData() {}
     Q_INVOKABLE bool updateRoutesPing();
+    Q_INVOKABLE void recheckIPv6Availability();
+    Q_INVOKABLE void updateCommunityServersPing();
     Q_INVOKABLE void resetSettings();
     Q_INVOKABLE void setSelectedStaticFs(int fs_id);
     Q_INVOKABLE void toggleApp(bool enabled);
@@ -245,6 +259,8 @@ signals:
     void useSpecificGameServerChanged(bool val);
     void gameServersChanged(QStringList data);
     void selectedGameServerIndexChanged(int val);
+    void communityServerPingUpdated(int server_id, int rtt);
+    void communityServersPingDone();
     void fsInfoLoaded();
     void networkInterfaceListIndexChanged(int index);
 
@@ -298,6 +314,19 @@ private:
     void buildAutoRoutesDiagram();
     void updateLatency();
     void startPeriodicRoutesPing();
+
+    // Region and community-server pings.
+    struct RegionPing {
+        std::shared_ptr<Region> region;
+        std::optional<int> ping;
+    };
+    void refreshCustomRegions(bool startPings);
+    void stopCustomRegionsPings();
+    void updateRegionPingsLoop(std::uint64_t pass, OptimizedPingParams params,
+                               std::vector<std::shared_ptr<Region>> regions);
+    void onCustomRegionsPingsDone(std::uint64_t pass, std::vector<RegionPing> results);
+    void onCommunityServerPinged(const std::shared_ptr<CommunityServer>& server, int rtt);
+    void endIpv6Test(bool reachable);
 
     // Lists of the page.
     void loadFsInfo();
@@ -375,4 +404,13 @@ private:
     std::chrono::steady_clock::time_point lastRoutesPingTime_{};
     QPointer<QTimer> periodicRoutesPingTimer_;
     Clock clock_ = [] { return std::chrono::steady_clock::now(); };
+    std::vector<RegionPing> customRegionPings_;
+    std::atomic<bool> customRegionsPingRunning_{false};
+    std::thread customRegionsPingThread_;
+    // Counts the region passes, so that a pass's late results never land on a later game.
+    std::uint64_t regionsPass_ = 0;
+    QPointer<CommunityServersPing> communityServersPing_;
+    CommunityServersPing::PingerFactory makeCommunityPinger_;
+    QPointer<QTcpSocket> ipv6Socket_;
+    QPointer<QTimer> ipv6Timer_;
 };

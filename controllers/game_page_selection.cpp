@@ -43,6 +43,8 @@ void GamePageController::setAppId(int id) {
         appContext_->deleteLater();
         appContext_.clear();
     }
+    stopCustomRegionsPings();
+    customRegionPings_.clear();
     stopPeriodicRoutesPing();
     selectedStaticFs_.reset();
     autoFsContinentCode_ = 0;
@@ -139,6 +141,8 @@ void GamePageController::onAppReleased() {
         appContext_.clear();
     }
     sessionTimer_->stop();
+    stopCustomRegionsPings();
+    customRegionPings_.clear();
     stopPeriodicRoutesPing();
     fsSelection_->reset();
     selectedStaticFs_.reset();
@@ -168,6 +172,9 @@ void GamePageController::onNetworkMapCompleted() {
     }
     if (auto* model = fsSelection_->serversModel()) {
         model->estimatePings(app);
+    }
+    if (app->region_selection_available()) {
+        refreshCustomRegions(true);
     }
     refreshStaticRoutes();
 }
@@ -226,7 +233,9 @@ void GamePageController::loadFsInfo() {
     const auto ids = app->allowed_fs();
     bool worldwide = regionSel;
     bool continentSel = false;
-    if (!regionSel) {
+    if (regionSel) {
+        refreshCustomRegions(true);
+    } else {
         if (!ids.empty()) {
             worldwide = app->description() && app->description()->worldwide_selection;
             continentSel = app->continent_selection_available();

@@ -62,6 +62,7 @@ public:
         return row >= 0 && row < static_cast<int>(choices.size()) ? std::optional(choices[row])
                                                                   : std::nullopt;
     }
+    Ipv6TestTarget ipv6TestTarget() override { return ipv6Target; }
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override {
         questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
@@ -76,6 +77,8 @@ public:
     std::optional<AccountPlace> place;
     bool proxyRunning = false;
     bool multiInternet = false;
+    // The IPv6 test stays on this machine: a closed port of ::1 unless a test says otherwise.
+    Ipv6TestTarget ipv6Target{QStringLiteral("::1"), 9, std::chrono::milliseconds(3000)};
     std::vector<InterfaceChoice> choices;
     std::set<std::int32_t> overlayTracked;
     bool mapStarted = false;

@@ -10,6 +10,7 @@
 #include "latency/pinger.h"
 #include "model/datacenter.h"
 #include "tests/controllers/controllers_test_host.h"
+#include "tests/controllers/scripted_pinger.h"
 #include "tests/models/models_fixture.h"
 #include "tests/support/delayed_tcp_acceptor.h"
 #include "tests/support/udp_test_servers.h"
@@ -21,29 +22,7 @@ namespace {
 
 constexpr std::uint32_t Loopback = 0x0100007f;  // 127.0.0.1 in network order
 
-// Answers each ping from a script of round trips (empty: the ping fails), after the event loop turns.
-class ScriptedPinger : public Pinger {
-public:
-    ScriptedPinger(std::deque<std::optional<int>> script, QObject* parent)
-        : Pinger(parent), script_(std::move(script)) {}
-    void ping(const QHostAddress&, std::chrono::milliseconds) override {
-        std::optional<int> answer;
-        if (!script_.empty()) {
-            answer = script_.front();
-            script_.pop_front();
-        }
-        QTimer::singleShot(0, this, [this, answer] {
-            if (answer) {
-                emit success(*answer);
-            } else {
-                emit failed(QAbstractSocket::SocketTimeoutError);
-            }
-        });
-    }
-
-private:
-    std::deque<std::optional<int>> script_;
-};
+using controllers_testing::ScriptedPinger;
 
 const GamesPingController::Timings Fast{1ms, 30ms, 200ms};
 

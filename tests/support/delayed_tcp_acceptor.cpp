@@ -24,28 +24,45 @@ constexpr int Fillers = Backlog + 1;
     throw std::runtime_error("Test TCP peer: " + what + ": " + std::strerror(errno));
 }
 
-sockaddr_in loopback(std::uint16_t port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(port);
+// The loopback address of the family (::1 or 127.0.0.1) with the port.
+struct Loopback {
+    sockaddr_storage storage{};
+    socklen_t length = 0;
+    sockaddr* get() { return reinterpret_cast<sockaddr*>(&storage); }
+};
+
+Loopback loopback(std::uint16_t port, bool ipv6) {
+    Loopback address;
+    if (ipv6) {
+        auto& in6 = reinterpret_cast<sockaddr_in6&>(address.storage);
+        in6.sin6_family = AF_INET6;
+        in6.sin6_addr = in6addr_loopback;
+        in6.sin6_port = htons(port);
+        address.length = sizeof(sockaddr_in6);
+    } else {
+        auto& in4 = reinterpret_cast<sockaddr_in&>(address.storage);
+        in4.sin_family = AF_INET;
+        in4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        in4.sin_port = htons(port);
+        address.length = sizeof(sockaddr_in);
+    }
     return address;
 }
 
 // A loopback TCP socket bound to a port of the system's choosing.
-int boundSocket(std::uint16_t& port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+int boundSocket(std::uint16_t& port, bool ipv6) {
+    const int fd = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         fail("socket");
     }
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof(address);
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    auto address = loopback(0, ipv6);
+    socklen_t length = address.length;
+    if (::bind(fd, address.get(), address.length) != 0 || ::getsockname(fd, address.get(), &length) != 0) {
         ::close(fd);
         fail("bind");
     }
-    port = ntohs(address.sin_port);
+    port = ntohs(ipv6 ? reinterpret_cast<sockaddr_in6&>(address.storage).sin6_port
+                      : reinterpret_cast<sockaddr_in&>(address.storage).sin_port);
     return fd;
 }
 
@@ -67,16 +84,15 @@ void waitUntilQueued(int listener, unsigned count) {
 
 }  // namespace
 
-DelayedTcpAcceptor::DelayedTcpAcceptor(std::optional<std::chrono::milliseconds> delay) {
-    listener_ = boundSocket(port_);
+DelayedTcpAcceptor::DelayedTcpAcceptor(std::optional<std::chrono::milliseconds> delay, bool ipv6) {
+    listener_ = boundSocket(port_, ipv6);
     if (::listen(listener_, Backlog) != 0) {
         fail("listen");
     }
-    const sockaddr_in address = loopback(port_);
+    auto address = loopback(port_, ipv6);
     for (int i = 0; i < Fillers; ++i) {
-        const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (filler < 0 ||
-            ::connect(filler, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+        const int filler = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (filler < 0 || ::connect(filler, address.get(), address.length) != 0) {
             fail("filling the accept queue");
         }
         fillers_.push_back(filler);
@@ -114,8 +130,8 @@ void DelayedTcpAcceptor::acceptPending() {
     }
 }
 
-RefusingTcpPort::RefusingTcpPort() {
-    fd_ = boundSocket(port_);
+RefusingTcpPort::RefusingTcpPort(bool ipv6) {
+    fd_ = boundSocket(port_, ipv6);
 }
 
 RefusingTcpPort::~RefusingTcpPort() {

@@ -16,7 +16,8 @@ namespace testing_support {
 // a delay it never drains: a silent port. Connections are accepted and closed.
 class DelayedTcpAcceptor : public QObject {
 public:
-    explicit DelayedTcpAcceptor(std::optional<std::chrono::milliseconds> delay);
+    // On ::1 instead of 127.0.0.1 with ipv6.
+    explicit DelayedTcpAcceptor(std::optional<std::chrono::milliseconds> delay, bool ipv6 = false);
     ~DelayedTcpAcceptor() override;
 
     std::uint16_t port() const { return port_; }
@@ -37,7 +38,7 @@ private:
 // A loopback port that refuses every connection: bound, never listening.
 class RefusingTcpPort {
 public:
-    RefusingTcpPort();
+    explicit RefusingTcpPort(bool ipv6 = false);
     ~RefusingTcpPort();
     RefusingTcpPort(const RefusingTcpPort&) = delete;
     RefusingTcpPort& operator=(const RefusingTcpPort&) = delete;
