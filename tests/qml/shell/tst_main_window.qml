@@ -370,6 +370,25 @@ Item {
             verify(!cover.visible)
         }
 
+        function test_password_expiry() {
+            AppController.passwordExpired()
+            var dialog = findIn("modalPasswordExpired")
+            tryCompare(dialog, "active", true)
+            tryVerify(function () { return win.blur && win.overlay })
+            dialog.item.rightButtonClicked()
+            tryCompare(dialog, "active", false)
+            compare(AppController.callsTo("openUrl")[0][1], "https://morvane.test/password/reset")
+            compare(LoginController.callsTo("logout")[0][1], true)
+            verify(!win.blur && !win.overlay)
+        }
+
+        function test_hub_snack_bar_hides_itself() {
+            ErrorInterface.displaySnackbar("Saved", "<i>done</i>", "success")
+            verify(win.isSnackBarComponentVisible)
+            compare(findIn("snackBarComponent").notice.plainText, true)
+            compare(findIn("snackBarComponent").notice.autohideTimeoutSec, 5)
+        }
+
         function test_tour_instances() {
             var pages = findIn("pagesLoader")
             win.startTutorial()
