@@ -4,12 +4,17 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/settings/divert_driver.h"
 
 class ClientBase;
-class QJsonObject;
 class RecentApps;
+
+// An analytics event's properties as text pairs, in the order they are sent.
+using EventProperties = std::vector<std::pair<std::string, std::string>>;
 
 // What the application-wide controllers (shell, settings) ask of the application
 // object, beside ControllersHost. The application object installs an adapter for
@@ -59,7 +64,7 @@ public:
     // The recent applications list; null before the application object made it.
     virtual RecentApps* recentApps() = 0;
     // Queues an analytics event; false when there is no analytics client (the event is dropped).
-    virtual bool trackEvent(const QString& name, const QJsonObject& properties) = 0;
+    virtual bool trackEvent(const QString& name, const EventProperties& properties) = 0;
 };
 
 // The installed host, or null.

@@ -2,6 +2,7 @@
 
 #include <QtQml/qqml.h>
 
+#include "controllers/app_controller.h"
 #include "controllers/fs_selection_controller.h"
 #include "controllers/game_page_controller.h"
 #include "controllers/games_ping_controller.h"
@@ -17,6 +18,7 @@ void registerGamePageControllersQmlTypes() {
 }
 
 void registerAppControllersQmlTypes() {
+    qmlRegisterTypesAndRevisions<AppController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GeneralSettingsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<OnBoardingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ProcessPicker>("morvane", 1);

@@ -5,6 +5,6 @@
 // by the QML registration before the root type is loaded.
 void registerGamePageControllersQmlTypes();
 
-// Registers the application-wide controllers (settings, onboarding, process picker, recent
+// Registers the application-wide controllers (shell, settings, onboarding, process picker, recent
 // applications) as singletons of the module "morvane" 1.0. Called once beside the above.
 void registerAppControllersQmlTypes();

@@ -31,6 +31,8 @@ QtObject {
     property int step: OnBoardingController.step
     property int selected: ProcessPicker.numSelected
     property int recent: RecentAppsController.recentApps.length
+    property bool running: AppController.proxyRunning
+    property string banners: AppController.remoteBannersJson
     function write() { GeneralSettingsController.asyncSetProperty("activateWhenStart", false, null) }
 }
 )",
@@ -41,6 +43,8 @@ QtObject {
         QCOMPARE(object->property("step").toInt(), 4);
         QCOMPARE(object->property("selected").toInt(), 0);
         QCOMPARE(object->property("recent").toInt(), 0);
+        QCOMPARE(object->property("running").toBool(), false);
+        QCOMPARE(object->property("banners").toString(), QStringLiteral("[]"));
         QVERIFY(QMetaObject::invokeMethod(object.get(), "write"));
         QTRY_COMPARE(object->property("activate").toBool(), false);
         QVERIFY(!settings->general.activate_when_start.read().toBool());

@@ -74,7 +74,7 @@ public:
     void stopNetworkReset() override { calls << QStringLiteral("stopNetworkReset"); }
     bool isRunning() override { return running; }
     RecentApps* recentApps() override { return recent; }
-    bool trackEvent(const QString& name, const QJsonObject& properties) override {
+    bool trackEvent(const QString& name, const EventProperties& properties) override {
         if (!analytics) {
             return false;
         }
@@ -98,7 +98,7 @@ public:
     bool running = true;
     RecentApps* recent = nullptr;
     bool analytics = true;
-    std::vector<std::pair<QString, QJsonObject>> events;
+    std::vector<std::pair<QString, EventProperties>> events;
 };
 
 }  // namespace controllers_testing

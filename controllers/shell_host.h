@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+#include "controllers/app_controllers_host.h"
+
+class LastSessionData;
+class QWindow;
+
+// The application object's notices that the shell controller follows; the
+// application object's adapter re-emits its own signals here.
+class ShellEvents : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+signals:
+    // The proxy started or stopped.
+    void proxyStarted();
+    void proxyStopped();
+    // The applications of a session are loaded.
+    void appsLoaded();
+    void passwordExpired();
+    // A line for the in-application console log; any thread.
+    void newLogLine(QString line);
+    void statsJsonChanged(QString stats);
+    void hasEnabledAppsChanged(bool value);
+    // The network interfaces' reachability flags.
+    void hasInternetConnectionChanged(bool value);
+    void ipv4OnlineChanged(bool value);
+    void ipv6OnlineChanged(bool value);
+    // The in-game overlay was switched.
+    void overlayEnabledChanged(bool value);
+    // The remote banners' configuration changed.
+    void remoteBannersChanged();
+};
+
+// The reachability flags of the network interfaces.
+struct NetworkFlags {
+    bool hasInternetConnection = true;
+    bool ipv4Online = true;
+    bool ipv6Online = true;
+};
+
+// What the shell controller asks of the application object beside AppControllersHost.
+// Installed by the application object for its life; without it the shell shows
+// neutral values and its actions do nothing.
+class ShellHost {
+public:
+    virtual ~ShellHost() = default;
+
+    // Where the application object's notices arrive; lives as long as the host.
+    virtual ShellEvents* events() = 0;
+    // Whether the application object holds a proxy.
+    virtual bool proxyHeld() = 0;
+    // Starts the proxy (with the blur cover); true when it runs afterwards.
+    virtual bool startProxy() = 0;
+    // Stops the proxy, asking first while relayed connections live when confirm is set.
+    virtual void stopProxy(bool confirm) = 0;
+    // The application is about to quit.
+    virtual bool isQuitting() = 0;
+    virtual void hideBlurCover() = 0;
+    // Rows of the community-servers model.
+    virtual int communityServerCount() = 0;
+    virtual bool overlayEnabled() = 0;
+    // Empty when there is no network interfaces model.
+    virtual std::optional<NetworkFlags> networkFlags() = 0;
+    virtual bool isStaging() = 0;
+    virtual bool hasEnabledApps() = 0;
+    virtual QString statsJson() = 0;
+    // The remote configuration's news text; empty without a remote configuration.
+    virtual QString homepageNewsblogJson() = 0;
+    // The banners service's configuration text; empty without the service or text.
+    virtual QString remoteBannersConfig() = 0;
+    virtual bool isValidBannersConfig(const QString& text) = 0;
+    // Fetches the banners again in the new interface language; nothing without the service.
+    virtual void onApplicationLanguageChanged() = 0;
+    virtual LastSessionData* lastSessionData() = 0;
+    // The event service's host; empty before sign-in.
+    virtual QString eventServiceHost() = 0;
+    virtual QString portalApiUrl() = 0;
+    virtual bool isShortcutsEnabled() = 0;
+    virtual bool isDebugBannersEnabled() = 0;
+    // Conflicting packet drivers (probed once per process).
+    virtual bool isWinDivertRunning() = 0;
+    virtual bool isDrWebFirewallRunning() = 0;
+    // The main window; null before it exists.
+    virtual QWindow* mainWindow() = 0;
+    // Sets analytics profile properties; false without an analytics client.
+    virtual bool profileSet(const EventProperties& properties) = 0;
+};
+
+ShellHost* shellHost();
+void setShellHost(ShellHost* host);

@@ -1,0 +1,331 @@
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <limits>
+#include <memory>
+
+#include "controllers/app_controller.h"
+#include "controllers/shell_host.h"
+#include "core/settings/disk_storage.h"
+#include "platform/win/shell_execute.h"
+#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/controllers_test_host.h"
+#include "tests/models/models_fixture.h"
+
+namespace {
+
+// The application object as the shell sees it: answers the test sets and the calls it received.
+class TestShellHost final : public ShellHost {
+public:
+    TestShellHost() { setShellHost(this); }
+    ~TestShellHost() override { setShellHost(nullptr); }
+
+    ShellEvents* events() override { return &shellEvents; }
+    bool proxyHeld() override { return proxy; }
+    bool startProxy() override {
+        calls << QStringLiteral("startProxy");
+        return proxyStarts;
+    }
+    void stopProxy(bool confirm) override { calls << (confirm ? "stopProxy(true)" : "stopProxy(false)"); }
+    bool isQuitting() override { return quitting; }
+    void hideBlurCover() override { calls << QStringLiteral("hideBlurCover"); }
+    int communityServerCount() override { return communityServers; }
+    bool overlayEnabled() override { return false; }
+    std::optional<NetworkFlags> networkFlags() override { return flags; }
+    bool isStaging() override { return true; }
+    bool hasEnabledApps() override { return false; }
+    QString statsJson() override { return {}; }
+    QString homepageNewsblogJson() override { return {}; }
+    QString remoteBannersConfig() override { return bannersConfig; }
+    bool isValidBannersConfig(const QString& text) override { return text.startsWith(QLatin1Char('[')); }
+    void onApplicationLanguageChanged() override { calls << QStringLiteral("bannersLanguage"); }
+    LastSessionData* lastSessionData() override { return nullptr; }
+    QString eventServiceHost() override { return {}; }
+    QString portalApiUrl() override { return {}; }
+    bool isShortcutsEnabled() override { return false; }
+    bool isDebugBannersEnabled() override { return false; }
+    bool isWinDivertRunning() override { return false; }
+    bool isDrWebFirewallRunning() override { return false; }
+    QWindow* mainWindow() override { return window; }
+    bool profileSet(const EventProperties& properties) override {
+        profiles.push_back(properties);
+        return true;
+    }
+
+    ShellEvents shellEvents;
+    bool proxy = false;
+    bool proxyStarts = true;
+    bool quitting = false;
+    int communityServers = 0;
+    std::optional<NetworkFlags> flags;
+    QString bannersConfig;
+    QWindow* window = nullptr;
+    QStringList calls;
+    std::vector<EventProperties> profiles;
+};
+
+struct World {
+    World() {
+        apps.addApp(12, QStringLiteral("Twelve"), {}, QStringLiteral("Shooter"));
+        apps.load();
+        host.registry = apps.registry.get();
+        host.settings = &apps.settings.storage();
+        launcher = std::make_shared<RecordingShellLauncher>();
+        setShellLauncher(launcher);
+    }
+    ~World() { setShellLauncher(nullptr); }
+    DiskStorage& storage() { return apps.settings.storage(); }
+    std::unique_ptr<AppController> controller() {
+        auto made = std::make_unique<AppController>(&storage());
+        made->setBlurCoverDelay(5);
+        return made;
+    }
+
+    models_testing::AppsWorld apps;
+    controllers_testing::TestControllersHost host;
+    controllers_testing::TestAppControllersHost appHost;
+    TestShellHost shell;
+    std::shared_ptr<RecordingShellLauncher> launcher;
+};
+
+EventProperties pairs(std::initializer_list<std::pair<std::string, std::string>> list) {
+    return EventProperties(list);
+}
+
+}  // namespace
+
+class AppControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void proxyStateFollowsTheApplicationObject() {
+        World world;
+        const auto controller = world.controller();
+        QSignalSpy running(controller.get(), &AppController::proxyRunningChanged);
+        world.shell.calls.clear();  // the stored language applied at construction
+        emit world.shell.shellEvents.proxyStarted();
+        emit world.shell.shellEvents.proxyStarted();
+        QCOMPARE(running.count(), 1);
+        QVERIFY(controller->proxyRunning());
+        QTRY_COMPARE(world.shell.calls.count(QStringLiteral("hideBlurCover")), 2);
+        // While quitting no cover timer is armed.
+        world.shell.calls.clear();
+        world.shell.quitting = true;
+        emit world.shell.shellEvents.proxyStopped();
+        QCOMPARE(running.count(), 2);
+        QTest::qWait(30);
+        QVERIFY(world.shell.calls.isEmpty());
+    }
+
+    void failedStartHidesTheCover() {
+        World world;
+        world.shell.proxy = true;
+        world.shell.proxyStarts = false;
+        const auto controller = world.controller();
+        QVERIFY(controller->proxyRunning());
+        world.shell.calls.clear();  // the stored language applied at construction
+        QSignalSpy running(controller.get(), &AppController::proxyRunningChanged);
+        QVERIFY(!controller->startProxy());
+        QCOMPARE(running.count(), 1);
+        QVERIFY(!controller->startProxy());
+        QCOMPARE(running.count(), 1);
+        QCOMPARE(world.shell.calls,
+                 (QStringList{"startProxy", "hideBlurCover", "startProxy", "hideBlurCover"}));
+        world.shell.proxyStarts = true;
+        QVERIFY(controller->startProxy());
+        controller->stopProxy();
+        QCOMPARE(world.shell.calls.last(), QStringLiteral("stopProxy(true)"));
+    }
+
+    void connectivityAndCommunityServers() {
+        World world;
+        world.shell.flags = NetworkFlags{true, false, true};
+        const auto controller = world.controller();
+        QVERIFY(!controller->ipv4Online());
+        QVERIFY(controller->isStaging());
+        QSignalSpy ipv6(controller.get(), &AppController::ipv6OnlineChanged);
+        emit world.shell.shellEvents.ipv6OnlineChanged(false);
+        emit world.shell.shellEvents.ipv6OnlineChanged(false);
+        QCOMPARE(ipv6.count(), 1);
+        QCOMPARE(ipv6.at(0).at(0).toBool(), false);
+        QVERIFY(!controller->ipv6Online());
+        QSignalSpy servers(controller.get(), &AppController::numCommunityServersChanged);
+        emit world.shell.shellEvents.appsLoaded();
+        QCOMPARE(servers.count(), 0);
+        world.shell.communityServers = 3;
+        emit world.shell.shellEvents.appsLoaded();
+        QCOMPARE(controller->numCommunityServers(), 3);
+        QCOMPARE(servers.count(), 1);
+    }
+
+    void interfaceStateInTheStore() {
+        World world;
+        const auto controller = world.controller();
+        struct Case {
+            const char* name;
+            QVariant value;
+            QVariant resetValue;
+            bool notifies;
+        };
+        const std::vector<Case> cases = {
+            {"betaSurveyShown", true, false, true},
+            {"applicationWindowSize", 1, -1, true},
+            {"scannerModalShownFlag", true, false, true},
+            {"generalOnboardingState", 2, 0, true},
+            {"generalOnboardingCreateAccountClicked", true, false, true},
+            {"generalOnboardingSurvey", QStringLiteral(R"({"highPing":true})"), QString(), true},
+            {"dontShowCsat", true, false, false},
+            {"ignoreIpv4Offline", true, false, false},
+        };
+        for (const Case& item : cases) {
+            const QMetaProperty property =
+                controller->metaObject()->property(controller->metaObject()->indexOfProperty(item.name));
+            QSignalSpy changed(controller.get(), property.notifySignal());
+            property.reset(controller.get());  // already at its reset value: nothing
+            QVERIFY2(changed.count() == 0, item.name);
+            QVERIFY(controller->setProperty(item.name, item.value));
+            QVERIFY(controller->setProperty(item.name, item.value));
+            QVERIFY2(changed.count() == (item.notifies ? 2 : 0), item.name);
+            QVERIFY2(controller->property(item.name) == item.value, item.name);
+            // A fresh controller reads it from the store.
+            QVERIFY2(world.controller()->property(item.name) == item.value, item.name);
+            property.reset(controller.get());
+            QVERIFY2(controller->property(item.name) == item.resetValue, item.name);
+        }
+    }
+
+    void languageSwitchNeedsACatalogue() {
+        World world;
+        const auto controller = world.controller();
+        QSignalSpy language(controller.get(), &AppController::applicationLanguageChanged);
+        controller->setApplicationLanguage(QStringLiteral("pt_BR"));
+        QCOMPARE(language.count(), 1);
+        QCOMPARE(controller->applicationLanguage(), QStringLiteral("pt_BR"));
+        QCOMPARE(QCoreApplication::translate("AppController", "Failed"), QStringLiteral("Falhou"));
+        QVERIFY(world.shell.calls.contains(QStringLiteral("bannersLanguage")));
+        // No catalogue: nothing stored, nothing emitted, the installed one stays.
+        controller->setApplicationLanguage(QStringLiteral("vi_VN"));
+        QCOMPARE(language.count(), 1);
+        QCOMPARE(controller->applicationLanguage(), QStringLiteral("pt_BR"));
+        QCOMPARE(QCoreApplication::translate("AppController", "Failed"), QStringLiteral("Falhou"));
+        // The same language again emits and keeps the store.
+        controller->setApplicationLanguage(QStringLiteral("pt_BR"));
+        QCOMPARE(language.count(), 2);
+        controller->resetApplicationLanguage();
+        QCOMPARE(controller->applicationLanguage(), QStringLiteral("en_US"));
+        QCOMPARE(language.last().at(0).toString(), QStringLiteral("en_US"));
+        QCOMPARE(QCoreApplication::translate("AppController", "Failed"), QStringLiteral("Failed!"));
+        // A banner change reaches QML once, however often the language switched.
+        QSignalSpy banners(controller.get(), &AppController::remoteBannersJsonChanged);
+        emit world.shell.shellEvents.remoteBannersChanged();
+        QCOMPARE(banners.count(), 1);
+    }
+
+    void startCountStopsAtTheLargestInt() {
+        World world;
+        const auto controller = world.controller();
+        QCOMPARE(controller->getStartCount(), 1);
+        QCOMPARE(controller->getStartCount(), 2);
+        const int largest = std::numeric_limits<int>::max();
+        QVERIFY(world.storage().state.start_count.write(largest));
+        QCOMPARE(controller->getStartCount(), largest);
+        QCOMPARE(world.storage().state.start_count.read().toInt(), largest);
+    }
+
+    void bannersFallBackToAValidStoredCopy() {
+        World world;
+        const auto controller = world.controller();
+        QCOMPARE(controller->remoteBannersJson(), QStringLiteral("[]"));
+        QVERIFY(world.storage().state.remote_banners.write(QStringLiteral("{broken")));
+        QCOMPARE(controller->remoteBannersJson(), QStringLiteral("[]"));
+        QVERIFY(world.storage().state.remote_banners.write(QStringLiteral(R"([{"id":1}])")));
+        QCOMPARE(controller->remoteBannersJson(), QStringLiteral(R"([{"id":1}])"));
+        world.shell.bannersConfig = QStringLiteral(R"([{"id":2}])");
+        QCOMPARE(controller->remoteBannersJson(), QStringLiteral(R"([{"id":2}])"));
+    }
+
+    void analyticsPairsInKeyOrder() {
+        World world;
+        const auto controller = world.controller();
+        const QVariantMap properties{{"b", 2}, {"a", "x"}, {"nested", QVariantMap{{"c", 1}}}};
+        controller->track(QStringLiteral("opened"), properties);
+        controller->track(QStringLiteral("number"), 5);
+        controller->trackApp(QStringLiteral("unknown"), 99);
+        controller->trackApp(QStringLiteral("game"), 12, QVariantMap{{"from", "home"}});
+        controller->profileSet(QVariantMap{{"plan", "free"}});
+        const auto& events = world.appHost.events;
+        QCOMPARE(events.size(), std::size_t{3});
+        QCOMPARE(events[0].first, QStringLiteral("opened"));
+        QVERIFY(events[0].second == pairs({{"a", "x"}, {"b", "2"}, {"nested", ""}}));
+        QVERIFY(events[1].second.empty());
+        QCOMPARE(events[2].first, QStringLiteral("game"));
+        QVERIFY(
+            events[2].second ==
+            pairs({{"from", "home"}, {"app_id", "12"}, {"app_name", "Twelve"}, {"app_category", "Shooter"}}));
+        QCOMPARE(world.shell.profiles.size(), std::size_t{1});
+        QVERIFY(world.shell.profiles[0] == pairs({{"plan", "free"}}));
+    }
+
+    void onlyWebAddressesReachTheDesktop_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.com/help?a=1" << true;
+        QTest::newRow("http") << "HTTP://example.com" << true;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("program") << "calc.exe" << false;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("no host") << "https:///path" << false;
+    }
+    void onlyWebAddressesReachTheDesktop() {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        World world;
+        const auto controller = world.controller();
+        controller->openUrl(url);
+        QCOMPARE(world.launcher->requests().size(), std::size_t{opened ? 1u : 0u});
+        if (opened) {
+            QCOMPARE(world.launcher->requests()[0].file, url);
+            QVERIFY(world.appHost.errors.isEmpty());
+        } else {
+            const QString failed = QCoreApplication::translate("AppController", "Failed");
+            QCOMPARE(world.appHost.errors,
+                     QStringList{failed + ": Could not open URL " + url + " in your browser."});
+        }
+    }
+
+    void refusedWebAddressShowsTheError() {
+        World world;
+        world.launcher->result = false;
+        const auto controller = world.controller();
+        controller->openUrl(QStringLiteral("https://example.com"));
+        QCOMPARE(world.appHost.errors.size(), 1);
+    }
+
+    void resizeFromAnEdge() {
+        World world;
+        QWindow window;
+        window.setGeometry(100, 50, 800, 600);
+        world.shell.window = &window;
+        const auto controller = world.controller();
+        controller->resizeWindow(10, 0, true, false);
+        QCOMPARE(window.geometry(), QRect(110, 50, 790, 600));
+        controller->resizeWindow(-10, -10, false, false);
+        QCOMPARE(window.geometry(), QRect(110, 50, 800, 610));
+    }
+
+    void queriesWithoutServices() {
+        World world;
+        const auto controller = world.controller();
+        QCOMPARE(controller->getDivertDriver(), QString());
+        world.appHost.effectiveKits = {DivertDriver::NetFilterSdk};
+        QCOMPARE(controller->getDivertDriver(), QStringLiteral("nfsdk"));
+        QVERIFY(!controller->hasFsAvailable(99));
+        QCOMPARE(controller->getEventService(), QString());
+        world.host.registry = nullptr;
+        controller->trackApp(QStringLiteral("game"), 12);
+        QVERIFY(world.appHost.events.empty());
+    }
+};
+
+QTEST_MAIN(AppControllerTest)
+#include "app_controller_test.moc"
