@@ -11,6 +11,7 @@
 #include "core/settings/divert_driver.h"
 
 class ClientBase;
+class QObject;
 class RecentApps;
 
 // An analytics event's properties as text pairs, in the order they are sent.
@@ -63,6 +64,12 @@ public:
     virtual bool isRunning() = 0;
     // The recent applications list; null before the application object made it.
     virtual RecentApps* recentApps() = 0;
+    // The application icons' cache exists (from the network map's start after sign-in to logout).
+    virtual bool hasIconCache() = 0;
+    virtual bool hasIcon(int appId) = 0;
+    // Asks the cache for the icon; done(success) runs on the GUI thread while context lives, once the
+    // download ended (never for an application the cache does not know).
+    virtual void requestIcon(int appId, QObject* context, std::function<void(bool)> done) = 0;
     // Queues an analytics event; false when there is no analytics client (the event is dropped).
     virtual bool trackEvent(const QString& name, const EventProperties& properties) = 0;
 };

@@ -3,8 +3,10 @@
 #include <QtQml/qqml.h>
 
 #include "controllers/app_controller.h"
+#include "controllers/app_icons_controller.h"
 #include "controllers/fs_selection_controller.h"
 #include "controllers/game_page_controller.h"
+#include "controllers/game_request_controller.h"
 #include "controllers/games_ping_controller.h"
 #include "controllers/general_settings_controller.h"
 #include "controllers/onboarding_controller.h"
@@ -14,11 +16,13 @@
 void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GamesPingController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<GameRequestController>("morvane", 1);
     qRegisterMetaType<FsSelectionController*>();
 }
 
 void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<AppController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<AppIconsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GeneralSettingsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<OnBoardingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ProcessPicker>("morvane", 1);

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -72,6 +74,27 @@ public:
         return false;
     }
     void stopNetworkReset() override { calls << QStringLiteral("stopNetworkReset"); }
+    bool hasIconCache() override { return iconCache; }
+    bool hasIcon(int appId) override { return cachedIcons.contains(appId); }
+    void requestIcon(int appId, QObject* context, std::function<void(bool)> done) override {
+        iconRequests.push_back({appId, QPointer<QObject>(context), std::move(done)});
+    }
+    // Ends the oldest outstanding icon request of the application.
+    void finishIcon(int appId, bool success) {
+        for (auto it = iconRequests.begin(); it != iconRequests.end(); ++it) {
+            if (it->appId == appId) {
+                const auto request = *it;
+                iconRequests.erase(it);
+                if (success) {
+                    cachedIcons.insert(appId);
+                }
+                if (request.context) {
+                    request.done(success);
+                }
+                return;
+            }
+        }
+    }
     bool isRunning() override { return running; }
     RecentApps* recentApps() override { return recent; }
     bool trackEvent(const QString& name, const EventProperties& properties) override {
@@ -95,6 +118,14 @@ public:
     QStringList dialogs;
     std::function<void()> restartAnswer;
     std::function<void()> dismissAnswer;
+    struct IconRequest {
+        int appId = 0;
+        QPointer<QObject> context;
+        std::function<void(bool)> done;
+    };
+    bool iconCache = true;
+    std::set<int> cachedIcons;
+    std::vector<IconRequest> iconRequests;
     bool running = true;
     RecentApps* recent = nullptr;
     bool analytics = true;
