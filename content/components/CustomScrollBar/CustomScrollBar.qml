@@ -16,6 +16,10 @@ ScrollBar {
         objectName: "scrollHandle"
         radius: scroll.orientation === Qt.Vertical ? width / 2 : height / 2
         color: scroll.hovered ? scroll.hoverColor : scroll.mainColor
+        // The style's rule for showing the handle, which a replaced handle would lose:
+        // always under AlwaysOn, otherwise only while the bar is active and the view
+        // does not fit.
+        opacity: scroll.policy === ScrollBar.AlwaysOn || (scroll.active && scroll.size < 1.0) ? 1 : 0
         Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
     }
     background: Rectangle { color: "transparent" }

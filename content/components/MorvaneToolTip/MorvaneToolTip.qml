@@ -47,7 +47,8 @@ ToolTip {
                 Layout.preferredWidth: active ? 48 : 0
                 width: active ? 48 : 0
                 sourceComponent: Rectangle {
-                    height: 18
+                    implicitWidth: 48
+                    implicitHeight: 18
                     radius: 8
                     color: "#243c3e"
                     Text {

@@ -105,6 +105,8 @@ Rectangle {
                         visible: active
                         Layout.leftMargin: 24
                         Layout.rightMargin: 16
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
                         Layout.alignment: Qt.AlignVCenter
                         sourceComponent: AppIcon {
                             width: 40
@@ -128,9 +130,10 @@ Rectangle {
                         visible: active
                         Layout.leftMargin: 16
                         Layout.alignment: Qt.AlignVCenter
+                        // Implicit sizes: the layout sizes the Loader by them, and the Loader its item.
                         sourceComponent: Rectangle {
-                            height: 18
-                            width: newFeatureText.width + 16
+                            implicitHeight: 18
+                            implicitWidth: newFeatureText.width + 16
                             radius: 8
                             color: "#243c3e"
                             Text {

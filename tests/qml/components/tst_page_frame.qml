@@ -67,6 +67,15 @@ TestMain {
             tryCompare(title.mapToItem(frame, 0, 0), "x", data.titleX)
         }
 
+        function test_new_badge_follows_title() {
+            var frame = page({ title: "Profile", newFeature: true })
+            var badge = findChild(frame, "newBadgeLoader")
+            var title = findChild(frame, "titleText")
+            tryCompare(badge, "height", 18)
+            compare(badge.x, title.x + title.width + 16)
+            verify(badge.width > 16)
+        }
+
         function test_scroll_toggle_returns_to_top() {
             var frame = page({})
             var big = block.createObject(findChild(frame, "contentItem"), { height: 3000 })
@@ -107,6 +116,17 @@ TestMain {
                 ScrollBar.vertical: CustomScrollBar { objectName: "bar"; policy: ScrollBar.AlwaysOn }
                 ScrollBar.horizontal: CustomScrollBar { objectName: "hbar" }
             }
+        }
+
+        function test_handle_follows_the_style_data() {
+            return [{ tag: "as needed, fits", policy: ScrollBar.AsNeeded, rows: 2, shown: false },
+                    { tag: "always on, fits", policy: ScrollBar.AlwaysOn, rows: 2, shown: true }]
+        }
+        function test_handle_follows_the_style(data) {
+            var view = createTemporaryObject(listWithBar, main, { model: data.rows })
+            var bar = findChild(view, "bar")
+            bar.policy = data.policy
+            compare(bar.contentItem.opacity > 0, data.shown)
         }
 
         function test_thickness_and_hover() {

@@ -50,6 +50,7 @@ TestMain {
             tryCompare(t, "width", base + 24)
             t.isNewFeature = true
             tryCompare(t, "width", base + 48 + 24)
+            tryCompare(findChild(t.contentItem, "tooltipNewBadge"), "height", 18)
         }
 
         function test_long_title_widens_over_description() {
