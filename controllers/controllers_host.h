@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSharedPointer>
 #include <QString>
 #include <chrono>
@@ -15,6 +16,7 @@ class AppsRegistry;
 class DiskStorage;
 class LibraryMapAccess;
 class NetworkMap;
+class WinpkFilterThread;
 struct InitialData;
 
 // A city of the network map's city table.
@@ -87,6 +89,12 @@ public:
     virtual bool hasInterfaceChoices() = 0;
     // The row of that list; empty when there is no such row.
     virtual std::optional<InterfaceChoice> interfaceChoice(int row) = 0;
+    // The packet filter's worker; empty while the proxy does not run.
+    virtual std::shared_ptr<WinpkFilterThread> winpkFilterThread() = 0;
+    // The web API's address, without a trailing slash.
+    virtual QString webServiceUrl() = 0;
+    // The signed-in user's token; empty without a signed-in account. A secret: never logged.
+    virtual QByteArray authToken() = 0;
     // The configured target of the IPv6 test.
     virtual Ipv6TestTarget ipv6TestTarget() = 0;
     // Asks the user a yes/no question (text, a blank line, the informative text). At most one of

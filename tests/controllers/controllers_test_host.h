@@ -63,6 +63,9 @@ public:
                                                                   : std::nullopt;
     }
     Ipv6TestTarget ipv6TestTarget() override { return ipv6Target; }
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() override { return filterThread; }
+    QString webServiceUrl() override { return webService; }
+    QByteArray authToken() override { return token; }
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override {
         questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
@@ -77,6 +80,9 @@ public:
     std::optional<AccountPlace> place;
     bool proxyRunning = false;
     bool multiInternet = false;
+    std::shared_ptr<WinpkFilterThread> filterThread;
+    QString webService;
+    QByteArray token;
     // The IPv6 test stays on this machine: a closed port of ::1 unless a test says otherwise.
     Ipv6TestTarget ipv6Target{QStringLiteral("::1"), 9, std::chrono::milliseconds(3000)};
     std::vector<InterfaceChoice> choices;

@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include "tools/devservice/initial_data.h"
+#include "tools/devservice/game_requests.h"
 #include "tools/devservice/latency_api.h"
 #include "tools/devservice/served_files.h"
 #include "tools/devservice/web_api_checks.h"
@@ -65,6 +66,9 @@ DevResponse Router::answer(const DevRequest& request) {
     }
     if (path == "/v1/alerts/read") {
         return post ? mark_alerts_read(request) : error_reply(405, "Method not allowed");
+    }
+    if (path == game_requests::path) {
+        return game_requests::submit(request, desk_, recorder_);
     }
     if (path == latency_api::ipfix_path) {
         return latency_api::ipfix_lookup(data_, desk_, request);
