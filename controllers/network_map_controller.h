@@ -46,6 +46,8 @@ public:
     void schedule_ping_for_app(RoutesOptimizationReason reason, App* app);
     // Continent bits of every route analysed since the process started; readable from any thread.
     MORVANE_CONTINENT analyzed_continents() const { return analyzedContinents_.load(); }
+    // The same bits for the route estimation, which reads them on other threads; lives as the controller.
+    const std::atomic<MORVANE_CONTINENT>* analyzed_continents_source() const { return &analyzedContinents_; }
 
     Q_INVOKABLE bool startNetworkMap(bool quick, QSharedPointer<InitialData> initial_data);
     Q_INVOKABLE bool isNetworkMapStarted() const;

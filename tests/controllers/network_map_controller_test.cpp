@@ -154,6 +154,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 2, 60000);
         QCOMPARE(world.host.calls.size(), 2);
         QCOMPARE(controller.analyzed_continents(), MORVANE_CONTINENT(continent::europe | continent::asia));
+        QCOMPARE(controller.analyzed_continents_source()->load(), controller.analyzed_continents());
         QTRY_VERIFY(controller.findChildren<PingTask*>().isEmpty());
     }
 
