@@ -12,6 +12,7 @@
 #include "controllers/onboarding_controller.h"
 #include "controllers/process_picker.h"
 #include "controllers/recent_apps_controller.h"
+#include "controllers/rtt_chart_controller.h"
 
 void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
@@ -27,4 +28,5 @@ void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<OnBoardingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ProcessPicker>("morvane", 1);
     qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);
 }

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QAbstractSeries>
+#include <QDateTime>
+#include <QObject>
+#include <QXYSeries>
+#include <vector>
+
+#include "latency/rtt_samples.h"
+
+// Keeps the points of a latency chart's series equal to their generators' samples
+// inside a time window that follows the newest sample, can be dragged back and
+// forth, and thins the points out when the window is long. One per chart view.
+class RttChartController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE setXAxisMin NOTIFY xAxisMinChanged)
+    Q_PROPERTY(QDateTime xAxisMax READ xAxisMax WRITE setXAxisMax NOTIFY xAxisMaxChanged)
+    Q_PROPERTY(double yAxisMin READ yAxisMin NOTIFY yAxisMinChanged)
+    Q_PROPERTY(double yAxisMax READ yAxisMax NOTIFY yAxisMaxChanged)
+    Q_PROPERTY(bool autoscroll READ autoscroll WRITE setAutoscroll NOTIFY autoscrollChanged)
+    Q_PROPERTY(double visibleDatapoints READ visibleDatapoints WRITE setVisibleDatapoints NOTIFY
+                   visibleDatapointsChanged)
+public:
+    explicit RttChartController(QObject* parent = nullptr);
+
+    QDateTime xAxisMin() const { return xAxisMin_; }
+    QDateTime xAxisMax() const { return xAxisMax_; }
+    double yAxisMin() const { return 0; }
+    double yAxisMax() const { return yPeak_ + 1; }
+    bool autoscroll() const { return autoscroll_; }
+    double visibleDatapoints() const { return visibleMinutes_; }
+
+    void setXAxisMin(const QDateTime& value);
+    void setXAxisMax(const QDateTime& value);
+    void setAutoscroll(bool value);
+    void setVisibleDatapoints(double minutes);
+
+    Q_INVOKABLE void addSeries(QAbstractSeries* series, RTT_SamplesGenerator* generator);
+    Q_INVOKABLE void removeAllSeries();
+    Q_INVOKABLE void scrollRight(qlonglong msec);
+
+signals:
+    void xAxisMinChanged(QDateTime value);
+    void xAxisMaxChanged(QDateTime value);
+    void yAxisMinChanged(double value);
+    void yAxisMaxChanged(double value);
+    void autoscrollChanged(bool value);
+    void visibleDatapointsChanged(double value);
+
+private:
+    struct SeriesEntry {
+        QAbstractSeries* series = nullptr;
+        RTT_SamplesGenerator* generator = nullptr;
+        double lastTimeMs = 0;
+        int maxValue = 0;
+    };
+
+    static QXYSeries* xySeries(QAbstractSeries* series);
+    void onSampleAdded(int index, RTT_Sample::time_point time);
+    void onSamplesCleared(int index);
+    void updateSeries(int index, bool updateYAxis);
+    void updateAllSeries();
+    void recalculateYAxis();
+    void recalculateMostRecentSeries();
+    void moveWindowTo(qint64 ms);
+    bool isFollowingLatest() const;
+    bool hasEntry(int index) const { return index >= 0 && index < static_cast<int>(entries_.size()); }
+
+    std::vector<SeriesEntry> entries_;
+    QDateTime xAxisMin_;
+    QDateTime xAxisMax_;
+    double yPeak_ = 0;
+    bool autoscroll_ = true;
+    bool following_ = false;
+    QObject* connectionContext_;
+    double mostRecentTimeMs_ = 0;
+    int mostRecentSeriesIndex_ = 0;
+    double visibleMinutes_ = 1.0;
+    static constexpr double MaxDatapoints = 400.0;
+};

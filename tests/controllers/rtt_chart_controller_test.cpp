@@ -1,0 +1,183 @@
+#include <QBarSeries>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "controllers/rtt_chart_controller.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A time stamp that many milliseconds after the epoch.
+RTT_Sample::time_point atMs(qint64 ms) {
+    return RTT_Sample::time_point(RTT_Sample::ticks(ms * 10'000));
+}
+
+// A generator whose samples the test installs or adds as the measurement would.
+struct Source {
+    Source() : generator(nullptr, 0s, false) {}
+    void install(const std::vector<std::pair<qint64, int>>& samples) {
+        std::vector<RTT_Sample> stored;
+        for (const auto& [ms, value] : samples) {
+            stored.push_back({atMs(ms), static_cast<std::uint16_t>(value)});
+        }
+        generator.samples.replace(std::move(stored));
+    }
+    void add(qint64 ms, int value) {
+        std::optional<RTT_Sample::time_point> time = atMs(ms);
+        generator.samples.add(static_cast<std::uint16_t>(value), time);
+    }
+    RTT_SamplesGenerator generator;
+};
+
+QList<qint64> xs(const QLineSeries& series) {
+    QList<qint64> values;
+    for (const QPointF& point : series.points()) {
+        values << static_cast<qint64>(point.x());
+    }
+    return values;
+}
+
+constexpr qint64 Base = 1'700'000'000'001;  // a multiple of 9 ms
+
+}  // namespace
+
+class RttChartControllerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowFollowsTheFirstSampleOnlyWhileAutoscrolling_data() {
+        QTest::addColumn<bool>("autoscroll");
+        QTest::newRow("autoscroll") << true;
+        QTest::newRow("held") << false;
+    }
+    void windowFollowsTheFirstSampleOnlyWhileAutoscrolling() {
+        QFETCH(bool, autoscroll);
+        Source source;
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), 0);
+        QCOMPARE(controller.xAxisMin().toMSecsSinceEpoch(), -60'000);
+        controller.setAutoscroll(autoscroll);
+        QSignalSpy moved(&controller, &RttChartController::xAxisMaxChanged);
+        source.add(Base, 30);
+        if (autoscroll) {
+            QTRY_COMPARE(controller.xAxisMax().toMSecsSinceEpoch(), Base);
+            QCOMPARE(controller.xAxisMin().toMSecsSinceEpoch(), Base - 60'000);
+            QCOMPARE(xs(series), QList<qint64>{Base});
+            QCOMPARE(controller.yAxisMax(), 31.0);
+        } else {
+            QTest::qWait(20);
+            QCOMPARE(moved.count(), 0);
+            QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), 0);
+            QVERIFY(series.points().isEmpty());
+        }
+    }
+
+    void longWindowsAreThinned() {
+        Source source;
+        std::vector<std::pair<qint64, int>> samples;
+        for (qint64 k = 0; k < 40; ++k) {
+            samples.emplace_back(Base + k, 10);
+        }
+        source.install(samples);
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        QCOMPARE(series.count(), 40);
+        controller.setVisibleDatapoints(5);
+        QCOMPARE(series.count(), 40);
+        controller.setVisibleDatapoints(30);
+        QCOMPARE(xs(series), (QList<qint64>{Base, Base + 9, Base + 18, Base + 27, Base + 36}));
+    }
+
+    void windowEdges() {
+        Source source;
+        source.install(
+            {{Base - 60'000 - 10'001, 1}, {Base - 60'000 - 10'000, 2}, {Base - 30'000, 3}, {Base, 4}});
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        QCOMPARE(xs(series), (QList<qint64>{Base - 70'000, Base - 30'000, Base}));
+        // Writing the end does not redraw; writing the start does.
+        controller.setXAxisMax(QDateTime::fromMSecsSinceEpoch(Base - 30'000, Qt::UTC));
+        QCOMPARE(series.count(), 3);
+        controller.setXAxisMin(controller.xAxisMin());
+        QCOMPARE(xs(series), (QList<qint64>{Base - 70'000, Base - 30'000}));
+    }
+
+    void scrollingStopsAtTheNewestSample() {
+        Source source;
+        source.install({{Base, 4}});
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        controller.scrollRight(-20'000);
+        QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), Base - 20'000);
+        controller.scrollRight(60'000);
+        QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), Base);
+        QCOMPARE(controller.xAxisMin().toMSecsSinceEpoch(), Base - 60'000);
+        controller.scrollRight(-60'000);
+        QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), Base - 60'000);
+        // Held back, a new sample leaves the window where the user put it.
+        source.add(Base + 1'000, 5);
+        QTest::qWait(20);
+        QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), Base - 60'000);
+    }
+
+    void yAxisFollowsTheVisibleSeries() {
+        Source low;
+        Source high;
+        low.install({{Base, 20}});
+        high.install({{Base, 80}});
+        QLineSeries lowSeries;
+        QLineSeries highSeries;
+        RttChartController controller;
+        controller.addSeries(&lowSeries, &low.generator);
+        controller.addSeries(&highSeries, &high.generator);
+        QCOMPARE(controller.yAxisMax(), 81.0);
+        highSeries.setVisible(false);
+        QCOMPARE(controller.yAxisMax(), 21.0);
+        lowSeries.setVisible(false);
+        QCOMPARE(controller.yAxisMax(), 1.0);
+    }
+
+    void wrongSeriesAreRefused() {
+        Source source;
+        source.install({{Base, 4}});
+        RttChartController controller;
+        QBarSeries bars;
+        controller.addSeries(&bars, &source.generator);
+        QLineSeries line;
+        line.append(1, 1);
+        controller.addSeries(&line, nullptr);
+        QVERIFY(line.points().isEmpty());
+        QVERIFY(controller.xAxisMax().isNull());
+    }
+
+    void removeAllSeriesRestoresTheMinuteWindow() {
+        Source source;
+        source.install({{Base, 4}});
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        controller.setVisibleDatapoints(15);
+        QSignalSpy length(&controller, &RttChartController::visibleDatapointsChanged);
+        controller.removeAllSeries();
+        QCOMPARE(controller.visibleDatapoints(), 1.0);
+        QCOMPARE(length.count(), 0);
+        QCOMPARE(controller.yAxisMax(), 1.0);
+        // A sample under way for a dropped series draws nothing.
+        source.add(Base + 500, 9);
+        QTest::qWait(20);
+        QCOMPARE(series.count(), 1);
+        QLineSeries again;
+        controller.addSeries(&again, &source.generator);
+        QCOMPARE(controller.xAxisMin().toMSecsSinceEpoch(), Base + 500 - 60'000);
+    }
+};
+
+QTEST_MAIN(RttChartControllerTest)
+#include "rtt_chart_controller_test.moc"
