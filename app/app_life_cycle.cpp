@@ -64,9 +64,8 @@ void MorvaneApp::init(DiskStorage* storage) {
     portalApiUrl_ = commandLine_.portalapi.empty()
                         ? defaultPortalApiUrl()
                         : QStringLiteral("https://") + QString::fromStdString(commandLine_.portalapi);
-    // Created here once they exist, in this order, as children: AppsModel, GameOverlay,
-    // RecentApps, LastSessionData, CommunityServersModel, NetworkInterfacesModel (its
-    // interfaceFound fills interfaceNames_) and GamePageNetworkInterfacesModel.
+    // GameOverlay joins between the applications model and the recent applications.
+    createItemModels();
     setRebootRequiredQuery([this] { return isRebootRequired(); });
     probePacketFilterDrivers();
     detectConflictingDrivers(false);

@@ -41,9 +41,7 @@ void AppModelHost::show_error(const QString& title, const QString& message) {
     });
 }
 
-void AppModelHost::set_last_session(const SessionSummary&) {
-    // The last-session record joins here with the item models.
-}
+void AppModelHost::set_last_session(const SessionSummary& summary) { app_.setLastSession(summary); }
 
 void AppModelHost::flush_dns_cache() {
     // This system keeps no resolver cache of its own for the client to flush.

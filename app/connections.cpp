@@ -61,7 +61,6 @@ std::int64_t MorvaneApp::requiredReportLifetime(const Connection& connection) co
 }
 
 void MorvaneApp::onConnectionCreated(std::shared_ptr<Connection> c) {
-    // The recent-applications list (RecentApps::touch) joins here with the item models.
     liveConnections_.push_back(c);
     if (zombieConnCloser_) {
         zombieConnCloser_->add_connection(c);

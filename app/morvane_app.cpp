@@ -6,6 +6,7 @@
 
 #include "app/app_login_host.h"
 #include "app/app_model_host.h"
+#include "app/app_models_host.h"
 #include "app/app_proxy_host.h"
 #include "app/error_interface.h"
 #include "app/service_addresses.h"
@@ -28,6 +29,8 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     setProxyHost(proxyHost_.get());
     modelHost_ = std::make_unique<AppModelHost>(*this);
     setModelHost(modelHost_.get());
+    modelsHost_ = std::make_unique<AppModelsHost>(*this);
+    setModelsHost(modelsHost_.get());
     measurementHost_ = std::make_unique<AppMeasurementHost>(*this);
     setMeasurementHost(measurementHost_.get());
     pingMonitorHost_ = std::make_unique<AppPingMonitorHost>(*this);
@@ -46,6 +49,9 @@ MorvaneApp::~MorvaneApp() {
     }
     if (modelHost() == modelHost_.get()) {
         setModelHost(nullptr);
+    }
+    if (modelsHost() == modelsHost_.get()) {
+        setModelsHost(nullptr);
     }
     if (measurementHost() == measurementHost_.get()) {
         setMeasurementHost(nullptr);

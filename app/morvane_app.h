@@ -31,6 +31,7 @@
 class AppLoginHost;
 class AppProxyHost;
 class AppModelHost;
+class AppModelsHost;
 class AppMeasurementHost;
 class AppPingMonitorHost;
 class AppDnsOverrideSource;
@@ -78,6 +79,7 @@ class Proxy;
 class RecentApps;
 class RemoteBanners;
 class RemoteConfig;
+struct SessionSummary;
 struct Socket;
 class TrafficShaper;
 class TunnelKick;
@@ -143,6 +145,15 @@ public:
 
     // The adapter name recorded for an interface index, or an empty text.
     QString networkInterfaceName(std::uint32_t index) const { return interfaceNames_.value(index); }
+
+    // The long-lived item models that init makes; null before it.
+    AppsModel* appsModel() const { return appsModel_; }
+    CommunityServersModel* communityServersModel() const { return communityServersModel_; }
+    RecentApps* recentApps() const { return recentApps_; }
+    LastSessionData* lastSessionData() const { return lastSessionData_; }
+    NetworkInterfacesModel* networkInterfacesModel() const { return networkInterfacesModel_; }
+    // A finished game session becomes the last session shown.
+    void setLastSession(const SessionSummary& summary);
 
     // Native handles of the main and overlay windows, null until the user interface stores them.
     WId mainWindowHandle() const { return mainWindowHandle_; }
@@ -338,12 +349,17 @@ private:
     // The statistics request of the first sign-in.
     void fetchStats();
     DnsOverrideSource& dnsOverrideSource();
+    // The item models: made by init, filled when the applications are loaded.
+    void createItemModels();
+    void loadItemModels();
+    void reloadItemModels();
 
     // Process lifetime.
     CommandLineInterface commandLine_;
     std::unique_ptr<AppLoginHost> loginHost_;
     std::unique_ptr<AppProxyHost> proxyHost_;
     std::unique_ptr<AppModelHost> modelHost_;
+    std::unique_ptr<AppModelsHost> modelsHost_;
     std::unique_ptr<AppMeasurementHost> measurementHost_;
     std::unique_ptr<AppPingMonitorHost> pingMonitorHost_;
     std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;

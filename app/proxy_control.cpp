@@ -12,6 +12,8 @@
 #include "model/app.h"
 #include "model/apps_registry.h"
 #include "model/connection.h"
+#include "models/apps_model.h"
+#include "models/recent_apps.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/shell_execute.h"
 #include "platform/win/system_info.h"
@@ -338,7 +340,10 @@ std::shared_ptr<WinpkFilterThread> MorvaneApp::winpkFilterThread() const {
 }
 
 void MorvaneApp::onAppStatusChanged(App* app) {
-    // The recent-applications and applications models join here with the item models.
+    if (recentApps_) {
+        recentApps_->onAppEnabledChanged(app);
+        appsModel_->onAppEnabledChanged(app);
+    }
     if (proxy_ && proxy_->worker()) {
         proxy_->worker()->on_app_status_changed(app);
     }

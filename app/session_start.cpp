@@ -119,7 +119,7 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
         AppFactory factory(data->datacenters, std::move(apps->rules));
         appsRegistry_->load_apps(factory, *data, apps->settings);
         if (!quitting_ && !stopInProgress_) {
-            // The recent-applications list and the last session join here with the item models.
+            loadItemModels();
             loadConnectionStartedEvents();
             for (const auto& [id, app] : appsRegistry_->apps()) {
                 connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
@@ -127,6 +127,7 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
                 connect(app, &App::session_started, this,
                         [this, app](auto, libmorvane::CommunityServerID cs) { sendConnectionStartedEvent(app, cs); });
             }
+            reloadItemModels();
         }
     }
     emit appsLoaded();

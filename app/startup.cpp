@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
 #include <QSysInfo>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "app/app_models_host.h"
 #include "app/diagnostics_boxes.h"
 #include "app/instance_channel.h"
 #include "app/message_boxes.h"
@@ -32,6 +34,7 @@
 #include "core/paths.h"
 #include "core/settings/disk_storage.h"
 #include "model/verify_proxy_rule_file.h"
+#include "models/connections_model.h"
 #include "platform/crashpad/crash_reporter.h"
 #include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
@@ -203,6 +206,8 @@ int runClient(int argc, char** argv) {
 
     installInterfaceFonts();
     prepareQmlEngine(*engine);
+    // The item models' QML types are registered by the interface's registration, with the other folders'.
+    engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(app));
     QString loadFailure;
     QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
                      [&](QObject* root, const QUrl& url) { loadFailure = onRootObjectCreated(root, url, app); });

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "app/session_reports.h"
 #include "core/command_line.h"
 #include "core/log.h"
+#include "model/connection.h"
+#include "proxy/proxy_conn_owner.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/stub_bridge_pool.h"
 
 // Keeps what the application object hands to the service, in order.
 class SessionReportsRecorder final : public SessionReports {
@@ -79,4 +83,16 @@ SessionReportsRecorder& installRecorder(App& app) {
     SessionReportsRecorder& kept = *recorder;
     app.setSessionReports(std::move(recorder));
     return kept;
+}
+
+// A relayed connection of the application whose pool only has its number.
+inline std::shared_ptr<Connection> makeConnection(App* app, std::uint32_t processId,
+                                                  std::optional<std::int64_t> reportDelay = std::nullopt) {
+    auto pool = std::make_shared<testing_support::StubBridgePool>();
+    BridgePoolFacts facts;
+    facts.id = pool->id();
+    facts.protocol = 4;
+    auto owner = std::make_shared<ProxyConnOwner>();
+    owner->process_id = processId;
+    return std::make_shared<Connection>(facts, pool, app, owner, false, false, reportDelay);
 }

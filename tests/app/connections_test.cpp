@@ -21,17 +21,6 @@
 
 namespace {
 
-std::shared_ptr<Connection> makeConnection(App* app, std::uint32_t processId,
-                                           std::optional<std::int64_t> reportDelay = std::nullopt) {
-    auto pool = std::make_shared<testing_support::StubBridgePool>();
-    BridgePoolFacts facts;
-    facts.id = pool->id();
-    facts.protocol = 4;
-    auto owner = std::make_shared<ProxyConnOwner>();
-    owner->process_id = processId;
-    return std::make_shared<Connection>(facts, pool, app, owner, false, false, reportDelay);
-}
-
 libmorvane::BridgePoolSocketStartupInfo socketOf(const Connection& connection,
                                                  std::shared_ptr<libmorvane::BridgePoolSocket> socket) {
     libmorvane::BridgePoolSocketStartupInfo info;

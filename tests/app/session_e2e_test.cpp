@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/app_models_host.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "model/connection.h"
@@ -12,6 +13,9 @@
 #include "proxy/proxy.h"
 #include "proxy/winpkfilter.h"
 #include "model/apps_registry.h"
+#include "models/apps_model.h"
+#include "models/connections_model.h"
+#include "models/recent_apps.h"
 #include "relay/client_base.h"
 #include "relay/login_controller.h"
 #include "tests/app/app_test_support.h"
@@ -36,6 +40,23 @@ App* findApp(AppsRegistry& registry, const QString& name) {
         if (app->name() == name) return app;
     }
     return nullptr;
+}
+
+QModelIndex rowOfApp(const AppsModel& model, int appId) {
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        if (model.data(index, AppsModel::Id).toInt() == appId) return index;
+    }
+    return {};
+}
+
+App* mostRecentApp(const RecentApps& recent) {
+    App* first = nullptr;
+    recent.forEach([&](App* app) {
+        first = app;
+        return false;
+    });
+    return first;
 }
 
 }  // namespace
@@ -63,6 +84,8 @@ private slots:
         testing_support::TempSettings settings;
         MorvaneApp app(args_.argc, args_.argv, CommandLineInterface());
         initAndWaitForStart(app, settings.storage());
+        ConnectionsModel* connections = createConnectionsModel(app);
+        QCOMPARE(ConnectionsModel::instance(), connections);
         LoginController controller;
 
         QSignalSpy loggedIn(&app, &MorvaneApp::loggedIn);
@@ -86,7 +109,29 @@ private slots:
 
         App* game = findApp(*app.appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
+        // The item models follow the session's applications.
+        AppsModel* apps = app.appsModel();
+        QVERIFY(apps);
+        QCOMPARE(apps->rowCount(), static_cast<int>(app.appsRegistry()->apps().size()));
+        const QModelIndex gameRow = rowOfApp(*apps, game->id());
+        QVERIFY(gameRow.isValid());
+        QVERIFY(!apps->data(gameRow, AppsModel::Enabled).toBool());
+        QVERIFY(app.communityServersModel());
+        // The game page's automatic choice, as a fresh user has it.
+        game->switch_to_dynamic_fs_continent(0);
         game->enable();
+        QVERIFY(game->is_enabled());
+        QVERIFY(apps->data(gameRow, AppsModel::Enabled).toBool());
+        QVERIFY(apps->hasEnabledApps());
+
+        auto relayed = makeConnection(game, 4242);
+        app.onConnectionCreated(relayed);
+        QCOMPARE(connections->rowCount(), 1);
+        QCOMPARE(connections->mainConnectionOfApp(game->id()), relayed);
+        QCOMPARE(mostRecentApp(*app.recentApps()), game);
+        app.onConnectionClosed(relayed);
+        QVERIFY(!connections->mainConnectionOfApp(game->id()));
+        relayed.reset();
         QSignalSpy proxyStarted(&app, &MorvaneApp::proxy_started);
         QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
         if (!kitAtFirst) {
@@ -115,6 +160,7 @@ private slots:
         QCOMPARE(Proxy::live_count(), 0u);
         QCOMPARE(Connection::instance_count(), 0u);
         QVERIFY(app.liveConnections().empty());
+        QCOMPARE(connections->rowCount(), 0);
 
         app.requestClose(false);
         QVERIFY(app.quitting());
