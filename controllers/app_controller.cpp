@@ -28,7 +28,8 @@ AppsRegistry* registry() {
 
 }  // namespace
 
-AppController::AppController(DiskStorage* storage, QObject* parent) : QObject(parent), storage_(storage) {
+AppController::AppController(DiskStorage* storage, QObject* parent)
+    : QObject(parent), storage_(storage), installedApps_(new DiscoveredAppsModel(this)) {
     connectEvents();
     if (auto* host = shellHost()) {
         proxyRunning_ = host->proxyHeld();
@@ -80,6 +81,7 @@ void AppController::connectEvents() {
     connect(events, &ShellEvents::appsLoaded, this, [this] {
         auto* loadedHost = shellHost();
         setNumCommunityServers(loadedHost ? loadedHost->communityServerCount() : 0);
+        discoverInstalledApps();
     });
     connect(events, &ShellEvents::overlayEnabledChanged, this, &AppController::setOverlayEnabled);
     connect(events, &ShellEvents::hasInternetConnectionChanged, this, [this](bool value) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
+#include <QFuture>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -10,6 +12,7 @@
 
 #include "controllers/app_controllers_host.h"
 #include "controllers/shell_host.h"
+#include "models/discovered_apps_model.h"
 #include "models/last_session_data.h"
 
 class DiskStorage;
@@ -54,6 +57,7 @@ class AppController final : public QObject {
     Q_PROPERTY(bool proxyRunning READ proxyRunning NOTIFY proxyRunningChanged)
     Q_PROPERTY(bool overlayEnabled READ overlayEnabled NOTIFY overlayEnabledChanged)
     Q_PROPERTY(LastSessionData* lastSessionData READ lastSessionData CONSTANT)
+    Q_PROPERTY(QAbstractItemModel* installedApps READ installedApps CONSTANT)
 public:
     explicit AppController(DiskStorage* storage, QObject* parent = nullptr);
     ~AppController() override;
@@ -83,6 +87,7 @@ public:
     bool proxyRunning() const { return proxyRunning_; }
     bool overlayEnabled() const { return overlayEnabled_; }
     LastSessionData* lastSessionData() const;
+    QAbstractItemModel* installedApps() const;
 
     Q_INVOKABLE QPointF getAbsCursorPos() const;
     Q_INVOKABLE void resizeWindow(int xOff, int yOff, bool xMove, bool yMove);
@@ -108,6 +113,10 @@ public:
     Q_INVOKABLE bool debugBanners() const;
     Q_INVOKABLE bool startProxy();
     Q_INVOKABLE void stopProxy();
+    // Finds the installed games unless a scan runs; publishes the last list the scan found.
+    Q_INVOKABLE void discoverInstalledApps();
+    // Estimates the boosted ping of every discovered application on the pool.
+    Q_INVOKABLE void measureBoostedPingOnDiscoveredApps();
 
     // Properties as the analytics client takes them: text pairs in ascending key order.
     static EventProperties eventProperties(const QVariant& properties);
@@ -134,6 +143,9 @@ signals:
     void newLogLine(QString line);
     void passwordExpired();
     void remoteBannersJsonChanged();
+    void installedGamesDiscovered();
+    void gameDiscoveringFinished();
+    void boostedPingResultReady();
 
 public slots:
     void setBetaSurveyShown(bool val);
@@ -163,6 +175,7 @@ private:
     void setNetworkFlag(bool NetworkFlags::*flag, bool value, void (AppController::*changed)(bool));
     void hideBlurCoverLater();
     void resetTo(const char* name, const QVariant& value);
+    void publishDiscoveredApps(const std::vector<scanner_helper::DiscoveredApp>& apps);
 
     DiskStorage* storage_;
     int numCommunityServers_ = 0;
@@ -172,4 +185,6 @@ private:
     bool overlayEnabled_ = false;
     std::unique_ptr<QTranslator> translator_;
     int blurCoverDelayMs_ = 500;
+    DiscoveredAppsModel* installedApps_;
+    QFuture<std::vector<scanner_helper::DiscoveredApp>> discoveryFuture_;
 };

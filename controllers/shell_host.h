@@ -2,9 +2,13 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "controllers/app_controllers_host.h"
+#include "model/discovered_app.h"
+#include "platform/libmorvane/types.h"
 
 class LastSessionData;
 class QWindow;
@@ -88,6 +92,14 @@ public:
     virtual bool isDrWebFirewallRunning() = 0;
     // The main window; null before it exists.
     virtual QWindow* mainWindow() = 0;
+    // Runs the installed-game scanners, calling found with everything found so far after each
+    // one; blocks, on a pool thread. Nothing is called when the scanners have nothing to look for.
+    virtual void scanInstalledApps(
+        const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>& found) = 0;
+    // Re-reads the installed flags of the applications list.
+    virtual void refreshInstalledApps() = 0;
+    // The signed-in account's continent; empty without an account.
+    virtual std::optional<MORVANE_CONTINENT> accountContinent() = 0;
     // Sets analytics profile properties; false without an analytics client.
     virtual bool profileSet(const EventProperties& properties) = 0;
 };

@@ -1,13 +1,16 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 #include <QWindow>
+#include <future>
 #include <limits>
 #include <memory>
 
 #include "controllers/app_controller.h"
 #include "controllers/shell_host.h"
 #include "core/settings/disk_storage.h"
+#include "model/app.h"
 #include "platform/win/shell_execute.h"
 #include "tests/controllers/app_controllers_test_host.h"
 #include "tests/controllers/controllers_test_host.h"
@@ -48,6 +51,16 @@ public:
     bool isWinDivertRunning() override { return false; }
     bool isDrWebFirewallRunning() override { return false; }
     QWindow* mainWindow() override { return window; }
+    void scanInstalledApps(
+        const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>& found) override {
+        ++scans;
+        scanGate.wait();
+        for (const auto& list : scannerLists) {
+            found(list);
+        }
+    }
+    void refreshInstalledApps() override { ++refreshes; }
+    std::optional<MORVANE_CONTINENT> accountContinent() override { return std::nullopt; }
     bool profileSet(const EventProperties& properties) override {
         profiles.push_back(properties);
         return true;
@@ -63,7 +76,26 @@ public:
     QWindow* window = nullptr;
     QStringList calls;
     std::vector<EventProperties> profiles;
+    // What each scanner hands over, in order; the scan waits for the gate.
+    std::vector<std::vector<scanner_helper::DiscoveredApp>> scannerLists;
+    std::shared_future<void> scanGate = readyGate();
+    std::atomic<int> scans{0};
+    int refreshes = 0;
+
+    static std::shared_future<void> readyGate() {
+        std::promise<void> open;
+        open.set_value();
+        return open.get_future().share();
+    }
 };
+
+scanner_helper::DiscoveredApp found(std::int32_t id) {
+    scanner_helper::DiscoveredApp app;
+    app.id = id;
+    app.name = QStringLiteral("Found %1").arg(id);
+    app.type = 2;
+    return app;
+}
 
 struct World {
     World() {
@@ -74,7 +106,11 @@ struct World {
         launcher = std::make_shared<RecordingShellLauncher>();
         setShellLauncher(launcher);
     }
-    ~World() { setShellLauncher(nullptr); }
+    ~World() {
+        // Scans started by appsLoaded run on the pool against the host.
+        QThreadPool::globalInstance()->waitForDone();
+        setShellLauncher(nullptr);
+    }
     DiskStorage& storage() { return apps.settings.storage(); }
     std::unique_ptr<AppController> controller() {
         auto made = std::make_unique<AppController>(&storage());
@@ -311,6 +347,58 @@ private slots:
         QCOMPARE(window.geometry(), QRect(110, 50, 790, 600));
         controller->resizeWindow(-10, -10, false, false);
         QCOMPARE(window.geometry(), QRect(110, 50, 800, 610));
+    }
+
+    void discoveryPublishesTheLastListOnce() {
+        World world;
+        world.apps.addApp(13, QStringLiteral("Thirteen"));
+        world.apps.load();
+        world.host.registry = world.apps.registry.get();
+        std::promise<void> gate;
+        world.shell.scanGate = gate.get_future().share();
+        world.shell.scannerLists = {{}, {found(13), found(99), found(12)}};
+        const auto controller = world.controller();
+        QSignalSpy discovered(controller.get(), &AppController::installedGamesDiscovered);
+        QSignalSpy finished(controller.get(), &AppController::gameDiscoveringFinished);
+        emit world.shell.shellEvents.appsLoaded();
+        controller->discoverInstalledApps();  // skipped: a scan runs
+        gate.set_value();
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(world.shell.scans.load(), 1);
+        QCOMPARE(discovered.count(), 1);
+        QCOMPARE(world.shell.refreshes, 1);
+        const QAbstractItemModel* model = controller->installedApps();
+        QCOMPARE(model->rowCount(), 2);
+        QVERIFY(world.apps.app(13)->is_installed());
+        // A filled model is announced at once, and again once the new scan is published.
+        controller->discoverInstalledApps();
+        QCOMPARE(discovered.count(), 2);
+        QTRY_COMPARE(finished.count(), 2);
+        QCOMPARE(discovered.count(), 3);
+        // A scan that hands over no list publishes nothing.
+        world.shell.scannerLists.clear();
+        controller->discoverInstalledApps();
+        QTRY_COMPARE(finished.count(), 3);
+        QCOMPARE(discovered.count(), 4);
+        QCOMPARE(model->rowCount(), 2);
+    }
+
+    void boostedPingWithoutRoutes() {
+        World world;
+        world.shell.scannerLists = {{found(12)}};
+        const auto controller = world.controller();
+        QSignalSpy ready(controller.get(), &AppController::boostedPingResultReady);
+        controller->measureBoostedPingOnDiscoveredApps();
+        QCOMPARE(ready.count(), 1);
+        QTRY_COMPARE(ready.count(), 2);
+        QSignalSpy finished(controller.get(), &AppController::gameDiscoveringFinished);
+        controller->discoverInstalledApps();
+        QTRY_COMPARE(finished.count(), 1);
+        world.apps.app(12)->boosted_ping.ping = 77;
+        controller->measureBoostedPingOnDiscoveredApps();
+        QTRY_COMPARE(ready.count(), 4);
+        QCOMPARE(world.apps.app(12)->boosted_ping.ping, 0);
+        QVERIFY(!world.apps.app(12)->boosted_ping.best_fs);
     }
 
     void queriesWithoutServices() {
