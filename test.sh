@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test.
-#   BUILD_DIR=build-asan CMAKE_ARGS=-DMORVANE_SANITIZE=ON ./test.sh   runs them under the sanitizers
-#   ./test.sh -L proxy                                              passes options on to ctest
+# Installs what is missing, builds and runs every test, then the libFuzzer targets' brief runs.
+#   ./test.sh -L proxy                 passes options on to ctest (and skips the fuzzers)
+#   MORVANE_SANITIZE=1 ./test.sh       the sanitizer build (ASan + UBSan) in build-asan, as CI runs it
+#   MORVANE_SKIP_FUZZ=1 ./test.sh      without the fuzzers
+#   BUILD_DIR=... CMAKE_ARGS=... JOBS=n ./test.sh   another build folder, more CMake options, n jobs
 set -euo pipefail
 cd "$(dirname "$0")"
 
 bash scripts/setup-deps.sh
 
-BUILD_DIR=${BUILD_DIR:-build}
+# The compiler cache hits from a clone in any folder on this machine: paths are taken relative
+# to the source root and the working directory is not hashed (the build's compiler launcher
+# sets the same for builds started by hand).
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+
 JOBS=${JOBS:-$(nproc)}
+if [[ "${MORVANE_SANITIZE:-0}" == 1 ]]; then
+  BUILD_DIR=${BUILD_DIR:-build-asan}
+  CMAKE_ARGS="-DMORVANE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-}"
+fi
+BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
@@ -17,11 +28,13 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$PWD/$BUILD_DIR/test-runtime}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 (cd "$BUILD_DIR" && ctest --output-on-failure --parallel "$JOBS" "$@")
 
-# The libFuzzer targets need clang; a brief run of each here, longer ones by hand.
+# The libFuzzer targets need clang: a build of only them and the libraries they exercise
+# (all instrumented), and a brief run of each from its committed seeds. Long runs:
+# tests/fuzz/README.md.
 if [[ "${MORVANE_SKIP_FUZZ:-0}" != 1 && $# -eq 0 ]] && command -v clang++ >/dev/null; then
-  FUZZ_DIR=${BUILD_DIR}-fuzz
-  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DMORVANE_FUZZ=ON -DMORVANE_SANITIZE=ON >/dev/null
-  cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target model_proxy_rule_fuzzer proxy_frame_parser_libfuzzer \
-    proxy_dns_message_libfuzzer
-  (cd "$FUZZ_DIR" && ctest --output-on-failure -R 'fuzzer$')
+  FUZZ_DIR=build-fuzz
+  CC=clang CXX=clang++ cmake -S . -B "$FUZZ_DIR" -G Ninja -DMORVANE_FUZZ=ON -DMORVANE_SANITIZE=ON \
+    -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1" >/dev/null
+  cmake --build "$FUZZ_DIR" --parallel "$JOBS" --target morvane_fuzzers
+  (cd "$FUZZ_DIR" && ctest --output-on-failure --parallel "$JOBS" -L libfuzzer)
 fi

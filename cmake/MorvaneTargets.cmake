@@ -59,3 +59,29 @@ function(morvane_add_qml_test name)
   add_test(NAME ${name} COMMAND ${name} -input "${ARG_DIR}")
   _morvane_label_test(${name} ${ARG_LABEL} qml)
 endfunction()
+
+# morvane_add_libfuzzer(<name> LABEL <folder> SOURCES ... LIBS ... CORPUS <seed folder> MAX_LEN <bytes> RUNS <n>)
+# A libFuzzer target, in the clang build configured with -DMORVANE_FUZZ=ON only (every library
+# is instrumented there), built by the target morvane_fuzzers. Its CTest run (label libfuzzer)
+# is brief and starts from the committed seeds; what it finds goes to a folder in the build
+# tree, never into the seeds.
+function(morvane_add_libfuzzer name)
+  if(NOT MORVANE_FUZZ OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "LABEL;CORPUS;MAX_LEN;RUNS" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  if(NOT TARGET morvane_fuzzers)
+    add_custom_target(morvane_fuzzers)
+  endif()
+  add_dependencies(morvane_fuzzers ${name})
+  set(found "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
+  file(MAKE_DIRECTORY "${found}")
+  add_test(NAME ${name}
+    COMMAND ${name} -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 -rss_limit_mb=2048
+            "${found}" "${ARG_CORPUS}")
+  _morvane_label_test(${name} fuzz libfuzzer ${ARG_LABEL})
+endfunction()

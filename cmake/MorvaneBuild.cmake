@@ -1,0 +1,151 @@
+# How every target is compiled and linked: the compiler cache, debug information, the
+# linker and precompiled headers. Set here once so that folders need nothing of their own.
+
+# The cache must hit from a clone in another folder (CI builds a fresh clone): paths are
+# taken relative to the source root and the working directory is not hashed. Precompiled
+# headers are cached only with the two sloppiness settings.
+find_program(CCACHE_PROGRAM ccache)
+find_program(MORVANE_ENV_PROGRAM env)
+if(CCACHE_PROGRAM AND MORVANE_ENV_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER
+    "${MORVANE_ENV_PROGRAM}" "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" "CCACHE_NOHASHDIR=1"
+    "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+    "${CCACHE_PROGRAM}")
+endif()
+
+# Line tables are enough for the sanitizers' reports and for back traces; full
+# information (-DMORVANE_DEBUG_INFO=full) triples the objects and the link time.
+set(MORVANE_DEBUG_INFO lines CACHE STRING "Debug information: full, lines or none")
+set_property(CACHE MORVANE_DEBUG_INFO PROPERTY STRINGS full lines none)
+if(MORVANE_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(MORVANE_DEBUG_INFO STREQUAL "none")
+  add_compile_options(-g0)
+endif()
+
+include(CheckLinkerFlag)
+check_linker_flag(CXX "-fuse-ld=lld" MORVANE_HAVE_LLD)
+if(MORVANE_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Every object is position independent (Qt asks for it), and {fmt}'s shared-library macro is
+# set everywhere: g++ uses a precompiled header only where both are as when it was built.
+add_compile_options(-fPIC)
+add_compile_definitions(FMT_SHARED)
+
+# Precompiled headers (g++ only: clang refuses a header built with other macros, and its
+# build, the fuzz targets', is small). Three headers serve every target: plain C++ with
+# Boost and {fmt}; the same with Qt Core and Network; that with GoogleTest. A target
+# whose flags differ from them compiles without (g++ warns with -Winvalid-pch).
+option(MORVANE_PCH "Use precompiled headers" ON)
+set(_morvane_pch_std
+  <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <deque> <functional> <map>
+  <memory> <mutex> <optional> <set> <stdexcept> <string> <string_view> <thread>
+  <unordered_map> <utility> <vector>
+  <boost/asio/io_context.hpp> <boost/asio/ip/tcp.hpp> <boost/asio/ip/udp.hpp>
+  <boost/asio/post.hpp> <boost/asio/steady_timer.hpp> <boost/format.hpp> <fmt/format.h>)
+# Qt Core only: a target that cannot use the header reads it as text, with its own include paths.
+set(_morvane_pch_qt
+  <QObject> <QString> <QStringList> <QByteArray> <QCoreApplication> <QTimer> <QDir> <QFile>
+  <QFileInfo> <QJsonArray> <QJsonDocument> <QJsonObject> <QPointer>)
+set(_morvane_pch_gtest <gtest/gtest.h> <gmock/gmock.h>)
+
+function(_morvane_pch_donor name)
+  set(source "${CMAKE_BINARY_DIR}/morvane_pch/${name}.cpp")
+  if(NOT EXISTS "${source}")
+    file(WRITE "${source}" "// Builds the precompiled header that other targets reuse.\n")
+  endif()
+  add_library(${name} STATIC EXCLUDE_FROM_ALL "${source}")
+  target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+function(_morvane_links_to target pattern out)
+  set(found OFF)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(type ${t} TYPE)
+    set(libs "")
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(direct ${t} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND libs ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${t} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND libs ${iface})
+    endif()
+    foreach(lib ${libs})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" lib "${lib}")
+      if(lib MATCHES "${pattern}")
+        set(found ON)
+        break()
+      endif()
+      list(APPEND pending ${lib})
+    endforeach()
+    if(found)
+      break()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(_morvane_targets_in dir out)
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    _morvane_targets_in("${sub}" more)
+    list(APPEND targets ${more})
+  endforeach()
+  set(${out} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Called once, after every folder has been added: gives each compiled target of ours the
+# fitting precompiled header, so that a new folder gets it without a line of its own.
+function(morvane_use_precompiled_headers)
+  if(NOT MORVANE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  _morvane_pch_donor(morvane_pch_plain Boost::headers)
+  target_precompile_headers(morvane_pch_plain PRIVATE ${_morvane_pch_std})
+  _morvane_pch_donor(morvane_pch_qt Boost::headers Qt6::Core Qt6::Network)
+  target_precompile_headers(morvane_pch_qt PRIVATE ${_morvane_pch_std} ${_morvane_pch_qt})
+  set(donors morvane_pch_plain morvane_pch_qt)
+  if(TARGET GTest::gtest)
+    _morvane_pch_donor(morvane_pch_gtest Boost::headers Qt6::Core Qt6::Network
+      GTest::gtest GTest::gmock)
+    target_precompile_headers(morvane_pch_gtest PRIVATE
+      ${_morvane_pch_std} ${_morvane_pch_qt} ${_morvane_pch_gtest})
+    list(APPEND donors morvane_pch_gtest)
+  endif()
+
+  _morvane_targets_in("${PROJECT_SOURCE_DIR}" targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(t IN_LIST donors OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(own ${t} PRECOMPILE_HEADERS)
+    get_target_property(reused ${t} PRECOMPILE_HEADERS_REUSE_FROM)
+    get_target_property(disabled ${t} DISABLE_PRECOMPILE_HEADERS)
+    if(own OR reused OR disabled)
+      continue()
+    endif()
+    _morvane_links_to(${t} "^GTest::(gtest|gmock)" uses_gtest)
+    _morvane_links_to(${t} "^Qt6::" uses_qt)
+    if(uses_gtest AND uses_qt AND TARGET morvane_pch_gtest)
+      target_precompile_headers(${t} REUSE_FROM morvane_pch_gtest)
+    elseif(uses_qt)
+      target_precompile_headers(${t} REUSE_FROM morvane_pch_qt)
+    else()
+      target_precompile_headers(${t} REUSE_FROM morvane_pch_plain)
+    endif()
+  endforeach()
+endfunction()
