@@ -34,7 +34,10 @@ TestMain {
                     { tag: "main: empty leaves the row", type: "Morvane_ComboBox", start: 1, id: "", index: 1 },
                     { tag: "plain: duplicate takes the first", type: "ComboBoxComponent", start: 0, id: "b", index: 1 },
                     { tag: "plain: no match", type: "ComboBoxComponent", start: 0, id: "zz", index: -1 },
-                    { tag: "plain: empty is looked up", type: "ComboBoxComponent", start: 1, id: "", index: 3 }]
+                    { tag: "plain: empty is looked up", type: "ComboBoxComponent", start: 1, id: "", index: 3 },
+                    { tag: "filter: duplicate takes the first", type: "ComboBoxFilterServers", start: 0, id: "b", index: 1 },
+                    { tag: "filter: no match", type: "ComboBoxFilterServers", start: 0, id: "zz", index: -1 },
+                    { tag: "filter: empty is looked up", type: "ComboBoxFilterServers", start: 1, id: "", index: 3 }]
         }
         function test_apply(data) {
             var c = combo(data.type, { selectedId: "x" })
@@ -46,7 +49,8 @@ TestMain {
         }
 
         function test_empty_value_role_is_inert_data() {
-            return [{ tag: "main", type: "Morvane_ComboBox" }, { tag: "plain", type: "ComboBoxComponent" }]
+            return [{ tag: "main", type: "Morvane_ComboBox" }, { tag: "plain", type: "ComboBoxComponent" },
+                    { tag: "filter", type: "ComboBoxFilterServers" }]
         }
         function test_empty_value_role_is_inert(data) {
             var c = combo(data.type, { valueRole: "", selectedId: "b" })
@@ -67,7 +71,8 @@ TestMain {
         }
 
         function test_pick_writes_identifier_data() {
-            return [{ tag: "main", type: "Morvane_ComboBox" }, { tag: "plain", type: "ComboBoxComponent" }]
+            return [{ tag: "main", type: "Morvane_ComboBox" }, { tag: "plain", type: "ComboBoxComponent" },
+                    { tag: "filter", type: "ComboBoxFilterServers" }]
         }
         function test_pick_writes_identifier(data) {
             var c = combo(data.type, { selectedId: "a" })
@@ -83,7 +88,8 @@ TestMain {
         }
 
         function test_no_delegates_while_closed_data() {
-            return [{ tag: "main", type: "Morvane_ComboBox" }, { tag: "plain", type: "ComboBoxComponent" }]
+            return [{ tag: "main", type: "Morvane_ComboBox" }, { tag: "plain", type: "ComboBoxComponent" },
+                    { tag: "filter", type: "ComboBoxFilterServers" }]
         }
         function test_no_delegates_while_closed(data) {
             var c = combo(data.type, { selectedId: "a" })
@@ -110,6 +116,19 @@ TestMain {
         function test_main_button_text(data) {
             var c = combo("Morvane_ComboBox", { selectedId: data.id, showValueInButton: data.showValue })
             compare(findChild(c, "comboButtonText").text, data.text)
+        }
+
+        function test_filter_marks_current_and_fills_highlighted() {
+            var c = combo("ComboBoxFilterServers", { selectedId: "a" })
+            mouseClick(c)
+            var list = c.popup.contentItem
+            tryVerify(function () { return list.itemAtIndex(1) !== null })
+            keyClick(Qt.Key_Down)
+            tryCompare(c, "highlightedIndex", 1)
+            compare(list.itemAtIndex(1).background.color.toString(), "#242933")
+            compare(findChild(list.itemAtIndex(0), "comboCheckmark").visible, true)
+            compare(findChild(list.itemAtIndex(1), "comboCheckmark").visible, false)
+            compare(c.popup.y, c.height + 8)
         }
 
         function test_plain_scales_and_caption() {

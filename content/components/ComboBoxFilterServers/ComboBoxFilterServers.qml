@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// A compact server filter: a sort glyph with the current choice, the choices opening
+// below it. The placing view reads selectedId and applies the filter.
+ComboBox {
+    id: root
+
+    property color checkedColor: "#191D24"
+    property string selectedId: ""
+
+    function applySelectedId() {
+        if (valueRole !== "")
+            currentIndex = indexOfValue(selectedId)
+    }
+
+    width: 120
+    height: 44
+    font.family: "Ubuntu"
+    font.pixelSize: 16
+    indicator: null
+
+    Component.onCompleted: applySelectedId()
+    onSelectedIdChanged: applySelectedId()
+    onActivated: {
+        if (valueRole !== "")
+            selectedId = model[currentIndex][valueRole]
+    }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    contentItem: Item {
+        Text {
+            id: icon
+            x: 14
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\uf884"
+            font.family: main.fontAwesome
+            font.pixelSize: 16
+            color: "#EBECED"
+        }
+        Text {
+            objectName: "comboButtonText"
+            anchors.left: icon.right
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.displayText
+            font.family: "Ubuntu"
+            font.pixelSize: 16
+            font.weight: 700
+            color: "#EBECED"
+        }
+    }
+
+    background: Rectangle {
+        width: root.width
+        implicitHeight: root.height
+        color: root.down ? Qt.darker(root.checkedColor, 1.2) : root.checkedColor
+        radius: 5
+        layer.enabled: root.hovered || root.down
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        required property int index
+        required property var modelData
+        objectName: "comboRow_" + index
+        width: root.width
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        contentItem: RowLayout {
+            Text {
+                Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+                Layout.fillWidth: true
+                text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 600
+            }
+            Text {
+                objectName: "comboCheckmark"
+                text: "\uf00c"
+                font.family: main.fontAwesome
+                font.pixelSize: 16
+                color: "#EBECED"
+                visible: row.index === root.currentIndex
+            }
+        }
+        background: Rectangle {
+            width: row.width
+            height: row.height
+            color: row.index === root.highlightedIndex ? "#242933" : root.checkedColor
+        }
+    }
+
+    popup: Popup {
+        x: 0
+        y: root.height + 8
+        width: root.width
+        implicitHeight: list.implicitHeight
+        padding: 0
+        background: Rectangle {
+            color: "transparent"
+            radius: 5
+            clip: true
+            layer.enabled: root.hovered || root.down
+        }
+        contentItem: ListView {
+            id: list
+            objectName: "comboList"
+            interactive: false
+            clip: true
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+
+// The round button of a single-sign-on service: its icon in a circle, its name below.
+Rectangle {
+    id: root
+
+    property url backgroundHover: "qrc:/qt/qml/morvane/content/assets/images/login/button-bg-hover.png"
+    property bool isDiscordAuth: false
+    property alias iconSource: icon.source
+    property alias text: label.text
+
+    signal clicked()
+
+    width: 44 * resizeAspectRatio
+    height: 44 * resizeAspectRatio
+    radius: width / 2
+    color: isDiscordAuth ? (buttonMouseArea.containsMouse ? "#717CF4" : "#5865F2") : "#FFFFFF"
+
+    Image {
+        id: backgroundHoverOverlay
+        objectName: "backgroundHoverOverlay"
+        source: root.backgroundHover
+        width: root.width
+        height: root.width
+        anchors.centerIn: parent
+        smooth: true
+        fillMode: Image.PreserveAspectFit
+        visible: !root.isDiscordAuth && buttonMouseArea.containsMouse
+    }
+
+    Image {
+        id: icon
+        objectName: "socialIcon"
+        sourceSize: Qt.size(24 * resizeAspectRatio, 24 * resizeAspectRatio)
+        anchors.centerIn: parent
+    }
+
+    Text {
+        id: label
+        objectName: "socialLabel"
+        anchors.top: parent.bottom
+        anchors.topMargin: 4
+        anchors.horizontalCenter: parent.horizontalCenter
+        font.pixelSize: 16
+        font.weight: 600
+        color: buttonMouseArea.containsMouse ? "#EBECED" : "#878D97"
+    }
+
+    MouseArea {
+        id: buttonMouseArea
+        objectName: "socialButtonArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}
