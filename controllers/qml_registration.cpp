@@ -13,6 +13,7 @@
 #include "controllers/process_picker.h"
 #include "controllers/recent_apps_controller.h"
 #include "controllers/rtt_chart_controller.h"
+#include "controllers/scanner_controller.h"
 
 void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
@@ -28,5 +29,6 @@ void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<OnBoardingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ProcessPicker>("morvane", 1);
     qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<ScannerController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);
 }

@@ -48,6 +48,14 @@ struct NetworkFlags {
     bool ipv6Online = true;
 };
 
+// The signed-in account's public address as its last lookup found it.
+struct AccountAddress {
+    QString isp;
+    QString ip;
+    QString city;
+    QString country;
+};
+
 // What the shell controller asks of the application object beside AppControllersHost.
 // Installed by the application object for its life; without it the shell shows
 // neutral values and its actions do nothing.
@@ -98,8 +106,9 @@ public:
         const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>& found) = 0;
     // Re-reads the installed flags of the applications list.
     virtual void refreshInstalledApps() = 0;
-    // The signed-in account's continent; empty without an account.
+    // The signed-in account's continent and public address; empty without an account.
     virtual std::optional<MORVANE_CONTINENT> accountContinent() = 0;
+    virtual std::optional<AccountAddress> accountAddress() = 0;
     // Sets analytics profile properties; false without an analytics client.
     virtual bool profileSet(const EventProperties& properties) = 0;
 };

@@ -61,6 +61,7 @@ public:
     }
     void refreshInstalledApps() override { ++refreshes; }
     std::optional<MORVANE_CONTINENT> accountContinent() override { return std::nullopt; }
+    std::optional<AccountAddress> accountAddress() override { return std::nullopt; }
     bool profileSet(const EventProperties& properties) override {
         profiles.push_back(properties);
         return true;

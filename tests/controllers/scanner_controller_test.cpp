@@ -1,0 +1,196 @@
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "controllers/scanner_controller.h"
+#include "core/settings/disk_storage.h"
+#include "tests/support/temp_settings.h"
+
+namespace {
+
+using Test = ScannerController::Test;
+
+// A test the scanner runs; the test script decides when and how it ends.
+class ScriptedTest final : public DiagnosticTest {
+    Q_OBJECT
+public:
+    struct Value final : Result {
+        explicit Value(int v) : value(v) {}
+        QJsonObject toJson() const override { return {{QStringLiteral("value"), value}}; }
+        int value;
+    };
+
+    ScriptedTest(Test kind, QObject* parent) : DiagnosticTest(parent), kind(kind) {}
+    void start() override { started = true; }
+    void succeed(int value) {
+        Value result(value);
+        emit finished(&result);
+    }
+    void fail(const QString& message) {
+        emit errorOccurred(message);
+        emit finished(nullptr);
+    }
+
+    const Test kind;
+    bool started = false;
+};
+
+// Makes scripted tests and keeps them, in the order the scanner asked for them.
+struct Tests {
+    ScannerController::TestFactory factory() {
+        return [this](Test kind, QObject* parent) {
+            auto* test = new ScriptedTest(kind, parent);
+            made.push_back(test);
+            return test;
+        };
+    }
+    ScriptedTest* running() const {
+        for (const auto& test : made) {
+            if (test && test->started && !finishedOnes.contains(test.data())) {
+                return test;
+            }
+        }
+        return nullptr;
+    }
+    void finishRunning(int value) {
+        ScriptedTest* test = running();
+        finishedOnes.insert(test);
+        test->succeed(value);
+    }
+    std::vector<QPointer<ScriptedTest>> made;
+    QSet<ScriptedTest*> finishedOnes;
+};
+
+QStringList testNames(const QJsonObject& report) {
+    QStringList names;
+    for (const auto& row : report.value(QStringLiteral("tests")).toArray()) {
+        names << row.toObject().value(QStringLiteral("test")).toString();
+    }
+    return names;
+}
+
+}  // namespace
+
+class ScannerControllerTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing_support::TempSettings> settings_;
+
+private slots:
+    void init() { settings_ = std::make_unique<testing_support::TempSettings>(); }
+    void cleanup() { settings_.reset(); }
+
+    void testsRunInTheirFixedOrder() {
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QSignalSpy finished(&scanner, &ScannerController::finished);
+        QSignalSpy done(&scanner, &ScannerController::testDone);
+        QVERIFY(scanner.start(true, false, false, true));
+        QCOMPARE(scanner.currentTest(), Test::Dns);
+        QVERIFY(!scanner.start(true, true, true, true));  // one scan at a time
+        tests.finishRunning(1);
+        QCOMPARE(scanner.currentTest(), Test::Mtr);
+        tests.finishRunning(2);
+        QCOMPARE(scanner.currentTest(), Test::NoTest);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(done.count(), 2);
+        const QJsonObject report = finished.at(0).at(0).toJsonObject();
+        QCOMPARE(testNames(report), (QStringList{"dns", "mtr"}));
+        QCOMPARE(report.value(QStringLiteral("error")).toString(), QString());
+        QCOMPARE(report.value(QStringLiteral("isp")).toString(), QStringLiteral("Test ISP"));
+        QCOMPARE(report.value(QStringLiteral("ip")).toString(), QStringLiteral("1.2.3.4"));
+        const QJsonObject row = report.value(QStringLiteral("tests")).toArray().at(1).toObject();
+        QCOMPARE(row.value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toInt(), 2);
+        QCOMPARE(scanner.getHistory().size(), 1);
+    }
+
+    void nothingToRunOrNothingRunning() {
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QVERIFY(!scanner.start(false, false, false, false));
+        scanner.stop();
+        QVERIFY(scanner.getHistory().isEmpty());
+        // Without the tests of this machine nothing can start.
+        ScannerController bare(&settings_->storage());
+        QVERIFY(!bare.start(true, false, false, false));
+        QCOMPARE(bare.currentTest(), Test::NoTest);
+    }
+
+    void anErrorEndsTheScanAndALateResultIsIgnored() {
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QSignalSpy finished(&scanner, &ScannerController::finished);
+        QSignalSpy errors(&scanner, &ScannerController::errorOccurred);
+        QVERIFY(scanner.start(false, true, false, true));
+        QPointer<ScriptedTest> ping = tests.running();
+        tests.finishedOnes.insert(ping.data());
+        ping->fail(QStringLiteral("no route"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(finished.count(), 1);
+        const QJsonObject report = finished.at(0).at(0).toJsonObject();
+        QCOMPARE(report.value(QStringLiteral("error")).toString(), QStringLiteral("no route"));
+        QVERIFY(testNames(report).isEmpty());
+        // The next scan starts clean; the ended scan's test reporting late changes nothing.
+        QVERIFY(scanner.start(true, false, false, false));
+        if (ping) {
+            ping->succeed(9);
+            emit ping->errorOccurred(QStringLiteral("late"));
+        }
+        QCOMPARE(scanner.currentTest(), Test::Dns);
+        QCOMPARE(errors.count(), 1);
+        tests.finishRunning(3);
+        QCOMPARE(finished.count(), 2);
+        const QJsonObject second = finished.at(1).at(0).toJsonObject();
+        QCOMPARE(testNames(second), QStringList{"dns"});
+        QCOMPARE(second.value(QStringLiteral("error")).toString(), QString());
+    }
+
+    void stoppedScanKeepsItsRowsAndSpeedtestStateIsFollowed() {
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QSignalSpy state(&scanner, &ScannerController::speedtestStateChanged);
+        QVERIFY(scanner.start(true, false, true, false));
+        tests.finishRunning(1);
+        QCOMPARE(scanner.currentTest(), Test::Speedtest);
+        emit tests.running()->stateChanged(6);
+        emit tests.running()->stateChanged(6);
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(scanner.speedtestState(), 6);
+        scanner.stop();
+        QCOMPARE(testNames(scanner.getHistory().at(0).toObject()), QStringList{"dns"});
+    }
+
+    void historyKeepsTwentyReports() {
+        QVERIFY(settings_->storage().internet_diagnostic.scanner_result.write(
+            QStringLiteral(R"({"not":"a list"})")));
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QVERIFY(scanner.getHistory().isEmpty());
+        for (int scan = 0; scan < 21; ++scan) {
+            QVERIFY(scanner.start(true, false, false, false));
+            tests.finishRunning(scan);
+        }
+        const QJsonArray history = scanner.getHistory();
+        QCOMPARE(history.size(), 20);
+        const auto firstValue = history.at(0)
+                                    .toObject()
+                                    .value(QStringLiteral("tests"))
+                                    .toArray()
+                                    .at(0)
+                                    .toObject()
+                                    .value(QStringLiteral("result"))
+                                    .toObject()
+                                    .value(QStringLiteral("value"))
+                                    .toInt();
+        QCOMPARE(firstValue, 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(ScannerControllerTest)
+#include "scanner_controller_test.moc"
