@@ -128,6 +128,8 @@ private slots:
         QVERIFY(!page.regionSelectionAvailable());
         QVERIFY(page.automaticFs());
         QCOMPARE(page.fsSelectionController()->serversModel()->rowCount(), 2);
+        // The options copied from the game are written back without a diagram rebuild or new pings.
+        QVERIFY(!world.apps.logged("No static routes available, request to update pings will be rejected"));
 
         page.setAppId(40);
         QVERIFY(world.apps.logged("[GamePage] App not changed"));
