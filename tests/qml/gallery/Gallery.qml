@@ -90,12 +90,20 @@ Rectangle {
                 MorvaneTextField { labelText: "Information"; text: "Sent"; enabled: false; width: 170; height: 48 }
             }
             Item { width: 1; height: 14 }
-            Caption { text: "Combo boxes: main with icon, main showing value, plain with caption" }
+            Caption { text: "Combo boxes: main with icon, main showing value, plain with caption, dialling code, filter; social buttons" }
             Row {
                 spacing: 10
                 Morvane_ComboBox { width: 200; height: 44; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "en"; iconText: "\uf0ac" }
                 Morvane_ComboBox { width: 160; height: 44; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "de"; showValueInButton: true }
                 ComboBoxComponent { width: 200; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "en"; topText: "Language"; checkedColor: "#191D24" }
+                ComboBoxDDI { comboboxColor: "#191D24"; Component.onCompleted: currentIndex = indexOfValue("GB") }
+                ComboBoxFilterServers { model: ["Ping", "Name"] }
+                // As the sign-in form places them: 32 apart, labels hanging below.
+                Row {
+                    spacing: 32 * main.resizeAspectRatio
+                    SocialLoginButton { iconSource: "qrc:/qt/qml/morvane/content/assets/images/login/google-icon.png"; text: "Google" }
+                    SocialLoginButton { iconSource: "qrc:/qt/qml/morvane/content/assets/images/login/discord-icon.png"; text: "Discord"; isDiscordAuth: true }
+                }
             }
             Caption { text: "Pagination: page 6 of 20" }
             PaginationComponent {
