@@ -11,6 +11,7 @@
 #include "controllers/general_settings_controller.h"
 #include "controllers/onboarding_controller.h"
 #include "controllers/process_picker.h"
+#include "controllers/profile_controller.h"
 #include "controllers/recent_apps_controller.h"
 #include "controllers/rtt_chart_controller.h"
 #include "controllers/scanner_controller.h"
@@ -28,6 +29,7 @@ void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GeneralSettingsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<OnBoardingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ProcessPicker>("morvane", 1);
+    qmlRegisterTypesAndRevisions<ProfileController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ScannerController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);

@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/libmorvane/types.h"
 
 class LastSessionData;
+class QNetworkInformation;
 class QWindow;
 
 // The application object's notices that the shell controller follows; the
@@ -39,6 +42,8 @@ signals:
     void overlayEnabledChanged(bool value);
     // The remote banners' configuration changed.
     void remoteBannersChanged();
+    // A sign-in completed; the host's account is the new one.
+    void loggedIn();
 };
 
 // The reachability flags of the network interfaces.
@@ -54,6 +59,38 @@ struct AccountAddress {
     QString ip;
     QString city;
     QString country;
+};
+
+// The signed-in account as the profile shows it; shared with the application object,
+// which replaces it at each sign-in. GUI thread.
+struct ProfileAccount {
+    struct IspContract {
+        QString name;
+        QString imageUrl;
+        bool updated = false;  // new since the last sign-in
+    };
+    QString authToken;
+    QString email;
+    bool passwordChangeRequired = false;
+    std::int32_t userId = 0;
+    std::int32_t affiliateId = 0;
+    std::int32_t clientId = 0;
+    QString ipAddress;
+    QString countryCode;
+    QString countryName;
+    QString isp;
+    std::optional<IspContract> ispContract;
+};
+
+// What a public-address lookup found.
+struct PublicAddress {
+    QString ip;
+    QString region;
+    QString countryCode;
+    QString country;
+    QString city;
+    QString asn;
+    QString isp;
 };
 
 // What the shell controller asks of the application object beside AppControllersHost.
@@ -106,6 +143,14 @@ public:
         const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>& found) = 0;
     // Re-reads the installed flags of the applications list.
     virtual void refreshInstalledApps() = 0;
+    // The account of the latest sign-in; null before the first.
+    virtual std::shared_ptr<ProfileAccount> account() = 0;
+    virtual QString sessionId() = 0;
+    // The network reachability source; null when no backend can be loaded.
+    virtual QNetworkInformation* networkInformation() = 0;
+    // Starts a public-address lookup; done runs on the GUI thread while context lives. False when
+    // no lookup could be started.
+    virtual bool lookupPublicAddress(QObject* context, std::function<void(bool, PublicAddress)> done) = 0;
     // The signed-in account's continent and public address; empty without an account.
     virtual std::optional<MORVANE_CONTINENT> accountContinent() = 0;
     virtual std::optional<AccountAddress> accountAddress() = 0;
