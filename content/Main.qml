@@ -384,6 +384,7 @@ ApplicationWindow {
             id: notices
             z: LayersManager.popupZ
         }
+        NotificationsComponent { id: notificationsDialog }
 
         DialogHost {
             id: connectionsMessage

@@ -1,0 +1,234 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import morvane
+
+// The service's user messages, one picture at a time in order of arrival. A click on the
+// picture runs the message's action; closing it unacted runs its dismiss action.
+Dialog {
+    id: dialog
+
+    property string content: ""
+    property string contentType: ""
+    readonly property bool isClickable: !!(currentNotification && currentNotification.content_action
+                                           && currentNotification.content_action.type !== "no_action")
+    property bool userHasPerformedAction: false
+    property var supportedContentTypes: ["image_url"]
+    property var supportedTypes: ["dialog"]
+    property var currentNotification: null
+    property var notifications: []
+    property bool isLoading: false
+    property alias timerLoad: timerLoad
+
+    function handleAction(action) {
+        Scripts.handleUserMessagesAction(action)
+        close()
+    }
+    function getPageParameters(appId) { return GamePageController.getAppInfoById(appId) }
+    function showNextNotification() {
+        currentNotification = notifications[0]
+        userHasPerformedAction = false
+        content = ""
+        open()
+        content = notifications[0].content
+        contentType = notifications[0].content_type
+    }
+    // The count the loading screen's tray reminder reads follows the queue as it is.
+    function setQueue(queue) {
+        notifications = queue
+        main.notificationsLength = queue.length
+    }
+    function indexOfId(id) {
+        for (var i = 0; i < notifications.length; ++i)
+            if (notifications[i].id === id)
+                return i
+        return -1
+    }
+    function isWebAddress(address) { return /^https?:\/\//i.test(String(address)) }
+
+    implicitWidth: 820
+    implicitHeight: 400
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    padding: 0
+
+    Overlay.modal: Rectangle {
+        color: "#99000000"
+        radius: 20
+    }
+
+    onContentChanged: {
+        if (content !== "" && !isWebAddress(content))
+            Qt.callLater(dialog.close)
+    }
+
+    onOpenedChanged: {
+        main.overlay = opened
+        isLoading = opened
+        if (opened)
+            return
+        ErrorInterface.dontShowUserMessageAnymore(currentNotification ? currentNotification.id : -1)
+        currentNotification = notifications.length > 0 ? notifications[0] : null
+        if (!currentNotification)
+            return
+        if (currentNotification.dismiss_action && !userHasPerformedAction)
+            handleAction(currentNotification.dismiss_action)
+        setQueue(notifications.slice(1))
+        currentNotification = null
+        if (notifications.length > 0)
+            showNextNotification()
+    }
+
+    background: Rectangle {
+        color: "#111317"
+        border.color: "#242933"
+        border.width: 1
+        radius: 6
+    }
+
+    // The picture lies over the background, where the popup lets it take clicks.
+    contentItem: Item {
+        Loader {
+            id: imageLoader
+            // Up under the transparent header, so the picture covers the whole face.
+            anchors.fill: parent
+            anchors.topMargin: -headerRectangle.height
+            visible: dialog.contentType === "image_url"
+            active: visible && dialog.visible
+            sourceComponent: Image {
+                id: urlImage
+                objectName: "notificationImage"
+                property real resizeAspect: resizeAspectRatio
+                // Only web addresses are fetched; anything else counts as a picture that
+                // did not load.
+                source: dialog.isWebAddress(dialog.content) ? dialog.content : ""
+                opacity: dialog.isLoading ? 0.3 : 1
+
+                function fitDialog() {
+                    var landscape = sourceSize.width > sourceSize.height
+                    dialog.width = (landscape ? 820 : 600) * resizeAspect
+                    dialog.height = (landscape ? 400 : 600) * resizeAspect
+                }
+                onResizeAspectChanged: if (status === Image.Ready) fitDialog()
+                onStatusChanged: {
+                    if (status === Image.Ready) {
+                        ErrorInterface.notifyUserMessageShown(dialog.currentNotification.id)
+                        fitDialog()
+                    } else if (status === Image.Error) {
+                        dialog.close()
+                    }
+                    dialog.isLoading = false
+                }
+
+                MouseArea {
+                    objectName: "notificationArea"
+                    anchors.fill: parent
+                    cursorShape: dialog.isClickable ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onClicked: {
+                        dialog.userHasPerformedAction = true
+                        if (dialog.currentNotification && dialog.currentNotification.content_action)
+                            dialog.handleAction(dialog.currentNotification.content_action)
+                    }
+                }
+            }
+        }
+
+        LoadComponent {
+            anchors.fill: parent
+            auxText: qsTr("Loading...")
+            visible: dialog.isLoading
+        }
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        z: 1
+        width: dialog.width
+        height: 20
+        color: "transparent"
+        radius: 4
+        Text {
+            id: closeButton
+            text: "\uf00d"
+            color: "#EBECED"
+            font.family: main.fontAwesome
+            font.pixelSize: 22 * resizeAspectRatio
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: 10
+            anchors.rightMargin: 10
+            MouseArea {
+                objectName: "closeMark"
+                width: closeButton.width
+                height: closeButton.height
+                onClicked: dialog.close()
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+            }
+        }
+    }
+
+    Timer {
+        id: timerLoad
+        property bool isUpdate: false
+        interval: 2000
+        repeat: false
+        onTriggered: {
+            if (isUpdate) {
+                dialog.content = dialog.currentNotification.content
+                dialog.contentType = dialog.currentNotification.content_type
+            } else {
+                dialog.userHasPerformedAction = true
+                dialog.close()
+            }
+            dialog.isLoading = false
+        }
+    }
+
+    Connections {
+        id: connectionsNotifications
+        target: ErrorInterface
+
+        function onUserMessageAdded(msg_id, msg) {
+            if (dialog.supportedContentTypes.indexOf(msg.content_type) < 0 || dialog.supportedTypes.indexOf(msg.type) < 0)
+                return
+            dialog.setQueue(dialog.notifications.concat([msg]))
+            if (main.visibility !== Window.Maximized) {
+                var count = dialog.notifications.length
+                tray.showMessage(qsTr("There is a new message for you"),
+                                 qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
+            }
+            if (!dialog.opened)
+                dialog.showNextNotification()
+        }
+        function onUserMessageUpdated(msg_id, msg) {
+            var index = dialog.indexOfId(msg_id)
+            if (index < 0)
+                return
+            if (dialog.currentNotification && dialog.currentNotification.id === msg_id) {
+                dialog.isLoading = true
+                dialog.currentNotification = msg
+                timerLoad.isUpdate = true
+                timerLoad.start()
+            }
+            var queue = dialog.notifications.slice()
+            queue[index] = msg
+            dialog.setQueue(queue)
+        }
+        function onUserMessageRemoved(msg_id) {
+            var index = dialog.indexOfId(msg_id)
+            if (index < 0)
+                return
+            if (dialog.currentNotification && dialog.currentNotification.id === msg_id) {
+                dialog.isLoading = true
+                timerLoad.isUpdate = false
+                timerLoad.start()
+            } else {
+                var queue = dialog.notifications.slice()
+                queue.splice(index, 1)
+                dialog.setQueue(queue)
+            }
+        }
+    }
+}

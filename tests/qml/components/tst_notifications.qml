@@ -1,0 +1,159 @@
+import QtQuick
+import QtTest
+import morvane
+
+TestMain {
+    id: main
+
+    Component {
+        id: dialogComponent
+        NotificationsComponent {}
+    }
+
+    TestCase {
+        name: "Notifications"
+        when: windowShown
+
+        property var dialog: null
+
+        function init() {
+            AppController.clear()
+            main.notificationsLength = 0
+            main.visibility = Window.Windowed
+            main.tray.messages = []
+            main.overlay = false
+            // Pictures from a peer that never answers stay loading.
+            PortalPeer.script(200, "", -1)
+            dialog = createTemporaryObject(dialogComponent, main)
+        }
+
+        function message(id, extra) {
+            var m = { id: id, type: "dialog", content_type: "image_url", content: PortalPeer.url + "/picture-" + id + ".png" }
+            for (var key in extra)
+                m[key] = extra[key]
+            return m
+        }
+
+        function test_type_filter_data() {
+            return [{ tag: "dialog with picture", msg: { type: "dialog", content_type: "image_url" }, queued: 1 },
+                    { tag: "dialog with text", msg: { type: "dialog", content_type: "text" }, queued: 0 },
+                    { tag: "banner with picture", msg: { type: "banner", content_type: "image_url" }, queued: 0 }]
+        }
+        function test_type_filter(data) {
+            ErrorInterface.userMessageAdded(1, message(1, data.msg))
+            compare(dialog.notifications.length, data.queued)
+            compare(main.notificationsLength, data.queued)
+            compare(main.tray.messages.length, data.queued)
+            compare(dialog.opened || dialog.visible, data.queued === 1)
+        }
+
+        function test_queue_order_and_count() {
+            for (var id = 1; id <= 3; ++id)
+                ErrorInterface.userMessageAdded(id, message(id))
+            compare(dialog.currentNotification.id, 1)
+            compare(main.notificationsLength, 3)
+            tryCompare(dialog, "opened", true)
+            verify(main.overlay)
+            mouseClick(findChild(dialog.header, "closeMark"))
+            tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 2 })
+            compare(main.notificationsLength, 2)
+            mouseClick(findChild(dialog.header, "closeMark"))
+            tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 3 })
+            mouseClick(findChild(dialog.header, "closeMark"))
+            tryCompare(dialog, "visible", false)
+            compare(main.notificationsLength, 0)
+            verify(!main.overlay)
+        }
+
+        function test_tray_message_data() {
+            return [{ tag: "windowed", visibility: Window.Windowed, messages: 2, text: "2 new messages" },
+                    { tag: "maximised", visibility: Window.Maximized, messages: 0 }]
+        }
+        function test_tray_message(data) {
+            main.visibility = data.visibility
+            ErrorInterface.userMessageAdded(1, message(1))
+            ErrorInterface.userMessageAdded(2, message(2))
+            compare(main.tray.messages.length, data.messages)
+            if (data.messages) {
+                compare(main.tray.messages[0].message, "1 new message")
+                compare(main.tray.messages[1].title, "There is a new message for you")
+                compare(main.tray.messages[1].message, data.text)
+            }
+        }
+
+        function test_dismiss_action_rules_data() {
+            var dismiss = { type: "open_url", url: "https://morvane.test/dismissed" }
+            var act = { type: "open_url", url: "https://morvane.test/acted" }
+            return [{ tag: "closed unacted runs dismiss", msg: { dismiss_action: dismiss }, click: false, opened: ["https://morvane.test/dismissed"] },
+                    { tag: "acted runs content only", msg: { dismiss_action: dismiss, content_action: act }, click: true, opened: ["https://morvane.test/acted"] },
+                    { tag: "click without action keeps it open", msg: { dismiss_action: dismiss }, click: true, opened: [] }]
+        }
+        function test_dismiss_action_rules(data) {
+            ErrorInterface.userMessageAdded(1, message(1, data.msg))
+            tryCompare(dialog, "opened", true)
+            if (data.click) {
+                var area = null
+                tryVerify(function () { area = findChild(dialog.contentItem, "notificationArea"); return area !== null })
+                mouseClick(area)
+            }
+            if (dialog.opened)
+                mouseClick(findChild(dialog.header, "closeMark"))
+            tryCompare(dialog, "visible", false)
+            compare(AppController.callsTo("openUrl").map(function (c) { return c[1] }), data.opened)
+        }
+
+        function test_picture_that_is_no_web_address_counts_as_failed() {
+            ErrorInterface.userMessageAdded(1, message(1, { content: "file:///etc/hostname",
+                                                             dismiss_action: { type: "open_url", url: "https://morvane.test/d" } }))
+            ErrorInterface.userMessageAdded(2, message(2))
+            tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 2 })
+            compare(AppController.callsTo("openUrl").length, 1)
+            compare(main.notificationsLength, 1)
+        }
+
+        function test_withdrawal_of_shown_message_waits_two_seconds() {
+            ErrorInterface.userMessageAdded(1, message(1, { dismiss_action: { type: "open_url", url: "https://morvane.test/d" } }))
+            ErrorInterface.userMessageAdded(2, message(2))
+            tryCompare(dialog, "opened", true)
+            ErrorInterface.userMessageRemoved(1)
+            verify(dialog.isLoading)
+            wait(1500)
+            compare(dialog.currentNotification.id, 1)
+            tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 2 }, 1500)
+            compare(AppController.callsTo("openUrl").length, 0)
+            compare(main.notificationsLength, 1)
+        }
+
+        function test_withdrawal_and_update_of_waiting_message() {
+            ErrorInterface.userMessageAdded(1, message(1))
+            ErrorInterface.userMessageAdded(2, message(2))
+            ErrorInterface.userMessageAdded(3, message(3))
+            ErrorInterface.userMessageUpdated(2, message(2, { content: PortalPeer.url + "/new.png" }))
+            compare(dialog.notifications[1].content, PortalPeer.url + "/new.png")
+            ErrorInterface.userMessageRemoved(3)
+            compare(dialog.notifications.length, 2)
+            compare(main.notificationsLength, 2)
+            verify(!dialog.timerLoad.running)
+            ErrorInterface.userMessageRemoved(99)
+            ErrorInterface.userMessageUpdated(99, message(99))
+            compare(dialog.notifications.length, 2)
+        }
+
+        function test_update_of_shown_message_swaps_picture_after_wait() {
+            ErrorInterface.userMessageAdded(1, message(1))
+            tryCompare(dialog, "opened", true)
+            ErrorInterface.userMessageUpdated(1, message(1, { content: PortalPeer.url + "/updated.png" }))
+            verify(dialog.isLoading)
+            verify(dialog.content.indexOf("picture-1") > 0)
+            tryCompare(dialog, "content", PortalPeer.url + "/updated.png", 3000)
+            verify(dialog.opened)
+        }
+
+        function test_escape_does_not_close() {
+            ErrorInterface.userMessageAdded(1, message(1))
+            tryCompare(dialog, "opened", true)
+            keyClick(Qt.Key_Escape)
+            verify(dialog.opened)
+        }
+    }
+}
