@@ -7,40 +7,18 @@
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "model/connection.h"
-#include "platform/ndisapi/driver.h"
-#include "platform/nfapi/driver_service.h"
-#include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
-#include "proxy/winpkfilter.h"
 #include "model/apps_registry.h"
 #include "models/apps_model.h"
 #include "models/connections_model.h"
 #include "models/recent_apps.h"
 #include "relay/client_base.h"
-#include "relay/login_controller.h"
 #include "tests/app/app_test_support.h"
-#include "tests/platform/libmorvane_harness.h"
+#include "tests/app/session_e2e_support.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
-
-void useFrameFilterKit(bool present) {
-    resetPacketFilterProbeForTesting();
-    nfapi::driver_service::reset();
-    if (present) {
-        ndisapi::Driver::install(WinpkFilter::DriverName);
-    } else {
-        ndisapi::Driver::uninstall(WinpkFilter::DriverName);
-    }
-}
-
-App* findApp(AppsRegistry& registry, const QString& name) {
-    for (const auto& [id, app] : registry.apps()) {
-        if (app->name() == name) return app;
-    }
-    return nullptr;
-}
 
 QModelIndex rowOfApp(const AppsModel& model, int appId) {
     for (int row = 0; row < model.rowCount(); ++row) {
@@ -88,24 +66,8 @@ private slots:
         QCOMPARE(ConnectionsModel::instance(), connections);
         LoginController controller;
 
-        QSignalSpy loggedIn(&app, &MorvaneApp::loggedIn);
-        QSignalSpy succeeded(&controller, &LoginController::loginSuccessful);
-        QSignalSpy failed(&controller, &LoginController::loginFailed);
-        const auto& data = local.service().data();
-        QVERIFY(controller.startLogin(QString::fromStdString(data.demo_email),
-                                      QString::fromStdString(data.demo_password), false));
-        QTRY_VERIFY_WITH_TIMEOUT(!succeeded.isEmpty() || !failed.isEmpty(), 30000);
-        QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(1).toString()));
-        QCOMPARE(loggedIn.count(), 1);
-        QVERIFY(app.account());
-        QVERIFY(!app.totalConnectionsId().isEmpty());
-
-        const auto initial = succeeded.first().at(0).value<QSharedPointer<InitialData>>();
-        QVERIFY(app.startNetworkMap(initial));
-        QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(app.status()), static_cast<int>(AppStatus::network_map), 20000);
-        QVERIFY(app.appsRegistry() && !app.appsRegistry()->apps().empty());
-        app.onInitialNetworkMapDone(true);
-        QCOMPARE(app.status(), AppStatus::running);
+        signInToRunning(app, local, controller);
+        if (QTest::currentTestFailed()) return;
 
         App* game = findApp(*app.appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
@@ -117,9 +79,7 @@ private slots:
         QVERIFY(gameRow.isValid());
         QVERIFY(!apps->data(gameRow, AppsModel::Enabled).toBool());
         QVERIFY(app.communityServersModel());
-        // The game page's automatic choice, as a fresh user has it.
-        game->switch_to_dynamic_fs_continent(0);
-        game->enable();
+        QCOMPARE(enableCounterStrike(app), game);
         QVERIFY(game->is_enabled());
         QVERIFY(apps->data(gameRow, AppsModel::Enabled).toBool());
         QVERIFY(apps->hasEnabledApps());

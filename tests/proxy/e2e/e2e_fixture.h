@@ -76,10 +76,7 @@ protected:
 
         driver = ndisapi::Driver::install(WinpkFilter::DriverName);
         std::string error;
-        adapter = ndisapi::TapAdapter::attach(
-            driver,
-            {network->sandbox().stack_path(), "tap0", network->sandbox().wire_path(), "vw0", "e2e adapter"},
-            &error);
+        adapter = e2e::attach_tap_adapter(*network, driver, &error);
         ASSERT_TRUE(adapter) << error;
 
         prepare_relay();
@@ -129,15 +126,7 @@ protected:
 
     // Starts the game program under the executable name; null when it cannot be placed or started.
     std::unique_ptr<QProcess> start_game(const QString& executable, const QStringList& arguments) {
-        const QString path = games.filePath(executable);
-        if (!QFile::exists(path) && !QFile::copy(QStringLiteral(MORVANE_E2E_GAME), path)) {
-            return nullptr;
-        }
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        auto game = std::make_unique<QProcess>();
-        game->setProcessChannelMode(QProcess::MergedChannels);
-        game->start(path, arguments);
-        return game->waitForStarted(10000) ? std::move(game) : nullptr;
+        return e2e::start_program_as(QStringLiteral(MORVANE_E2E_GAME), games.path(), executable, arguments);
     }
 
     // Runs the game program under the executable name; its exit code, -1 when it did not end.

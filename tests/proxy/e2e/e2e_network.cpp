@@ -12,11 +12,14 @@
 #include <cstring>
 #include <functional>
 
+#include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QProcess>
 #include <QStringList>
 
 #include "platform/ndisapi/network_namespace.h"
+#include "platform/ndisapi/tap_adapter.h"
 
 namespace e2e {
 
@@ -73,13 +76,14 @@ void echo_stream(int fd, const std::atomic<bool>& stop) {
 
 }  // namespace
 
-std::unique_ptr<EchoServers> EchoServers::start(const std::string& netns, std::string* error) {
+std::unique_ptr<EchoServers> EchoServers::start(const std::string& netns, std::string* error, std::uint16_t tcp_port,
+                                                std::uint16_t udp_port) {
     std::unique_ptr<EchoServers> servers(new EchoServers);
     const bool entered = ndisapi::run_in_network_namespace(
         netns,
         [&] {
-            servers->tcp_fd_ = bound_socket(SOCK_STREAM, TcpEchoPort);
-            servers->udp_fd_ = bound_socket(SOCK_DGRAM, UdpEchoPort);
+            servers->tcp_fd_ = bound_socket(SOCK_STREAM, tcp_port);
+            servers->udp_fd_ = bound_socket(SOCK_DGRAM, udp_port);
         },
         error);
     if (!entered || servers->tcp_fd_ < 0 || servers->udp_fd_ < 0) {
@@ -180,6 +184,25 @@ std::unique_ptr<Network> Network::create(std::string* why_not) {
         return nullptr;
     }
     return network;
+}
+
+std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network, const std::shared_ptr<ndisapi::Driver>& driver,
+                                                        std::string* error) {
+    return ndisapi::TapAdapter::attach(
+        driver, {network.sandbox().stack_path(), "tap0", network.sandbox().wire_path(), "vw0", "e2e adapter"}, error);
+}
+
+std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir, const QString& executable,
+                                           const QStringList& arguments) {
+    const QString path = QDir(dir).filePath(executable);
+    if (!QFile::exists(path) && !QFile::copy(program, path)) {
+        return nullptr;
+    }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(path, arguments);
+    return process->waitForStarted(10000) ? std::move(process) : nullptr;
 }
 
 Network::~Network() {

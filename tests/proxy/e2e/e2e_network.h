@@ -8,7 +8,16 @@
 #include <thread>
 #include <vector>
 
+#include <QString>
+#include <QStringList>
+
 #include "tests/platform/netns_sandbox.h"
+
+class QProcess;
+namespace ndisapi {
+class Driver;
+class TapAdapter;
+}  // namespace ndisapi
 
 namespace e2e {
 
@@ -23,7 +32,9 @@ constexpr std::uint16_t UdpEchoPort = 7001;
 class EchoServers {
 public:
     // Null, with the reason in *error, when a socket cannot be made there.
-    static std::unique_ptr<EchoServers> start(const std::string& netns, std::string* error);
+    static std::unique_ptr<EchoServers> start(const std::string& netns, std::string* error,
+                                              std::uint16_t tcp_port = TcpEchoPort,
+                                              std::uint16_t udp_port = UdpEchoPort);
     ~EchoServers();
 
     // "address:port" of every TCP client accepted and every UDP sender, in order.
@@ -60,5 +71,15 @@ private:
     std::unique_ptr<testing_support::NetnsSandbox> sandbox_;
     int original_netns_ = -1;
 };
+
+// The driver's TAP adapter between namespace A's stack ("tap0") and the wire ("vw0"); null, with
+// the reason in *error, when it cannot be attached.
+std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network, const std::shared_ptr<ndisapi::Driver>& driver,
+                                                        std::string* error);
+
+// Starts a copy of the program named `executable` in `dir` (copied once); null when it cannot be
+// placed or started. The worker knows a process by the base name of its executable.
+std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir, const QString& executable,
+                                           const QStringList& arguments);
 
 }  // namespace e2e
