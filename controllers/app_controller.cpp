@@ -43,6 +43,8 @@ AppController::AppController(DiskStorage* storage, QObject* parent)
 }
 
 AppController::~AppController() {
+    discoveryFuture_.waitForFinished();
+    boostedPingFuture_.waitForFinished();
     if (processInstance == this) {
         processInstance = nullptr;
     }

@@ -187,4 +187,6 @@ private:
     int blurCoverDelayMs_ = 500;
     DiscoveredAppsModel* installedApps_;
     QFuture<std::vector<scanner_helper::DiscoveredApp>> discoveryFuture_;
+    // Waited for at destruction: a continuation whose context has gone asserts in Qt 6.4.
+    QFuture<void> boostedPingFuture_;
 };

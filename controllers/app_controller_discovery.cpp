@@ -3,6 +3,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <unordered_map>
+#include <QFutureWatcher>
 
 #include "controllers/app_controller.h"
 #include "controllers/controllers_host.h"
@@ -45,13 +46,19 @@ void AppController::discoverInstalledApps() {
     auto promise = std::make_shared<QPromise<DiscoveredApps>>();
     promise->start();
     discoveryFuture_ = promise->future();
-    discoveryFuture_.then(this, [this](QFuture<DiscoveredApps> finished) {
+    // A watcher owned by the controller, not a continuation: it goes with the controller, so a scan that
+    // ends after it is destroyed calls nothing.
+    auto* watcher = new QFutureWatcher<DiscoveredApps>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const QFuture<DiscoveredApps> finished = watcher->future();
+        watcher->deleteLater();
         // A scan that found no list at all (nothing to look for, or an early failure) publishes nothing.
         if (finished.resultCount() > 0) {
             publishDiscoveredApps(finished.resultAt(finished.resultCount() - 1));
         }
         emit gameDiscoveringFinished();
     });
+    watcher->setFuture(discoveryFuture_);
     QThreadPool::globalInstance()->start([promise, host] {
         try {
             host->scanInstalledApps([&promise](const DiscoveredApps& found) { promise->addResult(found); });
@@ -98,7 +105,12 @@ void AppController::measureBoostedPingOnDiscoveredApps() {
         }
         return results;
     });
-    estimate.then(this, [this](QFuture<std::unordered_map<std::int32_t, OptimizedPing>> done) {
+    using Estimates = std::unordered_map<std::int32_t, OptimizedPing>;
+    boostedPingFuture_ = QFuture<void>(estimate);
+    auto* watcher = new QFutureWatcher<Estimates>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        const QFuture<Estimates> done = watcher->future();
+        watcher->deleteLater();
         if (done.isValid() && done.resultCount() > 0) {
             const auto results = done.result();
             installedApps_->forEachApp([&results](QPointer<App> app) {
@@ -120,5 +132,6 @@ void AppController::measureBoostedPingOnDiscoveredApps() {
         }
         emit boostedPingResultReady();
     });
+    watcher->setFuture(estimate);
     emit boostedPingResultReady();
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+#include <algorithm>
 
 namespace {
 
@@ -161,7 +162,8 @@ ExtractedIcon extractFirstLargeIcon(const QString& path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return {{}, ErrorFileNotFound};
     }
-    const QByteArray data = file.read(MaxFileSize);
+    // read(max) reserves the whole maximum up front; ask only for what the file holds.
+    const QByteArray data = file.read(std::min(file.size(), MaxFileSize));
     PeResources pe(data);
     if (!pe.parse()) {
         return {{}, ErrorBadExeFormat};

@@ -11,9 +11,14 @@
 class LogLinesWriter : public Log::Writer {
 public:
     explicit LogLinesWriter(std::vector<std::string>& lines) : lines_(lines) {}
-    void write(int, const std::string& message) override { lines_.push_back(message); }
+    // Worker threads of the code under test log too; two writers must not grow the vector at once.
+    void write(int, const std::string& message) override {
+        std::lock_guard lock(mutex_);
+        lines_.push_back(message);
+    }
 
 private:
+    std::mutex mutex_;
     std::vector<std::string>& lines_;
 };
 
