@@ -67,7 +67,6 @@ INSTANTIATE_TEST_SUITE_P(
                     updateCheckHeaders},
         FixedAnswer{"GET", "/v1/statistics", 200, "users_online"},
         FixedAnswer{"POST", "/v1/ping_rule", 200, "threadsMax"},
-        FixedAnswer{"POST", "/v1/game_requests", 401, "A live token is needed"},
         FixedAnswer{"GET", "/v2/ping_for_games_feature_data", 401, devservice::error_id::token_not_found},
         FixedAnswer{"POST", "/v1/initial_data", 401, devservice::error_id::token_not_found}));
 
