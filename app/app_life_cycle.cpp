@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "app/app_shell_host.h"
 #include "app/conflicting_drivers.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
@@ -16,6 +17,7 @@
 #include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
 #include "shaper/traffic_shaper.h"
+#include "ui_support/app_updater.h"
 
 namespace {
 
@@ -66,6 +68,7 @@ void MorvaneApp::init(DiskStorage* storage) {
                         : QStringLiteral("https://") + QString::fromStdString(commandLine_.portalapi);
     // GameOverlay joins between the applications model and the recent applications.
     createItemModels();
+    shellHost_->followAppsModel(appsModel_);
     setRebootRequiredQuery([this] { return isRebootRequired(); });
     probePacketFilterDrivers();
     detectConflictingDrivers(false);
@@ -87,9 +90,15 @@ void MorvaneApp::checkUpdatesOrStart() {
         return;
     }
     emit checkUpdates(false);
-    // The updater (AppUpdater, made once as a child) runs the check here and
-    // answers through onUpdatesChecked; until it exists no update is ever found.
-    onUpdatesChecked(false);
+    if (!appUpdater_) {
+        appUpdater_ = new AppUpdater(this);
+        // Direct: the answer may come on the updater's thread, and onUpdatesChecked queues its work.
+        connect(
+            appUpdater_, &AppUpdater::updates_checked, this,
+            [this](const std::optional<AppUpdaterResponse>& response) { onUpdatesChecked(response.has_value()); },
+            Qt::DirectConnection);
+    }
+    appUpdater_->start_check();
 }
 
 void MorvaneApp::onUpdatesChecked(bool updateWillBeInstalled) {

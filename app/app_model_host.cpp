@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "app/morvane_app.h"
+#include "controllers/network_map_controller.h"
 #include "core/settings/disk_storage.h"
 #include "core/post_to_main_thread.h"
 #include "model/network_map.h"
@@ -48,12 +49,19 @@ void AppModelHost::flush_dns_cache() {
 }
 
 std::optional<MORVANE_CONTINENT> AppModelHost::measured_continents() {
-    // Known once the network-map controller exists.
-    return std::nullopt;
+    const auto* controller = NetworkMapController::instance();
+    return controller ? std::optional(controller->analyzed_continents()) : std::nullopt;
 }
 
-bool AppModelHost::schedule_ping_for_explicit_optimization(int, const libmorvane::Continents&, std::uint64_t) {
-    return false;
+bool AppModelHost::schedule_ping_for_explicit_optimization(int reason, const libmorvane::Continents& continents,
+                                                          std::uint64_t attempt) {
+    auto* controller = NetworkMapController::instance();
+    if (!controller) {
+        return false;
+    }
+    controller->schedule_ping_for_explicit_optimization(static_cast<RoutesOptimizationReason>(reason), continents,
+                                                        attempt);
+    return true;
 }
 
 bool ClientMapAccess::runWithMap(const std::function<void(libmorvane::NetworkMap*)>& query) {

@@ -4,10 +4,14 @@
 #include <QNetworkInformation>
 #include <QUrl>
 
+#include "app/app_controllers_host.h"
 #include "app/app_login_host.h"
 #include "app/app_model_host.h"
 #include "app/app_models_host.h"
+#include "app/app_page_controllers_host.h"
 #include "app/app_proxy_host.h"
+#include "app/app_shell_host.h"
+#include "app/app_ui_support_host.h"
 #include "app/error_interface.h"
 #include "app/service_addresses.h"
 #include "core/log.h"
@@ -17,6 +21,18 @@
 #include "relay/client_base.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
+
+namespace {
+
+// Takes an adapter of this object out of its seam, unless another one took its place since.
+template <typename Host, typename Adapter>
+void removeHost(Host* (*installed)(), void (*install)(Host*), const std::unique_ptr<Adapter>& adapter) {
+    if (installed() == adapter.get()) {
+        install(nullptr);
+    }
+}
+
+}  // namespace
 
 MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& commandLine)
     : QApplication(argc, argv), commandLine_(commandLine) {
@@ -35,27 +51,31 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     setMeasurementHost(measurementHost_.get());
     pingMonitorHost_ = std::make_unique<AppPingMonitorHost>(*this);
     dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
+    // The controllers read the settings store through these hosts: all of them are in place
+    // before any QML loads.
+    pageControllersHost_ = std::make_unique<AppPageControllersHost>(*this);
+    setControllersHost(pageControllersHost_.get());
+    appControllersHost_ = std::make_unique<MorvaneControllersHost>(*this);
+    setAppControllersHost(appControllersHost_.get());
+    shellHost_ = std::make_unique<AppShellHost>(*this);
+    setShellHost(shellHost_.get());
+    uiSupportHost_ = std::make_unique<AppUiSupportHost>(*this);
+    setUiSupportHost(uiSupportHost_.get());
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }
 
 MorvaneApp::~MorvaneApp() {
     MorvaneApp* self = this;
     appInstance.compare_exchange_strong(self, nullptr);
-    if (loginHost() == loginHost_.get()) {
-        setLoginHost(nullptr);
-    }
-    if (proxyHost() == proxyHost_.get()) {
-        setProxyHost(nullptr);
-    }
-    if (modelHost() == modelHost_.get()) {
-        setModelHost(nullptr);
-    }
-    if (modelsHost() == modelsHost_.get()) {
-        setModelsHost(nullptr);
-    }
-    if (measurementHost() == measurementHost_.get()) {
-        setMeasurementHost(nullptr);
-    }
+    removeHost(loginHost, setLoginHost, loginHost_);
+    removeHost(proxyHost, setProxyHost, proxyHost_);
+    removeHost(modelHost, setModelHost, modelHost_);
+    removeHost(modelsHost, setModelsHost, modelsHost_);
+    removeHost(measurementHost, setMeasurementHost, measurementHost_);
+    removeHost(controllersHost, setControllersHost, pageControllersHost_);
+    removeHost(appControllersHost, setAppControllersHost, appControllersHost_);
+    removeHost(shellHost, setShellHost, shellHost_);
+    removeHost(uiSupportHost, setUiSupportHost, uiSupportHost_);
     // A running proxy stops before its worker could call back into a half-gone object.
     releaseProxy();
     if (initialized_) {
@@ -96,6 +116,11 @@ std::shared_ptr<Datacenter> MorvaneApp::findDatacenter(std::uint32_t id) const {
     }
     const auto found = table->find(id);
     return found != table->end() ? found->second : nullptr;
+}
+
+const CityInfo* MorvaneApp::findCity(std::uint32_t id) const {
+    const auto found = cities_.find(id);
+    return found != cities_.end() ? &found->second : nullptr;
 }
 
 void MorvaneApp::setWebServiceEndpoints(const libmorvane::PingedWebServices& endpoints) {

@@ -29,6 +29,10 @@
 #include "platform/libmorvane/web_service.h"
 
 class AppLoginHost;
+class AppPageControllersHost;
+class AppShellHost;
+class AppUiSupportHost;
+class MorvaneControllersHost;
 class AppProxyHost;
 class AppModelHost;
 class AppModelsHost;
@@ -152,6 +156,7 @@ public:
     RecentApps* recentApps() const { return recentApps_; }
     LastSessionData* lastSessionData() const { return lastSessionData_; }
     NetworkInterfacesModel* networkInterfacesModel() const { return networkInterfacesModel_; }
+    GamePageNetworkInterfacesModel* gamePageNetworkInterfacesModel() const { return gamePageNetworkInterfacesModel_; }
     // A finished game session becomes the last session shown.
     void setLastSession(const SessionSummary& summary);
 
@@ -202,6 +207,8 @@ public:
     // Where reports, error events and analytics go; null puts back "none".
     void setSessionReports(std::unique_ptr<SessionReports> reports);
     SessionReports& sessionReports() { return *reports_; }
+    // Whether a real sender took the place of "none" (analytics are dropped without one).
+    bool hasSessionReports() const { return !dynamic_cast<const NoSessionReports*>(reports_.get()); }
 
     // Packet redirection: the kit, the proxy and the multi-internet switch.
     std::optional<DivertDriver> selectDivertDriver();
@@ -231,6 +238,10 @@ public:
     void onInitialNetworkMapDone(bool ok);
     std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
     AppsRegistry* appsRegistry() const { return appsRegistry_; }
+    // The network map's city with that id; null when unknown or outside a network map.
+    const CityInfo* findCity(std::uint32_t id) const;
+    // The session's application icons; null before the network map and after logout.
+    IconCache* iconCache() const { return iconCache_; }
     const QString& sessionId() const { return sessionId_; }
     bool networkMapTaskRunning() const { return networkMapTaskRunning_; }
     // Only with the option enable-ping-monitoring; null outside a session.
@@ -363,6 +374,10 @@ private:
     std::unique_ptr<AppMeasurementHost> measurementHost_;
     std::unique_ptr<AppPingMonitorHost> pingMonitorHost_;
     std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;
+    std::unique_ptr<AppPageControllersHost> pageControllersHost_;
+    std::unique_ptr<MorvaneControllersHost> appControllersHost_;
+    std::unique_ptr<AppShellHost> shellHost_;
+    std::unique_ptr<AppUiSupportHost> uiSupportHost_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;
     std::atomic<AppStatus> status_{AppStatus::started};

@@ -18,6 +18,7 @@
 #include "core/log_feeders.h"
 #include "core/settings/disk_storage.h"
 #include "service/analytics_client.h"
+#include "ui_support/qml_registration.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ void installInterfaceFonts() {
 void prepareQmlEngine(QQmlApplicationEngine& engine) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    registerMorvaneQmlTypes();
+    installQmlEngineSupport(engine);
     engine.rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
     qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/morvane/content/LayersManager.qml")), "LayersManager",
                              1, 0, "LayersManager");

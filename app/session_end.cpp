@@ -19,6 +19,7 @@
 #include "proxy/zombie_conn_closer.h"
 #include "relay/client_base.h"
 #include "shaper/traffic_shaper.h"
+#include "ui_support/icon_cache.h"
 
 namespace {
 
@@ -106,7 +107,12 @@ void MorvaneApp::finishLogout() {
         logDebug("Waiting for network map task to finish...");
         networkMapTask_.waitForFinished();
     }
-    // While quitting, pending analytics and icon downloads are waited for here once those services exist.
+    if (iconCache_ && iconCache_->running_downloads() > 0) {
+        // A download still writes into the cache's folder and table: icon_cache_completed resumes.
+        logDebug("Waiting for icon downloads to finish...");
+        return;
+    }
+    // While quitting, pending analytics are waited for here once the analytics client exists.
     logDebug("Logout");
     setAccount(nullptr);
     setStatus(AppStatus::logout);
@@ -130,7 +136,8 @@ void MorvaneApp::finishLogout() {
     // Only now: a sign-in still running on the joined thread could have published them again.
     setDatacenterTable(nullptr);
     setIpGroupTable(nullptr);
-    // The web service's objects (EventService, IconCache, RemoteBanners, RemoteConfig) go here.
+    releaseLater(iconCache_);
+    // The web service's objects (EventService, RemoteBanners, RemoteConfig) go here.
     if (zombieConnCloser_) {
         zombieConnCloser_->deleteLater();
         zombieConnCloser_.clear();

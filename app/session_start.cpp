@@ -6,6 +6,7 @@
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
+#include "controllers/network_map_controller.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
 #include "latency/ping_monitor.h"
@@ -16,6 +17,7 @@
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "relay/client_base.h"
+#include "ui_support/icon_cache.h"
 
 // What the pool thread prepares for the registry.
 struct AppsData {
@@ -54,7 +56,9 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
     cities_.clear();
     cities_ = std::move(data->cities);
     data->cities.clear();
-    networkMap_ = std::make_shared<RouteNetworkMap>(std::make_shared<ClientMapAccess>(clientBase_), nullptr);
+    const auto* mapController = NetworkMapController::instance();
+    networkMap_ = std::make_shared<RouteNetworkMap>(std::make_shared<ClientMapAccess>(clientBase_),
+                                                    mapController ? mapController->analyzed_continents_source() : nullptr);
     networkMap_->buildServerMaps(*data);
 
     appsRegistry_ = new AppsRegistry(this);
@@ -77,7 +81,8 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
                 emit ErrorInterface::instance()->displayCustomServerRemoved(app->id(), app->name(), app->category(),
                                                                             QString::fromStdString(name));
             });
-    // The icon cache joins here with the user-interface support.
+    iconCache_ = new IconCache(this, storage_);
+    connect(iconCache_, &IconCache::icon_cache_completed, this, &MorvaneApp::on_icon_cache_completed);
     networkMapTaskRunning_ = true;
     // The remote configuration and the banners are fetched here once the web service exists;
     // until then the configuration counts as fetched and empty.
@@ -87,8 +92,11 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
     QPointer<MorvaneApp> self(this);
     auto client = clientBase_;
     auto map = networkMap_;
+    IconCache* icons = iconCache_;
     networkMapTask_ =
-        QtConcurrent::run([data] {
+        QtConcurrent::run([data, icons] {
+            // Before sync and before any download: the cache lives until logout, which waits for this task.
+            if (icons) icons->load_local_paths(*data);
             auto apps = std::make_shared<AppsData>();
             apps->rules = build_app_rules_table(*data);
             apps->settings = AppsRegistry::load_local_settings();
@@ -129,6 +137,9 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
             }
             reloadItemModels();
         }
+    }
+    if (iconCache_) {
+        iconCache_->sync(*data);
     }
     emit appsLoaded();
     adviseDeliveryOptimization();

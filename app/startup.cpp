@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/app_models_host.h"
+#include "app/controllers_wiring.h"
 #include "app/diagnostics_boxes.h"
 #include "app/instance_channel.h"
 #include "app/message_boxes.h"
@@ -38,6 +39,7 @@
 #include "platform/crashpad/crash_reporter.h"
 #include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
+#include "service/web_api_config.h"
 #include "platform/win/message_box.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/network_adapters.h"
@@ -179,6 +181,8 @@ int runClient(int argc, char** argv) {
 
     // Before the first API object exists, which the start after init makes.
     libmorvane::configure(relayServiceConfig());
+    // The web requests (the update check first) trust the same CA as the relay library.
+    installServiceCa(QString::fromStdString(relayServiceConfig().ca_file));
     app.init(storage);
     QApplication::setApplicationVersion(QString::fromStdString(version));
     QApplication::setApplicationName(QStringLiteral("morvane"));
@@ -206,6 +210,7 @@ int runClient(int argc, char** argv) {
 
     installInterfaceFonts();
     prepareQmlEngine(*engine);
+    wireControllers(app, *engine);
     // The item models' QML types are registered by the interface's registration, with the other folders'.
     engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(app));
     QString loadFailure;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <boost/asio/post.hpp>
 
 #include "controllers/app_controllers_host.h"
@@ -48,9 +49,21 @@ GeneralSettingsController::~GeneralSettingsController() {
     }
 }
 
-GeneralSettingsController* GeneralSettingsController::create(QQmlEngine*, QJSEngine*) {
+GeneralSettingsController* GeneralSettingsController::create(QQmlEngine*, QJSEngine* engine) {
     if (!processInstance) {
-        processInstance = new GeneralSettingsController(hostStorage());
+        // Every setting is read through the store: without one the controller cannot exist.
+        DiskStorage* storage = hostStorage();
+        if (!storage) {
+            const QString message = QStringLiteral(
+                "GeneralSettingsController needs the settings store: install the controllers' host with an open "
+                "store before QML loads");
+            logError("[GeneralSettings] " + message.toStdString());
+            if (engine) {
+                engine->throwError(message);
+            }
+            return nullptr;
+        }
+        processInstance = new GeneralSettingsController(storage);
     }
     return processInstance;
 }

@@ -3,6 +3,10 @@
 #include <QTest>
 
 #include "app/error_interface.h"
+#include "controllers/app_controllers_host.h"
+#include "controllers/controllers_host.h"
+#include "controllers/shell_host.h"
+#include "ui_support/support_host.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
 #include "core/command_line.h"
@@ -49,6 +53,100 @@ private slots:
         QCOMPARE(appInstance.load(), app_.get());
         app_.reset();
         QCOMPARE(appInstance.load(), nullptr);
+    }
+
+    // The seams the controllers and the interface support reach the object through are in place
+    // while it lives, answer from the object, and are gone with it.
+    void hostsFollowTheObjectsLife() {
+        initWithSettings();
+        auto* controllers = controllersHost();
+        auto* appControllers = appControllersHost();
+        auto* shell = shellHost();
+        auto* support = uiSupportHost();
+        QVERIFY(controllers && appControllers && shell && support);
+        QCOMPARE(controllers->storage(), &settings_->storage());
+        QCOMPARE(support->storage(), &settings_->storage());
+        QVERIFY(!controllers->isNetworkMapStarted() && !controllers->isProxyRunning());
+        QVERIFY(!appControllers->hasProxy() && !shell->proxyHeld() && !appControllers->hasIconCache());
+        QVERIFY(!support->iconCache() && !support->closing() && !shell->isQuitting());
+        // The game page's connection list starts with its "All" row.
+        QVERIFY(controllers->hasInterfaceChoices());
+        QCOMPARE(controllers->interfaceChoice(0)->kind, InterfaceChoice::Kind::All);
+        QVERIFY(!controllers->interfaceChoice(-1) && !controllers->interfaceChoice(1000));
+
+        QVERIFY(!controllers->accountPlace() && !shell->account() && !shell->accountAddress());
+        QCOMPARE(support->countryCode(), QString());
+        auto account = std::make_shared<Account>();
+        account->city = "Hanoi";
+        account->countryCode = "VN";
+        account->internetProvider = "Example ISP";
+        account->authToken = "token-1";
+        app_->setAccount(account);
+        QCOMPARE(controllers->accountPlace()->city, QString("Hanoi"));
+        QCOMPARE(controllers->accountPlace()->countryCode, QString("VN"));
+        QCOMPARE(controllers->accountIsp(), QString("Example ISP"));
+        QCOMPARE(controllers->authToken(), QByteArray("token-1"));
+        QCOMPARE(support->countryCode(), QString("VN"));
+        // The profile is one record per sign-in: kept while the account is, replaced with it.
+        const auto profile = shell->account();
+        QCOMPARE(profile->isp, QString("Example ISP"));
+        QCOMPARE(shell->account(), profile);
+        app_->setAccount(std::make_shared<Account>(*account));
+        QVERIFY(shell->account() != profile);
+
+        // The object's notices reach the shell.
+        QSignalSpy loggedIn(shell->events(), &ShellEvents::loggedIn);
+        QSignalSpy stats(shell->events(), &ShellEvents::statsJsonChanged);
+        emit app_->loggedIn();
+        emit app_->morvaneStatsJsonChanged(QStringLiteral("{\"users\":1}"));
+        QCOMPARE(loggedIn.count(), 1);
+        QCOMPARE(stats.count(), 1);
+        QCOMPARE(shell->statsJson(), QStringLiteral("{\"users\":1}"));
+
+        app_.reset();
+        QVERIFY(!controllersHost() && !appControllersHost() && !shellHost() && !uiSupportHost());
+    }
+
+    // Analytics are dropped while no sender exists and reach the sender as text pairs once one does.
+    void analyticsGoThroughTheSessionReports() {
+        QVERIFY(!appControllersHost()->trackEvent("opened", {{"page", "home"}}));
+        QVERIFY(!uiSupportHost()->track("opened", {{"page", "home"}}));
+        auto& recorder = installRecorder(*app_);
+        QVERIFY(appControllersHost()->trackEvent("opened", {{"page", "home"}}));
+        QVERIFY(uiSupportHost()->track("update_failed", {{"reason", "signature"}, {"step", "2"}}));
+        QCOMPARE(recorder.events.size(), 2u);
+        QCOMPARE(recorder.events[0].first, QString("opened"));
+        QCOMPARE(recorder.events[0].second, (QVariantMap{{"page", "home"}}));
+        QCOMPARE(recorder.events[1].second, (QVariantMap{{"reason", "signature"}, {"step", "2"}}));
+    }
+
+    // The restart question: only the right button restarts; any other end is a dismissal.
+    void restartQuestionAnswersOnce_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QStringList>("answers");
+        QTest::newRow("restart") << QStringList{"right", "dismiss"} << QStringList{"restart"};
+        QTest::newRow("cancel") << QStringList{"left", "dismiss"} << QStringList{"dismissed"};
+        QTest::newRow("closed") << QStringList{"dismiss"} << QStringList{"dismissed"};
+    }
+    void restartQuestionAnswersOnce() {
+        QFETCH(QStringList, clicks);
+        QFETCH(QStringList, answers);
+        auto* hub = ErrorInterface::instance();
+        dismissAllDialogs(*hub);
+        QSignalSpy dialogs(hub, &ErrorInterface::displayDialog);
+        QStringList seen;
+        appControllersHost()->askRestart("Restart required", "Restart now?", "Cancel", "Restart",
+                                         [&] { seen << "restart"; }, [&] { seen << "dismissed"; });
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.at(0).at(2).toString(), QString("info"));
+        QCOMPARE(dialogs.at(0).at(3).toString(), QString("Cancel"));
+        QCOMPARE(dialogs.at(0).at(4).toString(), QString("Restart"));
+        for (const QString& click : clicks) {
+            if (click == "right") hub->rightButtonClicked();
+            if (click == "left") hub->leftButtonClicked();
+            if (click == "dismiss") hub->dismissed();
+        }
+        QCOMPARE(seen, answers);
     }
 
     void messagesGoThroughTheHubAndTheLog() {

@@ -134,6 +134,31 @@ private slots:
         QCOMPARE(probe->property("cover").toInt(), 40);
     }
 
+    // Root's native types of every folder and the engine's image providers are there before it loads.
+    void engineHasTheNativeTypesAndProviders_data() {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("game page controller") << "morvane" << "GamePageController";
+        QTest::newRow("settings controller") << "morvane" << "GeneralSettingsController";
+        QTest::newRow("shell controller") << "morvane" << "AppController";
+        QTest::newRow("sign-in controller") << "morvane" << "LoginController";
+        QTest::newRow("chart controller") << "RttChartController" << "RttChartController";
+        QTest::newRow("page model") << "AppsModel" << "AppsModel";
+        QTest::newRow("build info") << "BuildInfo" << "BuildInfo";
+        QTest::newRow("blur cover") << "BlurInterface" << "BlurInterface";
+    }
+    void engineHasTheNativeTypesAndProviders() {
+        QFETCH(QString, module);
+        QFETCH(QString, type);
+        QQmlApplicationEngine engine;
+        prepareQmlEngine(engine);
+        QVERIFY2(qmlTypeId(module.toUtf8().constData(), 1, 0, type.toUtf8().constData()) >= 0, qPrintable(type));
+        for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
+            QVERIFY2(engine.imageProvider(QString::fromLatin1(provider)), provider);
+        }
+        QVERIFY(engine.networkAccessManagerFactory());
+    }
+
     void displayNamesResolveToOurWideFamily() {
         installInterfaceFonts();
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Lexend Exa")));

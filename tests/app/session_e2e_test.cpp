@@ -13,6 +13,7 @@
 #include "models/connections_model.h"
 #include "models/recent_apps.h"
 #include "relay/client_base.h"
+#include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/support/temp_dirs.h"
@@ -48,6 +49,33 @@ class SessionE2eTest : public QObject {
 
 private slots:
     void cleanup() { useFrameFilterKit(false); }
+
+    // Without --skip-update the client first asks the local service for an update; it offers none
+    // by default, so the client starts.
+    void updateCheckWithoutUpdateStartsTheClient() {
+        startTestCase(lines_);
+        resetCommandLineForTesting();
+        const char* options[] = {"test"};
+        parseCommandLine(1, options);
+        testing_support::LibraryWithLocalService local;
+        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
+        testing_support::TempSettings settings;
+        CommandLineInterface commandLine;
+        commandLine.ws = "127.0.0.1:" + std::to_string(local.service().port());
+        MorvaneApp app(args_.argc, args_.argv, commandLine);
+        QStringList seen;
+        connect(&app, &MorvaneApp::checkUpdates, this, [&](bool done) { seen << (done ? "check:true" : "check:false"); });
+        connect(&app, &MorvaneApp::started, this, [&] { seen << "started"; });
+        app.init(&settings.storage());
+        QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"check:false", "check:true", "started"}), 20000);
+        const auto requests = local.service().recorder().requests();
+        QVERIFY(std::any_of(requests.begin(), requests.end(),
+                            [](const auto& request) { return request.target.rfind("/check_update?", 0) == 0; }));
+        QVERIFY(local.service().recorder().unexpected().empty());
+        QVERIFY(app.clientBase() && !app.quitting());
+        Log::resetForTesting();
+        resetCommandLineForTesting();
+    }
 
     void signInRunLogoutAndClose_data() {
         QTest::addColumn<bool>("kitAtFirst");

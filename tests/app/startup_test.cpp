@@ -116,6 +116,30 @@ private slots:
         stop(third);
     }
 
+    // Root loads with every native registration and host in place: its window is up, no type or
+    // singleton is missing, and the client keeps running.
+    void rootLoadsWithTheNativeTypes() {
+        QProcess* p = client({"--logging"});
+        p->start();
+        QVERIFY(p->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("RHI backend: "), 30000);
+        QTest::qWait(1500);
+        QCOMPARE(p->state(), QProcess::Running);
+        const QString log = logText();
+        for (const char* failure : {"is not a type", "\" is not installed", "No QML singleton", "needs the settings store",
+                                    "Loading of module", "Could not determine app window"}) {
+            QVERIFY2(!log.contains(QString::fromLatin1(failure)), failure);
+        }
+        for (const char* name : {"AppController", "GeneralSettingsController", "GamePageController",
+                                 "NetworkMapController", "OnBoardingController", "ProfileController", "BuildInfo",
+                                 "BlurInterface"}) {
+            QVERIFY2(!log.contains(QString::fromLatin1(name) + " is not defined"), name);
+        }
+        stop(p);
+        const QString errors = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error:"), qPrintable(errors));
+    }
+
     void consoleAloneCreatesNoLog() {
         QProcess* p = client({"--log-to-console"});
         p->start();

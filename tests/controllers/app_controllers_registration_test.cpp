@@ -14,6 +14,32 @@
 class AppControllersRegistrationTest : public QObject {
     Q_OBJECT
 private slots:
+    // First: the process-wide controller must not exist yet.
+    void settingsWithoutStoreFailClearly() {
+        controllers_testing::TestControllersHost host;
+        registerAppControllersQmlTypes();
+        QQmlEngine engine;
+        engine.setOutputWarningsToStandardError(false);
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError>& errors) {
+            for (const auto& error : errors) warnings << error.toString();
+        });
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import morvane 1.0
+QtObject {
+    property bool activate: GeneralSettingsController.activateWhenStart
+}
+)",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY(!GeneralSettingsController::create(nullptr, nullptr));
+        QVERIFY2(warnings.join('\n').contains(QStringLiteral("needs the settings store")) ||
+                     component.errorString().contains(QStringLiteral("needs the settings store")),
+                 qPrintable(warnings.join('\n') + component.errorString()));
+    }
+
     void singletonsReachTheStore() {
         testing_support::TempSettings settings;
         controllers_testing::TestControllersHost host;

@@ -1,0 +1,142 @@
+#include "app/app_page_controllers_host.h"
+
+#include "app/message_dialog.h"
+#include "app/morvane_app.h"
+#include "latency/measurement_host.h"
+#include "model/network_interface.h"
+#include "models/game_page_network_interfaces_model.h"
+#include "models/recent_apps.h"
+#include "proxy/winpkfilter_thread.h"
+
+std::shared_ptr<LibraryMapAccess> AppPageControllersHost::libraryAccess() {
+    auto* measurement = measurementHost();
+    return measurement ? measurement->libraryAccess() : nullptr;
+}
+
+std::shared_ptr<NetworkMap> AppPageControllersHost::networkMap() {
+    return app_.networkMap();
+}
+
+bool AppPageControllersHost::isNetworkMapStarted() {
+    return app_.networkMap() != nullptr;
+}
+
+bool AppPageControllersHost::startNetworkMap(QSharedPointer<InitialData> initialData) {
+    return app_.startNetworkMap(std::move(initialData));
+}
+
+void AppPageControllersHost::onInitialNetworkMapDone(bool success) {
+    app_.onInitialNetworkMapDone(success);
+}
+
+AppsRegistry* AppPageControllersHost::appsRegistry() {
+    return app_.appsRegistry();
+}
+
+DiskStorage* AppPageControllersHost::storage() {
+    return app_.storage();
+}
+
+std::optional<CityRecord> AppPageControllersHost::findCity(std::uint32_t cityId) {
+    const CityInfo* city = app_.findCity(cityId);
+    if (!city) {
+        return std::nullopt;
+    }
+    return CityRecord{city->id, city->name, {}, static_cast<MORVANE_CONTINENT>(city->continent)};
+}
+
+QString AppPageControllersHost::accountIsp() {
+    const auto account = app_.account();
+    return account ? account->internetProvider : QString();
+}
+
+std::optional<AccountPlace> AppPageControllersHost::accountPlace() {
+    const auto account = app_.account();
+    if (!account) {
+        return std::nullopt;
+    }
+    return AccountPlace{account->city, account->countryCode};
+}
+
+bool AppPageControllersHost::isProxyRunning() {
+    return app_.proxy() != nullptr;
+}
+
+bool AppPageControllersHost::isOverlayTracked(const App&) {
+    // No in-game overlay exists yet to track anything.
+    return false;
+}
+
+void AppPageControllersHost::touchRecentApp(App& app) {
+    if (auto* recent = app_.recentApps()) {
+        recent->touch(&app);
+    }
+}
+
+void AppPageControllersHost::showError(const QString& title, const QString& message) {
+    app_.showError(title, message);
+}
+
+bool AppPageControllersHost::isMultiInternetEnabled() {
+    // Multi-internet discovery has not joined the application object: one connection only.
+    return false;
+}
+
+bool AppPageControllersHost::hasInterfaceChoices() {
+    return app_.gamePageNetworkInterfacesModel() != nullptr;
+}
+
+std::optional<InterfaceChoice> AppPageControllersHost::interfaceChoice(int row) {
+    const auto* model = app_.gamePageNetworkInterfacesModel();
+    if (!model) {
+        return std::nullopt;
+    }
+    const auto entry = model->item(row);
+    if (!entry) {
+        return std::nullopt;
+    }
+    if (std::holds_alternative<GamePageNetworkInterfacesModel::AllInterfaces>(*entry)) {
+        return InterfaceChoice{InterfaceChoice::Kind::All, std::nullopt};
+    }
+    InterfaceChoice choice{InterfaceChoice::Kind::Interface, std::nullopt};
+    if (const auto iface = std::get<std::weak_ptr<NetworkInterface>>(*entry).lock()) {
+        choice.interfaceId = static_cast<libmorvane::NetworkInterfaceID>(iface->id);
+    }
+    return choice;
+}
+
+std::shared_ptr<WinpkFilterThread> AppPageControllersHost::winpkFilterThread() {
+    return app_.winpkFilterThread();
+}
+
+QString AppPageControllersHost::webServiceUrl() {
+    return app_.webServiceUrl();
+}
+
+QByteArray AppPageControllersHost::authToken() {
+    return app_.authToken().toUtf8();
+}
+
+Ipv6TestTarget AppPageControllersHost::ipv6TestTarget() {
+    // Like the ping monitor's gateway host, the test's host is configuration: the web service's own.
+    Ipv6TestTarget target;
+    int port = 0;
+    app_.webServiceHostPort(target.host, port);
+    target.port = static_cast<std::uint16_t>(port);
+    return target;
+}
+
+void AppPageControllersHost::askQuestion(const QString& title, const QString& text,
+                                         const QString& informative, std::function<void()> accepted,
+                                         std::function<void()> rejected) {
+    auto* dialog = MessageDialog::question(title, text, informative);
+    QObject::connect(dialog, &MessageDialog::accepted, dialog, [accepted = std::move(accepted)] {
+        if (accepted)
+            accepted();
+    });
+    QObject::connect(dialog, &MessageDialog::rejected, dialog, [rejected = std::move(rejected)] {
+        if (rejected)
+            rejected();
+    });
+    dialog->show();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controllers/controllers_host.h"
+
+class MorvaneApp;
+
+// The application object as the page controllers (network map, game page, game requests) see it.
+// Installed by the application object for its life.
+class AppPageControllersHost final : public ControllersHost {
+public:
+    explicit AppPageControllersHost(MorvaneApp& app) : app_(app) {}
+
+    std::shared_ptr<LibraryMapAccess> libraryAccess() override;
+    std::shared_ptr<NetworkMap> networkMap() override;
+    bool isNetworkMapStarted() override;
+    bool startNetworkMap(QSharedPointer<InitialData> initialData) override;
+    void onInitialNetworkMapDone(bool success) override;
+    AppsRegistry* appsRegistry() override;
+    DiskStorage* storage() override;
+    std::optional<CityRecord> findCity(std::uint32_t cityId) override;
+    QString accountIsp() override;
+    std::optional<AccountPlace> accountPlace() override;
+    bool isProxyRunning() override;
+    bool isOverlayTracked(const App& app) override;
+    void touchRecentApp(App& app) override;
+    void showError(const QString& title, const QString& message) override;
+    bool isMultiInternetEnabled() override;
+    bool hasInterfaceChoices() override;
+    std::optional<InterfaceChoice> interfaceChoice(int row) override;
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() override;
+    QString webServiceUrl() override;
+    QByteArray authToken() override;
+    Ipv6TestTarget ipv6TestTarget() override;
+    void askQuestion(const QString& title, const QString& text, const QString& informative,
+                     std::function<void()> accepted, std::function<void()> rejected) override;
+
+private:
+    MorvaneApp& app_;
+};

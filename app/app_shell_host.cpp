@@ -1,0 +1,192 @@
+#include "app/app_shell_host.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "app/conflicting_drivers.h"
+#include "app/morvane_app.h"
+#include "models/apps_model.h"
+#include "models/community_servers_model.h"
+#include "ui_support/blur_interface.h"
+
+AppShellHost::AppShellHost(MorvaneApp& app) : app_(app) {
+    QObject::connect(&app_, &MorvaneApp::proxy_started, &events_, &ShellEvents::proxyStarted);
+    QObject::connect(&app_, &MorvaneApp::proxy_stopped, &events_, &ShellEvents::proxyStopped);
+    QObject::connect(&app_, &MorvaneApp::appsLoaded, &events_, &ShellEvents::appsLoaded);
+    QObject::connect(&app_, &MorvaneApp::passwordExpired, &events_, &ShellEvents::passwordExpired);
+    QObject::connect(&app_, &MorvaneApp::newLogLine, &events_, &ShellEvents::newLogLine);
+    QObject::connect(&app_, &MorvaneApp::loggedIn, &events_, &ShellEvents::loggedIn);
+    QObject::connect(&app_, &MorvaneApp::morvaneStatsJsonChanged, &events_, [this](const QString& stats) {
+        statsJson_ = stats;
+        emit events_.statsJsonChanged(stats);
+    });
+}
+
+void AppShellHost::followAppsModel(AppsModel* apps) {
+    QObject::connect(apps, &AppsModel::hasEnabledAppsChanged, &events_, &ShellEvents::hasEnabledAppsChanged);
+}
+
+bool AppShellHost::proxyHeld() {
+    return app_.proxy() != nullptr;
+}
+
+bool AppShellHost::startProxy() {
+    return app_.startProxy();
+}
+
+void AppShellHost::stopProxy(bool confirm) {
+    app_.stopProxy(confirm);
+}
+
+bool AppShellHost::isQuitting() {
+    return app_.quitting();
+}
+
+void AppShellHost::hideBlurCover() {
+    BlurInterface::instance()->hide();
+}
+
+int AppShellHost::communityServerCount() {
+    const auto* model = app_.communityServersModel();
+    return model ? model->rowCount() : 0;
+}
+
+// No in-game overlay exists yet.
+bool AppShellHost::overlayEnabled() {
+    return false;
+}
+
+// The interfaces model publishes no reachability flags yet: the shell keeps its defaults.
+std::optional<NetworkFlags> AppShellHost::networkFlags() {
+    return std::nullopt;
+}
+
+bool AppShellHost::isStaging() {
+    return app_.isStaging();
+}
+
+bool AppShellHost::hasEnabledApps() {
+    const auto* apps = app_.appsModel();
+    return apps && apps->hasEnabledApps();
+}
+
+// The remote configuration and the banners service join with the web service.
+QString AppShellHost::homepageNewsblogJson() {
+    return {};
+}
+QString AppShellHost::remoteBannersConfig() {
+    return {};
+}
+bool AppShellHost::isValidBannersConfig(const QString&) {
+    return false;
+}
+void AppShellHost::onApplicationLanguageChanged() {}
+QString AppShellHost::eventServiceHost() {
+    return {};
+}
+
+LastSessionData* AppShellHost::lastSessionData() {
+    return app_.lastSessionData();
+}
+
+QString AppShellHost::portalApiUrl() {
+    return app_.portalApiUrl();
+}
+
+bool AppShellHost::isShortcutsEnabled() {
+    return app_.isShortcutsEnabled();
+}
+
+bool AppShellHost::isDebugBannersEnabled() {
+    return app_.isDebugBannersEnabled();
+}
+
+bool AppShellHost::isWinDivertRunning() {
+    detectConflictingDrivers(false);
+    return ::isWinDivertRunning();
+}
+
+bool AppShellHost::isDrWebFirewallRunning() {
+    detectConflictingDrivers(false);
+    return ::isDrWebFirewallRunning();
+}
+
+QWindow* AppShellHost::mainWindow() {
+    for (auto* window : QGuiApplication::topLevelWindows()) {
+        if (window->objectName() == QLatin1String("main")) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
+// No installed-game scanner exists on this system yet: nothing to look for.
+void AppShellHost::scanInstalledApps(
+    const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>&) {}
+
+void AppShellHost::refreshInstalledApps() {
+    if (auto* apps = app_.appsModel()) {
+        apps->refreshInstalled();
+    }
+}
+
+std::shared_ptr<ProfileAccount> AppShellHost::account() {
+    const auto current = app_.account();
+    if (!current) {
+        return profile_;
+    }
+    if (profileSource_.lock() != current) {
+        auto profile = std::make_shared<ProfileAccount>();
+        profile->authToken = current->authToken;
+        profile->email = current->email;
+        profile->passwordChangeRequired = current->passwordChangeRequired;
+        profile->userId = current->userId;
+        profile->affiliateId = current->affiliateId;
+        profile->clientId = current->clientId;
+        profile->ipAddress = current->ipAddress;
+        profile->countryCode = current->countryCode;
+        profile->countryName = current->countryName;
+        profile->isp = current->internetProvider;
+        if (current->ispContract) {
+            profile->ispContract = ProfileAccount::IspContract{
+                current->ispContract->name, current->ispContract->imageUrl, current->ispContract->updated};
+        }
+        profileSource_ = current;
+        profile_ = std::move(profile);
+    }
+    return profile_;
+}
+
+QString AppShellHost::sessionId() {
+    return app_.sessionId();
+}
+
+QNetworkInformation* AppShellHost::networkInformation() {
+    return app_.networkInformation();
+}
+
+// The public-address lookup joins with the web service.
+bool AppShellHost::lookupPublicAddress(QObject*, std::function<void(bool, PublicAddress)>) {
+    return false;
+}
+
+std::optional<MORVANE_CONTINENT> AppShellHost::accountContinent() {
+    const auto current = app_.account();
+    if (!current) {
+        return std::nullopt;
+    }
+    return static_cast<MORVANE_CONTINENT>(current->continent);
+}
+
+std::optional<AccountAddress> AppShellHost::accountAddress() {
+    const auto current = app_.account();
+    if (!current) {
+        return std::nullopt;
+    }
+    return AccountAddress{current->internetProvider, current->ipAddress, current->city, current->countryName};
+}
+
+// The analytics client has no profile properties yet: they are dropped.
+bool AppShellHost::profileSet(const EventProperties&) {
+    return false;
+}
