@@ -9,31 +9,11 @@
 #include "models/process_picker_model.h"
 #include "platform/win/file_versions.h"
 #include "platform/win/standin_state.h"
-#include "tests/support/temp_dirs.h"
+#include "tests/support/fake_proc_tree.h"
 
 namespace {
 
-// A /proc tree whose processes run the executables given, and stand-in version resources.
-struct Machine {
-    Machine() {
-        StandInState::instance().setPath(dataDir.path() + "/standin.json");
-        StandInState::instance().clear();
-        roots.proc = proc.path();
-    }
-    ~Machine() {
-        StandInState::instance().clear();
-        StandInState::instance().setPath(QString());
-    }
-    void run(std::uint32_t pid, const QString& executable) {
-        const QString folder = proc.path() + "/" + QString::number(pid);
-        QDir().mkpath(folder);
-        QFile::link(executable, folder + "/exe");
-    }
-
-    testing_support::ScopedDataDir dataDir;
-    QTemporaryDir proc;
-    HostRoots roots;
-};
+using Machine = testing_support::FakeProcTree;
 
 }  // namespace
 
