@@ -15,6 +15,7 @@
 #include "controllers/recent_apps_controller.h"
 #include "controllers/rtt_chart_controller.h"
 #include "controllers/scanner_controller.h"
+#include "controllers/sys_mon_controller.h"
 
 void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
@@ -32,5 +33,6 @@ void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<ProfileController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ScannerController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<SysMonController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);
 }

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "platform/win/host_roots.h"
+
+class DiskStorage;
+class HostReadings;
+class QJSEngine;
+class QQmlEngine;
+
+// The machine's processor, graphics and memory figures for the home page's
+// hardware cards and the in-game overlay. Monitoring is opt-in and shared:
+// every user calls start() and stop(), and one sampling thread runs while at
+// least one start is outstanding.
+class SysMonController final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
+    Q_PROPERTY(QString cpuName READ cpuName NOTIFY cpuNameChanged)
+    Q_PROPERTY(int cpuUsage READ cpuUsage NOTIFY cpuUsageChanged)
+    Q_PROPERTY(int cpuFreq READ cpuFreq NOTIFY cpuFreqChanged)
+    Q_PROPERTY(QString gpuName READ gpuName NOTIFY gpuNameChanged)
+    Q_PROPERTY(int gpuUsage READ gpuUsage NOTIFY gpuUsageChanged)
+    Q_PROPERTY(int gpuFreq READ gpuFreq NOTIFY gpuFreqChanged)
+    Q_PROPERTY(QString ramName READ ramName NOTIFY ramNameChanged)
+    Q_PROPERTY(int ramUsage READ ramUsage NOTIFY ramUsageChanged)
+    Q_PROPERTY(int ramTotal READ ramTotal NOTIFY ramTotalChanged)
+    Q_PROPERTY(int ramUsed READ ramUsed NOTIFY ramUsedChanged)
+    Q_PROPERTY(int fps READ fps NOTIFY fpsChanged)
+    Q_PROPERTY(int overlayPing READ overlayPing NOTIFY overlayPingChanged)
+    Q_PROPERTY(int overlayScreenX READ overlayScreenX NOTIFY overlayScreenXChanged)
+    Q_PROPERTY(int overlayScreenY READ overlayScreenY NOTIFY overlayScreenYChanged)
+public:
+    static constexpr std::chrono::milliseconds DefaultInterval{500};
+
+    // Decides availability at once: the machine can be monitored when a processor name is read.
+    explicit SysMonController(DiskStorage* storage, HostRoots roots = {},
+                              std::chrono::milliseconds interval = DefaultInterval, QObject* parent = nullptr);
+    ~SysMonController() override;
+    // QML's one instance, over the controllers' host's store.
+    static SysMonController* create(QQmlEngine*, QJSEngine*);
+
+    bool available() const { return available_; }
+    bool enabled() const;
+    QString cpuName() const { return cpuName_; }
+    int cpuUsage() const { return cpuUsage_; }
+    int cpuFreq() const { return cpuFreq_; }
+    QString gpuName() const { return gpuName_; }
+    int gpuUsage() const { return gpuUsage_; }
+    int gpuFreq() const { return gpuFreq_; }
+    QString ramName() const { return ramName_; }
+    int ramUsage() const { return ramUsage_; }
+    int ramTotal() const { return ramTotal_; }
+    int ramUsed() const { return ramUsed_; }
+    int fps() const { return fps_; }
+    int overlayPing() const { return overlayPing_; }
+    int overlayScreenX() const { return overlayScreenX_; }
+    int overlayScreenY() const { return overlayScreenY_; }
+    // Whether the sampling thread exists.
+    bool isRunning() const { return thread_.joinable(); }
+
+    // Counts a user; the first one starts the sampling thread. Nothing while unavailable or disabled.
+    Q_INVOKABLE void start();
+    // Releases a user; the last one stops the sampling thread. Nothing without an outstanding start.
+    Q_INVOKABLE void stop();
+
+public slots:
+    // Stores the choice and stops monitoring whatever it is; users call start() again.
+    void setEnabled(bool val);
+    void resetEnabled();
+
+signals:
+    void availableChanged(bool value);
+    void enabledChanged(bool value);
+    void cpuNameChanged(const QString& value);
+    void cpuUsageChanged(int value);
+    void cpuFreqChanged(int value);
+    void gpuNameChanged(const QString& value);
+    void gpuUsageChanged(int value);
+    void gpuFreqChanged(int value);
+    void ramNameChanged(const QString& value);
+    void ramUsageChanged(int value);
+    void ramTotalChanged(int value);
+    void ramUsedChanged(int value);
+    void fpsChanged(int value);
+    void overlayPingChanged(int value);
+    void overlayScreenXChanged(int value);
+    void overlayScreenYChanged(int value);
+    void showOverlay();
+    void hideOverlay();
+
+private:
+    void stopMonitoring(bool force);
+    void runMonitor();
+    void updateHardwareNames(const HostReadings& readings);
+    // Hands a value read on the sampling thread to the GUI thread's setter.
+    template <class T>
+    void publish(void (SysMonController::*setter)(T), T value);
+
+    void setCpuName(QString value);
+    void setCpuUsage(int value);
+    void setCpuFreq(int value);
+    void setGpuName(QString value);
+    void setRamName(QString value);
+    void setRamUsage(int value);
+    void setRamTotal(int value);
+    void setRamUsed(int value);
+
+    DiskStorage* storage_;
+    const HostRoots roots_;
+    const std::chrono::milliseconds interval_;
+    bool available_ = true;
+    QString cpuName_;
+    int cpuUsage_ = 0;
+    int cpuFreq_ = 0;
+    QString gpuName_;
+    int gpuUsage_ = 0;
+    int gpuFreq_ = 0;
+    QString ramName_;
+    int ramUsage_ = 0;
+    int ramTotal_ = 0;
+    int ramUsed_ = 0;
+    int fps_ = 0;
+    int overlayPing_ = 0;
+    int overlayScreenX_ = 0;
+    int overlayScreenY_ = 0;
+
+    int useCount_ = 0;
+    // Read by the sampling thread only; a failed lookup is not tried again.
+    std::atomic<bool> ramNameKnown_{false};
+    bool ramInfoFailed_ = false;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool running_ = false;
+    std::thread thread_;
+};
