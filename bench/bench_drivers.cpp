@@ -19,6 +19,9 @@ namespace {
 constexpr std::size_t kMessage = 64;
 constexpr std::size_t kWarmUp = 50;
 constexpr std::size_t kChunk = 64 * 1024;
+constexpr auto kReplyDeadline = std::chrono::seconds(1);
+// Past this many lost replies the path is broken, not lossy: the run ends with what it has.
+constexpr std::size_t kMaxLost = 20;
 
 // Runs the function on the client's thread and waits for it.
 template <class Function>
@@ -42,46 +45,81 @@ struct PingPong {
     std::size_t rounds;
     std::chrono::milliseconds pace;
     asio::steady_timer timer;
+    asio::steady_timer deadline;
     std::string message = std::string(kMessage, 'p');
     std::size_t round = 0;
     std::size_t received = 0;
+    std::size_t lost = 0;
+    bool finished = false;
     Clock::time_point sent_at;
     Clock::time_point next_at;
     std::vector<double> samples;
     std::promise<void> done;
 
     PingPong(Client& c, std::size_t r, std::chrono::milliseconds p)
-        : client(c), rounds(r), pace(p), timer(c.context()) {}
+        : client(c), rounds(r), pace(p), timer(c.context()), deadline(c.context()) {}
 
     void send() {
         sent_at = Clock::now();
         client.send(message.data(), message.size());
+        // A datagram or its echo can be lost; without a deadline the run would wait for ever.
+        deadline.expires_after(kReplyDeadline);
+        deadline.async_wait([this, sent = round](boost::system::error_code ec) {
+            if (!ec && !finished && sent == round) {
+                reply_lost();
+            }
+        });
     }
 
     void received_bytes(std::size_t size) {
+        if (finished) {
+            return;
+        }
         received += size;
         if (received < kMessage) {
             return;
         }
         received -= kMessage;
-        if (round++ >= kWarmUp) {
+        if (round >= kWarmUp) {
             samples.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent_at).count());
         }
+        next_round();
+    }
+
+    void reply_lost() {
+        ++lost;
+        received = 0;
+        if (lost > kMaxLost) {
+            finish();
+            return;
+        }
+        next_round();
+    }
+
+    void next_round() {
+        ++round;
         if (round == rounds + kWarmUp) {
-            done.set_value();
+            finish();
             return;
         }
         if (pace.count() == 0) {
             send();
             return;
         }
-        next_at += pace;
+        next_at = std::max(next_at + pace, Clock::now());
         timer.expires_at(next_at);
         timer.async_wait([this](boost::system::error_code ec) {
-            if (!ec) {
+            if (!ec && !finished) {
                 send();
             }
         });
+    }
+
+    void finish() {
+        finished = true;
+        deadline.cancel();
+        timer.cancel();
+        done.set_value();
     }
 };
 
@@ -173,8 +211,15 @@ Latencies ping_pong(Client& client, std::size_t rounds, std::chrono::millisecond
     on_thread(client, [&] {
         client.on_receive = nullptr;
         run.timer.cancel();
+        run.deadline.cancel();
     });
-    return {percentile(run.samples, 0.5), percentile(run.samples, 0.99)};
+    Latencies figures;
+    figures.lost = run.lost;
+    if (!run.samples.empty()) {
+        figures.p50_us = percentile(run.samples, 0.5);
+        figures.p99_us = percentile(run.samples, 0.99);
+    }
+    return figures;
 }
 
 double stream_rate(Client& client, FarEnd& far_end, std::uint64_t total) {

@@ -50,10 +50,12 @@ private:
 struct Latencies {
     double p50_us = 0;
     double p99_us = 0;
+    std::size_t lost = 0;  // rounds whose reply did not come within a second
 };
 
 // 64-byte messages to an echo, each after the answer to the previous one
-// (pace 0) or one per pace interval; percentiles of the round trips.
+// (pace 0) or one per pace interval; percentiles of the round trips. A reply that does not
+// come within a second counts as lost and the next round starts; after 20 the run stops.
 Latencies ping_pong(Client& client, std::size_t rounds, std::chrono::milliseconds pace);
 
 // Megabytes (10^6) per second from the first byte sent until the sink has all.

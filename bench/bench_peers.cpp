@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 extern char** environ;
@@ -116,9 +117,14 @@ void accept_loop(std::shared_ptr<tcp::acceptor> acceptor, Accepted on_accept) {
     });
 }
 
-std::uint16_t free_port() {
+// A port free for the protocol the hop listens with: a free TCP port can be taken for UDP.
+std::uint16_t free_port(bool tcp) {
     asio::io_context context;
-    tcp::acceptor probe(context, tcp::endpoint(kLoopback, 0));
+    if (tcp) {
+        tcp::acceptor probe(context, tcp::endpoint(kLoopback, 0));
+        return probe.local_endpoint().port();
+    }
+    udp::socket probe(context, udp::endpoint(kLoopback, 0));
     return probe.local_endpoint().port();
 }
 
@@ -266,7 +272,7 @@ bool SocatHop::available() {
     return false;
 }
 
-SocatHop::SocatHop(bool tcp, std::uint16_t target, const std::string& target_address) : port_(free_port()) {
+SocatHop::SocatHop(bool tcp, std::uint16_t target, const std::string& target_address) : port_(free_port(tcp)) {
     const auto listen = std::string(tcp ? "TCP-LISTEN:" : "UDP-LISTEN:") + std::to_string(port_) +
                         ",bind=127.0.0.1,reuseaddr,fork" + (tcp ? ",nodelay" : "");
     const auto connect = std::string(tcp ? "TCP:" : "UDP:") + target_address + ":" + std::to_string(target) +
@@ -297,6 +303,12 @@ SocatHop::SocatHop(bool tcp, std::uint16_t target, const std::string& target_add
         if (tcp && !probe.connect(tcp::endpoint(kLoopback, port_), ec)) {
             break;
         }
+    }
+    // A hop that could not listen has exited by now; measuring through it would wait for ever.
+    int status = 0;
+    if (pid_ <= 0 || ::waitpid(pid_, &status, WNOHANG) == pid_) {
+        pid_ = -1;
+        throw std::runtime_error("socat did not start listening on port " + std::to_string(port_));
     }
 }
 

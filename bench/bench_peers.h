@@ -74,6 +74,7 @@ private:
 class SocatHop {
 public:
     static bool available();
+    // Throws std::runtime_error when socat exits instead of listening.
     SocatHop(bool tcp, std::uint16_t target, const std::string& target_address = "127.0.0.1");
     ~SocatHop();
     std::uint16_t port() const { return port_; }

@@ -343,15 +343,20 @@ int run(const Settings& settings) {
     };
     std::vector<std::unique_ptr<bench::SocatHop>> socat;
     if (bench::SocatHop::available()) {
-        for (const auto& [tcp, target] :
-             {std::pair{true, far_end->echo_tcp()}, std::pair{false, far_end->echo_udp()},
-              std::pair{true, far_end->sink()}}) {
-            socat.push_back(std::make_unique<bench::SocatHop>(tcp, target, e2e::PeerAddress));
-            socat.push_back(std::make_unique<bench::SocatHop>(tcp, socat.back()->port()));
+        try {
+            for (const auto& [tcp, target] :
+                 {std::pair{true, far_end->echo_tcp()}, std::pair{false, far_end->echo_udp()},
+                  std::pair{true, far_end->sink()}}) {
+                socat.push_back(std::make_unique<bench::SocatHop>(tcp, target, e2e::PeerAddress));
+                socat.push_back(std::make_unique<bench::SocatHop>(tcp, socat.back()->port()));
+            }
+            paths.push_back({"socat x2", false, "127.0.0.1", [&](bool tcp, bool sink) {
+                                 return socat[sink ? 5 : tcp ? 1 : 3]->port();
+                             }});
+        } catch (const std::runtime_error& failure) {
+            socat.clear();
+            fmt::print("{}: the socat yardstick is skipped\n", failure.what());
         }
-        paths.push_back({"socat x2", false, "127.0.0.1", [&](bool tcp, bool sink) {
-                             return socat[sink ? 5 : tcp ? 1 : 3]->port();
-                         }});
     } else {
         fmt::print("socat was not found: the socat yardstick is skipped (install socat to measure it)\n");
     }

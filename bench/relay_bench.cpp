@@ -251,8 +251,9 @@ void print(const std::vector<std::pair<std::string, Figures>>& results, const Se
         for (const auto& [name, figures] : results) {
             const auto& own = figures.pings.at(scenario);
             const auto& ours = pool.pings.at(scenario);
-            fmt::print("  {:<18} {:>8.1f} / {:>8.1f}   pool / this = {} / {}\n", name, own.p50_us, own.p99_us,
-                       ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us));
+            fmt::print("  {:<18} {:>8.1f} / {:>8.1f}   pool / this = {} / {}{}\n", name, own.p50_us, own.p99_us,
+                       ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us),
+                       own.lost ? fmt::format("   ({} replies lost)", own.lost) : std::string());
         }
     }
     if (!settings.only.empty()) {
@@ -305,13 +306,17 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<bench::SocatHop> socat_echo_tcp, socat_echo_udp, socat_sink;
     if (bench::SocatHop::available()) {
-        socat_echo_tcp = std::make_unique<bench::SocatHop>(true, far_end.echo_tcp());
-        socat_echo_udp = std::make_unique<bench::SocatHop>(false, far_end.echo_udp());
-        socat_sink = std::make_unique<bench::SocatHop>(true, far_end.sink());
-        paths.push_back(
-            {"socat", socket_path([&](bool tcp, bool sink) {
-                 return sink ? socat_sink->port() : tcp ? socat_echo_tcp->port() : socat_echo_udp->port();
-             })});
+        try {
+            socat_echo_tcp = std::make_unique<bench::SocatHop>(true, far_end.echo_tcp());
+            socat_echo_udp = std::make_unique<bench::SocatHop>(false, far_end.echo_udp());
+            socat_sink = std::make_unique<bench::SocatHop>(true, far_end.sink());
+            paths.push_back(
+                {"socat", socket_path([&](bool tcp, bool sink) {
+                     return sink ? socat_sink->port() : tcp ? socat_echo_tcp->port() : socat_echo_udp->port();
+                 })});
+        } catch (const std::runtime_error& failure) {
+            fmt::print("{}: the socat yardstick is skipped\n", failure.what());
+        }
     } else {
         fmt::print("socat was not found: the socat yardstick is skipped (install socat to measure it)\n");
     }

@@ -376,7 +376,7 @@ ApplicationWindow {
                     visible: false
                 }
                 Rectangle { id: roundedMask; anchors.fill: parent; radius: 20; visible: false }
-                OpacityMask { anchors.fill: parent; source: blurredImage; maskSource: roundedMask }
+                OpacityMaskComponent { anchors.fill: parent; source: blurredImage; maskSource: roundedMask }
             }
         }
 

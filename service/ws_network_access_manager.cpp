@@ -138,6 +138,8 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
                 if (pending->retryTimer == nullptr) {
                     pending->retryTimer = new QTimer(this);
                     pending->retryTimer->setSingleShot(true);
+                    // A coarse timer may fire up to 5 % early, which would shorten the back-off.
+                    pending->retryTimer->setTimerType(Qt::PreciseTimer);
                     connect(pending->retryTimer, &QTimer::timeout, this, [this, pending] { sendRequest(pending); });
                 }
                 pending->retryTimer->start(timings.retryUnit * wait);

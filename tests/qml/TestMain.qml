@@ -9,6 +9,7 @@ Item {
     height: 810
     property int radiusWindow: 20
     property real resizeAspectRatio: 1
+    property real resizeAspectRatioDiagram: 1
     property int mainMinimumWidth: 720
     property int minimumWidth: 0
     property bool blur: false

@@ -133,7 +133,8 @@ TEST_P(AttemptOrder, FollowsTheEndpointRotationAndBackOff) {
         const QUrl expected(manager.endpoints.at(given.attempts[i].endpoint) + "/v1/client_test");
         EXPECT_EQ(log.urls[i], expected) << given.name << ": attempt " << i;
         if (i > 0 && given.attempts[i].waitUnits > 0) {
-            EXPECT_GE(log.starts[i] - log.starts[i - 1], given.attempts[i].waitUnits * unit.count())
+            // Whole-millisecond stamps on both sides can lose up to one millisecond.
+            EXPECT_GE(log.starts[i] - log.starts[i - 1] + 1, given.attempts[i].waitUnits * unit.count())
                 << given.name << ": the back-off before attempt " << i;
         }
     }
