@@ -70,6 +70,7 @@ ApplicationWindow {
 
     property alias modalDialog: connectionsMessage.modalDialog
     property alias modalDialogForAsiaAutomaticFSDialog: connectionsMessage.modalDialogForAsiaAutomaticFSDialog
+    property alias modalDisconnectionWarningDialog: connectionsMessage.modalDisconnectionWarningDialog
     property alias timeoutTimer: timeoutTimer
     property alias tray: tray
     readonly property bool updateCoverActive: updateCoverLoader.item ? updateCoverLoader.item.blurComponent.active : false

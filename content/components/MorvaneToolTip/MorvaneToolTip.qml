@@ -12,6 +12,8 @@ ToolTip {
     property bool isNewFeature: false
     property string extraInfo: ""
     property string titleSuffix: ""
+    // Titles that repeat names from the service are set to plain text by their placers.
+    property int titleFormat: Text.AutoText
 
     implicitWidth: Math.max(descriptionText.visible ? 320 : 0,
                             titleText.paintedWidth + suffixText.paintedWidth + rectIsNewFeature.width) + 24
@@ -31,6 +33,7 @@ ToolTip {
                 id: titleText
                 objectName: "tooltipTitle"
                 text: root.title
+                textFormat: root.titleFormat
                 visible: root.title.length > 0
                 Layout.preferredWidth: implicitWidth
                 wrapMode: Text.NoWrap

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import morvane
+
+// The call to add a first application: a banner card with a red light sweeping along
+// its rim while it is on screen. A press reaches the host's optimizeClicked() and then
+// opens the games library.
+Button {
+    id: optimizeGameButton
+
+    property bool isHomePage: false
+    readonly property string artworkFolder: "qrc:/qt/qml/morvane/content/assets/images/communityServers/"
+    property url backgroundImage: artworkFolder + (isHomePage ? (hovered ? "home_hover.png" : "home.png")
+                                                              : main.resizeAspectRatio < 1
+                                                                ? (hovered ? "connections_hover_min.png" : "connections_min.png")
+                                                                : (hovered ? "connections_hover.png" : "connections.png"))
+    property bool movingGradientAnimation: visible
+    readonly property alias rimTimer: rimTimer
+
+    hoverEnabled: true
+    text: ""
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    onClicked: {
+        if (main.isTutorialRunning)
+            return
+        optimizeClicked()
+        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary", "GamesLibrary")
+    }
+
+    background: Rectangle {
+        id: gradientBorder
+        radius: 6
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { id: gradientStop1; position: -0.5; color: "transparent" }
+            GradientStop { id: gradientStop2; position: -0.5; color: "#F52929" }
+            GradientStop { id: gradientStop3; position: 0.0; color: "transparent" }
+        }
+
+        Timer {
+            id: rimTimer
+            readonly property int fps: 60
+            readonly property int duration: 3000
+            readonly property real step: interval / duration
+            interval: Math.round(1000 / fps)
+            repeat: true
+            running: optimizeGameButton.movingGradientAnimation
+            onTriggered: {
+                gradientStop1.position += 1.5 * step
+                if (gradientStop1.position >= 1)
+                    gradientStop1.position = -0.5
+                gradientStop2.position += 2 * step
+                if (gradientStop2.position >= 1.5)
+                    gradientStop2.position = -0.5
+                gradientStop3.position += 2 * step
+                if (gradientStop3.position >= 2)
+                    gradientStop3.position = 0
+            }
+        }
+    }
+
+    contentItem: Item {}
+
+    Rectangle {
+        id: buttonBackground
+        objectName: "optimizeCard"
+        anchors.centerIn: parent
+        width: optimizeGameButton.width - (optimizeGameButton.movingGradientAnimation ? 4 * gradientBorder.border.width : 0)
+        height: optimizeGameButton.height - (optimizeGameButton.movingGradientAnimation ? 4 * gradientBorder.border.width : 0)
+        radius: 6
+        border.width: 1
+        color: optimizeGameButton.hovered ? "#111317" : "#242933"
+        border.color: color
+
+        Image {
+            id: backgroundImageElement
+            objectName: "optimizeArtwork"
+            anchors.fill: parent
+            anchors.margins: buttonBackground.border.width
+            source: optimizeGameButton.backgroundImage
+            fillMode: Image.PreserveAspectCrop
+            opacity: optimizeGameButton.hovered ? 0.9 : 1
+            layer.enabled: true
+            layer.effect: OpacityMask { maskSource: mask }
+        }
+        Rectangle {
+            id: mask
+            visible: false
+            anchors.fill: backgroundImageElement
+            radius: 6
+            layer.enabled: true
+            layer.smooth: enabled
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+
+            Text {
+                id: rocketIcon
+                text: "\ue027"
+                font.family: main.fontAwesome
+                font.pixelSize: 26
+                color: "#555C68"
+                Layout.leftMargin: 24
+                Layout.alignment: Qt.AlignVCenter
+            }
+            ColumnLayout {
+                spacing: 8
+                Layout.alignment: Qt.AlignVCenter
+                Layout.leftMargin: 16
+                Layout.preferredWidth: parent.width - rocketIcon.width
+                Layout.fillWidth: true
+                Text {
+                    text: qsTr("Ready to optimize?")
+                    font.pixelSize: 16
+                    font.weight: 600
+                    color: "#EBECED"
+                }
+                Text {
+                    text: qsTr("Add a game or app and ensure the best connection route.")
+                    font.pixelSize: 14
+                    color: "#878D97"
+                }
+            }
+            Rectangle {
+                id: addButton
+                color: "transparent"
+                radius: 4
+                Layout.rightMargin: 24
+                Layout.preferredHeight: 40
+                Layout.preferredWidth: addButtonText.contentWidth + addButtonIcon.contentWidth + 40
+                opacity: optimizeGameButton.pressed ? 0.6 : 1
+                RowLayout {
+                    id: addButtonRowLayout
+                    anchors.fill: parent
+                    anchors.leftMargin: 20
+                    anchors.rightMargin: 20
+                    spacing: 8
+                    Text {
+                        id: addButtonIcon
+                        text: "+"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        font.weight: 700
+                        color: "#EBECED"
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                    Text {
+                        id: addButtonText
+                        text: qsTr("Add")
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 700
+                        color: "#EBECED"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,241 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// The recent applications as cards: switch their optimisation on and off (warning first
+// when live connections would be cut), remove them, open their game page.
+ColumnLayout {
+    id: connectionColumnLayout
+
+    property bool isHomePage: false
+    readonly property var recentApps: RecentAppsController.recentApps
+
+    signal configureRoutesClicked(int appId)
+    signal optimizeClicked()
+
+    spacing: 0
+
+    function warningDialog() { return main.modalDisconnectionWarningDialog }
+
+    RowLayout {
+        visible: connectionColumnLayout.isHomePage
+        Layout.fillWidth: true
+        Layout.bottomMargin: 24
+
+        Label {
+            text: qsTr("Connections")
+            color: "#E0E1E2"
+            font.family: "Ubuntu"
+            font.pixelSize: 24
+            font.weight: 600
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            id: goToConnectionsButton
+            objectName: "goToConnectionsButton"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredHeight: 44
+            hoverEnabled: true
+            contentItem: RowLayout {
+                spacing: 8
+                Text {
+                    text: qsTr("Go to Connections")
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: 6
+                    color: "#EBECED"
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+                Text {
+                    text: "\uf054"
+                    font.family: main.fontAwesome
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: 6
+                    Layout.topMargin: 3
+                    color: "#EBECED"
+                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                }
+            }
+            background: Rectangle {
+                radius: 6
+                color: goToConnectionsButton.hovered ? "#191D24" : "transparent"
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
+        }
+    }
+
+    OptimizeButtonComponent {
+        id: optmizeButton
+        objectName: "optimizeButton"
+        visible: connectionColumnLayout.recentApps.length === 0
+        isHomePage: connectionColumnLayout.isHomePage
+        Layout.fillWidth: true
+        Layout.preferredHeight: 80
+    }
+
+    Flow {
+        id: flowList
+        objectName: "flowList"
+        visible: !optmizeButton.visible
+        Layout.fillWidth: true
+        spacing: 24
+
+        Repeater {
+            id: repeaterBar
+            objectName: "repeaterBar"
+            model: main.resizeAspectRatio === 1 ? connectionColumnLayout.recentApps.slice(0, 7)
+                                                : connectionColumnLayout.recentApps.slice(0, 5)
+
+            function openGamePage(id, name, icon, category) {
+                pagesLoader.navigate("views/GamePage/GamePage.qml", "GamePage",
+                                     { appId: id, gameName: name, gameIcon: icon,
+                                       category: Scripts.getCategories(category) })
+            }
+
+            function findDelegateById(id) {
+                for (var index = 0; index < repeaterBar.count; ++index) {
+                    var item = repeaterBar.itemAt(index)
+                    if (item && item.appId === id)
+                        return item
+                }
+                return null
+            }
+
+            function setCardToggle(cardDelegate, checked) {
+                if (cardDelegate)
+                    cardDelegate.toggleSwitchChecked = checked
+            }
+
+            function toggleAppCard(appId, appName, appIcon, appCategory) {
+                var makeAppEnabled = !RecentAppsController.getAppEnabled(appId)
+                if (main.isAppActive(appName) && !makeAppEnabled) {
+                    var dialog = connectionColumnLayout.warningDialog()
+                    dialog.active = true
+                    dialog.appName = appName
+                    dialog.acceptCb = function () {
+                        try {
+                            repeaterBar.switchApp(appId, appName, appIcon, appCategory, false)
+                        } catch (error) {
+                            console.error("acceptCb error:", error)
+                        }
+                    }
+                    dialog.rejectCb = function () {
+                        try {
+                            repeaterBar.setCardToggle(repeaterBar.findDelegateById(appId), true)
+                        } catch (error) {
+                            console.error("rejectCb error:", error)
+                        }
+                    }
+                    return
+                }
+                repeaterBar.switchApp(appId, appName, appIcon, appCategory, makeAppEnabled)
+            }
+
+            function switchApp(appId, appName, appIcon, appCategory, state) {
+                if (RecentAppsController.setAppEnabled(appId, state))
+                    return
+                repeaterBar.setCardToggle(repeaterBar.findDelegateById(appId), false)
+                repeaterBar.openGamePage(appId, appName, appIcon, appCategory)
+            }
+
+            function removeAppCard(appId, appName) {
+                if (main.isAppActive(appName)) {
+                    var dialog = connectionColumnLayout.warningDialog()
+                    dialog.active = true
+                    dialog.appName = appName
+                    dialog.acceptCb = function () { repeaterBar.confirmRemoval(appId) }
+                    dialog.rejectCb = null
+                    return
+                }
+                repeaterBar.confirmRemoval(appId)
+            }
+
+            function confirmRemoval(id) {
+                try {
+                    if (!RecentAppsController.setAppEnabled(id, false))
+                        repeaterBar.setCardToggle(repeaterBar.findDelegateById(id), false)
+                    // Switching off may have rebuilt the cards and moved this one.
+                    var card = repeaterBar.findDelegateById(id)
+                    if (card)
+                        card.runExitAnimation()
+                    else
+                        repeaterBar.removePostAction(id)
+                } catch (error) {
+                    console.error("confirmCallback error:", error)
+                }
+            }
+
+            function removePostAction(id) {
+                AppController.trackApp("home_recentapp_deleteapp", id)
+                RecentAppsController.removeApp(id)
+            }
+
+            delegate: CardsConnectionDelegate {
+                id: card
+                width: 301
+                height: 90
+                onToggleClicked: repeaterBar.toggleAppCard(modelData.id, modelData.name, modelData.icon,
+                                                           modelData.category)
+                onNeedOpenGamePage: repeaterBar.openGamePage(modelData.id, modelData.name, modelData.icon,
+                                                             modelData.category)
+                onCloseButtonClicked: repeaterBar.removeAppCard(modelData.id, modelData.name)
+                onExitAnimationFinished: repeaterBar.removePostAction(appId)
+                Component.onCompleted: card.configureRoutesClicked.connect(connectionColumnLayout.configureRoutesClicked)
+            }
+        }
+
+        Rectangle {
+            id: addCard
+            objectName: "addCard"
+            width: 301
+            height: 90
+            radius: 6
+            color: addButtonMousearea.containsMouse ? "#111317" : "transparent"
+            border.width: 1
+            border.color: addButtonMousearea.containsMouse ? "transparent" : "#242933"
+
+            Rectangle {
+                visible: !addButtonMousearea.containsMouse
+                anchors.centerIn: parent
+                width: 40
+                height: 40
+                radius: 20
+                color: "#191D24"
+                Text {
+                    anchors.centerIn: parent
+                    text: "\ue59e"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: "#EBECED"
+                }
+            }
+            RowLayout {
+                visible: addButtonMousearea.containsMouse
+                anchors.centerIn: parent
+                spacing: 8
+                Text {
+                    text: "\ue59e"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: "#EBECED"
+                }
+                Text {
+                    text: qsTr("Add")
+                    font.pixelSize: 16
+                    font.weight: 600
+                    color: "#EBECED"
+                }
+            }
+            MouseArea {
+                id: addButtonMousearea
+                objectName: "addButtonMousearea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+            }
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// The recent applications' bar and, below it, one of four states: nothing configured,
+// waiting for a first connection, the live connections, or offline. It also closes the
+// first-time tour with its finishing dialog.
+Morvane_Page {
+    id: connectionPageItem
+
+    readonly property bool showEmptyState: !AppController.hasEnabledApps && connectionsModel.connectionsModelEmpty
+                                           && main.hasInternet
+    readonly property bool showWaiting: AppController.hasEnabledApps && connectionsModel.connectionsModelEmpty
+                                        && main.hasInternet
+    readonly property bool showTable: AppController.hasEnabledApps && !connectionsModel.connectionsModelEmpty
+                                      && main.hasInternet
+    readonly property alias ftueCompletionModalLoader: ftueCompletionModalLoader
+
+    title: qsTr("Connections")
+    headerImage: "Connections.png"
+    scrollEnabled: containerRoot.height + 100 > (parent ? parent.height : 0)
+
+    function consumeFtueCompletionModalFlag() {
+        if (!main.shouldShowFtueCompletionModal)
+            return
+        ftueCompletionModalLoader.active = true
+        main.shouldShowFtueCompletionModal = false
+    }
+
+    Component.onCompleted: consumeFtueCompletionModalFlag()
+
+    Connections {
+        target: main
+        function onShouldShowFtueCompletionModalChanged() { connectionPageItem.consumeFtueCompletionModalFlag() }
+    }
+
+    headerButtons: Item {
+        anchors.fill: parent
+        Button {
+            id: startGuidedTourButton
+            objectName: "startGuidedTourButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            implicitHeight: 44
+            implicitWidth: guidedTourRow.implicitWidth + 24
+            visible: !main.isTutorialRunning
+            hoverEnabled: true
+            background: Rectangle {
+                radius: 6
+                color: startGuidedTourButton.hovered ? "#191D24" : "transparent"
+                border.width: 1
+                border.color: "#39424E"
+            }
+            contentItem: Item {
+                Row {
+                    id: guidedTourRow
+                    anchors.centerIn: parent
+                    Text {
+                        text: qsTr("Tutorial")
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        font.weight: 600
+                        leftPadding: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: main.openGuidedTourModal()
+        }
+    }
+
+    content: ColumnLayout {
+        id: containerRoot
+        objectName: "containerRoot"
+        width: parent ? parent.width : 0
+        spacing: 20
+
+        function calculatePreferredHeight() {
+            var length = RecentAppsController.recentApps.length
+            var height = 487
+            if (length !== 0)
+                height -= 10
+            if (length >= 4)
+                height -= 114
+            return height * main.resizeAspectRatio
+        }
+
+        ConnectionBar {
+            id: connectionBar
+            isHomePage: false
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: containerRoot.width
+        }
+
+        Loader {
+            id: connectionsEmptyState
+            objectName: "connectionsEmptyStateLoader"
+            active: connectionPageItem.showEmptyState
+            visible: active
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.preferredHeight: containerRoot.calculatePreferredHeight()
+            sourceComponent: ConnectionsEmptyState {}
+        }
+
+        Loader {
+            id: connectionsWaitingConnection
+            objectName: "connectionsWaitingLoader"
+            active: connectionPageItem.showWaiting
+            visible: active
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.preferredHeight: containerRoot.calculatePreferredHeight()
+            sourceComponent: ConnectionsWaitingConnection {}
+        }
+
+        Loader {
+            id: connectionsClosed
+            objectName: "connectionsTableLoader"
+            active: connectionPageItem.showTable
+            visible: active
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.preferredHeight: item ? item.implicitHeight : 0
+            sourceComponent: ConnectionsClosed {}
+        }
+
+        Loader {
+            id: offlineLoader
+            objectName: "offlineLoader"
+            active: !main.hasInternet
+            visible: active
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.preferredHeight: 400 * main.resizeAspectRatio
+            sourceComponent: Item {
+                OfflineCardSurface {
+                    id: offlineSurface
+                    anchors.centerIn: parent
+                    width: 380 * main.resizeAspectRatio
+                    height: 480 * main.resizeAspectRatio
+                    OfflineAnimation {
+                        anchors.fill: parent
+                        imageWidth: 251
+                        imageHeight: 214
+                        textWidth: offlineSurface.width
+                    }
+                }
+            }
+        }
+    }
+
+    // The dialog is loaded by address and given the settings its form has, so the page
+    // stands whichever form of the guided tour's dialog the module holds.
+    Loader {
+        id: ftueCompletionModalLoader
+        objectName: "ftueCompletionModalLoader"
+        active: false
+        visible: active
+        source: "qrc:/qt/qml/morvane/content/components/ModalGuidedTour/ModalGuidedTour.qml"
+        onLoaded: {
+            var settings = {
+                isFinishVariant: true,
+                showAnimation: false,
+                headerPrimaryText: qsTr("ALL SET,"),
+                headerSecondaryText: qsTr("ENJOY!"),
+                titleText: qsTr("You configured your first application!"),
+                descriptionText: qsTr("Now, all you need is to open the game and enjoy the full experience of Morvane."),
+                primaryButtonText: qsTr("Add another game"),
+                secondaryButtonText: qsTr("Enjoy now"),
+                startTutorialOnSecondaryAction: false
+            }
+            for (var key in settings) {
+                if (key in item)
+                    item[key] = settings[key]
+            }
+            if (!item.opened)
+                item.open()
+        }
+    }
+
+    Connections {
+        target: ftueCompletionModalLoader.item
+        ignoreUnknownSignals: true
+        function onPrimaryAction() {
+            pagesLoader.navigate("views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+        }
+        function onClosed() {
+            ftueCompletionModalLoader.active = false
+            main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
+                           qsTr("Start the game and enjoy a stable connection."))
+        }
+    }
+}

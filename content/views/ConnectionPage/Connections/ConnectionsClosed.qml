@@ -1,0 +1,377 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// The live relayed connections as a tree: one row per application showing its main
+// connection, its further connections below it when expanded.
+Rectangle {
+    id: root
+
+    readonly property bool hasOneMiInterfaceActive: MultiInternetController.numActiveInterfaces === 1
+    readonly property string multiInternetStatus: hasOneMiInterfaceActive ? "inactive" : "active"
+    readonly property var columnWidthsLarge: [211, 211, 211, 120, 140, 140, 120, 68, 24]
+    readonly property var columnWidthsSmall: [149, 149, 149, 78, 108, 108, 73, 69, 24]
+    readonly property var columnComponents: [col0Component, col1Component, iconTextComponent, iconTextComponent,
+        dataComponent, dataComponent, iconTextComponent, col7Component, col8Component]
+    readonly property bool isLarge: main.resizeAspectRatio >= 1
+    readonly property string iconsPath: "qrc:/qt/qml/morvane/content/assets/images/icons/"
+    property alias treeView: treeView
+
+    color: "#111317"
+    radius: 4
+    implicitHeight: columnLayout.implicitHeight + 50
+
+    function textColor(cellData) { return cellData && !cellData.isRoot ? "#555C68" : "#F5F5F6" }
+
+    function pingText(display) {
+        if (display === undefined || display === null)
+            return ""
+        return display === "?" ? "?" : qsTr("%1 ms").arg(display)
+    }
+
+    function trafficText(display) {
+        if (!display || display.length === undefined || display.length < 2)
+            return ""
+        return Scripts.formatBytesWithSpeed(display[0], display[1], false)
+    }
+
+    function directionIcon(col, multiInternet) {
+        if (col === 4)
+            return root.iconsPath + (multiInternet ? "solid-globe-circle-arrow-up-" + root.multiInternetStatus + ".svg"
+                                                   : "arrow-up.svg")
+        if (col === 5)
+            return root.iconsPath + (multiInternet ? "solid-globe-circle-arrow-down-" + root.multiInternetStatus + ".svg"
+                                                   : "arrow-down.svg")
+        return ""
+    }
+
+    function openDetails(model) {
+        pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
+                             "ConnectionDetails",
+                             { connectionId: model.id, gameName: model.gameName, gameIcon: model.appIcon })
+    }
+
+    // The widths follow the scale; 6.4's views only ask the provider again on a new layout.
+    onIsLargeChanged: {
+        treeView.forceLayout()
+        horizontalHeader.forceLayout()
+    }
+
+    ColumnLayout {
+        id: columnLayout
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.topMargin: 31
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 0
+
+        HorizontalHeaderView {
+            id: horizontalHeader
+            objectName: "connectionsHeader"
+            Layout.fillWidth: true
+            syncView: treeView
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: [qsTr("Application"), qsTr("Morvane Server"), qsTr("Game Server"), qsTr("Protocol"),
+                qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
+            delegate: Text {
+                required property var modelData
+                text: modelData
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 700
+                font.bold: true
+                wrapMode: Text.WordWrap
+            }
+        }
+
+        Rectangle {
+            id: borderBottom
+            Layout.topMargin: 12
+            Layout.preferredWidth: columnLayout.width
+            implicitHeight: 1
+            color: "#212630"
+        }
+
+        TreeView {
+            id: treeView
+            objectName: "connectionsTree"
+            property int hoveredRow: -1
+
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            implicitHeight: Math.min(contentHeight, 400)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            reuseItems: true
+            model: connectionsModel
+            columnWidthProvider: (column) => root.isLarge ? root.columnWidthsLarge[column]
+                                                          : root.columnWidthsSmall[column]
+
+            ScrollBar.vertical: CustomScrollBar {
+                id: verticalScrollBar
+                policy: treeView.contentHeight > treeView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            }
+
+            HoverHandler {
+                id: treeHover
+                onHoveredChanged: if (!hovered) treeView.hoveredRow = -1
+            }
+
+            delegate: TreeViewDelegate {
+                id: treeViewDelegate
+                required property int column
+                property bool details: false
+                readonly property var cellContext: ({
+                    col: column,
+                    isRoot: depth === 0,
+                    isLarge: root.isLarge,
+                    display: model.display,
+                    appIcon: model.appIcon,
+                    countryCode: model.countryCode,
+                    connections: model.connections === null || model.connections === undefined ? 0 : model.connections,
+                    multiInternet: model.usesMultiInternet === null || model.usesMultiInternet === undefined
+                                   ? false : model.usesMultiInternet,
+                    hasChildren: hasChildren,
+                    expanded: expanded,
+                    setDetails: (val) => { treeViewDelegate.details = val }
+                })
+
+                objectName: "cell_" + row + "_" + column
+                implicitHeight: 78
+                indicator: null
+                contentItem: null
+                hoverEnabled: true
+
+                onHoveredChanged: if (hovered) treeView.hoveredRow = row
+                TableView.onReused: details = false
+                onClicked: {
+                    if (!hasChildren || details)
+                        root.openDetails(model)
+                    else
+                        treeView.toggleExpanded(row)
+                }
+
+                background: Rectangle {
+                    color: treeViewDelegate.row === treeView.hoveredRow ? "#212630"
+                                                                       : treeViewDelegate.depth > 0 ? "#0B0C0F" : "#111317"
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    Loader {
+                        property var cellData: treeViewDelegate.cellContext
+                        anchors.fill: parent
+                        anchors.rightMargin: 12
+                        sourceComponent: root.columnComponents[treeViewDelegate.column]
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: col0Component
+        RowLayout {
+            property var cellData: parent ? parent.cellData : null
+            spacing: 8
+            Image {
+                visible: !!cellData && cellData.isRoot
+                source: cellData && cellData.appIcon ? cellData.appIcon : ""
+                sourceSize: Qt.size(20, 20)
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                Layout.leftMargin: 12
+                smooth: true
+                asynchronous: true
+                cache: true
+            }
+            Text {
+                id: nameText
+                objectName: "appName"
+                // Names come from the service: shown as typed, never as markup.
+                textFormat: Text.PlainText
+                text: cellData && cellData.display !== undefined && cellData.display !== null ? cellData.display : ""
+                Layout.leftMargin: cellData && cellData.hasChildren ? 0 : 12
+                Layout.fillWidth: true
+                color: root.textColor(cellData)
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 400
+                elide: Text.ElideRight
+                HoverHandler { id: hoverLabel; cursorShape: Qt.PointingHandCursor }
+                MorvaneToolTip {
+                    objectName: "nameTip"
+                    title: nameText.text
+                    titleFormat: Text.PlainText
+                    visible: hoverLabel.hovered && nameText.truncated
+                }
+            }
+            Rectangle {
+                objectName: "countBadge"
+                visible: !!cellData && cellData.isRoot && cellData.connections > 0
+                width: cellData && cellData.connections > 99 ? 26 : 22
+                height: 22
+                Layout.preferredWidth: width
+                Layout.preferredHeight: height
+                color: "#111317"
+                radius: 6
+                border.width: 1
+                border.color: "#232832"
+                Layout.rightMargin: 12
+                Text {
+                    anchors.centerIn: parent
+                    text: cellData ? cellData.connections : ""
+                    color: "#E0E1E2"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    font.weight: 500
+                }
+            }
+        }
+    }
+
+    Component {
+        id: col1Component
+        RowLayout {
+            property var cellData: parent ? parent.cellData : null
+            spacing: 8
+            Image {
+                objectName: "serverFlag"
+                visible: !!cellData && cellData.isRoot && cellData.isLarge
+                source: "qrc:/qt/qml/morvane/content/assets/images/flags/" + (cellData && cellData.countryCode ? cellData.countryCode : "") + ".png"
+                width: 20
+                height: 20
+                smooth: true
+                asynchronous: true
+                cache: true
+            }
+            CellText {
+                objectName: "serverName"
+                text: cellData && cellData.display !== undefined && cellData.display !== null ? cellData.display : ""
+                color: root.textColor(cellData)
+            }
+        }
+    }
+
+    Component {
+        id: iconTextComponent
+        RowLayout {
+            property var cellData: parent ? parent.cellData : null
+            spacing: 8
+            Text {
+                objectName: "cellGlyph"
+                visible: !!cellData && cellData.isLarge
+                font.family: main.fontAwesome
+                font.pixelSize: 16
+                color: "#555C68"
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                verticalAlignment: Text.AlignVCenter
+                text: !cellData ? "" : cellData.col === 2 ? "\uf233" : cellData.col === 3 ? "\uf6ff"
+                                                                                      : cellData.col === 6 ? "\uf201" : ""
+            }
+            CellText {
+                objectName: "cellValue"
+                text: !cellData || cellData.display === undefined ? ""
+                                                                 : cellData.col === 6 ? root.pingText(cellData.display)
+                                                                                      : cellData.display
+                color: root.textColor(cellData)
+            }
+        }
+    }
+
+    Component {
+        id: dataComponent
+        RowLayout {
+            property var cellData: parent ? parent.cellData : null
+            spacing: 8
+            Image {
+                objectName: "directionIcon"
+                source: cellData ? root.directionIcon(cellData.col, cellData.multiInternet) : ""
+                sourceSize: Qt.size(20, 20)
+                Layout.preferredWidth: 20
+                Layout.preferredHeight: 20
+                smooth: true
+                asynchronous: true
+                cache: true
+                HoverHandler {
+                    id: dataHover
+                    enabled: !!cellData && cellData.multiInternet
+                    cursorShape: Qt.PointingHandCursor
+                }
+                MorvaneToolTip {
+                    objectName: "multiInternetTip"
+                    visible: dataHover.hovered && !!cellData && cellData.multiInternet
+                    title: root.hasOneMiInterfaceActive ? qsTr("Multi internet inactive") : qsTr("Multi internet enabled")
+                    description: root.hasOneMiInterfaceActive
+                                 ? qsTr("Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.")
+                                 : qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+                }
+            }
+            CellText {
+                objectName: "trafficValue"
+                wrapMode: Text.WordWrap
+                text: cellData ? root.trafficText(cellData.display) : ""
+                color: root.textColor(cellData)
+            }
+        }
+    }
+
+    Component {
+        id: col7Component
+        Item {
+            property var cellData: parent ? parent.cellData : null
+            Text {
+                id: eyeGlyph
+                objectName: "detailsEye"
+                text: "\uf06e"
+                font.family: main.fontAwesome
+                font.pixelSize: 16
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 12
+                color: detailsMouseArea.containsMouse ? "#ED585B" : "#EBECED"
+                MouseArea {
+                    id: detailsMouseArea
+                    objectName: "detailsMouseArea"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    // The press belongs to the cell: the eye only tells it where the pointer is.
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    onContainsMouseChanged: if (cellData) cellData.setDetails(containsMouse)
+                }
+                MorvaneToolTip {
+                    title: qsTr("Connection details")
+                    visible: detailsMouseArea.containsMouse
+                }
+            }
+        }
+    }
+
+    Component {
+        id: col8Component
+        Item {
+            property var cellData: parent ? parent.cellData : null
+            Text {
+                objectName: "expandChevron"
+                anchors.centerIn: parent
+                text: "\uf078"
+                font.family: main.fontAwesome
+                font.pixelSize: 14
+                visible: !!cellData && cellData.hasChildren
+                rotation: cellData && cellData.expanded ? 180 : 0
+                color: arrowMouseArea.containsMouse ? "#ED585B" : "#EBECED"
+                MouseArea {
+                    id: arrowMouseArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    acceptedButtons: Qt.NoButton
+                    cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+        }
+    }
+}
