@@ -105,6 +105,10 @@ std::optional<InterfaceChoice> AppPageControllersHost::interfaceChoice(int row) 
     return choice;
 }
 
+QAbstractItemModel* AppPageControllersHost::interfaceChoicesModel() {
+    return app_.gamePageNetworkInterfacesModel();
+}
+
 std::shared_ptr<WinpkFilterThread> AppPageControllersHost::winpkFilterThread() {
     return app_.winpkFilterThread();
 }

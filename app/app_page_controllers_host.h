@@ -27,6 +27,7 @@ public:
     bool isMultiInternetEnabled() override;
     bool hasInterfaceChoices() override;
     std::optional<InterfaceChoice> interfaceChoice(int row) override;
+    QAbstractItemModel* interfaceChoicesModel() override;
     std::shared_ptr<WinpkFilterThread> winpkFilterThread() override;
     QString webServiceUrl() override;
     QByteArray authToken() override;

@@ -12,6 +12,7 @@
 #include "platform/libmorvane/types.h"
 
 class App;
+class QAbstractItemModel;
 class AppsRegistry;
 class DiskStorage;
 class LibraryMapAccess;
@@ -89,6 +90,10 @@ public:
     virtual bool hasInterfaceChoices() = 0;
     // The row of that list; empty when there is no such row.
     virtual std::optional<InterfaceChoice> interfaceChoice(int row) = 0;
+    // The game page's list of internet connections as an item model; null when there is none.
+    virtual QAbstractItemModel* interfaceChoicesModel() { return nullptr; }
+    // How many internet connections carry traffic together; 0 while multi-internet is off.
+    virtual int activeInterfaceCount() { return 0; }
     // The packet filter's worker; empty while the proxy does not run.
     virtual std::shared_ptr<WinpkFilterThread> winpkFilterThread() = 0;
     // The web API's address, without a trailing slash.

@@ -4,11 +4,13 @@
 
 #include "controllers/app_controller.h"
 #include "controllers/app_icons_controller.h"
+#include "controllers/fps_boost_controller.h"
 #include "controllers/fs_selection_controller.h"
 #include "controllers/game_page_controller.h"
 #include "controllers/game_request_controller.h"
 #include "controllers/games_ping_controller.h"
 #include "controllers/general_settings_controller.h"
+#include "controllers/multi_internet_controller.h"
 #include "controllers/onboarding_controller.h"
 #include "controllers/process_picker.h"
 #include "controllers/profile_controller.h"
@@ -23,6 +25,8 @@ void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GameRequestController>("morvane", 1);
     qRegisterMetaType<FsSelectionController*>();
 }
+    qmlRegisterTypesAndRevisions<FpsBoostController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<MultiInternetController>("morvane", 1);
 
 void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<AppController>("morvane", 1);

@@ -57,6 +57,8 @@ public:
         calls << QStringLiteral("showError(%1, %2)").arg(title, message);
     }
     bool isMultiInternetEnabled() override { return multiInternet; }
+    QAbstractItemModel* interfaceChoicesModel() override { return choicesModel; }
+    int activeInterfaceCount() override { return activeInterfaces; }
     bool hasInterfaceChoices() override { return !choices.empty(); }
     std::optional<InterfaceChoice> interfaceChoice(int row) override {
         return row >= 0 && row < static_cast<int>(choices.size()) ? std::optional(choices[row])
@@ -86,6 +88,8 @@ public:
     // The IPv6 test stays on this machine: a closed port of ::1 unless a test says otherwise.
     Ipv6TestTarget ipv6Target{QStringLiteral("::1"), 9, std::chrono::milliseconds(3000)};
     std::vector<InterfaceChoice> choices;
+    QAbstractItemModel* choicesModel = nullptr;
+    int activeInterfaces = 0;
     std::set<std::int32_t> overlayTracked;
     bool mapStarted = false;
     bool refuseMap = false;

@@ -10,6 +10,8 @@ Item {
     property int radiusWindow: 20
     property real resizeAspectRatio: 1
     property real resizeAspectRatioDiagram: 1
+    property bool isTutorialRunning: false
+    property bool isToastAutoHideVisible: false
     property int mainMinimumWidth: 720
     property int minimumWidth: 0
     property bool blur: false
@@ -22,6 +24,21 @@ Item {
     property bool pendingAsiaAutomaticFSDialog: false
     property bool hideAuthSnackBar: false
     property var serversUnavailable: []
+    property bool hasInternet: true
+    property string websiteUrl: "https://morvane.test"
+    property bool pendingFtueCompletionModalAfterApplySuccess: false
+    property bool shouldShowFtueCompletionModal: false
+    property int finalServerId: 0
+    property int tutorialStarts: 0
+    property var activeApps: []
+    property alias modalDisconnectionWarningDialog: modalDisconnectionWarningDialog
+    function isAppActive(name) { return activeApps.indexOf(name) >= 0 }
+    QtObject {
+        id: modalDisconnectionWarningDialog
+        property bool active: false
+        property string appName: ""
+        property var acceptCb: null
+    }
     property int notificationsLength: 0
     property string fallbackUrl: ""
     property var xmlHttpRequest: undefined
@@ -45,7 +62,7 @@ Item {
     }
     function startSystemMove() { systemMoves++ }
     function startTrayReminder() { trayReminders++ }
-    function startTutorial() {}
+    function startTutorial() { tutorialStarts++ }
     function startServerUnavailableTimer() {}
     function hide() {}
     function showMinimized() {}
@@ -88,6 +105,9 @@ Item {
         function navigate(pageSource, pageName, data, popLast) {
             navigations.push({ pageSource: pageSource, pageName: pageName, data: data, popLast: popLast })
         }
+        property int backs: 0
+        property var pageStack: []
+        function goBack() { backs++ }
     }
 
     QtObject {

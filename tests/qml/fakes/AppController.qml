@@ -36,3 +36,4 @@ FakeRecorder {
     function isWinDivertRunning() { return winDivertRunning }
     function getDivertDriver() { return divertDriver }
 }
+    function trackApp(event, appId, params) { record("trackApp", arguments) }

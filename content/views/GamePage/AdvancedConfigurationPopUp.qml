@@ -1,0 +1,302 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The game's route preferences, written into the controller as they change.
+Popup {
+    id: popupAdvConfigs
+
+    readonly property bool areRoutesForTcpConfigurable: GamePageController.supportsTcp
+                                                        && GamePageController.routesConfigurable
+    readonly property bool areRoutesForUdpConfigurable: GamePageController.supportsUdp
+                                                        && GamePageController.routesConfigurable
+    readonly property bool singleUdpRoute: GamePageController.numUdpRoutesForUdp
+                                           + GamePageController.numTcpRoutesForUdp === 1
+    readonly property bool singleTcpRoute: GamePageController.numUdpRoutesForTcp
+                                           + GamePageController.numTcpRoutesForTcp === 1
+    // While the selectors are reloaded from the controller nothing is capped or written back.
+    property bool reloading: false
+
+    function openClosePopUp() {
+        if (opened)
+            close()
+        else
+            open()
+    }
+
+    function resetComboBoxValues() {
+        reloading = true
+        udpRoutesForUdp.countRoutes = GamePageController.numUdpRoutesForUdp
+        udpRoutesForTcp.countRoutes = GamePageController.numUdpRoutesForTcp
+        tcpRoutesForUdp.countRoutes = GamePageController.numTcpRoutesForUdp
+        tcpRoutesForTcp.countRoutes = GamePageController.numTcpRoutesForTcp
+        reloading = false
+    }
+
+    // Keeps a section at four routes at most, then writes this selector's count.
+    function countChanged(selector, sibling, property) {
+        if (reloading)
+            return
+        if (selector.countRoutes + sibling.countRoutes > 4)
+            sibling.countRoutes = 4 - selector.countRoutes
+        GamePageController[property] = selector.countRoutes
+    }
+
+    width: 360 * main.resizeAspectRatio
+    height: contentLayout.height + 30 * main.resizeAspectRatio
+    modal: false
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    enter: null
+    exit: null
+    background: Rectangle {
+        color: "#191D24"
+        radius: 6
+    }
+
+    onOpened: forceActiveFocus()
+    onClosed: {
+        mouseAreaAdvConfig.enabled = false
+        resetPreventionTimer.start()
+    }
+
+    ColumnLayout {
+        id: contentLayout
+        anchors.top: parent.top
+        width: parent.width
+        spacing: 5 * main.resizeAspectRatio
+
+        Repeater {
+            model: [
+                { title: qsTr("Use local routes first"),
+                  auxText: qsTr("Morvane will give preference to routes from your location"),
+                  propName: "preferLocalRoutes" },
+                { title: qsTr("Prefer IPv6 routes"),
+                  auxText: qsTr("Morvane will give preference to IPv6 routes"),
+                  propName: "preferIPv6Routes", visibleProp: "ipv6RoutesAvailable" }
+            ]
+            delegate: Row {
+                id: sectionRow
+                required property var modelData
+                objectName: "option_" + modelData.propName
+                visible: !modelData.visibleProp || !!GamePageController[modelData.visibleProp]
+                Layout.fillWidth: true
+                Layout.preferredHeight: 45 * main.resizeAspectRatio
+                spacing: 5 * main.resizeAspectRatio
+
+                ToggleSwitch {
+                    id: sectionCheckBox
+                    objectName: "optionSwitch"
+                    width: 40
+                    height: 20
+                    isChecked: !!GamePageController[sectionRow.modelData.propName]
+                    onCheckedChanged: GamePageController[sectionRow.modelData.propName] = checked
+                }
+                Column {
+                    id: sectionText
+                    width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
+                    OptionText {
+                        id: titleOpt
+                        width: parent.width
+                        text: sectionRow.modelData.title
+                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                        font.weight: 600 * main.resizeAspectRatio
+                        color: "#FFFFFF"
+                    }
+                    OptionText {
+                        id: auxOpt
+                        width: parent.width
+                        text: sectionRow.modelData.auxText
+                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                        color: "#555C68"
+                    }
+                }
+            }
+        }
+
+        RowLayout {
+            objectName: "cdnRow"
+            visible: GamePageController.downloadFromMorvaneCDNisAvailable
+            spacing: 10
+            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+            ToggleSwitch {
+                id: toggleCheckBoxDNS
+                objectName: "toggleCheckBoxDNS"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 20
+                Layout.alignment: Qt.AlignTop
+                isChecked: GamePageController.downloadFromMorvaneCDN
+                onCheckedChanged: GamePageController.downloadFromMorvaneCDN = checked
+            }
+            ColumnLayout {
+                spacing: 5 * main.resizeAspectRatio
+                Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - 20 * main.resizeAspectRatio
+                Label {
+                    id: titleDNS
+                    text: qsTr("Download from Morvane CDN")
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.weight: 600
+                    color: "#FFFFFF"
+                }
+                Label {
+                    text: qsTr("Download from Morvane CDN")
+                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    color: "#555C68"
+                }
+            }
+        }
+
+        RowLayout {
+            id: specificServerRow
+            objectName: "specificServerRow"
+            visible: GamePageController.gameServers.length > 0
+            spacing: 5 * main.resizeAspectRatio
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+            ToggleSwitch {
+                id: specificServerToggle
+                objectName: "specificServerToggle"
+                Layout.preferredWidth: 40
+                Layout.preferredHeight: 20
+                Layout.alignment: Qt.AlignVCenter
+                isChecked: GamePageController.useSpecificGameServer
+                onCheckedChanged: GamePageController.useSpecificGameServer = checked
+            }
+            OptionText {
+                id: specificServerTitleOpt
+                text: qsTr("Use specific game server")
+                Layout.fillWidth: true
+                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                font.weight: 600 * main.resizeAspectRatio
+                color: "#FFFFFF"
+            }
+        }
+
+        ComboBoxComponent {
+            id: comboboxSpecificServer
+            objectName: "comboboxSpecificServer"
+            visible: specificServerRow.visible
+            Layout.fillWidth: true
+            model: GamePageController.gameServers
+            currentIndex: GamePageController.selectedGameServerIndex
+            checkedColor: "#111317"
+            enabled: specificServerToggle.checked
+            onCurrentIndexChanged: GamePageController.selectedGameServerIndex = currentIndex
+        }
+
+        SectionHeading {
+            visible: popupAdvConfigs.areRoutesForUdpConfigurable
+            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            Layout.leftMargin: 7 * main.resizeAspectRatio
+            Layout.topMargin: 8 * main.resizeAspectRatio
+            Layout.bottomMargin: 8 * main.resizeAspectRatio
+        }
+
+        RowLayout {
+            id: comboboxesUDP
+            objectName: "comboboxesUDP"
+            visible: popupAdvConfigs.areRoutesForUdpConfigurable
+            Layout.leftMargin: 7 * main.resizeAspectRatio
+            spacing: 10
+            ComboboxRoutes {
+                id: tcpRoutesForUdp
+                objectName: "tcpRoutesForUdp"
+                isTCP: true
+                routeTypeName: qsTr("TCP Routes")
+                countRoutes: GamePageController.numTcpRoutesForUdp
+                minRoutes: GamePageController.minTcpRoutesForUdp
+                maxRoutes: GamePageController.maxTcpRoutesForUdp
+                borderColor: popupAdvConfigs.singleUdpRoute ? "#946B18" : "transparent"
+                onCountRoutesChanged: popupAdvConfigs.countChanged(tcpRoutesForUdp, udpRoutesForUdp, "numTcpRoutesForUdp")
+            }
+            ComboboxRoutes {
+                id: udpRoutesForUdp
+                objectName: "udpRoutesForUdp"
+                isTCP: false
+                routeTypeName: qsTr("UDP Routes")
+                countRoutes: GamePageController.numUdpRoutesForUdp
+                minRoutes: GamePageController.minUdpRoutesForUdp
+                maxRoutes: GamePageController.maxUdpRoutesForUdp
+                borderColor: popupAdvConfigs.singleUdpRoute ? "#946B18" : "transparent"
+                onCountRoutesChanged: popupAdvConfigs.countChanged(udpRoutesForUdp, tcpRoutesForUdp, "numUdpRoutesForUdp")
+            }
+        }
+
+        WarningRoute {
+            id: rectangleWarningOneUDPRoute
+            objectName: "rectangleWarningOneUDPRoute"
+            visible: comboboxesUDP.visible && popupAdvConfigs.singleUdpRoute
+            Layout.preferredWidth: comboboxesUDP.width
+            Layout.leftMargin: 7
+        }
+
+        SectionHeading {
+            visible: popupAdvConfigs.areRoutesForTcpConfigurable
+            font.pixelSize: 14
+            Layout.leftMargin: 20 * main.resizeAspectRatio
+            Layout.topMargin: 20 * main.resizeAspectRatio
+        }
+
+        RowLayout {
+            id: comboboxesTCP
+            objectName: "comboboxesTCP"
+            visible: popupAdvConfigs.areRoutesForTcpConfigurable
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10 * main.resizeAspectRatio
+            spacing: 10
+            ComboboxRoutes {
+                id: tcpRoutesForTcp
+                objectName: "tcpRoutesForTcp"
+                isTCP: true
+                routeTypeName: qsTr("TCP Routes")
+                countRoutes: GamePageController.numTcpRoutesForTcp
+                minRoutes: GamePageController.minTcpRoutesForTcp
+                maxRoutes: GamePageController.maxTcpRoutesForTcp
+                borderColor: popupAdvConfigs.singleTcpRoute ? "#946B18" : "transparent"
+                onCountRoutesChanged: popupAdvConfigs.countChanged(tcpRoutesForTcp, udpRoutesForTcp, "numTcpRoutesForTcp")
+            }
+            ComboboxRoutes {
+                id: udpRoutesForTcp
+                objectName: "udpRoutesForTcp"
+                isTCP: false
+                routeTypeName: qsTr("UDP Routes")
+                countRoutes: GamePageController.numUdpRoutesForTcp
+                minRoutes: GamePageController.minUdpRoutesForTcp
+                maxRoutes: GamePageController.maxUdpRoutesForTcp
+                borderColor: popupAdvConfigs.singleTcpRoute ? "#946B18" : "transparent"
+                onCountRoutesChanged: popupAdvConfigs.countChanged(udpRoutesForTcp, tcpRoutesForTcp, "numUdpRoutesForTcp")
+            }
+        }
+
+        WarningRoute {
+            id: rectangleWarningOneTCPRoute
+            objectName: "rectangleWarningOneTCPRoute"
+            visible: comboboxesTCP.visible && popupAdvConfigs.singleTcpRoute
+            Layout.fillWidth: true
+        }
+    }
+
+    component OptionText: Text {
+        id: optionText
+        elide: Text.ElideRight
+        wrapMode: Text.NoWrap
+        MouseArea {
+            id: optionMouseArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+        }
+        MorvaneToolTip {
+            visible: optionMouseArea.containsMouse
+            title: optionText.text
+        }
+    }
+
+    component SectionHeading: Label {
+        text: qsTr("Plexaro® routes")
+        font.family: "Ubuntu"
+        font.styleName: "normal"
+        color: "#ffffff"
+        Layout.fillWidth: true
+    }
+}

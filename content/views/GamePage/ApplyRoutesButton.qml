@@ -1,0 +1,131 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import morvane
+
+// "Apply routes": red, with a moving gradient border while there is a route choice to apply.
+// The hover is watched outside the button so that its tooltip shows while it is disabled.
+Item {
+    id: applyRoutesRoot
+    objectName: "step6"
+
+    property bool moving: false
+    property bool applyEnabled: true
+    signal clicked
+
+    implicitHeight: 44
+    implicitWidth: applyRoutesButton.implicitWidth
+
+    Button {
+        id: applyRoutesButton
+        objectName: "applyRoutesButton"
+        anchors.fill: parent
+        enabled: applyRoutesRoot.applyEnabled
+        implicitHeight: 44
+        implicitWidth: applyRouteIconButton.implicitWidth + applyRouteToolButtonText.implicitWidth + 36
+        hoverEnabled: true
+        onClicked: applyRoutesRoot.clicked()
+
+        contentItem: Item {
+            Text {
+                id: applyRouteIconButton
+                x: 15 - applyRoutesButton.leftPadding
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\uf04b"
+                font.family: main.fontAwesome
+                font.pixelSize: 14
+                font.weight: 500
+                color: "#EBECED"
+                opacity: applyRoutesButton.enabled ? 1 : 0.4
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+            Text {
+                id: applyRouteToolButtonText
+                anchors.left: applyRouteIconButton.right
+                anchors.leftMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("Apply routes")
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 500
+                color: "#EBECED"
+                opacity: applyRoutesButton.enabled ? 1 : 0.4
+            }
+        }
+
+        background: Rectangle {
+            id: gradientBorder
+            objectName: "gradientBorder"
+            radius: 4
+            readonly property color edge: applyRoutesButton.enabled ? "#A10A0B" : "#242933"
+            readonly property color middle: applyRoutesButton.enabled ? "#EEBACD" : "#242933"
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop {
+                    id: stop0
+                    position: 0.0
+                    color: gradientBorder.edge
+                    NumberAnimation on position  {
+                        from: -0.5
+                        to: 1.0
+                        duration: 1000
+                        loops: Animation.Infinite
+                        running: applyRoutesRoot.moving
+                    }
+                }
+                GradientStop {
+                    id: stop1
+                    position: 0.5
+                    color: gradientBorder.middle
+                    NumberAnimation on position  {
+                        from: -0.5
+                        to: 1.5
+                        duration: 1000
+                        loops: Animation.Infinite
+                        running: applyRoutesRoot.moving
+                    }
+                }
+                GradientStop {
+                    id: stop2
+                    position: 1.0
+                    color: gradientBorder.edge
+                    NumberAnimation on position  {
+                        from: 0.0
+                        to: 2.0
+                        duration: 1000
+                        loops: Animation.Infinite
+                        running: applyRoutesRoot.moving
+                    }
+                }
+            }
+
+            Rectangle {
+                id: innerRectGradient
+                objectName: "innerRectGradient"
+                anchors.centerIn: parent
+                border.width: 0
+                width: applyRoutesRoot.moving ? parent.width - 4 : parent.width
+                height: applyRoutesRoot.moving ? parent.height - 4 : parent.height
+                radius: gradientBorder.radius - 1
+                color: !applyRoutesButton.enabled ? "#242933" : applyRoutesButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
+                Behavior on color  {
+                    ColorAnimation {
+                        duration: 100
+                    }
+                }
+            }
+        }
+    }
+
+    HoverHandler {
+        id: applyRoutesButtonHoverHandler
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    MorvaneToolTip {
+        objectName: "applyRoutesToolTip"
+        title: qsTr("Choose a region or server first.")
+        visible: applyRoutesButtonHoverHandler.hovered && !applyRoutesButton.enabled
+    }
+}

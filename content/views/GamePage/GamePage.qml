@@ -1,0 +1,340 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The page of one game: how its traffic is routed, the route choice applied or reset,
+// and the route diagram or the reason there is none.
+Morvane_Page {
+    id: gamePageItem
+    objectName: "gamePage"
+
+    property int appId: -1
+    property string gameName: ""
+    property string gameIcon: ""
+    property string category: ""
+    property int communityServerId: 0
+    property bool isConnected: main.isTutorialRunning || GamePageController.appEnabled
+    property bool showDisableButton: isConnected && !main.resetRouteSettings
+    property bool movingGradientAnimation: main.resetRouteSettings || !showDisableButton
+    readonly property bool enableApplyButton: main.isTutorialRunning || GamePageController.enableApplyRoutes
+    readonly property var diagramVisible: GamePageController.diagramVisible
+    readonly property string routeText: !main.isTutorialRunning && GamePageController.routeText !== ""
+                                        ? GamePageController.routeText : qsTr("Choose a region or server")
+    property int fakeSessionTime: 4320
+    property bool isOptimizeRoutesNetworkMap: false
+    property bool preventCsPreselection: false
+
+    signal ftueEvent(var event)
+
+    title: gameName
+    headerImage: "Connections.png"
+    isSubpage: true
+    subpageGameIcon: gameIcon
+    scrollEnabled: containerRoot.height + 40 > (parent ? parent.height : 0)
+    onBackButtonClicked: {
+        if (main.resetRouteSettings)
+            dialogConfirmation.active = true
+        else
+            pagesLoader.goBack()
+    }
+
+    function openRegionSelection() {
+        pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
+                             { appId: appId, gameName: gameName, category: category })
+    }
+
+    function applyRoutes() {
+        const shouldShowFtueCompletionAfterApplySuccess = main.isTutorialRunning
+        if (main.isTutorialRunning)
+            ftueEvent({ type: "applyRoutesClicked" })
+        if (main.isTutorialRunning)
+            return
+        if (!AppController.proxyRunning) {
+            main.pendingFtueCompletionModalAfterApplySuccess = shouldShowFtueCompletionAfterApplySuccess
+            modalProxyDisabled.active = true
+            return
+        }
+        const unapplied = main.resetRouteSettings
+        const continentSet = GamePageController.continentSet
+        main.resetRouteSettings = false
+        GamePageController.continentSet = false
+        if (!GamePageController.applyRoutes()) {
+            // Nothing was applied: the choice stays unapplied and the user stays to change it.
+            main.resetRouteSettings = unapplied
+            GamePageController.continentSet = continentSet
+            main.pendingFtueCompletionModalAfterApplySuccess = false
+            main.showToast(qsTr("Routes could not be applied."), "error", 5, true, "",
+                           qsTr("Choose another region or server and try again."))
+            return
+        }
+        if (shouldShowFtueCompletionAfterApplySuccess)
+            main.shouldShowFtueCompletionModal = true
+        pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        if (!shouldShowFtueCompletionAfterApplySuccess)
+            main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
+                           qsTr("Start the game and enjoy a stable connection."))
+        main.pendingFtueCompletionModalAfterApplySuccess = false
+        if (GamePageController.automaticFs)
+            AppController.trackApp("gamepage_autoroutes_applied", appId,
+                                   { continent: GamePageController.autoFsContinent || "World" })
+        else
+            AppController.trackApp("gamepage_manualroutes_applied", appId,
+                                   { fs_id: main.finalServerId, fs_name: GamePageController.fsName })
+    }
+
+    function resetSettings() {
+        modalConfirmation.close()
+        preventCsPreselection = true
+        GamePageController.resetSettings()
+        GamePageController.continentSet = false
+        main.resetRouteSettings = false
+        GamePageController.toggleApp(false)
+        showDisableButton = false
+        routeBar.popupAdvConfigs.resetComboBoxValues()
+        main.showToast(qsTr("Settings reset sucessfully."), "success", 5, true)
+        AppController.trackApp("gamepage_resetconfig_click", appId)
+        GamePageController.overlayEnabled = false
+        statusLine.overlayToggleSwitch.checked = false
+    }
+
+    function confirmOverlay() {
+        SysMonController.enabled = true
+        if (FpsBoostController.disableWinPerfCounters) {
+            FpsBoostController.disableWinPerfCounters = false
+            FpsBoostController.restartComputer()
+        } else {
+            main.showToast(qsTr("Overlay enabled!"), "success", 4, true, "", qsTr("Open the game and view the data."))
+        }
+        GamePageController.overlayEnabled = true
+        statusLine.overlayToggleSwitch.checked = true
+        modalOverlayConfirm.active = false
+        main.overlay = false
+    }
+
+    function followDialog(opened) {
+        main.overlay = opened
+        if (!main.blur)
+            main.isToastAutoHideVisible = false
+    }
+
+    Loader {
+        id: modalOverlayConfirm
+        objectName: "modalOverlayConfirm"
+        active: false
+        visible: active
+        sourceComponent: ModalComponent {
+            objectName: "overlayConfirmDialog"
+            dialogWidth: 581
+            focus: true
+            isLeftButtonFocused: false
+            closePolicy: Popup.NoAutoClose
+            headerText: qsTr("Activate in-game overlay")
+            bodyText: qsTr("To enable this feature, we will need to change some settings for you.")
+            subBodyText: qsTr("This can include:<br> • Turning on \"Hardware data monitoring\" in <i>General Settings</i>; and/or<br> • Turn off the \"Turn off Windows Performance Counters\" setting in <i>System Tweaks</i>.<br><br> Otherwise the overlay won't work.")
+            buttonLeftText: qsTr("Cancel")
+            buttonRightText: FpsBoostController.disableWinPerfCounters ? qsTr("Restart PC to apply changes")
+                                                                       : qsTr("Apply changes")
+            Component.onCompleted: {
+                dialogSubBodyText.textFormat = Text.RichText
+                open()
+            }
+            onOpenedChanged: main.overlay = opened
+            onLeftButtonClicked: {
+                modalOverlayConfirm.active = false
+                main.overlay = false
+            }
+            onRightButtonClicked: gamePageItem.confirmOverlay()
+        }
+    }
+
+    Loader {
+        id: modalProxyDisabled
+        objectName: "modalProxyDisabled"
+        active: false
+        visible: active
+        // The shared notice when the shell has it, else the page's own least form.
+        source: "../Shared/ModalProxyDisabled.qml"
+        onStatusChanged: if (status === Loader.Error) source = "ProxyDisabledNotice.qml"
+        onLoaded: {
+            item.openFtueCompletionModalAfterSuccess = Qt.binding(function () {
+                return main.pendingFtueCompletionModalAfterApplySuccess
+            })
+            item.open()
+        }
+        Connections {
+            target: modalProxyDisabled.item
+            function onOpenedChanged() {
+                main.overlay = modalProxyDisabled.item.opened
+                if (!modalProxyDisabled.item.opened)
+                    Qt.callLater(function () { modalProxyDisabled.active = false })
+            }
+        }
+    }
+
+    headerButtons: RowLayout {
+        id: headerRowLayout
+        visible: main.hasInternet
+        spacing: 0
+
+        Button {
+            id: buttonResetConfigs
+            objectName: "buttonResetConfigs"
+            Layout.preferredHeight: 44
+            Layout.preferredWidth: resetConfigsText.implicitWidth + 30
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 11
+            Layout.topMargin: 5
+            hoverEnabled: true
+            background: Rectangle {
+                id: rectangleResetConfigs
+                radius: 4
+                border.width: 1
+                border.color: "#313741"
+                color: buttonResetConfigs.hovered ? "#191D24" : "transparent"
+                Behavior on color { ColorAnimation { duration: 100 } }
+            }
+            contentItem: Text {
+                id: resetConfigsText
+                text: qsTr("Reset settings")
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 500
+                color: "#EBECED"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: modalConfirmation.open()
+        }
+
+        ApplyRoutesButton {
+            id: applyRoutesButton
+            Layout.alignment: Qt.AlignRight
+            Layout.topMargin: 5
+            applyEnabled: gamePageItem.enableApplyButton
+            moving: gamePageItem.movingGradientAnimation
+            onClicked: gamePageItem.applyRoutes()
+        }
+    }
+
+    ModalComponent {
+        id: modalConfirmation
+        objectName: "modalConfirmation"
+        width: 500
+        headerText: qsTr("Reset app settings")
+        bodyText: qsTr("This will reset the route settings for this application, clearing any applied routes and advanced configurations.")
+        subBodyText: qsTr("Do you want to continue? ")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Yes, reset")
+        onOpenedChanged: main.overlay = opened
+        onLeftButtonClicked: close()
+        onRightButtonClicked: gamePageItem.resetSettings()
+    }
+
+    Loader {
+        id: dialogConfirmation
+        objectName: "dialogConfirmation"
+        active: false
+        sourceComponent: ModalComponentSetRoutesConfirmation {
+            Component.onCompleted: if (!opened) open()
+            onOpenedChanged: gamePageItem.followDialog(opened)
+            onClosed: Qt.callLater(function () { dialogConfirmation.active = false })
+            onLeftButtonClicked: close()
+            onRightButtonSetRoutesClicked: {
+                GamePageController.continentSet = false
+                main.resetRouteSettings = false
+                close()
+                pagesLoader.goBack()
+            }
+        }
+    }
+
+    content: ColumnLayout {
+        id: containerRoot
+        width: parent ? parent.width : 0
+        spacing: 0
+
+        Loader {
+            id: offlineLoader
+            objectName: "offlineLoader"
+            active: !main.hasInternet
+            visible: active
+            Layout.fillWidth: true
+            Layout.preferredHeight: 450 * main.resizeAspectRatio
+            Layout.alignment: Qt.AlignHCenter
+            sourceComponent: Item {
+                OfflineCardSurface {
+                    width: 380 * main.resizeAspectRatio
+                    height: 480 * main.resizeAspectRatio
+                    anchors.centerIn: parent
+                    OfflineAnimation {
+                        imageWidth: 251
+                        imageHeight: 214
+                        textWidth: parent.width
+                    }
+                }
+            }
+        }
+
+        Rectangle {
+            objectName: "headerCard"
+            visible: main.hasInternet
+            color: "#111317"
+            radius: 4
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: 160
+            Layout.topMargin: 5
+            Layout.bottomMargin: 24
+            Layout.alignment: Qt.AlignTop
+
+            ColumnLayout {
+                id: columnHeader
+                anchors.fill: parent
+                anchors.margins: 24
+                spacing: 0
+
+                GamePageStatusLine { id: statusLine }
+                GamePageRouteBar { id: routeBar }
+            }
+        }
+
+        GamePageBody { id: mainlyRect }
+    }
+
+    Item {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+
+    Connections {
+        target: NetworkMapController
+        function onNetworkMapCompleted(success) {
+            if (gamePageItem.isOptimizeRoutesNetworkMap) {
+                if (success)
+                    main.showToast(qsTr("Successfully optimized routes."), "success", 5, true)
+                else
+                    main.showToast(qsTr("Routes could not be optimized."), "error", 5, true, "",
+                                   qsTr("Please try again in a few moments."))
+            }
+            gamePageItem.isOptimizeRoutesNetworkMap = false
+        }
+    }
+
+    Connections {
+        id: preSelectCommunityServer
+        target: GamePageController
+        function onFsInfoLoaded() {
+            if (gamePageItem.communityServerId > 0 && !gamePageItem.preventCsPreselection) {
+                if (GamePageController.communityServerId !== gamePageItem.communityServerId) {
+                    GamePageController.communityServerId = gamePageItem.communityServerId
+                    main.resetRouteSettings = true
+                }
+                preSelectCommunityServer.enabled = false
+            }
+            gamePageItem.preventCsPreselection = false
+        }
+    }
+
+    Component.onCompleted: GamePageController.recheckIPv6Availability()
+}

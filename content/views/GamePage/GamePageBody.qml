@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Layouts
+import morvane
+
+// The game page's body: the route diagram, or a panel that says why there is none.
+Item {
+    id: mainlyRect
+    objectName: "mainlyRect"
+
+    visible: main.hasInternet
+    Layout.preferredWidth: parent ? parent.width : 0
+    Layout.bottomMargin: 40
+    // Follows the choice alone: a diagram hidden for an unavailable server keeps its room.
+    Layout.preferredHeight: gamePageItem.diagramVisible ? diagram.height : emptyRectangle.height
+
+    ColumnLayout {
+        id: columnLayoutGamePage
+        width: mainlyRect.width
+        height: mainlyRect.height
+        spacing: 0
+
+        // The diagram's own page when it is there; an empty frame of its height until then.
+        Loader {
+            id: diagram
+            objectName: "diagram"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            visible: !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
+            height: item ? item.implicitHeight : 0
+            Layout.preferredHeight: height
+            source: "DiagramPage.qml"
+            onStatusChanged: if (status === Loader.Error) sourceComponent = diagramStandIn
+            onLoaded: {
+                item.appId = Qt.binding(function () { return gamePageItem.appId })
+                item.gameName = Qt.binding(function () { return gamePageItem.gameName })
+                item.gameIcon = Qt.binding(function () { return gamePageItem.gameIcon })
+            }
+        }
+
+        Rectangle {
+            id: emptyRectangle
+            objectName: "emptyRectangle"
+            property real resizeAspectRatioEmptyState: main.resizeAspectRatio < 1 ? 0.535 : 1
+            property bool isNoRouteSelected: !gamePageItem.showDisableButton
+            visible: !diagram.visible && (GamePageController.showEmptyState || isNoRouteSelected
+                                          || GamePageController.serverUnavailable)
+            color: "#111317"
+            height: 402 * resizeAspectRatioEmptyState
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: height
+
+            EmptyStateComponent {
+                id: emptyStateServerUnavailable
+                objectName: "emptyStateServerUnavailable"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: GamePageController.serverUnavailable
+                imageSource: "qrc:/qt/qml/morvane/content/assets/images/serverUnavailableIcon.png"
+                noResultText: qsTr("Server unavailable")
+                textNotFound: qsTr("Looks like this selected server is taking a break.")
+                auxTextNotFound: qsTr("Pick another one to keep gaming smooth.? <a href=\"#\"> Change server </a>")
+                onLinkActivatedAction: gamePageItem.openRegionSelection()
+            }
+            EmptyStateComponent {
+                id: emptyStateNoRouteSelected
+                objectName: "emptyStateNoRouteSelected"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: emptyRectangle.isNoRouteSelected && !emptyStateServerUnavailable.visible
+                iconSource: ""
+                noResultText: qsTr("No game route yet")
+                textNotFound: qsTr("Select route to improve gameplay. Diagram will appear.")
+                auxTextNotFound: qsTr("Need guidance? <a href=\"#\"> Tutorial </a>")
+                onLinkActivatedAction: main.startTutorial()
+            }
+        }
+    }
+
+    Component {
+        id: diagramStandIn
+        Rectangle {
+            property int appId: -1
+            property string gameName: ""
+            property string gameIcon: ""
+            implicitHeight: 402
+            color: "#111317"
+            radius: 4
+        }
+    }
+}

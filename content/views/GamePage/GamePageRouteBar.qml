@@ -1,0 +1,297 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The game page's route bar: the route choice, which opens region selection, and the
+// login redirection, re-optimisation and advanced settings.
+RowLayout {
+    id: secondLineHeader
+    objectName: "secondLineHeader"
+
+    property alias popupAdvConfigs: popupAdvConfigs
+    readonly property bool badgeShown: !main.isTutorialRunning && !!gamePageItem.diagramVisible
+                                       && (GamePageController.automaticFs || GamePageController.communityServerId > 0)
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: 44
+    spacing: 16
+
+    function followDialog(opened) {
+        main.overlay = opened
+        if (!main.blur)
+            main.isToastAutoHideVisible = false
+    }
+
+    Button {
+        id: routeSelection
+        objectName: "step2"
+        Layout.preferredHeight: 44
+        Layout.preferredWidth: routeSelectionIcon.width + routesConfigLabelText.width
+                               + (automaticRectangleLabel.visible ? automaticRectangleLabel.width : 0)
+                               + (serverUnavailableImage.visible ? serverUnavailableImage.width : 0) + 48
+        Layout.alignment: Qt.AlignVCenter
+        hoverEnabled: true
+        padding: 0
+        background: Rectangle {
+            radius: 4
+            color: routeSelection.hovered ? "#212630" : "#191D24"
+        }
+        contentItem: Item {
+            RowLayout {
+                id: routeSelectionContent
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                spacing: 8
+
+                Text {
+                    id: routeSelectionIcon
+                    text: "\uf0ac"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 14
+                    color: "#EBECED"
+                }
+                Text {
+                    id: routesConfigLabelText
+                    objectName: "routesConfigLabelText"
+                    // Route names come from the service: never read as markup.
+                    property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
+                                                    + advancedConfigurationsButton.width
+                    readonly property real maximumWidth: main.resizeAspectRatio < 1 && secondLineElemSum > 530
+                                                         ? (automaticRectangleLabel.visible ? 77 : 150) : Infinity
+                    text: gamePageItem.routeText
+                    textFormat: Text.PlainText
+                    font.family: "Ubuntu"
+                    font.bold: true
+                    font.pixelSize: 14
+                    color: "#EBECED"
+                    elide: Text.ElideRight
+                    width: Math.min(implicitWidth, maximumWidth)
+                    Layout.preferredWidth: width
+                }
+                Rectangle {
+                    id: automaticRectangleLabel
+                    objectName: "automaticRectangleLabel"
+                    visible: secondLineHeader.badgeShown
+                    height: 26
+                    width: visible ? automaticLabel.implicitWidth + 12 : 0
+                    Layout.preferredWidth: width
+                    Layout.preferredHeight: 26
+                    radius: 5
+                    color: "#0B0C0F"
+                    Label {
+                        id: automaticLabel
+                        objectName: "automaticLabel"
+                        anchors.centerIn: parent
+                        text: GamePageController.communityServerId > 0 ? qsTr("Community") : qsTr("Automatic")
+                        font.family: "Ubuntu"
+                        font.bold: true
+                        font.pixelSize: 12
+                        color: "#EBECED"
+                    }
+                }
+                Image {
+                    id: serverUnavailableImage
+                    objectName: "serverUnavailableImage"
+                    visible: GamePageController.serverUnavailable
+                    width: visible ? 20 : 0
+                    height: 20
+                    Layout.preferredWidth: width
+                    Layout.preferredHeight: 20
+                    sourceSize: Qt.size(20, 20)
+                    source: "qrc:/qt/qml/morvane/content/assets/images/serverUnavailableIcon.svg"
+                }
+            }
+        }
+        HoverHandler {
+            id: routeSelectionHoverHandler
+            cursorShape: Qt.PointingHandCursor
+        }
+        MorvaneToolTip {
+            objectName: "routeToolTip"
+            visible: routeSelectionHoverHandler.hovered
+                     && (routesConfigLabelText.truncated || GamePageController.serverUnavailable)
+            title: GamePageController.serverUnavailable ? qsTr("Choose another server") : routesConfigLabelText.text
+            titleFormat: Text.PlainText
+        }
+        onClicked: {
+            if (main.isTutorialRunning)
+                gamePageItem.ftueEvent({ type: "routeSelectionClicked" })
+            pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
+                                 { appId: gamePageItem.appId, gameName: gamePageItem.gameName,
+                                   gameIcon: gamePageItem.gameIcon, category: gamePageItem.category })
+        }
+    }
+
+    Item { Layout.fillWidth: true }
+
+    RowLayout {
+        objectName: "step5"
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        spacing: 16
+
+        ToggleSwitch {
+            id: toggleButton
+            objectName: "redirectLoginSwitch"
+            visible: GamePageController.proxifyLauncherAvailable || main.isTutorialRunning
+            enabled: !main.isTutorialRunning
+            isChecked: GamePageController.proxifyLauncher
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 20
+            Layout.rightMargin: -6
+            onCheckedChanged: GamePageController.proxifyLauncher = checked
+        }
+        Text {
+            id: redirectLoginText
+            visible: toggleButton.visible
+            text: qsTr("Redirect login")
+            font.family: "Ubuntu"
+            font.bold: true
+            font.pixelSize: 14
+            color: "#EBECED"
+        }
+        MenuSeparatorCustom {
+            visible: toggleButton.visible
+            Layout.preferredWidth: 1
+            Layout.preferredHeight: 20
+        }
+
+        Button {
+            id: optimizeroutesButton
+            objectName: "optimizeroutesButton"
+            Layout.preferredHeight: 44
+            Layout.preferredWidth: optimizeContent.implicitWidth + 28
+            enabled: !main.isTutorialRunning && !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
+            opacity: enabled ? 1 : 0.5
+            hoverEnabled: true
+            background: Rectangle {
+                radius: 4
+                border.width: 1
+                border.color: "#313741"
+                color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? "#313741" : "transparent"
+                Behavior on color { ColorAnimation { duration: 100 } }
+            }
+            contentItem: Item {
+                Row {
+                    id: optimizeContent
+                    anchors.centerIn: parent
+                    spacing: 8
+                    Image {
+                        width: 24
+                        height: 24
+                        sourceSize: Qt.size(24, 24)
+                        source: "qrc:/qt/qml/morvane/content/assets/images/icons/arrows-rotate-gear.svg"
+                        opacity: optimizeroutesButton.enabled ? 1 : 0.4
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTr("Re-optimize")
+                        font.family: "Ubuntu"
+                        font.bold: true
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: optimizeroutesButton.enabled ? "#EBECED" : "#313741"
+                    }
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: dialogOptimize.open()
+        }
+
+        Rectangle {
+            id: advancedConfigurationsButton
+            objectName: "advancedConfigurationsButton"
+            // A flag of its own, so the group keeps its hover during the tour.
+            property bool enabled: !main.isTutorialRunning
+            implicitWidth: rowAdvancedCongigurations.implicitWidth + 28
+            Layout.preferredHeight: 44
+            Layout.preferredWidth: implicitWidth
+            Layout.alignment: Qt.AlignRight | Qt.AlignTop
+            radius: 4
+            border.width: 1
+            border.color: "#313741"
+            opacity: enabled ? 1 : 0.5
+            color: enabled && mouseAreaAdvConfig.containsMouse ? "#313741" : "transparent"
+            Behavior on color { ColorAnimation { duration: 100 } }
+
+            Row {
+                id: rowAdvancedCongigurations
+                anchors.fill: parent
+                anchors.leftMargin: 14
+                anchors.rightMargin: 14
+                anchors.topMargin: 12
+                anchors.bottomMargin: 12
+                spacing: 16
+                Text {
+                    text: "\uf085"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 14
+                    color: advancedConfigurationsButton.enabled ? "#EBECED" : "#313741"
+                }
+                Text {
+                    text: qsTr("Advanced settings")
+                    font.family: "Ubuntu"
+                    font.bold: true
+                    font.pixelSize: 14
+                    color: advancedConfigurationsButton.enabled ? "#EBECED" : "#313741"
+                }
+            }
+
+            MouseArea {
+                id: mouseAreaAdvConfig
+                objectName: "mouseAreaAdvConfig"
+                anchors.fill: parent
+                hoverEnabled: true
+                enabled: advancedConfigurationsButton.enabled
+                cursorShape: advancedConfigurationsButton.enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
+                onClicked: if (advancedConfigurationsButton.enabled) popupAdvConfigs.openClosePopUp()
+            }
+
+            AdvancedConfigurationPopUp {
+                id: popupAdvConfigs
+                objectName: "popupAdvConfigs"
+                x: advancedConfigurationsButton.width - width
+                y: advancedConfigurationsButton.height + 5 * main.resizeAspectRatio
+
+                Timer {
+                    id: resetPreventionTimer
+                    interval: 50
+                    repeat: false
+                    onTriggered: {
+                        mouseAreaAdvConfig.enabled = true
+                        stop()
+                    }
+                }
+            }
+        }
+
+        HoverHandler {
+            id: tooltipHoverHandler
+            enabled: main.isTutorialRunning
+            cursorShape: Qt.ForbiddenCursor
+        }
+        MorvaneToolTip {
+            visible: main.isTutorialRunning && tooltipHoverHandler.hovered
+            title: qsTr("Feel free to check out these options later. Click next to proceed.")
+        }
+    }
+
+    ModalComponent {
+        id: dialogOptimize
+        objectName: "dialogOptimize"
+        width: 500
+        headerText: qsTr("Re-optimize all routes")
+        bodyText: qsTr("Do you really want to optimize all routes again? This action may take a few seconds.")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Yes, re-optimize")
+        onOpenedChanged: secondLineHeader.followDialog(opened)
+        onLeftButtonClicked: close()
+        onRightButtonClicked: {
+            gamePageItem.isOptimizeRoutesNetworkMap = true
+            GamePageController.optimizeRoutes()
+            close()
+        }
+    }
+}

@@ -1,0 +1,230 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The game page's "Server" line: the in-game overlay switch, the session timer and the
+// power button that turns the game's optimisation off.
+RowLayout {
+    id: firstLineHeader
+    objectName: "firstLineHeader"
+
+    property alias overlayToggleSwitch: overlayToggleSwitch
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: 44
+    spacing: 8
+
+    function overlayFlipped() {
+        AppController.track("TL_overlay_click", { enabled: overlayToggleSwitch.checked })
+        if (!overlayToggleSwitch.checked) {
+            GamePageController.overlayEnabled = false
+        } else if (SysMonController.enabled) {
+            GamePageController.overlayEnabled = true
+        } else {
+            overlayToggleSwitch.checked = false
+            modalOverlayConfirm.active = true
+        }
+    }
+
+    function powerClicked() {
+        if (!backgroundDisableRectangle.enabled || main.isTutorialRunning)
+            return
+        const disableRoutes = function () {
+            GamePageController.toggleApp(false)
+            gamePageItem.showDisableButton = false
+            main.showToast(qsTr("Routes disabled successfully."), "success", 5, true)
+        }
+        if (main.isAppActive(gamePageItem.gameName)) {
+            const loader = main.modalDisconnectionWarningDialog
+            loader.active = true
+            loader.appName = gamePageItem.gameName
+            loader.acceptCb = disableRoutes
+        } else {
+            disableRoutes()
+        }
+    }
+
+    Label {
+        text: qsTr("Server")
+        color: "#EBECED"
+        font.family: "Ubuntu"
+        font.pixelSize: 18
+        font.bold: true
+        Layout.alignment: Qt.AlignVCenter
+    }
+
+    Text {
+        id: helpIconText
+        text: "\uf059"
+        font.family: main.fontAwesome
+        font.pixelSize: 16
+        color: helpIconTextHoverHandler.hovered ? "#EBECED" : "#313741"
+        Layout.alignment: Qt.AlignVCenter
+        HoverHandler {
+            id: helpIconTextHoverHandler
+            cursorShape: Qt.PointingHandCursor
+        }
+        MorvaneToolTip {
+            title: qsTr("Choose the continent or region closest to the game server for best performance.")
+            visible: helpIconTextHoverHandler.hovered
+        }
+    }
+
+    Item { Layout.fillWidth: true }
+
+    ToggleSwitch {
+        id: overlayToggleSwitch
+        objectName: "overlayToggleSwitch"
+        visible: GamePageController.supportsOverlay
+        isChecked: GamePageController.overlayEnabled && SysMonController.available
+        Layout.preferredWidth: 40 * main.resizeAspectRatio
+        Layout.preferredHeight: 20 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        onChange: firstLineHeader.overlayFlipped()
+        Component.onCompleted: Qt.callLater(function () {
+            overlayToggleSwitch.checked = GamePageController.overlayEnabled
+        })
+    }
+
+    Text {
+        text: "Overlay"
+        visible: GamePageController.supportsOverlay
+        font.family: "Ubuntu"
+        font.weight: 700
+        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+        color: "#F5F5F6"
+        Layout.leftMargin: 8
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+    }
+
+    Rectangle {
+        visible: GamePageController.supportsOverlay
+        Layout.preferredHeight: 24 * main.resizeAspectRatio
+        Layout.preferredWidth: betaLabel.width + 20 * main.resizeAspectRatio
+        Layout.leftMargin: 4
+        radius: height / 2
+        color: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
+        Text {
+            id: betaLabel
+            anchors.centerIn: parent
+            text: "Beta"
+            color: "#4083FF"
+            font.family: "Ubuntu"
+            font.bold: true
+            font.weight: 700
+            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+        }
+    }
+
+    Text {
+        id: overlayInfo
+        visible: GamePageController.supportsOverlay
+        text: "\uf059"
+        font.family: main.fontAwesome
+        font.bold: true
+        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 16)
+        color: overlayInfoHoverHandler.hovered ? "#EBECED" : "#313741"
+        Layout.leftMargin: 4
+        Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        HoverHandler {
+            id: overlayInfoHoverHandler
+            cursorShape: Qt.PointingHandCursor
+        }
+        MorvaneToolTip {
+            title: qsTr("Show connection and hardware performance data")
+            description: qsTr("Activate the Game overlay to display real-time ping and hardware performance stats directly on your screen while gaming. Keep track of your connection speed and system usage without leaving the game.")
+            visible: overlayInfoHoverHandler.hovered
+        }
+    }
+
+    // Square right corners: a second rectangle covers the rounded ones.
+    Rectangle {
+        id: timerButton
+        objectName: "timerButton"
+        visible: GamePageController.appSessionTime !== "" || GamePageController.serverUnavailable
+        Layout.preferredWidth: 95
+        Layout.preferredHeight: 44
+        Layout.leftMargin: 24
+        Layout.rightMargin: -7
+        Layout.alignment: Qt.AlignRight | Qt.AlignTop
+        color: "#191D24"
+        radius: 4
+        Rectangle {
+            width: parent.radius
+            height: parent.height
+            anchors.right: parent.right
+            color: parent.color
+        }
+        HoverHandler { cursorShape: Qt.ArrowCursor }
+
+        Text {
+            id: indicatorDot
+            objectName: "indicatorDot"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\uf111"
+            font.family: main.fontAwesome
+            font.pixelSize: 10
+            color: GamePageController.serverUnavailable ? "#EB8322" : "#22EBA3"
+        }
+        Text {
+            id: textTimer
+            objectName: "textTimer"
+            anchors.left: indicatorDot.right
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: main.isTutorialRunning
+                  ? Qt.formatTime(new Date(gamePageItem.fakeSessionTime * 1000), "mm:ss")
+                  : GamePageController.serverUnavailable ? qsTr("Paused") : GamePageController.appSessionTime
+            font.family: "Ubuntu"
+            font.weight: 500
+            font.pixelSize: 14
+            color: "#EBECED"
+        }
+    }
+
+    Rectangle {
+        id: backgroundDisableRectangle
+        objectName: "backgroundDisableRectangle"
+        // A flag of its own: hover and clicks still arrive while the server is unavailable.
+        property bool enabled: !GamePageController.serverUnavailable
+        visible: main.isTutorialRunning ? true : gamePageItem.showDisableButton
+        Layout.preferredWidth: 40
+        Layout.preferredHeight: 44
+        Layout.alignment: Qt.AlignRight | Qt.AlignTop
+        radius: 4
+        color: !enabled ? "#242933" : disableButtonMouseArea.containsMouse ? "#212630" : "#191D24"
+        Rectangle {
+            objectName: "squareLeftCorners"
+            visible: timerButton.visible
+            width: parent.radius
+            height: parent.height
+            color: parent.color
+        }
+
+        Text {
+            id: disableButton
+            anchors.centerIn: parent
+            text: "\uf011"
+            font.family: main.fontAwesome
+            font.pixelSize: 14
+            color: backgroundDisableRectangle.enabled ? "#EBECED" : "#555C68"
+        }
+        MouseArea {
+            id: disableButtonMouseArea
+            objectName: "disableButtonMouseArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: backgroundDisableRectangle.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: firstLineHeader.powerClicked()
+        }
+        MorvaneToolTip {
+            objectName: "powerToolTip"
+            visible: disableButtonMouseArea.containsMouse
+            title: backgroundDisableRectangle.enabled
+                   ? qsTr("Disables the optimization setting. May cause disconnection.")
+                   : qsTr("Server unavailable")
+        }
+    }
+}

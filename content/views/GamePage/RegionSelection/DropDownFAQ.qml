@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Controls.Basic
+
+// One question of the region selection's explanations; its placer opens and closes it.
+Column {
+    id: dropdownFAQ
+
+    property string title: ""
+    property string primaryText: ""
+    property string secondaryText: ""
+    property alias rectTextDropdown: recTextDropdown
+    property alias iconChevronDown: iconChevronDown
+
+    signal openInfo()
+
+    spacing: 0
+
+    Rectangle {
+        width: dropdownFAQ.width
+        height: 51
+        color: "#191D24"
+        radius: 4
+        RowLayout {
+            anchors.fill: parent
+            Label {
+                text: dropdownFAQ.title
+                font.pixelSize: 14
+                font.family: "Ubuntu"
+                font.weight: 500
+                color: "#EBECED"
+                Layout.preferredWidth: parent.width * 0.8
+                Layout.alignment: Qt.AlignLeft
+                Layout.leftMargin: 15
+            }
+            Text {
+                id: iconChevronDown
+                objectName: "iconChevronDown"
+                text: "\uf078"
+                font.family: main.fontAwesome
+                font.pixelSize: 18
+                color: "#EBECED"
+                antialiasing: true
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 45
+                state: recTextDropdown.visible ? "up" : "down"
+                states: [
+                    State { name: "up"; PropertyChanges { target: iconChevronDown; rotation: 180 } },
+                    State { name: "down"; PropertyChanges { target: iconChevronDown; rotation: 360 } }
+                ]
+            }
+        }
+        MouseArea {
+            id: rectangleAutoMouseArea
+            objectName: "rectangleAutoMouseArea"
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: dropdownFAQ.openInfo()
+        }
+    }
+
+    Rectangle {
+        id: recTextDropdown
+        visible: false
+        width: dropdownFAQ.width
+        height: labelAutoInfoFirst.height + labelAutoInfoSecond.height + 15
+        color: "transparent"
+        Label {
+            id: labelAutoInfoFirst
+            anchors.top: parent.top
+            anchors.topMargin: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 2
+            width: parent.width
+            text: dropdownFAQ.primaryText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 15
+            font.family: "Ubuntu"
+            font.weight: 400
+            color: "#878D97"
+        }
+        Label {
+            id: labelAutoInfoSecond
+            anchors.top: labelAutoInfoFirst.bottom
+            anchors.topMargin: 12
+            anchors.left: parent.left
+            anchors.leftMargin: 2
+            width: parent.width
+            text: dropdownFAQ.secondaryText
+            wrapMode: Text.WordWrap
+            font.pixelSize: 14
+            font.family: "Ubuntu"
+            font.weight: 400
+            color: "#878D97"
+        }
+    }
+}

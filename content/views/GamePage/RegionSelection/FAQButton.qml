@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// An option tab of the "What's the difference?" dialog; its placer keeps the selection.
+Button {
+    id: faqButton
+
+    property bool isSelected: false
+    property string buttonText: ""
+
+    signal buttonClicked()
+
+    horizontalPadding: 14
+    verticalPadding: 12
+    onClicked: buttonClicked()
+
+    contentItem: Text {
+        anchors.fill: faqButton
+        text: faqButton.buttonText
+        color: faqButton.isSelected ? "#EBECED" : "#878D97"
+        font.family: "Ubuntu"
+        font.pixelSize: 16
+        font.weight: 600
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+    background: Rectangle {
+        anchors.fill: faqButton
+        radius: 4
+        color: "transparent"
+        border.width: 1
+        border.color: faqButton.isSelected ? "#22EBA3" : "transparent"
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: faqButton.clicked()
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import morvane
+
+// "Find out more FAQ": the knowledge base of the service's web site, opened in the browser.
+Label {
+    id: labelFindOutMore
+    objectName: "labelFindOutMore"
+
+    readonly property string knowledgeBaseUrl: main.websiteUrl + "/knowledgebase"
+
+    wrapMode: Text.WordWrap
+    font.family: "Ubuntu"
+    font.pixelSize: 14
+    font.weight: 400
+    font.bold: true
+    color: "#555C68"
+    text: qsTr("Find out more ") + "<font color='#EBECED'>\n<a href=\"" + Scripts.escapeHtml(knowledgeBaseUrl) + "\">"
+          + qsTr("FAQ") + "</a>.</font>"
+    onLinkActivated: (link) => AppController.openUrl(link)
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.NoButton
+        cursorShape: labelFindOutMore.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+}

@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// "What's the difference?": the three ways a game's server is chosen, one tab at a time.
+Dialog {
+    id: dialog
+    objectName: "whatsTheDifferenceDialog"
+
+    property var faqTexts
+    property string selectedFaqOption: "auto"
+    readonly property var selectedTexts: faqTexts && faqTexts[selectedFaqOption] ? faqTexts[selectedFaqOption] : null
+
+    function select(button, key) {
+        for (const b of [faqButtonAutomatic, faqButtonManual, faqButtonCommunity])
+            b.isSelected = b === button
+        selectedFaqOption = key
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    implicitWidth: 383
+    implicitHeight: 385
+    closePolicy: Popup.CloseOnPressOutside
+    background: Rectangle { color: "#191D24"; radius: 6 }
+
+    ColumnLayout {
+        id: contentColumn
+        anchors.fill: parent
+        anchors.topMargin: 8
+        anchors.leftMargin: 13
+        anchors.rightMargin: 13
+        anchors.bottomMargin: 13
+        spacing: 0
+
+        RowLayout {
+            Layout.preferredWidth: contentColumn.width
+            Layout.alignment: Qt.AlignHCenter
+            FAQButton {
+                id: faqButtonAutomatic
+                objectName: "faqButtonAutomatic"
+                buttonText: qsTr("Automatic")
+                isSelected: true
+                Layout.preferredHeight: 44
+                Layout.fillWidth: true
+                onButtonClicked: dialog.select(faqButtonAutomatic, "auto")
+            }
+            FAQButton {
+                id: faqButtonManual
+                objectName: "faqButtonManual"
+                buttonText: qsTr("Manual")
+                Layout.preferredHeight: 44
+                Layout.fillWidth: true
+                onButtonClicked: dialog.select(faqButtonManual, "manual")
+            }
+            FAQButton {
+                id: faqButtonCommunity
+                objectName: "faqButtonCommunity"
+                buttonText: qsTr("Community")
+                Layout.preferredHeight: 44
+                Layout.fillWidth: true
+                onButtonClicked: dialog.select(faqButtonCommunity, "community")
+            }
+        }
+
+        Rectangle {
+            Layout.preferredWidth: 333
+            Layout.preferredHeight: 200
+            Layout.topMargin: 16
+            color: "transparent"
+            radius: 4
+            border.width: 1
+            border.color: "#242933"
+
+            ColumnLayout {
+                id: columnLayoutFAQ
+                anchors.fill: parent
+                anchors.topMargin: 14
+                anchors.rightMargin: 10
+                anchors.leftMargin: 18
+                anchors.bottomMargin: 52
+                Label {
+                    objectName: "faqTitle"
+                    text: dialog.selectedTexts ? dialog.selectedTexts.title : ""
+                    Layout.preferredWidth: columnLayoutFAQ.width * 0.91
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    wrapMode: Text.WordWrap
+                    font.family: "Ubuntu"
+                    font.pixelSize: 16
+                    font.weight: 500
+                    color: "#EBECED"
+                }
+                Label {
+                    objectName: "faqPrimary"
+                    text: dialog.selectedTexts ? dialog.selectedTexts.primaryText : ""
+                    Layout.preferredWidth: columnLayoutFAQ.width * 0.93
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    wrapMode: Text.WordWrap
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    font.weight: 400
+                    color: "#878D97"
+                }
+                Text {
+                    id: questionIcon
+                    text: "\uf059"
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    font.family: main.fontAwesome
+                    font.pixelSize: 18
+                    color: "#878D97"
+                    antialiasing: true
+                    Label {
+                        objectName: "faqSecondary"
+                        x: questionIcon.width + 8
+                        width: columnLayoutFAQ.width * 0.87
+                        text: dialog.selectedTexts ? dialog.selectedTexts.secondaryText : ""
+                        wrapMode: Text.WordWrap
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        font.weight: 400
+                        color: "#878D97"
+                    }
+                }
+            }
+        }
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        width: dialog.width
+        height: 56
+        color: "#191D24"
+        radius: 4
+        RowLayout {
+            anchors.fill: parent
+            spacing: 0
+            Text {
+                id: whatsDifferenceText
+                text: qsTr("What's the difference?")
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
+                Layout.leftMargin: 24
+                font.family: "Ubuntu"
+                font.pixelSize: 18
+                font.weight: 600
+                color: "#EBECED"
+            }
+            Text {
+                id: closeButton
+                objectName: "closeButton"
+                text: "\uf00d"
+                Layout.alignment: Qt.AlignVCenter | Qt.AlignRight
+                Layout.rightMargin: 24
+                width: 40
+                height: 40
+                font.family: main.fontAwesome
+                font.pixelSize: 20
+                color: "#EBECED"
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: dialog.close()
+                }
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#242933"
+        }
+    }
+
+    footer: Rectangle {
+        id: footerRectangle
+        width: parent ? parent.width : dialog.width
+        height: 35
+        color: "transparent"
+        radius: 4
+        FaqLinkLabel {
+            id: labelFindOutMore
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.leftMargin: 24
+            width: parent.width
+        }
+    }
+}

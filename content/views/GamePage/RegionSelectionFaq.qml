@@ -1,0 +1,90 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The region selection's explanations beside the lists, at the full window size only.
+Rectangle {
+    id: rectangleFAQ
+    objectName: "rectangleFAQ"
+
+    property alias automaticDropdown: automaticDropdown
+    property alias manualDropdown: manualDropdown
+    property alias communityDropdown: communityDropdown
+
+    visible: main.resizeAspectRatio === 1
+    Layout.preferredWidth: 320
+    Layout.preferredHeight: columnFAQ.implicitHeight + 60
+    Layout.alignment: Qt.AlignTop
+    color: "#111317"
+    radius: 4
+
+    ColumnLayout {
+        id: columnFAQ
+        anchors.fill: parent
+        anchors.margins: 24 * main.resizeAspectRatio
+        spacing: 0
+
+        RowLayout {
+            spacing: 10
+            Layout.fillWidth: true
+            Layout.preferredHeight: 20
+            Layout.alignment: Qt.AlignTop
+            Text {
+                text: "\uf059"
+                font.family: main.fontAwesome
+                font.pixelSize: 14
+                color: "#555C68"
+            }
+            Label {
+                text: qsTr("What's the difference?")
+                Layout.fillWidth: true
+                wrapMode: Text.WordWrap
+                font.family: "Ubuntu"
+                font.pixelSize: 16
+                font.weight: 500
+                color: "#FFFFFF"
+            }
+        }
+        DropDownFAQ {
+            id: automaticDropdown
+            objectName: "automaticDropdown"
+            Layout.preferredWidth: 272
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignTop
+            title: qsTr("Automatic")
+            primaryText: regionSelection.faqTexts.auto.primaryText
+            secondaryText: regionSelection.faqTexts.auto.secondaryText
+            onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Auto)
+        }
+        DropDownFAQ {
+            id: manualDropdown
+            objectName: "manualDropdown"
+            Layout.preferredWidth: 272
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignTop
+            title: qsTr("Manual")
+            primaryText: regionSelection.faqTexts.manual.primaryText
+            secondaryText: regionSelection.faqTexts.manual.secondaryText
+            onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Manual)
+        }
+        DropDownFAQ {
+            id: communityDropdown
+            objectName: "communityDropdown"
+            visible: !!regionSelection.communityServers && regionSelection.communityServers.length > 0
+            Layout.preferredWidth: 272
+            Layout.topMargin: 20
+            Layout.alignment: Qt.AlignTop
+            title: qsTr("Community")
+            primaryText: regionSelection.faqTexts.community.primaryText
+            secondaryText: regionSelection.faqTexts.community.secondaryText
+            onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Community)
+        }
+        FaqLinkLabel {
+            Layout.alignment: Qt.AlignTop
+            Layout.topMargin: 22
+            Layout.leftMargin: 2
+            Layout.preferredWidth: columnFAQ.width
+        }
+    }
+}

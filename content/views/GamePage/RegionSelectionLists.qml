@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The region selection's three server lists, one shown per server type; a pick is
+// written into the game page's controller and leads back to the game.
+ColumnLayout {
+    id: tabSelectionView
+
+    readonly property real resizeAspectRatioServersDropdown: main.resizeAspectRatio < 1 ? 0.685 : 1
+    property alias serversDropdownAuto: serversDropdownAuto
+    property alias serversDropdown: serversDropdown
+    property alias serversDropdownCommunity: serversDropdownCommunity
+
+    Layout.preferredWidth: 640 * main.resizeAspectRatio
+    Layout.preferredHeight: 591 * resizeAspectRatioServersDropdown
+    Layout.alignment: Qt.AlignTop
+    spacing: 10
+
+    function showSelectedList() {
+        serversDropdownAuto.visible = regionSelection.isTabSelected("automatic")
+        serversDropdown.visible = regionSelection.isTabSelected("manual")
+        serversDropdownCommunity.visible = regionSelection.isTabSelected("community")
+    }
+
+    function markUnapplied() {
+        if (!main.resetRouteSettings)
+            main.resetRouteSettings = true
+    }
+
+    function leave(serverName, serverId, stayOnCurrentView) {
+        if (stayOnCurrentView)
+            return
+        regionSelection.ftueEvent({ type: "routeSelected", serverName: serverName, serverId: serverId })
+        goToGamePage()
+    }
+
+    function goToGamePage() {
+        const stack = pagesLoader.pageStack || []
+        const below = stack.length >= 2 ? stack[stack.length - 2] : null
+        if (below && below.pageName === "GamePage") {
+            pagesLoader.goBack()
+            return
+        }
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
+                             { appId: regionSelection.appId, gameName: regionSelection.gameName,
+                               gameIcon: "image://appicon/" + regionSelection.appId, category: regionSelection.category })
+    }
+
+    function sortedCommunityServers() {
+        const servers = regionSelection.communityServers || []
+        servers.sort(function (a, b) { return a.ping - b.ping })
+        return servers
+    }
+
+    ServersDropdown {
+        id: serversDropdownAuto
+        objectName: "serversDropdownAuto"
+        serverType: "auto"
+        visible: regionSelection.isTabSelected("automatic")
+        Layout.fillWidth: true
+        Layout.preferredHeight: tabSelectionView.height
+        Layout.alignment: Qt.AlignTop
+        availableFsRegionsContinents: regionSelection.filteredFsRegions
+        continentFiltered: GamePageController.regionSelectionAvailable && !!GamePageController.availableFsRegions
+                           && GamePageController.availableFsRegions.length > 0 && !GamePageController.groupRegionsByContinent
+                           ? regionSelection.filteredFsRegions : regionSelection.continentFiltered
+        onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
+            GamePageController.automaticFs = true
+            if (!GamePageController.regionSelectionAvailable)
+                GamePageController.autoFsContinent = serverId
+            tabSelectionView.markUnapplied()
+            GamePageController.setSelectedStaticFs(-1)
+            GamePageController.continentSet = true
+            if (GamePageController.regionSelectionAvailable)
+                GamePageController.autoFsRegion = serverId
+            tabSelectionView.leave(serverName, serverId, stayOnCurrentView)
+        }
+    }
+
+    ServersDropdown {
+        id: serversDropdown
+        objectName: "serversDropdownManual"
+        serverType: "manual"
+        visible: regionSelection.isTabSelected("manual")
+        Layout.fillWidth: true
+        Layout.preferredHeight: tabSelectionView.height - rectAttention.height
+        Layout.alignment: Qt.AlignTop
+        onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
+            main.finalServerId = serverId
+            GamePageController.automaticFs = !regionSelection.isTabSelected("manual")
+            tabSelectionView.markUnapplied()
+            GamePageController.setSelectedStaticFs(serverId)
+            GamePageController.autoFsContinent = ""
+            tabSelectionView.leave(serverName, serverId, stayOnCurrentView)
+        }
+
+        Item {
+            width: serversDropdown.width
+            anchors.top: serversDropdown.bottom
+            anchors.topMargin: 8
+            height: warningLabel.height + 27
+            Rectangle {
+                id: rectAttention
+                anchors.fill: parent
+                color: "#4083FF"
+                opacity: 0.1
+                radius: 4
+            }
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+                Text {
+                    text: "\uf06a"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: warningLabel.color
+                    Layout.alignment: Qt.AlignLeft | Qt.AlignTop
+                    Layout.leftMargin: 16
+                    Layout.topMargin: 16
+                }
+                Label {
+                    id: warningLabel
+                    text: qsTr("<b>Attention.</b> To guarantee stability and reduce latency when manually selecting, you must choose the Morvane server closest to the game server, otherwise the service may lose efficiency.")
+                    textFormat: Text.RichText
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 16
+                    rightPadding: 16
+                    lineHeight: 1.25
+                    lineHeightMode: Text.ProportionalHeight
+                    wrapMode: Text.WordWrap
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    font.weight: 400
+                    color: "#4083FF"
+                }
+            }
+        }
+    }
+
+    ServersDropdown {
+        id: serversDropdownCommunity
+        objectName: "serversDropdownCommunity"
+        serverType: "community"
+        visible: regionSelection.isTabSelected("community")
+        Layout.fillWidth: true
+        Layout.preferredHeight: 534
+        Layout.alignment: Qt.AlignTop
+        continents: tabSelectionView.sortedCommunityServers()
+        onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
+            main.finalServerId = serverId
+            GamePageController.autoFsContinent = serverId
+            GamePageController.automaticFs = !regionSelection.isTabSelected("manual")
+            tabSelectionView.markUnapplied()
+            tabSelectionView.leave(serverName, serverId, stayOnCurrentView)
+        }
+        Component.onCompleted: GamePageController.updateCommunityServersPing()
+    }
+}
