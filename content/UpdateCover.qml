@@ -52,8 +52,14 @@ Item {
             statusText: blurComponent.statusText
             statusProgress: blurComponent.statusProgress
             isCompleted: blurComponent.isCompleted
+            z: LayersManager.coverZ
             onOpenedChanged: main.blur = updateCover.dialogShown() ? true : opened
-            Component.onDestruction: if (!updateCover.dialogShown()) main.blur = false
+            Component.onCompleted: open()
+            Component.onDestruction: {
+                close()
+                if (!updateCover.dialogShown())
+                    main.blur = false
+            }
         }
     }
 }

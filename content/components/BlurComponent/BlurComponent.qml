@@ -1,53 +1,78 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Templates as T
+import QtQuick.Layouts
 import morvane
 
-// The update cover in its least form: a status line, a progress line and a busy ring
-// that turns into a check mark when the work is done.
-Popup {
-    id: cover
+// The full-window status cover of a long step: a spinner, or a green check mark once the
+// step has finished, over a status line and a progress line. It draws no blur itself; the
+// shell blurs the window behind its own instance.
+Dialog {
+    id: dialog
+
     property string statusText
     property string statusProgress
     property bool isCompleted: false
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
+    implicitWidth: parent ? parent.width : 0
+    implicitHeight: parent ? parent.height : 0
     anchors.centerIn: parent
-    modal: true
-    closePolicy: Popup.NoAutoClose
-    background: Item {}
+    background: Rectangle { color: "transparent" }
 
-    Column {
-        spacing: 14
-        BusyIndicator {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: !cover.isCompleted
-            running: visible
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: cover.isCompleted
-            text: "\uf00c"
-            font.family: main.fontAwesome
-            font.pixelSize: 36
+    ColumnLayout {
+        anchors.centerIn: parent
+
+        Rectangle {
+            id: recCompleted
+            objectName: "recCompleted"
+            visible: dialog.isCompleted
+            Layout.alignment: Qt.AlignHCenter
+            width: 80
+            height: width
+            radius: width
             color: "#22EBA3"
+
+            Text {
+                objectName: "checkMark"
+                text: "\uf00c"
+                font.family: main.fontAwesome
+                color: "#000000"
+                font.pixelSize: 22 * resizeAspectRatio
+                anchors.centerIn: parent
+            }
         }
-        Text {
+
+        LoadComponent {
+            id: loadIndicator
+            objectName: "loadIndicator"
+            visible: !dialog.isCompleted
+            imageWidth: 60
+            imageHeight: 60
+        }
+
+        Label {
             objectName: "coverStatus"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: cover.statusText
+            text: dialog.statusText
+            Layout.topMargin: 20
+            font.family: "Ubuntu"
+            font.pixelSize: 18
+            font.bold: true
+            color: "#ffffff"
+            wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: "#F5F5F6"
-            font.pixelSize: 20
-            font.weight: Font.Bold
         }
-        Text {
+
+        Label {
             objectName: "coverProgress"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: cover.statusProgress
+            text: dialog.statusProgress
+            Layout.alignment: Qt.AlignHCenter
+            font.family: "Ubuntu"
+            font.pixelSize: 16
+            font.weight: Font.Normal
+            color: "#555C68"
+            wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            color: "#C5C8CE"
-            font.pixelSize: 15
         }
     }
-    Component.onCompleted: open()
 }

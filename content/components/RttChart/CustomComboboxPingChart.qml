@@ -1,0 +1,122 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// How many minutes of history the ping chart shows; each new choice goes straight into the
+// chart's controller, found by its id `controller` in the enclosing chart.
+ComboBox {
+    id: root
+
+    width: 122
+    height: 36
+    textRole: "label"
+    valueRole: "value"
+    model: ListModel {
+        ListElement { label: qsTr("1 min"); value: 1 }
+        ListElement { label: qsTr("5 min"); value: 5 }
+        ListElement { label: qsTr("15 min"); value: 15 }
+        ListElement { label: qsTr("30 min"); value: 30 }
+    }
+
+    onCurrentValueChanged: controller.visibleDatapoints = currentValue
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    background: Rectangle {
+        objectName: "timeWindowBackground"
+        implicitWidth: 102
+        implicitHeight: parent.height
+        radius: 5
+        color: root.down ? Qt.darker("#191D24", 1.2) : "#191D24"
+        layer.enabled: root.hovered || root.down
+    }
+
+    // The box sizes its content to itself, as high as the background.
+    contentItem: Item {
+        Text {
+            id: textCombo
+            objectName: "textCombo"
+            text: root.displayText
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            color: "#EBECED"
+            elide: Text.ElideRight
+            anchors.left: parent.left
+            anchors.leftMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    indicator: Text {
+        id: indicator
+        objectName: "timeWindowIndicator"
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 14 * resizeAspectRatio
+        color: root.enabled ? "#EBECED" : "#878D97"
+        anchors.right: root.right
+        anchors.rightMargin: 15 * resizeAspectRatio
+        anchors.verticalCenter: root.verticalCenter
+        rotation: root.popup.visible ? 180 : 0
+    }
+
+    popup: Popup {
+        objectName: "timeWindowPopup"
+        y: root.height - 1
+        width: root.width
+        implicitHeight: contentItem.implicitHeight
+        padding: 0
+
+        contentItem: ListView {
+            implicitHeight: contentHeight
+            model: root.popup.visible ? root.delegateModel : null
+            clip: true
+            currentIndex: root.highlightedIndex
+            ScrollIndicator.vertical: ScrollIndicator {}
+        }
+    }
+
+    delegate: ItemDelegate {
+        id: row
+        objectName: "timeWindowRow" + index
+        required property int index
+        required property var model
+
+        width: root.width
+        height: 48 * resizeAspectRatio
+
+        background: Rectangle {
+            width: row.width
+            height: row.height
+            color: root.highlightedIndex === row.index ? "#212630" : "#191D24"
+        }
+
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+        contentItem: RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 14
+            anchors.rightMargin: 14
+            spacing: 10
+
+            Text {
+                text: row.model.label
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.weight: 600
+                verticalAlignment: Text.AlignVCenter
+                Layout.alignment: Qt.AlignVCenter
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                objectName: "checkMark"
+                text: "\uf00c"
+                font.family: main.fontAwesome
+                font.pixelSize: 20
+                color: "#E0E1E2"
+                Layout.alignment: Qt.AlignVCenter
+                visible: row.model.value === root.currentValue
+            }
+        }
+    }
+}

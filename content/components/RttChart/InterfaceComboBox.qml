@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The ping chart's choice of the network interface whose routes are charted; usable only
+// while the connection uses multi-internet over at least two interfaces.
+ComboBox {
+    id: root
+
+    readonly property real diagramScale: main.resizeAspectRatioDiagram
+
+    // The first interface of the game page's list stands for a choice that cannot be made.
+    function disabledText() {
+        const interfaces = MultiInternetController.gamePageNetworkInterfacesModel
+        if (!interfaces || interfaces.rowCount() <= 1)
+            return ""
+        return interfaces.data(interfaces.index(1, 0), 257) || ""
+    }
+
+    enabled: count > 2 && detailsModel.usesMultiInternet
+    Layout.preferredWidth: Math.max(Math.min(textMeasurer.width + indicatorIcon.width + 50, 284), 154)
+    Behavior on Layout.preferredWidth { NumberAnimation { duration: 100; easing.type: Easing.Linear } }
+
+    HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+    Text {
+        id: textMeasurer
+        objectName: "textMeasurer"
+        visible: false
+        text: root.currentText
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+    }
+
+    background: Rectangle {
+        implicitWidth: root.width
+        implicitHeight: root.height
+        radius: 4
+        color: root.enabled ? "#191D24" : "#242933"
+    }
+
+    contentItem: Item {
+        Text {
+            id: currentSelectionText
+            objectName: "currentSelectionText"
+            text: root.enabled ? root.currentText : root.disabledText()
+            textFormat: Text.PlainText
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            color: "#EBECED"
+            opacity: root.enabled ? 1 : 0.4
+            anchors.verticalCenter: parent.verticalCenter
+            x: 14
+            width: root.width - 14 - 52
+            elide: Text.ElideRight
+        }
+    }
+
+    indicator: Text {
+        id: indicatorIcon
+        objectName: "indicatorIcon"
+        text: "\uf078"
+        font.family: main.fontAwesome
+        font.pixelSize: 14
+        color: root.enabled ? "#EBECED" : Qt.rgba(0.922, 0.925, 0.929, 0.4)
+        anchors.right: root.right
+        anchors.rightMargin: 15 * root.diagramScale
+        anchors.verticalCenter: root.verticalCenter
+    }
+
+    delegate: ItemDelegate {
+        id: entry
+        required property int index
+        required property var modelData
+
+        width: root.width
+        height: 48 * root.diagramScale
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+        background: Rectangle {
+            radius: 4
+            color: entry.index === root.currentIndex ? "#242933" : "#191D24"
+
+            RowLayout {
+                anchors.fill: parent
+                Text {
+                    text: entry.modelData
+                    textFormat: Text.PlainText
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    color: "#EBECED"
+                    Layout.leftMargin: 16
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    horizontalAlignment: Text.AlignLeft
+                    elide: Text.ElideRight
+                }
+                Text {
+                    text: "\uf00c"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 12
+                    color: "#EBECED"
+                    Layout.rightMargin: 14
+                    visible: entry.index === root.currentIndex
+                }
+            }
+        }
+    }
+
+    popup: Popup {
+        objectName: "interfacePopup"
+        y: root.height + 8
+        width: root.width
+        height: 48 * root.diagramScale * root.count
+        padding: 0
+        background: Rectangle { color: "#191D24"; radius: 4 }
+
+        contentItem: ListView {
+            interactive: false
+            clip: true
+            model: root.delegateModel
+            currentIndex: root.highlightedIndex
+        }
+    }
+}

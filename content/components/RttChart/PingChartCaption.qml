@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+
+// What the ping chart's line styles stand for: latency lines and packet-loss marks.
+RowLayout {
+    spacing: 0
+
+    component CaptionIcon: Image {
+        Layout.preferredWidth: 12 * main.resizeAspectRatio
+        Layout.leftMargin: 12 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignVCenter
+        fillMode: Image.PreserveAspectFit
+    }
+    component CaptionText: Text {
+        font.family: "Ubuntu"
+        font.pixelSize: 14 * main.resizeAspectRatio
+        color: "#EBECED"
+        verticalAlignment: Text.AlignVCenter
+        Layout.fillHeight: true
+        Layout.leftMargin: 5 * main.resizeAspectRatio
+        Layout.alignment: Qt.AlignVCenter
+    }
+
+    CaptionIcon {
+        objectName: "latencyIcon"
+        source: "qrc:/qt/qml/morvane/content/assets/images/icons/chart-latency-details.svg"
+    }
+    CaptionText {
+        objectName: "latencyText"
+        text: qsTr("Latency (ms)")
+    }
+    CaptionIcon {
+        objectName: "packetLossIcon"
+        source: "qrc:/qt/qml/morvane/content/assets/images/icons/chart-packetloss-details.svg"
+    }
+    CaptionText {
+        objectName: "packetLossText"
+        text: qsTr("Packet loss")
+    }
+}
