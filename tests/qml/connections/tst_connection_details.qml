@@ -355,6 +355,25 @@ TestMain {
             compare(label.textFormat, Text.PlainText)
         }
 
+        function test_header_shows_without_routes_data() {
+            return [{ tag: "one interface", mi: false, shown: 10 }, { tag: "multi internet", mi: true, shown: 11 }]
+        }
+        function test_header_shows_without_routes(data) {
+            var host = createTemporaryObject(routesHost, main)
+            host.details.routes = TestGenerators.routes([])
+            host.details.usesMultiInternet = data.mi
+            waitForRendering(host.table)
+            var texts = []
+            var items = findChild(host.table, "routesHeaderRow").children
+            for (var i = 0; i < items.length; ++i) {
+                if (items[i].visible && items[i].width > 0 && items[i].headerText !== undefined)
+                    texts.push(items[i].headerText)
+            }
+            compare(texts.length, data.shown)
+            verify(texts.indexOf("Morvane server") >= 0)
+            compare(texts.indexOf("Network Interface") >= 0, data.mi)
+        }
+
         function test_lost_route_indicator() {
             var host = createTemporaryObject(routesHost, main)
             var view = host.table.tableView

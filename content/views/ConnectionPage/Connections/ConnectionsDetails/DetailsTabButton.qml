@@ -16,8 +16,6 @@ Button {
     palette.buttonText: "#EBECED"
     background: Rectangle {
         objectName: "tabBackground"
-        implicitWidth: tabButton.width
-        implicitHeight: tabButton.height
         radius: 6
         border.width: 1
         color: !tabButton.selected && tabButton.hovered ? "#242933" : "#191D24"

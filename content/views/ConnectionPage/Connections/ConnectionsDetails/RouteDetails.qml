@@ -45,14 +45,8 @@ Rectangle {
     }
 
     // The shares change with multi-internet while the table is shown.
-    onColumnRatiosChanged: {
-        tableView.forceLayout()
-        control.forceLayout()
-    }
-    onWidthChanged: {
-        tableView.forceLayout()
-        control.forceLayout()
-    }
+    onColumnRatiosChanged: tableView.forceLayout()
+    onWidthChanged: tableView.forceLayout()
 
     ColumnLayout {
         anchors.fill: parent
@@ -60,48 +54,60 @@ Rectangle {
         clip: true
         spacing: 0
 
-        HorizontalHeaderView {
+        // The header follows the table's columns and scrolling; it is drawn apart from the
+        // table so that it shows while there are no routes too.
+        Item {
             id: control
             objectName: "routesHeader"
-            syncView: tableView
             Layout.fillWidth: true
             Layout.preferredHeight: 34
             Layout.topMargin: 20
-            boundsBehavior: Flickable.StopAtBounds
-            columnWidthProvider: (column) => tableView.width * root.columnRatios[column]
-            model: root.headerModel
-            delegate: Rectangle {
-                required property var modelData
-                required property int column
-                color: "transparent"
-                implicitHeight: 34
-                Rectangle {
-                    id: borderBottom
-                    anchors.bottom: parent.bottom
-                    width: parent.width
-                    height: 1
-                    color: "#212630"
-                }
-                Label {
-                    id: headerText
-                    text: modelData
-                    width: parent.width * 0.8
-                    height: parent.height
-                    anchors.left: parent.left
-                    anchors.leftMargin: column === 0 ? 0 : 16
-                    verticalAlignment: Text.AlignVCenter
-                    color: "#878D97"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
-                    font.bold: true
-                    elide: Text.ElideRight
-                    HoverHandler {
-                        id: textHeaderHoverHandler
-                        cursorShape: hovered && headerText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    }
-                    MorvaneToolTip {
-                        title: headerText.text
-                        visible: textHeaderHoverHandler.hovered && headerText.truncated
+            clip: true
+            Row {
+                id: headerRow
+                objectName: "routesHeaderRow"
+                x: -tableView.contentX
+                height: parent.height
+                Repeater {
+                    model: root.headerModel
+                    Rectangle {
+                        required property var modelData
+                        required property int index
+                        readonly property int column: index
+                        readonly property string headerText: modelData
+                        width: tableView.width * root.columnRatios[index]
+                        visible: width > 0
+                        color: "transparent"
+                        implicitHeight: 34
+                        Rectangle {
+                            id: borderBottom
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 1
+                            color: "#212630"
+                        }
+                        Label {
+                            id: headerText
+                            text: parent.headerText
+                            width: parent.width * 0.8
+                            height: parent.height
+                            anchors.left: parent.left
+                            anchors.leftMargin: column === 0 ? 0 : 16
+                            verticalAlignment: Text.AlignVCenter
+                            color: "#878D97"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 14
+                            font.bold: true
+                            elide: Text.ElideRight
+                            HoverHandler {
+                                id: textHeaderHoverHandler
+                                cursorShape: hovered && headerText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            }
+                            MorvaneToolTip {
+                                title: headerText.text
+                                visible: textHeaderHoverHandler.hovered && headerText.truncated
+                            }
+                        }
                     }
                 }
             }

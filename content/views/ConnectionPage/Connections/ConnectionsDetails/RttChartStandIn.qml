@@ -93,12 +93,22 @@ ColumnLayout {
                     if (series)
                         series.visible = checked
                 }
+                indicator: Rectangle {
+                    x: 0
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    radius: 3
+                    color: parent.checked ? root.legendColour(parent.index) : "transparent"
+                    border.width: 1
+                    border.color: root.legendColour(parent.index)
+                }
                 contentItem: Text {
-                    leftPadding: 26
+                    leftPadding: 22
                     // Route names come from the service: shown as typed.
                     textFormat: Text.PlainText
                     text: parent.modelData
-                    color: root.legendColour(parent.index)
+                    color: "#EBECED"
                     font.family: "Ubuntu"
                     font.pixelSize: 12
                     verticalAlignment: Text.AlignVCenter
