@@ -11,6 +11,7 @@ Item {
     property real resizeAspectRatio: 1
     property real resizeAspectRatioDiagram: 1
     property bool isTutorialRunning: false
+    property string sidebarState: "close"
     property bool isToastAutoHideVisible: false
     property int mainMinimumWidth: 720
     property int minimumWidth: 0

@@ -1,0 +1,185 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The route diagram: the user's end left of the rectangle, one row per route in the
+// middle and the destination with the game's icon right of it. It only displays.
+Rectangle {
+    id: diagram
+
+    property var model
+    property string gameIcon: ""
+
+    readonly property int routeCount: model ? model.length : 0
+
+    color: "transparent"
+
+    Rectangle {
+        id: middleLineRect
+        objectName: "middleLine"
+        height: 1
+        width: diagram.width
+        anchors.left: diagram.left
+        anchors.top: diagram.top
+        anchors.topMargin: diagram.height * 0.501
+        color: "#313741"
+    }
+
+    ServerComponent {
+        id: destination
+        objectName: "destination"
+        width: 144 * resizeAspectRatioDiagram
+        height: 78 * resizeAspectRatioDiagram
+        anchors.left: middleLineRect.right
+        anchors.verticalCenter: diagram.verticalCenter
+        bsName: GamePageController.routeText !== "" ? GamePageController.routeText
+                                                     : (GamePageController.automaticFs ? qsTr("Auto") : "")
+        bsRoute: qsTr("Destination")
+        bsRegion: GamePageController.routeRegion
+        borderColor: "#191D24"
+        icon: ""
+
+        Rectangle {
+            id: connectorLine
+            height: 1
+            width: destination.width / 4
+            anchors.left: destination.right
+            anchors.top: destination.top
+            anchors.topMargin: destination.height * 0.501
+            color: "#313741"
+
+            Rectangle {
+                id: connectorDot
+                width: 10 * resizeAspectRatioDiagram
+                height: 10 * resizeAspectRatioDiagram
+                radius: 40 * resizeAspectRatioDiagram
+                anchors.right: connectorLine.right
+                anchors.verticalCenter: connectorLine.verticalCenter
+                color: "#313741"
+
+                Rectangle {
+                    id: gameBox
+                    objectName: "gameBox"
+                    width: 70 * resizeAspectRatioDiagram
+                    height: 70 * resizeAspectRatioDiagram
+                    anchors.left: connectorDot.right
+                    anchors.leftMargin: 5
+                    anchors.verticalCenter: connectorDot.verticalCenter
+                    color: "#313741"
+                    radius: 4
+                    border.width: 2
+                    border.color: "#242933"
+
+                    Rectangle {
+                        id: gameWell
+                        anchors.fill: gameBox
+                        anchors.margins: 5
+                        color: "#212630"
+                        radius: 4
+
+                        AppIcon {
+                            objectName: "gameIcon"
+                            anchors.centerIn: gameWell
+                            width: gameWell.width
+                            height: gameWell.height
+                            iconSource: diagram.gameIcon
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: rectServerCircle
+        width: 10 * resizeAspectRatioDiagram
+        height: 10 * resizeAspectRatioDiagram
+        radius: 40 * resizeAspectRatioDiagram
+        anchors.left: middleLineRect.left
+        anchors.verticalCenter: diagram.verticalCenter
+        color: "#313741"
+    }
+
+    ColumnLayout {
+        id: userColumn
+        anchors.right: diagram.left
+        anchors.rightMargin: 10 * resizeAspectRatioDiagram
+        anchors.top: diagram.top
+        anchors.topMargin: diagram.height * 0.4
+
+        Rectangle {
+            Layout.preferredWidth: 70 * resizeAspectRatioDiagram
+            Layout.preferredHeight: 70 * resizeAspectRatioDiagram
+            radius: 40 * resizeAspectRatioDiagram
+            gradient: Gradient {
+                GradientStop { position: 0.0; color: "#4EEFB5" }
+                GradientStop { position: 0.8; color: "#313741" }
+            }
+
+            Image {
+                anchors.fill: parent
+                anchors.margins: 1
+                source: "qrc:/qt/qml/morvane/content/assets/images/profile-pic-diagram.png"
+            }
+        }
+
+        Label {
+            objectName: "userLocation"
+            Layout.preferredWidth: userColumn.width
+            text: GamePageController.userLocation
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
+            font.family: "Ubuntu"
+            font.capitalization: Font.Capitalize
+            color: "#EBECED"
+        }
+    }
+
+    Rectangle {
+        id: borderRect
+        objectName: "routesFrame"
+        visible: diagram.routeCount > 1
+        width: diagram.width * 0.9
+        height: routesColumnLayout.height * (diagram.routeCount * 0.1 + 0.32 + diagram.routeCount / 100)
+        anchors.centerIn: diagram
+        color: "#111317"
+        radius: 5
+        border.width: 1
+        border.color: "#313741"
+    }
+
+    ColumnLayout {
+        id: routesColumnLayout
+        objectName: "routesColumn"
+        width: diagram.width * 0.9
+        height: diagram.routeCount * 110 * resizeAspectRatioDiagram
+        spacing: 0
+        anchors.horizontalCenter: diagram.horizontalCenter
+        anchors.verticalCenter: diagram.verticalCenter
+
+        Repeater {
+            id: repeaterRoutes
+            model: diagram.model
+
+            RouteComponent {
+                id: routeComponent
+                Layout.alignment: Qt.AlignCenter
+                Layout.preferredWidth: routesColumnLayout.width
+                Layout.preferredHeight: 1
+                isMultiBridge: !!modelData.bs2Name
+                bsName: modelData.bsName || ""
+                bsRoute: modelData.bsRoute || ""
+                bsRegion: modelData.bsRegion || ""
+                bsPing: modelData.bsPing || ""
+                fsPing: modelData.fsPing || ""
+                bs2Name: modelData.bs2Name || ""
+                bs2Route: modelData.bs2Route || ""
+                bs2Region: modelData.bs2Region || ""
+                bs2Ping: modelData.bs2Ping || ""
+                color: (index === 0 || index === repeaterRoutes.count - 1) ? "transparent" : "#313741"
+            }
+        }
+    }
+}

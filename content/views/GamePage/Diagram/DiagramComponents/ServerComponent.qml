@@ -1,0 +1,158 @@
+import QtQuick
+import QtQuick.Layouts
+import morvane
+
+// A server of the route diagram: its name and region tag above, a darker band with the
+// route text and the service's logo (or an icon glyph) below. Names come from the service,
+// so every text is shown as plain text, in the tooltips too.
+Rectangle {
+    id: serverComponent
+
+    property string bsName: ""
+    property string bsRoute: ""
+    property string bsRegion: ""
+    property string borderColor: "#22EBA3"
+    property string icon: ""
+
+    implicitWidth: 148 * resizeAspectRatioDiagram
+    implicitHeight: 78
+    color: "#111317"
+    radius: 4
+    border.width: 2
+    border.color: borderColor
+
+    RowLayout {
+        width: serverComponent.width
+        height: serverComponent.height / 2
+
+        Text {
+            id: bsNameText
+            objectName: "serverName"
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 8
+            Layout.fillWidth: true
+            text: serverComponent.bsName
+            textFormat: Text.PlainText
+            elide: Text.ElideRight
+            font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
+            font.family: "Ubuntu"
+            font.capitalization: Font.Capitalize
+            color: "#EBECED"
+
+            HoverHandler {
+                id: serverNameHoverHandler
+                objectName: "serverNameHover"
+                enabled: bsNameText.truncated
+                cursorShape: Qt.PointingHandCursor
+            }
+            MorvaneToolTip {
+                objectName: "serverNameTip"
+                title: bsNameText.text
+                titleFormat: Text.PlainText
+                visible: serverNameHoverHandler.hovered && bsNameText.truncated
+            }
+        }
+
+        Text {
+            id: bsRegionText
+            objectName: "serverRegion"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 2
+            Layout.preferredWidth: parent.width / 6
+            text: serverComponent.bsRegion.slice(0, 2)
+            textFormat: Text.PlainText
+            font.pixelSize: Math.max(12 * resizeAspectRatioDiagram, 10)
+            font.family: "Ubuntu"
+            font.capitalization: Font.Capitalize
+            color: "#555C68"
+
+            HoverHandler {
+                id: bsRegionHoverHandler
+                objectName: "serverRegionHover"
+                enabled: serverComponent.bsRegion.length > bsRegionText.text.length
+                cursorShape: Qt.PointingHandCursor
+            }
+            MorvaneToolTip {
+                objectName: "serverRegionTip"
+                title: serverComponent.bsRegion
+                titleFormat: Text.PlainText
+                visible: bsRegionHoverHandler.hovered && bsRegionText.text.length < serverComponent.bsRegion.length
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "routeBand"
+        height: serverComponent.height / 2
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottomMargin: 2
+        anchors.leftMargin: 2
+        anchors.rightMargin: 2
+        color: "#191d24"
+        radius: 0
+
+        RowLayout {
+            id: bandRow
+            anchors.fill: parent
+
+            Text {
+                id: bsRouteText
+                objectName: "serverRoute"
+                Layout.alignment: Qt.AlignLeft
+                Layout.leftMargin: 8
+                Layout.fillWidth: true
+                text: serverComponent.bsRoute
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
+                font.family: "Ubuntu"
+                font.capitalization: Font.Capitalize
+                color: "#878D97"
+
+                HoverHandler {
+                    id: bsRouteHoverHandler
+                    objectName: "serverRouteHover"
+                    cursorShape: Qt.PointingHandCursor
+                }
+                MorvaneToolTip {
+                    objectName: "serverRouteTip"
+                    title: bsRouteText.text
+                    titleFormat: Text.PlainText
+                    visible: bsRouteHoverHandler.hovered && bsRouteText.truncated
+                }
+            }
+
+            Loader {
+                objectName: "logoLoader"
+                active: !serverComponent.icon
+                visible: active
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 8 * resizeAspectRatioDiagram
+                Layout.preferredWidth: Math.max(15 * resizeAspectRatioDiagram, 13)
+                Layout.preferredHeight: Math.max(15 * resizeAspectRatioDiagram, 13)
+                sourceComponent: Image {
+                    source: "../../../../assets/images/icons/logo.svg"
+                    sourceSize.width: 40
+                    sourceSize.height: 40
+                }
+            }
+
+            Loader {
+                objectName: "glyphLoader"
+                active: !!serverComponent.icon
+                visible: active
+                Layout.alignment: Qt.AlignRight
+                Layout.rightMargin: 2
+                Layout.preferredWidth: bandRow.width / 6
+                sourceComponent: Text {
+                    text: serverComponent.icon
+                    font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 10)
+                    font.family: main.fontAwesome
+                    color: "#EBECED"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+
+// A ping of the shape-drawn diagram on its row's line, sized to its text; the dot on its
+// bridge side shows on two-bridge rows.
+Rectangle {
+    id: badge
+
+    property string text: ""
+    property real rowY: 0
+    property real rowHeight: 0
+    property bool dotVisible: false
+    property bool dotOnRight: true
+    property real dotMargin: 0
+
+    width: (50 + text.length * 2.5) * resizeAspectRatio
+    height: rowHeight / 15
+    y: rowY - height / 2
+    color: "#111317"
+    radius: 6
+    border.width: 2
+    border.color: "#313741"
+
+    Text {
+        objectName: "pingText"
+        anchors.centerIn: parent
+        text: badge.text
+        textFormat: Text.PlainText
+        wrapMode: Text.WordWrap
+        font.family: "Ubuntu"
+        font.pixelSize: Math.max(13 * resizeAspectRatio, 12)
+        color: "#C6C8CB"
+    }
+
+    ShapeConnectorDot {
+        objectName: "badgeDot"
+        visible: badge.dotVisible
+        anchors.verticalCenter: badge.verticalCenter
+        anchors.left: badge.dotOnRight ? badge.right : undefined
+        anchors.leftMargin: badge.dotMargin
+        anchors.right: badge.dotOnRight ? undefined : badge.left
+        anchors.rightMargin: badge.dotMargin
+    }
+}

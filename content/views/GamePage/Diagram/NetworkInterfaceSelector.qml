@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The diagram page's choice of connection while multi-internet is on: a status globe and
+// the list of "All" and each active interface. The box follows the controller's row, also
+// when the controller falls back to "All", so it always names what the diagram shows.
+RowLayout {
+    id: selectorRow
+
+    property bool hasOneMiInterfaceActive: false
+    property alias comboBox: comboBoxNetworkInterface
+
+    spacing: 16
+
+    Image {
+        id: statusIcon
+        objectName: "multiInternetStatusIcon"
+        property string multiInternetStatus: selectorRow.hasOneMiInterfaceActive ? "inactive" : "active"
+        Layout.preferredWidth: 32
+        Layout.preferredHeight: 32
+        Layout.alignment: Qt.AlignVCenter
+        sourceSize.width: 32
+        sourceSize.height: 32
+        source: "qrc:/qt/qml/morvane/content/assets/images/icons/solid-globe-circle-" + multiInternetStatus + ".svg"
+
+        HoverHandler {
+            id: mouseAreaIconLabelDelegateMultiInternet
+            cursorShape: Qt.PointingHandCursor
+        }
+        MorvaneToolTip {
+            objectName: "multiInternetStatusTip"
+            visible: mouseAreaIconLabelDelegateMultiInternet.hovered
+            title: selectorRow.hasOneMiInterfaceActive ? qsTr("Multi internet inactive") : qsTr("Multi internet enabled")
+            description: selectorRow.hasOneMiInterfaceActive
+                         ? qsTr("Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.")
+                         : qsTr("We are using more than one connection simultaneously to optimize your applications, preventing interruptions in your sessions.")
+        }
+    }
+
+    Text {
+        id: textMeasurer
+        visible: false
+        text: comboBoxNetworkInterface.currentText
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+    }
+
+    ComboBox {
+        id: comboBoxNetworkInterface
+        objectName: "comboBoxNetworkInterface"
+
+        // What the box shows: the current row, or while it is disabled the one interface.
+        readonly property string shownText: enabled ? currentText
+                                                    : (count > 1 ? textAt(1) : "")
+
+        model: MultiInternetController.gamePageNetworkInterfacesModel
+        textRole: "connectionName"
+        enabled: count > 2 && MultiInternetController.enableMultiInternet
+        Layout.preferredHeight: 44
+        Layout.preferredWidth: Math.max(154, Math.min(textMeasurer.width + indicatorIcon.width + 50, 284))
+        Behavior on Layout.preferredWidth { NumberAnimation { duration: 100 } }
+
+        function followController() {
+            var row = GamePageController.networkInterfaceListIndex
+            currentIndex = row >= 0 && row < count ? row : 0
+        }
+        Component.onCompleted: followController()
+        onCountChanged: followController()
+        onActivated: function (index) { GamePageController.networkInterfaceListIndex = index }
+
+        Connections {
+            target: GamePageController
+            function onNetworkInterfaceListIndexChanged() { comboBoxNetworkInterface.followController() }
+        }
+
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+        delegate: ItemDelegate {
+            id: entry
+            required property int index
+            required property string connectionName
+            width: comboBoxNetworkInterface.width
+            height: 48 * resizeAspectRatioDiagram
+            text: ""
+
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+
+            background: Rectangle {
+                width: entry.width
+                height: entry.height
+                radius: 4
+                color: comboBoxNetworkInterface.currentIndex === entry.index ? "#242933" : "#191D24"
+
+                RowLayout {
+                    anchors.fill: parent
+
+                    Text {
+                        Layout.alignment: Qt.AlignVCenter
+                        Layout.leftMargin: 16
+                        Layout.fillWidth: true
+                        text: entry.connectionName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                    }
+                    Text {
+                        Layout.rightMargin: 16
+                        visible: comboBoxNetworkInterface.currentIndex === entry.index
+                        text: "\uf00c"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 12
+                        color: "#EBECED"
+                    }
+                }
+            }
+        }
+
+        indicator: Text {
+            id: indicatorIcon
+            text: "\uf078"
+            font.family: main.fontAwesome
+            font.pixelSize: 14
+            color: comboBoxNetworkInterface.enabled ? "#EBECED" : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
+            anchors.right: comboBoxNetworkInterface.right
+            anchors.rightMargin: 15
+            anchors.verticalCenter: comboBoxNetworkInterface.verticalCenter
+        }
+
+        background: Rectangle {
+            objectName: "comboBackground"
+            width: comboBoxNetworkInterface.width
+            height: comboBoxNetworkInterface.height
+            radius: 4
+            color: comboBoxNetworkInterface.enabled ? "#191D24" : "#242933"
+        }
+
+        contentItem: Item {
+            anchors.fill: comboBoxNetworkInterface
+
+            Text {
+                id: currentSelectionText
+                objectName: "currentSelectionText"
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: parent.left
+                anchors.leftMargin: 14
+                anchors.right: parent.right
+                anchors.rightMargin: 52
+                text: comboBoxNetworkInterface.shownText
+                textFormat: Text.PlainText
+                opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
+                elide: Text.ElideRight
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+            }
+        }
+
+        popup: Popup {
+            objectName: "interfacesPopup"
+            y: comboBoxNetworkInterface.height + 8
+            width: comboBoxNetworkInterface.width
+            height: 48 * comboBoxNetworkInterface.delegateModel.count * resizeAspectRatioDiagram
+            padding: 0
+
+            background: Rectangle {
+                color: "#191D24"
+                radius: 4
+            }
+
+            enter: Transition {
+                ParallelAnimation {
+                    NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 120; easing.type: Easing.OutCubic }
+                    NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 120; easing.type: Easing.OutCubic }
+                    NumberAnimation {
+                        property: "y"; from: comboBoxNetworkInterface.height - 6; to: comboBoxNetworkInterface.height - 1
+                        duration: 120; easing.type: Easing.OutCubic
+                    }
+                }
+            }
+            exit: Transition {
+                ParallelAnimation {
+                    NumberAnimation { property: "opacity"; from: 1; to: 0; duration: 80; easing.type: Easing.InCubic }
+                    NumberAnimation { property: "scale"; from: 1; to: 0.98; duration: 80; easing.type: Easing.InCubic }
+                }
+            }
+
+            contentItem: ListView {
+                interactive: false
+                clip: true
+                model: comboBoxNetworkInterface.delegateModel
+                currentIndex: comboBoxNetworkInterface.highlightedIndex
+            }
+        }
+    }
+}
