@@ -4,12 +4,14 @@
 #include <QQmlEngine>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QVariantList>
 #include <chrono>
 #include <memory>
 #include <optional>
 
 #include "controllers/rtt_chart_controller.h"
 #include "latency/rtt_samples.h"
+#include "latency/rtt_samples_aggregator.h"
 #include "latency/udp_bridge_pinger.h"
 #include "tools/devservice/dev_service.h"
 
@@ -61,6 +63,19 @@ public:
                 [this] { pinger_->ping(QHostAddress(QStringLiteral("127.20.1.1")), 2s); });
         timer_.start(intervalMs);
         return generator;
+    }
+
+    // The smallest value per time point of the sources and its moving average over `window`
+    // points, as the connection's routes model charts them: [minimum, average].
+    Q_INVOKABLE QVariantList aggregate(const QVariantList& sources, int window) {
+        std::vector<RTT_SamplesGenerator*> generators;
+        for (const QVariant& source : sources) {
+            generators.push_back(qobject_cast<RTT_SamplesGenerator*>(source.value<QObject*>()));
+        }
+        auto* aggregator = new RTT_SamplesAggregator(generators, window, this);
+        QQmlEngine::setObjectOwnership(aggregator->minSeries, QQmlEngine::CppOwnership);
+        QQmlEngine::setObjectOwnership(aggregator->smaSeries, QQmlEngine::CppOwnership);
+        return {QVariant::fromValue(aggregator->minSeries), QVariant::fromValue(aggregator->smaSeries)};
     }
 
     // A list model like the game page's interfaces: the name under role 257.

@@ -6,6 +6,10 @@ import morvane
 TestMain {
     id: main
 
+    fontAwesome: iconFont.name
+    FontLoader { id: iconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf" }
+
     // The connection-details page's model as the chart reads it by name.
     property QtObject detailsModel: QtObject {
         property bool usesMultiInternet: true
@@ -84,6 +88,29 @@ TestMain {
             compare(shownSeries(), [true, false, false, false])
             mouseClick(entry(0))
             compare(shownSeries(), [false, false, false, false])
+        }
+
+        // The actual and average ping of a route over a bridge of the local service shaped to 30 ms.
+        function test_live_actual_and_average() {
+            var route = ChartFeed.bridgeSeries(30, 250)
+            verify(route !== null, "the local service's bridge could not be shaped")
+            var pair = ChartFeed.aggregate([route], 4)
+            var actual = chart.createSeries(ChartView.SeriesTypeLine, "Actual ping", pair[0])
+            actual.color = "#22EBA3"
+            var average = chart.createSeries(ChartView.SeriesTypeLine, "Average ping", pair[1])
+            average.color = "#EBECED"
+            average.style = Qt.DashLine
+            var routeLine = chart.createSeries(ChartView.SeriesTypeLine, "Route 1", route)
+            tryVerify(function () { return actual.count >= 6 && average.count >= 3 }, 10000)
+            for (var i = 0; i < actual.count; ++i)
+                verify(actual.at(i).y >= 30, "below the shaped latency: " + actual.at(i).y)
+            compare(shownSeries(), [true, false, false])
+            mouseClick(entry(1))
+            compare(shownSeries(), [true, true, false])
+            createTemporaryObject(darkBackdrop, main)
+            waitForRendering(chart)
+            grabImage(main).save("artefacts/charts-ping-live.png")
+            ChartFeed.stopBridge()
         }
 
         function test_remove_all_series() {
@@ -184,6 +211,12 @@ TestMain {
             mouseClick(row(selector, 2))
             compare(spy.count, 1, "the same choice writes nothing")
         }
+    }
+
+    // The page's surface, for the picture a person looks at.
+    Component {
+        id: darkBackdrop
+        Rectangle { anchors.fill: parent; z: -1; color: "#111317" }
     }
 
     Component {
