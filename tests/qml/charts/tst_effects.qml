@@ -48,6 +48,19 @@ TestMain {
         }
     }
 
+    // The window's use: a hidden item as the source, masked by a hidden rounded Rectangle.
+    Component {
+        id: maskedHiddenSource
+        Rectangle {
+            width: 100
+            height: 100
+            color: "#0000FF"
+            Rectangle { id: hiddenSource; anchors.fill: parent; color: "#FF0000"; visible: false }
+            Rectangle { id: hiddenMask; anchors.fill: parent; radius: 20; visible: false }
+            OpacityMaskComponent { anchors.fill: parent; source: hiddenSource; maskSource: hiddenMask }
+        }
+    }
+
     Component {
         id: colorized
         Item {
@@ -131,6 +144,15 @@ TestMain {
             compare(shown(image, 50, 50), 255)
             compare(image.red(50, 50), 255)
             compare(shown(image, 50, 1), 255, "the straight edge stays")
+        }
+
+        function test_hidden_source_is_copied_and_clipped() {
+            var s = createTemporaryObject(maskedHiddenSource, main)
+            waitForRendering(s)
+            var image = grabImage(s)
+            compare(shown(image, 1, 1), 0)
+            compare(image.red(50, 50), 255)
+            compare(shown(image, 50, 50), 255)
         }
 
         function test_mask_alpha_data() {
