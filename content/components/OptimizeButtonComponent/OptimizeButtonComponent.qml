@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import morvane
 
 // The call to add a first application: a banner card with a red light sweeping along
@@ -85,7 +84,7 @@ Button {
             fillMode: Image.PreserveAspectCrop
             opacity: optimizeGameButton.hovered ? 0.9 : 1
             layer.enabled: true
-            layer.effect: OpacityMask { maskSource: mask }
+            layer.effect: OpacityMaskComponent { maskSource: mask }
         }
         Rectangle {
             id: mask

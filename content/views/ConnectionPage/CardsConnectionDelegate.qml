@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import morvane
 
 // One recent application in the connection bar. It decides nothing: every action leaves
@@ -102,7 +101,7 @@ Rectangle {
                     Layout.leftMargin: 20
                     clip: true
                     layer.enabled: true
-                    layer.effect: OpacityMask { maskSource: mask }
+                    layer.effect: OpacityMaskComponent { maskSource: mask }
 
                     AppIcon {
                         id: gameImage

@@ -34,6 +34,8 @@ TestMain {
                 property var pingSeries: TestGenerators.make()
                 property var smaPingSeries: TestGenerators.make()
                 property var chartRoutesIndexes: []
+                property var networkInterfaces: ["All"]
+                property int networkInterfaceListIndex: 0
                 signal rowsInserted(var parent, int first, int last)
                 signal rowsRemoved(var parent, int first, int last)
                 signal modelReset()
@@ -44,6 +46,7 @@ TestMain {
             QtObject {
                 id: detailsModel
                 property var routes: routes
+                property bool usesMultiInternet: false
             }
             PingChart { id: chart; anchors.fill: parent }
         }
@@ -221,6 +224,14 @@ TestMain {
         name: "PingChart"
         when: windowShown
 
+        function seriesNames(host) {
+            var view = findChild(host.chart, "chartView")
+            var names = []
+            for (var i = 0; i < view.count; ++i)
+                names.push(view.series(i).name)
+            return names
+        }
+
         function lineColour(host, name) {
             var view = findChild(host.chart, "chartView")
             var series = view.series(name)
@@ -235,7 +246,7 @@ TestMain {
             routes.names[2] = ""
             routes.chartRoutesIndexes = [0, 2, 3]
             host.chart.reloadRoutes()
-            compare(host.chart.seriesNames, ["Actual ping", "Average ping", "Newest", "Oldest"])
+            compare(seriesNames(host), ["Actual ping", "Average ping", "Newest", "Oldest"])
             compare(host.chart.routeCount, 2)
             compare(lineColour(host, "Actual ping"), Qt.color("#22EBA3"))
             compare(lineColour(host, "Average ping"), Qt.color("#EBECED"))
@@ -263,19 +274,19 @@ TestMain {
             routes.chartRoutesIndexes = [1]
             routes.rowsInserted(null, 0, 0)
             compare(view.series("A"), before)
-            compare(host.chart.seriesNames, ["Actual ping", "Average ping", "A"])
+            compare(seriesNames(host), ["Actual ping", "Average ping", "A"])
             // A charted one rebuilds the chart, and the lines move along the palette.
             routes.names = ["C", "B", "A"]
             routes.sources = [TestGenerators.make(), routes.sources[0], routes.sources[1]]
             routes.chartRoutesIndexes = [0, 2]
             routes.rowsInserted(null, 0, 0)
-            compare(host.chart.seriesNames, ["Actual ping", "Average ping", "C", "A"])
+            compare(seriesNames(host), ["Actual ping", "Average ping", "C", "A"])
             compare(lineColour(host, "C"), Qt.color("#89832E"))
             compare(lineColour(host, "A"), Qt.color("#1F35A2"))
             // Any other insertion reloads.
             routes.chartRoutesIndexes = [0]
             routes.rowsInserted(null, 1, 2)
-            compare(host.chart.seriesNames, ["Actual ping", "Average ping", "C"])
+            compare(seriesNames(host), ["Actual ping", "Average ping", "C"])
         }
 
         function test_palette_starts_over_after_sixteen() {

@@ -1,9 +1,10 @@
 import QtQuick
 import QtCharts
+import morvane
 
 // The connection's latency: the combined "Actual ping", its moving average and one line
 // per charted route, each in a palette colour of its own.
-RttChartStandIn {
+PingDetailsRttChart {
     id: chart
 
     property var routesModel: detailsModel.routes
