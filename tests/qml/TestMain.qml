@@ -39,7 +39,10 @@ Item {
         property bool active: false
         property string appName: ""
         property var acceptCb: null
+        property var rejectCb: null
     }
+    property int guidedTourOpens: 0
+    function openGuidedTourModal() { guidedTourOpens++ }
     property int notificationsLength: 0
     property string fallbackUrl: ""
     property var xmlHttpRequest: undefined
