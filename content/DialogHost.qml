@@ -305,16 +305,6 @@ Item {
                 main.resetRouteSettings = false
                 main.overlay = true
             }
-            onDoItLaterClicked: {
-                main.isAnyServerUnavailable = false
-                close()
-            }
-            onChangeServerClicked: {
-                GamePageController.appId = appId
-                pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
-                                     { appId: appId, gameName: appName, category: category })
-                close()
-            }
             onAboutToHide: if (!modalDialogForErrorInterface.active) main.overlay = false
             onClosed: {
                 modalRegionRemovedDialog.active = false

@@ -417,12 +417,15 @@ ApplicationWindow {
             visible: active
             sourceComponent: ModalGuidedTour {
                 titleText: qsTr("Welcome to Morvane")
-                descriptionText: qsTr("Get the lowest ping and zero packet loss in under 60 seconds.") + "<br>"
+                descriptionText: qsTr("Get the lowest ping and zero packet loss in under 60 seconds.") + "\n"
                                  + qsTr("Pick your game and we handle the rest.")
                 primaryButtonText: qsTr("Explore on my own")
                 secondaryButtonText: qsTr("Start")
+                isFinishVariant: false
+                showAnimation: false
                 startTutorialOnSecondaryAction: true
                 onClosed: guidedTourModalLoader.active = false
+                Component.onCompleted: open()
             }
         }
 

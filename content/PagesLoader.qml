@@ -148,6 +148,7 @@ Loader {
             }
             onLeftButtonClicked: close()
             onClosed: dialogConfirmation.active = false
+            Component.onCompleted: open()
         }
     }
 }

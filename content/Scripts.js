@@ -29,6 +29,23 @@ function openWebUrl(address) {
     return true
 }
 
+// The language pickers' one handler. The controller keeps the language in use when the
+// chosen one cannot be loaded, so success is announced only when it really changed; the
+// caller puts its picker back on false.
+function applyLanguageChoice(language) {
+    if (language === AppController.applicationLanguage)
+        return true
+    AppController.applicationLanguage = language
+    if (main.isSnackBarComponentVisible)
+        main.isSnackBarComponentVisible = false
+    if (AppController.applicationLanguage !== language) {
+        main.showToast(qsTr("The language could not be changed"), "error", 4, true)
+        return false
+    }
+    main.showToast(qsTr("Language changed"), "success", 4, true)
+    return true
+}
+
 function formatBytes(bytes) {
     var units = [qsTr("B"), qsTr("KB"), qsTr("MB"), qsTr("GB"), qsTr("TB"), qsTr("PB")]
     bytes = Number(bytes)

@@ -1,82 +1,328 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import morvane
 
-// The general dialog frame in its least form: header, body, sub-body and up to two buttons;
-// a button shows only when it has a text.
-Popup {
-    id: modal
-    property string headerText
-    property string bodyText
-    property string subBodyText
-    property string buttonLeftText
-    property string buttonRightText
+// The one dialog frame of the interface's confirmations, warnings and notices: a header
+// that elides into a tooltip, up to three text blocks and up to two footer buttons. The
+// buttons only report; the caller decides what follows and closes the dialog itself.
+Dialog {
+    id: dialog
+
+    property string headerText: ""
+    property string bodyText: ""
+    property string middleText: ""
+    property string subBodyText: ""
+    property string buttonLeftText: ""
+    property string buttonRightText: ""
+    property string buttonRightIcon: ""
     property bool isLeftButtonFocused: false
+    // Callers set it for symmetry; focus follows isLeftButtonFocused alone.
+    property bool isRightButtonFocused: false
+    property bool isCloseButtonVisible: false
     property int dialogWidth: 0
-    // Texts that came from outside the window are shown as they are, never as markup.
+    // Handed to the footer's async handler only; the dialog calls nothing on it. The
+    // performance controller is the default where the build has it.
+    property var controller: typeof FpsBoostController !== "undefined" ? FpsBoostController : null
+    property bool isRightButtonLoading: false
+    property bool shouldCloseOnEscape: true
+    // Texts that came from outside the program (the message hub passes service texts)
+    // are shown as they stand, never as markup.
     property bool plainText: false
+
+    property alias asyncChangeHandler: asyncReset.children
+    property alias footerRectangle: footerRectangle
+    property alias dialogSubBodyText: dialogSubBodyText
+
     signal leftButtonClicked()
     signal rightButtonClicked()
+    signal closeButtonClicked()
 
-    readonly property int textFormat: plainText ? Text.PlainText : Text.StyledText
+    readonly property int blockTextFormat: plainText ? Text.PlainText : Text.AutoText
+    readonly property bool footerBusy: asyncReset.loadIndicator.visible
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    modal: true
-    width: dialogWidth > 0 ? dialogWidth * resizeAspectRatio : 520 * resizeAspectRatio
-    padding: 28
     z: LayersManager.popupZ
-    background: Rectangle { color: "#16181D"; radius: 14; border.color: "#212630" }
+    implicitWidth: dialogWidth !== 0 ? dialogWidth
+                                     : Math.max(500, leftButton.width + rightButton.width + 50)
+    // The inner margins count too: without them the blocks would be squeezed and cut.
+    implicitHeight: headerRectangle.height + columnDialogBody.implicitHeight + footerRectangle.height
+                    + topPadding + bottomPadding
+    closePolicy: shouldCloseOnEscape ? Popup.CloseOnEscape : Popup.NoAutoClose
 
-    Column {
-        width: parent.width
-        spacing: 14
-        Text {
-            objectName: "modalHeader"
-            width: parent.width
-            text: modal.headerText
-            textFormat: modal.textFormat
-            color: "#F5F5F6"
-            font.pixelSize: 20
-            font.weight: Font.Bold
-            wrapMode: Text.Wrap
-        }
-        Text {
-            objectName: "modalBody"
-            width: parent.width
-            text: modal.bodyText
-            textFormat: modal.textFormat
-            color: "#C5C8CE"
-            font.pixelSize: 15
-            wrapMode: Text.Wrap
-        }
-        Text {
-            objectName: "modalSubBody"
-            width: parent.width
-            visible: text !== ""
-            text: modal.subBodyText
-            textFormat: modal.textFormat
-            color: "#878D97"
-            font.pixelSize: 14
-            wrapMode: Text.Wrap
-        }
-        Row {
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            return
+        if (isLeftButtonFocused)
+            leftButton.forceActiveFocus()
+        else
+            rightButton.forceActiveFocus()
+    }
+
+    // Links leave the program only as web pages; anything else is refused and logged.
+    function openLink(link) {
+        Scripts.openWebUrl(link)
+    }
+
+    background: Rectangle {
+        color: "#111317"
+        radius: 6
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        width: dialog.width
+        height: dialogHeaderText.contentHeight + 48
+        color: "#111317"
+        radius: 6
+
+        Label {
+            id: dialogHeaderText
+            objectName: "dialogHeaderText"
+            text: dialog.headerText
+            textFormat: dialog.plainText ? Text.PlainText : Text.AutoText
+            anchors.left: parent.left
             anchors.right: parent.right
-            spacing: 12
-            DialogButton {
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            elide: Text.ElideRight
+            font.family: "Ubuntu"
+            font.styleName: "Bold"
+            font.weight: 600
+            font.pixelSize: 18
+            color: "#EBECED"
+
+            HoverHandler {
+                id: modalHeaderTextHoverHandler
+                cursorShape: dialogHeaderText.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+            MorvaneToolTip {
+                objectName: "dialogHeaderToolTip"
+                title: dialogHeaderText.text
+                visible: dialogHeaderText.truncated && modalHeaderTextHoverHandler.hovered
+            }
+        }
+
+        Text {
+            id: closeButton
+            objectName: "dialogCloseButton"
+            visible: dialog.isCloseButtonVisible
+            text: "\uf00d"
+            font.family: main.fontAwesome
+            font.pixelSize: 20 * main.resizeAspectRatio
+            color: "#EBECED"
+            width: 40
+            height: 40
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: parent.height / 4
+            anchors.verticalCenter: parent.verticalCenter
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    dialog.closeButtonClicked()
+                    dialog.close()
+                }
+            }
+        }
+
+        Rectangle {
+            width: dialog.width
+            height: 1
+            anchors.bottom: parent.bottom
+            color: "#242933"
+        }
+    }
+
+    component BlockLabel: Label {
+        id: block
+        textFormat: dialog.blockTextFormat
+        wrapMode: Text.WordWrap
+        color: "#EBECED"
+        linkColor: hoveredLink !== "" ? "#EC4046" : "#EBECED"
+        Layout.preferredWidth: columnDialogBody.width * 0.95
+        Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+        Layout.leftMargin: 12
+        onLinkActivated: (link) => dialog.openLink(link)
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.NoButton
+            cursorShape: block.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
+    }
+
+    contentItem: ColumnLayout {
+        id: columnDialogBody
+        width: dialog.availableWidth
+        spacing: 16
+
+        BlockLabel {
+            id: dialogBodyText
+            objectName: "dialogBodyText"
+            visible: dialog.bodyText !== ""
+            text: dialog.bodyText
+            font.pixelSize: 16
+            font.weight: 600
+            Layout.topMargin: 6
+            Layout.bottomMargin: dialogSubBodyText.visible ? 0 : 33
+        }
+        BlockLabel {
+            id: dialogMiddleText
+            objectName: "dialogMiddleText"
+            visible: dialog.middleText !== ""
+            text: dialog.middleText
+            font.pixelSize: 14
+            font.weight: 500
+            Layout.topMargin: 6
+        }
+        BlockLabel {
+            id: dialogSubBodyText
+            objectName: "dialogSubBodyText"
+            visible: dialog.subBodyText !== ""
+            text: dialog.subBodyText
+            font.pixelSize: 14
+            font.weight: 400
+            color: "#878D97"
+            Layout.topMargin: dialogBodyText.visible ? 0 : 4
+            Layout.bottomMargin: dialogBodyText.visible ? 31 : 13
+        }
+        Item {
+            objectName: "dialogSpacer"
+            visible: !footerRectangle.visible
+            Layout.fillWidth: true
+            Layout.preferredHeight: 4
+        }
+    }
+
+    footer: Rectangle {
+        id: footerRectangle
+        objectName: "footerRectangle"
+        property alias asyncChangeHandler: asyncReset
+        width: parent ? parent.width : dialog.width
+        visible: dialog.buttonLeftText !== "" || dialog.buttonRightText !== ""
+        height: visible ? 76 : 0
+        color: "#111317"
+        radius: 6
+
+        Rectangle {
+            width: dialog.width
+            height: 1
+            anchors.top: parent.top
+            color: "#242933"
+        }
+
+        RowLayout {
+            id: rowLayoutFooter
+            spacing: 16
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+
+            Button {
+                id: leftButton
                 objectName: "modalLeftButton"
-                visible: modal.buttonLeftText !== ""
-                text: modal.buttonLeftText
-                primary: modal.isLeftButtonFocused
-                onClicked: modal.leftButtonClicked()
+                visible: !dialog.footerBusy && dialog.buttonLeftText !== ""
+                focus: dialog.isLeftButtonFocused
+                Layout.alignment: Qt.AlignRight
+                leftPadding: 15
+                rightPadding: 15
+                topPadding: 10
+                bottomPadding: 10
+                text: dialog.buttonLeftText
+                palette.buttonText: "#EBECED"
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                contentItem: Text {
+                    text: leftButton.text
+                    font: leftButton.font
+                    color: leftButton.palette.buttonText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                background: Rectangle {
+                    objectName: "leftButtonBackground"
+                    radius: 4
+                    color: leftButtonHoverHandler.hovered ? "#191D24" : "transparent"
+                }
+                HoverHandler { id: leftButtonHoverHandler; cursorShape: Qt.PointingHandCursor }
+                onClicked: dialog.leftButtonClicked()
+                Keys.onEnterPressed: leftButton.clicked()
+                Keys.onTabPressed: rightButton.forceActiveFocus()
             }
-            DialogButton {
+
+            Button {
+                id: rightButton
                 objectName: "modalRightButton"
-                visible: modal.buttonRightText !== ""
-                text: modal.buttonRightText
-                primary: !modal.isLeftButtonFocused
-                onClicked: modal.rightButtonClicked()
+                visible: !dialog.footerBusy && dialog.buttonRightText !== ""
+                enabled: !dialog.isRightButtonLoading
+                focus: !dialog.isLeftButtonFocused
+                Layout.alignment: Qt.AlignCenter
+                leftPadding: 15
+                rightPadding: 15
+                topPadding: 10
+                bottomPadding: 10
+                text: dialog.buttonRightText
+                contentItem: RowLayout {
+                    spacing: 8
+                    Image {
+                        id: rightButtonLoadingIcon
+                        objectName: "rightButtonLoadingIcon"
+                        source: "../../assets/images/loading-white-circle.svg"
+                        sourceSize: Qt.size(16, 16)
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                        Layout.alignment: Qt.AlignVCenter
+                        smooth: true
+                        visible: dialog.isRightButtonLoading
+                        RotationAnimation on rotation {
+                            from: 0
+                            to: 360
+                            duration: 900
+                            loops: Animation.Infinite
+                            running: dialog.isRightButtonLoading
+                        }
+                    }
+                    Text {
+                        objectName: "rightButtonLabel"
+                        text: dialog.buttonRightText
+                        font.pixelSize: 16
+                        font.weight: Font.DemiBold
+                        color: dialog.isRightButtonLoading ? "#555C68" : "#EBECED"
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                    Text {
+                        objectName: "rightButtonIcon"
+                        visible: dialog.buttonRightIcon !== ""
+                        text: dialog.buttonRightIcon
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        color: "#EBECED"
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                }
+                background: Rectangle {
+                    objectName: "rightButtonBackground"
+                    radius: 4
+                    color: dialog.isRightButtonLoading ? "#242933"
+                                                       : rightButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
+                }
+                HoverHandler { id: rightButtonHoverHandler; cursorShape: Qt.PointingHandCursor }
+                onClicked: dialog.rightButtonClicked()
+                // A disabled button takes no key: Enter on a busy button does nothing.
+                Keys.onEnterPressed: if (rightButton.enabled) rightButton.clicked()
+                Keys.onTabPressed: leftButton.forceActiveFocus()
             }
+        }
+
+        AsyncChangeHandler {
+            id: asyncReset
+            anchors.centerIn: parent
+            controller: dialog.controller
+            propertyVar: ""
         }
     }
 }

@@ -1,40 +1,26 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import morvane
-import QtQuick.Controls
 
-// Asks before unsaved route changes are dropped; opens as soon as it exists.
-Popup {
-    id: confirmation
+// Asked before the user leaves route settings that were not applied. The window's dark
+// cover follows the dialog; callers close it and decide where to go.
+ModalComponent {
+    id: dialogConfirmation
+
+    signal leftButtonSetRouteClicked()
     signal rightButtonSetRoutesClicked()
-    signal leftButtonClicked()
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    width: 420
-    padding: 24
-    z: LayersManager.popupZ
-    background: Rectangle { color: "#16181D"; radius: 12; border.color: "#212630" }
+    headerText: qsTr("Unsaved Changes")
+    bodyText: qsTr("Settings were not saved. Do you really want to leave?")
+    buttonLeftText: qsTr("Cancel")
+    buttonRightText: qsTr("Yes, I want to leave")
 
-    Column {
-        spacing: 16
-        width: parent.width
-        Text { text: qsTr("Unsaved Changes"); color: "#F5F5F6"; font.pixelSize: 18; font.weight: Font.Bold }
-        Text {
-            width: parent.width
-            text: qsTr("Settings were not saved. Do you really want to leave?")
-            color: "#EBECED"; font.pixelSize: 14; wrapMode: Text.Wrap
-        }
-        Row {
-            spacing: 12
-            DialogButton { objectName: "confirmationCancel"; primary: false; text: qsTr("Cancel"); onClicked: confirmation.leftButtonClicked() }
-            DialogButton {
-                objectName: "confirmationLeave"
-                text: qsTr("Yes, I want to leave")
-                onClicked: confirmation.rightButtonSetRoutesClicked()
-            }
-        }
+    onLeftButtonClicked: leftButtonSetRouteClicked()
+    onRightButtonClicked: rightButtonSetRoutesClicked()
+    onOpenedChanged: {
+        main.overlay = opened
+        if (!main.blur)
+            main.isToastAutoHideVisible = false
     }
-
-    Component.onCompleted: open()
 }

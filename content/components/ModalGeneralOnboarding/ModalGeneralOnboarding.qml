@@ -1,57 +1,395 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import morvane
 
-// The first-run onboarding in its least form: a welcome in the wide display type and one
-// button that marks it done.
+// The first-run onboarding in place of the sign-in view: a welcome page with the language
+// choice, a page about the catalogue and the survey. It ends by switching its own loader
+// off, which brings up the sign-in view; "Login" marks the survey done, "Create account"
+// leaves the state alone so the onboarding shows again at the next start.
 Rectangle {
-    id: onboarding
-    color: "#0B0C0F"
-    radius: main.radiusWindow
+    id: root
+
+    readonly property string registrationPath:
+        "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson"
+    readonly property string language: AppController.applicationLanguage
+
+    anchors.fill: parent
+    clip: true
+    color: "transparent"
+
+    function saveSurveyData() {
+        AppController.generalOnboardingSurvey = JSON.stringify({
+            lowFPS: lowFPSButton.checked,
+            optimizeServerRoutes: optimizeServerRoutesButton.checked,
+            slowPerformance: slowPerformanceButton.checked,
+            highPing: highPingButton.checked,
+            lowestLatency: lowestLatencyButton.checked,
+            unstableConnection: unstableConnectionButton.checked
+        })
+    }
+
+    // The service's web site is configuration; without one the local service's origin
+    // stands in, as it does for every other service address.
+    function registrationUrl() {
+        var site = main.websiteUrl || ""
+        if (site === "") {
+            var api = AppController.getPortalApiUrl ? AppController.getPortalApiUrl() : ""
+            var match = /^(https?:\/\/[^\/?#]+)/.exec(api || "")
+            site = match ? match[1] : ""
+        }
+        return site.replace(/\/+$/, "") + registrationPath
+    }
+
+    function finishWithLogin() {
+        saveSurveyData()
+        // The window's OnboardingState.SurveyDone.
+        AppController.generalOnboardingState = 1
+        modalGeneralOnboarding.active = false
+    }
+
+    function finishWithCreateAccount() {
+        saveSurveyData()
+        AppController.generalOnboardingCreateAccountClicked = true
+        Scripts.openWebUrl(registrationUrl())
+        modalGeneralOnboarding.active = false
+    }
+
+    // Each page picture is drawn with the window's rounded corners.
+    component RoundedPage: Image {
+        id: page
+        layer.enabled: true
+        layer.effect: OpacityMask {
+            maskSource: Rectangle { width: page.width; height: page.height; radius: main.radiusWindow }
+        }
+    }
+
+    component OnboardingHeadline: Text {
+        color: "#EBECED"
+        font.weight: 200
+    }
+
+    component OnboardingActionButton: Button {
+        id: action
+        property string label
+        property string glyph
+        property bool filled
+        padding: 0
+        Layout.preferredWidth: actionText.width + actionIcon.width + 42 * resizeAspectRatio + 20 * resizeAspectRatio
+        Layout.fillHeight: true
+        background: Rectangle {
+            visible: action.filled
+            color: "#F52929"
+            border.color: "#313741"
+            radius: 4
+        }
+        contentItem: Item {
+            Row {
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.left: action.filled ? parent.left : undefined
+                anchors.leftMargin: action.filled ? 21 * resizeAspectRatio : 0
+                anchors.horizontalCenter: action.filled ? undefined : parent.horizontalCenter
+                spacing: 20 * resizeAspectRatio
+                Text {
+                    id: actionText
+                    objectName: action.objectName + "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: action.label
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 24 * resizeAspectRatio
+                    font.weight: 700
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Text {
+                    id: actionIcon
+                    objectName: action.objectName + "Icon"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: action.glyph
+                    color: "#EBECED"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 24 * resizeAspectRatio
+                    font.weight: 700
+                }
+            }
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    StackLayout {
+        id: onboardingStackLayout
+        objectName: "onboardingStackLayout"
+        anchors.fill: parent
+        clip: true
+        currentIndex: 0
+
+        RoundedPage {
+            id: firstPageRoot
+            objectName: "firstPageRoot"
+            source: "qrc:/qt/qml/morvane/content/assets/images/generalOnboarding/firstPage.png"
+
+            Morvane_ComboBox {
+                id: languageComboBox
+                objectName: "languageComboBox"
+                property bool initialized: false
+                x: 100 * resizeAspectRatio
+                y: 60 * resizeAspectRatio
+                width: 213
+                height: 48
+                iconText: "\uf1ab"
+                backgroundColor: "#0B0C0F"
+                model: LocationHelper.getLanguages()
+                textRole: "description"
+                valueRole: "acronym"
+                selectedId: AppController.applicationLanguage
+                Component.onCompleted: initialized = true
+                onSelectedIdChanged: {
+                    if (!initialized || selectedId === AppController.applicationLanguage)
+                        return
+                    if (!Scripts.applyLanguageChoice(selectedId))
+                        selectedId = Qt.binding(function () { return AppController.applicationLanguage })
+                }
+            }
+
+            ColumnLayout {
+                anchors.centerIn: parent
+                spacing: 0
+
+                Row {
+                    Layout.alignment: Qt.AlignCenter
+                    OnboardingHeadline { text: qsTr("YOUR "); font.family: "Organetto Light Ext"; font.pixelSize: 34 * resizeAspectRatio }
+                    OnboardingHeadline {
+                        objectName: "titleGameplay"
+                        visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
+                        text: qsTr("GAMEPLAY")
+                        font.family: "Organetto Bold Ext"
+                        font.pixelSize: 34 * resizeAspectRatio
+                    }
+                    OnboardingHeadline {
+                        objectName: "titleExperience"
+                        visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
+                        text: qsTr(" EXPERIENCE")
+                        font.family: "Organetto Light Ext"
+                        font.pixelSize: 34 * resizeAspectRatio
+                    }
+                }
+                OnboardingHeadline {
+                    objectName: "titleOptimized"
+                    Layout.alignment: Qt.AlignCenter
+                    text: qsTr("OPTIMIZED")
+                    font.family: "Organetto-RegularExt"
+                    font.weight: 400
+                    font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * resizeAspectRatio
+                }
+                Item { Layout.preferredHeight: 56 * resizeAspectRatio; Layout.fillWidth: true }
+                Text {
+                    Layout.alignment: Qt.AlignCenter
+                    text: qsTr("Our <b>AI-optimized technology</b> ensures a stable connection.")
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 24 * resizeAspectRatio
+                    font.weight: 400
+                }
+            }
+
+            Image {
+                x: 91 * resizeAspectRatio
+                y: parent.height - 83 * resizeAspectRatio - height
+                width: 158 * resizeAspectRatio
+                height: 36 * resizeAspectRatio
+                source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
+            }
+        }
+
+        RoundedPage {
+            id: secondPageRoot
+            objectName: "secondPageRoot"
+            clip: true
+            source: "qrc:/qt/qml/morvane/content/assets/images/generalOnboarding/secondPage.png"
+
+            ColumnLayout {
+                anchors.top: parent.top
+                anchors.topMargin: 165.75 * resizeAspectRatio
+                anchors.left: parent.left
+                anchors.leftMargin: 91 * resizeAspectRatio
+                spacing: 0
+
+                OnboardingHeadline {
+                    text: qsTr("IT'S TIME TO TAKE YOUR") + "\n" + qsTr("CONNECTION TO THE")
+                    font.family: "Organetto Light Ext"
+                    font.pixelSize: 36 * resizeAspectRatio
+                }
+                OnboardingHeadline {
+                    objectName: "titleNextLevel"
+                    visible: root.language !== "zh_CN" && root.language !== "zh_TW"
+                    text: qsTr("NEXT LEVEL!")
+                    font.family: "Organetto Bold Ext"
+                    font.pixelSize: 36 * resizeAspectRatio
+                }
+                Item { Layout.preferredHeight: 56 * resizeAspectRatio; Layout.fillWidth: true }
+                Text {
+                    text: qsTr("There are <b>more than 2000 titles</b> for you <br>to play online with <b>quality</b> and<br>connection <b>speed</b>.")
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 24 * resizeAspectRatio
+                    font.weight: 400
+                }
+            }
+        }
+
+        RoundedPage {
+            id: thirdPageRoot
+            objectName: "thirdPageRoot"
+            clip: true
+            source: "qrc:/qt/qml/morvane/content/assets/images/generalOnboarding/thirdPage.png"
+
+            Text {
+                objectName: "surveyQuestion"
+                anchors.top: parent.top
+                anchors.topMargin: 165.75 * resizeAspectRatio
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
+                color: "#EBECED"
+                horizontalAlignment: Text.AlignHCenter
+                font.family: "Organetto Light Ext"
+                font.pixelSize: 36 * resizeAspectRatio
+                font.weight: 400
+            }
+
+            GridLayout {
+                objectName: "surveyGrid"
+                columns: 3
+                width: 1024 * resizeAspectRatio
+                height: 176 * resizeAspectRatio
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 314.5 * resizeAspectRatio
+                rowSpacing: 32 * resizeAspectRatio
+                columnSpacing: 32 * resizeAspectRatio
+
+                ButtonPickupSelection {
+                    id: lowFPSButton
+                    objectName: "lowFPSButton"
+                    buttonText: qsTr("Low FPS, laggy gameplay")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: optimizeServerRoutesButton
+                    objectName: "optimizeServerRoutesButton"
+                    buttonText: qsTr("Can't optimize server routes")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: slowPerformanceButton
+                    objectName: "slowPerformanceButton"
+                    buttonText: qsTr("System slowing down performance")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: highPingButton
+                    objectName: "highPingButton"
+                    buttonText: qsTr("High ping, slow response")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: lowestLatencyButton
+                    objectName: "lowestLatencyButton"
+                    buttonText: qsTr("Hard to pick lowest latency server")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+                ButtonPickupSelection {
+                    id: unstableConnectionButton
+                    objectName: "unstableConnectionButton"
+                    buttonText: qsTr("Unstable connection or fluctuations")
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                }
+            }
+        }
+    }
+
+    RowLayout {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 83 * resizeAspectRatio
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 14
+
+        Repeater {
+            model: 3
+            Button {
+                objectName: "pageMark" + index
+                Layout.preferredWidth: 62 * resizeAspectRatio
+                Layout.preferredHeight: 4 * resizeAspectRatio
+                background: Rectangle {
+                    radius: 1
+                    color: onboardingStackLayout.currentIndex === index ? "#F52929" : "#EBECED"
+                }
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: onboardingStackLayout.currentIndex = index
+            }
+        }
+    }
+
+    RowLayout {
+        layoutDirection: Qt.RightToLeft
+        anchors.right: parent.right
+        anchors.rightMargin: 91 * resizeAspectRatio
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 83 * resizeAspectRatio
+        height: 66 * resizeAspectRatio
+        spacing: 24 * resizeAspectRatio
+
+        OnboardingActionButton {
+            id: nextPageButton
+            objectName: "nextPageButton"
+            label: onboardingStackLayout.currentIndex === 2 ? qsTr("Login") : qsTr("Next")
+            glyph: onboardingStackLayout.currentIndex === 2 ? "\uf090" : "\uf061"
+            filled: true
+            onClicked: {
+                if (onboardingStackLayout.currentIndex < 2)
+                    onboardingStackLayout.currentIndex = onboardingStackLayout.currentIndex + 1
+                else
+                    root.finishWithLogin()
+            }
+        }
+        OnboardingActionButton {
+            id: createAccountButton
+            objectName: "createAccountButton"
+            visible: onboardingStackLayout.currentIndex === 2
+            label: qsTr("Create account")
+            glyph: "\uf08e"
+            filled: false
+            onClicked: root.finishWithCreateAccount()
+        }
+    }
 
     MouseArea {
+        id: dragStrip
+        objectName: "onboardingDragStrip"
+        anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 70
-        DragHandler { onActiveChanged: if (active) main.startSystemMove() }
+        height: 70 * resizeAspectRatio
+        onPressed: forceActiveFocus()
+        onReleased: dragMainWindow.enabled = true
+        DragHandler {
+            id: dragMainWindow
+            onActiveChanged: if (active) main.startSystemMove()
+        }
     }
 
     WindowButtons {
+        id: actionButtons
         anchors.top: parent.top
         anchors.topMargin: 26 * resizeAspectRatio
         anchors.right: parent.right
         anchors.rightMargin: 15
-        z: LayersManager.appBorderZ
-    }
-
-    Column {
-        anchors.centerIn: parent
-        spacing: 22 * resizeAspectRatio
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            source: "../../assets/images/logo-morvane.png"
-            height: 32
-            fillMode: Image.PreserveAspectFit
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("WELCOME")
-            font.family: "Organetto"
-            font.pixelSize: 44 * resizeAspectRatio
-            font.weight: Font.Bold
-            color: "#F5F5F6"
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Lower ping and steadier connections for the games you play.")
-            font.pixelSize: 16 * resizeAspectRatio
-            color: "#C5C8CE"
-        }
-        DialogButton {
-            objectName: "onboardingContinue"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: qsTr("Continue")
-            onClicked: AppController.generalOnboardingState = 1
-        }
     }
 }

@@ -1,26 +1,272 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import morvane
 
-// The guided-tour welcome dialog in its least form.
-ModalComponent {
-    id: guidedTour
-    property bool isFinishVariant: false
-    property bool showAnimation: false
-    property string titleText
-    property string descriptionText
-    property string primaryButtonText
-    property string secondaryButtonText
-    property bool startTutorialOnSecondaryAction: false
+// The card that opens and closes the first-time tour. In the start variant "Start" swaps
+// the card's content for the quick set-up animation and starts the tour five seconds
+// later; otherwise both buttons report and close. Its owner destroys it on `closed`.
+Popup {
+    id: root
 
-    headerText: titleText
-    bodyText: descriptionText
-    buttonLeftText: primaryButtonText
-    buttonRightText: secondaryButtonText
-    onLeftButtonClicked: close()
-    onRightButtonClicked: {
-        close()
-        if (startTutorialOnSecondaryAction)
-            main.startTutorial()
+    property int minModalWidth: 360
+    property int maxModalWidth: 520
+    property int minModalHeight: 483
+    property int maxModalHeight: 530
+    property int horizontalMargin: 24
+    property int verticalMargin: 24
+    property bool showAnimation: false
+    property bool isFinishVariant: false
+    property string titleText: qsTr("Welcome to Morvane")
+    property string descriptionText: qsTr("Get the lowest ping and zero packet loss in under 60 seconds.") + "\n"
+                                     + qsTr("Pick your game and we handle the rest.")
+    property string primaryButtonText: qsTr("Explore on my own")
+    property string secondaryButtonText: qsTr("Start")
+    property string headerPrimaryText: qsTr("QUICK")
+    property string headerSecondaryText: qsTr("SETUP")
+    property bool startTutorialOnSecondaryAction: !isFinishVariant
+    // Injectable so tests need not wait the real five seconds.
+    property alias startDelayInterval: startDelay.interval
+
+    signal primaryAction()
+    signal secondaryAction()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.max(minModalWidth, Math.min(maxModalWidth, parent ? parent.width - 2 * horizontalMargin : maxModalWidth))
+    height: Math.max(Math.min(minModalHeight, parent ? parent.height - 2 * verticalMargin : maxModalHeight),
+                     Math.min(maxModalHeight, parent ? parent.height - 2 * verticalMargin : maxModalHeight))
+    modal: true
+    focus: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape
+    enter: null
+    exit: null
+
+    Overlay.modal: Rectangle { color: "#D90B0C0F" }
+
+    function startTour() {
+        if (startTutorialOnSecondaryAction) {
+            showAnimation = true
+            startDelay.start()
+        } else {
+            secondaryAction()
+            close()
+        }
     }
-    Component.onCompleted: open()
+
+    Timer {
+        id: startDelay
+        objectName: "startDelay"
+        interval: 5000
+        running: false
+        repeat: false
+        onTriggered: {
+            root.close()
+            main.startTutorial()
+        }
+    }
+
+    background: Rectangle {
+        radius: 16
+        clip: true
+        color: "#0E1116"
+    }
+
+    // Laid over the card's background, so the buttons take the clicks the popup lets through.
+    contentItem: Item {
+        Loader {
+            objectName: "contentLoader"
+            anchors.fill: parent
+            sourceComponent: root.showAnimation ? animationComponent : initialContent
+        }
+
+        Component {
+            id: animationComponent
+            Rectangle {
+                objectName: "quickSetupCard"
+                color: "#0E1116"
+                radius: 16
+                Item {
+                    anchors.fill: parent
+                    LoadStateQuickSetup { anchors.centerIn: parent; width: 260; height: 120 }
+                }
+            }
+        }
+
+        Component {
+            id: initialContent
+            Image {
+                id: imgBg
+                source: "qrc:/qt/qml/morvane/content/assets/images/guidedTour/bg-guided-modal.png"
+                fillMode: Image.PreserveAspectCrop
+                layer.enabled: true
+                layer.effect: OpacityMask {
+                    maskSource: Rectangle { width: imgBg.width; height: imgBg.height; radius: 16 }
+                }
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 0
+
+                    Item {
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: root.height * 0.55
+                        Column {
+                            anchors.left: parent.left
+                            anchors.leftMargin: 24
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 14
+                            spacing: 4
+                            Text {
+                                text: root.headerPrimaryText
+                                color: "#C7CDD6"
+                                font.family: "Organetto Light Ext"
+                                font.pixelSize: 32
+                                font.weight: 200
+                            }
+                            Text {
+                                text: root.headerSecondaryText
+                                color: "#FFFFFF"
+                                font.family: "Organetto Bold Ext"
+                                font.pixelSize: 32
+                                font.weight: 200
+                            }
+                        }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        height: 2
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+                            GradientStop { position: 0.0; color: "#FB2C36" }
+                            GradientStop { position: 0.6; color: "#FB2C36" }
+                            GradientStop { position: 1.0; color: "#000000" }
+                        }
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        color: "#13161C"
+                        ColumnLayout {
+                            anchors.fill: parent
+                            anchors.margins: 28
+                            spacing: 16
+                            Row {
+                                spacing: 10
+                                Rectangle {
+                                    width: 4
+                                    height: 18
+                                    radius: 2
+                                    color: "#FF3B30"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                                Text {
+                                    objectName: "tourTitle"
+                                    text: root.titleText
+                                    color: "#FFFFFF"
+                                    wrapMode: Text.WordWrap
+                                    font.pixelSize: 18
+                                    font.weight: Font.DemiBold
+                                }
+                            }
+                            Text {
+                                objectName: "tourDescription"
+                                Layout.leftMargin: 18
+                                Layout.fillWidth: true
+                                text: root.descriptionText
+                                color: "#8B919D"
+                                wrapMode: Text.WordWrap
+                                font.pixelSize: 16
+                            }
+                            Item { Layout.fillHeight: true }
+                            Rectangle {
+                                Layout.fillWidth: true
+                                height: 1
+                                gradient: Gradient {
+                                    orientation: Gradient.Horizontal
+                                    GradientStop { position: 0.0; color: "#0FFFFFFF" }
+                                    GradientStop { position: 0.5; color: "#0AFFFFFF" }
+                                    GradientStop { position: 1.0; color: "#00000000" }
+                                }
+                            }
+                            RowLayout {
+                                Layout.fillWidth: true
+                                spacing: 16
+                                Button {
+                                    id: exploreButton
+                                    objectName: "exploreButton"
+                                    implicitHeight: 44
+                                    implicitWidth: exploreText.implicitWidth + 28
+                                    background: Rectangle {
+                                        radius: 4
+                                        border.width: 1
+                                        border.color: "#39424E"
+                                        color: exploreButton.enabled && hhExplore.hovered ? "#242933" : "transparent"
+                                    }
+                                    contentItem: Text {
+                                        id: exploreText
+                                        text: root.primaryButtonText
+                                        color: "#EBECED"
+                                        wrapMode: Text.WordWrap
+                                        font.family: "Ubuntu"
+                                        font.pixelSize: 14
+                                        font.weight: 600
+                                        horizontalAlignment: Text.AlignHCenter
+                                        verticalAlignment: Text.AlignVCenter
+                                    }
+                                    HoverHandler { id: hhExplore; cursorShape: Qt.PointingHandCursor }
+                                    onClicked: {
+                                        root.primaryAction()
+                                        root.close()
+                                    }
+                                }
+                                Item { Layout.fillWidth: true }
+                                Button {
+                                    id: startButton
+                                    objectName: "startButton"
+                                    implicitHeight: 44
+                                    implicitWidth: startRow.implicitWidth + 38
+                                    background: Rectangle {
+                                        radius: 4
+                                        height: 44
+                                        color: !startButton.enabled ? "#242933" : hhStart.hovered ? "#EC4046" : "#F52929"
+                                        opacity: startButton.pressed ? 0.7 : 1
+                                    }
+                                    contentItem: Item {
+                                        Row {
+                                            id: startRow
+                                            anchors.centerIn: parent
+                                            spacing: 8
+                                            Text {
+                                                text: root.secondaryButtonText
+                                                color: "#EBECED"
+                                                wrapMode: Text.WordWrap
+                                                font.family: "Ubuntu"
+                                                font.pixelSize: 14
+                                                font.weight: 600
+                                            }
+                                            Text {
+                                                objectName: "startRocket"
+                                                visible: root.startTutorialOnSecondaryAction
+                                                text: "\ue027"
+                                                color: "#EBECED"
+                                                font.family: main.fontAwesome
+                                                font.pixelSize: 16
+                                                anchors.verticalCenter: parent.verticalCenter
+                                            }
+                                        }
+                                    }
+                                    HoverHandler { id: hhStart; cursorShape: Qt.PointingHandCursor }
+                                    onClicked: root.startTour()
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

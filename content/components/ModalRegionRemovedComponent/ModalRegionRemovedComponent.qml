@@ -1,22 +1,186 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import morvane
 
-// The server-unavailable notice in its least form: the game, its server and two choices.
-ModalComponent {
-    id: notice
-    property string appName
-    property string category
-    property string server
-    property string countryCode
-    property int appId: 0
-    signal doItLaterClicked()
-    signal changeServerClicked()
+// Tells the user that the server chosen for one game can no longer be used and offers its
+// region selection. Only its two actions close it; names from the service show as plain text.
+Dialog {
+    id: dialog
 
-    headerText: qsTr("Your connection to %1 has been paused").arg(appName)
-    bodyText: qsTr("The server '%1' is currently unavailable. Change the server to keep your connection optimized.").arg(server)
-    plainText: true
-    buttonLeftText: qsTr("Do it later")
-    buttonRightText: qsTr("Change server")
-    onLeftButtonClicked: doItLaterClicked()
-    onRightButtonClicked: changeServerClicked()
+    property string appName: ""
+    property string category: ""
+    property int appId: 0
+    property string server: ""
+    property string countryCode: ""
+    // For the owner's handler; both actions close the notice directly.
+    signal buttonClose()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    implicitWidth: 500
+    implicitHeight: 278
+    closePolicy: Popup.NoAutoClose
+    background: Rectangle { color: "#111317"; radius: 8 }
+
+    function doItLater() {
+        main.isAnyServerUnavailable = false
+        close()
+    }
+    function changeServer() {
+        GamePageController.appId = appId
+        pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
+                             { appId: appId, gameName: appName, category: category })
+        close()
+    }
+
+    header: Item {
+        width: dialog.width
+        height: 56
+        Label {
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Server unavailable at the moment")
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 18
+            font.weight: 700
+            font.bold: true
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#242933" }
+    }
+
+    contentItem: Item {
+        width: parent ? parent.width : 0
+        height: 500
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 24
+            Label {
+                Layout.fillWidth: true
+                Layout.preferredHeight: implicitHeight
+                text: qsTr("Select a different one to keep your connection running.")
+                color: "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 16
+                font.weight: 900
+                font.bold: true
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.preferredHeight: 56
+                color: "transparent"
+                border.width: 1
+                border.color: "#242933"
+                radius: 4
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.margins: 16
+                    spacing: 8
+                    Loader {
+                        objectName: "gameIconCell"
+                        visible: dialog.appId !== 0
+                        active: visible
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        sourceComponent: AppIcon {
+                            width: 24
+                            height: 24
+                            iconSource: "image://appicon/" + dialog.appId
+                        }
+                    }
+                    Label {
+                        objectName: "gameName"
+                        Layout.preferredWidth: implicitWidth
+                        text: dialog.appName
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        font.weight: 500
+                    }
+                    Loader {
+                        objectName: "flagCell"
+                        visible: dialog.countryCode !== ""
+                        active: visible
+                        Layout.preferredWidth: 24
+                        Layout.preferredHeight: 24
+                        Layout.leftMargin: 8
+                        sourceComponent: AppIcon {
+                            width: 24
+                            height: 24
+                            iconSource: "qrc:/qt/qml/morvane/content/assets/images/flags/" + dialog.countryCode + ".png"
+                        }
+                    }
+                    Label {
+                        objectName: "serverName"
+                        Layout.fillWidth: true
+                        text: dialog.server
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 14
+                        font.weight: 500
+                    }
+                }
+            }
+        }
+    }
+
+    component FooterButton: Rectangle {
+        id: button
+        property alias label: buttonLabel
+        signal clicked()
+        Layout.fillHeight: true
+        implicitWidth: buttonLabel.implicitWidth + 28
+        Layout.preferredWidth: implicitWidth
+        Label {
+            id: buttonLabel
+            anchors.centerIn: parent
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 16
+            font.weight: 500
+        }
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: button.clicked()
+        }
+    }
+
+    footer: Item {
+        id: footerRectangle
+        width: parent ? parent.width : dialog.width
+        height: 76
+        Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: "#242933" }
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            anchors.topMargin: 16
+            anchors.bottomMargin: 16
+            spacing: 16
+            Item { Layout.fillWidth: true }
+            FooterButton {
+                objectName: "doItLaterButton"
+                color: "transparent"
+                label.text: qsTr("Do it later")
+                onClicked: dialog.doItLater()
+            }
+            FooterButton {
+                objectName: "changeServerButton"
+                color: "#F52929"
+                radius: 4
+                label.text: qsTr("Change server")
+                onClicked: dialog.changeServer()
+            }
+        }
+    }
 }

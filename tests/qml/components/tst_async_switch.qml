@@ -80,7 +80,7 @@ TestMain {
             compare(t.log.changes.length, 0)
             keyClick(Qt.Key_Escape)
             verify(dialog.visible, "escape does not close it")
-            mouseClick(findChild(dialog.contentItem, data.button))
+            mouseClick(findChild(dialog, data.button))
             tryCompare(dialog, "visible", false)
             tryCompare(main, "overlay", false)
             compare(t.log.changes.length, data.changes)

@@ -10,6 +10,17 @@ FakeRecorder {
     property bool debugBannersResult: false
     property bool shortcutsEnabled: false
     property int generalOnboardingState: 1
+    property bool generalOnboardingCreateAccountClicked: false
+    property string generalOnboardingSurvey: ""
+    // Locales whose catalogue "fails to load": a write of one leaves the language as it was.
+    property var unloadableLanguages: []
+    property string languageInUse: "en_US"
+    onApplicationLanguageChanged: {
+        if (unloadableLanguages.indexOf(applicationLanguage) >= 0)
+            applicationLanguage = languageInUse
+        else
+            languageInUse = applicationLanguage
+    }
     property bool dontShowCsat: false
     property bool proxyRunning: false
     property bool winDivertRunning: false

@@ -22,4 +22,6 @@ FakeRecorder {
     function logout(flush) { record("logout", arguments) }
     function isDevMode() { return false }
     function onCloseRequested() { record("onCloseRequested", arguments) }
+    function stopOAuth2Flow() { record("stopOAuth2Flow", arguments) }
+    function stopRecaptcha() { record("stopRecaptcha", arguments) }
 }

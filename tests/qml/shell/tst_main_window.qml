@@ -320,7 +320,7 @@ Item {
             compare(notice.appName, "First")
             verify(win.isAnyServerUnavailable)
             compare(win.serversUnavailable.length, 1)
-            notice.item.doItLaterClicked()
+            notice.item.doItLater()
             tryCompare(notice, "active", false)
             verify(!win.isAnyServerUnavailable)
         }

@@ -81,7 +81,7 @@ TestMain {
             compare(names(), ["Login", "GamePage"])
             verify(loader.dialogConfirmation.active)
             var dialog = loader.dialogConfirmation.item
-            mouseClick(findChild(dialog.contentItem, "confirmationLeave"))
+            mouseClick(findChild(dialog, "modalRightButton"))
             compare(names(), ["Login", "GamePage", "Help"])
             compare(loader.pageStack[2].data, null, "the first call's data is not kept")
             verify(!harness.resetRouteSettings)

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The frame of the dialogs that wait for a step in the web browser: a dotted spinner, a
+// title, a hint and "Cancel". Only "Cancel" closes it from inside, after `cancelled` has
+// stopped the browser flow; Escape and presses outside are ignored.
+Dialog {
+    id: waitDialog
+
+    property string titleText
+    property string hintText
+    signal cancelled()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 511
+    height: 248
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    background: Rectangle { color: "#111317"; radius: 6 }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: 8
+
+        Item {
+            id: spinner
+            objectName: "spinner"
+            property int step: 0
+            property int totalSteps: 9
+            property real angleStep: 360 / totalSteps
+            Layout.preferredWidth: 48
+            Layout.preferredHeight: 48
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 10
+            Layout.bottomMargin: 20
+
+            Timer {
+                id: spinTimer
+                objectName: "spinTimer"
+                interval: 100
+                repeat: true
+                running: spinner.visible
+                onTriggered: {
+                    spinner.step = (spinner.step + 1) % spinner.totalSteps
+                    spinnerImage.rotation = spinner.step * spinner.angleStep
+                }
+            }
+            Image {
+                id: spinnerImage
+                objectName: "spinnerImage"
+                width: 48
+                height: 48
+                anchors.centerIn: parent
+                transformOrigin: Item.Center
+                smooth: true
+                source: "qrc:/qt/qml/morvane/content/assets/images/spinner-dots.png"
+            }
+        }
+
+        Label {
+            objectName: "waitTitle"
+            text: waitDialog.titleText
+            color: "#EBECED"
+            font.pixelSize: 18
+            font.weight: 600
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Label {
+            objectName: "waitHint"
+            text: waitDialog.hintText
+            color: "#878D97"
+            font.pixelSize: 16
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+        }
+        RowLayout {
+            width: parent.width
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 16
+            Label {
+                objectName: "didNotOpen"
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Didn\u2019t open?")
+                color: "#878D97"
+            }
+            Label {
+                id: labelCancel
+                objectName: "labelCancel"
+                text: qsTr("Cancel")
+                color: mouseAreaCancel.containsMouse ? "#EC4046" : "#EBECED"
+                font.family: "Ubuntu"
+                font.pixelSize: 12
+                font.weight: 600
+                font.underline: true
+                MouseArea {
+                    id: mouseAreaCancel
+                    objectName: "mouseAreaCancel"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: {
+                        waitDialog.cancelled()
+                        waitDialog.close()
+                    }
+                }
+            }
+        }
+    }
+}

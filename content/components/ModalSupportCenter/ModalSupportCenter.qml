@@ -1,0 +1,237 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// Shown after a sign-in error: the service's raw failure text, a button that copies all of
+// it, and the support channels. The failure text is shown as plain text, never as markup.
+Dialog {
+    id: supportCenter
+
+    property string errorDetailsText: ""
+    // The channels are configuration; they follow the service's web site by default.
+    property string siteAddress: main.websiteUrl || ""
+    property string chatAddress: siteAddress !== "" ? siteAddress.replace(/\/+$/, "") + "/discord" : ""
+    property string emailAddress: {
+        var host = /^https?:\/\/([^\/:?#]+)/.exec(siteAddress)
+        return host ? "support@" + host[1].replace(/^www\./, "") : ""
+    }
+
+    function linkTo(address) {
+        var escaped = Scripts.escapeHtml(address)
+        return "<a style=\"color:#878D97\" href=\"" + escaped + "\">" + escaped + "</a>"
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    implicitWidth: 760
+    height: 440
+    closePolicy: Popup.CloseOnEscape
+    padding: 0
+    Overlay.modal: Rectangle { color: "#99000000"; radius: 20 }
+    background: Rectangle { color: "#111317"; radius: 6 }
+
+    component ChannelLabel: Label {
+        color: "#878D97"
+        font.pixelSize: 16
+    }
+
+    component FlatButton: Button {
+        id: flat
+        Layout.preferredHeight: 44
+        leftPadding: 14
+        rightPadding: 14
+        background: Rectangle { radius: 6; color: flat.hovered ? "#191D24" : "transparent" }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+
+        Label {
+            Layout.fillWidth: true
+            Layout.margins: 14
+            Layout.leftMargin: 24
+            text: qsTr("You can copy error message below and contact our support team")
+            wrapMode: Text.WordWrap
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 18
+            font.weight: 600
+        }
+        Rectangle { Layout.fillWidth: true; height: 1; color: "#242933" }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 142
+            Layout.leftMargin: 18
+            Layout.rightMargin: 18
+            color: "#242933"
+            radius: 10
+
+            RowLayout {
+                id: errorRow
+                anchors.fill: parent
+                anchors.topMargin: 2
+
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.margins: 16
+                    spacing: 10
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Error message:")
+                        color: "#EBECED"
+                        font.pixelSize: 16
+                        font.weight: 600
+                    }
+                    TextEdit {
+                        id: hiddenCopy
+                        objectName: "hiddenCopy"
+                        visible: false
+                        text: supportCenter.errorDetailsText
+                        textFormat: TextEdit.PlainText
+                        Layout.preferredWidth: 0
+                        Layout.preferredHeight: 0
+                    }
+                    Text {
+                        id: errorText
+                        objectName: "errorText"
+                        Layout.preferredWidth: 250
+                        text: supportCenter.errorDetailsText
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 3
+                        elide: Text.ElideRight
+                        color: "#878D97"
+                        font.pixelSize: 14
+                        HoverHandler {
+                            id: errorTextHover
+                            cursorShape: hovered ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                        MorvaneToolTip {
+                            objectName: "errorToolTip"
+                            title: supportCenter.errorDetailsText
+                            titleFormat: Text.PlainText
+                            visible: errorTextHover.hovered && errorText.truncated
+                        }
+                    }
+                }
+
+                FlatButton {
+                    id: copyButton
+                    objectName: "copyButton"
+                    Layout.leftMargin: 24
+                    Layout.rightMargin: 28
+                    Layout.alignment: Qt.AlignRight
+                    contentItem: Row {
+                        spacing: 8
+                        Text {
+                            text: "\uf0c5"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 18
+                            color: "#EBECED"
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            id: copyButtonText
+                            text: qsTr("Copy")
+                            color: "#EBECED"
+                            font.family: "Ubuntu"
+                            font.pixelSize: 16
+                            font.weight: 600
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            opacity: copyButton.enabled ? 1 : 0.4
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                    onClicked: {
+                        hiddenCopy.forceActiveFocus()
+                        hiddenCopy.selectAll()
+                        hiddenCopy.copy()
+                    }
+                }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 94
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            spacing: 8
+            Label {
+                text: qsTr("Our support channels")
+                color: "#EBECED"
+                font.pixelSize: 16
+                font.weight: 600
+            }
+            ColumnLayout {
+                spacing: 0
+                Text {
+                    id: linkChat
+                    objectName: "linkChat"
+                    Layout.fillWidth: true
+                    textFormat: Text.RichText
+                    text: qsTr("Discord") + " : " + supportCenter.linkTo(supportCenter.chatAddress)
+                    color: "#878D97"
+                    font.pixelSize: 16
+                    wrapMode: Text.WrapAnywhere
+                    onLinkActivated: (link) => Scripts.openWebUrl(link)
+                    HoverHandler {
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: linkChat.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+                ChannelLabel {
+                    id: linkSite
+                    objectName: "linkSite"
+                    textFormat: Text.RichText
+                    text: qsTr("Site") + " : " + supportCenter.linkTo(supportCenter.siteAddress)
+                    onLinkActivated: (link) => Scripts.openWebUrl(link)
+                    HoverHandler {
+                        acceptedButtons: Qt.NoButton
+                        cursorShape: linkSite.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                    }
+                }
+                ChannelLabel {
+                    id: linkEmail
+                    objectName: "linkEmail"
+                    textFormat: Text.PlainText
+                    text: qsTr("Email") + " : " + supportCenter.emailAddress
+                }
+            }
+        }
+
+        Rectangle { Layout.fillWidth: true; Layout.topMargin: 20; height: 1; color: "#242933" }
+
+        RowLayout {
+            id: footer
+            Layout.fillWidth: true
+            Layout.preferredHeight: 76
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Item { Layout.fillWidth: true }
+            FlatButton {
+                id: closeButton
+                objectName: "closeButton"
+                Layout.leftMargin: 24
+                Layout.alignment: Qt.AlignVCenter
+                contentItem: Text {
+                    text: qsTr("Ok, close")
+                    color: "#EBECED"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 16
+                    font.weight: 600
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    opacity: closeButton.enabled ? 1 : 0.4
+                }
+                onClicked: supportCenter.close()
+            }
+        }
+    }
+}
