@@ -85,7 +85,7 @@ Rectangle {
                 Layout.bottomMargin: 12
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
-                ElidedHint { objectName: "interfaceNameTextMouseArea"; target: interfaceNameText }
+                ElidedHint { id: interfaceNameTextMouseArea; objectName: "interfaceNameTextMouseArea"; target: interfaceNameText }
             }
 
             Text {
@@ -99,7 +99,7 @@ Rectangle {
                 Layout.fillWidth: true
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
-                ElidedHint { objectName: "deviceTextMouseArea"; target: deviceText }
+                ElidedHint { id: deviceTextMouseArea; objectName: "deviceTextMouseArea"; target: deviceText }
             }
 
             RowLayout {
@@ -116,7 +116,7 @@ Rectangle {
                     Layout.fillWidth: true
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
-                    ElidedHint { objectName: "providerTextMouseArea"; target: providerText }
+                    ElidedHint { id: providerTextMouseArea; objectName: "providerTextMouseArea"; target: providerText }
                 }
             }
 
@@ -132,7 +132,7 @@ Rectangle {
                     value: root.interfaceData.publicIPv4
                     Layout.fillWidth: true
                     elide: Text.ElideRight
-                    ElidedHint { objectName: "publicIPMouseArea"; target: publicIpText }
+                    ElidedHint { id: publicIPMouseArea; objectName: "publicIPMouseArea"; target: publicIpText }
                 }
             }
 
