@@ -44,7 +44,7 @@ TestMain {
         }
         function page(props) {
             var parentItem = createTemporaryObject(holder, main)
-            var component = Qt.createComponent("qrc:/qt/qml/morvane/content/views/GamePage/Diagram/DiagramPage.qml")
+            var component = Qt.createComponent("qrc:/qt/qml/morvane/content/views/GamePage/DiagramPage.qml")
             compare(component.status, Component.Ready, component.errorString())
             var item = component.createObject(parentItem, props || { width: 1200 })
             verify(item)

@@ -110,7 +110,7 @@ TestMain {
             main.resizeAspectRatioDiagram = data.diagram
             state(data.state)
             var back = createTemporaryObject(surface, main)
-            var component = Qt.createComponent("qrc:/qt/qml/morvane/content/views/GamePage/Diagram/DiagramPage.qml")
+            var component = Qt.createComponent("qrc:/qt/qml/morvane/content/views/GamePage/DiagramPage.qml")
             var page = component.createObject(back, { x: 20, y: 20, width: 1100 * data.scale, gameIcon: "" })
             verify(page)
             save(back, data.tag)
