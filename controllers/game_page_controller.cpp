@@ -41,6 +41,10 @@ GamePageController::GamePageController(QObject* parent) : QObject(parent), sessi
             app->set_proxify_launcher(proxifyLauncher_);
         }
     });
+    connect(this, &GamePageController::selectedGameServerIndexChanged, this,
+            &GamePageController::applyOverwatchSettings);
+    connect(this, &GamePageController::useSpecificGameServerChanged, this,
+            &GamePageController::applyOverwatchSettings);
     connect(this, &GamePageController::networkInterfaceListIndexChanged, this,
             [this] { onRouteSettingsChanged(false); });
 

@@ -27,6 +27,7 @@
 #include "model/server_records.h"
 
 struct CommunityServer;
+class Overwatch;
 
 // The game page: one application with its route choice (automatic world-wide,
 // by continent or by region, a fixed final server or a community server), its
@@ -289,6 +290,9 @@ private:
     void onNetworkMapReady();
     void onNetworkMapCompleted();
     void refreshSessionTime();
+    // The destination servers of a game that can pin one, and the pin itself.
+    void loadGameServers(Overwatch& game);
+    void applyOverwatchSettings();
     void refreshDiagramVisible();
     void refreshEnableApplyRoutes();
     void refreshShowEmptyState();

@@ -12,6 +12,8 @@
 #include "model/community_server.h"
 #include "model/continents.h"
 #include "model/network_map.h"
+#include "model/overwatch.h"
+#include "model/proxy_rule.h"
 #include "models/time_texts.h"
 
 namespace {
@@ -86,8 +88,12 @@ void GamePageController::setAppId(int id) {
     emit preferLocalRoutesChanged(preferLocalRoutes_);
     proxifyLauncher_ = app->proxify_launcher();
     emit proxifyLauncherChanged(proxifyLauncher_);
-    gameServers_.clear();
-    emit gameServersChanged(gameServers_);
+    if (auto* game = dynamic_cast<Overwatch*>(app)) {
+        loadGameServers(*game);
+    } else {
+        gameServers_.clear();
+        emit gameServersChanged(gameServers_);
+    }
     assign(lastEstimatedPing_, 0, &GamePageController::lastEstimatedPingChanged);
 
     assign(ipv6RoutesAvailable_, ipv6Reachable_, &GamePageController::ipv6RoutesAvailableChanged);
@@ -184,6 +190,44 @@ void GamePageController::refreshSessionTime() {
     const auto seconds = app ? app->session_duration() : 0;
     assign(appSessionTime_, seconds != 0 ? formatSessionTime(seconds) : QString(),
            &GamePageController::appSessionTimeChanged);
+}
+
+void GamePageController::loadGameServers(Overwatch& game) {
+    gameServers_.clear();
+    const QString current = game.specific_ds_alias();
+    int selected = 0;
+    if (const auto& rules = game.rules()) {
+        for (const auto& rule : *rules) {
+            if (!rule || rule->kind != ProxyRule::Kind::ForceRegion) {
+                continue;
+            }
+            const QString alias = rule->alias ? QString::fromStdString(*rule->alias) : QString();
+            const QString name = rule->name ? QString::fromStdString(*rule->name) : QString();
+            gameServers_.append(QStringLiteral("%1 (%2)").arg(alias.toUpper(), name));
+            if (alias == current) {
+                selected = static_cast<int>(gameServers_.size()) - 1;
+            }
+        }
+    }
+    emit gameServersChanged(gameServers_);
+    // Both values first: each signal applies the pin, and neither may see the other game's half.
+    selectedGameServerIndex_ = selected;
+    useSpecificGameServer_ = game.use_specific_ds();
+    emit selectedGameServerIndexChanged(selectedGameServerIndex_);
+    emit useSpecificGameServerChanged(useSpecificGameServer_);
+}
+
+void GamePageController::applyOverwatchSettings() {
+    auto* game = dynamic_cast<Overwatch*>(shown());
+    if (!game) {
+        return;
+    }
+    logDebug("Apply overwatch settings");
+    if (useSpecificGameServer_ && selectedGameServerIndex_ >= 0 &&
+        game->set_specific_ds(static_cast<std::uint64_t>(selectedGameServerIndex_))) {
+        return;
+    }
+    game->clear_specific_ds();
 }
 
 void GamePageController::refreshDiagramVisible() {

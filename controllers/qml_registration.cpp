@@ -23,10 +23,10 @@ void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GamesPingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GameRequestController>("morvane", 1);
-    qRegisterMetaType<FsSelectionController*>();
-}
     qmlRegisterTypesAndRevisions<FpsBoostController>("morvane", 1);
     qmlRegisterTypesAndRevisions<MultiInternetController>("morvane", 1);
+    qRegisterMetaType<FsSelectionController*>();
+}
 
 void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<AppController>("morvane", 1);

@@ -2,6 +2,9 @@
 
 #include <mutex>
 
+#include "core/log.h"
+#include "model/proxy_rule.h"
+
 Overwatch::Overwatch(AppInfo info, std::shared_ptr<Datacenters> datacenters, std::optional<AppRules> rules,
                      QObject* parent)
     : App(info, std::move(datacenters), std::move(rules), parent) {
@@ -25,12 +28,52 @@ bool Overwatch::is_excluded_server(const boost::asio::ip::address& address) cons
     return excluded_servers_.lookup(address);
 }
 
+bool Overwatch::set_specific_ds(std::uint64_t index) {
+    // Built outside the lock so the packet thread never waits for the walk.
+    IpPrefixSet excluded;
+    QString alias;
+    std::uint64_t position = 0;
+    if (const auto& all = rules()) {
+        for (const auto& rule : *all) {
+            if (!rule || rule->kind != ProxyRule::Kind::ForceRegion) {
+                continue;
+            }
+            if (position++ != index) {
+                if (rule->remote_ip) {
+                    excluded.copyFrom(*rule->remote_ip);
+                }
+                continue;
+            }
+            const QString own = rule->alias ? QString::fromStdString(*rule->alias) : QString();
+            if (own.isEmpty() && specific_ds_alias().isEmpty()) {
+                return true;
+            }
+            alias = own;
+        }
+    }
+    if (alias.isEmpty()) {
+        logError(boost::format("No destination server at index %1% for application %2%") % index % id());
+        return false;
+    }
+    replace_excluded_servers(excluded);
+    {
+        std::unique_lock lock(alias_lock_);
+        specific_ds_alias_ = alias;
+    }
+    set_property(SpecificDsAliasProperty, alias, true);
+    use_specific_ds_.store(true);
+    set_property(UseSpecificDsProperty, true, true);
+    return true;
+}
+
+void Overwatch::replace_excluded_servers(IpPrefixSet& servers) {
+    std::unique_lock lock(excluded_lock_);
+    excluded_servers_.swap(servers);
+}
+
 void Overwatch::clear_specific_ds() {
     IpPrefixSet empty;  // built outside the lock, swapped in under it
-    {
-        std::unique_lock lock(excluded_lock_);
-        excluded_servers_.swap(empty);
-    }
+    replace_excluded_servers(empty);
     use_specific_ds_.store(false);
     set_property(UseSpecificDsProperty, false, true);
 }

@@ -26,8 +26,14 @@ public:
     QString specific_ds_alias() const;
     // True when the address belongs to an excluded destination server.
     bool is_excluded_server(const boost::asio::ip::address& address) const;
+    // Pins the index-th destination server (ForceRegion rule, in rule order) and excludes the
+    // others (stored). False, with nothing changed, when there is no such server with an alias.
+    // A server without an alias while none is stored is accepted and changes nothing.
+    bool set_specific_ds(std::uint64_t index);
     // Stops using a chosen destination server: nothing is excluded any more (stored).
     void clear_specific_ds();
+    // Takes the given set as the excluded servers in one exchange; the old set leaves with the argument.
+    void replace_excluded_servers(IpPrefixSet& servers);
 
 protected:
     // Takes the stored values of the two properties back.

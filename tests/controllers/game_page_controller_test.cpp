@@ -6,6 +6,7 @@
 #include "latency/ping_task.h"
 #include "latency/user_ping_report.h"
 #include "model/app.h"
+#include "model/overwatch.h"
 #include "models/time_texts.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/controllers/route_world.h"
@@ -349,6 +350,68 @@ private slots:
         page.setOverlayEnabled(true);
         QCOMPARE(overlay.count(), 0);
         QVERIFY(!world.apps.app(40)->enable_overlay());
+    }
+
+    // A voice-chat game lists its destination servers and pins the one chosen; other games list none.
+    void voiceChatServerPin() {
+        World world;
+        const QString servers = QStringLiteral(
+            "forceregion udp { alias: eu; name: Europe; remote_ip: 10.1.0.0/16; }\n"
+            "proxify udp { remote_port: 3478; }\n"
+            "forceregion udp { alias: na; name: America; remote_ip: 10.2.0.0/16; }\n"
+            "forceregion udp { alias: as; name: Asia; remote_ip: 10.3.0.0/16; }\n");
+        world.game(33, "Voice").rules = servers;
+        world.game(790, "Voice two").rules = servers;
+        world.apps.load();
+        world.host.registry = world.apps.registry.get();
+        auto* voice = dynamic_cast<Overwatch*>(world.apps.app(33));
+        auto* voiceTwo = dynamic_cast<Overwatch*>(world.apps.app(790));
+        QVERIFY(voice && voiceTwo);
+        const auto excluded = [](const Overwatch* game, const char* address) {
+            return game->is_excluded_server(boost::asio::ip::make_address(address));
+        };
+
+        GamePageController page;
+        QSignalSpy listed(&page, &GamePageController::gameServersChanged);
+        show(page, world, 33);
+        QCOMPARE(listed.count(), 1);
+        // The rule texts are kept in lower case.
+        QCOMPARE(page.gameServers(), QStringList({"EU (europe)", "NA (america)", "AS (asia)"}));
+        QCOMPARE(page.selectedGameServerIndex(), 0);
+        QVERIFY(!page.useSpecificGameServer());
+
+        page.setUseSpecificGameServer(true);
+        QVERIFY(voice->use_specific_ds());
+        QCOMPARE(voice->specific_ds_alias(), QStringLiteral("eu"));
+        page.setSelectedGameServerIndex(2);
+        QCOMPARE(voice->specific_ds_alias(), QStringLiteral("as"));
+        QVERIFY(excluded(voice, "10.1.0.1") && !excluded(voice, "10.3.0.1"));
+
+        // Another voice-chat game shown next takes nothing of the first one's pin.
+        show(page, world, 790);
+        QVERIFY(!page.useSpecificGameServer());
+        QVERIFY(!voiceTwo->use_specific_ds());
+        QCOMPARE(voiceTwo->specific_ds_alias(), QString());
+        QVERIFY(!excluded(voiceTwo, "10.1.0.1"));
+        QVERIFY(voice->use_specific_ds());
+
+        // A game without destination servers lists none, and says so.
+        listed.clear();
+        show(page, world, 40);
+        QCOMPARE(listed.count(), 1);
+        QVERIFY(page.gameServers().isEmpty());
+
+        // Back on the pinned game: its server is preselected and the pin applied again.
+        show(page, world, 33);
+        QCOMPARE(page.selectedGameServerIndex(), 2);
+        QVERIFY(page.useSpecificGameServer());
+        QVERIFY(excluded(voice, "10.2.0.1"));
+
+        // A position with no server ends the pin; the alias stays for the next preselection.
+        page.setSelectedGameServerIndex(5);
+        QVERIFY(!voice->use_specific_ds());
+        QVERIFY(!excluded(voice, "10.2.0.1"));
+        QCOMPARE(voice->specific_ds_alias(), QStringLiteral("as"));
     }
 
     void appInfoAndReset() {
