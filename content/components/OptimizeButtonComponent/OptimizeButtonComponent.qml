@@ -27,7 +27,7 @@ Button {
         if (main.isTutorialRunning)
             return
         optimizeClicked()
-        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary", "GamesLibrary")
+        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
     }
 
     background: Rectangle {

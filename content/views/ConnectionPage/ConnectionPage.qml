@@ -153,32 +153,22 @@ Morvane_Page {
         }
     }
 
-    // The dialog is loaded by address and given the settings its form has, so the page
-    // stands whichever form of the guided tour's dialog the module holds.
     Loader {
         id: ftueCompletionModalLoader
         objectName: "ftueCompletionModalLoader"
         active: false
         visible: active
-        source: "qrc:/qt/qml/morvane/content/components/ModalGuidedTour/ModalGuidedTour.qml"
-        onLoaded: {
-            var settings = {
-                isFinishVariant: true,
-                showAnimation: false,
-                headerPrimaryText: qsTr("ALL SET,"),
-                headerSecondaryText: qsTr("ENJOY!"),
-                titleText: qsTr("You configured your first application!"),
-                descriptionText: qsTr("Now, all you need is to open the game and enjoy the full experience of Morvane."),
-                primaryButtonText: qsTr("Add another game"),
-                secondaryButtonText: qsTr("Enjoy now"),
-                startTutorialOnSecondaryAction: false
-            }
-            for (var key in settings) {
-                if (key in item)
-                    item[key] = settings[key]
-            }
-            if (!item.opened)
-                item.open()
+        sourceComponent: ModalGuidedTour {
+            isFinishVariant: true
+            showAnimation: false
+            headerPrimaryText: qsTr("ALL SET,")
+            headerSecondaryText: qsTr("ENJOY!")
+            titleText: qsTr("You configured your first application!")
+            descriptionText: qsTr("Now, all you need is to open the game and enjoy the full experience of Morvane.")
+            primaryButtonText: qsTr("Add another game")
+            secondaryButtonText: qsTr("Enjoy now")
+            startTutorialOnSecondaryAction: false
+            Component.onCompleted: open()
         }
     }
 

@@ -321,6 +321,69 @@ TestMain {
             verify(!findChild(cards(bar).itemAt(0), "cardSwitch").checked)
         }
 
+        function test_optimize_button_press_data() {
+            return [{ tag: "tour running", tour: true, emitted: 0, navigations: 0 },
+                    { tag: "tour not running", tour: false, emitted: 1, navigations: 1 }]
+        }
+        function test_optimize_button_press(data) {
+            main.isTutorialRunning = data.tour
+            var bar = loadBar()
+            var order = []
+            bar.optimizeClicked.connect(() => order.push("signal:" + pagesLoader.navigations.length))
+            mouseClick(findChild(bar, "optimizeButton"))
+            compare(optimizeSpy.count, data.emitted)
+            compare(pagesLoader.navigations.length, data.navigations)
+            if (data.navigations) {
+                // The host's signal comes first, then the library opens.
+                compare(order, ["signal:0"])
+                compare(pagesLoader.navigations[0].pageSource, "../content/views/GamesLibrary/GamesLibrary.qml")
+                compare(pagesLoader.navigations[0].pageName, "GamesLibrary")
+            }
+        }
+
+        function test_optimize_artwork_data() {
+            return [
+                { tag: "home", home: true, scale: 1, hover: false, image: "home.png" },
+                { tag: "home hovered, small", home: true, scale: 0.75, hover: true, image: "home_hover.png" },
+                { tag: "connections", home: false, scale: 1, hover: false, image: "connections.png" },
+                { tag: "connections hovered", home: false, scale: 1, hover: true, image: "connections_hover.png" },
+                { tag: "connections small", home: false, scale: 0.75, hover: false, image: "connections_min.png" },
+                { tag: "connections small hovered", home: false, scale: 0.75, hover: true, image: "connections_hover_min.png" }
+            ]
+        }
+        function test_optimize_artwork(data) {
+            main.resizeAspectRatio = data.scale
+            var bar = loadBar({ isHomePage: data.home })
+            var button = findChild(bar, "optimizeButton")
+            if (data.hover)
+                mouseMove(button, 50, 40)
+            tryCompare(button, "hovered", data.hover)
+            verify(String(button.backgroundImage).endsWith("/images/communityServers/" + data.image))
+            var artwork = findChild(button, "optimizeArtwork")
+            tryCompare(artwork, "status", Image.Ready)
+            compare(artwork.opacity, data.hover ? 0.9 : 1)
+            compare(findChild(button, "optimizeCard").color, Qt.color(data.hover ? "#111317" : "#242933"))
+        }
+
+        function test_optimize_rim() {
+            var bar = loadBar()
+            var button = findChild(bar, "optimizeButton")
+            var card = findChild(button, "optimizeCard")
+            verify(button.rimTimer.running)
+            compare(button.rimTimer.interval, 17)
+            compare(card.width, button.width - 4)
+            compare(card.height, 76)
+            button.movingGradientAnimation = false
+            verify(!button.rimTimer.running)
+            compare(card.width, button.width)
+            compare(card.height, 80)
+            // Hidden with the first recent application: the sweep stops.
+            button.movingGradientAnimation = Qt.binding(() => button.visible)
+            RecentAppsController.recentApps = [app(1, {})]
+            verify(!button.visible)
+            verify(!button.rimTimer.running)
+        }
+
         function test_exit_animation_timing() {
             RecentAppsController.recentApps = [app(1, {})]
             var bar = loadBar()

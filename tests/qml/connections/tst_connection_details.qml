@@ -430,9 +430,12 @@ TestMain {
         function test_waiting_card() {
             var card = main.load("qrc:/qt/qml/morvane/content/views/ConnectionPage/Connections/ConnectionsWaitingConnection.qml")
             compare(card.width, main.width)
+            compare(card.height, main.height)
             var animation = findChild(card, "fallingIcons")
-            tryVerify(() => animation.item !== null)
+            // The animation starts by itself each time the card is made.
+            tryVerify(() => animation.mainAnim.running, 1000)
             fuzzyCompare(animation.x + animation.width / 2, card.width / 2, 1)
+            fuzzyCompare(animation.y + animation.height / 2, card.height / 2, 1)
         }
     }
 }

@@ -149,13 +149,12 @@ TestMain {
             var loader = findChild(page, "ftueCompletionModalLoader")
             return loader.active ? loader.item : null
         }
-        function pressEnjoy(dialog) {
-            if (dialog.secondaryAction) {
-                dialog.secondaryAction()
-                dialog.close()
-            } else {
-                dialog.rightButtonClicked()
-            }
+        // The dialog lives in the window's overlay: its buttons are found from the dialog.
+        function pressButton(dialog, name) {
+            var button = findChild(dialog.contentItem, name)
+            verify(button, name)
+            tryVerify(() => button.visible && button.width > 0, 1000, name)
+            mouseClick(button)
         }
 
         function test_finishing_dialog_when_flag_set_before_the_page() {
@@ -169,12 +168,13 @@ TestMain {
             compare(dialog.secondaryButtonText, "Enjoy now")
             verify(dialog.isFinishVariant)
             verify(!dialog.startTutorialOnSecondaryAction)
-            if ("headerPrimaryText" in dialog) {
-                compare(dialog.headerPrimaryText, "ALL SET,")
-                compare(dialog.headerSecondaryText, "ENJOY!")
-            }
+            verify(!dialog.showAnimation)
+            compare(dialog.headerPrimaryText, "ALL SET,")
+            compare(dialog.headerSecondaryText, "ENJOY!")
+            compare(dialog.descriptionText,
+                    "Now, all you need is to open the game and enjoy the full experience of Morvane.")
             tryCompare(dialog, "opened", true)
-            pressEnjoy(dialog)
+            pressButton(dialog, "startButton")
             tryVerify(() => !findChild(page, "ftueCompletionModalLoader").active)
             compare(main.toasts.length, 1)
             compare(main.toasts[0].contentString, "Routes applied successfully!")
@@ -209,9 +209,8 @@ TestMain {
             main.shouldShowFtueCompletionModal = true
             var page = main.load(pageUrl)
             var dialog = dialogOf(page)
-            if (!dialog.primaryAction)
-                skip("the guided tour's dialog has no primary action signal yet")
-            dialog.primaryAction()
+            tryCompare(dialog, "opened", true)
+            pressButton(dialog, "exploreButton")
             compare(pagesLoader.navigations.length, 1)
             compare(pagesLoader.navigations[0].pageSource, "views/GamesLibrary/GamesLibrary.qml")
             compare(pagesLoader.navigations[0].pageName, "GamesLibrary")

@@ -8,17 +8,8 @@ Rectangle {
     implicitWidth: parent ? parent.width : 0
     implicitHeight: parent ? parent.height : 0
 
-    // The onboarding set's animation once it is part of the module; until then a still
-    // form with the same texts.
-    Loader {
-        id: animation
+    AnimationFallingIcons {
         objectName: "fallingIcons"
         anchors.centerIn: parent
-        source: "qrc:/qt/qml/morvane/content/components/AnimationFallingIcons/AnimationFallingIcons.qml"
-        onStatusChanged: if (status === Loader.Error) sourceComponent = fallback
-    }
-    Component {
-        id: fallback
-        WaitingIllustration {}
     }
 }
