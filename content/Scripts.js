@@ -29,6 +29,17 @@ function openWebUrl(address) {
     return true
 }
 
+// The service's web site: the configured one, else the portal's origin (the local service
+// by default), so the registration page and the support channels always have a host.
+function serviceSiteUrl() {
+    var site = (typeof main !== "undefined" && main.websiteUrl) ? main.websiteUrl : ""
+    if (site === "") {
+        var match = /^(https?:\/\/[^\/?#]+)/.exec(AppController.getPortalApiUrl() || "")
+        site = match ? match[1] : ""
+    }
+    return site.replace(/\/+$/, "")
+}
+
 // The language pickers' one handler. The controller keeps the language in use when the
 // chosen one cannot be loaded, so success is announced only when it really changed; the
 // caller puts its picker back on false.

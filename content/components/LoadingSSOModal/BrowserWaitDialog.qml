@@ -12,6 +12,9 @@ Dialog {
 
     property string titleText
     property string hintText
+    // Each dialog passes these from its own translation context.
+    property string didNotOpenText
+    property string cancelText
     signal cancelled()
 
     parent: Overlay.overlay
@@ -85,13 +88,13 @@ Dialog {
             Label {
                 objectName: "didNotOpen"
                 Layout.alignment: Qt.AlignHCenter
-                text: qsTr("Didn\u2019t open?")
+                text: waitDialog.didNotOpenText
                 color: "#878D97"
             }
             Label {
                 id: labelCancel
                 objectName: "labelCancel"
-                text: qsTr("Cancel")
+                text: waitDialog.cancelText
                 color: mouseAreaCancel.containsMouse ? "#EC4046" : "#EBECED"
                 font.family: "Ubuntu"
                 font.pixelSize: 12

@@ -10,5 +10,7 @@ BrowserWaitDialog {
 
     titleText: qsTr("Connecting your %1 account...").arg(serviceName)
     hintText: qsTr("Please continue on your browser to login.")
+    didNotOpenText: qsTr("Didn\u2019t open?")
+    cancelText: qsTr("Cancel")
     onCancelled: LoginController.stopOAuth2Flow()
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import morvane
 
 // The first-run onboarding in place of the sign-in view: a welcome page with the language
@@ -30,16 +29,8 @@ Rectangle {
         })
     }
 
-    // The service's web site is configuration; without one the local service's origin
-    // stands in, as it does for every other service address.
     function registrationUrl() {
-        var site = main.websiteUrl || ""
-        if (site === "") {
-            var api = AppController.getPortalApiUrl ? AppController.getPortalApiUrl() : ""
-            var match = /^(https?:\/\/[^\/?#]+)/.exec(api || "")
-            site = match ? match[1] : ""
-        }
-        return site.replace(/\/+$/, "") + registrationPath
+        return Scripts.serviceSiteUrl() + registrationPath
     }
 
     function finishWithLogin() {
@@ -60,11 +51,13 @@ Rectangle {
     component RoundedPage: Image {
         id: page
         layer.enabled: true
-        layer.effect: OpacityMask {
+        layer.effect: OpacityMaskComponent {
             maskSource: Rectangle { width: page.width; height: page.height; radius: main.radiusWindow }
         }
     }
 
+    // The display families stand for single faces of one wide family with several weights,
+    // so the bold family's texts also ask for its bold face by weight.
     component OnboardingHeadline: Text {
         color: "#EBECED"
         font.weight: 200
@@ -165,6 +158,7 @@ Rectangle {
                         visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
                         text: qsTr("GAMEPLAY")
                         font.family: "Organetto Bold Ext"
+                        font.weight: Font.Bold
                         font.pixelSize: 34 * resizeAspectRatio
                     }
                     OnboardingHeadline {
@@ -226,6 +220,7 @@ Rectangle {
                     visible: root.language !== "zh_CN" && root.language !== "zh_TW"
                     text: qsTr("NEXT LEVEL!")
                     font.family: "Organetto Bold Ext"
+                    font.weight: Font.Bold
                     font.pixelSize: 36 * resizeAspectRatio
                 }
                 Item { Layout.preferredHeight: 56 * resizeAspectRatio; Layout.fillWidth: true }

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import morvane
 
 // The card that opens and closes the first-time tour. In the start variant "Start" swaps
@@ -103,7 +102,7 @@ Popup {
                 source: "qrc:/qt/qml/morvane/content/assets/images/guidedTour/bg-guided-modal.png"
                 fillMode: Image.PreserveAspectCrop
                 layer.enabled: true
-                layer.effect: OpacityMask {
+                layer.effect: OpacityMaskComponent {
                     maskSource: Rectangle { width: imgBg.width; height: imgBg.height; radius: 16 }
                 }
 
@@ -132,7 +131,8 @@ Popup {
                                 color: "#FFFFFF"
                                 font.family: "Organetto Bold Ext"
                                 font.pixelSize: 32
-                                font.weight: 200
+                                // The bold display face, from our wide substitute's bold weight.
+                                font.weight: Font.Bold
                             }
                         }
                     }

@@ -11,8 +11,8 @@ Dialog {
 
     property string errorDetailsText: ""
     // The channels are configuration; they follow the service's web site by default.
-    property string siteAddress: main.websiteUrl || ""
-    property string chatAddress: siteAddress !== "" ? siteAddress.replace(/\/+$/, "") + "/discord" : ""
+    property string siteAddress: Scripts.serviceSiteUrl()
+    property string chatAddress: siteAddress !== "" ? siteAddress + "/discord" : ""
     property string emailAddress: {
         var host = /^https?:\/\/([^\/:?#]+)/.exec(siteAddress)
         return host ? "support@" + host[1].replace(/^www\./, "") : ""

@@ -8,5 +8,7 @@ BrowserWaitDialog {
 
     titleText: qsTr("Waiting for reCAPTCHA...")
     hintText: qsTr("Please complete the reCAPTCHA in your browser.")
+    didNotOpenText: qsTr("Didn\u2019t open?")
+    cancelText: qsTr("Cancel")
     onCancelled: LoginController.stopRecaptcha()
 }
