@@ -175,6 +175,7 @@ Morvane_Page {
     headerButtons: RowLayout {
         id: headerRowLayout
         visible: main.hasInternet
+        anchors.right: parent ? parent.right : undefined
         spacing: 0
 
         Button {

@@ -7,6 +7,11 @@ import morvane
 TestMain {
     id: main
 
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Medium.ttf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Bold.ttf" }
+
     TestCase {
         name: "GamePageShots"
         when: windowShown
@@ -31,7 +36,10 @@ TestMain {
                 { tag: "popup", page: "GamePage", popup: true, values: { enableApplyRoutes: true, routeText: "Frankfurt #1", automaticFs: false } },
                 { tag: "region-auto", page: "RegionSelection", values: {} },
                 { tag: "region-manual", page: "RegionSelection", values: { automaticFs: false } },
-                { tag: "region-community", page: "RegionSelection", dialog: true,
+                { tag: "region-community", page: "RegionSelection", values: { communityServerId: 42 } },
+                { tag: "dialog-auto", page: "RegionSelection", dialog: "faqButtonAutomatic", values: {} },
+                { tag: "dialog-manual", page: "RegionSelection", dialog: "faqButtonManual", values: { automaticFs: false } },
+                { tag: "dialog-community", page: "RegionSelection", dialog: "faqButtonCommunity",
                   values: { communityServerId: 42 } }
             ]
             const rows = []
@@ -56,7 +64,11 @@ TestMain {
                 wait(100)
             }
             if (data.dialog) {
-                findChild(page, "whatsTheDifferenceDialog").open()
+                const dialog = findChild(page, "whatsTheDifferenceDialog")
+                dialog.open()
+                tryCompare(dialog, "opened", true)
+                const tab = findChild(dialog.contentItem, data.dialog)
+                tab.buttonClicked()
                 wait(100)
             }
             wait(50)

@@ -409,6 +409,68 @@ TestMain {
             compare(findChild(p, "squareLeftCorners").visible, data.shown)
         }
 
+        // Route counts: a section holds four at most; the sibling gives way and both are written.
+        function test_route_count_cap_data() {
+            return [
+                { tag: "udp section over four", selector: "tcpRoutesForUdp", from: { numTcpRoutesForUdp: 1, numUdpRoutesForUdp: 3 },
+                  steps: 1, expect: { numTcpRoutesForUdp: 2, numUdpRoutesForUdp: 2 } },
+                { tag: "tcp section over four", selector: "udpRoutesForTcp", from: { numTcpRoutesForTcp: 4, numUdpRoutesForTcp: 0 },
+                  steps: 1, expect: { numTcpRoutesForTcp: 3, numUdpRoutesForTcp: 1 } },
+                { tag: "at the maximum", selector: "tcpRoutesForUdp", from: { numTcpRoutesForUdp: 3, numUdpRoutesForUdp: 1 },
+                  steps: 1, expect: { numTcpRoutesForUdp: 3, numUdpRoutesForUdp: 1 } }
+            ]
+        }
+        function test_route_count_cap(data) {
+            for (const key in data.from)
+                GamePageController[key] = data.from[key]
+            var p = page()
+            var popup = findChild(p, "popupAdvConfigs")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            var selector = findChild(popup.contentItem, data.selector)
+            for (var i = 0; i < data.steps; ++i)
+                selector.stepUp()
+            for (const key in data.expect)
+                compare(GamePageController[key], data.expect[key], key)
+        }
+
+        function test_single_route_warning() {
+            GamePageController.numTcpRoutesForUdp = 0
+            GamePageController.numUdpRoutesForUdp = 1
+            var p = page()
+            var popup = findChild(p, "popupAdvConfigs")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            verify(findChild(popup.contentItem, "rectangleWarningOneUDPRoute").visible)
+            verify(!findChild(popup.contentItem, "rectangleWarningOneTCPRoute").visible)
+            GamePageController.supportsUdp = false
+            verify(!findChild(popup.contentItem, "comboboxesUDP").visible)
+            verify(!findChild(popup.contentItem, "rectangleWarningOneUDPRoute").visible)
+            GamePageController.supportsUdp = true
+        }
+
+        // After "Reset settings" the selectors show the controller's counts and write nothing back,
+        // also where a reset count and what the sibling still shows add up to more than four.
+        function test_reset_reloads_selectors_without_writes() {
+            GamePageController.numTcpRoutesForUdp = 1
+            GamePageController.numUdpRoutesForUdp = 3
+            var p = page()
+            var popup = findChild(p, "popupAdvConfigs")
+            var tcp = findChild(popup.contentItem, "tcpRoutesForUdp")
+            var udp = findChild(popup.contentItem, "udpRoutesForUdp")
+            udp.stepDown()
+            tcp.stepUp()
+            tcp.stepUp()
+            compare([tcp.countRoutes, udp.countRoutes], [3, 1])
+            compare([GamePageController.numTcpRoutesForUdp, GamePageController.numUdpRoutesForUdp], [3, 1])
+            // The defaults the reset brings back.
+            GamePageController.numTcpRoutesForUdp = 1
+            GamePageController.numUdpRoutesForUdp = 2
+            findChild(p, "modalConfirmation").rightButtonClicked()
+            compare([tcp.countRoutes, udp.countRoutes], [1, 2])
+            compare([GamePageController.numTcpRoutesForUdp, GamePageController.numUdpRoutesForUdp], [1, 2])
+        }
+
         function test_apply_tooltip_only_while_disabled() {
             var p = page()
             var button = findChild(p, "step6")
