@@ -109,6 +109,8 @@ void LastSessionData::setFromSession(const SessionSummary& summary) {
     set(maxPing_, static_cast<int>(summary.max_ping), &LastSessionData::maxPingChanged);
     set(avgPing_, truncatedMean(summary.average), &LastSessionData::avgPingChanged);
     set(avgJitter_, truncatedMean(summary.jitter), &LastSessionData::avgJitterChanged);
+    // A session brings no loss figure: an older record's figure would read as this session's.
+    set(pktLossPerc_, 0, &LastSessionData::pktLossPercChanged);
     emit changed();
     save();
 }

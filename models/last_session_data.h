@@ -34,7 +34,7 @@ public:
     int maxPing() const { return maxPing_; }
     int avgPing() const { return avgPing_; }
     int avgJitter() const { return avgJitter_; }
-    // No session summary carries a loss figure: it is only what a stored record brought.
+    // Only a stored record brings a loss figure; a finished session sets it to 0.
     int pktLossPerc() const { return pktLossPerc_; }
 
     // Fills the fields from the stored record once the applications are loaded.

@@ -95,9 +95,12 @@ void LastSessionDataTest::loadTakesNamesFromTheApplication() {
     QCOMPARE(last.pktLossPerc(), 2);
     QCOMPARE(changed.size(), 1);
 
-    // A session keeps the loss figure the record brought, and writes it back.
+    // A new session has no loss figure of its own: the record's older one is not carried over.
+    QSignalSpy loss(&last, &LastSessionData::pktLossPercChanged);
     last.setFromSession(summary(7));
-    QCOMPARE(stored(world).value("pktLossPerc").toInt(), 2);
+    QCOMPARE(last.pktLossPerc(), 0);
+    QCOMPARE(loss.size(), 1);
+    QCOMPARE(stored(world).value("pktLossPerc").toInt(), 0);
 }
 
 void LastSessionDataTest::loadRefusals_data() {

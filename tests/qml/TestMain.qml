@@ -33,6 +33,28 @@ Item {
     property int tutorialStarts: 0
     property var activeApps: []
     property alias modalDisconnectionWarningDialog: modalDisconnectionWarningDialog
+    // The home and help pages' view of the window.
+    property bool hasNoInternet: !hasInternet
+    property bool isTutorialStarted: false
+    property bool isAnimationRunning: false
+    property bool bannerCarouselVisible: true
+    property string fontAwesomeBrandsRegular: "Morvane Icons Brands"
+    property var csatOpens: []
+    function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
+        csatOpens.push([connectionId, appName, appIcon, expanded])
+    }
+    property alias popOverCSAT: popOverCSAT
+    QtObject {
+        id: popOverCSAT
+        property var connectionId
+        property bool answered: false
+        property int chosenRating: 0
+    }
+    property alias sidebar: sidebar
+    QtObject {
+        id: sidebar
+        property string state: main.sidebarState
+    }
     function isAppActive(name) { return activeApps.indexOf(name) >= 0 }
     QtObject {
         id: modalDisconnectionWarningDialog

@@ -1,25 +1,227 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import AppsModel
 import morvane
 
-// Home page in its least form: a greeting until the home page's own issue fills it.
-Item {
+// The page after sign-in: recent applications, banners, the last session, this machine's
+// figures, news, the service's figures, the latest applications and the help centre.
+Morvane_Page {
     id: homePage
 
-    Column {
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 32 * resizeAspectRatio
-        spacing: 8
-        Text {
-            text: qsTr("Welcome back")
-            color: "#F5F5F6"
-            font.pixelSize: 28 * resizeAspectRatio
-            font.weight: Font.Medium
+    property var games: appsModel
+    property bool isErrorMode: false
+
+    function showInitialTutorialModal() {
+        if (!main.isTutorialStarted)
+            ftueStartModal.active = true
+        else
+            main.startTutorial()
+    }
+
+    function openGeneralSettings() {
+        AppController.track("home_hwinfo_gotogeneralsettings")
+        pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", undefined, true)
+    }
+
+    Component.onCompleted: {
+        if (SysMonController.enabled)
+            SysMonController.start()
+    }
+    Component.onDestruction: SysMonController.stop()
+
+    AppsModel {
+        id: appsModel
+        // The applications model's CreatedAt role: the newest applications first.
+        sortRole: 0x0100 + 6
+        sortAscending: false
+    }
+
+    Loader {
+        id: ftueStartModal
+        objectName: "ftueStartModal"
+        active: false
+        sourceComponent: TourStartDialog {}
+    }
+
+    content: ColumnLayout {
+        id: containerRoot
+        width: parent ? parent.width : 0
+        spacing: 0
+
+        RecentApps {
+            Layout.topMargin: 36
+            Layout.preferredWidth: containerRoot.width
+            listViewModel: homePage.games
+            isErrorMode: false
         }
-        Text {
-            text: qsTr("Pick a game to optimise its connection.")
-            color: "#878D97"
-            font.pixelSize: 15 * resizeAspectRatio
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.preferredHeight: main.resizeAspectRatio < 1 ? 290 : 350
+            Layout.topMargin: main.resizeAspectRatio < 1 ? 24 : 0
+            Layout.bottomMargin: main.resizeAspectRatio < 1 ? 0 : 34
+            spacing: 24
+
+            BannerCarousel {
+                id: bannerCarousel
+                objectName: "bannerCarousel"
+                Layout.preferredHeight: 250
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                Layout.topMargin: 10
+                isErrorMode: false
+                visible: isDataEmpty === 0
+            }
+            LastSessionData {
+                objectName: "lastSessionCard"
+                Layout.preferredHeight: 250
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignVCenter
+                Layout.topMargin: 10
+                isErrorMode: false
+            }
+        }
+
+        ColumnLayout {
+            id: yourComputer
+            objectName: "yourComputer"
+            Layout.preferredHeight: 250
+            Layout.preferredWidth: containerRoot.width
+            Layout.bottomMargin: 40
+            visible: SysMonController.enabled && SysMonController.available
+
+            RowLayout {
+                Layout.bottomMargin: 30
+                Text {
+                    text: qsTr("Hardware Information")
+                    color: "#E0E1E2"
+                    font.family: "Ubuntu"
+                    font.pixelSize: 24
+                    font.styleName: "Bold"
+                    font.weight: 600
+                }
+                Item { Layout.fillWidth: true }
+                Text {
+                    id: settingsLink
+                    objectName: "generalSettingsLink"
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.rightMargin: 50
+                    text: qsTr("Go to General Settings")
+                    color: "#878D97"
+                    font.pixelSize: 14
+                    font.weight: 600
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: homePage.openGeneralSettings()
+                    }
+                    Text {
+                        objectName: "generalSettingsChevron"
+                        anchors.left: parent.right
+                        anchors.leftMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "\uf054"
+                        color: "#EBECED"
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: homePage.openGeneralSettings()
+                        }
+                    }
+                }
+            }
+
+            Flickable {
+                id: flickableHardwareInfo
+                objectName: "flickableHardwareInfo"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 400
+                contentWidth: rowLayout.width
+                contentHeight: rowLayout.height
+                interactive: false
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.horizontal: CustomScrollBar { policy: ScrollBar.AlwaysOff }
+
+                RowLayout {
+                    id: rowLayout
+                    spacing: 2
+                    HardwareInfoCard {
+                        id: cpuInfoCard
+                        objectName: "cpuInfoCard"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: flickableHardwareInfo.width * 0.34
+                        hardwareName: SysMonController.cpuName
+                        hardwareFrequency: String(SysMonController.cpuFreq)
+                        hardwareUsage: SysMonController.cpuUsage
+                        hardwareType: "CPU"
+                    }
+                    HardwareInfoCard {
+                        id: gpuInfoCard
+                        objectName: "gpuInfoCard"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: flickableHardwareInfo.width * 0.34
+                        hardwareName: SysMonController.gpuName
+                        hardwareFrequency: String(SysMonController.gpuFreq)
+                        hardwareUsage: SysMonController.gpuUsage
+                        hardwareType: "GPU"
+                    }
+                    RAMInfoCard {
+                        id: ramInfoCard
+                        objectName: "ramInfoCard"
+                        Layout.preferredHeight: 400
+                        Layout.preferredWidth: flickableHardwareInfo.width * 0.34
+                        Layout.rightMargin: 5
+                        hardwareName: SysMonController.ramName
+                        hardwareUsage: SysMonController.ramUsage
+                        hardwareTotal: SysMonController.ramTotal
+                        hardwareUsed: SysMonController.ramUsed
+                        hideFrequency: true
+                        hardwareType: "RAM"
+                    }
+                }
+                Error {
+                    visible: homePage.isErrorMode
+                }
+            }
+        }
+
+        News {
+            objectName: "news"
+            Layout.fillWidth: true
+            Layout.preferredHeight: main.resizeAspectRatio < 1 ? 330 : 420
+            isErrorMode: false
+        }
+
+        AboutMorvane {
+            objectName: "aboutMorvane"
+            Layout.preferredHeight: 270
+            Layout.preferredWidth: containerRoot.width
+            Layout.topMargin: 30
+            Layout.bottomMargin: 20
+            isErrorMode: false
+        }
+
+        DynamicCarousel {
+            objectName: "latestAddedApps"
+            Layout.preferredHeight: 190
+            Layout.fillWidth: true
+            Layout.rightMargin: 5
+            Layout.bottomMargin: 5
+            listViewModel: homePage.games
+            itemDelegateWidth: 285
+            itemDelegateHeight: 95
+            carouselTitle: qsTr("Latest added apps")
+            carouselType: "latestAdded"
+            isErrorMode: false
+        }
+
+        HelpCenter {
+            objectName: "helpCenter"
+            isErrorMode: false
         }
     }
 }

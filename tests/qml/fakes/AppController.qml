@@ -26,6 +26,22 @@ FakeRecorder {
     property bool winDivertRunning: false
     property string divertDriver: ""
     property string websiteUrl: "https://morvane.test"
+    // The home page's remote content and last session.
+    property string remoteBannersJson: "[]"
+    property string homepageNewsblogJson: ""
+    property string morvaneStatsJson: ""
+    property QtObject lastSessionData: QtObject {
+        property bool available: false
+        property string appName: ""
+        property string appIcon: ""
+        property string duration: ""
+        property string connectionId: ""
+        property bool isGame: false
+        property int minPing: 0
+        property int avgPing: 0
+        property int avgJitter: 0
+        property int pktLossPerc: 0
+    }
     property point cursor: Qt.point(0, 0)
     signal newLogLine(string line)
     signal hasInternetConnectionChanged(bool connected)
@@ -35,6 +51,7 @@ FakeRecorder {
     function openUrl(url) { record("openUrl", arguments) }
     function track(event, params) { record("track", arguments) }
     function startProxy() { record("startProxy", arguments); return true }
+    function trackApp(event, appId, params) { record("trackApp", arguments) }
     function getPortalApiUrl() { return portalApiUrl }
     function showNotification(title, message) { record("showNotification", arguments) }
     function isShortcutsEnabled() { return shortcutsEnabled }
@@ -47,4 +64,3 @@ FakeRecorder {
     function isWinDivertRunning() { return winDivertRunning }
     function getDivertDriver() { return divertDriver }
 }
-    function trackApp(event, appId, params) { record("trackApp", arguments) }

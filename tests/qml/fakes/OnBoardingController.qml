@@ -4,6 +4,7 @@ import QtQuick
 // Stands in for the native OnBoardingController in QML tests.
 FakeRecorder {
     property bool isOnboardingInProgress: false
+    property bool isOnboardingCompleted: false
     property bool isGuidedTourFinalized: false
     property bool firstOnboardingCarouselUsage: false
     property int step: -1

@@ -4,5 +4,9 @@ import QtQuick
 // Stands in for the native ProfileController in QML tests.
 FakeRecorder {
     property string authToken: "test-token"
+    property string affiliateId: "0"
+    property string country: "DE"
+    property bool ispContractUpdated: false
+    property string ispContractImageUrl: ""
     property string ispContractName: ""
 }

@@ -5,4 +5,16 @@ import QtQuick
 FakeRecorder {
     property bool enabled: false
     property bool available: true
+    property string cpuName: ""
+    property int cpuUsage: 0
+    property int cpuFreq: 0
+    property string gpuName: ""
+    property int gpuUsage: 0
+    property int gpuFreq: 0
+    property string ramName: ""
+    property int ramUsage: 0
+    property int ramTotal: 0
+    property int ramUsed: 0
+    function start() { record("start", arguments) }
+    function stop() { record("stop", arguments) }
 }

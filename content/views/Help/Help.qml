@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The help centre: the knowledge base, the support chat and the community server, with a
+// code to scan from another device while this one is offline.
+Image {
+    id: mainImg
+
+    source: "qrc:/qt/qml/morvane/content/assets/images/pageHeros/HelpCenter.png"
+
+    Flickable {
+        id: flickable
+        objectName: "helpFlickable"
+        anchors.fill: parent
+        flickableDirection: Flickable.VerticalFlick
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentHeight: contentColumn.implicitHeight
+        contentWidth: width
+        interactive: contentHeight > height
+        ScrollBar.vertical: CustomScrollBar {
+            policy: flickable.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        ColumnLayout {
+            id: contentColumn
+            width: flickable.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 16
+
+            Item {
+                Layout.preferredHeight: 150
+                Layout.preferredWidth: contentColumn.width
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: main.resizeAspectRatio < 1 ? 8 : 44
+                Layout.bottomMargin: 16
+                Text {
+                    id: centralText
+                    width: parent.width
+                    text: qsTr("Help Center")
+                    font.pixelSize: 24
+                    font.weight: 600
+                    color: "#FFFFFF"
+                    horizontalAlignment: Text.AlignHCenter
+                    topPadding: 50
+                    bottomPadding: 16
+                }
+                Text {
+                    width: parent.width
+                    anchors.top: centralText.bottom
+                    text: qsTr("Need help? Get support through the channels below.")
+                    font.pixelSize: 16
+                    font.weight: 400
+                    color: "#878D97"
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+            }
+
+            RowLayout {
+                id: optionsHelpRow
+                Layout.alignment: Qt.AlignHCenter
+                spacing: 24
+                OptionsHelpRow {
+                    objectName: "helpTileFAQ"
+                    Layout.preferredWidth: 200
+                    Layout.preferredHeight: 220
+                    helperName: qsTr("FAQ")
+                    helperSubtext: qsTr("Commom questions")
+                    iconSource: "?"
+                    fontFamily: main.fontAwesome
+                    nameInEvent: "FAQ"
+                    fallbackLinkTo: main.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
+                }
+                OptionsHelpRow {
+                    objectName: "helpTileChat"
+                    Layout.preferredWidth: 200
+                    Layout.preferredHeight: 220
+                    helperName: qsTr("Chat")
+                    helperSubtext: qsTr("Talk to support")
+                    iconSource: "\uf4b6"
+                    fontFamily: main.fontAwesome
+                    nameInEvent: "Chat"
+                    fallbackLinkTo: main.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5"
+                }
+                OptionsHelpRow {
+                    objectName: "helpTileDiscord"
+                    Layout.preferredWidth: 200
+                    Layout.preferredHeight: 220
+                    helperName: qsTr("Discord")
+                    helperSubtext: qsTr("Join the community")
+                    iconSource: "\uf392"
+                    fontFamily: main.fontAwesomeBrandsRegular
+                    nameInEvent: "Discord"
+                }
+            }
+
+            RowLayout {
+                id: noInternetRow
+                objectName: "noInternetRow"
+                visible: main.hasNoInternet
+                spacing: 16
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignRight | Qt.AlignBottom
+                Layout.rightMargin: 36
+                Layout.topMargin: main.resizeAspectRatio < 1 ? 24 : 44
+                Item { Layout.fillWidth: true }
+                ColumnLayout {
+                    spacing: 8
+                    Text {
+                        Layout.alignment: Qt.AlignRight
+                        text: qsTr("Disconnected?")
+                        font.pixelSize: 14
+                        font.weight: 600
+                        color: "#FFFFFF"
+                        horizontalAlignment: Text.AlignRight
+                    }
+                    Text {
+                        text: qsTr("Scan with another device to get help.")
+                        font.pixelSize: 12
+                        color: "#878D97"
+                        horizontalAlignment: Text.AlignRight
+                    }
+                }
+                Image {
+                    id: qrCodeHelp
+                    objectName: "qrCodeHelp"
+                    visible: main.hasNoInternet
+                    Layout.alignment: Qt.AlignRight
+                    Layout.preferredWidth: 120 * main.resizeAspectRatio
+                    Layout.preferredHeight: Layout.preferredWidth
+                    fillMode: Image.PreserveAspectFit
+                    z: 10
+                    source: "qrc:/qt/qml/morvane/content/assets/images/qrcode-helpcenter.png"
+                }
+            }
+
+            Item {
+                Layout.preferredHeight: 16
+                visible: main.hasNoInternet && main.resizeAspectRatio < 1
+            }
+        }
+    }
+}

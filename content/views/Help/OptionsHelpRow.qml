@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// One support channel of the help page: the knowledge base and the chat open signed in,
+// any other channel is the community server.
+Rectangle {
+    id: root
+
+    property string iconSource: ""
+    property string fontFamily: ""
+    property string helperName: ""
+    property string helperSubtext: ""
+    property bool isHovered: false
+    property string fallbackLinkTo: ""
+    required property string nameInEvent
+    readonly property string discordInviteUrl: "https://discord.gg/invite/morvane?utm_source=Software_V5&utm_medium=General&utm_campaign=button_discord&utm_content=alwayson"
+
+    color: isHovered ? "#191D24" : "#111317"
+    border.width: 1
+    border.color: "#313741"
+    radius: 8
+
+    function activate() {
+        AppController.track("get_in_touch_option_selected", { button_name: nameInEvent })
+        if (nameInEvent === "FAQ") {
+            main.hideAuthSnackBar = false
+            Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("knowledgebase", "Software_V5", "General",
+                                                                "stay_in_blog_post"), fallbackLinkTo)
+        } else if (nameInEvent === "Chat") {
+            main.hideAuthSnackBar = false
+            Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("supporttickets", "Software_V5", "General",
+                                                                "help_center_chat"), fallbackLinkTo)
+        } else {
+            main.hideAuthSnackBar = true
+            Scripts.openWebUrl(discordInviteUrl)
+        }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width
+        height: parent.height
+        spacing: 0
+
+        Item {
+            Layout.preferredWidth: 74
+            Layout.preferredHeight: 74
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 42
+            Text {
+                id: textIcon
+                anchors.centerIn: parent
+                text: root.iconSource
+                font.family: root.fontFamily
+                font.pixelSize: 40
+                color: "#E0E1E2"
+            }
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.alignment: Qt.AlignBottom
+            Layout.topMargin: 24
+            Text {
+                id: optionTextName
+                width: parent.width
+                text: root.helperName
+                font.pixelSize: 16
+                font.weight: 600
+                color: "#F5F5F6"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                leftPadding: 10
+                rightPadding: 10
+            }
+            Text {
+                width: parent.width
+                anchors.top: optionTextName.bottom
+                anchors.topMargin: 8
+                text: root.helperSubtext
+                font.pixelSize: 14
+                color: "#555C68"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                leftPadding: 10
+                rightPadding: 10
+            }
+        }
+    }
+
+    MouseArea {
+        objectName: "helpTileArea"
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onEntered: root.isHovered = true
+        onExited: root.isHovered = false
+        onClicked: root.activate()
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import morvane
+
+// The service's own figures, from the statistics document the program fetches after sign-in.
+Item {
+    id: aboutMorvane
+
+    property bool isErrorMode: false
+    property var aboutData: AppController.morvaneStatsJson ? JSON.parse(AppController.morvaneStatsJson) : null
+    property var aboutModel: {
+        var fields = [["applicationCountOfAddedInLastMonth", qsTr("Apps added in the Last Month")],
+                      ["totalNumberOfApplications", qsTr("Total apps Supported")],
+                      ["connectionCountLastSevenDays", qsTr("Total Connections This Week")],
+                      ["totalNumberOfServices", qsTr("Number of Servers")]]
+        return fields.map(function (field) {
+            return { title: field[1], value: aboutData ? Scripts.formatLargeNumbers(aboutData[field[0]]) : "" }
+        })
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        RowLayout {
+            Text {
+                text: qsTr("About Morvane")
+                color: "#E0E1E2"
+                font.family: "Ubuntu"
+                font.pixelSize: 24
+                font.styleName: "Bold"
+                font.weight: 600
+            }
+            Item { Layout.fillWidth: true }
+        }
+        RowLayout {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: parent.height
+            Layout.alignment: Qt.AlignVCenter
+            spacing: 15
+            visible: !aboutMorvane.isErrorMode
+            Rectangle {
+                Layout.preferredWidth: parent.width
+                Layout.preferredHeight: parent.height
+                Layout.alignment: Qt.AlignVCenter
+                color: "transparent"
+                ListView {
+                    id: listView
+                    objectName: "aboutList"
+                    anchors.fill: parent
+                    anchors.topMargin: 20 * main.resizeAspectRatio
+                    orientation: ListView.Horizontal
+                    interactive: false
+                    spacing: 14 * main.resizeAspectRatio
+                    model: aboutMorvane.aboutModel
+                    delegate: Rectangle {
+                        required property var modelData
+                        width: aboutMorvane.width * 0.242
+                        height: 193
+                        radius: 16
+                        color: "#111317"
+                        Rectangle {
+                            id: content
+                            anchors.fill: parent
+                            anchors.margins: 24
+                            color: "transparent"
+                            ColumnLayout {
+                                Text {
+                                    Layout.preferredWidth: content.width * 0.9
+                                    Layout.preferredHeight: content.height / 2
+                                    text: modelData.title
+                                    wrapMode: Text.WordWrap
+                                    color: "#878D97"
+                                    font.pixelSize: 18
+                                    font.weight: 400
+                                }
+                                Text {
+                                    objectName: "aboutValue"
+                                    Layout.preferredHeight: 90 * main.resizeAspectRatio
+                                    Layout.alignment: Qt.AlignVCenter
+                                    text: modelData.value
+                                    wrapMode: Text.WordWrap
+                                    color: "#FFFFFF"
+                                    font.pixelSize: 60
+                                    font.weight: 700
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        Error {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: parent.height
+            Layout.alignment: Qt.AlignCenter
+            visible: aboutMorvane.isErrorMode
+        }
+    }
+}

@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// A titled strip of application cards paged by arrows; a card opens that application's game page.
+Item {
+    id: dynamicCarousel
+
+    property var listViewModel: []
+    property int itemDelegateWidth: 0
+    property int itemDelegateHeight: 0
+    property string carouselTitle: ""
+    property string carouselType: ""
+    property bool isErrorMode: false
+
+    function openGamePage(row, index) {
+        if (carouselType === "latestAdded")
+            AppController.trackApp("home_latestaddedapp_click", row.id)
+        carousel.currentIndex = index
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
+                             { appId: row.id, gameName: row.name, gameIcon: row.icon, category: row.category })
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Label {
+            text: dynamicCarousel.carouselTitle
+            color: "#E0E1E2"
+            font.family: "Ubuntu"
+            font.pixelSize: 24
+            font.styleName: "Bold"
+            font.weight: 600
+        }
+        RowLayout {
+            Layout.topMargin: 20
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: parent.height
+            visible: !dynamicCarousel.isErrorMode
+            ListView {
+                id: carousel
+                objectName: "appsCarousel"
+                Layout.fillWidth: true
+                Layout.preferredHeight: dynamicCarousel.itemDelegateHeight
+                orientation: ListView.Horizontal
+                clip: true
+                spacing: 19
+                model: dynamicCarousel.listViewModel
+                delegate: Rectangle {
+                    id: carouselDelegate
+                    required property int index
+                    required property var model
+                    objectName: "appCard_" + model.id
+                    width: dynamicCarousel.itemDelegateWidth
+                    height: ListView.view.height
+                    radius: 6
+                    color: "#111317"
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: dynamicCarousel.openGamePage(carouselDelegate.model, carouselDelegate.index)
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    }
+                    Item {
+                        anchors.fill: parent
+                        anchors.margins: 15
+                        visible: dynamicCarousel.carouselType !== "gameplays"
+                        RowLayout {
+                            AppIcon {
+                                Layout.preferredWidth: 70 * main.resizeAspectRatio
+                                Layout.preferredHeight: 60 * main.resizeAspectRatio
+                                Layout.alignment: Qt.AlignVCenter
+                                fillMode: Image.PreserveAspectFit
+                                iconSource: carouselDelegate.model.icon ? carouselDelegate.model.icon : ""
+                            }
+                            ColumnLayout {
+                                Layout.alignment: Qt.AlignVCenter
+                                Text {
+                                    Layout.preferredWidth: dynamicCarousel.itemDelegateWidth * 0.6 * main.resizeAspectRatio
+                                    text: carouselDelegate.model.name
+                                    textFormat: Text.PlainText
+                                    elide: Text.ElideRight
+                                    color: "#C6C8CB"
+                                    font.pixelSize: 18 * main.resizeAspectRatio
+                                    font.weight: 600
+                                }
+                                Text {
+                                    id: buttonPlay
+                                    text: qsTr("Play")
+                                    color: "#878D97"
+                                    font.pixelSize: 14
+                                    font.weight: 600
+                                    visible: dynamicCarousel.carouselType === "mostPlayed"
+                                    MouseArea {
+                                        anchors.fill: parent
+                                        cursorShape: Qt.PointingHandCursor
+                                        onClicked: dynamicCarousel.openGamePage(carouselDelegate.model, carouselDelegate.index)
+                                    }
+                                    Text {
+                                        anchors.left: parent.right
+                                        anchors.leftMargin: 8
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: "\uf054"
+                                        color: "#EBECED"
+                                        font.family: main.fontAwesome
+                                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                                    }
+                                }
+                                Text {
+                                    text: carouselDelegate.model.category
+                                    textFormat: Text.PlainText
+                                    color: "#878D97"
+                                    font.pixelSize: 14 * main.resizeAspectRatio
+                                    font.weight: 600
+                                    visible: dynamicCarousel.carouselType === "latestAdded"
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        RowLayout {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: parent.height
+            PagingArrow {
+                objectName: "appsLeftArrow"
+                Layout.alignment: Qt.AlignVCenter
+                glyph: "\uf177"
+                enabled: carousel.contentX > 0
+                onStep: carousel.contentX = Math.max(0, carousel.contentX - dynamicCarousel.itemDelegateWidth)
+            }
+            Item { Layout.fillWidth: true }
+            PagingArrow {
+                objectName: "appsRightArrow"
+                Layout.alignment: Qt.AlignVCenter
+                glyph: "\uf178"
+                enabled: carousel.contentX < carousel.contentWidth - carousel.width
+                onStep: carousel.contentX = Math.min(carousel.contentWidth - carousel.width,
+                                                     carousel.contentX + dynamicCarousel.itemDelegateWidth)
+            }
+        }
+        Error {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: parent.height
+            Layout.alignment: Qt.AlignCenter
+            visible: dynamicCarousel.isErrorMode
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// What a home section shows instead of its content while it is in error mode.
+Item {
+    id: help
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Text {
+            objectName: "errorIcon"
+            Layout.alignment: Qt.AlignHCenter
+            text: "\ue12e"
+            color: "#EC4046"
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(28 * main.resizeAspectRatio, 24)
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 20
+            Layout.alignment: Qt.AlignHCenter
+            color: "transparent"
+            Text {
+                id: errorText
+                anchors.centerIn: parent
+                text: qsTr("An error occured while loading")
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.pixelSize: 20
+                font.styleName: "Bold"
+                font.weight: 500
+            }
+        }
+        Button {
+            objectName: "errorRetryButton"
+            Layout.preferredWidth: 88
+            Layout.preferredHeight: 36
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
+            Layout.bottomMargin: 20
+            background: Rectangle {
+                color: "#191D24"
+                radius: 4
+                border.width: 1
+                border.color: "transparent"
+            }
+            contentItem: Text {
+                text: qsTr("Try again")
+                color: "#C6C8CB"
+                font.family: "Ubuntu"
+                font.bold: true
+                font.pointSize: 10
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+}

@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The summary of the user's most recent optimised session, with its rating for a game.
+Item {
+    id: lastSession
+
+    property var session: AppController.lastSessionData
+    property bool isErrorMode: false
+    property bool isDisabled: !main.hasInternet
+    // A rating belongs to the connection it was given for: another session offers its own.
+    readonly property bool ratedThisSession: popOverCSAT.answered && !!session
+                                             && popOverCSAT.connectionId === session.connectionId
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: main.resizeAspectRatio < 1 ? 10 : 24
+
+        Label {
+            id: labelTitle
+            text: qsTr("Last session data")
+            color: "#E0E1E2"
+            font.family: "Ubuntu"
+            font.pixelSize: 24
+            font.weight: 600
+            font.styleName: "Bold"
+        }
+
+        Rectangle {
+            id: fixedRectangle
+            Layout.fillWidth: true
+            Layout.preferredHeight: 250 * main.resizeAspectRatio
+            Layout.alignment: Qt.AlignVCenter
+            color: "#111317"
+            radius: 8
+            visible: !lastSession.isErrorMode
+
+            ColumnLayout {
+                id: rowLayout
+                objectName: "lastSessionSummary"
+                anchors.fill: parent
+                spacing: 0
+                visible: !!lastSession.session && lastSession.session.available
+
+                RowLayout {
+                    id: header
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                    Layout.leftMargin: 24
+                    Layout.topMargin: 15
+
+                    AppIcon {
+                        id: imgGameLastSession
+                        Layout.preferredWidth: 40
+                        Layout.preferredHeight: 40
+                        Layout.alignment: Qt.AlignVCenter
+                        fillMode: Image.PreserveAspectFit
+                        iconSource: lastSession.session && lastSession.session.appIcon ? lastSession.session.appIcon : ""
+                    }
+                    Label {
+                        objectName: "lastSessionAppName"
+                        Layout.fillWidth: true
+                        Layout.leftMargin: 12
+                        Layout.rightMargin: 24
+                        Layout.preferredHeight: header.height
+                        Layout.alignment: Qt.AlignVCenter
+                        text: lastSession.session && lastSession.session.appName ? lastSession.session.appName : ""
+                        textFormat: Text.PlainText
+                        color: "#F5F5F6"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 500
+                        font.styleName: "Bold"
+                        verticalAlignment: Text.AlignVCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                    }
+                    Rectangle {
+                        id: openPopOverCSATButton
+                        objectName: "openPopOverCSATButton"
+                        Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 40
+                        Layout.preferredHeight: 44
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        Layout.alignment: Qt.AlignVCenter
+                        visible: !!lastSession.session && lastSession.session.connectionId !== ""
+                                 && lastSession.session.isGame && !lastSession.ratedThisSession
+                        color: openPopOverCSATButtonMouseArea.containsMouse && !lastSession.isDisabled ? "#242933" : "transparent"
+                        border.width: 1
+                        border.color: "#313741"
+                        radius: 4
+                        opacity: lastSession.isDisabled ? 0.5 : 1
+                        z: header.z + 1
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 14
+                            anchors.rightMargin: 14
+                            spacing: 0
+                            Text {
+                                id: openPopOverCSATButtonIcon
+                                Layout.alignment: Qt.AlignCenter
+                                text: "\uf005"
+                                color: lastSession.isDisabled ? "#313741" : "#EBECED"
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                            }
+                            Text {
+                                id: openPopOverCSATButtonText
+                                Layout.leftMargin: 12
+                                Layout.rightMargin: 14
+                                Layout.alignment: Qt.AlignCenter
+                                text: qsTr("Rate connection")
+                                color: lastSession.isDisabled ? "#313741" : "#EBECED"
+                                font.family: "Ubuntu"
+                                font.pixelSize: 16
+                                font.weight: 600
+                            }
+                        }
+                        MouseArea {
+                            id: openPopOverCSATButtonMouseArea
+                            objectName: "openPopOverCSATButtonMouseArea"
+                            anchors.fill: parent
+                            enabled: !lastSession.isDisabled
+                            hoverEnabled: !lastSession.isDisabled
+                            cursorShape: lastSession.isDisabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+                            onClicked: {
+                                if (lastSession.isDisabled)
+                                    return
+                                main.openPopOverCSAT(lastSession.session.connectionId, lastSession.session.appName,
+                                                     lastSession.session.appIcon, true)
+                            }
+                        }
+                    }
+                    RowLayout {
+                        id: popOverCSATVisualAnswer
+                        objectName: "popOverCSATVisualAnswer"
+                        Layout.preferredWidth: openPopOverCSATButtonIcon.width + openPopOverCSATButtonText.width + 36
+                        Layout.preferredHeight: 44
+                        Layout.leftMargin: 24
+                        Layout.rightMargin: 24
+                        Layout.alignment: Qt.AlignVCenter
+                        visible: !!lastSession.session && lastSession.session.isGame && lastSession.ratedThisSession
+                        z: header.z + 1
+                        Repeater {
+                            model: ["bad", "regular", "great"]
+                            Image {
+                                required property int index
+                                required property string modelData
+                                objectName: "face_" + modelData
+                                Layout.alignment: Qt.AlignVCenter
+                                sourceSize.width: 28
+                                sourceSize.height: 28
+                                source: "qrc:/qt/qml/morvane/content/assets/images/icons/" + modelData
+                                        + (popOverCSAT.chosenRating === index + 1 ? "_selected.png" : "_gray.png")
+                            }
+                        }
+                    }
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 30
+                    Layout.leftMargin: 24
+                    Layout.topMargin: 0
+                    Layout.alignment: Qt.AlignVCenter
+                    spacing: 12
+                    Label {
+                        text: qsTr("Duration")
+                        color: "#878D97"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 400
+                        wrapMode: Text.WordWrap
+                    }
+                    Label {
+                        objectName: "lastSessionDuration"
+                        text: lastSession.session && lastSession.session.duration ? lastSession.session.duration : ""
+                        color: "#EBECED"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 600
+                        horizontalAlignment: Text.AlignRight
+                        wrapMode: Text.WordWrap
+                    }
+                }
+
+                SessionMetrics {
+                    session: lastSession.session
+                }
+
+                Item { Layout.preferredHeight: 24 }
+            }
+
+            Rectangle {
+                id: exceptionsRectangle
+                anchors.fill: parent
+                color: "#111317"
+                radius: 4
+                visible: !(lastSession.session && lastSession.session.available)
+                EmptyStateComponent {
+                    objectName: "lastSessionEmptyState"
+                    width: parent.width
+                    height: parent.height * 0.6
+                    anchors.top: parent.top
+                    anchors.topMargin: (parent.height / 5) * main.resizeAspectRatio
+                    iconSource: "\uf8dd"
+                    noResultText: qsTr("No connections yet")
+                    textNotFound: qsTr("View data from your last session here and rate its quality.")
+                    auxTextNotFound: qsTr("Ready to optimize? <a href=\"#\"> Add connection </a>")
+                    onLinkActivatedAction: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+                }
+            }
+        }
+
+        Error {
+            Layout.alignment: Qt.AlignCenter
+            Layout.preferredHeight: 250 * main.resizeAspectRatio
+            Layout.preferredWidth: parent.width
+            visible: lastSession.isErrorMode
+        }
+    }
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The service's blog posts from the remote configuration, as a row of cards paged by arrows.
+ColumnLayout {
+    id: news
+
+    property bool isErrorMode: false
+    property bool readyToLoadImages: !main.isAnimationRunning
+    property var newsData: []
+    property int itemDelegateWidth: 284 * main.resizeAspectRatio
+    property int itemDelegateHeight: 316 * main.resizeAspectRatio
+    readonly property string utmQuery: "?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
+
+    spacing: 0
+
+    function viewMoreClicked() {
+        AppController.track("home_blog_viewmore")
+        Scripts.openWebUrl(main.websiteUrl + "/blog/" + utmQuery)
+    }
+
+    // A post links to a page of the service's site by its path; anything else opens nothing.
+    function openPost(post) {
+        var path = post.linkTo
+        if (typeof path !== "string" || path.charAt(0) !== "/" || path.charAt(1) === "/" || path.charAt(1) === "\\") {
+            console.warn("News post without a site path:", path)
+            return
+        }
+        var address = main.websiteUrl + path + utmQuery
+        AppController.track("home_blog_click", { url: address })
+        Scripts.openWebUrl(address)
+    }
+
+    Component.onCompleted: newsData = JSON.parse(AppController.homepageNewsblogJson)
+
+    RowLayout {
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredHeight: 40
+        Layout.fillWidth: true
+        Text {
+            text: qsTr("Stay in")
+            color: "#E0E1E2"
+            font.family: "Ubuntu"
+            font.pixelSize: 24
+            font.styleName: "Bold"
+            font.weight: 600
+        }
+        Item { Layout.fillWidth: true }
+        Button {
+            id: viewAllPostsButton
+            objectName: "viewAllPostsButton"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.preferredHeight: 44
+            background: Rectangle {
+                radius: 6
+                color: viewAllPostsButton.hovered ? "#191D24" : "transparent"
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                Text {
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: 6
+                    text: qsTr("View all posts")
+                    color: "#EBECED"
+                    font.pixelSize: 16
+                    font.weight: 600
+                }
+                Text {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: 6
+                    Layout.topMargin: 3
+                    text: "\uf054"
+                    color: "#EBECED"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                }
+            }
+            onClicked: news.viewMoreClicked()
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+    RowLayout {
+        Layout.fillHeight: true
+        Layout.preferredWidth: news.width
+        visible: !news.isErrorMode
+        ListView {
+            id: carousel
+            objectName: "newsCarousel"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 20 * main.resizeAspectRatio
+            clip: true
+            orientation: ListView.Horizontal
+            spacing: 20 * main.resizeAspectRatio
+            cacheBuffer: 10000
+            model: news.newsData
+            ScrollBar.horizontal: CustomScrollBar { policy: ScrollBar.AlwaysOff }
+            delegate: Rectangle {
+                id: card
+                required property var modelData
+                width: news.itemDelegateWidth
+                height: news.itemDelegateHeight
+                color: "#111317"
+                radius: 6
+                Rectangle {
+                    id: content
+                    anchors.fill: parent
+                    anchors.topMargin: 15 * main.resizeAspectRatio
+                    anchors.leftMargin: 15 * main.resizeAspectRatio
+                    anchors.bottomMargin: 15 * main.resizeAspectRatio
+                    anchors.rightMargin: 10 * main.resizeAspectRatio
+                    color: "transparent"
+                    MouseArea {
+                        objectName: "newsCardArea"
+                        anchors.fill: parent
+                        onClicked: news.openPost(card.modelData)
+                        HoverHandler {
+                            id: mouse
+                            acceptedDevices: PointerDevice.Mouse
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                    }
+                    ColumnLayout {
+                        id: columnroot
+                        spacing: 0
+                        Image {
+                            objectName: "newsImage"
+                            Layout.preferredWidth: 250 * main.resizeAspectRatio
+                            Layout.preferredHeight: 144 * main.resizeAspectRatio
+                            fillMode: Image.Stretch
+                            source: news.readyToLoadImages ? card.modelData.imageUrl || "" : ""
+                            Component.onCompleted: sourceSize.width = 279 * main.resizeAspectRatio
+                            MouseArea {
+                                id: mouseAreaImage
+                                anchors.fill: parent
+                                hoverEnabled: true
+                            }
+                        }
+                        Text {
+                            objectName: "newsTitle"
+                            Layout.preferredWidth: content.width * 0.9 * main.resizeAspectRatio
+                            Layout.preferredHeight: 50 * main.resizeAspectRatio
+                            Layout.topMargin: 20 * main.resizeAspectRatio
+                            Layout.alignment: Qt.AlignVCenter
+                            text: card.modelData.title || ""
+                            textFormat: Text.PlainText
+                            color: "#F5F5F6"
+                            font.pixelSize: 18
+                            font.weight: 600
+                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            objectName: "newsExcerpt"
+                            Layout.preferredWidth: content.width * 0.9
+                            Layout.preferredHeight: content.height * 0.1
+                            Layout.minimumHeight: 60 * main.resizeAspectRatio
+                            Layout.topMargin: 5
+                            Layout.alignment: Qt.AlignTop
+                            text: card.modelData.excerpt ? card.modelData.excerpt : qsTr("Check it out!")
+                            textFormat: Text.PlainText
+                            color: "#C6C8CB"
+                            font.pixelSize: 12
+                            font.weight: 400
+                            wrapMode: Text.WordWrap
+                            elide: Text.ElideRight
+                        }
+                    }
+                }
+            }
+        }
+    }
+    RowLayout {
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredHeight: 30
+        Layout.fillWidth: true
+        PagingArrow {
+            objectName: "newsLeftArrow"
+            glyph: "\uf177"
+            enabled: carousel.contentX > 0
+            onStep: carousel.contentX = Math.max(0, carousel.contentX - news.itemDelegateWidth)
+        }
+        Item { Layout.fillWidth: true }
+        PagingArrow {
+            objectName: "newsRightArrow"
+            glyph: "\uf178"
+            enabled: carousel.contentX < carousel.contentWidth - carousel.width
+            onStep: carousel.contentX = Math.min(carousel.contentWidth - carousel.width,
+                                                 carousel.contentX + news.itemDelegateWidth)
+        }
+    }
+    Error {
+        Layout.preferredWidth: news.width
+        Layout.preferredHeight: news.height
+        Layout.alignment: Qt.AlignCenter
+        visible: news.isErrorMode
+    }
+}

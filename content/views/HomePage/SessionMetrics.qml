@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+
+// The last session's four figures, each a caption over a divider over its value.
+RowLayout {
+    id: metrics
+
+    property var session
+
+    Layout.fillWidth: true
+    Layout.leftMargin: 24
+    Layout.rightMargin: 24
+    Layout.topMargin: 12
+
+    Repeater {
+        model: metrics.session ? [
+            { caption: qsTr("Lower ping"), value: qsTr("%1 ms").arg(metrics.session.minPing), fill: true },
+            { caption: qsTr("Average ping"), value: qsTr("%1 ms").arg(metrics.session.avgPing), fill: true },
+            { caption: qsTr("Average Jitter"), value: qsTr("%1 ms").arg(metrics.session.avgJitter), fill: false },
+            { caption: qsTr("Packet loss"), value: metrics.session.pktLossPerc + " %", fill: true }
+        ] : []
+        ColumnLayout {
+            required property int index
+            required property var modelData
+            Layout.fillWidth: true
+            spacing: main.resizeAspectRatio < 1 ? 8 : 12
+            Label {
+                Layout.fillWidth: true
+                Layout.leftMargin: index === 0 ? 0 : 12
+                text: modelData.caption
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 600
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                height: 1
+                color: "#313741"
+            }
+            Label {
+                objectName: "metricValue" + index
+                Layout.fillWidth: modelData.fill
+                Layout.leftMargin: index === 0 ? 0 : 12
+                text: modelData.value
+                color: "#C6C8CB"
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                font.weight: 400
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
+            }
+        }
+    }
+}
