@@ -15,12 +15,14 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
 
 #include "tests/devservice/https_client.h"
 #include "tests/devservice/service_fixture.h"
+#include "tools/devservice/session_budget.h"
 
 namespace {
 
@@ -208,6 +210,58 @@ TEST_F(LocalService, GoodControlValuesStillWork) {
     EXPECT_EQ(answer.status, 503);
     EXPECT_EQ(answer.body, "busy");
     EXPECT_EQ(client.send("POST", "/control/advance_clock", R"({"seconds":-60})", controlKey()).status, 200);
+}
+
+// However many sessions signed-in clients open, all bridges together hold fewer descriptors than the
+// process may have, so the web port and the files stay usable; an ended session gives its share back.
+TEST(SessionBudget, AllBridgesStayWithinOneBudgetBelowTheProcessLimit) {
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const struct {
+        rlim_t soft;
+        std::size_t budget;
+    } limits[] = {{1024, 1024 - 128}, {100, 25}};
+    for (const auto& limit : limits) {
+        rlimit lowered = before;
+        lowered.rlim_cur = std::min<rlim_t>(limit.soft, before.rlim_max);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        const auto budget = devservice::DescriptorBudget::below_process_limit();
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+        EXPECT_EQ(budget, limit.budget) << "soft limit " << limit.soft;
+    }
+
+    using devservice::SessionSlot;
+    devservice::DescriptorBudget budget(10);
+    devservice::SessionTally bridgeA(3, budget);
+    devservice::SessionTally bridgeB(3, budget);
+    const libmorvane::wire::KeyId one{1}, two{2}, three{3};
+    std::vector<SessionSlot> held;
+    auto open = [&](devservice::SessionTally& bridge, const libmorvane::wire::KeyId& key, std::size_t fds) {
+        auto slot = bridge.open(key, fds);
+        if (slot) {
+            held.push_back(std::move(*slot));
+        }
+        return slot.has_value();
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(open(bridgeA, one, 1));
+    }
+    EXPECT_FALSE(open(bridgeA, one, 1)) << "past its share of the bridge";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(open(bridgeB, one, 1)) << "another bridge gives a share of its own";
+    }
+    EXPECT_TRUE(open(bridgeB, two, 2));
+    EXPECT_TRUE(open(bridgeB, two, 2));
+    EXPECT_EQ(budget.used(), 10u);
+    EXPECT_FALSE(open(bridgeA, three, 1)) << "the descriptors are out on every bridge";
+    EXPECT_EQ(bridgeA.open_sessions(three), 0u);
+
+    held.erase(held.begin());
+    EXPECT_EQ(bridgeA.open_sessions(one), 2u);
+    EXPECT_TRUE(open(bridgeA, three, 1)) << "an ended session's descriptor came free";
+    held.clear();
+    EXPECT_EQ(budget.used(), 0u);
+    EXPECT_EQ(bridgeB.open_sessions(one), 0u);
 }
 
 int openDescriptors() {
