@@ -82,6 +82,23 @@ TestMain {
             compare(main.tutorialStarts, 1)
         }
 
+        function test_skipping_the_tour_rebuilds_the_banners() {
+            OnBoardingController.isOnboardingCompleted = false
+            ProfileController.country = "DE"
+            var page = homePage()
+            var carousel = findChild(page, "bannerCarousel")
+            compare(carousel.swipeView.count, 2, "the tutorial banner and the rewards banner")
+            page.showInitialTutorialModal()
+            var loader = findChild(page, "ftueStartModal")
+            tryVerify(function () { return loader.item && loader.item.opened })
+            mouseClick(findChild(loader.item.contentItem, "tourSkipButton"))
+            verify(OnBoardingController.isOnboardingCompleted)
+            compare(carousel.swipeView.count, 1, "the tutorial banner is for an unfinished onboarding")
+            tryCompare(loader, "active", false)
+            compare(main.tutorialStarts, 0)
+            OnBoardingController.isOnboardingCompleted = false
+        }
+
         function test_help_page_connection_states_data() {
             return [
                 { tag: "online large", online: true, scale: 1 }, { tag: "offline large", online: false, scale: 1 },
@@ -108,6 +125,19 @@ TestMain {
                 { tag: "discord", tile: "helpTileDiscord", key: "Discord", sso: "", hide: true }
             ]
         }
+        function test_faq_tile_opens_the_signed_in_address() {
+            AppController.portalApiUrl = PortalPeer.url
+            PortalPeer.script(200, JSON.stringify({ url: "https://morvane.test/signed-in/faq" }), 0)
+            var page = main.load("qrc:/qt/qml/morvane/content/views/Help/Help.qml")
+            mouseClick(findChild(page, "helpTileFAQ"))
+            tryVerify(function () { return AppController.callsTo("openUrl").length === 1 }, 5000)
+            compare(AppController.callsTo("openUrl")[0][1], "https://morvane.test/signed-in/faq")
+            compare(PortalPeer.requests, 1)
+            compare(PortalPeer.lastAuthorization, "Bearer test-token")
+            compare(PortalPeer.lastPath, "/auth/sso?path=knowledgebase%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral"
+                                         + "%26utm_campaign%3Dstay_in_blog_post")
+        }
+
         function test_help_tiles(data) {
             var page = main.load("qrc:/qt/qml/morvane/content/views/Help/Help.qml")
             mouseClick(findChild(page, data.tile))
