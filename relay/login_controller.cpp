@@ -283,10 +283,12 @@ void LoginController::restart_progress_updater() {
     lastProgressText_.clear();
     progressCancelled_ = std::make_shared<std::atomic<bool>>(false);
     LoginHost* host = loginHost();
-    std::shared_ptr<ClientBase> client = host ? host->clientBase() : nullptr;
-    connect(progressTimer_, &QTimer::timeout, this, [this, client, cancelled = progressCancelled_] {
+    // Weak: the timer outlives the sign-in, and an ended session's client must go with its threads at logout.
+    std::weak_ptr<ClientBase> session = host ? host->clientBase() : nullptr;
+    connect(progressTimer_, &QTimer::timeout, this, [this, session, cancelled = progressCancelled_] {
         // The pool reads the flag, not the task: the task is assigned here while the read may already run.
-        auto read = [client, cancelled]() -> std::optional<LoginProgressReading> {
+        auto read = [session, cancelled]() -> std::optional<LoginProgressReading> {
+            const auto client = session.lock();
             if (cancelled->load() || !client) {
                 return std::nullopt;
             }

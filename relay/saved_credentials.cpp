@@ -170,8 +170,11 @@ void LoginController::updateCredentials(const QString& email, const QString& pas
     }
     erase(store->user.jwt_token);
     (void)store->user.email.write(email);
+    // The saved password no longer signs in once the service has the new one: when the
+    // new one cannot be kept, the old one goes too.
     if (!publicKey_) {
         logError("Cannot update the credentials: key is undefined");
+        erase(store->user.auth_token_enc2);
         return;
     }
     std::string encrypted;
@@ -179,10 +182,12 @@ void LoginController::updateCredentials(const QString& email, const QString& pas
         const auto error = publicKey_->encrypt(password.toStdString(), encrypted);
         if (error.failed()) {
             logError(boost::format("Cannot update password: %1%") % error.message());
+            erase(store->user.auth_token_enc2);
             return;
         }
     } catch (const std::exception& e) {
         logError(boost::format("Cannot update password: %1%") % e.what());
+        erase(store->user.auth_token_enc2);
         return;
     }
     storeProtectedCredential(encrypted);

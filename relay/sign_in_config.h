@@ -14,15 +14,15 @@ struct SignInConfig {
         QString clientSecretStaging;
         QString scope;
     };
-    OAuthProvider discord{QStringLiteral("https://127.0.0.1:8443/oauth2/discord/authorize"),
-                          QStringLiteral("https://127.0.0.1:8443/oauth2/discord/token"),
+    OAuthProvider discord{QStringLiteral("https://127.0.0.1:18443/oauth2/discord/authorize"),
+                          QStringLiteral("https://127.0.0.1:18443/oauth2/discord/token"),
                           QStringLiteral("morvane-desktop"),
                           QStringLiteral("morvane-desktop-staging"),
                           QString(),
                           QString(),
                           QStringLiteral("identify email")};
-    OAuthProvider google{QStringLiteral("https://127.0.0.1:8443/oauth2/google/authorize"),
-                         QStringLiteral("https://127.0.0.1:8443/oauth2/google/token"),
+    OAuthProvider google{QStringLiteral("https://127.0.0.1:18443/oauth2/google/authorize"),
+                         QStringLiteral("https://127.0.0.1:18443/oauth2/google/token"),
                          QStringLiteral("morvane-desktop"),
                          QStringLiteral("morvane-desktop-staging"),
                          QStringLiteral("local-google-client-secret"),
@@ -31,8 +31,8 @@ struct SignInConfig {
     // The local port the provider sends the browser back to.
     quint16 ssoReplyPort = 17860;
     // The account portal, where a Google account is linked.
-    QString portalUrl = QStringLiteral("https://127.0.0.1:8443");
-    QString portalUrlStaging = QStringLiteral("https://127.0.0.1:8443");
+    QString portalUrl = QStringLiteral("https://127.0.0.1:18443");
+    QString portalUrlStaging = QStringLiteral("https://127.0.0.1:18443");
     QString recaptchaSiteKeyStaging = QStringLiteral("local-recaptcha-site-key-staging");
     QString recaptchaSiteKeyProduction = QStringLiteral("local-recaptcha-site-key");
 };

@@ -48,6 +48,7 @@ class PortalPeer : public QObject {
     Q_PROPERTY(int requests READ requests NOTIFY requestsChanged)
     Q_PROPERTY(QString lastAuthorization READ lastAuthorization NOTIFY requestsChanged)
     Q_PROPERTY(QString lastPath READ lastPath NOTIFY requestsChanged)
+    Q_PROPERTY(QString lastBody READ lastBody NOTIFY requestsChanged)
 public:
     PortalPeer() {
         server_.listen(QHostAddress::LocalHost);
@@ -61,6 +62,7 @@ public:
     int requests() const { return requests_; }
     QString lastAuthorization() const { return authorization_; }
     QString lastPath() const { return path_; }
+    QString lastBody() const { return requestBody_; }
 
     Q_INVOKABLE void script(int status, const QString& body, int delayMs) {
         status_ = status;
@@ -83,16 +85,28 @@ signals:
 
 private:
     void onData(QTcpSocket* socket) {
-        const QByteArray request = socket->readAll();
-        if (!request.contains("\r\n\r\n")) {
+        // A request may come in several reads: wait for its headers and the body they announce.
+        const QByteArray request = socket->property("received").toByteArray() + socket->readAll();
+        socket->setProperty("received", request);
+        const auto headersEnd = request.indexOf("\r\n\r\n");
+        if (headersEnd < 0) {
             return;
         }
+        qsizetype contentLength = 0;
         path_ = QString::fromLatin1(request.split(' ').value(1));
-        for (const QByteArray& line : request.split('\n')) {
+        for (const QByteArray& line : request.left(headersEnd).split('\n')) {
             if (line.toLower().startsWith("authorization:")) {
                 authorization_ = QString::fromLatin1(line.mid(14).trimmed());
             }
+            if (line.toLower().startsWith("content-length:")) {
+                contentLength = line.mid(15).trimmed().toLongLong();
+            }
         }
+        if (request.size() - headersEnd - 4 < contentLength) {
+            return;
+        }
+        requestBody_ = QString::fromUtf8(request.mid(headersEnd + 4));
+        socket->setProperty("received", QByteArray());
         ++requests_;
         emit requestsChanged();
         if (dropping_) {
@@ -117,6 +131,7 @@ private:
     int requests_ = 0;
     QString authorization_;
     QString path_;
+    QString requestBody_;
 };
 
 void giveEngineTheHub(QQmlEngine* engine) {

@@ -96,13 +96,14 @@ TEST_F(SavedCredentials, HalfOfTheCredentialsIsNotEnough) {
 }
 
 TEST_F(SavedCredentials, UpdateAndLogoutFollowTheStateTable) {
-    // Without a key from a start: the e-mail is written, the token erased, the blob kept.
+    // Without a key from a start: the e-mail is written, the token erased, and the old
+    // password's blob erased too, since the service no longer takes that password.
     ASSERT_TRUE(store().user.auth_token_enc2.write(QByteArray("old")));
     ASSERT_TRUE(store().user.jwt_token.write(QStringLiteral("old-token")));
     controller->updateCredentials(QStringLiteral("new@morvane.test"), QStringLiteral("pw"), true);
     EXPECT_EQ(store().user.email.read().toString(), QStringLiteral("new@morvane.test"));
-    EXPECT_EQ(store().user.auth_token_enc2.read().toByteArray(), QByteArray("old"));
-    EXPECT_EQ(saved(), (Saved{true, true, false}));
+    EXPECT_EQ(saved(), (Saved{true, false, false}));
+    EXPECT_FALSE(controller->hasSavedCredentials());
     EXPECT_TRUE(log->contains("Cannot update the credentials: key is undefined"));
 
     // After a start delivered the key, the new password replaces the blob.

@@ -67,6 +67,22 @@ DevResponse Router::answer(const DevRequest& request) {
     if (path == "/v1/alerts/read") {
         return post ? mark_alerts_read(request) : error_reply(405, "Method not allowed");
     }
+    if (path == "/auth/change-password") {
+        return post ? desk_.change_password(request) : error_reply(405, "Method not allowed");
+    }
+    if (path == "/event.v1.EventService/ConnectionCsatReport") {
+        if (!post) {
+            return error_reply(405, "Method not allowed");
+        }
+        if (auto refusal = desk_.check_csat_report(request)) {
+            if (refusal->status == 401 || refusal->status == 403) {
+                recorder_.record_unexpected(request, refusal->status);
+            }
+            return *refusal;
+        }
+        recorder_.record_sink("events", request);
+        return {200, "{}"};
+    }
     if (path == game_requests::path) {
         return game_requests::submit(request, desk_, recorder_);
     }

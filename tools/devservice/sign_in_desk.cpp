@@ -247,6 +247,86 @@ void SignInDesk::expire_tokens() {
     }
 }
 
+DevResponse SignInDesk::change_password(const DevRequest& request) {
+    DevResponse refusal;
+    const auto user_id = authorize(request, refusal);
+    if (!user_id) {
+        return refusal;
+    }
+    boost::system::error_code ec;
+    const auto document = bj::parse(request.body, ec);
+    const auto* body = !ec ? document.if_object() : nullptr;
+    const auto is_text = [&](const char* key) {
+        const auto* value = body->if_contains(key);
+        return value != nullptr && value->is_string();
+    };
+    if (body == nullptr || body->size() != 2 || !is_text("oldPassword") || !is_text("newPassword")) {
+        return error_reply(400, "The body must hold exactly oldPassword and newPassword");
+    }
+    const std::string new_password = text_of(*body, "newPassword");
+    if (new_password.empty()) {
+        return error_reply(400, "The new password is empty");
+    }
+    std::lock_guard lock(mutex_);
+    const auto account = std::find_if(accounts_.begin(), accounts_.end(),
+                                      [&](const Account& candidate) { return candidate.user_id == *user_id; });
+    if (account == accounts_.end() || !verify_password(account->password, text_of(*body, "oldPassword"))) {
+        return error_reply(400, "The old password does not match");
+    }
+    account->password = make_password_record(new_password);
+    account->require_password_change = false;
+    return {201, "{}"};
+}
+
+std::optional<DevResponse> SignInDesk::check_csat_report(const DevRequest& request) {
+    boost::system::error_code ec;
+    const auto document = bj::parse(request.body, ec);
+    const auto* report = !ec ? document.if_object() : nullptr;
+    if (report == nullptr || report->size() != 4) {
+        return error_reply(400, "The report must hold exactly session, connection_id, score and feedback");
+    }
+    const auto* session = report->if_contains("session");
+    const auto* members = session != nullptr ? session->if_object() : nullptr;
+    const auto text_member = [](const bj::object* object, const char* key) -> const bj::string* {
+        const auto* value = object != nullptr ? object->if_contains(key) : nullptr;
+        return value != nullptr ? value->if_string() : nullptr;
+    };
+    const auto* user = text_member(members, "user_id");
+    const auto* token = text_member(members, "authentication_token");
+    const auto* session_id = text_member(members, "authentication_session_id");
+    if (members == nullptr || members->size() != 3 || user == nullptr || token == nullptr || session_id == nullptr ||
+        session_id->empty()) {
+        return error_reply(400, "The session must be user_id, authentication_token and authentication_session_id");
+    }
+    DevRequest probe;
+    probe.headers["authorization"] = "Bearer " + std::string(*token);
+    DevResponse refusal;
+    const auto owner = authorize(probe, refusal);
+    if (!owner) {
+        return error_reply(401, "The session's token is not live");
+    }
+    if (std::string(*user) != std::to_string(*owner)) {
+        return error_reply(403, "The session belongs to another user");
+    }
+    const auto* score = report->if_contains("score");
+    const auto* feedback = text_member(report, "feedback");
+    if (text_member(report, "connection_id") == nullptr || score == nullptr || !score->is_number() ||
+        feedback == nullptr) {
+        return error_reply(400, "The report needs a string connection_id, a number score and a string feedback");
+    }
+    const double value = score->to_number<double>();
+    if (value != 1 && value != 2 && value != 3) {
+        return error_reply(400, "The score must be 1, 2 or 3");
+    }
+    // Characters, not bytes: UTF-8 continuation bytes do not count.
+    const auto characters = std::count_if(feedback->begin(), feedback->end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (characters > 200) {
+        return error_reply(400, "The feedback is longer than 200 characters");
+    }
+    return std::nullopt;
+}
+
 bool SignInDesk::expire_password(const std::string& email) {
     std::lock_guard lock(mutex_);
     Account* account = find_account(lower(email));

@@ -28,6 +28,16 @@ public:
     // The user of a request's "Authorization: Bearer" header, or the refusal to send.
     std::optional<std::uint32_t> authorize(const DevRequest& request, DevResponse& refusal);
 
+    // The portal's password change: a live session's bearer token and a JSON body of exactly
+    // "oldPassword" and "newPassword". The right old password gives 201, replaces the password
+    // and clears the change demand; a wrong one gives 400.
+    DevResponse change_password(const DevRequest& request);
+
+    // A connection's satisfaction report: exactly "session" (the caller's own user id, a live
+    // token and its session id), a string "connection_id", an integer "score" from 1 to 3 and a
+    // "feedback" of at most 200 characters. The refusal to send, or nothing for a sound report.
+    std::optional<DevResponse> check_csat_report(const DevRequest& request);
+
     // Ends every issued token now.
     void expire_tokens();
     // Marks the account's password as expired; false when there is no such account.

@@ -1,109 +1,216 @@
 import QtQuick
-import morvane
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import morvane
 
-// Sign-in page in its least form: e-mail, password and the start of the network map
-// once the service has accepted them.
-Rectangle {
-    id: loginPage
-    property bool isLoading: false
-    // The form waits while the update check or an automatic sign-in runs.
-    readonly property bool showForm: !main.needsUpdate && !main.autoLoginEnabled
-    color: "#0B0C0F"
-    radius: main.radiusWindow
+// The page shown before a session exists: the background and promotion on the left, and
+// on the right the sign-in form, the password change or the progress of a sign-in.
+Item {
+    id: loginScreen
+
+    property bool needsUpdate: main.needsUpdate
+    property bool isLoading: main.autoLoginEnabled
+    property string currentSSOService: ""
+
+    width: main.width
+    height: main.height
 
     MouseArea {
+        id: dragStrip
+        objectName: "loginDragStrip"
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 70
-        DragHandler { onActiveChanged: if (active) main.startSystemMove() }
+        anchors.top: parent.top
+        height: 70 * resizeAspectRatio
+        onPressed: forceActiveFocus()
+        DragHandler {
+            id: dragMainWindow
+            onActiveChanged: if (active) main.startSystemMove()
+        }
     }
 
-    WindowButtons {
-        anchors.top: parent.top
-        anchors.topMargin: 26 * resizeAspectRatio
-        anchors.right: parent.right
-        anchors.rightMargin: 15
-        z: LayersManager.appBorderZ
+    Loader {
+        id: modalLoadingSSO
+        objectName: "modalLoadingSSO"
+        active: false
+        focus: active
+        sourceComponent: LoginWaitDialog {
+            objectName: "loadingSSOModal"
+            titleText: qsTr("Connecting your %1 account...").arg(loginScreen.currentSSOService)
+            hintText: qsTr("Please continue on your browser to login.")
+            Component.onCompleted: open()
+            onOpened: main.overlay = true
+            onCancelClicked: LoginController.stopOAuth2Flow()
+            onClosed: {
+                modalLoadingSSO.active = false
+                main.overlay = false
+            }
+        }
+    }
+
+    Loader {
+        id: modalRecaptcha
+        objectName: "modalRecaptcha"
+        active: false
+        focus: true
+        sourceComponent: LoginWaitDialog {
+            objectName: "recaptchaModal"
+            titleText: qsTr("Waiting for reCAPTCHA...")
+            hintText: qsTr("Please complete the reCAPTCHA in your browser.")
+            Component.onCompleted: open()
+            onOpened: main.overlay = true
+            onCancelClicked: LoginController.stopRecaptcha()
+            onClosed: {
+                modalRecaptcha.active = false
+                main.overlay = false
+            }
+        }
     }
 
     Connections {
         target: LoginController
-        function onLoginSuccessful(initialData) { NetworkMapController.startNetworkMap(true, initialData) }
-        function onLoginFailed(reason, message) {
-            loginPage.isLoading = false
-            errorText.text = message
+        function onRecaptchaStarted() { modalRecaptcha.active = true }
+        function onLoginStarted() { if (modalRecaptcha.item) modalRecaptcha.item.close() }
+    }
+
+    Image {
+        id: bgImageLogin
+        objectName: "bgImageLogin"
+        anchors.fill: parent
+        source: "qrc:/qt/qml/morvane/content/assets/images/login/bg-image-login.png"
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        layer.enabled: true
+        layer.effect: OpacityMask { maskSource: mask }
+
+        Rectangle {
+            id: mask
+            anchors.fill: parent
+            radius: main.radiusWindow
+            visible: false
+            layer.enabled: true
+            layer.smooth: true
         }
-        function onStartNetworkMapAfterLogin() {
-            pagesLoader.navigate("views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", { isLogin: true })
+
+        Morvane_ComboBox {
+            id: languageComboBox
+            objectName: "languageComboBox"
+            property bool initialized: false
+            x: 100 * resizeAspectRatio
+            y: 60 * resizeAspectRatio
+            width: 213
+            height: 48
+            model: LocationHelper.getLanguages()
+            textRole: "description"
+            valueRole: "acronym"
+            iconText: ""
+            backgroundColor: "#0B0C0F"
+            selectedId: AppController.applicationLanguage
+            Component.onCompleted: initialized = true
+            onSelectedIdChanged: {
+                if (!initialized || selectedId === AppController.applicationLanguage)
+                    return
+                // A language that could not be taken puts the choice back on the one in use.
+                if (!Scripts.applyLanguageChoice(selectedId))
+                    selectedId = Qt.binding(function () { return AppController.applicationLanguage })
+            }
         }
     }
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        width: 360 * resizeAspectRatio
-        spacing: 14
+    WindowButtons {
+        id: actionButtons
+        anchors.top: parent.top
+        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+    }
 
-        Image {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredHeight: 32
-            Layout.bottomMargin: 18
-            fillMode: Image.PreserveAspectFit
-            source: "../../assets/images/logo-morvane.png"
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: main.needsUpdate ? qsTr("Checking for updates…")
-                                   : main.autoLoginEnabled ? qsTr("Signing you in…") : qsTr("Sign in to your account")
-            color: "#F5F5F6"
-            font.pixelSize: 22
-            font.weight: Font.Medium
-        }
-        FormField {
-            id: email
-            objectName: "loginEmail"
-            Layout.fillWidth: true
-            placeholderText: qsTr("E-mail")
-            visible: loginPage.showForm
-            enabled: !loginPage.isLoading && !main.needsUpdate
-        }
-        FormField {
-            id: password
-            objectName: "loginPassword"
-            Layout.fillWidth: true
-            placeholderText: qsTr("Password")
-            visible: loginPage.showForm
-            echoMode: TextInput.Password
-            enabled: email.enabled
-            onAccepted: signIn.clicked()
-        }
-        DialogButton {
-            id: signIn
-            objectName: "loginButton"
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            visible: loginPage.showForm
-            text: loginPage.isLoading ? LoginController.loginStatus || qsTr("Signing in…") : qsTr("Sign in")
-            enabled: email.enabled && email.text !== "" && password.text !== ""
-            onClicked: {
-                errorText.text = ""
-                loginPage.isLoading = LoginController.startLogin(email.text, password.text, true)
+    RowLayout {
+        anchors.fill: parent
+        anchors.topMargin: 60 * resizeAspectRatio
+        spacing: 15 * resizeAspectRatio
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 100 * resizeAspectRatio
+            Layout.preferredWidth: 400 * resizeAspectRatio
+            spacing: 10 * resizeAspectRatio
+
+            Image {
+                id: bgInfosImage
+                Layout.topMargin: 20 * resizeAspectRatio
+                Layout.preferredWidth: 256 * resizeAspectRatio
+                Layout.preferredHeight: 55 * resizeAspectRatio
+                sourceSize: Qt.size(256 * resizeAspectRatio * 2, 55 * resizeAspectRatio * 2)
+                source: "qrc:/qt/qml/morvane/content/assets/images/login/login-button-bg.svg"
+            }
+            Column {
+                Layout.fillWidth: true
+                Layout.topMargin: 20 * resizeAspectRatio
+                Layout.bottomMargin: 40 * resizeAspectRatio
+                spacing: 0
+                Text {
+                    width: parent.width
+                    text: qsTr("AN AI-POWERED")
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 48 * resizeAspectRatio
+                    font.weight: 800
+                }
+                Text {
+                    text: qsTr("GAME OPTIMIZATION")
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 48 * resizeAspectRatio
+                    font.weight: 800
+                }
+                Text {
+                    text: qsTr("PLATFORM")
+                    color: "#FFFFFF"
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 48 * resizeAspectRatio
+                    font.weight: 300
+                }
+            }
+            Image {
+                id: bgInfosPlexaro
+                Layout.topMargin: 40 * resizeAspectRatio
+                Layout.preferredWidth: 503 * resizeAspectRatio
+                Layout.preferredHeight: 120 * resizeAspectRatio
+                sourceSize: Qt.size(503 * resizeAspectRatio * 2, 120 * resizeAspectRatio * 2)
+                source: "qrc:/qt/qml/morvane/content/assets/images/login/login-multi-info-bg.svg"
+            }
+            Image {
+                id: bgInfosBottom
+                Layout.topMargin: 28 * resizeAspectRatio
+                Layout.preferredWidth: 647 * resizeAspectRatio
+                Layout.preferredHeight: 70 * resizeAspectRatio
+                sourceSize: Qt.size(647 * resizeAspectRatio * 2, 70 * resizeAspectRatio * 2)
+                source: "qrc:/qt/qml/morvane/content/assets/images/login/login-bottom-info-bg.svg"
             }
         }
-        BusyIndicator {
-            Layout.alignment: Qt.AlignHCenter
-            visible: !loginPage.showForm
-            running: visible
+
+        LoginFormRect {
+            id: loginFormRect
+            objectName: "loginFormRect"
+            property bool rememberCredentials: false
+            property string email: ""
+            property string oldPassword: ""
+            property var networkMapInitialData
+            visible: !loginScreen.isLoading
         }
-        Text {
-            id: errorText
-            objectName: "loginError"
-            Layout.fillWidth: true
-            visible: text !== ""
-            color: "#EC4046"
-            wrapMode: Text.Wrap
-            textFormat: Text.PlainText
+
+        PwdChangeRect {
+            id: pwdChangeRect
+            objectName: "pwdChangeRect"
+            visible: false
+        }
+
+        LoadingRect {
+            id: loadingRect
+            objectName: "loadingRect"
+            visible: loginScreen.isLoading
         }
     }
 }

@@ -23,6 +23,8 @@ FakeRecorder {
     }
     property bool dontShowCsat: false
     property bool proxyRunning: false
+    property int numCommunityServers: 0
+    function stopProxy() { record("stopProxy", arguments) }
     property bool winDivertRunning: false
     property string divertDriver: ""
     property string websiteUrl: "https://morvane.test"
@@ -50,9 +52,12 @@ FakeRecorder {
     function debugBanners() { record("debugBanners", arguments); return debugBannersResult }
     function openUrl(url) { record("openUrl", arguments) }
     function track(event, params) { record("track", arguments) }
-    function startProxy() { record("startProxy", arguments); return true }
+    property bool startProxyAnswer: true
+    function startProxy() { record("startProxy", arguments); return startProxyAnswer }
     function trackApp(event, appId, params) { record("trackApp", arguments) }
     function getPortalApiUrl() { return portalApiUrl }
+    property string eventServiceHost: "127.0.0.1:9"
+    function getEventService() { return eventServiceHost }
     function showNotification(title, message) { record("showNotification", arguments) }
     function isShortcutsEnabled() { return shortcutsEnabled }
     function profileSet(properties) { record("profileSet", arguments) }

@@ -13,6 +13,19 @@ FakeRecorder {
     signal loginFailed(int reason, string message)
     signal loggedOut(bool credentialsFlushed, bool aboutToQuit)
     signal startNetworkMapAfterLogin()
+    signal loginStarted()
+    signal recaptchaStarted()
+    enum LoginFailureReason {
+        TokenNotFound = 0, EmailNotApproved = 2, EmailConfirmationRequired = 3, SocialAccountEmailRequired = 4,
+        SocialAccountEmailAlreadyLinked = 5, CbtNotAllowed = 6, InternalError = 7, AuthServerChanged = 8,
+        PasswordExpired = 9, RecaptchaRequired = 10, RecaptchaRequiredClick = 11, RecaptchaInvalid = 12,
+        RecaptchaExpired = 13, Other = 14
+    }
+    function startGoogleAuth() { record("startGoogleAuth", arguments); return true }
+    function startDiscordAuth() { record("startDiscordAuth", arguments); return true }
+    function startRecaptcha() { record("startRecaptcha", arguments); return true }
+    function startLinkSSOAccount() { record("startLinkSSOAccount", arguments) }
+    function updateCredentials(email, password, save) { record("updateCredentials", arguments) }
 
     function shouldStartMinimized() { record("shouldStartMinimized", arguments); return startMinimized }
     function hasSavedCredentials() { return savedCredentials }

@@ -9,4 +9,8 @@ FakeRecorder {
     property bool ispContractUpdated: false
     property string ispContractImageUrl: ""
     property string ispContractName: ""
+    property bool passwordChangeRequired: false
+    property string email: ""
+    property string userId: ""
+    property string sessionId: ""
 }

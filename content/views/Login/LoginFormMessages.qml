@@ -1,0 +1,233 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// The lower half of the sign-in card: why the last sign-in failed, the social-login
+// warning, the sign-in button and the other ways in. Lives in the card and reads its
+// fields and the sign-in screen by id.
+ColumnLayout {
+    id: lowerHalf
+
+    property alias errorBox: errorLoginRectangle
+    property alias errorText: errorCombinedText
+    property alias ssoBox: ssoWarningRectangle
+    property alias ssoText: infoSSOLoginText
+
+    spacing: 0
+
+    function startSocial(service) {
+        loginScreen.currentSSOService = service
+        modalLoadingSSO.active = true
+        if (service === "Google")
+            LoginController.startGoogleAuth()
+        else
+            LoginController.startDiscordAuth()
+    }
+
+    Rectangle {
+        id: errorLoginRectangle
+        objectName: "errorLoginRectangle"
+        visible: false
+        color: formRectangle.warningBg
+        border.color: "transparent"
+        radius: 4
+        Layout.fillWidth: true
+        Layout.topMargin: 16 * resizeAspectRatio
+        implicitHeight: Math.max(44 * resizeAspectRatio, contentRow.implicitHeight + 2 * 16 * resizeAspectRatio)
+
+        RowLayout {
+            id: contentRow
+            anchors.fill: parent
+            anchors.margins: 16 * resizeAspectRatio
+            spacing: 8 * resizeAspectRatio
+            Text {
+                id: iconLoginError
+                Layout.alignment: Qt.AlignVCenter
+                text: "\uf06a"
+                font.family: main.fontAwesome
+                font.pixelSize: 14
+                color: formRectangle.warningColor
+            }
+            Text {
+                id: errorCombinedText
+                objectName: "errorCombinedText"
+                Layout.fillWidth: true
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                color: formRectangle.warningColor
+                font.family: "Ubuntu"
+                font.pixelSize: 14
+                text: ""
+                onLinkActivated: (link) => {
+                    if (link === "support-center") {
+                        supportCenterModal.active = true
+                    } else if (link === "password-reset") {
+                        AppController.openUrl(formRectangle.websiteUrl() + "/password/reset")
+                    } else if (link === "retry-recaptcha") {
+                        LoginController.startRecaptcha()
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.NoButton
+                    hoverEnabled: true
+                    cursorShape: errorCombinedText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        id: ssoWarningRectangle
+        objectName: "ssoWarningRectangle"
+        visible: false
+        color: "#1A4083FF"
+        border.color: "transparent"
+        border.width: 1
+        radius: 4
+        Layout.fillWidth: true
+        Layout.preferredHeight: 72 * resizeAspectRatio
+        Layout.topMargin: 16 * resizeAspectRatio
+
+        Text {
+            id: iconLoginSSOInfo
+            anchors.left: parent.left
+            anchors.leftMargin: 16 * resizeAspectRatio
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\uf05a"
+            font.family: main.fontAwesome
+            font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+            color: "#4083FF"
+        }
+        Text {
+            id: infoSSOLoginText
+            objectName: "infoSSOLoginText"
+            anchors.left: iconLoginSSOInfo.right
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 0.85 * ssoWarningRectangle.width
+            wrapMode: Text.WordWrap
+            color: "#4083FF"
+            font.family: "Ubuntu"
+            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            lineHeight: 1.3
+            lineHeightMode: Text.ProportionalHeight
+            text: ""
+            onLinkActivated: (link) => {
+                if (link === "link-account")
+                    LoginController.startLinkSSOAccount()
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.NoButton
+                cursorShape: infoSSOLoginText.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+            }
+        }
+    }
+
+    Button {
+        id: buttonLogin
+        objectName: "buttonLogin"
+        Layout.fillWidth: true
+        Layout.minimumHeight: 44 * resizeAspectRatio
+        Layout.topMargin: 24 * resizeAspectRatio
+        enabled: textFieldEmail.text !== "" && textFieldPassword.text !== "" && validateFields()
+        function validateFields() {
+            return textFieldEmail.validateEmailField() && textFieldPassword.validatePasswordField()
+        }
+        onClicked: LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
+        contentItem: Text {
+            text: qsTr("Login")
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.family: "Ubuntu"
+            font.pixelSize: 16 * resizeAspectRatio
+            font.weight: 600
+            color: buttonLogin.enabled ? "#FFFFFF" : "#EBECED"
+            opacity: buttonLogin.enabled ? 1 : 0.4
+        }
+        background: Rectangle {
+            id: buttonLoginRectangle
+            objectName: "buttonLoginRectangle"
+            radius: 4
+            color: !buttonLogin.enabled ? "#242933" : (buttonLoginHover.hovered ? "#EC4046" : "#F52929")
+            Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
+        }
+        HoverHandler { id: buttonLoginHover; cursorShape: Qt.PointingHandCursor }
+    }
+
+    ColumnLayout {
+        Layout.alignment: Qt.AlignHCenter
+        Layout.topMargin: 12 * resizeAspectRatio
+        spacing: 24 * resizeAspectRatio
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 5 * resizeAspectRatio
+            text: qsTr("Or continue with")
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.pixelSize: 12
+            font.weight: 600
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: -6
+            spacing: 32 * resizeAspectRatio
+            SocialLoginButton {
+                objectName: "googleLogin"
+                iconSource: "qrc:/qt/qml/morvane/content/assets/images/login/google-icon.png"
+                text: qsTr("Google")
+                isDiscordAuth: false
+                onClicked: lowerHalf.startSocial("Google")
+            }
+            SocialLoginButton {
+                objectName: "discordLogin"
+                iconSource: "qrc:/qt/qml/morvane/content/assets/images/login/discord-icon.png"
+                text: qsTr("Discord")
+                isDiscordAuth: true
+                onClicked: lowerHalf.startSocial("Discord")
+            }
+            Connections {
+                target: LoginController
+                enabled: modalLoadingSSO.active
+                function onLoginStarted() { if (modalLoadingSSO.item) modalLoadingSSO.item.close() }
+                function onLoginFailed() { if (modalLoadingSSO.item) modalLoadingSSO.item.close() }
+            }
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.topMargin: 32 * resizeAspectRatio
+            spacing: 6 * resizeAspectRatio
+            Label {
+                Layout.alignment: Qt.AlignVCenter
+                text: qsTr("Don't have an account?")
+                color: "#878D97"
+                font.family: "Ubuntu"
+                font.pixelSize: 12
+                font.weight: 400
+            }
+            Label {
+                id: labelCreateAccount
+                Layout.alignment: Qt.AlignVCenter
+                text: qsTr("Register")
+                font.family: "Ubuntu"
+                font.pixelSize: 12
+                font.weight: 600
+                font.underline: true
+                color: mouseAreaCreateAccount.containsMouse ? "#EC4046" : "#EBECED"
+                MouseArea {
+                    id: mouseAreaCreateAccount
+                    objectName: "createAccount"
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: AppController.openUrl(formRectangle.websiteUrl() + "/register?" + formRectangle.registerQuery)
+                }
+            }
+        }
+    }
+}

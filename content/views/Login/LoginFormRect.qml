@@ -1,0 +1,408 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+import "LoginMessages.js" as LoginMessages
+
+// The sign-in card: e-mail and password with their checks, the sign-in button, the other
+// ways in, why the last sign-in failed, and the hand-over to the network map or to the
+// password change.
+Rectangle {
+    id: formRectangle
+
+    readonly property color warningColor: "#EB8322"
+    readonly property color warningBg: "#1AEB8322"
+    property string lastBackendRawMessage: ""
+    property var lastErrCode: null
+    property string lastErrMsg: ""
+    // The lower half's boxes, under the names the card's functions use.
+    readonly property alias errorLoginRectangle: messages.errorBox
+    readonly property alias errorCombinedText: messages.errorText
+    readonly property alias ssoWarningRectangle: messages.ssoBox
+    readonly property alias infoSSOLoginText: messages.ssoText
+    // The window's onboarding states (Main.OnboardingState); its enumeration is not
+    // reachable from pages loaded without the window's own file.
+    readonly property int surveyDone: 1
+    readonly property int surveySent: 2
+    readonly property string registerQuery: "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"
+    readonly property string resetQuery: "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson"
+
+    Layout.preferredWidth: resizeAspectRatio === 1 ? 380 : 330
+    Layout.alignment: Qt.AlignRight
+    Layout.rightMargin: 100
+    implicitHeight: form.implicitHeight + 2 * form.anchors.margins
+    radius: 6
+    color: "#0B0C0F"
+
+    // The service's web site: configured beside the portal, the portal's address otherwise.
+    function websiteUrl() {
+        var site = main.websiteUrl
+        return site ? site : AppController.getPortalApiUrl()
+    }
+
+    function validateEmail(email) {
+        errorLoginRectangle.visible = false
+        if (email === "")
+            return false
+        return /^[^\s@]+@[^\s@]+\.[^\s@]+$/.test(email)
+    }
+
+    function clearError() {
+        errorCombinedText.text = ""
+        errorLoginRectangle.visible = false
+    }
+
+    function startLoginIfValid() {
+        if (!textFieldEmail.validateEmailField())
+            return
+        if (!textFieldPassword.validatePasswordField())
+            return
+        LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
+    }
+
+    function applyLoginFailure(errcode, message) {
+        var delivered = message ? message : ""
+        var raw = delivered.trim()
+        loginScreen.isLoading = false
+        errorLoginRectangle.visible = true
+        ssoWarningRectangle.visible = false
+        lastBackendRawMessage = delivered
+        textFieldEmailRectangle.border.color = "#191D24"
+        textFieldPasswordRectangle.border.color = "#191D24"
+        var text = LoginMessages.failureMessage(LoginController, errcode, raw, websiteUrl())
+        if (text === null)
+            showSsoWarning(loginScreen.currentSSOService)
+        else
+            errorCombinedText.text = text
+    }
+
+    function showSsoWarning(provider) {
+        errorLoginRectangle.visible = false
+        ssoWarningRectangle.visible = true
+        textFieldEmailRectangle.border.color = "#191D24"
+        textFieldPasswordRectangle.border.color = "#191D24"
+        infoSSOLoginText.text = LoginMessages.ssoWarning(provider)
+    }
+
+    // The survey of the first-run onboarding goes once, after the first sign-in that follows it.
+    function sendOnboardingSurvey() {
+        if (AppController.generalOnboardingState !== surveyDone)
+            return
+        if (AppController.generalOnboardingCreateAccountClicked)
+            AppController.track("general_onboarding_create_account")
+        var answers = null
+        try {
+            answers = JSON.parse(AppController.generalOnboardingSurvey)
+        } catch (error) {
+            console.log("[Login] onboarding survey record unreadable, not sent: " + error)
+        }
+        if (answers !== null && typeof answers === "object")
+            AppController.track("general_onboarding_answer", answers)
+        AppController.generalOnboardingSurvey = ""
+        AppController.generalOnboardingState = surveySent
+    }
+
+    Keys.onReturnPressed: startLoginIfValid()
+
+    Connections {
+        target: LoginController
+        function onLoginStarted() {
+            formRectangle.clearError()
+            loginScreen.isLoading = true
+        }
+        function onLoginSuccessful(initialData) {
+            if (ProfileController.passwordChangeRequired && textFieldPassword.text !== "") {
+                loginFormRect.rememberCredentials = rememberCredentials.checked
+                loginFormRect.email = textFieldEmail.text
+                loginFormRect.oldPassword = textFieldPassword.text
+                loginScreen.isLoading = false
+                loginFormRect.visible = false
+                pwdChangeRect.visible = true
+                loginFormRect.networkMapInitialData = initialData
+                return
+            }
+            NetworkMapController.startNetworkMap(true, initialData)
+        }
+        function onStartNetworkMapAfterLogin() {
+            pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", { isLogin: true })
+            formRectangle.sendOnboardingSurvey()
+            main.sendMixpanelProfileProperties()
+        }
+        function onLoggedOut(credentialsFlushed, aboutToQuit) {
+            if (aboutToQuit)
+                return
+            main.isLogged = false
+            if (credentialsFlushed) {
+                textFieldEmail.clear()
+                textFieldPassword.clear()
+            }
+        }
+        function onLoginFailed(errcode, message) {
+            formRectangle.lastErrCode = errcode
+            formRectangle.lastErrMsg = message
+            formRectangle.applyLoginFailure(errcode, message)
+        }
+    }
+
+    Connections {
+        target: AppController
+        function onApplicationLanguageChanged() {
+            if (errorLoginRectangle.visible && formRectangle.lastErrCode !== null)
+                formRectangle.applyLoginFailure(formRectangle.lastErrCode, formRectangle.lastErrMsg)
+        }
+    }
+
+    ColumnLayout {
+        id: form
+        anchors.fill: parent
+        anchors.margins: 35 * resizeAspectRatio
+
+        Image {
+            id: imageLogo
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 134 * resizeAspectRatio
+            Layout.preferredHeight: 28 * resizeAspectRatio
+            sourceSize: Qt.size(134 * resizeAspectRatio, 28 * resizeAspectRatio)
+            fillMode: Image.PreserveAspectCrop
+            source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
+        }
+
+        ColumnLayout {
+            id: fieldsColumn
+            objectName: "loginFields"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 20 * resizeAspectRatio
+            spacing: 0
+            visible: !loginScreen.isLoading && main.hasInternet
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: 48 * resizeAspectRatio
+                TextField {
+                    id: textFieldEmail
+                    objectName: "textFieldEmail"
+                    property string errorMessage: ""
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 48 * resizeAspectRatio
+                    placeholderText: qsTr("Enter email")
+                    placeholderTextColor: "#555C68"
+                    color: "white"
+                    font.family: "Ubuntu"
+                    font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                    leftPadding: 15
+                    verticalAlignment: TextInput.AlignVCenter
+                    hoverEnabled: true
+                    KeyNavigation.tab: textFieldPassword
+                    background: Rectangle {
+                        id: textFieldEmailRectangle
+                        radius: 4
+                        color: "#191D24"
+                        border.color: "#191D24"
+                    }
+                    function validateEmailField() {
+                        if (text === "") {
+                            errorMessage = qsTr("Email cannot be empty")
+                            textFieldEmailRectangle.border.color = "#EC4046"
+                            return false
+                        }
+                        if (!formRectangle.validateEmail(text)) {
+                            errorMessage = qsTr("Please enter a valid Email")
+                            textFieldEmailRectangle.border.color = "#EC4046"
+                            return false
+                        }
+                        errorMessage = ""
+                        textFieldEmailRectangle.border.color = "#191D24"
+                        return true
+                    }
+                    onTextChanged: {
+                        var cleaned = text.trim().replace(/\s/g, "")
+                        if (cleaned !== text)
+                            text = cleaned
+                    }
+                    onEditingFinished: validateEmailField()
+                }
+            }
+
+            Label {
+                id: errorLabelEmail
+                objectName: "errorLabelEmail"
+                Layout.preferredWidth: 240
+                Layout.preferredHeight: 18
+                Layout.topMargin: 4 * resizeAspectRatio
+                text: textFieldEmail.errorMessage
+                color: "#EC4046"
+                font.pixelSize: 12
+                visible: text !== ""
+            }
+
+            TextField {
+                id: textFieldPassword
+                objectName: "textFieldPassword"
+                property string errorMessage: ""
+                Layout.fillWidth: true
+                Layout.minimumHeight: 48 * resizeAspectRatio
+                Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * resizeAspectRatio
+                placeholderText: qsTr("Enter password")
+                placeholderTextColor: "#555C68"
+                color: "white"
+                font.family: "Ubuntu"
+                font.styleName: "Regular"
+                font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                leftPadding: 15
+                rightPadding: showHideToolButton.width + 15
+                verticalAlignment: TextInput.AlignVCenter
+                hoverEnabled: false
+                echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
+                background: Rectangle {
+                    id: textFieldPasswordRectangle
+                    radius: 4
+                    color: "#191D24"
+                    border.color: "#191D24"
+                }
+                function validatePasswordField() {
+                    if (text === "") {
+                        errorMessage = qsTr("Password cannot be empty")
+                        textFieldPasswordRectangle.border.color = "#EC4046"
+                        return false
+                    }
+                    errorMessage = ""
+                    textFieldPasswordRectangle.border.color = "#191D24"
+                    return true
+                }
+                onEditingFinished: validatePasswordField()
+
+                Text {
+                    id: showHideToolButton
+                    objectName: "showHidePassword"
+                    property bool checked: false
+                    anchors.right: parent.right
+                    anchors.rightMargin: 15
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: "#EBECED"
+                    font.family: main.fontAwesome
+                    font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+                    text: checked ? "\uf06e" : "\uf070"
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: showHideToolButton.checked = !showHideToolButton.checked
+                    }
+                }
+            }
+
+            Label {
+                id: errorLabelPassword
+                objectName: "errorLabelPassword"
+                Layout.preferredWidth: 240 * resizeAspectRatio
+                Layout.preferredHeight: 18 * resizeAspectRatio
+                Layout.topMargin: 4 * resizeAspectRatio
+                text: textFieldPassword.errorMessage
+                color: "#EC4046"
+                font.pixelSize: 12
+                visible: text !== ""
+            }
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * resizeAspectRatio
+                spacing: 8 * resizeAspectRatio
+
+                CheckBox {
+                    id: rememberCredentials
+                    objectName: "rememberCredentials"
+                    Layout.preferredWidth: 24 * resizeAspectRatio
+                    Layout.preferredHeight: 24 * resizeAspectRatio
+                    Layout.topMargin: resizeAspectRatio === 1 ? 3 : 2
+                    checked: true
+                    contentItem: null
+                    indicator: Rectangle {
+                        anchors.centerIn: parent
+                        width: 18 * resizeAspectRatio
+                        height: width
+                        radius: 3 * resizeAspectRatio
+                        color: rememberCredentials.checked ? "#4EEFB5" : "transparent"
+                        border.width: 1
+                        border.color: rememberCredentials.checked ? "#4EEFB5" : "#555c68"
+                        Text {
+                            anchors.centerIn: parent
+                            visible: rememberCredentials.checked
+                            text: "\uf00c"
+                            color: "#000000"
+                            font.family: main.fontAwesome
+                            font.pixelSize: 14 * resizeAspectRatio
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: rememberCredentials.checked = !rememberCredentials.checked
+                    }
+                }
+                Text {
+                    text: qsTr("Keep me logged in")
+                    color: "#EBECED"
+                    font.pixelSize: 12
+                    font.bold: true
+                }
+                Item { Layout.fillWidth: true }
+                Label {
+                    id: labelForgotPassword
+                    Layout.alignment: Qt.AlignRight
+                    text: qsTr("Forgot password?")
+                    font.pixelSize: 12
+                    font.bold: true
+                    font.styleName: "Bold"
+                    font.underline: true
+                    font.capitalization: Font.MixedCase
+                    color: mouseAreaForgotPassword.containsMouse ? "#EC4046" : "#878D97"
+                    MouseArea {
+                        id: mouseAreaForgotPassword
+                        objectName: "forgotPassword"
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: AppController.openUrl(formRectangle.websiteUrl() + "/password/reset?" + formRectangle.resetQuery)
+                    }
+                }
+            }
+
+            LoginFormMessages {
+                id: messages
+                Layout.fillWidth: true
+            }
+        }
+
+        Loader {
+            id: offlineLoader
+            objectName: "offlineLoader"
+            Layout.preferredHeight: 400 * resizeAspectRatio
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignCenter
+            active: !main.hasInternet
+            visible: active
+            sourceComponent: Item {
+                OfflineAnimation {
+                    anchors.centerIn: parent
+                    width: 200 * resizeAspectRatio
+                    height: 300 * resizeAspectRatio
+                    imageWidth: 180
+                    imageHeight: 214
+                    textWidth: 260
+                }
+            }
+        }
+    }
+
+    Loader {
+        id: supportCenterModal
+        objectName: "supportCenterModal"
+        anchors.fill: parent
+        active: false
+        visible: active
+        sourceComponent: LoginSupportDialog {
+            errorDetailsText: formRectangle.lastBackendRawMessage
+            onClosed: supportCenterModal.active = false
+        }
+    }
+}

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// A password box with the eye that shows or masks what was typed.
+TextField {
+    id: field
+
+    property alias revealed: showHide.checked
+
+    Layout.fillWidth: true
+    Layout.minimumHeight: 48 * resizeAspectRatio
+    placeholderTextColor: "#555C68"
+    color: "white"
+    font.family: "Ubuntu"
+    font.styleName: "Regular"
+    font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+    leftPadding: 15
+    rightPadding: showHide.width + 16 * resizeAspectRatio + 8
+    verticalAlignment: TextInput.AlignVCenter
+    echoMode: showHide.checked ? TextInput.Normal : TextInput.Password
+    background: Rectangle { radius: 6; color: "#191D24"; border.color: "#191D24" }
+
+    Text {
+        id: showHide
+        objectName: field.objectName + "Eye"
+        property bool checked: false
+        anchors.right: parent.right
+        anchors.rightMargin: 16 * resizeAspectRatio
+        anchors.verticalCenter: parent.verticalCenter
+        text: checked ? "\uf06e" : "\uf070"
+        font.family: main.fontAwesome
+        font.pixelSize: 16 * resizeAspectRatio
+        color: "#EBECED"
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: showHide.checked = !showHide.checked
+        }
+    }
+}

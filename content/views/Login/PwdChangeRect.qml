@@ -1,0 +1,245 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+import "PasswordRules.js" as PasswordRules
+
+// Replaces a temporary password before the session goes on: the new password twice, its
+// rules, and the change sent to the portal with the session's token.
+Rectangle {
+    id: formRectangle
+
+    // A reply that never comes must not leave the user waiting for ever.
+    property int requestTimeoutMs: 30000
+    property var request: null
+    property string pendingPassword: ""
+    readonly property var rules: PasswordRules.checks(textFieldNewPassword.text)
+
+    color: "#0B0C0F"
+    radius: 6
+    Layout.preferredWidth: 380 * resizeAspectRatio
+    Layout.preferredHeight: resizeAspectRatio === 1 ? 572 : 472
+    Layout.alignment: Qt.AlignRight
+    Layout.rightMargin: 100
+
+    function fail() {
+        loginScreen.isLoading = false
+        pwdChangeRect.visible = true
+        errorRectangleItem.visible = true
+    }
+
+    function succeed() {
+        console.log("Password change successful")
+        LoginController.updateCredentials(loginFormRect.email, pendingPassword, loginFormRect.rememberCredentials)
+        pendingPassword = ""
+        loginFormRect.clearError()
+        loginScreen.isLoading = true
+        NetworkMapController.startNetworkMap(true, loginFormRect.networkMapInitialData)
+    }
+
+    function submit() {
+        console.log("Requesting password change")
+        passwordRequirementsColumn.visible = false
+        var oldPassword = loginFormRect.oldPassword
+        pendingPassword = textFieldNewPassword.text
+        pwdChangeRect.visible = false
+        loginScreen.isLoading = true
+        var xhr = new XMLHttpRequest()
+        request = xhr
+        xhr.onreadystatechange = function () {
+            if (xhr.readyState !== XMLHttpRequest.DONE || xhr !== formRectangle.request)
+                return
+            formRectangle.request = null
+            requestTimer.stop()
+            if (xhr.status === 0) {
+                console.log(requestTimer.expired ? "XHR request timed out" : "XHR request encountered an error")
+                formRectangle.fail()
+                return
+            }
+            console.log("XHR request completed with status: " + xhr.status)
+            // Any success: the service has the new password by now, so keep it.
+            if (xhr.status >= 200 && xhr.status < 300) {
+                formRectangle.succeed()
+                return
+            }
+            console.log(xhr.responseText)
+            console.log("Password change failed with status: " + xhr.status)
+            formRectangle.fail()
+        }
+        xhr.open("POST", AppController.getPortalApiUrl() + "/auth/change-password")
+        xhr.setRequestHeader("Authorization", "Bearer " + ProfileController.authToken)
+        xhr.setRequestHeader("Content-Type", "application/json")
+        requestTimer.expired = false
+        requestTimer.restart()
+        xhr.send(JSON.stringify({ oldPassword: oldPassword, newPassword: pendingPassword }))
+    }
+
+    Timer {
+        id: requestTimer
+        property bool expired: false
+        interval: formRectangle.requestTimeoutMs
+        onTriggered: {
+            expired = true
+            if (formRectangle.request)
+                formRectangle.request.abort()
+        }
+    }
+
+    ColumnLayout {
+        id: form
+        anchors.fill: parent
+        anchors.margins: 35 * resizeAspectRatio
+        spacing: 16 * resizeAspectRatio
+
+        Image {
+            id: imageLogo
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 134 * resizeAspectRatio
+            Layout.preferredHeight: 28 * resizeAspectRatio
+            sourceSize: Qt.size(134 * resizeAspectRatio, 28 * resizeAspectRatio)
+            fillMode: Image.PreserveAspectCrop
+            source: "../../assets/images/logo-morvane.png"
+        }
+        Text {
+            Layout.topMargin: 16 * resizeAspectRatio
+            text: qsTr("Reset your password")
+            font.family: "Ubuntu"
+            font.bold: true
+            font.pixelSize: 18 * resizeAspectRatio
+            color: "#EBECED"
+        }
+        Text {
+            Layout.fillWidth: true
+            text: qsTr("The password you received is temporary. We ask that you reset it now.")
+            wrapMode: Text.WordWrap
+            font.family: "Ubuntu"
+            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            color: "#95999D"
+        }
+
+        PasswordField {
+            id: textFieldNewPassword
+            objectName: "textFieldNewPassword"
+            placeholderText: qsTr("New password")
+        }
+        PasswordField {
+            id: textFieldConfirmNewPassword
+            objectName: "textFieldConfirmNewPassword"
+            placeholderText: qsTr("Confirm new password")
+        }
+
+        ColumnLayout {
+            id: passwordRequirementsColumn
+            objectName: "passwordRequirements"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 6
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Your password must include:")
+                wrapMode: Text.WordWrap
+                font.family: "Ubuntu"
+                font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                color: "#95999D"
+            }
+            Repeater {
+                model: [qsTr("At least 8 characters"), qsTr("At least a number"), qsTr("At least a symbol"),
+                        qsTr("At least a lowercase letter"), qsTr("At least an uppercase letter")]
+                delegate: RowLayout {
+                    required property string modelData
+                    required property int index
+                    objectName: "passwordRule" + index
+                    readonly property bool holds: formRectangle.rules[index]
+                    Layout.preferredHeight: index === 0 ? 16 : 16 * resizeAspectRatio
+                    Layout.topMargin: index === 0 ? 6 : 0
+                    spacing: 8
+                    Text {
+                        text: parent.holds ? "\uf00c" : "\ue59b"
+                        color: parent.holds ? "#22EBA3" : "#EB8322"
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                    }
+                    Text {
+                        text: modelData
+                        color: "#FFFFFF"
+                        font.family: "Ubuntu"
+                        font.pixelSize: 12
+                        font.bold: true
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: errorRectangleItem
+            objectName: "pwdChangeError"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 92
+            visible: false
+            Rectangle {
+                id: errorRectangle
+                anchors.fill: parent
+                color: "#EB8322"
+                opacity: 0.1
+                radius: 4
+            }
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 12
+                Text {
+                    Layout.alignment: Qt.AlignVCenter
+                    text: "\uf06a"
+                    font.family: main.fontAwesome
+                    font.pixelSize: 16
+                    color: "#EB8322"
+                }
+                Text {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    textFormat: Text.RichText
+                    wrapMode: Text.WordWrap
+                    font.family: "Ubuntu"
+                    font.pixelSize: 14
+                    font.weight: 400
+                    color: "#EB8322"
+                    text: qsTr("<b>Oops, something went wrong!</b> Please try again, and if the issue persists, contact support.")
+                }
+            }
+        }
+
+        Button {
+            id: buttonLogin
+            objectName: "buttonChangePassword"
+            Layout.fillWidth: true
+            Layout.minimumHeight: 40 * resizeAspectRatio
+            Layout.bottomMargin: 20 * resizeAspectRatio
+            hoverEnabled: true
+            enabled: PasswordRules.acceptable(textFieldNewPassword.text, textFieldConfirmNewPassword.text)
+            onClicked: formRectangle.submit()
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            contentItem: Text {
+                text: qsTr("Confirm and Login")
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.family: "Ubuntu"
+                font.weight: 600
+                font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                color: buttonLogin.enabled ? "#FFFFFF" : "#EBECED"
+                opacity: buttonLogin.enabled ? 1 : 0.4
+            }
+            background: Rectangle {
+                id: buttonLoginRectangle
+                radius: 6
+                color: buttonLogin.enabled ? "#F52929" : "#242933"
+            }
+        }
+
+        LoginProgress {
+            id: animRoot
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: loginScreen.isLoading
+        }
+    }
+}

@@ -1,0 +1,197 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtCore
+import morvane
+
+// One section of a settings page as a card: the title with its reset (or clear) action, open
+// places the page fills, and one row per setting. The first general-settings card also holds
+// the language and window-size choices.
+Rectangle {
+    id: defaultSettingsModelDelegate
+
+    property var modelTemplate: hostView ? hostView.model : undefined
+    property var controller
+    property string currentPage: ""
+    property bool isToggleVisible: true
+    property bool isCheckBoxVisible: false
+    property bool isMultiInternetToggleEnabled: false
+    property bool isLoadingConnections: false
+    property bool needsRestart: false
+
+    property alias rowLayoutTitle: rowLayoutTitle.children
+    property alias columnLayoutTitle: columnLayoutTitle.children
+    property alias exceptionsRow: exceptionsRow.children
+    property alias columnComboboxGeneralSettings: columnComboboxGeneralSettings.children
+    property alias columnTrafficShaperSpeedLimits: columnTrafficShaperSpeedLimits.children
+    property alias columnRepeaterModel: columnRepeaterModel.children
+    property alias rowResetNetworkButton: rowResetNetworkButton.children
+
+    // What the entry rows read of their card.
+    readonly property var section: typeof model !== "undefined" ? model : null
+    readonly property int sectionIndex: typeof index !== "undefined" ? index : -1
+    readonly property string sectionPage: section && section.page ? section.page : ""
+    readonly property var hostView: typeof view !== "undefined" ? view : null
+    readonly property var entries: modelTemplate && section ? (modelTemplate[section.buttonToken] || []) : []
+    readonly property bool isGeneralHead: sectionIndex === 0 && sectionPage === "generalSettings"
+    property alias reloadProxy: reloadProxy
+    readonly property real r: main.resizeAspectRatio
+
+    signal multiInternetInterfaceToggled(string key, bool value)
+
+    function confirm() {
+        var token = section.buttonToken
+        if (sectionPage === "trafficShaper") {
+            if (token === "clearExceptions") {
+                var exceptions = TrafficShaperController.exceptions || []
+                for (var e = 0; e < exceptions.length; ++e)
+                    TrafficShaperController.removeException(exceptions[e])
+            } else {
+                controller.downloadSpeed = undefined
+                controller.uploadSpeed = undefined
+                textFieldSearchDownload.text = ""
+                textFieldSearchUpload.text = ""
+            }
+            dialog.close()
+            return
+        }
+        var handler = dialog.footerRectangle.asyncChangeHandler
+        for (var i = 0; i < entries.length; ++i) {
+            handler.loadIndicator.visible = true
+            handler.propertyVar = entries[i].key
+            controller.asyncSetProperty(entries[i].key, undefined, dialog.footerRectangle)
+            if (i + 1 === entries.length)
+                dialog.close()
+        }
+        if (sectionPage === "generalSettings") {
+            controller.accuracyInRoute = undefined
+            controller.upperProtocolForRoutes = undefined
+            controller.lowerProtocolForRoutes = undefined
+        }
+    }
+
+    implicitHeight: section && section.height !== undefined ? section.height : 0
+    width: parent ? parent.width : (section && section.width !== undefined ? section.width : 0)
+    color: "#111317"
+    radius: 5
+
+    BlurComponent {
+        id: reloadProxy
+        objectName: "reloadProxy"
+        statusText: qsTr("Restarting Proxy")
+    }
+
+    ColumnLayout {
+        id: mainColumn
+        anchors.fill: parent
+
+        RowLayout {
+            id: rowLayoutTitle
+            Layout.alignment: Qt.AlignTop
+            Layout.preferredWidth: mainColumn.width
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 40 * defaultSettingsModelDelegate.r
+
+            ColumnLayout {
+                id: columnLayoutTitle
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                RowLayout {
+                    Text {
+                        objectName: "sectionTitle"
+                        Layout.alignment: Qt.AlignLeft
+                        Layout.leftMargin: 30 * defaultSettingsModelDelegate.r
+                        Layout.fillWidth: true
+                        text: defaultSettingsModelDelegate.section ? defaultSettingsModelDelegate.section.name : ""
+                        font.family: "Ubuntu"
+                        font.styleName: "Bold"
+                        font.pixelSize: 30 * defaultSettingsModelDelegate.r
+                        font.capitalization: Font.Capitalize
+                        color: "#FFFFFF"
+                        wrapMode: Text.WordWrap
+                    }
+                    Button {
+                        id: actionButton
+                        objectName: "actionButton"
+                        visible: !!(defaultSettingsModelDelegate.section && defaultSettingsModelDelegate.section.buttonTitle)
+                        Layout.alignment: Qt.AlignRight
+                        Layout.rightMargin: 30 * defaultSettingsModelDelegate.r
+                        leftPadding: 15 * defaultSettingsModelDelegate.r
+                        rightPadding: 15 * defaultSettingsModelDelegate.r
+                        topPadding: 10 * defaultSettingsModelDelegate.r
+                        bottomPadding: 10 * defaultSettingsModelDelegate.r
+                        text: visible ? defaultSettingsModelDelegate.section.buttonTitle : ""
+                        font.family: "Ubuntu"
+                        font.bold: true
+                        font.pointSize: 10
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        contentItem: Text {
+                            text: actionButton.text
+                            font: actionButton.font
+                            color: "#878D97"
+                        }
+                        background: Rectangle {
+                            color: "transparent"
+                            border.width: 1
+                            border.color: "#212630"
+                            radius: 4
+                        }
+                        onClicked: dialog.open()
+                    }
+                    ModalComponent {
+                        id: dialog
+                        objectName: "resetDialog"
+                        readonly property bool clearing: !!defaultSettingsModelDelegate.section
+                                                         && defaultSettingsModelDelegate.section.buttonToken === "clearExceptions"
+                        headerText: clearing ? qsTr("Clear Exceptions") : qsTr("Reset Settings")
+                        bodyText: clearing ? qsTr(" Are you sure you want to clear those exceptions? ")
+                                           : qsTr("Are you sure you want to reset the settings?")
+                        buttonLeftText: qsTr("Cancel")
+                        buttonRightText: qsTr("Confirm")
+                        controller: defaultSettingsModelDelegate.controller
+                        onOpenedChanged: main.overlay = opened
+                        onLeftButtonClicked: close()
+                        onRightButtonClicked: defaultSettingsModelDelegate.confirm()
+                    }
+                }
+                RowLayout {
+                    id: exceptionsRow
+                    property var generalModel: defaultSettingsModelDelegate.section
+                }
+                ColumnLayout { id: columnComboboxGeneralSettings }
+                ColumnLayout { id: columnTrafficShaperSpeedLimits }
+            }
+        }
+
+        ColumnLayout {
+            id: columnRepeaterModel
+            property var modelColumn: defaultSettingsModelDelegate.section
+            Layout.preferredWidth: mainColumn.width
+            Layout.preferredHeight: mainColumn.height
+            Layout.topMargin: 35 * defaultSettingsModelDelegate.r
+
+            GeneralWindowChoices {
+                visible: defaultSettingsModelDelegate.isGeneralHead
+                Layout.fillWidth: true
+            }
+
+            Repeater {
+                id: repeaterModel
+                model: defaultSettingsModelDelegate.isLoadingConnections ? [] : defaultSettingsModelDelegate.entries
+                delegate: SettingsEntryRow {
+                    card: defaultSettingsModelDelegate
+                    count: repeaterModel.count
+                }
+            }
+
+            RowLayout {
+                id: rowResetNetworkButton
+                objectName: "rowResetNetworkButton"
+                Layout.preferredWidth: columnRepeaterModel.width
+                visible: defaultSettingsModelDelegate.sectionIndex === 1
+            }
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The interface language and the window size, at the head of the general settings.
+ColumnLayout {
+    id: choices
+    readonly property real r: main.resizeAspectRatio
+    spacing: 0
+
+    component RowLabel: Text {
+        Layout.topMargin: 24 * main.resizeAspectRatio
+        font.family: "Ubuntu"
+        font.styleName: "Bold"
+        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+        color: "#FFFFFF"
+        wrapMode: Text.WordWrap
+    }
+    component Separator: MenuSeparatorCustom {
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * main.resizeAspectRatio
+        Layout.rightMargin: 30 * main.resizeAspectRatio
+        Layout.topMargin: 20 * main.resizeAspectRatio
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * choices.r
+        Layout.rightMargin: 40 * choices.r
+        RowLabel { text: qsTr("Interface Language") }
+        Item { Layout.fillWidth: true }
+        Morvane_ComboBox {
+            id: languageComboBox
+            objectName: "languageComboBox"
+            property bool initialized: false
+            width: 213
+            height: 48
+            Layout.preferredWidth: 130
+            Layout.preferredHeight: 48
+            Layout.rightMargin: 39
+            Layout.topMargin: 24
+            iconText: "\uf1ab"
+            model: LocationHelper.getLanguages()
+            textRole: "description"
+            valueRole: "acronym"
+            selectedId: AppController.applicationLanguage
+            Component.onCompleted: initialized = true
+            onSelectedIdChanged: {
+                if (!initialized || selectedId === AppController.applicationLanguage)
+                    return
+                // A language that could not be taken puts the choice back on the one in use.
+                if (!Scripts.applyLanguageChoice(selectedId))
+                    selectedId = Qt.binding(function () { return AppController.applicationLanguage })
+            }
+        }
+    }
+    Separator {}
+
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * choices.r
+        Layout.rightMargin: 40 * choices.r
+        RowLabel { text: qsTr("Window Size") }
+        Item { Layout.fillWidth: true }
+        Morvane_ComboBox {
+            id: windowSizeComboBox
+            objectName: "windowSizeComboBox"
+            width: 200
+            height: 48
+            Layout.preferredWidth: 200 * choices.r
+            Layout.preferredHeight: 48 * choices.r
+            Layout.rightMargin: 39 * choices.r
+            Layout.topMargin: 24 * choices.r
+            iconText: "\uf854"
+            model: [
+                { id: 0, label: "1440x810", description: qsTr("Max. (1440 x 810)") },
+                { id: 1, label: "1080x608", description: qsTr("Min. (1080 x 608)") }
+            ]
+            textRole: "description"
+            valueRole: "label"
+            showValueInButton: true
+            function followStoredSize() {
+                if (currentIndex !== AppController.applicationWindowSize)
+                    currentIndex = AppController.applicationWindowSize
+            }
+            Component.onCompleted: followStoredSize()
+            onWidthChanged: followStoredSize()
+            onActivated: (picked) => {
+                main.resizeAspectRatio = picked === 0 ? 1 : 0.75
+                AppController.applicationWindowSize = picked
+                main.showToast(qsTr("Window Size changed"), "success", 4, true)
+            }
+        }
+    }
+    Separator {}
+}

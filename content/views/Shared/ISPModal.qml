@@ -1,0 +1,261 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// Tells the user that their internet provider backs them, as a reward to unwrap. It asks to be
+// shown once, when it is made, from the controller's flag; Claim lowers that flag for good.
+Dialog {
+    id: ispModal
+
+    property var controller
+    property bool showISPDialog: false
+    // Claim closes this instance for the rest of its life, whatever the notifications do later.
+    property bool claimed: false
+    property bool unwrapped: false
+    readonly property real r: main.resizeAspectRatio
+
+    // Settled on the title line's own width, so the line and the dialog do not size each other.
+    width: rowLayoutContentTitle.implicitWidth + 60 * r + leftPadding + rightPadding
+    height: 408 * r
+    anchors.centerIn: parent
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    visible: showISPDialog && !claimed && !notificationsDialog.visible
+
+    Component.onCompleted: showISPDialog = !!(controller && controller.ispContractUpdated)
+
+    Overlay.modal: Rectangle {
+        color: "#99000000"
+        radius: main.radiusWindow
+    }
+
+    background: Rectangle {
+        color: "#111317"
+        border.color: "#191D24"
+        border.width: 1
+        radius: 8
+        clip: true
+        Image {
+            id: modalBg
+            anchors.fill: parent
+            fillMode: Image.Stretch
+            source: "qrc:/qt/qml/morvane/content/assets/images/isp/bg-modal-isp.png"
+        }
+    }
+
+    component RewardButton: Rectangle {
+        id: rewardButton
+        property alias text: label.text
+        property alias hovered: area.containsMouse
+        signal clicked()
+        implicitWidth: Math.max(82 * main.resizeAspectRatio, label.implicitWidth + 40 * main.resizeAspectRatio)
+        implicitHeight: 48 * main.resizeAspectRatio
+        radius: 4
+        color: area.containsMouse ? "#EC4046" : "#C42121"
+        Text {
+            id: label
+            anchors.centerIn: parent
+            color: "#FBFBFB"
+            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+            font.weight: 600
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        MouseArea {
+            id: area
+            objectName: rewardButton.objectName + "MouseArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: rewardButton.clicked()
+        }
+    }
+
+    function unwrap() {
+        if (unwrapped || findOutButtonAnimation.running)
+            return
+        findOutButtonAnimation.start()
+    }
+
+    function claim() {
+        if (controller)
+            controller.ispContractUpdated = false
+        claimed = true
+        close()
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            id: rowLayoutContentTitle
+            Layout.fillWidth: true
+            spacing: 0
+            Item { Layout.fillWidth: true }
+            Text {
+                id: title
+                objectName: "title"
+                Layout.topMargin: 15 * ispModal.r
+                text: qsTr("You have received a ")
+                color: "#FFFFFF"
+                font.pixelSize: Math.max(30 * ispModal.r, 28)
+                font.weight: 700
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Text {
+                id: paintedTitle
+                Layout.topMargin: 15 * ispModal.r
+                text: qsTr("Rare item!")
+                color: "#22EBA3"
+                font.pixelSize: Math.max(30 * ispModal.r, 28)
+                font.weight: 700
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Item { Layout.fillWidth: true }
+        }
+
+        Item {
+            objectName: "upperSpacer"
+            Layout.preferredHeight: 40 * ispModal.r
+            visible: !logoISP.visible
+        }
+
+        Image {
+            id: badgeISP
+            objectName: "badgeISP"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 416 * ispModal.r
+            Layout.preferredHeight: 134 * ispModal.r
+            fillMode: Image.Stretch
+            source: "qrc:/qt/qml/morvane/content/assets/images/isp/isp-badge.png"
+            visible: false
+            opacity: 0
+        }
+
+        Image {
+            id: initialBadgeISP
+            objectName: "initialBadgeISP"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 150 * ispModal.r
+            Layout.preferredHeight: 150 * ispModal.r
+            fillMode: Image.Stretch
+            source: "qrc:/qt/qml/morvane/content/assets/images/isp/isp-bagde-initial.png"
+
+            Image {
+                id: backgroundInitialBadgeISP
+                objectName: "backgroundInitialBadgeISP"
+                anchors.centerIn: parent
+                z: -1
+                source: "qrc:/qt/qml/morvane/content/assets/images/isp/background-initial.png"
+                // Blinks only while it is on screen; each start begins with the fade-out.
+                readonly property bool onScreen: ispModal.opened && initialBadgeISP.visible
+                onOnScreenChanged: {
+                    if (onScreen) {
+                        opacity = 1
+                        blinkAnimation.restart()
+                    } else {
+                        blinkAnimation.stop()
+                    }
+                }
+                SequentialAnimation {
+                    id: blinkAnimation
+                    loops: Animation.Infinite
+                    NumberAnimation { target: backgroundInitialBadgeISP; property: "opacity"; from: 1; to: 0; duration: 1000 }
+                    NumberAnimation { target: backgroundInitialBadgeISP; property: "opacity"; from: 0; to: 1; duration: 1000 }
+                }
+            }
+        }
+
+        Image {
+            id: logoISP
+            objectName: "logoISP"
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+            Layout.preferredWidth: 40
+            Layout.preferredHeight: 40
+            fillMode: Image.PreserveAspectFit
+            source: ispModal.controller ? ispModal.controller.ispContractImageUrl : ""
+            visible: false
+            opacity: 0
+        }
+
+        Text {
+            id: bodyFirstLine
+            objectName: "bodyFirstLine"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: 20 * ispModal.r
+            text: qsTr("is with you on the game!")
+            color: "#E0E1E2"
+            font.pixelSize: Math.max(14 * ispModal.r, 12)
+            horizontalAlignment: Text.AlignHCenter
+            visible: false
+            opacity: 0
+        }
+
+        Item {
+            objectName: "lowerSpacer"
+            Layout.preferredHeight: 40 * ispModal.r
+            visible: !logoISP.visible
+        }
+
+        Item {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: 50 * ispModal.r
+            Layout.topMargin: 20
+            RowLayout {
+                anchors.fill: parent
+                spacing: 0
+                Item { Layout.fillWidth: true }
+                RewardButton {
+                    id: claimButton
+                    objectName: "claimButton"
+                    text: qsTr("Claim")
+                    visible: false
+                    opacity: 0
+                    onClicked: ispModal.claim()
+                }
+                RewardButton {
+                    id: findOutButton
+                    objectName: "findOutButton"
+                    text: qsTr("Open and find out")
+                    onClicked: ispModal.unwrap()
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+
+        Item {
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: 16 * ispModal.r
+        }
+    }
+
+    NumberAnimation {
+        id: findOutButtonAnimation
+        target: findOutButton
+        property: "opacity"
+        from: 1
+        to: 0
+        duration: 500
+        onFinished: {
+            ispModal.unwrapped = true
+            claimButton.visible = true
+            badgeISP.visible = true
+            logoISP.visible = true
+            bodyFirstLine.visible = true
+            findOutButton.visible = false
+            initialBadgeISP.visible = false
+            revealAnimation.start()
+        }
+    }
+
+    ParallelAnimation {
+        id: revealAnimation
+        NumberAnimation { target: logoISP; property: "opacity"; from: 0; to: 1; duration: 500 }
+        NumberAnimation { target: badgeISP; property: "opacity"; from: 0; to: 1; duration: 500 }
+        NumberAnimation { target: bodyFirstLine; property: "opacity"; from: 0; to: 1; duration: 500 }
+        NumberAnimation { target: claimButton; property: "opacity"; from: 0; to: 1; duration: 500 }
+    }
+}

@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// Offered when routes are applied while the proxy is off: starts the proxy and applies the
+// routes in one step, then opens the connections page.
+Dialog {
+    id: dialog
+
+    property bool isLeftButtonFocused: false
+    property bool openFtueCompletionModalAfterSuccess: false
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    implicitWidth: 500
+    implicitHeight: 387
+    modal: false
+    dim: false
+    enter: null
+    exit: null
+    closePolicy: Popup.CloseOnEscape
+    leftPadding: 24
+    rightPadding: 24
+    topPadding: 25
+    bottomPadding: 25
+    background: Rectangle { color: "#111317"; radius: 4 }
+
+    onClosed: main.pendingFtueCompletionModalAfterApplySuccess = false
+
+    function confirm() {
+        main.overlay = false
+        // A proxy that did not start has been explained by the native side; nothing to apply,
+        // and the routes chosen stay marked as not applied.
+        if (!AppController.startProxy()) {
+            main.pendingFtueCompletionModalAfterApplySuccess = false
+            close()
+            return
+        }
+        main.resetRouteSettings = false
+        if (!GamePageController.applyRoutes()) {
+            main.resetRouteSettings = true
+            main.showToast(qsTr("Routes could not be applied. Please try again."), "error", 5, true)
+            main.pendingFtueCompletionModalAfterApplySuccess = false
+            close()
+            return
+        }
+        if (openFtueCompletionModalAfterSuccess)
+            main.shouldShowFtueCompletionModal = true
+        pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        if (!openFtueCompletionModalAfterSuccess)
+            main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
+                           qsTr("Start the game and enjoy a stable connection."))
+        main.pendingFtueCompletionModalAfterApplySuccess = false
+        close()
+    }
+
+    header: Rectangle {
+        id: headerRectangle
+        width: dialog.width
+        height: 56
+        color: "#111317"
+        radius: 4
+        Label {
+            id: dialogHeaderText
+            anchors.left: parent.left
+            anchors.leftMargin: 13
+            anchors.verticalCenter: parent.verticalCenter
+            padding: 10
+            text: qsTr("Apply Routes")
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.styleName: "Bold"
+            font.pixelSize: 18
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            anchors.verticalCenter: parent.bottom
+            color: "#242933"
+        }
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 0
+        AnimatedImage {
+            id: animation
+            objectName: "proxyOffAnimation"
+            Layout.preferredWidth: dialog.width - 48
+            Layout.preferredHeight: 139
+            source: "qrc:/qt/qml/morvane/content/assets/images/modalProxyDisabled/proxyoff.gif"
+            playing: true
+        }
+        Text {
+            id: dialogBodyText
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 20
+            text: qsTr("The Morvane proxy is currently disabled")
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 16
+            font.weight: 500
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+        }
+        Text {
+            id: dialogInfoText
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 8
+            text: qsTr("To optimize this connection, the Morvane proxy must be enabled.")
+            color: "#555C68"
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            font.weight: 400
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    footer: Rectangle {
+        id: footerRectangle
+        width: dialog.width
+        height: 76
+        color: "#111317"
+        radius: 4
+        Rectangle { width: parent.width; height: 1; anchors.top: parent.top; color: "#242933" }
+
+        RowLayout {
+            id: rowLayoutFooter
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            spacing: 10
+
+            Item { Layout.fillWidth: true }
+
+            Button {
+                id: leftButton
+                objectName: "proxyDisabledCancel"
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: cancelButtonText.width + 28
+                Layout.alignment: Qt.AlignVCenter
+                focus: dialog.isLeftButtonFocused
+                hoverEnabled: true
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: {
+                    main.pendingFtueCompletionModalAfterApplySuccess = false
+                    dialog.close()
+                }
+                contentItem: Item {}
+                background: Rectangle {
+                    radius: 4
+                    color: leftButton.hovered ? "#242933" : "transparent"
+                    Text {
+                        id: cancelButtonText
+                        anchors.centerIn: parent
+                        text: qsTr("Cancel")
+                        font.family: "Ubuntu"
+                        font.bold: true
+                        font.pixelSize: 16
+                        color: leftButton.hovered ? "#EBECED" : "#878D97"
+                    }
+                }
+            }
+
+            Button {
+                id: rightButton
+                objectName: "proxyDisabledConfirm"
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: applyRoutes.width + applyRoutesText.width + 28 + 8
+                Layout.alignment: Qt.AlignVCenter
+                focus: !dialog.isLeftButtonFocused
+                hoverEnabled: true
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: dialog.confirm()
+                background: Rectangle {
+                    radius: 4
+                    color: rightButton.hovered ? "#EC4046" : "#F52929"
+                    border.width: 1
+                    border.color: dialog.isLeftButtonFocused ? "#212630" : "transparent"
+                }
+                contentItem: RowLayout {
+                    spacing: 8
+                    Text {
+                        id: applyRoutes
+                        Layout.leftMargin: 14
+                        Layout.alignment: Qt.AlignCenter
+                        text: "\uf04b"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 16
+                        color: "#EBECED"
+                    }
+                    Text {
+                        id: applyRoutesText
+                        Layout.rightMargin: 14
+                        Layout.alignment: Qt.AlignCenter
+                        text: qsTr("Enable and Apply Routes")
+                        font.family: "Ubuntu"
+                        font.bold: true
+                        font.pixelSize: 16
+                        color: "#EBECED"
+                    }
+                }
+            }
+        }
+    }
+}

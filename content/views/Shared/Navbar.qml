@@ -1,0 +1,330 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Controls
+import QtQuick.Layouts
+import AppsModel
+import morvane
+
+// The strip over the page area: the proxy switch, the game search and the window's
+// buttons. Its empty area moves the window and ends a search.
+Rectangle {
+    id: navbarComponent
+
+    property string searchedText: ""
+    property bool gameIsNotFound: false
+    property bool isProxyRunning: AppController.proxyRunning
+    readonly property int maxSearchLength: 50
+
+    color: main.isUiVisible ? "#111317" : "transparent"
+    radius: main.radiusWindow
+    visible: main.isUiVisible
+
+    function openGame(appId, gameName, gameIcon, gameCategory) {
+        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
+                             { appId: appId, gameName: gameName, gameIcon: gameIcon,
+                               category: Scripts.getCategories(gameCategory) })
+    }
+
+    AppsModel { id: appsModel }
+
+    MouseArea {
+        id: backgroundArea
+        objectName: "navbarBackground"
+        anchors.fill: parent
+        onClicked: forceActiveFocus()
+        DragHandler {
+            id: dragMainWindow
+            onActiveChanged: if (active) main.startSystemMove()
+        }
+    }
+
+    WindowButtons {
+        id: actionButtons
+        anchors.right: parent.right
+        anchors.rightMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    RowLayout {
+        id: rootLayout
+        width: parent.width - actionButtons.width
+        height: parent.height
+        spacing: 16 * resizeAspectRatio
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.rightMargin: 16
+            spacing: 0
+            visible: main.isUiVisible
+
+            ToggleSwitch {
+                id: proxySwitch
+                objectName: "proxySwitch"
+                Layout.leftMargin: 25
+                Layout.rightMargin: 25
+                message: checked ? qsTr("Morvane ON") : qsTr("Morvane OFF")
+                isChecked: navbarComponent.isProxyRunning
+                disableAutoToggle: true
+                enabled: main.hasInternet
+                onChange: {
+                    if (!navbarComponent.isProxyRunning) {
+                        AppController.startProxy()
+                    } else if (pagesLoader.currentPage === "RegionSelection") {
+                        AppController.stopProxy()
+                        pagesLoader.goBack()
+                    } else {
+                        AppController.stopProxy()
+                    }
+                }
+            }
+
+            Item { Layout.fillWidth: true }
+
+            ColumnLayout {
+                id: columnPopupSearch
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.rightMargin: resizeAspectRatio !== 1 ? 5 : (sidebar.state === "open" ? 10 : 30 * resizeAspectRatio)
+
+                TextField {
+                    id: textFieldSearchNavbar
+                    objectName: "navbarSearch"
+                    Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+                    Layout.preferredHeight: 40 * resizeAspectRatio
+                    Layout.preferredWidth: 300 * resizeAspectRatio
+                    Behavior on Layout.preferredWidth { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                    leftPadding: searchIconButton.width + 5
+                    rightPadding: closeIconButton.width + 10
+                    placeholderText: qsTr("Search")
+                    placeholderTextColor: "#555C68"
+                    color: "#ffffff"
+                    font.family: "Ubuntu"
+                    font.styleName: "Regular"
+                    font.pixelSize: 14
+                    verticalAlignment: TextInput.AlignVCenter
+                    hoverEnabled: true
+                    background: Rectangle {
+                        id: textFieldSearchNavbarRectangle
+                        implicitWidth: 100
+                        implicitHeight: 24
+                        color: "#191D24"
+                        border.color: "#191D24"
+                        radius: 6
+                    }
+
+                    onFocusChanged: if (focus) AppController.track("topbar_search_client")
+                    onActiveFocusChanged: {
+                        if (!activeFocus) {
+                            closeIconButton.visible = false
+                            text = ""
+                        }
+                    }
+                    onTextChanged: {
+                        if (text.length > navbarComponent.maxSearchLength) {
+                            text = text.substring(0, navbarComponent.maxSearchLength)
+                            return
+                        }
+                        navbarComponent.searchedText = text
+                        appsModel.filter = navbarComponent.searchedText
+                        navbarComponent.gameIsNotFound = appsModel.rowCount() === 0
+                        if (text.trim() === "") {
+                            popupSearchGame.close()
+                            closeIconButton.visible = false
+                        } else {
+                            popupSearchGame.open()
+                            popupSearchGame.y = textFieldSearchNavbar.height + 10
+                            closeIconButton.visible = true
+                        }
+                    }
+
+                    Text {
+                        id: searchIconButton
+                        width: 40
+                        height: 40
+                        anchors.left: parent.left
+                        anchors.top: parent.top
+                        anchors.leftMargin: 10 * resizeAspectRatio
+                        anchors.topMargin: 10 * resizeAspectRatio
+                        text: "\uf002"
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                        color: "#EBECED"
+                        MouseArea {
+                            id: iconSearchMouseArea
+                            objectName: "navbarSearchIcon"
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                closeIconButton.visible = true
+                                textFieldSearchNavbar.forceActiveFocus()
+                            }
+                        }
+                    }
+
+                    Text {
+                        id: closeIconButton
+                        objectName: "navbarSearchClear"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.rightMargin: 10 * resizeAspectRatio
+                        anchors.topMargin: 10 * resizeAspectRatio
+                        text: "\uf00d"
+                        font.family: main.fontAwesome
+                        font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                        color: "#EBECED"
+                        visible: textFieldSearchNavbar.activeFocus || navbarComponent.searchedText !== ""
+                        MouseArea {
+                            id: closeIconBtnMouseArea
+                            objectName: "navbarSearchClearArea"
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: clearSearch()
+                            function clearSearch() {
+                                closeIconButton.visible = false
+                                textFieldSearchNavbar.text = ""
+                                textFieldSearchNavbar.focus = false
+                            }
+                        }
+                    }
+                }
+
+                Popup {
+                    id: popupSearchGame
+                    objectName: "navbarSearchPopup"
+                    x: 0
+                    width: columnPopupSearch.width
+                    height: 250
+                    padding: 0
+                    closePolicy: Popup.CloseOnPressOutsideParent
+                    onClosed: closeIconBtnMouseArea.clearSearch()
+                    background: Rectangle { color: "#191D24"; radius: 6 }
+
+                    contentItem: Rectangle {
+                        id: rectanglePopup
+                        color: "transparent"
+
+                        ListView {
+                            id: listView
+                            objectName: "navbarSearchResults"
+                            width: parent.width
+                            height: navbarComponent.gameIsNotFound ? parent.height - 36 * resizeAspectRatio : parent.height
+                            model: appsModel
+                            clip: true
+                            ScrollBar.vertical: CustomScrollBar {
+                                id: verticalScrollBar
+                                policy: listView.count > 4 * resizeAspectRatio ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                                snapMode: ScrollBar.SnapAlways
+                            }
+                            onCountChanged: if (appsModel.rowCount() > 0) positionViewAtIndex(0, ListView.Beginning)
+
+                            delegate: Rectangle {
+                                id: resultRow
+                                required property var model
+                                width: popupSearchGame.width
+                                height: 48
+                                color: navGameSearchMouseArea.containsMouse ? "#212630" : "transparent"
+
+                                MouseArea {
+                                    id: navGameSearchMouseArea
+                                    objectName: "searchResult_" + gameName
+                                    property int appId: resultRow.model.id
+                                    property string gameName: resultRow.model.name
+                                    property string gameIcon: resultRow.model.icon
+                                    property string gameCategory: resultRow.model.category
+                                    anchors.fill: parent
+                                    hoverEnabled: true
+                                    cursorShape: Qt.PointingHandCursor
+                                    onClicked: {
+                                        if (main.resetRouteSettings)
+                                            dialogConfirmation.open()
+                                        else
+                                            navbarComponent.openGame(appId, gameName, gameIcon, gameCategory)
+                                        popupSearchGame.close()
+                                    }
+
+                                    ModalComponentSetRoutesConfirmation {
+                                        id: dialogConfirmation
+                                        objectName: "navbarRoutesConfirmation"
+                                        parent: Overlay.overlay
+                                        onLeftButtonClicked: close()
+                                        onRightButtonSetRoutesClicked: {
+                                            main.resetRouteSettings = false
+                                            GamePageController.continentSet = false
+                                            close()
+                                            navbarComponent.openGame(navGameSearchMouseArea.appId,
+                                                                     navGameSearchMouseArea.gameName,
+                                                                     navGameSearchMouseArea.gameIcon,
+                                                                     navGameSearchMouseArea.gameCategory)
+                                        }
+                                    }
+                                }
+
+                                AppIcon {
+                                    id: appGameIcon
+                                    x: 14
+                                    y: 14
+                                    width: 20
+                                    height: 20
+                                    iconSource: navGameSearchMouseArea.gameIcon
+                                    visible: !navbarComponent.gameIsNotFound
+                                }
+
+                                Text {
+                                    id: listViewText
+                                    anchors.left: appGameIcon.right
+                                    anchors.leftMargin: 8
+                                    y: 14
+                                    width: resizeAspectRatio < 1 ? resultRow.width * 0.75 : resultRow.width
+                                    text: navGameSearchMouseArea.gameName
+                                    color: "#E0E1E2"
+                                    font.pixelSize: 14
+                                    horizontalAlignment: Text.AlignLeft
+                                    verticalAlignment: Text.AlignVCenter
+                                    elide: Text.ElideRight
+                                    visible: !navbarComponent.gameIsNotFound
+                                }
+                            }
+                        }
+
+                        NavbarNotFound {
+                            anchors.centerIn: parent
+                            visible: navbarComponent.gameIsNotFound
+                            popupWidth: popupSearchGame.width
+                            searchedText: navbarComponent.searchedText
+                            onRequestClicked: {
+                                if (Scripts.getCurrentPage() === "library")
+                                    pagesLoader.item.requestGamePopup.active = true
+                                else
+                                    pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary",
+                                                         { shouldOpenRequestPopup: true })
+                                popupSearchGame.close()
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item {
+                Layout.preferredWidth: 30
+                visible: resizeAspectRatio !== 1 && sidebar.state === "open" && AppController.applicationLanguage === "ru_RU"
+            }
+        }
+    }
+
+    // The tour's shade: swallows every click on the bar, the window buttons included.
+    Rectangle {
+        id: sidebarBackground
+        objectName: "navbarTourShade"
+        anchors.fill: parent
+        radius: main.radiusWindow
+        color: "#0B0C0F"
+        opacity: 0.85
+        visible: main.isTutorialStarted && main.isTutorialRunning
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: (mouse) => mouse.accepted = true
+        }
+    }
+}

@@ -1,0 +1,97 @@
+import QtQuick
+import QtQuick.Layouts
+import morvane
+
+// What the game search shows when nothing matches: the searched text and a way to ask
+// for the application.
+Column {
+    id: notFound
+
+    property real popupWidth: 300
+    property string searchedText: ""
+    signal requestClicked()
+
+    spacing: 4
+
+    Rectangle {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 40
+        height: 40
+        radius: 30
+        color: "transparent"
+        border.width: 1
+        border.color: "#313741"
+        Text {
+            anchors.centerIn: parent
+            text: "\u2715"
+            font.family: "Ubuntu"
+            font.pixelSize: 20
+            font.weight: 600
+            font.bold: true
+            color: "#878D97"
+        }
+    }
+    Item { width: 1; height: 8 }
+    Text {
+        objectName: "notFoundTitle"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("No results")
+        color: "#EBECED"
+        font.family: "Ubuntu"
+        font.pixelSize: 16
+        font.weight: 600
+    }
+    Text {
+        objectName: "notFoundMessage"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: notFound.popupWidth * 0.85
+        text: qsTr("We could not find \"%1\".").arg(notFound.searchedText)
+        textFormat: Text.PlainText
+        color: "#EBECED"
+        font.family: "Ubuntu"
+        font.pixelSize: 14
+        font.weight: 500
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WrapAnywhere
+    }
+    Item { width: 1; height: 20 }
+    Text {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: notFound.popupWidth * 0.85
+        text: qsTr("Didn't find what you were looking for?")
+        color: "#718096"
+        font.family: "Ubuntu"
+        font.pixelSize: 12
+        font.weight: 500
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+    }
+    Item { width: 1; height: 9 }
+    Rectangle {
+        id: requestGameButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: requestApplicationText.width + 24
+        height: 44
+        radius: 4
+        border.width: 1
+        border.color: "#313741"
+        color: requestApplicationMouseArea.containsMouse ? "#313741" : "transparent"
+        Text {
+            id: requestApplicationText
+            anchors.centerIn: parent
+            text: qsTr("Request application")
+            color: "#EBECED"
+            font.family: "Ubuntu"
+            font.pixelSize: 14
+            font.weight: 600
+        }
+        MouseArea {
+            id: requestApplicationMouseArea
+            objectName: "requestApplication"
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: notFound.requestClicked()
+        }
+    }
+}

@@ -1,0 +1,218 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// One setting of a settings card: its switch or check box, its label, the extra control its
+// key asks for, a notice when it is unavailable or needs a restart, and a secondary text.
+ColumnLayout {
+    id: columnRepeaterChildren
+
+    required property var modelData
+    required property int index
+    property var card
+    property int count: 0
+    readonly property real r: main.resizeAspectRatio
+    readonly property bool permitted: modelData.checkPermission !== false
+    readonly property bool dimmed: card.currentPage === "MultiInternet" && !checkBoxComponent.enabled
+
+    // The hot key as the field shows it: modifiers in a fixed order, then the key.
+    function hotkeyText(value) {
+        value = Number(value)
+        // No key chosen yet: nothing to show rather than a control character.
+        if (!value)
+            return ""
+        var text = ""
+        if (value & Qt.ShiftModifier)
+            text += "SHIFT+"
+        if (value & Qt.ControlModifier)
+            text += "CTRL+"
+        if (value & Qt.AltModifier)
+            text += "ALT+"
+        if (value & Qt.MetaModifier)
+            text += "WIN+"
+        var key = value & 0x1FFFFFF
+        if (key >= Qt.Key_F1 && key <= Qt.Key_F35)
+            return text + "F" + (key - Qt.Key_F1 + 1)
+        return text + String.fromCharCode(value & 0xFF)
+    }
+
+    function isIgnoredKey(key) {
+        if ([Qt.Key_Shift, Qt.Key_Control, Qt.Key_Alt, Qt.Key_AltGr, Qt.Key_Meta].indexOf(key) >= 0)
+            return true
+        return key > 255 && (key < Qt.Key_F1 || key > Qt.Key_F35)
+    }
+
+    Layout.fillWidth: true
+    Layout.preferredHeight: 84
+    spacing: 0
+
+    RowLayout {
+        id: rowRepeaterChildren
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * columnRepeaterChildren.r
+        Layout.rightMargin: 40 * columnRepeaterChildren.r
+
+        ToggleSwitch {
+            id: toggleSwitchSetting
+            objectName: "toggleSwitchSetting_" + columnRepeaterChildren.modelData.key
+            visible: card.isToggleVisible && !!columnRepeaterChildren.modelData.isToggle
+            controller: card.controller
+            propertyAsyncHandler: columnRepeaterChildren.modelData.key
+            message: ""
+            text: ""
+            enabled: columnRepeaterChildren.permitted
+            isChecked: columnRepeaterChildren.permitted && !!card.controller
+                       && !!card.controller[columnRepeaterChildren.modelData.key]
+            onChange: {
+                var event = columnRepeaterChildren.modelData.mixpanelEvent
+                if (event)
+                    AppController.track(event, { "enabled": !isChecked })
+            }
+        }
+
+        CheckBoxComponent {
+            id: checkBoxComponent
+            objectName: "checkBoxComponent_" + columnRepeaterChildren.modelData.key
+            visible: card.isCheckBoxVisible
+            autoToggle: false
+            checked: !!columnRepeaterChildren.modelData.enable
+            enabled: card.isMultiInternetToggleEnabled
+            onClickedImpl: (value) => {
+                checked = value
+                card.multiInternetInterfaceToggled(columnRepeaterChildren.modelData.key, value)
+            }
+        }
+
+        Text {
+            objectName: "entryLabel"
+            Layout.fillWidth: true
+            Layout.topMargin: 10 * columnRepeaterChildren.r
+            text: columnRepeaterChildren.modelData.text || ""
+            font.family: "Ubuntu"
+            font.styleName: "Bold"
+            font.pixelSize: Math.max(16 * columnRepeaterChildren.r, 14)
+            color: "#FFFFFF"
+            wrapMode: Text.WordWrap
+            opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
+        }
+
+        ComboBoxComponent {
+            id: packetsComboBox
+            objectName: "packetsComboBox"
+            visible: columnRepeaterChildren.modelData.key === "packetRedirectionMethod"
+            Layout.minimumWidth: 150
+            Layout.preferredWidth: 10 * displayText.length
+            Layout.rightMargin: 0.01 * card.width
+            model: [
+                { id: "auto", label: qsTr("Automatic (Recommended)") },
+                { id: "winpkf", label: qsTr("Legacy - NDIS") },
+                { id: "nfsdk", label: qsTr("Beta - WFP") }
+            ]
+            textRole: "label"
+            valueRole: "id"
+            checkedColor: "#191D24"
+            topText: ""
+            controller: card.hostView ? card.hostView.controller : null
+            selectedId: card.hostView && card.hostView.controller && card.hostView.controller.packetRedirectionMethod
+                        ? card.hostView.controller.packetRedirectionMethod : "auto"
+            onActivated: {
+                var picked = selectedId
+                if (card.hostView && card.hostView.controller)
+                    card.hostView.controller.packetRedirectionMethod = picked
+                // The native side restarts the proxy on the new method; the cover only marks the step.
+                card.reloadProxy.open()
+                card.reloadProxy.close()
+                AppController.track("settings_routes_pktsredir", { "method": picked })
+            }
+        }
+
+        TextField {
+            id: hotkeyTextField
+            objectName: "hotkeyTextField"
+            property string hotKey: card.hostView && card.hostView.controller
+                                    ? columnRepeaterChildren.hotkeyText(card.hostView.controller.hotkeyToStopAllConnections) : ""
+            visible: columnRepeaterChildren.modelData.key === "hotkeyToStop"
+            Layout.alignment: Qt.AlignVCenter
+            Layout.rightMargin: 10 * columnRepeaterChildren.r
+            Layout.preferredWidth: 200 * columnRepeaterChildren.r
+            Layout.preferredHeight: 40 * columnRepeaterChildren.r
+            text: hotKey
+            placeholderText: qsTr("Select a key")
+            placeholderTextColor: "#555C68"
+            font.family: "Ubuntu"
+            font.styleName: "Regular"
+            font.pixelSize: 14
+            color: "#ffffff"
+            hoverEnabled: true
+            readOnly: true
+            background: Rectangle {
+                id: textFieldSearchNavbarRectangle
+                radius: 6
+                implicitWidth: 100 * columnRepeaterChildren.r
+                implicitHeight: 24 * columnRepeaterChildren.r
+                color: "#191D24"
+                border.color: "#191D24"
+            }
+            Keys.onReleased: (event) => {
+                if (columnRepeaterChildren.isIgnoredKey(event.key))
+                    return
+                var value = event.key | event.modifiers
+                text = columnRepeaterChildren.hotkeyText(value)
+                if (card.hostView && card.hostView.controller)
+                    card.hostView.controller.hotkeyToStopAllConnections = value
+            }
+        }
+
+        Text {
+            id: exclamationMarkButton
+            objectName: "exclamationMarkButton"
+            Layout.preferredWidth: 14
+            Layout.preferredHeight: 14
+            visible: !columnRepeaterChildren.permitted || !!columnRepeaterChildren.modelData.restartComputer
+            text: "\uf06a"
+            font.family: main.fontAwesome
+            font.pixelSize: 14 * columnRepeaterChildren.r
+            color: columnRepeaterChildren.permitted ? "#555C68" : "#EC4046"
+        }
+
+        Text {
+            id: exclamationText
+            objectName: "exclamationText"
+            Layout.alignment: Qt.AlignRight
+            Layout.rightMargin: 20 * columnRepeaterChildren.r
+            visible: exclamationMarkButton.visible
+            text: columnRepeaterChildren.permitted ? qsTr("You will have to restart your computer")
+                                                   : qsTr("Functionality unavailable")
+            font.family: "Ubuntu"
+            font.styleName: "Bold"
+            font.pixelSize: 12
+            color: "#555C68"
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Text {
+        objectName: "auxText"
+        Layout.fillWidth: true
+        Layout.leftMargin: card.currentPage === "MultiInternet" ? 54 * columnRepeaterChildren.r
+                           : toggleSwitchSetting.width + rowRepeaterChildren.spacing + 30 * columnRepeaterChildren.r
+        Layout.bottomMargin: (columnRepeaterChildren.modelData.auxText || "") === "" ? 0 : 25
+        Layout.rightMargin: 40 * columnRepeaterChildren.r
+        text: columnRepeaterChildren.modelData.auxText || ""
+        font.family: "Ubuntu"
+        font.styleName: "Bold"
+        font.pixelSize: Math.max(16 * columnRepeaterChildren.r, 14)
+        color: "#555C68"
+        wrapMode: Text.WordWrap
+        opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
+    }
+
+    MenuSeparatorCustom {
+        objectName: "entrySeparator"
+        Layout.fillWidth: true
+        Layout.leftMargin: 30 * columnRepeaterChildren.r
+        Layout.rightMargin: 30 * columnRepeaterChildren.r
+        visible: columnRepeaterChildren.index + 1 < columnRepeaterChildren.count && card.sectionPage !== "profile"
+    }
+}

@@ -1,0 +1,187 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import BuildInfo
+import morvane
+
+// The navigation column at the window's left: the logo, one entry per page, Profile and
+// the version. It only asks the window to open a page; it opens nothing itself.
+Rectangle {
+    id: sideBarItem
+
+    signal iconClicked(string qmlDocument, string nameInEvent, string stackPage)
+
+    function pageEntry(image, text, nameInEvent, stackPage, qmlDocument, subPages, mixpanelEvent, isNewFeature, shown) {
+        return { image: image, text: text, nameInEvent: nameInEvent, stackPage: stackPage, qmlDocument: qmlDocument,
+                 subPages: subPages, mixpanelEvent: mixpanelEvent, isNewFeature: isNewFeature, visible: shown }
+    }
+
+    // Rebuilt whenever a count or a new-feature flag it reads changes.
+    readonly property var pages: [
+        pageEntry("\uf015", qsTr("Home"), "home", "HomePage", "views/HomePage/HomePage.qml", ["HomePage"],
+                  "sidebar_home_client", false, true),
+        pageEntry("\uf8dd", qsTr("Connections"), "connections", "ConnectionPage",
+                  "views/ConnectionPage/ConnectionPage.qml",
+                  ["ConnectionPage", "GamePage", "RegionSelection", "ConnectionDetails"],
+                  "sidebar_connections_client", false, true),
+        pageEntry("\ue196", qsTr("Library"), "library", "GamesLibrary", "views/GamesLibrary/GamesLibrary.qml",
+                  ["GamesLibrary"], "sidebar_library_client", false, true),
+        pageEntry("\ue007", qsTr("Community servers"), "community_servers", "CommunityServers",
+                  "views/CommunityServers/CommunityServers.qml", ["CommunityServers"], "sidebar_cs_click", false,
+                  AppController.numCommunityServers > 0),
+        pageEntry("\uf8da", qsTr("Network Analyzer"), "diagnostics", "Diagnostics",
+                  "views/ConnectionDiagnostics/Diagnostics.qml", ["Diagnostics"], "sidebar_network_analyzer_client",
+                  false, true),
+        pageEntry("\ue0fe", qsTr("PC Boost"), "performance_boost", "PerformanceBoost",
+                  "views/PerformanceBoost/PerformanceBoost.qml", ["PerformanceBoost"], "sidebar_fps_boost_client",
+                  !!FpsBoostController.newFeatureAvailable, true),
+        pageEntry("\ue685", qsTr("Multi internet"), "multi_internet", "MultiInternet",
+                  "views/MultiInternet/MultiInternet.qml", ["MultiInternet"], "sidebar_multi_internet_client", false,
+                  true),
+        pageEntry("\uf883", qsTr("Traffic Shaper"), "traffic_shaper", "TrafficShaper",
+                  "views/TrafficShaper/TrafficShaper.qml", ["TrafficShaper"], "sidebar_traffic_prioritizer",
+                  !!TrafficShaperController.newFeatureAvailable, true),
+        pageEntry("\uf013", qsTr("General Settings"), "settings", "GeneralSettings",
+                  "views/GeneralSettings/GeneralSettings.qml", ["GeneralSettings"], "sidebar_config_client",
+                  !!GeneralSettingsController.newFeatureAvailable, true),
+        pageEntry("\uf059", qsTr("Help Center"), "help", "Help", "views/Help/Help.qml", ["Help"],
+                  "sidebar_help_center_client", false, true)
+    ]
+
+    // Kept out of the timer's handler: the 6.4 compiler crashes on it there.
+    function turnEntry(i) {
+        var entry = columnItems.itemAt(i)
+        if (entry)
+            entry.state = sideBarItem.state === "open" ? "left" : "middle"
+    }
+
+    color: "#111317"
+    radius: main.radiusWindow
+    z: LayersManager.sidebarNavbarZ
+    state: "close"
+
+    states: [State { name: "close" }, State { name: "open" }]
+    // The initial state runs no transition; each later change walks the entries anew.
+    transitions: Transition {
+        ScriptAction {
+            script: {
+                timerSidebar.index = 0
+                timerSidebar.start()
+            }
+        }
+    }
+
+    // Turns the entries one after another, so that the change runs down the column.
+    Timer {
+        id: timerSidebar
+        property int index: 0
+        interval: 9
+        repeat: false
+        onTriggered: {
+            sideBarItem.turnEntry(index)
+            index = index + 1
+            if (index !== 8)
+                start()
+        }
+    }
+
+    ColumnLayout {
+        id: buttonColumn
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            id: logoRow
+            Layout.fillWidth: true
+            Layout.preferredHeight: 70 * resizeAspectRatio
+            SidebarModelDelegate {
+                id: logo
+                objectName: "sidebar_logo"
+                Layout.preferredWidth: 50
+                Layout.preferredHeight: 50
+                Layout.alignment: Qt.AlignCenter
+                image: "../../assets/images/icons/logo.svg"
+                text: ""
+                leftMargin: 10
+                hovered: false
+            }
+        }
+
+        Item { Layout.preferredHeight: 10 * resizeAspectRatio }
+
+        Repeater {
+            id: columnItems
+            model: sideBarItem.pages
+            delegate: SidebarModelDelegate {
+                required property var modelData
+                required property int index
+                objectName: "sidebar_" + modelData.nameInEvent
+                Layout.preferredWidth: 50 * resizeAspectRatio
+                Layout.preferredHeight: 50 * resizeAspectRatio
+                Layout.bottomMargin: 3
+                Layout.rightMargin: index === 0 ? 100 : 0
+                Layout.alignment: Qt.AlignLeft
+                image: modelData.image
+                text: modelData.text
+                subPages: modelData.subPages
+                isNewFeature: modelData.isNewFeature
+                visible: modelData.visible
+                leftMargin: 10
+                state: sideBarItem.state === "open" ? "left" : "middle"
+                onClicked: {
+                    if (modelData.mixpanelEvent !== "")
+                        AppController.track(modelData.mixpanelEvent)
+                    sideBarItem.iconClicked(modelData.qmlDocument, modelData.nameInEvent, modelData.stackPage)
+                }
+            }
+        }
+
+        Item { Layout.fillHeight: true }
+
+        SidebarModelDelegate {
+            objectName: "sidebar_profile"
+            Layout.preferredWidth: 50 * resizeAspectRatio
+            Layout.preferredHeight: 50 * resizeAspectRatio
+            Layout.alignment: Qt.AlignLeft
+            Layout.bottomMargin: resizeAspectRatio === 1 ? 20 : 0
+            image: "\uf007"
+            text: qsTr("Profile")
+            subPages: ["Profile"]
+            leftMargin: 10
+            state: "middle"
+            onClicked: {
+                AppController.track("sidebar_profile_client")
+                sideBarItem.iconClicked("views/Profile/Profile.qml", "profile", "Profile")
+            }
+        }
+
+        Text {
+            id: title
+            objectName: "sidebarVersion"
+            Layout.alignment: Qt.AlignLeft
+            Layout.leftMargin: 18 * resizeAspectRatio
+            Layout.rightMargin: 18 * resizeAspectRatio
+            Layout.bottomMargin: 40
+            text: "v%1".arg(BuildInfo.getMorvaneVersion())
+            color: "#878D97"
+            font.family: "Ubuntu"
+            font.pixelSize: 13 * resizeAspectRatio
+        }
+    }
+
+    // The tour's shade: above every entry, it swallows the clicks meant for them.
+    Rectangle {
+        id: sidebarBackground
+        objectName: "sidebarTourShade"
+        anchors.fill: buttonColumn
+        color: "#0B0C0F"
+        opacity: 0.85
+        radius: main.radiusWindow
+        visible: main.isTutorialStarted && main.isTutorialRunning
+        MouseArea {
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: (mouse) => mouse.accepted = true
+        }
+    }
+}
