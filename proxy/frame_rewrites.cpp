@@ -71,36 +71,29 @@ void update_tcp_checksums(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers,
     }
 }
 
-void update_udp_checksums(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, UdpHeader* udp) {
-    if (headers.ipv4) {
-        CNdisApi::RecalculateUDPChecksum(&buffer);
-        CNdisApi::RecalculateIPChecksum(&buffer);
-    } else if (headers.ipv6) {
-        headers.ipv6->update_udp_checksum(udp, headers.length);
-    }
-}
-
 void redirect_tcp_to_local_server(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, TcpHeader* tcp,
                                   const ConnectionInfo& connection, std::uint16_t local_server_port) {
     require_family(headers, connection.local_address);
     const auto server = packet_ip_address(headers, false);
+    const RewriteChecksums checksums(headers, tcp->bytes);
     swap_mac_addresses(buffer);
     write_address(headers, false, connection.local_address);
     write_address(headers, true, server);
     store_raw16(tcp->bytes + 2, local_server_port);
-    update_tcp_checksums(buffer, headers, tcp);
+    checksums.update_tcp(headers, tcp);
 }
 
 void reflect_tcp_to_application(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, TcpHeader* tcp,
                                 const ConnectionInfo& connection) {
     require_family(headers, connection.remote_address);
     require_family(headers, connection.local_address);
+    const RewriteChecksums checksums(headers, tcp->bytes);
     swap_mac_addresses(buffer);
     write_address(headers, true, connection.remote_address);
     write_address(headers, false, connection.local_address);
     tcp->set_source_port(connection.remote_port);
     tcp->set_destination_port(connection.local_port);
-    update_tcp_checksums(buffer, headers, tcp);
+    checksums.update_tcp(headers, tcp);
 }
 
 void reset_tcp_to_application(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, TcpHeader* tcp) {

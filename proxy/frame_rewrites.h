@@ -24,10 +24,11 @@ void swap_mac_addresses(INTERMEDIATE_BUFFER& buffer);
 void set_source_address(IpPacketHeaders& headers, const boost::asio::ip::address& address);
 void set_destination_address(IpPacketHeaders& headers, const boost::asio::ip::address& address);
 
-// TCP checksum, then (IPv4) the header checksum.
+// TCP checksum, then (IPv4) the header checksum, computed afresh over the whole segment.
 void update_tcp_checksums(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, TcpHeader* tcp);
-// UDP checksum, then (IPv4) the header checksum.
-void update_udp_checksums(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, UdpHeader* udp);
+
+// The rewrites below that change addresses and ports bring the checksums up to
+// date incrementally, so a frame costs the same whatever its payload.
 
 // The application's segment made to come from its server to the local server:
 // swapped MACs, source := old destination, destination := the application's

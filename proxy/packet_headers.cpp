@@ -92,6 +92,106 @@ std::uint16_t internet_checksum(const void* data, std::size_t length, std::uint6
     return static_cast<std::uint16_t>(~sum);
 }
 
+namespace {
+
+std::uint32_t fold16(std::uint32_t sum) {
+    while (sum >> 16) {
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    return sum;
+}
+
+std::uint32_t word_sum(const std::uint8_t* bytes, std::size_t length) {
+    std::uint32_t sum = 0;
+    for (std::size_t i = 0; i + 1 < length; i += 2) {
+        sum += wire::load16(bytes + i);
+    }
+    return sum;
+}
+
+// Both addresses: the words the IPv4 header and every pseudo-header cover.
+std::uint32_t address_sum(const IpPacketHeaders& headers) {
+    if (headers.ipv4) {
+        return word_sum(headers.ipv4->source(), 8);
+    }
+    return headers.ipv6 ? word_sum(headers.ipv6->source(), 32) : 0;
+}
+
+}  // namespace
+
+std::uint16_t updated_checksum(std::uint16_t checksum, std::uint32_t before, std::uint32_t after) {
+    const std::uint32_t sum =
+        static_cast<std::uint16_t>(~checksum) + static_cast<std::uint16_t>(~fold16(before)) + fold16(after);
+    return static_cast<std::uint16_t>(~fold16(sum));
+}
+
+RewriteChecksums::RewriteChecksums(const IpPacketHeaders& headers, const std::uint8_t* transport)
+    : addresses_(address_sum(headers)), ports_(transport ? word_sum(transport, 4) : 0) {}
+
+bool RewriteChecksums::update_tcp(IpPacketHeaders& headers, TcpHeader* tcp) const {
+    const bool transport = tcp && update_transport(headers, tcp->bytes, TcpChecksumAt, false);
+    return update_ipv4_header(headers) && transport;
+}
+
+bool RewriteChecksums::update_udp(IpPacketHeaders& headers, UdpHeader* udp) const {
+    bool transport = false;
+    if (udp && headers.ipv6 && udp->checksum() == 0) {
+        transport = headers.ipv6->update_udp_checksum(udp, headers.length);
+    } else if (udp) {
+        transport = update_transport(headers, udp->bytes, UdpChecksumAt, true);
+    }
+    return update_ipv4_header(headers) && transport;
+}
+
+bool RewriteChecksums::update_ipv4_header(IpPacketHeaders& headers) const {
+    if (!headers.ipv4) {
+        return true;
+    }
+    Ipv4Header& ip = *headers.ipv4;
+    const std::size_t header = ip.header_length();
+    if (header < Ipv4Header::MinSize || header > headers.length) {
+        return false;
+    }
+    wire::store16(ip.bytes + 10,
+                  updated_checksum(wire::load16(ip.bytes + 10), addresses_, address_sum(headers)));
+    return true;
+}
+
+bool RewriteChecksums::update_transport(IpPacketHeaders& headers, std::uint8_t* transport,
+                                        std::size_t checksum_at, bool udp) const {
+    // Stored only where the full computation would store it: inside the packet as its header states it.
+    std::size_t room;
+    if (headers.ipv4) {
+        const Ipv4Header& ip = *headers.ipv4;
+        const std::size_t end = ip.packet_length(headers.length);
+        const std::size_t header = ip.header_length();
+        const std::size_t offset = distance(ip.bytes, transport);
+        if (header < Ipv4Header::MinSize || header > end || offset > end) {
+            return false;
+        }
+        room = std::min(end - header, end - offset);
+    } else if (headers.ipv6) {
+        room = headers.ipv6->upper_layer_length(transport, headers.length);
+    } else {
+        return false;
+    }
+    if (room < checksum_at + 2) {
+        return false;
+    }
+    std::uint8_t* field = transport + checksum_at;
+    const std::uint16_t stored = wire::load16(field);
+    if (udp && stored == 0) {
+        return true;  // over IPv4: the sender computed none, and none is owed
+    }
+    std::uint16_t checksum =
+        updated_checksum(stored, addresses_ + ports_, address_sum(headers) + word_sum(transport, 4));
+    if (udp && checksum == 0) {
+        checksum = 0xFFFF;
+    }
+    wire::store16(field, checksum);
+    return true;
+}
+
 std::size_t Ipv4Header::packet_length(std::size_t present) const {
     return std::min<std::size_t>(total_length(), present);
 }

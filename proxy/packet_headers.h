@@ -140,5 +140,34 @@ boost::asio::ip::address packet_ip_address(const IpPacketHeaders& headers, bool 
 // The Internet checksum of the bytes, the partial sum added first.
 std::uint16_t internet_checksum(const void* data, std::size_t length, std::uint64_t initial_sum);
 
+// A stored checksum (host order) brought up to date after the words it covers
+// changed from summing to `before` to summing to `after` (sums of host-order
+// words, not folded): RFC 1624's HC' = ~(~HC + ~m + m'), so the cost does not
+// depend on the packet's length, and a checksum that was wrong stays as wrong.
+std::uint16_t updated_checksum(std::uint16_t checksum, std::uint32_t before, std::uint32_t after);
+
+// The words a rewrite of addresses and ports changes, taken before it, so that
+// the checksums covering them are brought up to date afterwards without
+// reading the payload. The transport header is the TCP or UDP header whose
+// first four bytes (the ports) may change.
+class RewriteChecksums {
+public:
+    RewriteChecksums(const IpPacketHeaders& headers, const std::uint8_t* transport);
+    // The TCP checksum, then (IPv4) the header checksum; false, leaving both, where
+    // the full computation would not store them either.
+    bool update_tcp(IpPacketHeaders& headers, TcpHeader* tcp) const;
+    // The same for UDP. Over IPv4 a zero checksum (none computed) stays zero; a
+    // computed zero is stored as all ones; over IPv6 a zero is computed afresh.
+    bool update_udp(IpPacketHeaders& headers, UdpHeader* udp) const;
+
+private:
+    bool update_ipv4_header(IpPacketHeaders& headers) const;
+    bool update_transport(IpPacketHeaders& headers, std::uint8_t* transport, std::size_t checksum_at,
+                          bool udp) const;
+
+    std::uint32_t addresses_ = 0;
+    std::uint32_t ports_ = 0;
+};
+
 static_assert(sizeof(Ipv4Header) == 20 && sizeof(Ipv6Header) == 40);
 static_assert(sizeof(TcpHeader) == 20 && sizeof(UdpHeader) == 8);

@@ -270,8 +270,9 @@ bool WinpkFilterThread::process_inbound_frame(const CNdisApi& api, ETH_REQUEST& 
             if (!replaced) {
                 continue;
             }
+            const RewriteChecksums checksums(headers, tcp->bytes);
             std::memcpy(headers.ipv4->source(), &*replaced, sizeof(*replaced));
-            headers.ipv4->update_tcp_checksums(tcp, headers.length);
+            checksums.update_tcp(headers, tcp);
             if (!api.SendPacketToMstcp(&request)) {
                 logError("[Proxy] Cannot send redirected inbound packet to MSTCP");
                 return false;

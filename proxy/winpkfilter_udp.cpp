@@ -42,11 +42,12 @@ void store_raw16(std::uint8_t* bytes, std::uint16_t value) {
 // Turns a whole datagram round in place with the given source and destination ports (network order).
 void turn_round(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, UdpHeader* udp,
                 std::uint16_t source_port, std::uint16_t destination_port) {
+    const RewriteChecksums checksums(headers, udp->bytes);
     frame_rewrite::swap_mac_addresses(buffer);
     headers.swap_addresses();
     store_raw16(udp->bytes, source_port);
     store_raw16(udp->bytes + 2, destination_port);
-    frame_rewrite::update_udp_checksums(buffer, headers, udp);
+    checksums.update_udp(headers, udp);
 }
 
 }  // namespace

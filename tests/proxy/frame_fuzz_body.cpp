@@ -41,6 +41,39 @@ void exercise(ParsedIpPacket& packet) {
     packet.ip.swap_addresses();
 }
 
+// Where the full computation gives checksums, a rewrite of the addresses and
+// ports brought up to date incrementally gives the same bytes as computing them
+// again; in any case it writes nothing outside the packet.
+bool incremental_checksums_agree(ParsedIpPacket& packet) {
+    std::uint8_t* transport = packet.tcp ? packet.tcp->bytes : packet.udp ? packet.udp->bytes : nullptr;
+    if (!transport) {
+        return true;
+    }
+    auto full = [&](ParsedIpPacket& p) {
+        if (auto* ip = p.ip.ipv4) {
+            return p.tcp ? ip->update_tcp_checksums(p.tcp, p.ip.length)
+                         : ip->update_udp_checksum(p.udp, p.ip.length) &&
+                               ip->update_header_checksum(p.ip.length);
+        }
+        return p.tcp ? p.ip.ipv6->update_tcp_checksum(p.tcp, p.ip.length)
+                     : p.ip.ipv6->update_udp_checksum(p.udp, p.ip.length);
+    };
+    const bool checked = full(packet);
+    const RewriteChecksums checksums(packet.ip, transport);
+    packet.ip.swap_addresses();
+    transport[1] ^= 0x5A;
+    transport[2] ^= 0xC3;
+    packet.tcp ? checksums.update_tcp(packet.ip, packet.tcp) : checksums.update_udp(packet.ip, packet.udp);
+    if (!checked) {
+        return true;
+    }
+    const std::size_t length = packet.ip.length;
+    const std::uint8_t* start = packet.ip.ipv4 ? packet.ip.ipv4->bytes : packet.ip.ipv6->bytes;
+    std::vector<std::uint8_t> copy(start, start + length);
+    auto recomputed = parse_ip_packet(copy.data(), copy.size());
+    return recomputed && full(*recomputed) && std::equal(copy.begin(), copy.end(), start);
+}
+
 bool canaries_intact(const std::vector<std::uint8_t>& buffer, std::size_t size) {
     return std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(size), buffer.end(),
                        [](std::uint8_t byte) { return byte == CanaryByte; });
@@ -79,6 +112,12 @@ bool run_frame_parsers(const std::uint8_t* data, std::size_t size) {
     }
     if (!canaries_intact(buffer, size)) {
         return false;
+    }
+    std::copy(data, data + size, buffer.begin());
+    if (auto packet = parse_ethernet_frame(buffer.data(), size)) {
+        if (!incremental_checksums_agree(*packet) || !canaries_intact(buffer, size)) {
+            return false;
+        }
     }
     std::copy(data, data + size, buffer.begin());
     if (auto packet = parse_ip_packet(buffer.data(), size)) {
