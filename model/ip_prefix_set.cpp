@@ -188,6 +188,18 @@ bool IpPrefixSet::copyFrom(const IpPrefixSet& other) {
     return ok;
 }
 
+void IpPrefixSet::visitPrefixes(const std::function<void(int, const std::uint8_t*, int)>& fn) const {
+    for (const int family : {4, 6}) {
+        const patricia_tree_t* source = (family == 6 ? v6_ : v4_).load(std::memory_order_acquire);
+        if (source) {
+            visit(source->root, [&](const patricia_item_t& node) {
+                fn(family, node.key->bytes, node.key->length);
+                return true;
+            });
+        }
+    }
+}
+
 void IpPrefixSet::clear() {
     destroy(v4_);
     destroy(v6_);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <boost/asio/ip/address.hpp>
 #include <cstdint>
+#include <functional>
 
 struct patricia_tree_t;
 
@@ -37,6 +38,9 @@ public:
     // or present. False, doing nothing, for the set itself.
     bool copyFrom(const IpPrefixSet& other);
     void clear();
+    // Calls fn(family, bytes, length) for every stored prefix: family 4 or 6, the
+    // prefix's address bytes as added (bits behind its length unspecified).
+    void visitPrefixes(const std::function<void(int, const std::uint8_t*, int)>& fn) const;
     // Neither trie exists: nothing added or looked up since creation or clear().
     bool isEmpty() const;
 

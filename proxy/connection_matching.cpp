@@ -7,6 +7,7 @@
 #include "model/app.h"
 #include "model/community_server.h"
 #include "model/connection.h"
+#include "model/proxy_rule_index.h"
 #include "platform/libmorvane/server_descriptions.h"
 #include "proxy/dns/domain_records.h"
 #include "proxy/proxy_conn_owner_cache.h"
@@ -196,13 +197,24 @@ std::shared_ptr<ProxyRule> WinpkFilterThread::find_matching_rule(
         return nullptr;
     }
     const Address effective = effective_remote_address(connection);
-    for (const auto& rule : *rules) {
-        if (rule && rule->kind != ProxyRule::Kind::LogError &&
-            rule_matches(app, *rule, connection, effective, process_file_name)) {
-            return rule;
+    if (!use_rule_index) {
+        for (const auto& rule : *rules) {
+            if (rule && rule->kind != ProxyRule::Kind::LogError &&
+                rule_matches(app, *rule, connection, effective, process_file_name)) {
+                return rule;
+            }
         }
+        return nullptr;
     }
-    return nullptr;
+    const auto index = ProxyRuleIndex::of(rules);
+    RuleQuery query{connection.protocol, connection.remote_port, connection.local_port, std::nullopt};
+    if (!is_zero_ipv4(effective)) {
+        query.remote = effective;
+    }
+    const auto found = index->find_first(query, [&](std::size_t position) {
+        return rule_matches(app, *(*rules)[position], connection, effective, process_file_name);
+    });
+    return found ? (*rules)[*found] : nullptr;
 }
 
 std::uint8_t WinpkFilterThread::decide_connection(const ConnectionInfo& connection,

@@ -327,6 +327,8 @@ private:
     std::mutex adapters_mutex;    // the firewall task reads the adapters only while the loop still has them
     bool adapters_alive = false;  // guarded by adapters_mutex
     IpPrefixSet special_purpose_ranges;
+    // Rules are matched through their index; tests compare it with the plain scan.
+    bool use_rule_index = true;
     std::shared_ptr<PacketSniffer> packet_sniffer;
     std::atomic<std::uint64_t> dropped_upstream_datagrams{0};
     std::mutex udp_sockets_mutex;

@@ -18,27 +18,6 @@ using Kind = ProxyRule::Kind;
 
 namespace {
 
-// A datacenter of 30.0.0.0/24 and an IP group of 40.0.0.0/24.
-std::shared_ptr<Datacenters> test_datacenters() {
-    auto datacenters = std::make_shared<Datacenters>();
-    auto datacenter = std::make_shared<Datacenter>();
-    datacenter->id = 5;
-    datacenter->lowest_address = 0x1E000000;
-    datacenter->highest_address = 0x1E0000FF;
-    datacenter->subnets.push_back({0xFFFFFF00, 0x1E000000});
-    (*datacenters)[5] = datacenter;
-    return datacenters;
-}
-
-std::shared_ptr<IpGroupMap> test_groups() {
-    auto groups = std::make_shared<IpGroupMap>();
-    auto group = std::make_shared<libmorvane::IpGroup>();
-    group->id = 7;
-    group->subnets.push_back({0xFFFFFF00, 0x28000000});
-    (*groups)[7] = group;
-    return groups;
-}
-
 ConnectionInfo connection(std::uint32_t protocol, const char* remote, std::uint16_t remote_port,
                           std::uint16_t local_port = 50000) {
     const auto address = boost::asio::ip::make_address(remote);
@@ -105,17 +84,22 @@ TEST_P(DecideConnection, GivesTheVerdictOfTheFirstDecidingApp) {
     WinpkFilterThreadTestPeer::set_ipv6_final_servers(*worker,
                                                       c.ipv6_fs ? std::vector<int>{1} : std::vector<int>{});
 
-    ConnectionDecision decision;
-    bool special = !c.special;
-    const auto verdict =
-        worker->decide_connection(connection(c.protocol, c.remote, c.remote_port, c.local_port),
-                                  {1234, c.process, {}}, decision, special);
+    // The same verdicts from the plain scan of the rules and from their index.
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "rule index" : "plain scan");
+        WinpkFilterThreadTestPeer::set_rule_index_used(*worker, indexed);
+        ConnectionDecision decision;
+        bool special = !c.special;
+        const auto verdict =
+            worker->decide_connection(connection(c.protocol, c.remote, c.remote_port, c.local_port),
+                                      {1234, c.process, {}}, decision, special);
 
-    EXPECT_EQ(verdict, static_cast<std::uint8_t>(c.verdict));
-    EXPECT_EQ(special, c.special);
-    App* expected = c.deciding_app == 1 ? app_a.get() : c.deciding_app == 2 ? app_b.get() : nullptr;
-    EXPECT_EQ(decision.app, expected);
-    EXPECT_EQ(decision.rule != nullptr, expected != nullptr);
+        EXPECT_EQ(verdict, static_cast<std::uint8_t>(c.verdict));
+        EXPECT_EQ(special, c.special);
+        App* expected = c.deciding_app == 1 ? app_a.get() : c.deciding_app == 2 ? app_b.get() : nullptr;
+        EXPECT_EQ(decision.app, expected);
+        EXPECT_EQ(decision.rule != nullptr, expected != nullptr);
+    }
 }
 
 const char* const ProxifyGame = "proxify { file: game.exe; }";

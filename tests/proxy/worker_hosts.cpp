@@ -53,6 +53,26 @@ std::unique_ptr<App> make_app(std::int32_t id, const QString& rules,
     return app;
 }
 
+std::shared_ptr<Datacenters> test_datacenters() {
+    auto datacenters = std::make_shared<Datacenters>();
+    auto datacenter = std::make_shared<Datacenter>();
+    datacenter->id = 5;
+    datacenter->lowest_address = 0x1E000000;
+    datacenter->highest_address = 0x1E0000FF;
+    datacenter->subnets.push_back({0xFFFFFF00, 0x1E000000});
+    (*datacenters)[5] = datacenter;
+    return datacenters;
+}
+
+std::shared_ptr<IpGroupMap> test_groups() {
+    auto groups = std::make_shared<IpGroupMap>();
+    auto group = std::make_shared<libmorvane::IpGroup>();
+    group->id = 7;
+    group->subnets.push_back({0xFFFFFF00, 0x28000000});
+    (*groups)[7] = group;
+    return groups;
+}
+
 }  // namespace worker_testing
 
 void WinpkFilterThreadTestPeer::file_app(WinpkFilterThread& worker, App* app) {

@@ -95,6 +95,10 @@ std::unique_ptr<App> make_app(std::int32_t id, const QString& rules,
                               const std::shared_ptr<Datacenters>& datacenters,
                               const std::shared_ptr<const IpGroupMap>& groups, bool enabled = true);
 
+// Datacenter 5 of 30.0.0.0/24; IP group 7 of 40.0.0.0/24.
+std::shared_ptr<Datacenters> test_datacenters();
+std::shared_ptr<IpGroupMap> test_groups();
+
 }  // namespace worker_testing
 
 // Reaches the worker's members for the tests.
@@ -125,6 +129,7 @@ struct WinpkFilterThreadTestPeer {
     static void add_dropped_upstream(WinpkFilterThread& worker, std::uint64_t count) {
         worker.dropped_upstream_datagrams += count;
     }
+    static void set_rule_index_used(WinpkFilterThread& worker, bool used) { worker.use_rule_index = used; }
     static void set_ipv6_final_servers(WinpkFilterThread& worker, std::vector<int> ids) {
         worker.ipv6_final_servers = std::move(ids);
     }
