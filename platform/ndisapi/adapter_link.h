@@ -16,6 +16,17 @@ public:
     virtual void transmit(std::span<const std::uint8_t> frame) = 0;
     // Hands a frame to the protocol stack, as if the adapter had received it.
     virtual void indicate(std::span<const std::uint8_t> frame) = 0;
+    // Several frames at once, in order; a link that can hand them over together does so.
+    virtual void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) {
+        for (const auto& frame : frames) {
+            transmit(frame);
+        }
+    }
+    virtual void indicate_batch(std::span<const std::span<const std::uint8_t>> frames) {
+        for (const auto& frame : frames) {
+            indicate(frame);
+        }
+    }
 };
 
 }  // namespace ndisapi

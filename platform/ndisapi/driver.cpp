@@ -78,50 +78,81 @@ void Driver::adapter_list_changed() {
 }
 
 void Driver::from_stack(AdapterHandle adapter, std::span<const std::uint8_t> frame) {
-    from_side(adapter, frame, true);
+    from_side(adapter, std::span(&frame, 1), true);
 }
 
 void Driver::from_wire(AdapterHandle adapter, std::span<const std::uint8_t> frame) {
-    from_side(adapter, frame, false);
+    from_side(adapter, std::span(&frame, 1), false);
 }
 
-void Driver::from_side(AdapterHandle adapter, std::span<const std::uint8_t> frame, bool outbound) {
+void Driver::from_stack(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames) {
+    from_side(adapter, frames, true);
+}
+
+void Driver::from_wire(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames) {
+    from_side(adapter, frames, false);
+}
+
+std::vector<std::uint8_t> Driver::take_storage(std::span<const std::uint8_t> frame) {
+    std::vector<std::uint8_t> storage;
+    if (!spare_storage_.empty()) {
+        storage = std::move(spare_storage_.back());
+        spare_storage_.pop_back();
+    }
+    storage.assign(frame.begin(), frame.end());
+    return storage;
+}
+
+void Driver::from_side(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames,
+                       bool outbound) {
+    constexpr std::size_t MaxPassed = 64;
     std::shared_ptr<AdapterLink> link;
     EventHandle event;
-    {
-        std::lock_guard lock(mutex_);
-        const auto it = adapters_.find(adapter);
-        if (it == adapters_.end()) {
-            return;
-        }
-        Adapter& entry = it->second;
-        if (frame.empty() || frame.size() > MaxFrameSize) {
-            ++dropped_;  // no frame buffer could hold it
-            return;
-        }
-        const std::uint32_t tunnel = outbound ? ModeTunnelOutbound : ModeTunnelInbound;
-        bool divert = false;
-        if (entry.mode & tunnel) {
-            const std::uint32_t direction = outbound ? FilterDirectionOutbound : FilterDirectionInbound;
-            const auto action = match_filter(table_, adapter, direction, frame.data(), frame.size());
-            divert = has_table_ ? action == FilterActionDivert : true;
-        }
-        if (divert) {
-            if (entry.queue.size() >= QueueLimit) {
-                ++dropped_;
+    std::array<std::span<const std::uint8_t>, MaxPassed> passed;
+    std::size_t passed_count = 0;
+    for (std::size_t start = 0; start < frames.size(); start += MaxPassed) {
+        const auto chunk = frames.subspan(start, std::min(MaxPassed, frames.size() - start));
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = adapters_.find(adapter);
+            if (it == adapters_.end()) {
                 return;
             }
-            entry.queue.push_back({outbound ? DeviceFlagOutbound : DeviceFlagInbound,
-                                   std::vector<std::uint8_t>(frame.begin(), frame.end())});
-            event = entry.packet_event;
-        } else {
+            Adapter& entry = it->second;
             link = entry.link;
+            for (const auto& frame : chunk) {
+                if (frame.empty() || frame.size() > MaxFrameSize) {
+                    ++dropped_;  // no frame buffer could hold it
+                    continue;
+                }
+                const std::uint32_t tunnel = outbound ? ModeTunnelOutbound : ModeTunnelInbound;
+                bool divert = false;
+                if (entry.mode & tunnel) {
+                    const std::uint32_t direction =
+                        outbound ? FilterDirectionOutbound : FilterDirectionInbound;
+                    const auto action = match_filter(table_, adapter, direction, frame.data(), frame.size());
+                    divert = has_table_ ? action == FilterActionDivert : true;
+                }
+                if (!divert) {
+                    passed[passed_count++] = frame;
+                } else if (entry.queue.size() >= QueueLimit) {
+                    ++dropped_;
+                } else {
+                    entry.queue.push_back(
+                        {outbound ? DeviceFlagOutbound : DeviceFlagInbound, take_storage(frame)});
+                    event = entry.packet_event ? entry.packet_event : event;
+                }
+            }
         }
+        // Frames the program does not see go on outside the lock, as one batch.
+        if (link && passed_count != 0) {
+            const std::span<const std::span<const std::uint8_t>> batch(passed.data(), passed_count);
+            outbound ? link->transmit_batch(batch) : link->indicate_batch(batch);
+        }
+        passed_count = 0;
     }
     if (event) {
         event->set();
-    } else if (link) {
-        outbound ? link->transmit(frame) : link->indicate(frame);
     }
 }
 
@@ -291,6 +322,9 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
         buffer->device_flags = frame.device_flags;
         buffer->length = static_cast<std::uint32_t>(frame.bytes.size());
         std::memcpy(buffer->frame, frame.bytes.data(), frame.bytes.size());
+        if (spare_storage_.size() < QueueLimit) {
+            spare_storage_.push_back(std::move(queue.front().bytes));
+        }
         queue.pop_front();
         ++request->packets_done;
     }
@@ -311,6 +345,41 @@ bool Driver::send(AdapterHandle adapter, const INTERMEDIATE_BUFFER* buffer, bool
     const std::span<const std::uint8_t> frame(buffer->frame, buffer->length);
     to_stack ? link->indicate(frame) : link->transmit(frame);
     return true;
+}
+
+bool Driver::send_batch(ETH_M_REQUEST* request, bool to_stack) {
+    constexpr std::size_t MaxBatch = 64;
+    request->packets_done = 0;
+    std::array<std::span<const std::uint8_t>, MaxBatch> frames;
+    for (std::uint32_t start = 0; start < request->packet_count; start += MaxBatch) {
+        const auto end = std::min<std::uint32_t>(request->packet_count, start + MaxBatch);
+        std::shared_ptr<AdapterLink> link;
+        std::size_t count = 0;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = adapters_.find(request->adapter_handle);
+            for (std::uint32_t i = start; i < end; ++i) {
+                const INTERMEDIATE_BUFFER* buffer = request->packets[i];
+                // Each frame meets the checks (and the failures tests set) as if sent on its own.
+                if (it == adapters_.end() || !buffer || buffer->length == 0 ||
+                    buffer->length > MaxFrameSize ||
+                    take_failure(to_stack ? DriverCall::SendToStack : DriverCall::SendToAdapter,
+                                 request->adapter_handle)) {
+                    continue;
+                }
+                frames[count++] = std::span<const std::uint8_t>(buffer->frame, buffer->length);
+            }
+            if (it != adapters_.end()) {
+                link = it->second.link;
+            }
+        }
+        if (link && count != 0) {
+            const std::span<const std::span<const std::uint8_t>> batch(frames.data(), count);
+            to_stack ? link->indicate_batch(batch) : link->transmit_batch(batch);
+            request->packets_done += static_cast<std::uint32_t>(count);
+        }
+    }
+    return request->packets_done == request->packet_count;
 }
 
 }  // namespace ndisapi

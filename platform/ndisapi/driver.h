@@ -61,6 +61,9 @@ public:
     void from_stack(AdapterHandle adapter, std::span<const std::uint8_t> frame);
     // The network delivers a frame to the adapter.
     void from_wire(AdapterHandle adapter, std::span<const std::uint8_t> frame);
+    // Several frames of one side at once: one lock, one wake-up of the program.
+    void from_stack(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames);
+    void from_wire(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames);
 
     // Tests: the next `times` calls of the kind fail (only those for `adapter`, when given).
     void fail_next(DriverCall call, int times = 1, AdapterHandle adapter = 0);
@@ -85,6 +88,8 @@ public:
     bool set_filter_table(const STATIC_FILTER_TABLE* table);
     bool read_packets(ETH_M_REQUEST* request);
     bool send(AdapterHandle adapter, const INTERMEDIATE_BUFFER* buffer, bool to_stack);
+    // The frames of the request handed to the link together; the frames sent counted in packets_done.
+    bool send_batch(ETH_M_REQUEST* request, bool to_stack);
 
 private:
     struct QueuedFrame {
@@ -104,7 +109,11 @@ private:
         int remaining;
     };
 
-    void from_side(AdapterHandle adapter, std::span<const std::uint8_t> frame, bool outbound);
+    void from_side(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames,
+                   bool outbound);
+    // A frame's storage: one given back by read_packets when there is one, so queuing allocates only
+    // until the queue has reached its usual depth.
+    std::vector<std::uint8_t> take_storage(std::span<const std::uint8_t> frame);
     bool take_failure(DriverCall call, AdapterHandle adapter);
     void adapter_list_changed();
 
@@ -118,6 +127,7 @@ private:
     std::uint64_t dropped_ = 0;
     std::vector<Failure> failures_;
     std::map<DriverCall, int> calls_;
+    std::vector<std::vector<std::uint8_t>> spare_storage_;
 };
 
 // Whether a device path such as "\\.\NDMORVANE" names a present driver.

@@ -42,16 +42,7 @@ bool CNdisApi::ReadPackets(ETH_M_REQUEST* request) const {
 }
 
 bool CNdisApi::send_batch(ETH_M_REQUEST* request, bool to_stack) const {
-    if (!driver_ || !request) {
-        return false;
-    }
-    request->packets_done = 0;
-    for (std::uint32_t i = 0; i < request->packet_count; ++i) {
-        if (driver_->send(request->adapter_handle, request->packets[i], to_stack)) {
-            ++request->packets_done;
-        }
-    }
-    return request->packets_done == request->packet_count;
+    return driver_ && request && driver_->send_batch(request, to_stack);
 }
 
 bool CNdisApi::SendPacketsToAdapter(ETH_M_REQUEST* request) const {

@@ -68,6 +68,15 @@ std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& dr
         }
         return nullptr;
     }
+    // The reader takes what is waiting without blocking and then waits in poll.
+    const int flags = ::fcntl(adapter->tap_fd_, F_GETFL);
+    if (flags < 0 || ::fcntl(adapter->tap_fd_, F_SETFL, flags | O_NONBLOCK) != 0) {
+        if (error) {
+            *error = system_error("O_NONBLOCK on the TAP device");
+        }
+        return nullptr;
+    }
+    adapter->read_buffers_.resize(ReadBatch * ReadSize);
     adapter->driver_ = driver;
     adapter->handle_ = driver->add_adapter(info, adapter);
     adapter->reader_ = std::thread([raw = adapter.get()] { raw->read_loop(); });
@@ -149,6 +158,12 @@ bool TapAdapter::open_wire_side(const TapLinkOptions& options, std::string* erro
                              sizeof(promiscuous)) != 0 ||
                 ::setsockopt(packet_fd_, SOL_PACKET, PACKET_AUXDATA, &on, sizeof(on)) != 0) {
                 failure = system_error("packet socket on " + options.wire_interface);
+                return;
+            }
+            // Room for bursts between two wake-ups of the reader (best effort: the system may cap it).
+            const int room = 4 << 20;
+            if (::setsockopt(packet_fd_, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof(room)) != 0) {
+                ::setsockopt(packet_fd_, SOL_SOCKET, SO_RCVBUF, &room, sizeof(room));
             }
         },
         &failure);
@@ -198,10 +213,10 @@ void TapAdapter::read_loop() {
             return;
         }
         if (fds[0].revents & POLLIN) {
-            read_stack_frame();
+            read_stack_frames();
         }
         if (fds[1].revents & POLLIN) {
-            read_wire_frame();
+            read_wire_frames();
         }
         if ((fds[0].revents | fds[1].revents) & (POLLERR | POLLHUP | POLLNVAL)) {
             return;
@@ -209,42 +224,65 @@ void TapAdapter::read_loop() {
     }
 }
 
-void TapAdapter::read_stack_frame() {
-    std::vector<std::uint8_t> frame(ReadSize);
-    const ssize_t length = ::read(tap_fd_, frame.data(), frame.size());
+void TapAdapter::read_stack_frames() {
+    std::array<std::span<const std::uint8_t>, ReadBatch> frames;
+    std::size_t count = 0;
+    // A TAP device gives one frame per read; what is waiting is taken in one wake-up.
+    while (count < ReadBatch) {
+        std::uint8_t* buffer = read_buffers_.data() + count * ReadSize;
+        const ssize_t length = ::read(tap_fd_, buffer, ReadSize);
+        if (length <= 0) {
+            break;  // EAGAIN: nothing more waits
+        }
+        frames[count++] = std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(length));
+    }
     const auto driver = driver_.lock();
-    if (length > 0 && driver) {
-        driver->from_stack(handle_, std::span(frame.data(), static_cast<std::size_t>(length)));
+    if (count != 0 && driver) {
+        driver->from_stack(handle_, std::span(frames.data(), count));
     }
 }
 
-void TapAdapter::read_wire_frame() {
-    std::vector<std::uint8_t> frame(ReadSize);
-    sockaddr_ll from{};
-    alignas(cmsghdr) std::array<char, CMSG_SPACE(sizeof(tpacket_auxdata))> control{};
-    iovec vector{frame.data(), frame.size()};
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof(from);
-    message.msg_iov = &vector;
-    message.msg_iovlen = 1;
-    message.msg_control = control.data();
-    message.msg_controllen = control.size();
-    const ssize_t length = ::recvmsg(packet_fd_, &message, 0);
-    if (length <= 0 || from.sll_pkttype == PACKET_OUTGOING) {
-        return;  // what this socket itself sent comes back marked outgoing
+void TapAdapter::read_wire_frames() {
+    std::array<mmsghdr, ReadBatch> messages{};
+    std::array<iovec, ReadBatch> vectors{};
+    std::array<sockaddr_ll, ReadBatch> sources{};
+    constexpr std::size_t ControlSize = CMSG_SPACE(sizeof(tpacket_auxdata));
+    alignas(cmsghdr) std::array<char, ReadBatch * ControlSize> control{};
+    for (std::size_t i = 0; i < ReadBatch; ++i) {
+        vectors[i] = {read_buffers_.data() + i * ReadSize, ReadSize};
+        msghdr& message = messages[i].msg_hdr;
+        message.msg_name = &sources[i];
+        message.msg_namelen = sizeof(sources[i]);
+        message.msg_iov = &vectors[i];
+        message.msg_iovlen = 1;
+        message.msg_control = control.data() + i * ControlSize;
+        message.msg_controllen = ControlSize;
     }
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        if (header->cmsg_level == SOL_PACKET && header->cmsg_type == PACKET_AUXDATA) {
-            tpacket_auxdata aux;
-            std::memcpy(&aux, CMSG_DATA(header), sizeof(aux));
-            if (aux.tp_status & TP_STATUS_CSUMNOTREADY) {
-                complete_checksum(frame.data(), static_cast<std::size_t>(length));
+    const int received = ::recvmmsg(packet_fd_, messages.data(), ReadBatch, MSG_DONTWAIT, nullptr);
+    std::array<std::span<const std::uint8_t>, ReadBatch> frames;
+    std::size_t count = 0;
+    for (int i = 0; i < received; ++i) {
+        msghdr& message = messages[static_cast<std::size_t>(i)].msg_hdr;
+        const std::size_t length = messages[static_cast<std::size_t>(i)].msg_len;
+        auto* frame = static_cast<std::uint8_t*>(vectors[static_cast<std::size_t>(i)].iov_base);
+        // What this socket itself sent comes back marked outgoing.
+        if (length == 0 || sources[static_cast<std::size_t>(i)].sll_pkttype == PACKET_OUTGOING) {
+            continue;
+        }
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == SOL_PACKET && header->cmsg_type == PACKET_AUXDATA) {
+                tpacket_auxdata aux;
+                std::memcpy(&aux, CMSG_DATA(header), sizeof(aux));
+                if (aux.tp_status & TP_STATUS_CSUMNOTREADY) {
+                    complete_checksum(frame, length);
+                }
             }
         }
+        frames[count++] = std::span<const std::uint8_t>(frame, length);
     }
-    if (const auto driver = driver_.lock()) {
-        driver->from_wire(handle_, std::span(frame.data(), static_cast<std::size_t>(length)));
+    const auto driver = driver_.lock();
+    if (count != 0 && driver) {
+        driver->from_wire(handle_, std::span(frames.data(), count));
     }
 }
 
@@ -252,6 +290,31 @@ void TapAdapter::transmit(std::span<const std::uint8_t> frame) {
     std::shared_lock lock(fds_mutex_);
     if (packet_fd_ >= 0) {
         [[maybe_unused]] const auto sent = ::send(packet_fd_, frame.data(), frame.size(), 0);
+    }
+}
+
+void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> frames) {
+    std::shared_lock lock(fds_mutex_);
+    if (packet_fd_ < 0) {
+        return;
+    }
+    std::array<mmsghdr, ReadBatch> messages{};
+    std::array<iovec, ReadBatch> vectors{};
+    for (std::size_t start = 0; start < frames.size(); start += ReadBatch) {
+        const std::size_t count = std::min(ReadBatch, frames.size() - start);
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto& frame = frames[start + i];
+            vectors[i] = {const_cast<std::uint8_t*>(frame.data()), frame.size()};
+            messages[i].msg_hdr = msghdr{};
+            messages[i].msg_hdr.msg_iov = &vectors[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        // A frame the socket refuses is lost as on a wire; the rest still go.
+        for (std::size_t sent = 0; sent < count;) {
+            const int done =
+                ::sendmmsg(packet_fd_, messages.data() + sent, static_cast<unsigned>(count - sent), 0);
+            sent += done > 0 ? static_cast<std::size_t>(done) : 1;
+        }
     }
 }
 

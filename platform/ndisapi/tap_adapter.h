@@ -5,6 +5,7 @@
 #include <shared_mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/ndisapi/adapter_link.h"
 #include "platform/ndisapi/driver.h"
@@ -38,13 +39,19 @@ public:
 
     void transmit(std::span<const std::uint8_t> frame) override;
     void indicate(std::span<const std::uint8_t> frame) override;
+    // One sendmmsg for up to a batch of frames on the wire side.
+    void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;
+
+    // Frames taken from one side per wake-up of the reader.
+    static constexpr std::size_t ReadBatch = 16;
 
 private:
     bool open_stack_side(const TapLinkOptions& options, AdapterInfo& info, std::string* error);
     bool open_wire_side(const TapLinkOptions& options, std::string* error);
     void read_loop();
-    void read_stack_frame();
-    void read_wire_frame();
+    // Each reads what is waiting, up to a batch, into the reader's buffers and hands it over at once.
+    void read_stack_frames();
+    void read_wire_frames();
 
     std::weak_ptr<Driver> driver_;
     AdapterHandle handle_ = 0;
@@ -52,6 +59,7 @@ private:
     int packet_fd_ = -1;
     int stop_fd_ = -1;
     std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
+    std::vector<std::uint8_t> read_buffers_;  // ReadBatch frames' room, the reader's alone, made once
     std::thread reader_;
     std::atomic<bool> detached_{false};
 };

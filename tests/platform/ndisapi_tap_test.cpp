@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
+#include <numeric>
 #include <thread>
+#include <vector>
 
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/frame_fields.h"
@@ -277,6 +280,56 @@ TEST_F(TapAdapterTest, NormalModeBridgesWithoutTheProgram) {
     echo_thread.join();
     EXPECT_TRUE(answered);
     EXPECT_EQ(driver->queued(adapter->handle()), 0u);
+}
+
+// Sends `count` numbered datagrams from one socket to a port, in bursts of 50, and gives the
+// numbers the receiving socket got, in their order. The receiver reads meanwhile, so that its
+// socket buffer is not what limits the burst.
+std::vector<int> numbered_burst(int sender, int receiver, const sockaddr_in& target, int count) {
+    std::vector<int> received;
+    std::thread reader([&] {
+        int number = 0;
+        while (static_cast<int>(received.size()) < count && readable(receiver, 2000) &&
+               ::recv(receiver, &number, sizeof(number), 0) == static_cast<ssize_t>(sizeof(number))) {
+            received.push_back(number);
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        ::sendto(sender, &i, sizeof(i), 0, reinterpret_cast<const sockaddr*>(&target), sizeof(target));
+        if (i % 50 == 49) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    reader.join();
+    return received;
+}
+
+// Frames arriving faster than one per wake-up cross in batches both ways, none lost or reordered.
+TEST_F(TapAdapterTest, BurstsCrossWholeAndInOrder) {
+    ndisapi::FilterTableBuffer table(1);
+    table->row_count = 1;
+    table->rows[0] = divert_ipv4(17);
+    ASSERT_TRUE(api.SetPacketFilterTable(table.get()));
+    ASSERT_TRUE(
+        api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound | ndisapi::ModeTunnelInbound));
+    Forwarder forwarder(api, adapter->handle());
+    Socket stack_side;
+    Socket peer_side;
+    ASSERT_TRUE(make_socket(sandbox->stack_path(), SOCK_DGRAM, "10.77.0.2", RedirectedPort, stack_side));
+    ASSERT_TRUE(make_socket(sandbox->peer_path(), SOCK_DGRAM, "10.77.0.1", 7100, peer_side));
+    std::vector<int> expected(300);
+    std::iota(expected.begin(), expected.end(), 0);
+    // A first burst may lose its head while the neighbours are resolved; later ones lose nothing.
+    auto burst = [&](int sender, int receiver, const sockaddr_in& target) {
+        std::vector<int> received;
+        for (int attempt = 0; attempt < 3 && received != expected; ++attempt) {
+            received = numbered_burst(sender, receiver, target, 300);
+        }
+        return received;
+    };
+    EXPECT_EQ(burst(peer_side.fd, stack_side.fd, ipv4("10.77.0.2", EchoPort)), expected);
+    EXPECT_EQ(burst(stack_side.fd, peer_side.fd, ipv4("10.77.0.1", 7100)), expected);
+    EXPECT_EQ(driver->dropped_frames(), 0u);
 }
 
 }  // namespace
