@@ -16,6 +16,7 @@
 #include "model/model_host.h"
 #include "model/network_map.h"
 #include "platform/libmorvane/bridge_pool.h"
+#include "platform/win/thread_name.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/dns_redirector.h"
 #include "proxy/dns/domain_name_server.h"
@@ -205,7 +206,10 @@ bool WinpkFilterThread::start() {
     }
     self_ref = shared_from_this();
     if (mode == DivertDriver::WinpkFilter) {
-        std::thread([this] { run_winpktfilter(); }).detach();
+        std::thread([this] {
+            setCurrentThreadDescription("morvane-worker");
+            run_winpktfilter();
+        }).detach();
     }
     return true;
 }
@@ -220,7 +224,10 @@ void WinpkFilterThread::request_stop(bool synchronous) {
         stop();
     } else {
         // A worker whose start failed holds no reference to itself, and its owner may let go at once.
-        std::thread([this, keep = weak_from_this().lock()] { stop(); }).detach();
+        std::thread([this, keep = weak_from_this().lock()] {
+            setCurrentThreadDescription("morvane-wstop");
+            stop();
+        }).detach();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/log.h"
+#include "platform/win/thread_name.h"
 #include "proxy/dns/domain_name_server.h"
 
 namespace domain_name_server {
@@ -83,7 +84,10 @@ std::shared_ptr<domain_name_server::SimpleRecord> DomainNameServer::resolve(cons
 void DomainNameServer::start_resolver() {
     auto self = shared_from_this();  // throws std::bad_weak_ptr when not held by a shared pointer
     std::lock_guard lock(thread_mutex_);
-    resolver_thread_.emplace([self = std::move(self)] { self->resolver_loop(); });
+    resolver_thread_.emplace([self = std::move(self)] {
+        setCurrentThreadDescription("morvane-resolve");
+        self->resolver_loop();
+    });
 }
 
 void DomainNameServer::resolver_loop() {
