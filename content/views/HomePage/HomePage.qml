@@ -44,6 +44,13 @@ Morvane_Page {
         sourceComponent: TourStartDialog {}
     }
 
+    // Opens by itself when the account's provider reward is new.
+    ISPModal {
+        id: ispModal
+        objectName: "ispModal"
+        controller: ProfileController
+    }
+
     content: ColumnLayout {
         id: containerRoot
         width: parent ? parent.width : 0

@@ -60,6 +60,15 @@ TestMain {
             compare(findChild(page, "ramInfoCard").totalDisplay.text, "16 GB")
         }
 
+        function test_provider_dialog_follows_the_account() {
+            ProfileController.ispContractUpdated = false
+            var page = homePage()
+            var dialog = findChild(page, "ispModal")
+            verify(dialog)
+            compare(dialog.controller, ProfileController)
+            verify(!dialog.visible, "no reward to show")
+        }
+
         function test_settings_link() {
             SysMonController.enabled = true
             var page = homePage()
