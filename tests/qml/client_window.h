@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrl>
+
+#include "app/app_models_host.h"
+#include "app/controllers_wiring.h"
+#include "app/morvane_app.h"
+#include "app/qml_engine_setup.h"
+#include "models/connections_model.h"
+
+// The real client's window in a test: the engine set up and the root loaded as a start of the
+// program does, over an application object that has started.
+namespace client_window {
+
+// Loads the root into `engine`; the main window, or null with the reason in `failure`.
+inline QQuickWindow* open(MorvaneApp& app, QQmlApplicationEngine& engine, QString& failure) {
+    prepareQmlEngine(engine);
+    wireControllers(app, engine);
+    engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(app));
+    const auto created = QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
+                                          [&](QObject* object, const QUrl& url) {
+                                              failure = onRootObjectCreated(object, url, app);
+                                          });
+    engine.load(qmlRootUrl);
+    QObject::disconnect(created);
+    if (!failure.isEmpty() || engine.rootObjects().isEmpty()) {
+        if (failure.isEmpty()) failure = QStringLiteral("no root object");
+        return nullptr;
+    }
+    auto* window = engine.rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
+    if (!window) failure = QStringLiteral("no window named main");
+    return window;
+}
+
+// The first item under `item`, itself included, with that object name.
+inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    if (!item) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* hit = findNamed(child, name)) return hit;
+    }
+    return nullptr;
+}
+
+// A left click in the middle of `item` once it shows and takes input, as a user clicks.
+inline void click(QQuickWindow* window, QQuickItem* item) {
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible() && item->isEnabled());
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+}  // namespace client_window
