@@ -89,11 +89,18 @@ int main(int argc, char** argv) {
     const Frame from_game = tcp_frame(Game, Server, Psh | Ack, 100, 100, payload);
     const Frame from_ls = tcp_frame(LocalServer, GameToLs, Psh | Ack, 100, 100, payload);
     const Frame small_from_game = tcp_frame(Game, Server, Psh | Ack, 100, 100, std::string(64, 'x'));
+    const Frame small_from_ls = tcp_frame(LocalServer, GameToLs, Psh | Ack, 100, 100, std::string(64, 'x'));
     worker.per_frame(from_game, frames / 10);  // warm-up
     fmt::print("Worker per frame, established relayed TCP flow ({} frames each)\n", frames);
-    fmt::print("  game -> local server, 1200 B payload   {:>8.0f} ns\n", worker.per_frame(from_game, frames));
-    fmt::print("  game -> local server, 64 B payload     {:>8.0f} ns\n",
-               worker.per_frame(small_from_game, frames));
-    fmt::print("  local server -> game, 1200 B payload   {:>8.0f} ns\n", worker.per_frame(from_ls, frames));
+    const double game_large = worker.per_frame(from_game, frames);
+    const double game_small = worker.per_frame(small_from_game, frames);
+    const double ls_large = worker.per_frame(from_ls, frames);
+    const double ls_small = worker.per_frame(small_from_ls, frames);
+    fmt::print("  game -> local server, 1200 B payload   {:>8.0f} ns\n", game_large);
+    fmt::print("  game -> local server, 64 B payload     {:>8.0f} ns   1200 B / 64 B = {:.2f}\n", game_small,
+               game_large / game_small);
+    fmt::print("  local server -> game, 1200 B payload   {:>8.0f} ns\n", ls_large);
+    fmt::print("  local server -> game, 64 B payload     {:>8.0f} ns   1200 B / 64 B = {:.2f}\n", ls_small,
+               ls_large / ls_small);
     return 0;
 }
