@@ -39,7 +39,8 @@ Dialog {
     signal rightButtonClicked()
     signal closeButtonClicked()
 
-    readonly property int blockTextFormat: plainText ? Text.PlainText : Text.AutoText
+    // The format the header and the text blocks are shown in.
+    readonly property int textFormat: plainText ? Text.PlainText : Text.AutoText
     readonly property bool footerBusy: asyncReset.loadIndicator.visible
 
     parent: Overlay.overlay
@@ -82,7 +83,7 @@ Dialog {
             id: dialogHeaderText
             objectName: "dialogHeaderText"
             text: dialog.headerText
-            textFormat: dialog.plainText ? Text.PlainText : Text.AutoText
+            textFormat: dialog.textFormat
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.leftMargin: 24
@@ -140,7 +141,7 @@ Dialog {
 
     component BlockLabel: Label {
         id: block
-        textFormat: dialog.blockTextFormat
+        textFormat: dialog.textFormat
         wrapMode: Text.WordWrap
         color: "#EBECED"
         linkColor: hoveredLink !== "" ? "#EC4046" : "#EBECED"
