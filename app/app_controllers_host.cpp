@@ -123,7 +123,7 @@ void MorvaneControllersHost::requestIcon(int appId, QObject* context, std::funct
 }
 
 bool MorvaneControllersHost::trackEvent(const QString& name, const EventProperties& properties) {
-    if (!app_.hasSessionReports()) {
+    if (!app_.tracksAnalytics()) {
         return false;
     }
     app_.sessionReports().track(name, eventPropertiesMap(properties));

@@ -12,10 +12,12 @@
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
 #include "platform/libmorvane/api.h"
+#include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
 #include "platform/win/hot_keys.h"
 #include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
+#include "service/alerts_receiver.h"
 #include "shaper/traffic_shaper.h"
 #include "ui_support/app_updater.h"
 
@@ -76,6 +78,8 @@ void MorvaneApp::init(DiskStorage* storage) {
                             selectDivertDriver() == DivertDriver::NetFilterSdk;
     connect(this, &MorvaneApp::divertDriverChanged, this, &MorvaneApp::onDivertDriverChanged);
     installRelaySocketCallbacks(true);
+    // The service's alerts reach whichever receiver the current session made.
+    morvane_webservice_on_alert_received = &AlertsReceiver::on_alert_received;
     QPointer<MorvaneApp> self(this);
     ClientBase::set_session_notice_receivers(
         {this, [self] { if (self) self->onAuthenticationExpired(); }, [self] { if (self) self->onPasswordExpired(); }});

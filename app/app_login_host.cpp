@@ -172,9 +172,8 @@ void AppLoginHost::setWebServiceEndpoints(const libmorvane::PingedWebServices& e
     app_.setWebServiceEndpoints(endpoints);
 }
 
-bool AppLoginHost::replacePingRuleMonitor(const InitialData&) {
-    // The ping-rule monitor joins here with the latency subsystem.
-    return MorvaneApp::pingRuleMonitor() != nullptr;
+bool AppLoginHost::replacePingRuleMonitor(const InitialData& data) {
+    return app_.replacePingRuleMonitor(data.initialPingRule);
 }
 
 void AppLoginHost::startServicesAfterLogin(const QString& sessionId) {

@@ -10,6 +10,8 @@
 #include "platform/libmorvane/api.h"
 #include "proxy/dns/domain_name_server.h"
 #include "relay/client_base.h"
+#include "service/event_service.h"
+#include "service/remote_config.h"
 
 std::shared_ptr<NetworkMap> AppModelHost::network_map() { return app_.networkMap(); }
 
@@ -24,9 +26,10 @@ std::shared_ptr<libmorvane::BackgroundPingSmartOptimizationFilter> AppModelHost:
     return api ? api->get_background_ping_smart_optimization_filter__threadsafe() : nullptr;
 }
 
-bool AppModelHost::is_login_redirected_for_app(std::int32_t) {
-    // The remote configuration redirects nothing until the web service joins.
-    return false;
+bool AppModelHost::is_login_redirected_for_app(std::int32_t app_id) {
+    bool redirected = false;
+    app_.readRemoteConfig([&](const RemoteConfig& config) { redirected = config.isLoginRedirectedForApp(app_id); });
+    return redirected;
 }
 
 bool AppModelHost::is_closing() { return app_.quitting() || app_.stopInProgress(); }
@@ -75,6 +78,14 @@ bool ClientMapAccess::runWithMap(const std::function<void(libmorvane::NetworkMap
     }));
 }
 
+bool AppDnsOverrideSource::has_remote_config() { return app_.remoteConfig() != nullptr; }
+
+std::optional<QString> AppDnsOverrideSource::dns_override_for_country() {
+    std::optional<QString> server;
+    app_.readRemoteConfig([&](const RemoteConfig& config) { server = config.dnsOverrideForCountry(); });
+    return server;
+}
+
 QMetaObject::Connection AppDnsOverrideSource::on_dns_optimizer_in_use_changed(QObject* receiver,
                                                                              std::function<void()> handler) {
     return QObject::connect(&app_, &MorvaneApp::dnsOptimizerInUseChanged, receiver,
@@ -93,10 +104,7 @@ QVariant AppMeasurementHost::optimizationAccuracy() {
     return storage ? storage->routes.optimization_accuracy.read() : QVariant(100);
 }
 
-EventPoster* AppMeasurementHost::eventService() {
-    // The session's event service joins here with the web service.
-    return nullptr;
-}
+EventPoster* AppMeasurementHost::eventService() { return MorvaneApp::eventService(); }
 
 QObject* AppMeasurementHost::reportOwner() { return &app_; }
 

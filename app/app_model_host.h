@@ -48,8 +48,8 @@ private:
 class AppDnsOverrideSource final : public DnsOverrideSource {
 public:
     explicit AppDnsOverrideSource(MorvaneApp& app) : app_(app) {}
-    bool has_remote_config() override { return false; }
-    std::optional<QString> dns_override_for_country() override { return std::nullopt; }
+    bool has_remote_config() override;
+    std::optional<QString> dns_override_for_country() override;
     bool dns_optimizer_in_use() override { return false; }
     QMetaObject::Connection on_dns_optimizer_in_use_changed(QObject* receiver,
                                                             std::function<void()> handler) override;

@@ -18,11 +18,12 @@
 #include "relay/client_base.h"
 
 std::optional<libmorvane::Geolocation> ClientGeolocation::ip_geolocation(const boost::asio::ip::address_v4& address) {
-    if (!client_) {
+    const auto client = client_.lock();
+    if (!client) {
         return std::nullopt;
     }
     std::optional<libmorvane::Geolocation> found;
-    client_->run_and_wait([&, api = client_->get_api()] {
+    client->run_and_wait([&, api = client->get_api()] {
         auto answer = api->get_ip_geolocation(address);
         if (auto* location = std::get_if<libmorvane::Geolocation>(&answer)) {
             found = std::move(*location);
@@ -41,7 +42,7 @@ GeolocationLookup* AppModelsHost::geolocation() {
         return nullptr;
     }
     // The session's client of this moment: each logout brings a new one.
-    geolocation_.setClient(std::move(client));
+    geolocation_.setClient(client);
     return &geolocation_;
 }
 

@@ -12,11 +12,12 @@ class MorvaneApp;
 // The relay client's location lookup, asked on its I/O thread.
 class ClientGeolocation final : public GeolocationLookup {
 public:
-    void setClient(std::shared_ptr<ClientBase> client) { client_ = std::move(client); }
+    void setClient(const std::shared_ptr<ClientBase>& client) { client_ = client; }
     std::optional<libmorvane::Geolocation> ip_geolocation(const boost::asio::ip::address_v4& address) override;
 
 private:
-    std::shared_ptr<ClientBase> client_;
+    // Not kept alive from here: an ended session's client, its library object and their threads go at logout.
+    std::weak_ptr<ClientBase> client_;
 };
 
 // The application object as the item models see it. Installed by the application object for its life.

@@ -7,6 +7,10 @@
 #include "app/morvane_app.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
+#include "service/analytics_client.h"
+#include "service/event_service.h"
+#include "service/remote_banners.h"
+#include "service/remote_config.h"
 #include "ui_support/blur_interface.h"
 
 AppShellHost::AppShellHost(MorvaneApp& app) : app_(app) {
@@ -70,19 +74,25 @@ bool AppShellHost::hasEnabledApps() {
     return apps && apps->hasEnabledApps();
 }
 
-// The remote configuration and the banners service join with the web service.
 QString AppShellHost::homepageNewsblogJson() {
-    return {};
+    const auto* config = app_.remoteConfig();
+    return config ? config->homepageNewsblog() : QString();
 }
 QString AppShellHost::remoteBannersConfig() {
-    return {};
+    const auto* banners = app_.remoteBanners();
+    return banners ? banners->bannersJson() : QString();
 }
-bool AppShellHost::isValidBannersConfig(const QString&) {
-    return false;
+bool AppShellHost::isValidBannersConfig(const QString& text) {
+    return RemoteBanners::isValidConfig(text);
 }
-void AppShellHost::onApplicationLanguageChanged() {}
+void AppShellHost::onApplicationLanguageChanged() {
+    if (auto* banners = app_.remoteBanners()) {
+        banners->onApplicationLanguageChanged();
+    }
+}
 QString AppShellHost::eventServiceHost() {
-    return {};
+    const auto* events = MorvaneApp::eventService();
+    return events ? events->host() : QString();
 }
 
 LastSessionData* AppShellHost::lastSessionData() {
@@ -186,7 +196,11 @@ std::optional<AccountAddress> AppShellHost::accountAddress() {
     return AccountAddress{current->internetProvider, current->ipAddress, current->city, current->countryName};
 }
 
-// The analytics client has no profile properties yet: they are dropped.
-bool AppShellHost::profileSet(const EventProperties&) {
-    return false;
+bool AppShellHost::profileSet(const EventProperties& properties) {
+    auto* analytics = app_.analyticsClient();
+    if (!analytics) {
+        return false;
+    }
+    analytics->profileSet(properties);
+    return true;
 }

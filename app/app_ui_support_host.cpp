@@ -21,7 +21,7 @@ QString AppUiSupportHost::countryCode() {
 
 bool AppUiSupportHost::track(const std::string& event,
                              const std::vector<std::pair<std::string, std::string>>& properties) {
-    if (!app_.hasSessionReports()) {
+    if (!app_.tracksAnalytics()) {
         return false;
     }
     app_.sessionReports().track(QString::fromStdString(event), eventPropertiesMap(properties));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/app_service_host.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "core/command_line.h"
@@ -50,7 +51,7 @@ QVariantMap appAnalyticsProperties(const App& app) {
 }
 
 void MorvaneApp::setSessionReports(std::unique_ptr<SessionReports> reports) {
-    reports_ = reports ? std::move(reports) : std::make_unique<NoSessionReports>();
+    reports_ = reports ? std::move(reports) : std::make_unique<ServiceSessionReports>(*this);
 }
 
 std::int64_t MorvaneApp::requiredReportLifetime(const Connection& connection) const {

@@ -9,7 +9,9 @@
 #include "app/app_model_host.h"
 #include "app/app_models_host.h"
 #include "app/app_page_controllers_host.h"
+#include "app/app_ping_rule_host.h"
 #include "app/app_proxy_host.h"
+#include "app/app_service_host.h"
 #include "app/app_shell_host.h"
 #include "app/app_ui_support_host.h"
 #include "app/error_interface.h"
@@ -19,6 +21,8 @@
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
 #include "relay/client_base.h"
+#include "service/web_api_config.h"
+#include "service/ws_network_access_manager.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
 
@@ -50,6 +54,7 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     measurementHost_ = std::make_unique<AppMeasurementHost>(*this);
     setMeasurementHost(measurementHost_.get());
     pingMonitorHost_ = std::make_unique<AppPingMonitorHost>(*this);
+    pingRuleHost_ = std::make_unique<AppPingRuleHost>(*this);
     dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
     // The controllers read the settings store through these hosts: all of them are in place
     // before any QML loads.
@@ -61,6 +66,10 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     setShellHost(shellHost_.get());
     uiSupportHost_ = std::make_unique<AppUiSupportHost>(*this);
     setUiSupportHost(uiSupportHost_.get());
+    serviceHost_ = std::make_unique<AppServiceHost>(*this);
+    setServiceHost(serviceHost_.get());
+    publishedRemoteConfig_ = std::make_shared<PublishedRemoteConfig>();
+    reports_ = std::make_unique<ServiceSessionReports>(*this);
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
 }
 
@@ -76,10 +85,13 @@ MorvaneApp::~MorvaneApp() {
     removeHost(appControllersHost, setAppControllersHost, appControllersHost_);
     removeHost(shellHost, setShellHost, shellHost_);
     removeHost(uiSupportHost, setUiSupportHost, uiSupportHost_);
+    removeHost(serviceHost, setServiceHost, serviceHost_);
+    publishedRemoteConfig_->publish(nullptr);
     // A running proxy stops before its worker could call back into a half-gone object.
     releaseProxy();
     if (initialized_) {
         installRelaySocketCallbacks(false);
+        morvane_webservice_on_alert_received = nullptr;
         ClientBase::set_session_notice_receivers({});
         setRebootRequiredQuery(nullptr);
     }
@@ -150,6 +162,19 @@ void MorvaneApp::webServiceHostPort(QString& host, int& port) const {
 EventService* MorvaneApp::eventService() {
     const MorvaneApp* app = appInstance.load();
     return app ? app->eventService_ : nullptr;
+}
+
+bool MorvaneApp::readRemoteConfig(const std::function<void(const RemoteConfig&)>& query) const {
+    return publishedRemoteConfig_->read(query);
+}
+
+bool MorvaneApp::replacePingRuleMonitor(const std::optional<libmorvane::PingRule>& initialRule) {
+    const bool existed = pingRuleMonitor_ != nullptr;
+    if (existed) {
+        pingRuleMonitor_->deleteLater();
+    }
+    pingRuleMonitor_ = new PingRuleMonitor(initialRule, pingRuleHost_.get(), this);
+    return existed;
 }
 
 PingRuleMonitor* MorvaneApp::pingRuleMonitor() {
@@ -229,5 +254,26 @@ void MorvaneApp::showMainWindow() {
 DnsOverrideSource& MorvaneApp::dnsOverrideSource() { return *dnsOverrideSource_; }
 
 void MorvaneApp::fetchStats() {
-    // The statistics request joins here with the web service.
+    auto* client = new WsNetworkAccessManager("Stats", this);
+    connect(client, &WsNetworkAccessManager::finished, this, [this, client](QNetworkReply* reply) {
+        reply->deleteLater();
+        client->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            logError("Cannot get morvane stats: " + reply->errorString().toStdString());
+            return;
+        }
+        statsJson_ = QString::fromUtf8(reply->readAll());
+        emit morvaneStatsJsonChanged(statsJson_);
+    });
+    const auto& config = webApiConfig();
+    QNetworkRequest request;
+    for (const auto& [name, value] : config.statsHeaders) {
+        request.setRawHeader(name, value);
+    }
+    try {
+        client->get(request, config.statsPath);
+    } catch (const std::logic_error& error) {
+        logError(std::string("Cannot get morvane stats: ") + error.what());
+        client->deleteLater();
+    }
 }

@@ -29,6 +29,8 @@
 #include "platform/libmorvane/web_service.h"
 
 class AppLoginHost;
+class AppServiceHost;
+class PublishedRemoteConfig;
 class AppPageControllersHost;
 class AppShellHost;
 class AppUiSupportHost;
@@ -38,6 +40,7 @@ class AppModelHost;
 class AppModelsHost;
 class AppMeasurementHost;
 class AppPingMonitorHost;
+class AppPingRuleHost;
 class AppDnsOverrideSource;
 class DnsOverrideSource;
 struct AppsData;
@@ -60,6 +63,7 @@ struct BridgePoolSocketStartupInfo;
 
 // Services that join the application object as their subsystems are built.
 class AlertsReceiver;
+class AnalyticsClient;
 class AppUpdater;
 class AppsModel;
 class AppsRegistry;
@@ -74,7 +78,6 @@ class GamePageNetworkInterfacesModel;
 class IconCache;
 class LastSessionData;
 class LocalServer;
-class MixpanelClient;
 class NetworkInterfacesModel;
 class NetworkMap;
 class PingMonitor;
@@ -135,6 +138,8 @@ public:
     void setWebServiceEndpoints(const libmorvane::PingedWebServices& endpoints);
     // The best endpoint's URL, or the built-in default before the first sign-in.
     QString webServiceUrl() const;
+    // Every endpoint learnt at sign-in, best ping first; empty before it.
+    const std::vector<QString>& webServiceUrls() const { return webServiceUrls_; }
     void webServiceHostPort(QString& host, int& port) const;
     QString portalApiUrl() const { return portalApiUrl_; }
     bool isStaging() const { return staging_; }
@@ -146,6 +151,16 @@ public:
     // The session's services; null without an application object or a session.
     static EventService* eventService();
     static PingRuleMonitor* pingRuleMonitor();
+    // The sign-in's ping-rule monitor with its initial rule, replacing one still held; true when one was.
+    bool replacePingRuleMonitor(const std::optional<libmorvane::PingRule>& initialRule);
+    AnalyticsClient* analyticsClient() const { return analyticsClient_; }
+    AlertsReceiver* alertsReceiver() const { return alertsReceiver_; }
+    UserMessagesReceiver* userMessagesReceiver() const { return userMessagesReceiver_; }
+    RemoteConfig* remoteConfig() const { return remoteConfig_; }
+    RemoteBanners* remoteBanners() const { return remoteBanners_; }
+    // Runs the query with the session's received remote configuration; false, without running it,
+    // while none has arrived. Any thread.
+    bool readRemoteConfig(const std::function<void(const RemoteConfig&)>& query) const;
 
     // The adapter name recorded for an interface index, or an empty text.
     QString networkInterfaceName(std::uint32_t index) const { return interfaceNames_.value(index); }
@@ -189,6 +204,8 @@ public:
         std::chrono::milliseconds reportSecond{1000};
         std::chrono::milliseconds authExpiredLogoutDelay{10000};
         std::chrono::milliseconds reuseNoticeDelay{100};
+        // How long quitting waits for the session's release once the proxy has gone.
+        std::chrono::milliseconds quitTearDownLimit{10000};
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     void setTimings(Timings timings) { timings_ = std::move(timings); }
@@ -204,11 +221,11 @@ public:
         memoryCounters_ = std::move(source);
     }
 
-    // Where reports, error events and analytics go; null puts back "none".
+    // Where reports, error events and analytics go; null puts back the web service's.
     void setSessionReports(std::unique_ptr<SessionReports> reports);
     SessionReports& sessionReports() { return *reports_; }
-    // Whether a real sender took the place of "none" (analytics are dropped without one).
-    bool hasSessionReports() const { return !dynamic_cast<const NoSessionReports*>(reports_.get()); }
+    // Whether analytics events reach a sender now (outside a session they are dropped).
+    bool tracksAnalytics() const { return reports_->tracks(); }
 
     // Packet redirection: the kit, the proxy and the multi-internet switch.
     std::optional<DivertDriver> selectDivertDriver();
@@ -271,6 +288,9 @@ public:
     void saveConnectionStartedEvents();
     // The required lifetime before a connection's start report, in seconds.
     std::int64_t requiredReportLifetime(const Connection& connection) const;
+
+    // The service's statistics as last fetched; empty before a reply.
+    QString statsJson() const { return statsJson_; }
 
     bool isDevMode() const { return false; }
     bool isStartMinimized() const;
@@ -353,12 +373,19 @@ private:
     void hideBlur();
     // Ends the session's reporting and stops the proxy; once per start.
     void stop(bool wait);
+    void waitForTearDown();
     void resumeLogout();
     void onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<ClientBase> client,
                       std::shared_ptr<NetworkMap> map, std::shared_ptr<AppsData> apps);
     void onNetworkMapTaskDone();
     // The statistics request of the first sign-in.
     void fetchStats();
+    // The user-messages receiver of the session, its messages handed to the message hub.
+    void createUserMessagesReceiver();
+    void storeRemoteBanners();
+    // The analytics send that a quitting logout waits for; false when there is nothing to wait for.
+    bool waitsForAnalytics() const;
+    void releaseAnalytics();
     DnsOverrideSource& dnsOverrideSource();
     // The item models: made by init, filled when the applications are loaded.
     void createItemModels();
@@ -368,11 +395,14 @@ private:
     // Process lifetime.
     CommandLineInterface commandLine_;
     std::unique_ptr<AppLoginHost> loginHost_;
+    std::unique_ptr<AppServiceHost> serviceHost_;
+    std::shared_ptr<PublishedRemoteConfig> publishedRemoteConfig_;
     std::unique_ptr<AppProxyHost> proxyHost_;
     std::unique_ptr<AppModelHost> modelHost_;
     std::unique_ptr<AppModelsHost> modelsHost_;
     std::unique_ptr<AppMeasurementHost> measurementHost_;
     std::unique_ptr<AppPingMonitorHost> pingMonitorHost_;
+    std::unique_ptr<AppPingRuleHost> pingRuleHost_;
     std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;
     std::unique_ptr<AppPageControllersHost> pageControllersHost_;
     std::unique_ptr<MorvaneControllersHost> appControllersHost_;
@@ -385,6 +415,7 @@ private:
     bool staging_ = false;
     bool multiInternetEnabled_ = false;
     bool statsFetched_ = false;
+    QString statsJson_;
     std::atomic<bool> quitting_{false};
     std::string libraryVersion_;
     QNetworkAccessManager* networkAccessManager_ = nullptr;
@@ -422,7 +453,7 @@ private:
     PingMonitor* pingMonitor_ = nullptr;
     PingRuleMonitor* pingRuleMonitor_ = nullptr;
     TunnelKick* tunnelKick_ = nullptr;
-    MixpanelClient* mixpanelClient_ = nullptr;
+    AnalyticsClient* analyticsClient_ = nullptr;
 
     // From the network map to logout.
     std::shared_ptr<NetworkMap> networkMap_;

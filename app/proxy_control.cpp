@@ -20,6 +20,7 @@
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
 #include "proxy/zombie_conn_closer.h"
+#include "ui_support/blur_interface.h"
 
 namespace {
 
@@ -80,13 +81,13 @@ bool MorvaneApp::markRebootRequired() {
 }
 
 void MorvaneApp::showBlur(const QString& text, const QString& progress) {
-    // The blur cover joins here with the user-interface support.
     if (hasLog()) {
         logDebug(boost::format("[Blur] %1% %2%") % text.toStdString() % progress.toStdString());
     }
+    BlurInterface::instance()->show(text, progress);
 }
 
-void MorvaneApp::hideBlur() {}
+void MorvaneApp::hideBlur() { BlurInterface::instance()->hide(); }
 
 bool MorvaneApp::startProxy() {
     const AppStatus current = status();

@@ -2,9 +2,12 @@
 // about-to-quit handler all run into stop, and finishLogout releases the
 // session's services in a fixed order before quitting or starting again.
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
+#include "app/app_service_host.h"
 #include "app/error_interface.h"
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"
@@ -12,12 +15,19 @@
 #include "core/settings/disk_storage.h"
 #include "latency/ping_monitor.h"
 #include "latency/ping_rule_monitor.h"
+#include "model/apps_registry.h"
 #include "model/network_map.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "proxy/proxy.h"
 #include "proxy/zombie_conn_closer.h"
 #include "relay/client_base.h"
+#include "service/alerts_receiver.h"
+#include "service/analytics_client.h"
+#include "service/event_service.h"
+#include "service/remote_banners.h"
+#include "service/remote_config.h"
+#include "service/user_messages_receiver.h"
 #include "shaper/traffic_shaper.h"
 #include "ui_support/icon_cache.h"
 
@@ -47,6 +57,12 @@ void MorvaneApp::requestClose(bool confirmed) {
     // The adapters' discovery (NetworkInterfacesModel::stopDiscovery) stops here once it exists.
     showBlur(tr("Closing Morvane"), QString());
     quitting_ = true;
+    if (!startDone_) {
+        // Nothing was started that a stop would end (the updater closes before the first start),
+        // and only the end of a stop quits: quit here, or the client would stay open.
+        QCoreApplication::quit();
+        return;
+    }
     stop(false);
 }
 
@@ -80,21 +96,41 @@ void MorvaneApp::stop(bool wait) {
                         {{QStringLiteral("total_connections_id"), totalConnectionsId()},
                          {QStringLiteral("total_connections"), QString::number(totalConnections_)}});
     }
-    // The analytics queue is sent here with a 5 s deadline once the analytics client exists.
+    if (analyticsClient_) {
+        analyticsClient_->sendEvents(5);
+    }
     if (!proxy_) {
         finishLogout();
-        return;
-    }
-    if (!quitting_) {
-        showBlur(tr("Stopping Proxy"), QString());
-    }
-    proxy_->stop();
-    if (wait) {
-        logWarning("Waiting for proxy to stop...");
-        while (proxy_) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            QThread::msleep(10);
+    } else {
+        if (!quitting_) {
+            showBlur(tr("Stopping Proxy"), QString());
         }
+        proxy_->stop();
+        if (wait) {
+            logWarning("Waiting for proxy to stop...");
+            while (proxy_) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+                QThread::msleep(10);
+            }
+        }
+    }
+    if (wait) {
+        waitForTearDown();
+    }
+}
+
+void MorvaneApp::waitForTearDown() {
+    // The process ends when the caller returns: the analytics send and the icon downloads that
+    // finishLogout waits for would be cut off, and the session's services never released.
+    // Bounded, since an icon download has no deadline of its own.
+    QElapsedTimer waited;
+    waited.start();
+    while (stopInProgress_ && std::chrono::milliseconds(waited.elapsed()) < timings_.quitTearDownLimit) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QThread::msleep(10);
+    }
+    if (stopInProgress_) {
+        logWarning("Quitting before the session was released");
     }
 }
 
@@ -107,12 +143,15 @@ void MorvaneApp::finishLogout() {
         logDebug("Waiting for network map task to finish...");
         networkMapTask_.waitForFinished();
     }
+    if (quitting_ && waitsForAnalytics()) {
+        logDebug("Waiting for pending analytics send...");
+        return;
+    }
     if (iconCache_ && iconCache_->running_downloads() > 0) {
         // A download still writes into the cache's folder and table: icon_cache_completed resumes.
         logDebug("Waiting for icon downloads to finish...");
         return;
     }
-    // While quitting, pending analytics are waited for here once the analytics client exists.
     logDebug("Logout");
     setAccount(nullptr);
     setStatus(AppStatus::logout);
@@ -121,6 +160,9 @@ void MorvaneApp::finishLogout() {
     networkMap_.reset();
     cities_.clear();
     fastKeys_.reset();
+    if (appsRegistry_) {
+        appsRegistry_->release_network_map();
+    }
     appsRegistry_ = nullptr;
     sessionId_.clear();
     // The overlay (GameOverlay::stop) stops here once it exists.
@@ -136,13 +178,20 @@ void MorvaneApp::finishLogout() {
     // Only now: a sign-in still running on the joined thread could have published them again.
     setDatacenterTable(nullptr);
     setIpGroupTable(nullptr);
+    releaseLater(eventService_);
     releaseLater(iconCache_);
-    // The web service's objects (EventService, RemoteBanners, RemoteConfig) go here.
+    releaseLater(remoteBanners_);
+    // Readers on other threads stop seeing it before it goes.
+    publishedRemoteConfig_->publish(nullptr);
+    releaseLater(remoteConfig_);
     if (zombieConnCloser_) {
         zombieConnCloser_->deleteLater();
         zombieConnCloser_.clear();
     }
-    // TunnelKick, AlertsReceiver, UserMessagesReceiver and MixpanelClient go here once they exist.
+    // TunnelKick goes here once it exists.
+    releaseLater(alertsReceiver_);
+    releaseLater(userMessagesReceiver_);
+    releaseAnalytics();
     if (authExpiredTimer_) {
         authExpiredTimer_->stop();
         releaseLater(authExpiredTimer_);
@@ -161,6 +210,26 @@ void MorvaneApp::finishLogout() {
     } else {
         start(false);
     }
+}
+
+void MorvaneApp::releaseAnalytics() {
+    AnalyticsClient* leaving = std::exchange(analyticsClient_, nullptr);
+    if (!leaving) {
+        return;
+    }
+    // A later session's logout must not be resumed by this one's completion.
+    disconnect(leaving, nullptr, this, nullptr);
+    if (leaving->hasPendingEvents() && !leaving->deadlineReached()) {
+        // Deleting it now would abort the batch with the logout's own event: it goes once the batch
+        // arrived or its deadline passed, and the session sees it no more from here.
+        connect(leaving, &AnalyticsClient::events_send_completed, leaving, &QObject::deleteLater);
+        return;
+    }
+    leaving->deleteLater();
+}
+
+bool MorvaneApp::waitsForAnalytics() const {
+    return analyticsClient_ && analyticsClient_->hasPendingEvents() && !analyticsClient_->deadlineReached();
 }
 
 void MorvaneApp::on_mixpanel_events_send_completed() {

@@ -29,6 +29,8 @@ public:
     virtual void sendError(const QString& text) = 0;
     // One analytics event.
     virtual void track(const QString& event, const QVariantMap& properties) = 0;
+    // Whether an analytics event would reach a sender now.
+    virtual bool tracks() const { return true; }
 };
 
 // Before the web service joins: no event sender, analytics dropped.
@@ -40,6 +42,7 @@ public:
                                  std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>>) override {}
     void sendError(const QString&) override {}
     void track(const QString&, const QVariantMap&) override {}
+    bool tracks() const override { return false; }
 };
 
 // app_id, app_name and app_category of an application, as analytics events carry them.

@@ -1,14 +1,18 @@
 // What exists only while a user is signed in: the session's services, then the
 // network map with the applications loaded on the thread pool, up to "running".
+#include <QSysInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/app_model_host.h"
+#include "app/app_service_host.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
 #include "controllers/network_map_controller.h"
+#include "core/build_info.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
+#include "core/settings/disk_storage.h"
 #include "latency/ping_monitor.h"
 #include "latency/route_network_map.h"
 #include "model/app_factory.h"
@@ -17,6 +21,12 @@
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "relay/client_base.h"
+#include "service/alerts_receiver.h"
+#include "service/analytics_client.h"
+#include "service/event_service.h"
+#include "service/remote_banners.h"
+#include "service/remote_config.h"
+#include "service/user_messages_receiver.h"
 #include "ui_support/icon_cache.h"
 
 // What the pool thread prepares for the registry.
@@ -38,15 +48,45 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
         webServiceHostPort(settings.gatewayTestHost, port);
         pingMonitor_ = new PingMonitor(pingMonitorHost_.get(), std::move(settings), this);
     }
-    // TunnelKick and the alerts receiver join here.
+    // TunnelKick joins here.
+    alertsReceiver_ = new AlertsReceiver(api(), this);
+    connect(this, &MorvaneApp::mainScreenShown, alertsReceiver_, &AlertsReceiver::on_main_screen_shown);
     loadTotalConnections();
-    // The analytics client with its "$os" and "client_version" properties joins here with the web service.
+    const QString eventHost = QString::fromStdString(commandLine_.eventservice);
+    analyticsClient_ = new AnalyticsClient(eventHost, this);
+    // This build exists only for 64-bit systems.
+    analyticsClient_->addCommonProperty("$os", QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
+                                                                           QStringLiteral("64-bit")).toStdString());
+    analyticsClient_->addCommonProperty("client_version", buildVersion());
+    connect(analyticsClient_, &AnalyticsClient::events_send_completed, this,
+            &MorvaneApp::on_mixpanel_events_send_completed);
     if (!statsFetched_) {
         fetchStats();
         statsFetched_ = true;
     }
-    // The event service and the user-messages receiver join here with the web service.
+    const auto user = serviceHost_->user();
+    eventService_ = new EventService(user.get(), sessionId_, eventHost, this);
+    createUserMessagesReceiver();
     emit loggedIn();
+}
+
+void MorvaneApp::createUserMessagesReceiver() {
+    userMessagesReceiver_ = new UserMessagesReceiver(this);
+    auto* hub = ErrorInterface::instance();
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, hub, &ErrorInterface::userMessageAdded);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, hub, &ErrorInterface::userMessageUpdated);
+    connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, hub, &ErrorInterface::userMessageRemoved);
+    connect(this, &MorvaneApp::mainScreenShown, userMessagesReceiver_, &UserMessagesReceiver::fetch_messages);
+}
+
+void MorvaneApp::storeRemoteBanners() {
+    if (!remoteBanners_ || !storage_) {
+        return;
+    }
+    const QString text = remoteBanners_->bannersJson();
+    if (!text.isEmpty() && !storage_->state.remote_banners.write(text)) {
+        logError("Cannot store the remote banners");
+    }
 }
 
 bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
@@ -84,10 +124,22 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
     iconCache_ = new IconCache(this, storage_);
     connect(iconCache_, &IconCache::icon_cache_completed, this, &MorvaneApp::on_icon_cache_completed);
     networkMapTaskRunning_ = true;
-    // The remote configuration and the banners are fetched here once the web service exists;
-    // until then the configuration counts as fetched and empty.
+    remoteConfig_ = new RemoteConfig(this);
+    connect(remoteConfig_, &RemoteConfig::remote_config_failed, this, &MorvaneApp::onRemoteConfigFinished);
+    connect(remoteConfig_, &RemoteConfig::remote_config_available, this, &MorvaneApp::onRemoteConfigFinished);
+    if (storage_) {
+        // Shared rather than this object: the store may ask after the application object has gone.
+        storage_->setRemoteDefaultMethodProvider([published = publishedRemoteConfig_] {
+            QString method;
+            published->read([&](const RemoteConfig& config) { method = config.defaultMethod(); });
+            return method;
+        });
+    }
     waitingForRemoteConfig_ = true;
-    QTimer::singleShot(0, this, [this] { onRemoteConfigFinished(); });
+    remoteConfig_->fetch();
+    remoteBanners_ = new RemoteBanners(this);
+    connect(remoteBanners_, &RemoteBanners::remote_banners_changed, this, &MorvaneApp::storeRemoteBanners);
+    remoteBanners_->fetch();
 
     QPointer<MorvaneApp> self(this);
     auto client = clientBase_;
@@ -173,6 +225,10 @@ void MorvaneApp::onRemoteConfigFinished() {
         return;
     }
     waitingForRemoteConfig_ = false;
+    if (remoteConfig_ && remoteConfig_->isAvailable()) {
+        // Written once before this signal; from here on other threads may read it.
+        publishedRemoteConfig_->publish(remoteConfig_);
+    }
     if (!dnsOverride_) {
         dnsOverride_ = new DnsOverride(dnsOverrideSource(), this);
     }
@@ -188,8 +244,10 @@ void MorvaneApp::startInitialNetworkMap() {
     }
     emit startNetworkMapAfterLogin();
     setStatus(AppStatus::network_map);
-    // Without a received remote configuration the overlay cannot be set up.
-    logWarning("Getting the remote config failed, the overlay will be unvailable");
+    // GameOverlay::start joins here, given the registry and a received remote configuration.
+    if (!remoteConfig_ || !remoteConfig_->isAvailable()) {
+        logWarning("Getting the remote config failed, the overlay will be unvailable");
+    }
 }
 
 void MorvaneApp::onInitialNetworkMapDone(bool ok) {

@@ -57,6 +57,8 @@ public:
     void connect_app(App* app);
     // Gives the application back what the user chose in earlier runs (app_preferences.cpp).
     bool apply_preferences(App* app, const AppLocalSettings& stored);
+    // At logout: the ended session's network map, and through it its relay client, is not kept from here.
+    void release_network_map() { network_map_.reset(); }
 
 signals:
     void error_occurred(QString text);

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
 #include "platform/libmorvane/c_api.h"
+#include "platform/win/thread_name.h"
 #include "relay/stop_event.h"
 #include "relay/thread_priority.h"
 
@@ -60,7 +61,10 @@ bool ClientBase::init(const CommandLineInterface& cli) {
     // The thread owns the promise, so the shared state outlives its last use there.
     std::promise<bool> ready;
     auto readiness = ready.get_future();
-    io_thread_.emplace([self, cli, ready = std::move(ready)]() mutable { self->io_thread_main(cli, ready); });
+    io_thread_.emplace([self, cli, ready = std::move(ready)]() mutable {
+        setCurrentThreadDescription("morvane-relay");
+        self->io_thread_main(cli, ready);
+    });
     return readiness.get();
 }
 

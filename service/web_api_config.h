@@ -82,6 +82,13 @@ struct WebApiConfig {
         QString bTarget = QStringLiteral("route");
     } banners;
 
+    // The service's ping rule for the current kind of connection.
+    QString pingRulePath = QStringLiteral("/v1/ping_rule");
+
+    // The service's public statistics for the about card.
+    QString statsPath = QStringLiteral("/v1/statistics");
+    QList<Header> statsHeaders{{"Accept", "application/json"}, {"X-Morvane-Client", "desktop"}};
+
     QString remoteConfigPath = QStringLiteral("/v1/remote_config");
     QList<Header> remoteConfigHeaders{{"X-Morvane-Platform", "windows"},
                                       {"X-Morvane-Config-Key", "local-remote-config-key"}};

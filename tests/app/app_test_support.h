@@ -64,6 +64,13 @@ inline void startTestCase(std::vector<std::string>& lines) {
     parseCommandLine(2, options);
 }
 
+// Shows the captured log of a failed test case, which says more than the failed check.
+inline void printLogLinesOnFailure(const std::vector<std::string>& lines) {
+    if (QTest::currentTestFailed()) {
+        for (const auto& line : lines) qWarning("log: %s", line.c_str());
+    }
+}
+
 // Takes back every dialog the hub may still show or hold queued.
 inline void dismissAllDialogs(ErrorInterface& hub) {
     for (int i = 0; i < 6; ++i) hub.dismissed();

@@ -112,9 +112,7 @@ class RelayedSessionE2eTest : public QObject {
 private slots:
     void cleanup() {
         useFrameFilterKit(false);
-        if (QTest::currentTestFailed()) {
-            for (const auto& line : lines_) qWarning("log: %s", line.c_str());
-        }
+        printLogLinesOnFailure(lines_);
     }
 
     void gameTrafficIsRelayedReportedAndGoneAfterLogout() {
@@ -142,7 +140,7 @@ private slots:
 
         testing_support::TempSettings settings;
         {
-            MorvaneApp app(args_.argc, args_.argv, CommandLineInterface());
+            MorvaneApp app(args_.argc, args_.argv, localServiceCommandLine(*local));
             MorvaneApp::Timings timings;
             timings.reportSecond = reportSecond;
             app.setTimings(timings);

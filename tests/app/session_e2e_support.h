@@ -25,6 +25,13 @@ inline void useFrameFilterKit(bool present) {
     }
 }
 
+// The session's events and analytics go to the test's own local service, as a command line would send them.
+inline CommandLineInterface localServiceCommandLine(testing_support::LibraryWithLocalService& local) {
+    CommandLineInterface commandLine;
+    commandLine.eventservice = "127.0.0.1:" + std::to_string(local.service().port());
+    return commandLine;
+}
+
 inline App* findApp(AppsRegistry& registry, const QString& name) {
     for (const auto& [id, app] : registry.apps()) {
         if (app->name() == name) return app;

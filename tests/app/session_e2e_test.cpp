@@ -1,7 +1,11 @@
 // A whole session against the local service without a window: sign-in through
 // the sign-in controller, the network map up to running, then logout and close.
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/app_models_host.h"
 #include "app/error_interface.h"
@@ -13,7 +17,9 @@
 #include "models/connections_model.h"
 #include "models/recent_apps.h"
 #include "relay/client_base.h"
+#include "platform/win/standin_state.h"
 #include "service/web_api_config.h"
+#include "ui_support/updater_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/support/temp_dirs.h"
@@ -46,6 +52,28 @@ class SessionE2eTest : public QObject {
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
+    // The platform stand-in's state of this test object, left in place for the later cases.
+    QTemporaryDir stateDir_;
+
+    // Options without skip-update, the update check asking the local service, which the client trusts.
+    CommandLineInterface updateCheckingCommandLine(testing_support::LibraryWithLocalService& local) {
+        startTestCase(lines_);
+        resetCommandLineForTesting();
+        const char* options[] = {"test"};
+        parseCommandLine(1, options);
+        installServiceCa(QString::fromStdString(testing_support::devCaFile()));
+        CommandLineInterface commandLine;
+        commandLine.ws = "127.0.0.1:" + std::to_string(local.service().port());
+        return commandLine;
+    }
+    // The update check's announcements and the start, in order, as they come.
+    QStringList& watchStart(MorvaneApp& app) {
+        seen_.clear();
+        connect(&app, &MorvaneApp::checkUpdates, this, [this](bool done) { seen_ << (done ? "check:true" : "check:false"); });
+        connect(&app, &MorvaneApp::started, this, [this] { seen_ << "started"; });
+        return seen_;
+    }
+    QStringList seen_;
 
 private slots:
     void cleanup() { useFrameFilterKit(false); }
@@ -53,19 +81,10 @@ private slots:
     // Without --skip-update the client first asks the local service for an update; it offers none
     // by default, so the client starts.
     void updateCheckWithoutUpdateStartsTheClient() {
-        startTestCase(lines_);
-        resetCommandLineForTesting();
-        const char* options[] = {"test"};
-        parseCommandLine(1, options);
         testing_support::LibraryWithLocalService local;
-        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         testing_support::TempSettings settings;
-        CommandLineInterface commandLine;
-        commandLine.ws = "127.0.0.1:" + std::to_string(local.service().port());
-        MorvaneApp app(args_.argc, args_.argv, commandLine);
-        QStringList seen;
-        connect(&app, &MorvaneApp::checkUpdates, this, [&](bool done) { seen << (done ? "check:true" : "check:false"); });
-        connect(&app, &MorvaneApp::started, this, [&] { seen << "started"; });
+        MorvaneApp app(args_.argc, args_.argv, updateCheckingCommandLine(local));
+        const QStringList& seen = watchStart(app);
         app.init(&settings.storage());
         QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"check:false", "check:true", "started"}), 20000);
         const auto requests = local.service().recorder().requests();
@@ -73,6 +92,41 @@ private slots:
                             [](const auto& request) { return request.target.rfind("/check_update?", 0) == 0; }));
         QVERIFY(local.service().recorder().unexpected().empty());
         QVERIFY(app.clientBase() && !app.quitting());
+        Log::resetForTesting();
+        resetCommandLineForTesting();
+    }
+
+    // An offered update is downloaded, verified and handed on; the client closes without starting.
+    void offeredUpdateIsHandedOnAndTheClientCloses() {
+        testing_support::LibraryWithLocalService local;
+        testing_support::ScopedEnvDir cacheHome("XDG_CACHE_HOME");
+        StandInState::instance().setPath(stateDir_.filePath("standin.json"));
+        StandInState::instance().clear();
+        UpdaterConfig updater;
+        updater.closeDelay = std::chrono::milliseconds(50);
+        setUpdaterConfig(updater);
+        const auto port = std::to_string(local.service().port());
+        // Built, not a raw literal: moc cannot read a raw string with quotes inside.
+        const QJsonObject offerObject{
+            {"version", "5.21.0"},
+            {"download_url", QString::fromStdString("https://127.0.0.1:" + port + "/updates/morvane-setup-5.21.0.exe")}};
+        const std::string offer = QJsonDocument(offerObject).toJson(QJsonDocument::Compact).toStdString();
+        local.service().recorder().script("GET", "/check_update", {devservice::DevResponse{200, offer}});
+        testing_support::TempSettings settings;
+        MorvaneApp app(args_.argc, args_.argv, updateCheckingCommandLine(local));
+        const QStringList& seen = watchStart(app);
+        app.init(&settings.storage());
+        // The event loop ends only through the client's own close; the timer only guards the test.
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(7); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(app.quitting());
+        QCOMPARE(seen, QStringList{"check:false"});
+        QVERIFY(!app.clientBase());
+        const QJsonObject installer = StandInState::instance().value("installer", "last").toObject();
+        QVERIFY(installer.value("path").toString().endsWith("/morvane-setup-5.21.0.exe"));
+        QCOMPARE(installer.value("parameters").toString(), QStringLiteral("/SILENT"));
+        QVERIFY(local.service().recorder().unexpected().empty());
+        setUpdaterConfig({});
         Log::resetForTesting();
         resetCommandLineForTesting();
     }
@@ -88,7 +142,7 @@ private slots:
         useFrameFilterKit(kitAtFirst);
         testing_support::LibraryWithLocalService local;
         testing_support::TempSettings settings;
-        MorvaneApp app(args_.argc, args_.argv, CommandLineInterface());
+        MorvaneApp app(args_.argc, args_.argv, localServiceCommandLine(local));
         initAndWaitForStart(app, settings.storage());
         ConnectionsModel* connections = createConnectionsModel(app);
         QCOMPARE(ConnectionsModel::instance(), connections);
