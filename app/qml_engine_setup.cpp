@@ -48,7 +48,8 @@ void installInterfaceFonts() {
     QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
     // The display type's own family is not ours to ship; its names resolve to our wide family.
     for (const char* name : {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt",
-                             "Organetto BoldExt", "Organetto UltraBoldExt"}) {
+                             "Organetto BoldExt", "Organetto UltraBoldExt", "Organetto Light Ext",
+                             "Organetto Bold Ext", "Organetto-RegularExt"}) {
         QFont::insertSubstitution(QString::fromLatin1(name), wideFamily);
     }
 }
