@@ -15,7 +15,11 @@ Dialog {
     property string chatAddress: siteAddress !== "" ? siteAddress + "/discord" : ""
     property string emailAddress: {
         var host = /^https?:\/\/([^\/:?#]+)/.exec(siteAddress)
-        return host ? "support@" + host[1].replace(/^www\./, "") : ""
+        if (!host)
+            return ""
+        // A site on an address rather than a name (the local service) gets an address literal.
+        var domain = host[1].replace(/^www\./, "")
+        return "support@" + (/^[0-9.]+$/.test(domain) ? "[" + domain + "]" : domain)
     }
 
     function linkTo(address) {

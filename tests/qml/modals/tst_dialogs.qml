@@ -19,6 +19,7 @@ TestMain {
             main.blur = false
             main.isToastAutoHideVisible = true
             main.isAnyServerUnavailable = true
+            main.websiteUrl = "https://morvane.test"
             main.pagesLoader.navigations = []
             AppController.clear()
             LoginController.clear()
@@ -118,9 +119,19 @@ TestMain {
             tryCompare(d, "opened", false)
         }
 
-        function test_support_centre_channels() {
+        function test_support_centre_channels_data() {
+            return [
+                { tag: "configured site", site: "https://www.morvane.test/", email: "support@morvane.test",
+                  chat: "https://www.morvane.test/discord" },
+                { tag: "local service", site: "https://127.0.0.1:18443", email: "support@[127.0.0.1]",
+                  chat: "https://127.0.0.1:18443/discord" },
+            ]
+        }
+        function test_support_centre_channels(data) {
+            main.websiteUrl = data.site
             var d = opened("ModalSupportCenter/ModalSupportCenter.qml", { errorDetailsText: "x" })
-            compare(findChild(d, "linkEmail").text, "Email : support@morvane.test")
+            compare(findChild(d, "linkEmail").text, "Email : " + data.email)
+            verify(findChild(d, "linkChat").text.indexOf(">" + data.chat + "<") > 0)
             findChild(d, "linkSite").linkActivated("https://morvane.test")
             ignoreWarning(new RegExp("Refusing to open a non-web address"))
             findChild(d, "linkChat").linkActivated("javascript:alert(1)")
