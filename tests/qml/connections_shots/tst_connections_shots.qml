@@ -68,6 +68,8 @@ TestMain {
 
             prepare(data.scale, recent, true)
             main.load(url)
+            // The tiles of the waiting animation have dropped in by then.
+            wait(1500)
             shoot("waiting", data.tag)
 
             var row = connectionsModel.addApp(connection(10, {}))
