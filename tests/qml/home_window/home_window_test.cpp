@@ -1,0 +1,217 @@
+// The home page in the real client's window: the local service in this process, the demo
+// account signed in; the service's news and figures, this machine's processor and memory, a
+// stored last session and its rating through the satisfaction pop-over.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "app/app_models_host.h"
+#include "app/controllers_wiring.h"
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
+#include "app/qml_engine_setup.h"
+#include "controllers/app_controller.h"
+#include "controllers/sys_mon_controller.h"
+#include "core/settings/disk_storage.h"
+#include "models/connections_model.h"
+#include "performance/host_readings.h"
+#include "relay/login_controller.h"
+#include "service/web_api_config.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/session_e2e_support.h"
+#include "tests/support/temp_dirs.h"
+#include "tests/support/temp_settings.h"
+
+namespace {
+
+QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* hit = findNamed(child, name))
+            return hit;
+    }
+    return nullptr;
+}
+
+// The first shown item whose text is `text`, as a user reads it.
+QQuickItem* findShownText(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible())
+        return nullptr;
+    const QVariant value = item->property("text");
+    if (value.isValid() && value.toString() == text)
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* hit = findShownText(child, text))
+            return hit;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+class HomeWindowTest : public QObject {
+    Q_OBJECT
+    AppArguments args_;
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    std::vector<std::string> lines_;
+    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
+    std::unique_ptr<testing_support::TempSettings> settings_;
+    std::unique_ptr<MorvaneApp> app_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    int shot_ = 0;
+
+    template <typename T>
+    T* singleton(const char* name) {
+        return engine_->singletonInstance<T*>(qmlTypeId("morvane", 1, 0, name));
+    }
+    QQuickItem* root() const { return window_->contentItem(); }
+    QQuickItem* pagesLoader() const { return findNamed(root(), QStringLiteral("pagesLoader")); }
+    QString currentPage() const { return pagesLoader()->property("currentPage").toString(); }
+    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(pagesLoader()->property("item")); }
+
+    void click(QQuickItem* item) {
+        QVERIFY(item);
+        QTRY_VERIFY(item->isVisible() && item->isEnabled());
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    void navigate(const QString& source, const QString& name) {
+        QVERIFY(QMetaObject::invokeMethod(pagesLoader(), "navigate", Q_ARG(QVariant, source), Q_ARG(QVariant, name),
+                                          Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
+        QTRY_COMPARE(currentPage(), name);
+    }
+    // A picture of the window as it stands, for a person to look at.
+    void shoot(const char* step) {
+        QTest::qWait(300);
+        QDir().mkpath(QStringLiteral("artefacts"));
+        window_->grabWindow().save(
+            QStringLiteral("artefacts/home-window-%1-%2.png").arg(++shot_, 2, 10, QLatin1Char('0')).arg(step));
+    }
+
+private slots:
+    void initTestCase() {
+        startTestCase(lines_);
+        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
+        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
+        useFrameFilterKit(true);
+        settings_ = std::make_unique<testing_support::TempSettings>();
+        // A session of Counter-Strike 2 (application 1 of the service's data) from an earlier run.
+        QVERIFY((*settings_)->state.last_session_data.write(QStringLiteral(
+            R"({"appId":1,"connectionId":"window-conn-1","duration":"01:02:05","minPing":18,)"
+            R"("maxPing":40,"avgPing":24,"avgJitter":2,"pktLossPerc":0})")));
+        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
+        initAndWaitForStart(*app_, settings_->storage());
+
+        installInterfaceFonts();
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        prepareQmlEngine(*engine_);
+        wireControllers(*app_, *engine_);
+        engine_->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(*app_));
+        QString failure;
+        const auto created = connect(
+            engine_.get(), &QQmlApplicationEngine::objectCreated, this,
+            [&](QObject* object, const QUrl& url) { failure = onRootObjectCreated(object, url, *app_); });
+        engine_->load(qmlRootUrl);
+        disconnect(created);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(!engine_->rootObjects().isEmpty());
+        window_ = engine_->rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
+        QVERIFY(window_);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+
+        singleton<AppController>("AppController")->setGeneralOnboardingState(2);
+        singleton<SysMonController>("SysMonController")->setEnabled(true);
+        const auto& data = local_->service().data();
+        QVERIFY(singleton<LoginController>("LoginController")
+                    ->startLogin(QString::fromStdString(data.demo_email), QString::fromStdString(data.demo_password),
+                                 false));
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
+        if (QQuickItem* tour = findNamed(root(), QStringLiteral("guidedTourModalLoader")))
+            tour->setProperty("active", false);
+        // The news is read when the page is made: open it anew now that the remote configuration is here.
+        QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->homepageNewsblogJson().isEmpty(), 30000);
+        navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
+        navigate(QStringLiteral("views/HomePage/HomePage.qml"), QStringLiteral("HomePage"));
+    }
+    void init() { QVERIFY(app_ && window_); }
+    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanupTestCase() {
+        engine_.reset();
+        if (app_)
+            dismissAllDialogs(*ErrorInterface::instance());
+        app_.reset();
+        settings_.reset();
+        local_.reset();
+        useFrameFilterKit(false);
+        Log::resetForTesting();
+        resetCommandLineForTesting();
+    }
+
+    void serviceContentShows() {
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("Local service ready")), 10000);
+        // The statistics document's figures, as the about section formats them.
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("1M+")), 30000);
+        QVERIFY(findShownText(page(), QStringLiteral("2K+")));
+        QVERIFY(findShownText(page(), QStringLiteral("12")));
+        shoot("home");
+    }
+
+    void thisMachineShows() {
+        const HostReadings readings;
+        const QString cpu = readings.cpuName();
+        QQuickItem* block = findNamed(page(), QStringLiteral("yourComputer"));
+        QVERIFY(block);
+        if (cpu.isEmpty()) {
+            // No processor name: the monitor is unavailable and its block stays hidden.
+            QVERIFY(!block->isVisible());
+            return;
+        }
+        QTRY_VERIFY(block->isVisible());
+        QQuickItem* cpuCard = findNamed(page(), QStringLiteral("cpuInfoCard"));
+        QQuickItem* ramCard = findNamed(page(), QStringLiteral("ramInfoCard"));
+        QTRY_COMPARE_WITH_TIMEOUT(cpuCard->property("hardwareName").toString(), cpu, 5000);
+        const auto memory = readings.memory();
+        QVERIFY(memory);
+        QTRY_COMPARE_WITH_TIMEOUT(ramCard->property("hardwareTotal").toInt(), memory->totalMiB, 5000);
+        for (QQuickItem* card : {cpuCard, ramCard}) {
+            const int usage = card->property("hardwareUsage").toInt();
+            QVERIFY2(usage >= 0 && usage <= 100, qPrintable(QString::number(usage)));
+        }
+    }
+
+    void lastSessionRated() {
+        QQuickItem* name = findNamed(page(), QStringLiteral("lastSessionAppName"));
+        QTRY_VERIFY_WITH_TIMEOUT(name && name->property("text").toString() == QStringLiteral("Counter-Strike 2"),
+                                 10000);
+        QVERIFY(findShownText(page(), QStringLiteral("01:02:05")));
+        click(findNamed(page(), QStringLiteral("openPopOverCSATButtonMouseArea")));
+        QQuickItem* great = nullptr;
+        QTRY_VERIFY((great = findNamed(root(), QStringLiteral("rateEmojiButton2"))) && great->isVisible());
+        // The pop-over opens expanded with an animation: the faces are clicked where they come to rest.
+        QTest::qWait(600);
+        click(great);
+        QTRY_VERIFY(great->property("checked").toBool());
+        click(findNamed(root(), QStringLiteral("sendButton")));
+        QQuickItem* faces = findNamed(page(), QStringLiteral("popOverCSATVisualAnswer"));
+        QTRY_VERIFY_WITH_TIMEOUT(faces && faces->isVisible(), 15000);
+        QQuickItem* face = findNamed(faces, QStringLiteral("face_great"));
+        QVERIFY(face);
+        QVERIFY(face->property("source").toString().endsWith(QStringLiteral("great_selected.png")));
+        QVERIFY(!findNamed(page(), QStringLiteral("openPopOverCSATButton"))->isVisible());
+        shoot("rated");
+    }
+};
+
+QTEST_APPLESS_MAIN(HomeWindowTest)
+#include "home_window_test.moc"
