@@ -4,42 +4,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
 
-#include "app/app_models_host.h"
-#include "app/controllers_wiring.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
-#include "app/qml_engine_setup.h"
 #include "controllers/app_controller.h"
 #include "controllers/sys_mon_controller.h"
 #include "core/settings/disk_storage.h"
-#include "models/connections_model.h"
 #include "performance/host_readings.h"
 #include "relay/login_controller.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
+#include "tests/qml/client_window.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
 
-QQuickItem* findNamed(QQuickItem* item, const QString& name) {
-    if (!item)
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findNamed(child, name))
-            return hit;
-    }
-    return nullptr;
-}
+using client_window::findNamed;
 
 // The first shown item whose text is `text`, as a user reads it.
 QQuickItem* findShownText(QQuickItem* item, const QString& text) {
@@ -79,12 +65,7 @@ class HomeWindowTest : public QObject {
     QString currentPage() const { return pagesLoader()->property("currentPage").toString(); }
     QQuickItem* page() const { return qvariant_cast<QQuickItem*>(pagesLoader()->property("item")); }
 
-    void click(QQuickItem* item) {
-        QVERIFY(item);
-        QTRY_VERIFY(item->isVisible() && item->isEnabled());
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre);
-    }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
     void navigate(const QString& source, const QString& name) {
         QVERIFY(QMetaObject::invokeMethod(pagesLoader(), "navigate", Q_ARG(QVariant, source), Q_ARG(QVariant, name),
                                           Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
@@ -114,19 +95,9 @@ private slots:
 
         installInterfaceFonts();
         engine_ = std::make_unique<QQmlApplicationEngine>();
-        prepareQmlEngine(*engine_);
-        wireControllers(*app_, *engine_);
-        engine_->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(*app_));
         QString failure;
-        const auto created = connect(
-            engine_.get(), &QQmlApplicationEngine::objectCreated, this,
-            [&](QObject* object, const QUrl& url) { failure = onRootObjectCreated(object, url, *app_); });
-        engine_->load(qmlRootUrl);
-        disconnect(created);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QVERIFY(!engine_->rootObjects().isEmpty());
-        window_ = engine_->rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
-        QVERIFY(window_);
+        window_ = client_window::open(*app_, *engine_, failure);
+        QVERIFY2(window_, qPrintable(failure));
         QVERIFY(QTest::qWaitForWindowExposed(window_));
 
         singleton<AppController>("AppController")->setGeneralOnboardingState(2);
