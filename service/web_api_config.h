@@ -56,30 +56,33 @@ struct WebApiConfig {
     QByteArray bannersContentType = "application/json";
     QByteArray bannersTokenHeader = "X-Morvane-Token";
     // The member names of the banner document and of the processed one the home page reads.
+    // The processed names are the home page carousel's own: a banner's texts per locale are its
+    // button label and picture address, and the two action kinds are the carousel's web link
+    // and tutorial.
     struct BannerNames {
         QString data = QStringLiteral("data");
         QString list = QStringLiteral("list");
         QString numberId = QStringLiteral("id");
         QString textId = QStringLiteral("slug");
-        QString locales = QStringLiteral("locales");
+        QString locales = QStringLiteral("available_locales");
         QString locale = QStringLiteral("locale");
-        QString firstText = QStringLiteral("title");
-        QString secondText = QStringLiteral("description");
-        QString defaultEntry = QStringLiteral("default");
-        QString extra = QStringLiteral("extra");
+        QString firstText = QStringLiteral("primary_action_text");
+        QString secondText = QStringLiteral("body_image_url");
+        QString defaultEntry = QStringLiteral("default_locale");
+        QString extra = QStringLiteral("metadata");
         QString action = QStringLiteral("action");
-        QString processedAction = QStringLiteral("primaryAction");
+        QString processedAction = QStringLiteral("primary_button_action");
         QString type = QStringLiteral("type");
-        QString typeA = QStringLiteral("link");
-        QString typeB = QStringLiteral("page");
-        QString firstValue = QStringLiteral("label");
-        QString target = QStringLiteral("url");
-        QString secondValue = QStringLiteral("style");
-        QString parameters = QStringLiteral("parameters");
-        QString aFirstValue = QStringLiteral("text");
-        QString aTarget = QStringLiteral("href");
-        QString aSecondValue = QStringLiteral("variant");
-        QString bTarget = QStringLiteral("route");
+        QString typeA = QStringLiteral("open_url");
+        QString typeB = QStringLiteral("start_tutorial");
+        QString firstValue = QStringLiteral("event");
+        QString target = QStringLiteral("target");
+        QString secondValue = QStringLiteral("authenticated_path");
+        QString parameters = QStringLiteral("event_params");
+        QString aFirstValue = QStringLiteral("event");
+        QString aTarget = QStringLiteral("url");
+        QString aSecondValue = QStringLiteral("authenticated_path");
+        QString bTarget = QStringLiteral("tutorial");
     } banners;
 
     // The service's ping rule for the current kind of connection.

@@ -20,16 +20,24 @@ namespace {
 using namespace std::chrono_literals;
 
 QJsonObject banner(int id, QJsonObject action, QJsonArray locales = {},
-                   QJsonObject defaults = {{"title", "T"}, {"description", "D"}}) {
-    return {{"id", id},        {"slug", QStringLiteral("b%1").arg(id)}, {"locales", locales},
-            {"default", defaults}, {"extra", QJsonObject{}},          {"action", action}};
+                   QJsonObject defaults = {{"primary_action_text", "T"}, {"body_image_url", "D"}}) {
+    return {{"id", id},
+            {"slug", QStringLiteral("b%1").arg(id)},
+            {"available_locales", locales},
+            {"default_locale", defaults},
+            {"metadata", QJsonObject{}},
+            {"action", action}};
+}
+
+QJsonObject localeEntry(const char* locale, const char* label, const char* image = "d") {
+    return {{"locale", locale}, {"primary_action_text", label}, {"body_image_url", image}};
 }
 
 QByteArray replyOf(const QJsonArray& list) {
     return QJsonDocument(QJsonObject{{"data", QJsonObject{{"list", list}}}}).toJson(QJsonDocument::Compact);
 }
 
-const QJsonObject pageAction{{"type", "page"}, {"url", "views/Home.qml"}};
+const QJsonObject pageAction{{"type", "start_tutorial"}, {"target", "main"}};
 
 class RemoteBannersTest : public WebServiceTest {
 protected:
@@ -65,9 +73,9 @@ struct ReplyCase {
 };
 
 TEST_F(RemoteBannersTest, TheReplyCheckNamesWhatIsWrong) {
-    const QJsonObject badA{{"type", "link"}, {"url", "u"}, {"parameters", QJsonArray{}}};
+    const QJsonObject badA{{"type", "open_url"}, {"target", "u"}, {"event_params", QJsonArray{}}};
     auto noDefault = banner(5, pageAction);
-    noDefault.remove("default");
+    noDefault.remove("default_locale");
     noDefault.insert("id", "five");
     const ReplyCase cases[] = {
         {"not JSON", "{", "[RemoteConfig] Failed to parse banners config: "},
@@ -77,14 +85,14 @@ TEST_F(RemoteBannersTest, TheReplyCheckNamesWhatIsWrong) {
          "[RemoteConfig] Invalid banner config Json format: banner is not an object"},
         {"no text id", replyOf({QJsonObject{{"id", 1}}}), "[RemoteConfig] Banner config missing id field"},
         {"no default", replyOf({noDefault}),
-         "[RemoteConfig] Invalid web banner config Json format for banner id five: missing  default  "},
+         "[RemoteConfig] Invalid web banner config Json format for banner id five: missing  default_locale  "},
         {"no type", replyOf({banner(6, QJsonObject{})}),
          "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing type"},
         {"type A without its values", replyOf({banner(7, badA)}),
-         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing label  style "
-         "parameters"},
-        {"type B without a target", replyOf({banner(8, QJsonObject{{"type", "page"}})}),
-         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing url"},
+         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing event  authenticated_path "
+         "event_params"},
+        {"type B without a target", replyOf({banner(8, QJsonObject{{"type", "start_tutorial"}})}),
+         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing target"},
         {"an empty list", replyOf({}), nullptr},
         {"another type", replyOf({banner(9, QJsonObject{{"type", "overlay"}})}), nullptr},
     };
@@ -98,45 +106,77 @@ TEST_F(RemoteBannersTest, TheReplyCheckNamesWhatIsWrong) {
 }
 
 TEST_F(RemoteBannersTest, BannersKeepEveryLocaleAndFallBackToTheDefault) {
-    const QJsonArray locales{QJsonObject{{"locale", "pt_BR"}, {"title", "old"}, {"description", "d"}},
-                             QJsonObject{{"locale", "pt_BR"}, {"title", "novo"}, {"description", "d"}},
-                             QJsonObject{{"locale", "es_ES"}, {"title", "nuevo"}, {"description", "d"}}};
-    const QJsonObject typeA{{"type", "link"}, {"label", "Go"}, {"url", "https://u"}, {"style", "primary"},
-                            {"parameters", QJsonObject{{"a", "1"}}}};
+    const QJsonArray locales{localeEntry("pt_BR", "old"), localeEntry("pt_BR", "novo"), localeEntry("es_ES", "nuevo")};
+    const QJsonObject typeA{{"type", "open_url"}, {"event", "click"}, {"target", "https://u"},
+                            {"authenticated_path", "external"}, {"event_params", QJsonObject{{"a", "1"}}}};
     const auto body = replyOf({banner(1, typeA, locales), banner(2, pageAction, {}, {}),
-                               banner(3, QJsonObject{{"type", "overlay"}}, {}, {{"title", "only a title"}})});
+                               banner(3, QJsonObject{{"type", "overlay"}}, {}, {{"primary_action_text", "only a label"}})});
     setLanguage("vi_VN");
     const auto list = RemoteBanners::parseBanners(body).array();
     ASSERT_EQ(list.size(), 1);  // 2 has no default at all, 3 lacks a text
     const auto kept = list[0].toObject();
-    EXPECT_EQ(kept.value("locales").toObject().value("pt_BR").toObject().value("title").toString(), "novo");
-    EXPECT_EQ(kept.value("locales").toObject().size(), 2);
-    EXPECT_EQ(kept.value("primaryAction").toObject(),
-              (QJsonObject{{"type", "link"}, {"text", "Go"}, {"href", "https://u"}, {"variant", "primary"},
-                           {"parameters", QJsonObject{{"a", "1"}}}}));
+    EXPECT_EQ(kept.value("available_locales").toObject().value("pt_BR").toObject().value("primary_action_text").toString(),
+              "novo");
+    EXPECT_EQ(kept.value("available_locales").toObject().size(), 2);
+    EXPECT_EQ(kept.value("primary_button_action").toObject(),
+              (QJsonObject{{"type", "open_url"}, {"event", "click"}, {"url", "https://u"},
+                           {"authenticated_path", "external"}, {"event_params", QJsonObject{{"a", "1"}}}}));
     EXPECT_TRUE(logged("[RemoteConfig] No banner for locale vi_VN in banner id 1, fallback to default locale."));
     EXPECT_TRUE(logged("[RemoteConfig] Invalid banner config for banner id 2: no default locale"));
     EXPECT_TRUE(logged("[RemoteConfig] Invalid banner config for banner id 3: missing required fields"));
 
     const auto actions = RemoteBanners::parseBanners(
-        replyOf({banner(4, pageAction), banner(5, QJsonObject{{"type", "overlay"}, {"url", "x"}})})).array();
-    EXPECT_EQ(actions[0].toObject().value("primaryAction").toObject(),
-              (QJsonObject{{"type", "page"}, {"route", "views/Home.qml"}}));
-    EXPECT_EQ(actions[1].toObject().value("primaryAction").toObject(),
-              (QJsonObject{{"type", "link"}, {"text", ""}, {"href", "x"}, {"variant", ""}, {"parameters", QJsonObject{}}}));
+        replyOf({banner(4, pageAction), banner(5, QJsonObject{{"type", "overlay"}, {"target", "x"}})})).array();
+    EXPECT_EQ(actions[0].toObject().value("primary_button_action").toObject(),
+              (QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}));
+    EXPECT_EQ(actions[1].toObject().value("primary_button_action").toObject(),
+              (QJsonObject{{"type", "open_url"},
+                           {"event", ""},
+                           {"url", "x"},
+                           {"authenticated_path", ""},
+                           {"event_params", QJsonObject{}}}));
 }
 
-TEST_F(RemoteBannersTest, TheLocalServiceBannersArriveInTheLanguage) {
+// The local service's list, as the home page's carousel reads it: per locale a button label and
+// a picture address, the default variant, the targeting conditions and a runnable action.
+TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
     setLanguage("pt_BR");
     RemoteBanners banners;
     fetch(banners);
     const auto list = processed(banners);
     ASSERT_EQ(list.size(), 3);
-    EXPECT_EQ(list[0].toObject().value("locales").toObject().size(), 4);
-    EXPECT_EQ(list[1].toObject().value("primaryAction").toObject().value("type").toString(), "page");
-    EXPECT_EQ(list[2].toObject().value("primaryAction").toObject().value("type").toString(), "link");
     EXPECT_EQ(service.recorder().requests().at(0).target, "/v1/banners/pt_BR");
     EXPECT_TRUE(RemoteBanners::isValidConfig(banners.bannersJson()));
+
+    const auto welcome = list[0].toObject();
+    EXPECT_EQ(welcome.value("slug").toString(), "local-service-welcome");
+    EXPECT_EQ(welcome.value("id").toInt(), 101);
+    const auto locales = welcome.value("available_locales").toObject();
+    EXPECT_EQ(locales.keys(), (QStringList{"en_US", "es_ES", "pt_BR", "ru_RU"}));
+    EXPECT_EQ(locales.value("pt_BR").toObject(),
+              (QJsonObject{{"primary_action_text", "Saiba mais"},
+                           {"body_image_url", "https://127.0.0.1:18443/banners/welcome.png"}}));
+    EXPECT_EQ(welcome.value("default_locale").toObject().value("primary_action_text").toString(), "Learn more");
+    const auto open = welcome.value("primary_button_action").toObject();
+    EXPECT_EQ(open.value("type").toString(), "open_url");
+    EXPECT_TRUE(open.value("url").toString().startsWith("https://"));
+    EXPECT_EQ(open.value("authenticated_path").toString(), "external");
+    EXPECT_EQ(open.value("event").toString(), "banner_home_click");
+    EXPECT_EQ(open.value("event_params").toObject().value("page").toString(), "home");
+    EXPECT_TRUE(welcome.value("metadata").isObject());
+
+    const auto tour = list[1].toObject();
+    EXPECT_TRUE(tour.value("available_locales").toObject().isEmpty());
+    EXPECT_EQ(tour.value("default_locale").toObject().value("body_image_url").toString(),
+              "https://127.0.0.1:18443/banners/community.png");
+    EXPECT_EQ(tour.value("primary_button_action").toObject(),
+              (QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}));
+    EXPECT_EQ(tour.value("metadata").toObject(), (QJsonObject{{"onboarding_done", false}}));
+
+    // A kind of action the client does not know becomes a web link without a label, so no button shows.
+    const auto unknown = list[2].toObject();
+    EXPECT_EQ(unknown.value("primary_button_action").toObject().value("type").toString(), "open_url");
+    EXPECT_TRUE(unknown.value("default_locale").toObject().value("primary_action_text").toString().isEmpty());
 }
 
 TEST_F(RemoteBannersTest, StagingUsesItsOwnPath) {
@@ -149,8 +189,7 @@ TEST_F(RemoteBannersTest, StagingUsesItsOwnPath) {
 
 TEST_F(RemoteBannersTest, ALanguageChangeDuringAFetchSelectsWithTheNewLanguage) {
     devservice::DevResponse slow{200, replyOf({banner(1, pageAction,
-                                                       {QJsonObject{{"locale", "es_ES"}, {"title", "t"},
-                                                                    {"description", "d"}}},
+                                                       {localeEntry("es_ES", "t")},
                                                        {}) })
                                           .toStdString()};
     slow.delay = 300ms;
