@@ -236,7 +236,9 @@ class GamePageWindowTest : public QObject {
     void shoot(const char* step) {
         closeAlert();
         QTest::qWait(300);
-        const QString name = QStringLiteral("artefacts/gamepage-window-%1-%2.png")
+        // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
+        const QString name = QStringLiteral("artefacts/gamepage-window-%1-%2-%3.png")
+                                 .arg(window_->width())
                                  .arg(++shot_, 2, 10, QLatin1Char('0'))
                                  .arg(step);
         QDir().mkpath(QStringLiteral("artefacts"));
