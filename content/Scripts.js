@@ -144,9 +144,16 @@ function getCurrentPage() {
     return pageNames.hasOwnProperty(pagesLoader.currentPage) ? pageNames[pagesLoader.currentPage] : undefined
 }
 
-function getDynamicPath(dynamicPath, source, medium, campaign) {
-    return "/auth/sso?path=" + dynamicPath + "%3Futm_source%3D" + source + "%26utm_medium%3D" + medium
+// The inner address's query travels already encoded; only the promotion code, typed by
+// people, is encoded here, so a space or "&" in it cannot break the outer parameter.
+function getDynamicPath(dynamicPath, source, medium, campaign, includePricingLoaded, promoCode) {
+    var path = "/auth/sso?path=" + dynamicPath + "%3Futm_source%3D" + source + "%26utm_medium%3D" + medium
             + "%26utm_campaign%3D" + campaign
+    if (promoCode)
+        path += "%26promocode%3D" + encodeURIComponent(promoCode)
+    if (includePricingLoaded)
+        path += "%26pricing_loaded%3D1"
+    return path
 }
 
 function getFlickableHeight(pageElements, margin) {
@@ -180,6 +187,11 @@ function getRegion(parameter, regions) {
             return regions[i][parameter]
     }
     return ""
+}
+
+function localizedImage(baseName) {
+    return "qrc:/qt/qml/morvane/content/assets/images/modals/" + baseName + "_"
+            + AppController.applicationLanguage + ".png"
 }
 
 // The pages a message or banner may open: the sidebar's pages and the game page.

@@ -75,6 +75,15 @@ TestMain {
             compare(Scripts.getCurrentPage(), undefined)
             compare(Scripts.getDynamicPath("/account", "client", "app", "profile"),
                     "/auth/sso?path=/account%3Futm_source%3Dclient%26utm_medium%3Dapp%26utm_campaign%3Dprofile")
+            compare(Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true, "A B&C"),
+                    "/auth/sso?path=pricing%3Futm_source%3DSoftware%26utm_medium%3Drenew%26utm_campaign%3Drenew"
+                    + "%26promocode%3DA%20B%26C%26pricing_loaded%3D1")
+            compare(Scripts.getDynamicPath("knowledgebase", "Software_V5", "General", "stay_in_blog_post", "alwayson"),
+                    "/auth/sso?path=knowledgebase%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral"
+                    + "%26utm_campaign%3Dstay_in_blog_post%26pricing_loaded%3D1")
+            AppController.applicationLanguage = "pt_BR"
+            compare(Scripts.localizedImage("tour_start"),
+                    "qrc:/qt/qml/morvane/content/assets/images/modals/tour_start_pt_BR.png")
         }
 
         function test_web_addresses_data() {
