@@ -22,6 +22,7 @@ TestMain {
             main.visibility = Window.Windowed
             main.tray.messages = []
             main.overlay = false
+            main.resizeAspectRatio = 1
             // Pictures from a peer that never answers stay loading.
             PortalPeer.script(200, "", -1)
             dialog = createTemporaryObject(dialogComponent, main)
@@ -147,6 +148,32 @@ TestMain {
             verify(dialog.content.indexOf("picture-1") > 0)
             tryCompare(dialog, "content", PortalPeer.url + "/updated.png", 3000)
             verify(dialog.opened)
+        }
+
+        // A text picture format, so the peer can serve pictures of any shape.
+        function xpm(width, height) {
+            var rows = []
+            for (var y = 0; y < height; ++y)
+                rows.push('"' + ".".repeat(width) + '"')
+            return '/* XPM */\nstatic char *p[] = {\n"' + width + " " + height + ' 1 1",\n". c #3366FF",\n'
+                    + rows.join(",\n") + "};\n"
+        }
+
+        function test_picture_size_table_data() {
+            return [{ tag: "landscape at 0.75", width: 4, height: 2, scale: 0.75, size: [615, 300], rescaled: [820, 400] },
+                    { tag: "portrait", width: 2, height: 4, scale: 1, size: [600, 600], rescaled: [450, 450] },
+                    { tag: "square at 0.75", width: 3, height: 3, scale: 0.75, size: [450, 450], rescaled: [600, 600] }]
+        }
+        function test_picture_size_table(data) {
+            main.resizeAspectRatio = data.scale
+            PortalPeer.script(200, xpm(data.width, data.height), 0)
+            ErrorInterface.userMessageAdded(1, message(1, { content: PortalPeer.url + "/shape-" + data.width + "x" + data.height }))
+            tryCompare(dialog, "width", data.size[0])
+            compare(dialog.height, data.size[1])
+            // The other scale while the picture is shown sizes the dialog again.
+            main.resizeAspectRatio = data.scale === 1 ? 0.75 : 1
+            tryCompare(dialog, "width", data.rescaled[0])
+            compare(dialog.height, data.rescaled[1])
         }
 
         function test_escape_does_not_close() {
