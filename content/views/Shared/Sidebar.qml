@@ -40,7 +40,9 @@ Rectangle {
                   true),
         pageEntry("\uf883", qsTr("Traffic Shaper"), "traffic_shaper", "TrafficShaper",
                   "views/TrafficShaper/TrafficShaper.qml", ["TrafficShaper"], "sidebar_traffic_prioritizer",
-                  !!TrafficShaperController.newFeatureAvailable, true),
+                  // The traffic shaper's controller is not part of every build.
+                  typeof TrafficShaperController !== "undefined" && !!TrafficShaperController.newFeatureAvailable,
+                  true),
         pageEntry("\uf013", qsTr("General Settings"), "settings", "GeneralSettings",
                   "views/GeneralSettings/GeneralSettings.qml", ["GeneralSettings"], "sidebar_config_client",
                   !!GeneralSettingsController.newFeatureAvailable, true),
