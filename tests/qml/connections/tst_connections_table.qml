@@ -90,6 +90,21 @@ TestMain {
             tryCompare(table.treeView, "rows", 1)
         }
 
+        // A further connection that comes while the table is shown is told in the first column
+        // only: every cell of the row still expands it and shows the chevron.
+        function test_connection_added_while_shown_expands_the_row() {
+            var row = addApp(0)
+            var table = loadTable()
+            verify(!findChild(cell(table, 0, 8), "expandChevron").visible)
+            connectionsModel.addConnection(row, connection(101, { ping: "?" }))
+            tryVerify(() => findChild(cell(table, 0, 8), "expandChevron").visible)
+            compare(findChild(cell(table, 0, 0), "countBadge").children[0].text, "1")
+            mouseClick(cell(table, 0, 3), 10, 10)
+            compare(pagesLoader.navigations.length, 0)
+            verify(table.treeView.isExpanded(0))
+            tryCompare(table.treeView, "rows", 2)
+        }
+
         function test_eye_opens_details_of_the_main_connection() {
             addApp(2)
             var table = loadTable()

@@ -17,6 +17,9 @@ Rectangle {
     readonly property bool isLarge: main.resizeAspectRatio >= 1
     readonly property string iconsPath: "qrc:/qt/qml/morvane/content/assets/images/icons/"
     property alias treeView: treeView
+    // Bumped when rows come and go: a row that gains or loses further connections is told
+    // only in its first column, so the other cells ask the tree again on each change.
+    property int structureVersion: 0
 
     color: "#111317"
     radius: 4
@@ -46,10 +49,24 @@ Rectangle {
         return ""
     }
 
+    // The model's own answer for the row's application, whichever cell asks.
+    function rowHasChildren(row) {
+        var index = treeView.modelIndex(Qt.point(0, row))
+        return !!treeView.model && index.valid && treeView.model.hasChildren(index)
+    }
+
     function openDetails(model) {
         pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
                              "ConnectionDetails",
                              { connectionId: model.id, gameName: model.gameName, gameIcon: model.appIcon })
+    }
+
+    Connections {
+        target: treeView.model
+        ignoreUnknownSignals: true
+        function onRowsInserted() { root.structureVersion++ }
+        function onRowsRemoved() { root.structureVersion++ }
+        function onModelReset() { root.structureVersion++ }
     }
 
     // The widths follow the scale; 6.4's views only ask the provider again on a new layout.
@@ -126,6 +143,7 @@ Rectangle {
                 id: treeViewDelegate
                 required property int column
                 property bool details: false
+                readonly property bool rowHasChildren: root.structureVersion >= 0 && root.rowHasChildren(row)
                 readonly property var cellContext: ({
                     col: column,
                     isRoot: depth === 0,
@@ -136,7 +154,7 @@ Rectangle {
                     connections: model.connections === null || model.connections === undefined ? 0 : model.connections,
                     multiInternet: model.usesMultiInternet === null || model.usesMultiInternet === undefined
                                    ? false : model.usesMultiInternet,
-                    hasChildren: hasChildren,
+                    hasChildren: treeViewDelegate.rowHasChildren,
                     expanded: expanded,
                     setDetails: (val) => { treeViewDelegate.details = val }
                 })
@@ -150,7 +168,7 @@ Rectangle {
                 onHoveredChanged: if (hovered) treeView.hoveredRow = row
                 TableView.onReused: details = false
                 onClicked: {
-                    if (!hasChildren || details)
+                    if (!root.rowHasChildren(row) || details)
                         root.openDetails(model)
                     else
                         treeView.toggleExpanded(row)
