@@ -3,6 +3,7 @@
 // stored last session and its rating through the satisfaction pop-over.
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -181,6 +182,34 @@ private slots:
         QVERIFY(face->property("source").toString().endsWith(QStringLiteral("great_selected.png")));
         QVERIFY(!findNamed(page(), QStringLiteral("openPopOverCSATButton"))->isVisible());
         shoot("rated");
+    }
+
+    // The service's banners reach the carousel with their labels, pictures and actions. The
+    // carousel reads the list when the page is made, so the page is opened anew once it is here.
+    void serviceBannersReachTheCarousel() {
+        auto* controller = singleton<AppController>("AppController");
+        QTRY_VERIFY_WITH_TIMEOUT(controller->remoteBannersJson().contains(QStringLiteral("local-service-welcome")),
+                                 30000);
+        navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
+        navigate(QStringLiteral("views/HomePage/HomePage.qml"), QStringLiteral("HomePage"));
+        QQuickItem* carousel = findNamed(page(), QStringLiteral("bannerCarousel"));
+        QVERIFY(carousel);
+        QVariantMap welcome;
+        const auto shown = [carousel] {
+            QVariant data = carousel->property("bannersData");
+            if (data.metaType() == QMetaType::fromType<QJSValue>())
+                data = data.value<QJSValue>().toVariant();
+            return data.toMap().value(QStringLiteral("local-service-welcome")).toMap();
+        };
+        QTRY_VERIFY(!(welcome = shown()).isEmpty());
+        const auto english =
+            welcome.value(QStringLiteral("available_locales")).toMap().value(QStringLiteral("en_US")).toMap();
+        QCOMPARE(english.value(QStringLiteral("primary_action_text")).toString(), QStringLiteral("Learn more"));
+        QVERIFY(english.value(QStringLiteral("body_image_url")).toString().endsWith(QStringLiteral("/welcome.png")));
+        const auto action = welcome.value(QStringLiteral("primary_button_action")).toMap();
+        QCOMPARE(action.value(QStringLiteral("type")).toString(), QStringLiteral("open_url"));
+        QCOMPARE(action.value(QStringLiteral("url")).toString(), QStringLiteral("https://morvane.test/local"));
+        QCOMPARE(action.value(QStringLiteral("event")).toString(), QStringLiteral("banner_home_click"));
     }
 };
 
