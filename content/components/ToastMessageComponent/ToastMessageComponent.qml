@@ -59,7 +59,7 @@ Rectangle {
                 // Any link of a toast leads to the signed-in pricing page; the link itself
                 // is the fallback when signing in the address fails.
                 onLinkActivated: (link) => Scripts.openAuthenticatedUrl(
-                                     Scripts.getDynamicPath("pricing", "Software", "renew", "renew"), link)
+                                     Scripts.getDynamicPath("pricing", "Software", "renew", "renew", true), link)
 
                 Text {
                     id: icon

@@ -28,6 +28,18 @@ TestMain {
             return { t: t, signals: signals }
         }
 
+        function test_link_asks_the_portal_for_the_pricing_page() {
+            AppController.portalApiUrl = PortalPeer.url
+            PortalPeer.script(200, "{\"url\": \"https://morvane.test/signed\"}", 0)
+            var t = toast({ message: "<a href='https://morvane.test/plans'>Plans</a>" }).t
+            findChild(t, "toastText").linkActivated("https://morvane.test/plans")
+            tryCompare(PortalPeer, "requests", 1, 5000)
+            compare(PortalPeer.lastPath, "/auth/sso?path=pricing%3Futm_source%3DSoftware%26utm_medium%3Drenew"
+                    + "%26utm_campaign%3Drenew%26pricing_loaded%3D1")
+            tryCompare(AppController.calls, "length", 1, 5000)
+            compare(AppController.callsTo("openUrl")[0][1], "https://morvane.test/signed")
+        }
+
         function test_parts_data() {
             return [{ tag: "no button", props: { buttonMessage: "" }, button: false, divider: false, close: true },
                     { tag: "button", props: { buttonMessage: "Restart" }, button: true, divider: true, close: true },
