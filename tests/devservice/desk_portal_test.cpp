@@ -126,3 +126,46 @@ TEST_F(PasswordChange, SatisfactionReportIsTheCallersOwnAndWithinBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PasswordChange, PortalSignOnOpensOnlyPagesOfThePortalForALiveSession) {
+    const auto token = signIn();
+    const auto signOn = [&](const std::string& bearer, const std::string& path, const std::string& host) {
+        devservice::DevRequest request;
+        request.method = "POST";
+        request.path = "/auth/sso";
+        request.query = "path=" + path;
+        request.target = request.path + "?" + request.query;
+        if (!bearer.empty()) {
+            request.headers["authorization"] = "Bearer " + bearer;
+        }
+        request.headers["host"] = host;
+        return desk.portal_sign_on(request);
+    };
+    const auto reply = signOn(token, "knowledgebase%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral", "127.0.0.1:18443");
+    ASSERT_EQ(reply.status, 200) << reply.body;
+    EXPECT_EQ(bj::parse(reply.body).at("url").as_string(),
+              "https://127.0.0.1:18443/knowledgebase?utm_source=Software_V5&utm_medium=General");
+
+    const struct {
+        const char* what;
+        std::string bearer;
+        std::string path;
+        std::string host;
+        int status;
+    } refusals[] = {
+        {"no session", "", "knowledgebase", "127.0.0.1:18443", 401},
+        {"unknown token", "not-a-token", "knowledgebase", "127.0.0.1:18443", 401},
+        {"no path", token, "", "127.0.0.1:18443", 400},
+        {"another host", token, "%2F%2Fevil.example%2F", "127.0.0.1:18443", 400},
+        {"another scheme", token, "javascript%3Aalert(1)%3A%2F%2F", "127.0.0.1:18443", 400},
+        {"broken escape", token, "page%2", "127.0.0.1:18443", 400},
+        {"host with a path", token, "knowledgebase", "evil.example/x", 400},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_EQ(signOn(r.bearer, r.path, r.host).status, r.status) << r.what;
+    }
+}
+
+}  // namespace

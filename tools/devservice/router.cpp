@@ -67,6 +67,9 @@ DevResponse Router::answer(const DevRequest& request) {
     if (path == "/v1/alerts/read") {
         return post ? mark_alerts_read(request) : error_reply(405, "Method not allowed");
     }
+    if (path == "/auth/sso") {
+        return post ? desk_.portal_sign_on(request) : error_reply(405, "Method not allowed");
+    }
     if (path == "/auth/change-password") {
         return post ? desk_.change_password(request) : error_reply(405, "Method not allowed");
     }

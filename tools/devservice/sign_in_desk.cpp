@@ -247,6 +247,45 @@ void SignInDesk::expire_tokens() {
     }
 }
 
+namespace {
+
+// %XX sequences decoded; nothing when one is broken.
+std::optional<std::string> percent_decoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '%') {
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            return std::nullopt;
+        }
+        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+    }
+    return out;
+}
+
+}  // namespace
+
+DevResponse SignInDesk::portal_sign_on(const DevRequest& request) {
+    DevResponse refusal;
+    if (!authorize(request, refusal)) {
+        return refusal;
+    }
+    const auto page = percent_decoded(request.query_value("path"));
+    // A page of the portal only: a relative path, never another host or scheme.
+    const bool relative = page && !page->empty() && std::isalnum(static_cast<unsigned char>(page->front())) &&
+                          page->find("://") == std::string::npos && page->find('\\') == std::string::npos &&
+                          page->find_first_of(" \t\r\n") == std::string::npos;
+    const std::string host = request.header("host");
+    if (!relative || host.empty() || host.find_first_of("/\\@ ") != std::string::npos) {
+        return error_reply(400, "The portal path must name a page of the portal");
+    }
+    return {200, bj::serialize(bj::object{{"url", "https://" + host + "/" + *page}})};
+}
+
 DevResponse SignInDesk::change_password(const DevRequest& request) {
     DevResponse refusal;
     const auto user_id = authorize(request, refusal);

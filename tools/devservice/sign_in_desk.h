@@ -38,6 +38,11 @@ public:
     // "feedback" of at most 200 characters. The refusal to send, or nothing for a sound report.
     std::optional<DevResponse> check_csat_report(const DevRequest& request);
 
+    // The portal's single sign-on into one of its pages: a live session's bearer token and a
+    // "path" query naming a page of the portal (percent-encoded, its own query included). The
+    // answer {"url": ...} is that page on the address the request came to.
+    DevResponse portal_sign_on(const DevRequest& request);
+
     // Ends every issued token now.
     void expire_tokens();
     // Marks the account's password as expired; false when there is no such account.
