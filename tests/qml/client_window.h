@@ -48,6 +48,28 @@ inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
+// The first shown item under `item` with that object name: hidden copies (a page on its way
+// out) do not count.
+inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
+    if (!item || !item->isVisible()) return nullptr;
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* hit = findShown(child, name)) return hit;
+    }
+    return nullptr;
+}
+
+// The first shown item under `item` whose text is `text`, as a user reads it.
+inline QQuickItem* findShownText(QQuickItem* item, const QString& text) {
+    if (!item || !item->isVisible()) return nullptr;
+    const QVariant value = item->property("text");
+    if (value.isValid() && value.toString() == text) return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* hit = findShownText(child, text)) return hit;
+    }
+    return nullptr;
+}
+
 // A left click in the middle of `item` once it shows and takes input, as a user clicks.
 inline void click(QQuickWindow* window, QQuickItem* item) {
     QVERIFY(item);
