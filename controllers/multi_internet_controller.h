@@ -35,6 +35,8 @@ signals:
     void enableMultiInternetChanged(bool value);
     void numActiveInterfacesChanged(int value);
     void gamePageNetworkInterfacesModelChanged();
+    // An interface in use dropped out; forwarded from the interfaces' discovery once it exists.
+    void interfaceDisconnected(QString disconnectedInterface);
 
 private:
     void followModel(QAbstractItemModel* model);
