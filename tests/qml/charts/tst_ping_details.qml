@@ -274,7 +274,11 @@ TestMain {
             wait(0)
             waitForRendering(l)
             var route = findChild(l, "legendEntry0")
-            mouseMove(route)
+            // Hover needs a move that starts outside the entry: the first synthetic move may land
+            // where the window already believes the pointer is, and then it changes nothing.
+            mouseMove(l, l.width - 1, l.height - 1, 20)
+            mouseMove(route, route.width / 2, route.height / 2, 20)
+            mouseMove(route, route.width / 2 + 1, route.height / 2, 20)
             tryCompare(route, "color", "#101215")
             compare(String(route.border.color), "#3a3f46")
             var actual = findChild(l, "legendEntry1")
