@@ -41,7 +41,9 @@ Rectangle {
         anchors.top: parent.bottom
         anchors.topMargin: 4
         anchors.horizontalCenter: parent.horizontalCenter
-        font.pixelSize: 16
+        // Scaled with the circle: at a fixed 16 px the two services' names, which hang wider than
+        // their circles, ran into each other in the compact window.
+        font.pixelSize: 16 * resizeAspectRatio
         font.weight: 600
         color: buttonMouseArea.containsMouse ? "#EBECED" : "#878D97"
     }

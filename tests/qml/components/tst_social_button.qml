@@ -14,6 +14,19 @@ TestMain {
         }
     }
 
+    Component {
+        id: pairComponent
+        // As the sign-in form places them: side by side, 32 x scale apart.
+        Row {
+            x: 200; y: 200
+            spacing: 32 * main.resizeAspectRatio
+            property alias google: google
+            property alias discord: discord
+            SocialLoginButton { id: google; text: "Google" }
+            SocialLoginButton { id: discord; text: "Discord"; isDiscordAuth: true }
+        }
+    }
+
     TestCase {
         name: "SocialButton"
         when: windowShown
@@ -70,9 +83,24 @@ TestMain {
             var t = make({ iconSource: "qrc:/qt/qml/morvane/content/assets/images/login/discord-icon.png" })
             compare(t.b.width, 33)
             compare(findChild(t.b, "socialIcon").sourceSize.width, 18)
-            compare(findChild(t.b, "socialLabel").font.pixelSize, 16)
+            compare(findChild(t.b, "socialLabel").font.pixelSize, 12)
             tryCompare(findChild(t.b, "socialIcon"), "status", Image.Ready)
             compare(findChild(t.b, "backgroundHoverOverlay").status, Image.Ready)
+        }
+
+        function test_names_stay_apart_data() {
+            return [{ tag: "full", scale: 1 }, { tag: "compact", scale: 0.75 }]
+        }
+
+        function test_names_stay_apart(data) {
+            main.resizeAspectRatio = data.scale
+            var row = createTemporaryObject(pairComponent, main)
+            waitForRendering(row)
+            var left = findChild(row.google, "socialLabel")
+            var right = findChild(row.discord, "socialLabel")
+            var leftEnd = left.mapToItem(row, left.width, 0).x
+            var rightStart = right.mapToItem(row, 0, 0).x
+            verify(rightStart - leftEnd >= 4, "the names are " + (rightStart - leftEnd) + " px apart")
         }
     }
 }
