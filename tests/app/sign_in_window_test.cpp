@@ -19,37 +19,23 @@
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
+#include "tests/qml/client_window.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
+using client_window::findNamed;
+using client_window::findShown;
+
 namespace {
 
-QQuickItem* findNamed(QQuickItem* item, const QString& name) {
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findNamed(child, name)) return hit;
-    }
-    return nullptr;
-}
-
-// The first shown item with that name: hidden copies (a page on its way out) do not count.
-QQuickItem* findShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShown(child, name)) return hit;
-    }
-    return nullptr;
-}
-
-// The first shown item whose text contains `text`, as a user reads it.
-QQuickItem* findShownText(QQuickItem* item, const QString& text) {
+// The first shown item whose text contains `text`: the form joins a failure's title and body
+// into one text.
+QQuickItem* findShownContaining(QQuickItem* item, const QString& text) {
     if (!item || !item->isVisible()) return nullptr;
     const QVariant value = item->property("text");
     if (value.isValid() && value.toString().contains(text)) return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownText(child, text)) return hit;
+        if (QQuickItem* hit = findShownContaining(child, text)) return hit;
     }
     return nullptr;
 }
@@ -71,22 +57,14 @@ class SignInWindowTest : public QObject {
 
     template <typename T>
     T* singleton(const char* name) {
-        return engine_->singletonInstance<T*>(qmlTypeId("morvane", 1, 0, name));
+        return client_window::singleton<T>(*engine_, name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* pagesLoader() const { return findNamed(root(), QStringLiteral("pagesLoader")); }
-    QString currentPage() const {
-        QQuickItem* loader = pagesLoader();
-        return loader ? loader->property("currentPage").toString() : QString();
-    }
+    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
+    QString currentPage() const { return client_window::currentPage(window_); }
     QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
 
-    void click(QQuickItem* item) {
-        QVERIFY(item);
-        QTRY_VERIFY(item->isVisible() && item->isEnabled());
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, centre);
-    }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
     // Typed key by key into whatever has the focus, as a keyboard does.
     void typeText(const QString& text) {
         for (const QChar c : text) {
@@ -126,7 +104,7 @@ class SignInWindowTest : public QObject {
         }
         // The proxy starts under a cover that takes every click; the user waits for it too.
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), QStringLiteral("Starting Proxy")) == nullptr, 45000);
+        QTRY_VERIFY_WITH_TIMEOUT(findShownContaining(root(), QStringLiteral("Starting Proxy")) == nullptr, 45000);
         QTRY_VERIFY(shown("sidebar_home") != nullptr);
         QTRY_VERIFY(shown("navbarSearch") != nullptr);
     }
@@ -188,7 +166,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr, 60000);
         shoot("wrong-password");
         QEXPECT_FAIL("", "the local service's refusal of a password reaches the form as an unknown reason", Continue);
-        QVERIFY2(findShownText(root(), QStringLiteral("Login failed.")) != nullptr,
+        QVERIFY2(findShownContaining(root(), QStringLiteral("Login failed.")) != nullptr,
                  qPrintable(shown("errorCombinedText")->property("text").toString()));
         QVERIFY(shown("textFieldEmail"));
     }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -76,6 +77,25 @@ inline void click(QQuickWindow* window, QQuickItem* item) {
     QTRY_VERIFY(item->isVisible() && item->isEnabled());
     const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The window's page loader, the name of the page it shows and that page; empty while none is loaded.
+inline QQuickItem* pagesLoader(QQuickWindow* window) {
+    return findNamed(window->contentItem(), QStringLiteral("pagesLoader"));
+}
+inline QString currentPage(QQuickWindow* window) {
+    QQuickItem* loader = pagesLoader(window);
+    return loader ? loader->property("currentPage").toString() : QString();
+}
+inline QQuickItem* page(QQuickWindow* window) {
+    QQuickItem* loader = pagesLoader(window);
+    return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
+}
+
+// The engine's instance of one of the module's C++ singletons.
+template <typename T>
+T* singleton(QQmlEngine& engine, const char* name) {
+    return engine.singletonInstance<T*>(qmlTypeId("morvane", 1, 0, name));
 }
 
 }  // namespace client_window

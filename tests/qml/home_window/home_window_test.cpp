@@ -59,12 +59,12 @@ class HomeWindowTest : public QObject {
 
     template <typename T>
     T* singleton(const char* name) {
-        return engine_->singletonInstance<T*>(qmlTypeId("morvane", 1, 0, name));
+        return client_window::singleton<T>(*engine_, name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* pagesLoader() const { return findNamed(root(), QStringLiteral("pagesLoader")); }
-    QString currentPage() const { return pagesLoader()->property("currentPage").toString(); }
-    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(pagesLoader()->property("item")); }
+    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
+    QString currentPage() const { return client_window::currentPage(window_); }
+    QQuickItem* page() const { return client_window::page(window_); }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     void navigate(const QString& source, const QString& name) {
