@@ -71,11 +71,20 @@ inline QQuickItem* findShownText(QQuickItem* item, const QString& text) {
     return nullptr;
 }
 
-// A left click in the middle of `item` once it shows and takes input, as a user clicks.
+// A left click in the middle of `item` once it shows, takes input, lies inside the window and
+// has come to rest, as a user clicks: a page still sliding in is clicked where it stops, not
+// where a busy machine's last frame left it.
 inline void click(QQuickWindow* window, QQuickItem* item) {
     QVERIFY(item);
     QTRY_VERIFY(item->isVisible() && item->isEnabled());
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QPoint centre(-1, -1);
+    int stillSamples = 0;
+    QTRY_VERIFY([&] {
+        const QPoint now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        stillSamples = now == centre ? stillSamples + 1 : 0;
+        centre = now;
+        return stillSamples >= 3 && QRect(QPoint(0, 0), window->size()).contains(centre);
+    }());
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
