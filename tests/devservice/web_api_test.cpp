@@ -7,6 +7,7 @@
 
 #include "tests/devservice/https_client.h"
 #include "tests/devservice/service_fixture.h"
+#include "tests/latency/monitor_service.h"
 #include "tools/devservice/error_ids.h"
 
 namespace {
@@ -124,6 +125,34 @@ TEST_F(StrictLocalService, CertificateNamesLoopbackAndLocalhost) {
     const auto refused = untrusting.send("GET", "/ping");
     EXPECT_EQ(refused.error, QNetworkReply::SslHandshakeFailedError);
     EXPECT_EQ(service.recorder().requests().size(), 1u) << "only the trusted client's request arrived";
+}
+
+// Banner documents name the service's pictures on the host and port the request reached, so a
+// client of a service on any port finds them; a Host that is more than a host and port is refused.
+TEST(ServiceAddressInReplies, FollowsTheHostTheRequestReached) {
+    MonitorService peer;
+    const auto port = peer.service().port();
+    const Headers banners{{"X-Morvane-Token", peer.token.toUtf8()}};
+    const struct {
+        const char* host;
+        const char* origin;
+    } cases[] = {{"127.0.0.1", "https://127.0.0.1:%1/banners/"}, {"localhost", "https://localhost:%1/banners/"}};
+    for (const auto& c : cases) {
+        HttpsClient client(port, MonitorService::caFile(), QString::fromLatin1(c.host));
+        const auto answer = client.send("GET", "/v1/banners/en_US", {}, banners);
+        ASSERT_EQ(answer.status, 200) << c.host;
+        EXPECT_FALSE(answer.body.contains("{service}")) << c.host;
+        const auto list = QJsonDocument::fromJson(answer.body)["data"]["list"].toArray();
+        ASSERT_FALSE(list.isEmpty()) << c.host;
+        EXPECT_EQ(list[0]["default_locale"]["body_image_url"].toString(),
+                  QString::fromLatin1(c.origin).arg(port) + "welcome.png");
+    }
+    HttpsClient client(port, MonitorService::caFile());
+    for (const QByteArray host : {QByteArray("evil.example/x"), QByteArray("a\"b")}) {
+        auto headers = banners;
+        headers.append({"Host", host});
+        EXPECT_EQ(client.send("GET", "/v1/banners/en_US", {}, headers).status, 400) << host.toStdString();
+    }
 }
 
 struct UnexpectedCase {

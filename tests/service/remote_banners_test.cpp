@@ -144,7 +144,8 @@ TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
     RemoteBanners banners;
     fetch(banners);
     const auto list = processed(banners);
-    ASSERT_EQ(list.size(), 3);
+    // The fourth, for Brazil only, is the carousel's to leave out.
+    ASSERT_EQ(list.size(), 4);
     EXPECT_EQ(service.recorder().requests().at(0).target, "/v1/banners/pt_BR");
     EXPECT_TRUE(RemoteBanners::isValidConfig(banners.bannersJson()));
 
@@ -153,9 +154,10 @@ TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
     EXPECT_EQ(welcome.value("id").toInt(), 101);
     const auto locales = welcome.value("available_locales").toObject();
     EXPECT_EQ(locales.keys(), (QStringList{"en_US", "es_ES", "pt_BR", "ru_RU"}));
+    // Picture addresses name the service that answered, on whatever port it listens.
+    const QString own = QStringLiteral("https://127.0.0.1:%1/banners/").arg(service.port());
     EXPECT_EQ(locales.value("pt_BR").toObject(),
-              (QJsonObject{{"primary_action_text", "Saiba mais"},
-                           {"body_image_url", "https://127.0.0.1:18443/banners/welcome.png"}}));
+              (QJsonObject{{"primary_action_text", "Saiba mais"}, {"body_image_url", own + "welcome.png"}}));
     EXPECT_EQ(welcome.value("default_locale").toObject().value("primary_action_text").toString(), "Learn more");
     const auto open = welcome.value("primary_button_action").toObject();
     EXPECT_EQ(open.value("type").toString(), "open_url");
@@ -167,8 +169,7 @@ TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
 
     const auto tour = list[1].toObject();
     EXPECT_TRUE(tour.value("available_locales").toObject().isEmpty());
-    EXPECT_EQ(tour.value("default_locale").toObject().value("body_image_url").toString(),
-              "https://127.0.0.1:18443/banners/community.png");
+    EXPECT_EQ(tour.value("default_locale").toObject().value("body_image_url").toString(), own + "community.png");
     EXPECT_EQ(tour.value("primary_button_action").toObject(),
               (QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}));
     EXPECT_EQ(tour.value("metadata").toObject(), (QJsonObject{{"onboarding_done", false}}));
@@ -177,6 +178,8 @@ TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
     const auto unknown = list[2].toObject();
     EXPECT_EQ(unknown.value("primary_button_action").toObject().value("type").toString(), "open_url");
     EXPECT_TRUE(unknown.value("default_locale").toObject().value("primary_action_text").toString().isEmpty());
+
+    EXPECT_EQ(list[3].toObject().value("metadata").toObject(), (QJsonObject{{"country", QJsonArray{"BR"}}}));
 }
 
 TEST_F(RemoteBannersTest, StagingUsesItsOwnPath) {

@@ -1,6 +1,9 @@
 #include "tools/devservice/router.h"
 
+#include <algorithm>
 #include <boost/json.hpp>
+#include <cctype>
+#include <optional>
 
 #include "tools/devservice/initial_data.h"
 #include "tools/devservice/game_requests.h"
@@ -11,6 +14,30 @@
 namespace devservice {
 
 namespace bj = boost::json;
+
+namespace {
+
+// "https://" and the request's Host, when that names a host and port and nothing else: the
+// value lands inside JSON texts and addresses.
+std::optional<std::string> service_origin(const DevRequest& request) {
+    const std::string host = request.header("host");
+    const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
+    });
+    if (!plain) {
+        return std::nullopt;
+    }
+    return "https://" + host;
+}
+
+std::string replace_all(std::string text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
 
 Router::Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Recorder& recorder,
                ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges)
@@ -181,6 +208,13 @@ DevResponse Router::static_route(const DevRequest& request) {
         }
         if (!route.sink.empty()) {
             recorder_.record_sink(route.sink, request);
+        }
+        if (route.fill_service) {
+            const auto origin = service_origin(request);
+            if (!origin) {
+                return error_reply(400, "The Host header does not name a host and port");
+            }
+            return {route.status, replace_all(route.body, "{service}", *origin)};
         }
         return {route.status, route.body};
     }

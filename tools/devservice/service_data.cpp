@@ -141,6 +141,8 @@ void load_routes(const std::filesystem::path& folder, ServiceData& data) {
         route.shape = text_of(entry, "shape");
         route.tokens = text_set(entry, "tokens");
         route.token_header = lower_case(text_of(entry, "token_header"));
+        const auto* fill = entry.if_contains("fill_service");
+        route.fill_service = fill != nullptr && fill->is_bool() && fill->get_bool();
         const auto reply = text_of(entry, "reply");
         route.body = reply.empty() ? text_of(entry, "reply_body", "{}") : read_text(folder / reply);
         data.routes.push_back(std::move(route));

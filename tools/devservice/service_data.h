@@ -57,6 +57,9 @@ struct StaticRoute {
     std::string shape;  // the JSON shape a sink's body must have; empty: any body
     std::set<std::string> tokens;  // the project tokens the shape accepts
     std::string token_header;      // a header (lower case) that must carry a live session token
+    // "{service}" in the reply stands for "https://" and the host the request reached, so that
+    // addresses of the service's own files name whatever port it listens on.
+    bool fill_service = false;
 };
 
 struct Alert {
