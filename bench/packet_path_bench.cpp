@@ -50,6 +50,7 @@ struct Settings {
     std::uint64_t stream_bytes = 128ull << 20;
     std::size_t rounds = 5000;
     std::size_t paced_rounds = 200;
+    std::string paths;  // when set: only the yardsticks whose name holds it, beside the whole path
 };
 
 const std::vector<std::pair<std::string, std::pair<bool, int>>> kPingScenarios{
@@ -361,6 +362,11 @@ int run(const Settings& settings) {
         fmt::print("socat was not found: the socat yardstick is skipped (install socat to measure it)\n");
     }
     paths.push_back({"whole path (LS+bridge)", true, e2e::PeerAddress, far_port});
+    if (!settings.paths.empty()) {
+        std::erase_if(paths, [&](const Path& path) {
+            return !path.relayed && path.name.find(settings.paths) == std::string::npos;
+        });
+    }
 
     std::vector<std::pair<std::string, Figures>> results;
     bool failed = false;
@@ -422,8 +428,12 @@ int main(int argc, char** argv) {
             settings.stream_bytes = 16ull << 20;
             settings.rounds = 1000;
             settings.paced_rounds = 50;
+        } else if (std::string(argv[i]) == "--paths" && i + 1 < argc) {
+            settings.paths = argv[++i];
+        } else if (std::string(argv[i]) == "--stream-mib" && i + 1 < argc) {
+            settings.stream_bytes = std::stoull(argv[++i]) << 20;
         } else {
-            fmt::print(stderr, "Usage: {} [--quick]\n", argv[0]);
+            fmt::print(stderr, "Usage: {} [--quick] [--paths NAME-PART] [--stream-mib N]\n", argv[0]);
             return EXIT_FAILURE;
         }
     }

@@ -1,6 +1,8 @@
 #include "platform/ndisapi/frame_checksums.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "platform/ndisapi/frame_fields.h"
 #include "platform/ndisapi/ndisapi_types.h"
@@ -53,14 +55,34 @@ bool recalculate_transport(INTERMEDIATE_BUFFER* buffer, std::uint8_t protocol, s
 }  // namespace
 
 std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length) {
+    // Native 32-bit words into a 64-bit accumulator, folded once at the end: the ones'-complement
+    // sum does not depend on the order of its words, and byte order only swaps the two halves.
+    std::uint64_t wide = 0;
     std::size_t i = 0;
-    for (; i + 1 < length; i += 2) {
-        sum = fold(sum + load_be16(data + i));
+    for (; i + 4 <= length; i += 4) {
+        std::uint32_t word;
+        std::memcpy(&word, data + i, sizeof(word));
+        wide += word;
+    }
+    if (i + 2 <= length) {
+        std::uint16_t word;
+        std::memcpy(&word, data + i, sizeof(word));
+        wide += word;
+        i += 2;
     }
     if (i < length) {
-        sum = fold(sum + (static_cast<std::uint32_t>(data[i]) << 8));
+        // The odd last byte is the high half of a big-endian word padded with zero.
+        wide +=
+            std::endian::native == std::endian::little ? data[i] : static_cast<std::uint32_t>(data[i]) << 8;
     }
-    return fold(sum);
+    while (wide >> 16) {
+        wide = (wide & 0xFFFF) + (wide >> 16);
+    }
+    auto folded = static_cast<std::uint16_t>(wide);
+    if constexpr (std::endian::native == std::endian::little) {
+        folded = static_cast<std::uint16_t>((folded >> 8) | (folded << 8));
+    }
+    return fold(sum + folded);
 }
 
 bool recalculate_ip_checksum(INTERMEDIATE_BUFFER* buffer) {

@@ -7,9 +7,11 @@
 #include <net/ethernet.h>
 #include <net/if.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
@@ -18,13 +20,19 @@
 
 #include "platform/ndisapi/frame_checksums.h"
 #include "platform/ndisapi/network_namespace.h"
+#include "platform/ndisapi/offload_frames.h"
 
 namespace ndisapi {
 
 namespace {
 
-// Room for anything an interface may hand over; larger frames than a buffer holds are dropped by the driver.
-constexpr std::size_t ReadSize = 65536;
+// Room for anything an interface may hand over, a whole offloaded TCP packet included; larger frames
+// than a buffer holds are dropped by the driver.
+constexpr std::size_t ReadSize = 65536 + 512;
+// Frames of split packets handed to the driver at once.
+constexpr std::size_t SegmentBatch = 64;
+// The largest packet that joined frames make: an IP packet's own limit.
+constexpr std::size_t MaxJoinedPacket = 65535;
 
 std::string system_error(const std::string& what) {
     return what + ": " + std::strerror(errno);
@@ -34,20 +42,6 @@ void close_fd(int& fd) {
     if (fd >= 0) {
         ::close(fd);
         fd = -1;
-    }
-}
-
-// Packet sockets see frames whose checksum the sending stack left to the
-// hardware; such a frame would be refused by the stack it is handed to.
-void complete_checksum(std::uint8_t* frame, std::size_t length) {
-    if (length > MaxFrameSize) {
-        return;
-    }
-    INTERMEDIATE_BUFFER buffer{};
-    buffer.length = static_cast<std::uint32_t>(length);
-    std::memcpy(buffer.frame, frame, length);
-    if (recalculate_tcp_checksum(&buffer) || recalculate_udp_checksum(&buffer)) {
-        std::memcpy(frame, buffer.frame, length);
     }
 }
 
@@ -77,6 +71,7 @@ std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& dr
         return nullptr;
     }
     adapter->read_buffers_.resize(ReadBatch * ReadSize);
+    adapter->segment_buffers_.resize(SegmentBatch * MaxFrameSize);
     adapter->driver_ = driver;
     adapter->handle_ = driver->add_adapter(info, adapter);
     adapter->reader_ = std::thread([raw = adapter.get()] { raw->read_loop(); });
@@ -99,11 +94,20 @@ bool TapAdapter::open_stack_side(const TapLinkOptions& options, AdapterInfo& inf
             }
             ifreq request{};
             std::strncpy(request.ifr_name, options.tap_name.c_str(), IFNAMSIZ - 1);
-            request.ifr_flags = IFF_TAP | IFF_NO_PI;
+            // The offload header lets the stack hand over whole TCP packets, which the reader splits
+            // into frames (one read instead of one per frame, and far less work for the sender).
+            request.ifr_flags = IFF_TAP | IFF_NO_PI | IFF_VNET_HDR;
             if (::ioctl(tap_fd_, TUNSETIFF, &request) != 0) {
                 failure = system_error("TUNSETIFF " + options.tap_name);
                 return;
             }
+            int header_size = sizeof(OffloadHeader);
+            if (::ioctl(tap_fd_, TUNSETVNETHDRSZ, &header_size) != 0) {
+                failure = system_error("TUNSETVNETHDRSZ " + options.tap_name);
+                return;
+            }
+            // Best effort: without it the stack sends frames with complete checksums, one at a time.
+            ::ioctl(tap_fd_, TUNSETOFFLOAD, TUN_F_CSUM | TUN_F_TSO4 | TUN_F_TSO6);
             const int probe = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
             ifreq hardware{};
             std::strncpy(hardware.ifr_name, options.tap_name.c_str(), IFNAMSIZ - 1);
@@ -152,11 +156,14 @@ bool TapAdapter::open_wire_side(const TapLinkOptions& options, std::string* erro
             packet_mreq promiscuous{};
             promiscuous.mr_ifindex = static_cast<int>(index);
             promiscuous.mr_type = PACKET_MR_PROMISC;
+            // Offload headers as on the TAP device: frames whose checksum the sending stack left to the
+            // hardware, and whole TCP packets, are told apart and finished or split on the way in;
+            // runs of one flow leave joined.
             const int on = 1;
-            if (::bind(packet_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            if (::setsockopt(packet_fd_, SOL_PACKET, PACKET_VNET_HDR, &on, sizeof(on)) != 0 ||
+                ::bind(packet_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
                 ::setsockopt(packet_fd_, SOL_PACKET, PACKET_ADD_MEMBERSHIP, &promiscuous,
-                             sizeof(promiscuous)) != 0 ||
-                ::setsockopt(packet_fd_, SOL_PACKET, PACKET_AUXDATA, &on, sizeof(on)) != 0) {
+                             sizeof(promiscuous)) != 0) {
                 failure = system_error("packet socket on " + options.wire_interface);
                 return;
             }
@@ -200,6 +207,7 @@ void TapAdapter::detach() {
 }
 
 void TapAdapter::read_loop() {
+    ::pthread_setname_np(::pthread_self(), "morvane-tapread");
     std::array<pollfd, 3> fds{pollfd{tap_fd_, POLLIN, 0}, pollfd{packet_fd_, POLLIN, 0},
                               pollfd{stop_fd_, POLLIN, 0}};
     while (true) {
@@ -224,21 +232,82 @@ void TapAdapter::read_loop() {
     }
 }
 
+// What one wake-up of the reader takes from one side, handed to the driver in order: frames as
+// they came, and the frames of whole TCP packets split where they stood.
+class TapAdapter::Handover {
+public:
+    Handover(TapAdapter& adapter, Driver& driver, bool from_stack)
+        : adapter_(adapter), driver_(driver), from_stack_(from_stack) {}
+    ~Handover() { flush(); }
+
+    // One packet as read, after its offload header; it stays in place until the next flush.
+    void take(std::span<std::uint8_t> data) {
+        if (data.size() <= sizeof(OffloadHeader)) {
+            return;
+        }
+        OffloadHeader header;
+        std::memcpy(&header, data.data(), sizeof(header));
+        const auto packet = data.subspan(sizeof(header));
+        if ((header.gso_type & ~OffloadEcn) == OffloadNone) {
+            if (header.flags & OffloadNeedsChecksum) {
+                complete_partial_checksum(packet, header.checksum_start, header.checksum_offset);
+            }
+            frames_[count_++] = packet;
+            return;
+        }
+        flush();
+        TcpSegmenter segmenter;
+        if (!segmenter.begin(packet, header, MaxFrameSize)) {
+            const std::span<const std::uint8_t> whole = packet;  // the driver counts it as dropped
+            hand(std::span(&whole, 1));
+            return;
+        }
+        std::array<std::span<const std::uint8_t>, SegmentBatch> segments;
+        for (std::size_t start = 0; start < segmenter.segments(); start += SegmentBatch) {
+            const std::size_t count = std::min(SegmentBatch, segmenter.segments() - start);
+            for (std::size_t i = 0; i < count; ++i) {
+                std::uint8_t* out = adapter_.segment_buffers_.data() + i * MaxFrameSize;
+                segments[i] = std::span<const std::uint8_t>(out, segmenter.write(start + i, out));
+            }
+            hand(std::span(segments.data(), count));
+        }
+    }
+
+    void flush() {
+        hand(std::span(frames_.data(), count_));
+        count_ = 0;
+    }
+
+private:
+    void hand(std::span<const std::span<const std::uint8_t>> frames) {
+        if (frames.empty()) {
+            return;
+        }
+        from_stack_ ? driver_.from_stack(adapter_.handle_, frames)
+                    : driver_.from_wire(adapter_.handle_, frames);
+    }
+
+    TapAdapter& adapter_;
+    Driver& driver_;
+    bool from_stack_;
+    std::array<std::span<const std::uint8_t>, ReadBatch> frames_;
+    std::size_t count_ = 0;
+};
+
 void TapAdapter::read_stack_frames() {
-    std::array<std::span<const std::uint8_t>, ReadBatch> frames;
-    std::size_t count = 0;
-    // A TAP device gives one frame per read; what is waiting is taken in one wake-up.
-    while (count < ReadBatch) {
-        std::uint8_t* buffer = read_buffers_.data() + count * ReadSize;
+    const auto driver = driver_.lock();
+    if (!driver) {
+        return;
+    }
+    Handover handover(*this, *driver, true);
+    // A TAP device gives one packet per read; what is waiting is taken in one wake-up.
+    for (std::size_t i = 0; i < ReadBatch; ++i) {
+        std::uint8_t* buffer = read_buffers_.data() + i * ReadSize;
         const ssize_t length = ::read(tap_fd_, buffer, ReadSize);
         if (length <= 0) {
             break;  // EAGAIN: nothing more waits
         }
-        frames[count++] = std::span<const std::uint8_t>(buffer, static_cast<std::size_t>(length));
-    }
-    const auto driver = driver_.lock();
-    if (count != 0 && driver) {
-        driver->from_stack(handle_, std::span(frames.data(), count));
+        handover.take(std::span(buffer, static_cast<std::size_t>(length)));
     }
 }
 
@@ -246,8 +315,6 @@ void TapAdapter::read_wire_frames() {
     std::array<mmsghdr, ReadBatch> messages{};
     std::array<iovec, ReadBatch> vectors{};
     std::array<sockaddr_ll, ReadBatch> sources{};
-    constexpr std::size_t ControlSize = CMSG_SPACE(sizeof(tpacket_auxdata));
-    alignas(cmsghdr) std::array<char, ReadBatch * ControlSize> control{};
     for (std::size_t i = 0; i < ReadBatch; ++i) {
         vectors[i] = {read_buffers_.data() + i * ReadSize, ReadSize};
         msghdr& message = messages[i].msg_hdr;
@@ -255,59 +322,57 @@ void TapAdapter::read_wire_frames() {
         message.msg_namelen = sizeof(sources[i]);
         message.msg_iov = &vectors[i];
         message.msg_iovlen = 1;
-        message.msg_control = control.data() + i * ControlSize;
-        message.msg_controllen = ControlSize;
     }
     const int received = ::recvmmsg(packet_fd_, messages.data(), ReadBatch, MSG_DONTWAIT, nullptr);
-    std::array<std::span<const std::uint8_t>, ReadBatch> frames;
-    std::size_t count = 0;
-    for (int i = 0; i < received; ++i) {
-        msghdr& message = messages[static_cast<std::size_t>(i)].msg_hdr;
-        const std::size_t length = messages[static_cast<std::size_t>(i)].msg_len;
-        auto* frame = static_cast<std::uint8_t*>(vectors[static_cast<std::size_t>(i)].iov_base);
-        // What this socket itself sent comes back marked outgoing.
-        if (length == 0 || sources[static_cast<std::size_t>(i)].sll_pkttype == PACKET_OUTGOING) {
-            continue;
-        }
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == SOL_PACKET && header->cmsg_type == PACKET_AUXDATA) {
-                tpacket_auxdata aux;
-                std::memcpy(&aux, CMSG_DATA(header), sizeof(aux));
-                if (aux.tp_status & TP_STATUS_CSUMNOTREADY) {
-                    complete_checksum(frame, length);
-                }
-            }
-        }
-        frames[count++] = std::span<const std::uint8_t>(frame, length);
-    }
     const auto driver = driver_.lock();
-    if (count != 0 && driver) {
-        driver->from_wire(handle_, std::span(frames.data(), count));
+    if (received <= 0 || !driver) {
+        return;
+    }
+    Handover handover(*this, *driver, false);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) {
+        // What this socket itself sent comes back marked outgoing.
+        if (sources[i].sll_pkttype != PACKET_OUTGOING) {
+            handover.take(std::span(static_cast<std::uint8_t*>(vectors[i].iov_base), messages[i].msg_len));
+        }
     }
 }
 
 void TapAdapter::transmit(std::span<const std::uint8_t> frame) {
-    std::shared_lock lock(fds_mutex_);
-    if (packet_fd_ >= 0) {
-        [[maybe_unused]] const auto sent = ::send(packet_fd_, frame.data(), frame.size(), 0);
-    }
+    transmit_batch(std::span(&frame, 1));
 }
 
 void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> frames) {
+    // Both the reader (frames the program does not see) and the program's thread hand frames over.
+    thread_local std::vector<std::uint8_t> joined(MaxJoinedPacket);
     std::shared_lock lock(fds_mutex_);
     if (packet_fd_ < 0) {
         return;
     }
+    // Up to a batch of messages per sendmmsg: single frames, or runs of one TCP flow joined into one
+    // offloaded packet (at most one per call, as it has the one buffer), which the interface splits
+    // again when it must.
     std::array<mmsghdr, ReadBatch> messages{};
-    std::array<iovec, ReadBatch> vectors{};
-    for (std::size_t start = 0; start < frames.size(); start += ReadBatch) {
-        const std::size_t count = std::min(ReadBatch, frames.size() - start);
-        for (std::size_t i = 0; i < count; ++i) {
-            const auto& frame = frames[start + i];
-            vectors[i] = {const_cast<std::uint8_t*>(frame.data()), frame.size()};
-            messages[i].msg_hdr = msghdr{};
-            messages[i].msg_hdr.msg_iov = &vectors[i];
-            messages[i].msg_hdr.msg_iovlen = 1;
+    std::array<std::array<iovec, 2>, ReadBatch> vectors{};
+    std::array<OffloadHeader, ReadBatch> headers{};
+    for (std::size_t next = 0; next < frames.size();) {
+        std::size_t count = 0;
+        bool joined_used = false;
+        while (count < ReadBatch && next < frames.size()) {
+            const std::size_t run = joined_used ? 1 : joinable_run(frames.subspan(next), MaxJoinedPacket);
+            headers[count] = OffloadHeader{};
+            std::span<const std::uint8_t> packet = frames[next];
+            if (run >= 2) {
+                packet = std::span(joined.data(),
+                                   join_segments(frames.subspan(next, run), joined.data(), headers[count]));
+                joined_used = true;
+            }
+            vectors[count] = {iovec{&headers[count], sizeof(OffloadHeader)},
+                              iovec{const_cast<std::uint8_t*>(packet.data()), packet.size()}};
+            messages[count].msg_hdr = msghdr{};
+            messages[count].msg_hdr.msg_iov = vectors[count].data();
+            messages[count].msg_hdr.msg_iovlen = 2;
+            ++count;
+            next += run;
         }
         // A frame the socket refuses is lost as on a wire; the rest still go.
         for (std::size_t sent = 0; sent < count;) {
@@ -321,8 +386,34 @@ void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> f
 void TapAdapter::indicate(std::span<const std::uint8_t> frame) {
     std::shared_lock lock(fds_mutex_);
     if (tap_fd_ >= 0) {
-        [[maybe_unused]] const auto written = ::write(tap_fd_, frame.data(), frame.size());
+        write_to_stack(OffloadHeader{}, frame);  // no offload: the stack checks the checksums itself
     }
+}
+
+void TapAdapter::indicate_batch(std::span<const std::span<const std::uint8_t>> frames) {
+    // Both the reader (frames the program does not see) and the program's thread hand frames over.
+    thread_local std::vector<std::uint8_t> joined(MaxJoinedPacket);
+    std::shared_lock lock(fds_mutex_);
+    if (tap_fd_ < 0) {
+        return;
+    }
+    for (std::size_t i = 0; i < frames.size();) {
+        const std::size_t run = joinable_run(frames.subspan(i), MaxJoinedPacket);
+        if (run < 2) {
+            write_to_stack(OffloadHeader{}, frames[i]);
+        } else {
+            OffloadHeader header;
+            const std::size_t length = join_segments(frames.subspan(i, run), joined.data(), header);
+            write_to_stack(header, std::span(joined.data(), length));
+        }
+        i += run;
+    }
+}
+
+void TapAdapter::write_to_stack(const OffloadHeader& header, std::span<const std::uint8_t> packet) {
+    std::array<iovec, 2> parts{iovec{const_cast<OffloadHeader*>(&header), sizeof(header)},
+                               iovec{const_cast<std::uint8_t*>(packet.data()), packet.size()}};
+    [[maybe_unused]] const auto written = ::writev(tap_fd_, parts.data(), parts.size());
 }
 
 }  // namespace ndisapi

@@ -9,6 +9,7 @@
 
 #include "platform/ndisapi/adapter_link.h"
 #include "platform/ndisapi/driver.h"
+#include "platform/ndisapi/offload_frames.h"
 
 namespace ndisapi {
 
@@ -39,8 +40,10 @@ public:
 
     void transmit(std::span<const std::uint8_t> frame) override;
     void indicate(std::span<const std::uint8_t> frame) override;
-    // One sendmmsg for up to a batch of frames on the wire side.
+    // One sendmmsg for up to a batch of frames on the wire side, runs of one TCP flow joined.
     void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;
+    // Runs of one TCP flow's frames go to the stack as one packet, as a card's receive coalescing does.
+    void indicate_batch(std::span<const std::span<const std::uint8_t>> frames) override;
 
     // Frames taken from one side per wake-up of the reader.
     static constexpr std::size_t ReadBatch = 16;
@@ -52,6 +55,9 @@ private:
     // Each reads what is waiting, up to a batch, into the reader's buffers and hands it over at once.
     void read_stack_frames();
     void read_wire_frames();
+    // One packet with its offload header to the stack; the caller holds fds_mutex_ and the device is open.
+    void write_to_stack(const OffloadHeader& header, std::span<const std::uint8_t> packet);
+    class Handover;
 
     std::weak_ptr<Driver> driver_;
     AdapterHandle handle_ = 0;
@@ -59,7 +65,8 @@ private:
     int packet_fd_ = -1;
     int stop_fd_ = -1;
     std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
-    std::vector<std::uint8_t> read_buffers_;  // ReadBatch frames' room, the reader's alone, made once
+    std::vector<std::uint8_t> read_buffers_;     // ReadBatch frames' room, the reader's alone, made once
+    std::vector<std::uint8_t> segment_buffers_;  // the frames of one split packet, the reader's alone
     std::thread reader_;
     std::atomic<bool> detached_{false};
 };

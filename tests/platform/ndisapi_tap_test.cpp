@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstring>
 #include <numeric>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -330,6 +331,63 @@ TEST_F(TapAdapterTest, BurstsCrossWholeAndInOrder) {
     EXPECT_EQ(burst(peer_side.fd, stack_side.fd, ipv4("10.77.0.2", EchoPort)), expected);
     EXPECT_EQ(burst(stack_side.fd, peer_side.fd, ipv4("10.77.0.1", 7100)), expected);
     EXPECT_EQ(driver->dropped_frames(), 0u);
+}
+
+// Sends `data` on one socket while the other reads it all; gives what arrived (empty after 20 s).
+std::vector<char> transfer(int sender, int receiver, const std::vector<char>& data) {
+    std::vector<char> received;
+    std::thread reader([&] {
+        char chunk[65536];
+        while (received.size() < data.size() && readable(receiver, 20000)) {
+            const ssize_t n = ::recv(receiver, chunk, sizeof(chunk), 0);
+            if (n <= 0) {
+                break;
+            }
+            received.insert(received.end(), chunk, chunk + n);
+        }
+    });
+    for (std::size_t sent = 0; sent < data.size();) {
+        const ssize_t n = ::send(sender, data.data() + sent, data.size() - sent, 0);
+        if (n <= 0) {
+            break;
+        }
+        sent += static_cast<std::size_t>(n);
+    }
+    reader.join();
+    return received;
+}
+
+// Bulk TCP both ways: the stacks hand over whole packets, which reach the program as frames and
+// the other stack joined again; every byte arrives, in order, and no frame is too large to carry.
+TEST_F(TapAdapterTest, BulkTcpCrossesBothWaysWhole) {
+    ndisapi::FilterTableBuffer table(1);
+    table->row_count = 1;
+    table->rows[0] = divert_ipv4(6);
+    ASSERT_TRUE(api.SetPacketFilterTable(table.get()));
+    ASSERT_TRUE(
+        api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound | ndisapi::ModeTunnelInbound));
+    Forwarder forwarder(api, adapter->handle());
+    Socket listener;
+    Socket connector;
+    ASSERT_TRUE(make_socket(sandbox->peer_path(), SOCK_STREAM, "10.77.0.1", 7300, listener));
+    ASSERT_TRUE(make_socket(sandbox->stack_path(), SOCK_STREAM, "10.77.0.2", 0, connector));
+    const sockaddr_in service = ipv4("10.77.0.1", 7300);
+    ASSERT_EQ(::connect(connector.fd, reinterpret_cast<const sockaddr*>(&service), sizeof(service)), 0);
+    ASSERT_TRUE(readable(listener.fd, 5000));
+    Socket accepted;
+    accepted.fd = ::accept(listener.fd, nullptr, nullptr);
+    ASSERT_GE(accepted.fd, 0);
+
+    std::vector<char> data(8 << 20);
+    std::mt19937 random(11);
+    for (auto& byte : data) {
+        byte = static_cast<char>(random());
+    }
+    EXPECT_TRUE(transfer(connector.fd, accepted.fd, data) == data) << "stack to wire";
+    EXPECT_TRUE(transfer(accepted.fd, connector.fd, data) == data) << "wire to stack";
+    EXPECT_EQ(driver->dropped_frames(), 0u);
+    EXPECT_GE(forwarder.outbound, static_cast<int>(data.size() / 1500));
+    EXPECT_GE(forwarder.inbound, static_cast<int>(data.size() / 1500));
 }
 
 }  // namespace
