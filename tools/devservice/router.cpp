@@ -138,7 +138,12 @@ DevResponse Router::initial_data(const DevRequest& request) {
     if (!document) {
         return error_reply(400, "The start-time data request is not a JSON object");
     }
-    return {200, bj::serialize(*document)};
+    // Application icons are the service's own files, on whatever port it listens.
+    const auto origin = service_origin(request);
+    if (!origin) {
+        return error_reply(400, "The Host header does not name a host and port");
+    }
+    return {200, replace_all(bj::serialize(*document), "{service}", *origin)};
 }
 
 DevResponse Router::alerts(const DevRequest& request) {

@@ -53,6 +53,7 @@ Item {
 
                     AppIcon {
                         id: imgGameLastSession
+                        objectName: "lastSessionAppIcon"
                         Layout.preferredWidth: 40
                         Layout.preferredHeight: 40
                         Layout.alignment: Qt.AlignVCenter

@@ -8,14 +8,17 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "controllers/app_controller.h"
+#include "controllers/profile_controller.h"
 #include "controllers/sys_mon_controller.h"
 #include "core/settings/disk_storage.h"
 #include "performance/host_readings.h"
+#include "platform/win/shell_execute.h"
 #include "relay/login_controller.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
@@ -55,6 +58,7 @@ class HomeWindowTest : public QObject {
     std::unique_ptr<MorvaneApp> app_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
+    std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
     int shot_ = 0;
 
     template <typename T>
@@ -72,8 +76,21 @@ class HomeWindowTest : public QObject {
                                           Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
         QTRY_COMPARE(currentPage(), name);
     }
+    QString serviceOrigin() const { return QStringLiteral("https://127.0.0.1:%1").arg(local_->service().port()); }
+    bool browserOpened(const QString& address) const {
+        const auto requests = browser_->requests();
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const ShellRequest& request) { return request.file == address; });
+    }
+    bool analyticsHolds(const QString& part) const {
+        const auto bodies = local_->service().recorder().sink_bodies("analytics");
+        return std::any_of(bodies.begin(), bodies.end(),
+                           [&](const std::string& body) { return QString::fromStdString(body).contains(part); });
+    }
     // A picture of the window as it stands, for a person to look at.
     void shoot(const char* step) {
+        // The service's alert and the sign-on notice are toasts over the page; the picture is of the page.
+        QMetaObject::invokeMethod(window_, "closeToasts");
         QTest::qWait(300);
         QDir().mkpath(QStringLiteral("artefacts"));
         window_->grabWindow().save(
@@ -91,7 +108,11 @@ private slots:
         QVERIFY((*settings_)->state.last_session_data.write(QStringLiteral(
             R"({"appId":1,"connectionId":"window-conn-1","duration":"01:02:05","minPing":18,)"
             R"("maxPing":40,"avgPing":24,"avgJitter":2,"pktLossPerc":0})")));
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
+        // The portal's single sign-on is the local service's too; web pages go to the recorder.
+        auto commandLine = localServiceCommandLine(*local_);
+        commandLine.portalapi = "127.0.0.1:" + std::to_string(local_->service().port());
+        setShellLauncher(browser_);
+        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, commandLine);
         initAndWaitForStart(*app_, settings_->storage());
 
         installInterfaceFonts();
@@ -125,6 +146,7 @@ private slots:
         app_.reset();
         settings_.reset();
         local_.reset();
+        setShellLauncher(nullptr);
         useFrameFilterKit(false);
         Log::resetForTesting();
         resetCommandLineForTesting();
@@ -136,6 +158,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("1M+")), 30000);
         QVERIFY(findShownText(page(), QStringLiteral("2K+")));
         QVERIFY(findShownText(page(), QStringLiteral("12")));
+        // The post's picture comes from the service the client talks to.
+        QQuickItem* picture = findNamed(page(), QStringLiteral("newsImage"));
+        QVERIFY(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1 /* Image.Ready */, 30000);
+        QCOMPARE(picture->property("source").toUrl().toString(),
+                 serviceOrigin() + QStringLiteral("/banners/news-local-service.png"));
         shoot("home");
     }
 
@@ -167,6 +195,12 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(name && name->property("text").toString() == QStringLiteral("Counter-Strike 2"),
                                  10000);
         QVERIFY(findShownText(page(), QStringLiteral("01:02:05")));
+        // The game's icon from the service replaces the default picture.
+        QQuickItem* icon = findNamed(page(), QStringLiteral("lastSessionAppIcon"));
+        QVERIFY(icon);
+        QTRY_VERIFY_WITH_TIMEOUT(icon->property("source").toString().startsWith(QStringLiteral("image://appicon/")) &&
+                                     icon->property("status").toInt() == 1 /* Image.Ready */,
+                                 30000);
         click(findNamed(page(), QStringLiteral("openPopOverCSATButtonMouseArea")));
         QQuickItem* great = nullptr;
         QTRY_VERIFY((great = findNamed(root(), QStringLiteral("rateEmojiButton2"))) && great->isVisible());
@@ -210,6 +244,63 @@ private slots:
         QCOMPARE(action.value(QStringLiteral("type")).toString(), QStringLiteral("open_url"));
         QCOMPARE(action.value(QStringLiteral("url")).toString(), QStringLiteral("https://morvane.test/local"));
         QCOMPARE(action.value(QStringLiteral("event")).toString(), QStringLiteral("banner_home_click"));
+
+        // The service's banner for Brazil is not for this German account; the other three keep
+        // their slides, so every picture came from the service the client talks to.
+        QVERIFY(controller->remoteBannersJson().contains(QStringLiteral("brazil-servers")));
+        QVERIFY(!shown().isEmpty());
+        QVariant all = carousel->property("bannersData");
+        if (all.metaType() == QMetaType::fromType<QJSValue>())
+            all = all.value<QJSValue>().toVariant();
+        QVERIFY(!all.toMap().contains(QStringLiteral("brazil-servers")));
+        auto* swipe = qvariant_cast<QObject*>(carousel->property("swipeView"));
+        QVERIFY(swipe);
+        QQuickItem* picture = findNamed(carousel, QStringLiteral("bannerImage"));
+        QVERIFY(picture);
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1 /* Image.Ready */, 30000);
+        QVERIFY(picture->property("source").toUrl().toString().startsWith(serviceOrigin() + "/banners/"));
+        QCOMPARE(swipe->property("count").toInt(), 3);
+    }
+
+    // The welcome banner's button opens its web address in the browser and its event reaches
+    // the service's analytics.
+    void bannerButtonOpensItsAddress() {
+        QQuickItem* carousel = findNamed(page(), QStringLiteral("bannerCarousel"));
+        QVERIFY(carousel);
+        auto* timer = qvariant_cast<QObject*>(carousel->property("autoSwipeTimer"));
+        auto* swipe = qvariant_cast<QObject*>(carousel->property("swipeView"));
+        QVERIFY(timer && swipe);
+        QVERIFY(QMetaObject::invokeMethod(timer, "stop"));
+        swipe->setProperty("currentIndex", 0);
+        QQuickItem* label = findNamed(carousel, QStringLiteral("bannerButtonText"));
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Learn more"));
+        shoot("banner");
+        click(findNamed(carousel, QStringLiteral("bannerButton")));
+        QTRY_VERIFY(browserOpened(QStringLiteral("https://morvane.test/local")));
+        // Analytics sends its batch some seconds after the first event.
+        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds(QStringLiteral("banner_home_click")), 30000);
+        QVERIFY(analyticsHolds(QStringLiteral("\"campaign\":\"local_service\"")));
+    }
+
+    // The help page's knowledge base asks the portal for a signed-in address with the session's
+    // token and opens the address it answers.
+    void faqTileSignsIn() {
+        navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
+        shoot("help");
+        click(findNamed(page(), QStringLiteral("helpTileFAQ")));
+        const QString expected = serviceOrigin() +
+                                 QStringLiteral("/knowledgebase?utm_source=Software_V5&utm_medium=General"
+                                                "&utm_campaign=stay_in_blog_post");
+        QTRY_VERIFY_WITH_TIMEOUT(browserOpened(expected), 15000);
+        const auto requests = local_->service().recorder().requests();
+        const auto signOn = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.method == "POST" && request.target.rfind("/auth/sso?path=knowledgebase%3F", 0) == 0;
+        });
+        QVERIFY(signOn != requests.end());
+        const auto authorization = signOn->headers.find("authorization");
+        QVERIFY(authorization != signOn->headers.end());
+        QCOMPARE(QString::fromStdString(authorization->second),
+                 QStringLiteral("Bearer ") + singleton<ProfileController>("ProfileController")->authToken());
     }
 };
 
