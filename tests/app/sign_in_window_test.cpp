@@ -1,21 +1,26 @@
 // Signing in through the real client's window: the local service in this process, the form
-// filled and pressed with the mouse and keyboard as a user would, on a virtual X server.
+// filled and pressed with the mouse and keyboard as a user would, on a virtual X server. The
+// browser is a recorder: the test opens what the client sent it to, as the user's browser would.
+// The steps run in their order and share one service, whose accounts remember them.
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
+#include <QUrlQuery>
 #include <memory>
 
-#include "app/app_models_host.h"
-#include "app/controllers_wiring.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
-#include "app/qml_engine_setup.h"
+#include "core/settings/disk_storage.h"
 #include "controllers/app_controller.h"
-#include "models/connections_model.h"
+#include "platform/win/shell_execute.h"
 #include "relay/login_controller.h"
+#include "relay/sign_in_config.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
@@ -25,6 +30,7 @@
 
 using client_window::findNamed;
 using client_window::findShown;
+using client_window::findShownText;
 
 namespace {
 
@@ -40,6 +46,23 @@ QQuickItem* findShownContaining(QQuickItem* item, const QString& text) {
     return nullptr;
 }
 
+// A loopback port nobody listens on right now.
+quint16 freePort() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// What a browser got for one address, redirects not followed.
+struct Fetched {
+    int status = 0;
+    QByteArray body;
+    QUrl location;
+};
+
+const char* const temporaryEmail = "temp@morvane.test";
+const char* const temporaryPassword = "Temp0rary!";
+
 }  // namespace
 
 class SignInWindowTest : public QObject {
@@ -50,6 +73,7 @@ class SignInWindowTest : public QObject {
     std::vector<std::string> lines_;
     std::unique_ptr<testing_support::LibraryWithLocalService> local_;
     std::unique_ptr<testing_support::TempSettings> settings_;
+    std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
     std::unique_ptr<MorvaneApp> app_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
@@ -60,9 +84,10 @@ class SignInWindowTest : public QObject {
         return client_window::singleton<T>(*engine_, name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
     QString currentPage() const { return client_window::currentPage(window_); }
     QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
+    QQuickItem* named(const char* name) const { return findNamed(root(), QString::fromLatin1(name)); }
+    const devservice::ServiceData& data() { return local_->service().data(); }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     // Typed key by key into whatever has the focus, as a keyboard does.
@@ -90,28 +115,103 @@ class SignInWindowTest : public QObject {
             QStringLiteral("artefacts/signin-window-%1-%2.png").arg(++shot_, 2, 10, QLatin1Char('0')).arg(step);
         window_->grabWindow().save(name);
     }
+
+    // The client as a start of the program makes it: the application's init, the window loaded
+    // before the queued start, whose signal the window waits for.
+    void startClient() {
+        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
+        // The fonts belong to the application object: each new one takes them again.
+        installInterfaceFonts();
+        QSignalSpy started(app_.get(), &MorvaneApp::started);
+        app_->init(&settings_->storage());
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        QString failure;
+        window_ = client_window::open(*app_, *engine_, failure);
+        QVERIFY2(window_, qPrintable(failure));
+        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 60000);
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    // The window and the application go, as a quit leaves them; the store is closed with them.
+    void stopClient() {
+        engine_.reset();
+        window_ = nullptr;
+        // What the window handed over for deletion goes before the application object does.
+        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (app_) dismissAllDialogs(*ErrorInterface::instance());
+        app_.reset();
+        settings_->reopen();
+    }
+
+    int signInRequests() {
+        int count = 0;
+        for (const auto& request : local_->service().recorder().requests()) {
+            count += request.target == "/v1/auth/login" ? 1 : 0;
+        }
+        return count;
+    }
     void signInWithForm(const QString& email, const QString& password) {
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldEmail") != nullptr, 30000);
         typeInto("textFieldEmail", email);
         typeInto("textFieldPassword", password);
         click(shown("buttonLogin"));
     }
+    // A sign-in that the service refuses: the form comes back with the message.
+    void failedSignIn(const QString& email, const QString& password, const QString& message) {
+        const int before = signInRequests();
+        signInWithForm(email, password);
+        QTRY_VERIFY_WITH_TIMEOUT(signInRequests() > before, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr && shown("textFieldEmail") != nullptr, 60000);
+        QVERIFY2(findShownContaining(root(), message) != nullptr,
+                 qPrintable(shown("errorCombinedText")->property("text").toString()));
+    }
     void waitForMainWindow() {
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
         // The tour's welcome may open over the home page; a returning user explores alone.
-        if (QQuickItem* tour = findNamed(root(), QStringLiteral("guidedTourModalLoader"))) {
+        if (QQuickItem* tour = named("guidedTourModalLoader")) {
             tour->setProperty("active", false);
         }
         // The proxy starts under a cover that takes every click; the user waits for it too.
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(findShownContaining(root(), QStringLiteral("Starting Proxy")) == nullptr, 45000);
+        // The cover comes and goes on signals of its own, a little after the proxy runs: the
+        // window has settled once it stayed away for a second.
+        int clearPolls = 0;
+        QTRY_VERIFY_WITH_TIMEOUT((clearPolls = coverShown() ? 0 : clearPolls + 1) >= 20, 45000);
         QTRY_VERIFY(shown("sidebar_home") != nullptr);
         QTRY_VERIFY(shown("navbarSearch") != nullptr);
+    }
+    bool coverShown() const {
+        return window_->property("updateCoverActive").toBool() || window_->property("blur").toBool() ||
+               findShownContaining(root(), QStringLiteral("Starting Proxy")) != nullptr;
     }
     void logout() {
         QVERIFY(QMetaObject::invokeMethod(singleton<LoginController>("LoginController"), "logout", Q_ARG(bool, true)));
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldEmail") != nullptr, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->proxyRunning(), 30000);
     }
+
+    // The browser's side: one GET, its redirect left to the caller.
+    void fetch(const QUrl& url, Fetched& fetched) {
+        QNetworkAccessManager browser;
+        QNetworkRequest request(url);
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        std::unique_ptr<QNetworkReply> reply(browser.get(request));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 30000);
+        fetched.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        fetched.body = reply->readAll();
+        fetched.location = QUrl::fromEncoded(reply->rawHeader("Location"));
+        QVERIFY2(fetched.status != 0, qPrintable(url.toString() + QStringLiteral(": ") + reply->errorString()));
+    }
+    // The last address the client handed the browser that starts with `prefix`.
+    QUrl opened(const QString& prefix) const {
+        const auto requests = browser_->requests();
+        for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
+            if (it->file.startsWith(prefix)) return QUrl(it->file);
+        }
+        return {};
+    }
+    QQuickItem* recaptchaWait() const { return findShownText(root(), QStringLiteral("Waiting for reCAPTCHA...")); }
+    QQuickItem* ssoWait() const { return findShownText(root(), QStringLiteral("Connecting your Google account...")); }
 
 private slots:
     void initTestCase() {
@@ -119,75 +219,173 @@ private slots:
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
         useFrameFilterKit(true);
+        setShellLauncher(browser_);
+        // The providers' stand-ins are the local service's, on the port this run took.
+        SignInConfig config;
+        const QString service = QStringLiteral("https://127.0.0.1:%1").arg(local_->service().port());
+        for (auto* provider : {&config.google, &config.discord}) {
+            const QString name = provider == &config.google ? QStringLiteral("google") : QStringLiteral("discord");
+            provider->authorizationUrl = service + QStringLiteral("/oauth2/%1/authorize").arg(name);
+            provider->accessTokenUrl = service + QStringLiteral("/oauth2/%1/token").arg(name);
+        }
+        config.portalUrl = config.portalUrlStaging = service;
+        config.ssoReplyPort = freePort();
+        setSignInConfig(config);
         settings_ = std::make_unique<testing_support::TempSettings>();
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
-        initAndWaitForStart(*app_, settings_->storage());
-
-        installInterfaceFonts();
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        prepareQmlEngine(*engine_);
-        wireControllers(*app_, *engine_);
-        engine_->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(*app_));
-        QString failure;
-        const auto created = connect(engine_.get(), &QQmlApplicationEngine::objectCreated, this,
-                                     [&](QObject* object, const QUrl& url) { failure = onRootObjectCreated(object, url, *app_); });
-        engine_->load(qmlRootUrl);
-        disconnect(created);
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QVERIFY(!engine_->rootObjects().isEmpty());
-        window_ = engine_->rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
-        QVERIFY(window_);
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
         // A returning user: the first-run survey is behind them.
-        singleton<AppController>("AppController")->setGeneralOnboardingState(2);
-        // The application started before the window was there: tell the window as the start does,
-        // the update check over and no saved credentials to sign in with.
-        auto* login = singleton<LoginController>("LoginController");
-        emit login->checkUpdates(true);
-        emit login->appStarted();
+        QVERIFY(settings_->storage().state.general_onboarding_state.write(2));
+        startClient();
     }
     void init() { QVERIFY(app_ && window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanup() {
+        if (QTest::currentTestFailed() && window_) shoot("failed");
+        printLogLinesOnFailure(lines_);
+    }
     void cleanupTestCase() {
         engine_.reset();
         if (app_) dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_.reset();
         local_.reset();
+        setSignInConfig(SignInConfig());
+        setShellLauncher(nullptr);
         useFrameFilterKit(false);
         Log::resetForTesting();
         resetCommandLineForTesting();
     }
 
-    // A wrong password: the form comes back with the service's refusal.
-    void wrongPasswordShowsTheFailure() {
-        const auto& data = local_->service().data();
-        signInWithForm(QString::fromStdString(data.demo_email), QStringLiteral("not-the-password"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr, 60000);
+    // A wrong password: the form comes back with the failure's message.
+    void wrongPasswordShowsLoginFailed() {
+        failedSignIn(QString::fromStdString(data().demo_email), QStringLiteral("not-the-password"),
+                     QStringLiteral("Login failed."));
         shoot("wrong-password");
-        QEXPECT_FAIL("", "the local service's refusal of a password reaches the form as an unknown reason", Continue);
-        QVERIFY2(findShownContaining(root(), QStringLiteral("Login failed.")) != nullptr,
-                 qPrintable(shown("errorCombinedText")->property("text").toString()));
-        QVERIFY(shown("textFieldEmail"));
+        QVERIFY(findShownContaining(root(), QStringLiteral("Email or password does not match.")));
     }
 
     // The demo account: the progress panel, the loading page, then the main window with its
     // sidebar and navigation bar; logging out brings the form back.
     void demoAccountReachesTheMainWindow() {
-        const auto& data = local_->service().data();
-        signInWithForm(QString::fromStdString(data.demo_email), QString::fromStdString(data.demo_password));
+        signInWithForm(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password));
         QTRY_VERIFY_WITH_TIMEOUT(shown("loadingProgress") != nullptr || currentPage() == QStringLiteral("HomePage"),
                                  30000);
         waitForMainWindow();
         shoot("main-window");
 
         logout();
+        QCOMPARE(currentPage(), QStringLiteral("Login"));
+        QVERIFY(!shown("errorCombinedText"));
         shoot("logged-out");
     }
 
-    // The account with a temporary password sets a new one, which the service takes, and gets in.
-    void temporaryPasswordIsReplacedFirst() {
-        signInWithForm(QStringLiteral("temp@morvane.test"), QStringLiteral("Temp0rary!"));
+    // "Keep me logged in": the client started again signs in by itself and never shows the form.
+    void keptSignInSkipsTheFormAfterARestart() {
+        QQuickItem* keep = nullptr;
+        QTRY_VERIFY((keep = shown("rememberCredentials")) != nullptr);
+        QVERIFY(keep->property("checked").toBool());
+        signInWithForm(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password));
+        waitForMainWindow();
+
+        stopClient();
+        startClient();
+        QVERIFY(!QTest::currentTestFailed());
+        bool formSeen = false;
+        for (QDeadlineTimer limit(90000); !limit.hasExpired() && currentPage() != QStringLiteral("HomePage");) {
+            formSeen = formSeen || shown("textFieldEmail") != nullptr;
+            QTest::qWait(20);
+        }
+        QVERIFY(!formSeen);
+        waitForMainWindow();
+        shoot("signed-in-after-restart");
+        logout();
+    }
+
+    // Five wrong passwords; the next attempt needs a reCAPTCHA, whose dialog waits over the
+    // dimmed window while the page the client opened in the browser is solved.
+    void fiveWrongPasswordsAskForARecaptcha() {
+        const QString email = QString::fromStdString(data().demo_email);
+        for (int attempt = 1; attempt <= data().sign_in.failed_attempts_before_recaptcha; ++attempt) {
+            failedSignIn(email, QStringLiteral("wrong-%1").arg(attempt), QStringLiteral("Login failed."));
+        }
+        const auto before = browser_->requests().size();
+        signInWithForm(email, QString::fromStdString(data().demo_password));
+        QTRY_VERIFY_WITH_TIMEOUT(recaptchaWait() != nullptr, 60000);
+        QTRY_VERIFY(window_->property("overlay").toBool());
+        QTRY_VERIFY(findShownContaining(root(), QStringLiteral("Security check required.")));
+        shoot("recaptcha-wait");
+
+        QTRY_VERIFY(browser_->requests().size() > before);
+        const QUrl page(browser_->requests().back().file);
+        QCOMPARE(page.path(), QStringLiteral("/recaptcha.html"));
+        Fetched served;
+        fetch(page, served);
+        QCOMPARE(served.status, 200);
+        QVERIFY(served.body.contains("/callback"));
+        QUrl solved(page);
+        solved.setPath(QStringLiteral("/callback"));
+        solved.setQuery(QStringLiteral("token=") + QString::fromStdString(*data().sign_in.valid_recaptcha_tokens.begin()));
+        Fetched answered;
+        fetch(solved, answered);
+        QCOMPARE(answered.status, 200);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!recaptchaWait(), 30000);
+        QTRY_VERIFY(!named("modalRecaptcha")->property("active").toBool());
+        waitForMainWindow();
+        shoot("signed-in-after-recaptcha");
+        logout();
+    }
+
+    // Google, then Cancel in the wait: the dialog closes and the reply port is free again.
+    void googleCancelFreesTheReplyPort() {
+        click(shown("googleLogin"));
+        QTRY_VERIFY(ssoWait() != nullptr);
+        QTRY_VERIFY(window_->property("overlay").toBool());
+        shoot("google-wait");
+        QVERIFY(opened(signInConfig().google.authorizationUrl).isValid());
+
+        click(shown("waitCancel"));
+        QTRY_VERIFY(!ssoWait());
+        QTRY_VERIFY(!window_->property("overlay").toBool());
+        QTcpServer replyPort;
+        QTRY_VERIFY(replyPort.isListening() || replyPort.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+        replyPort.close();
+        QVERIFY(shown("textFieldEmail"));
+    }
+
+    // Google: the consent page of the provider's stand-in sends the browser back to the client,
+    // which buys the access token over TLS and signs in with it.
+    void googleSignsInThroughTheProvider() {
+        const auto before = browser_->requests().size();
+        click(shown("googleLogin"));
+        QTRY_VERIFY(ssoWait() != nullptr);
+        QTRY_VERIFY(browser_->requests().size() > before);
+        const QUrl consent = opened(signInConfig().google.authorizationUrl);
+        QVERIFY(consent.isValid());
+        const QString state = QUrlQuery(consent).queryItemValue(QStringLiteral("state"));
+        QVERIFY(!state.isEmpty());
+
+        Fetched agreed;
+        fetch(consent, agreed);
+        QCOMPARE(agreed.status, 302);
+        QCOMPARE(agreed.location.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(agreed.location.port(), int(signInConfig().ssoReplyPort));
+        QCOMPARE(agreed.location.path(), QStringLiteral("/callback"));
+        QCOMPARE(QUrlQuery(agreed.location).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded), state);
+        Fetched back;
+        fetch(agreed.location, back);
+        QCOMPARE(back.status, 200);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait(), 60000);
+        waitForMainWindow();
+        QCOMPARE(app_->account()->email, QStringLiteral("google.player@morvane.test"));
+        shoot("signed-in-with-google");
+        logout();
+    }
+
+    // The account with a temporary password sets a new one first; a service that answers the
+    // change with 200 has taken it too.
+    void passwordChangeAnsweredWithOkGetsIn() {
+        local_->service().recorder().script("POST", "/auth/change-password", {devservice::DevResponse{200, "{}"}});
+        signInWithForm(QString::fromLatin1(temporaryEmail), QString::fromLatin1(temporaryPassword));
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldNewPassword") != nullptr, 60000);
         shoot("password-change");
         typeInto("textFieldNewPassword", QStringLiteral("N3w!Passw0rd"));
@@ -195,6 +393,39 @@ private slots:
         click(shown("buttonChangePassword"));
         waitForMainWindow();
         logout();
+    }
+
+    // A refused change shows its error and keeps the fields; pressing again sets the password
+    // (201), the service then takes only the new one.
+    void failedPasswordChangeMayBeRetried() {
+        local_->service().recorder().script("POST", "/auth/change-password",
+                                            {devservice::DevResponse{500, R"({"error":"try later"})"}});
+        signInWithForm(QString::fromLatin1(temporaryEmail), QString::fromLatin1(temporaryPassword));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldNewPassword") != nullptr, 60000);
+        typeInto("textFieldNewPassword", QStringLiteral("An0ther!Pass"));
+        typeInto("textFieldConfirmNewPassword", QStringLiteral("An0ther!Pass"));
+        click(shown("buttonChangePassword"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown("pwdChangeError") != nullptr, 60000);
+        QCOMPARE(shown("textFieldNewPassword")->property("text").toString(), QStringLiteral("An0ther!Pass"));
+        shoot("password-change-failed");
+
+        click(shown("buttonChangePassword"));
+        waitForMainWindow();
+        logout();
+        failedSignIn(QString::fromLatin1(temporaryEmail), QString::fromLatin1(temporaryPassword),
+                     QStringLiteral("Login failed."));
+        signInWithForm(QString::fromLatin1(temporaryEmail), QStringLiteral("An0ther!Pass"));
+        waitForMainWindow();
+        logout();
+    }
+
+    // Every request of the steps above was one the service knows.
+    void serviceSawNothingUnexpected() {
+        QStringList unexpected;
+        for (const auto& request : local_->service().recorder().unexpected()) {
+            unexpected << QString::fromStdString(request.method + ' ' + request.target);
+        }
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));
     }
 };
 

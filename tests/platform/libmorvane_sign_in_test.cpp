@@ -134,11 +134,11 @@ TEST_P(RefusedSignIn, EndsWithTheServiceIdentifierAndNoData) {
 INSTANTIATE_TEST_SUITE_P(
     Reasons, RefusedSignIn,
     ::testing::Values(
-        Refused{"player@morvane.test", login::Password{"wrong"}, "", ids::invalid_credentials},
-        Refused{"nobody@morvane.test", login::Password{kPassword}, "", ids::invalid_credentials},
-        Refused{"gamer@morvane.test", login::Password{kPassword}, "", ids::invalid_credentials},
+        Refused{"player@morvane.test", login::Password{"wrong"}, "", ids::wrong_credentials},
+        Refused{"nobody@morvane.test", login::Password{kPassword}, "", ids::wrong_credentials},
+        Refused{"gamer@morvane.test", login::Password{kPassword}, "", ids::wrong_credentials},
         Refused{"player@morvane.test", login::EncryptedPassword{"bm90IGVuY3J5cHRlZA=="}, "",
-                ids::invalid_credentials},
+                ids::wrong_credentials},
         Refused{"unapproved@morvane.test", login::Password{kPassword}, "", ids::email_not_approved},
         Refused{"unconfirmed@morvane.test", login::Password{kPassword}, "", ids::email_confirmation_required},
         Refused{"moved@morvane.test", login::Password{kPassword}, "", ids::auth_server_changed},
@@ -200,7 +200,7 @@ TEST_F(SignIn, RepeatedFailuresDemandARecaptchaUntilOneIsSolved) {
     const int allowed = local.service().data().sign_in.failed_attempts_before_recaptcha;
     for (int i = 0; i < allowed; ++i) {
         EXPECT_STREQ(signIn("player@morvane.test", login::Password{"guess"}).message(),
-                     ids::invalid_credentials);
+                     ids::wrong_credentials);
     }
     EXPECT_STREQ(signIn("player@morvane.test", login::Password{kPassword}).message(),
                  ids::recaptcha_required);
@@ -225,7 +225,7 @@ TEST_F(SignIn, FailedStartMayBeRetriedOnTheSameLibraryButASuccessfulOneNot) {
     const auto wrong = client.start(events.install(
         testing_support::signInOptions("player@morvane.test", login::Password{"mistyped"})));
     ASSERT_TRUE(wrong.failed());
-    EXPECT_STREQ(wrong.message(), ids::invalid_credentials);
+    EXPECT_STREQ(wrong.message(), ids::wrong_credentials);
 
     testing_support::StartEvents retry;
     const auto right = client.start(retry.install(

@@ -8,6 +8,7 @@
 #include "relay/client_base.h"
 #include "tests/relay/login_fixture.h"
 #include "tests/relay/login_test_access.h"
+#include "tools/devservice/error_ids.h"
 
 namespace {
 
@@ -62,12 +63,12 @@ TEST_F(PasswordSignIn, ReachesLoginSuccessfulWithTheStartTimeData) {
     EXPECT_TRUE(log->contains("Post start completion to the GUI thread..."));
 }
 
-TEST_F(PasswordSignIn, WrongPasswordFailsWithTheServiceTextAndAllowsTheNextSignIn) {
+TEST_F(PasswordSignIn, WrongPasswordFailsAsAnUnknownAccountAndAllowsTheNextSignIn) {
     QSignalSpy failed(controller.get(), &LoginController::loginFailed);
     EXPECT_FALSE(signIn([&] { return controller->startLogin(demoEmail, "not-the-password", true); }));
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.first().at(0).value<Reason>(), Reason::Other);
-    EXPECT_EQ(failed.first().at(1).toString(), QStringLiteral("Invalid e-mail or password."));
+    EXPECT_EQ(failed.first().at(0).value<Reason>(), Reason::TokenNotFound);
+    EXPECT_EQ(failed.first().at(1).toString(), QString::fromLatin1(devservice::error_id::wrong_credentials));
     EXPECT_FALSE(controller->isLoginInProgress());
     EXPECT_TRUE(host.storage()->user.email.read().toString().isEmpty());
 

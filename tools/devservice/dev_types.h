@@ -4,7 +4,10 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The plain request and reply that the service's handlers work with.
 namespace devservice {
@@ -28,7 +31,13 @@ struct DevResponse {
     std::string content_type = "application/json";
     std::chrono::milliseconds delay{0};
     bool chunked = false;  // sent without a length, in chunked transfer encoding
+    std::vector<std::pair<std::string, std::string>> headers{};  // further headers, e.g. a redirect's Location
 };
+
+// %XX sequences decoded; nothing when one is broken.
+std::optional<std::string> percent_decoded(const std::string& text);
+// Every byte but the unreserved ones (letters, digits, "-._~") as %XX.
+std::string percent_encoded(const std::string& text);
 
 // A JSON reply {"error": text} with the status.
 DevResponse error_reply(int status, const std::string& error);

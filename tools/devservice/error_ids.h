@@ -15,7 +15,9 @@ inline constexpr const char* auth_server_changed = "{EB602EE5-68F8-4EB2-A6AD-E1D
 inline constexpr const char* social_account_email_linked = "{2f2bc2cb-a80e-48a0-b56a-35dab33e968d}";
 inline constexpr const char* password_expired = "{1423f340-b495-4aa2-98af-30d8251a1335}";
 
-inline constexpr const char* invalid_credentials = "Invalid e-mail or password.";
+// A wrong e-mail or password is refused as an unknown token is, which clients show as a failed
+// login whose e-mail or password does not match.
+inline constexpr const char* wrong_credentials = token_not_found;
 inline constexpr const char* invalid_access_token = "Invalid access token.";
 
 }  // namespace devservice::error_id

@@ -149,6 +149,9 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             http::response<http::string_body> reply{static_cast<http::status>(response.status),
                                                     message.version()};
             reply.set(http::field::content_type, response.content_type);
+            for (const auto& [name, value] : response.headers) {
+                reply.set(name, value);
+            }
             reply.keep_alive(message.keep_alive());
             reply.body() = response.body;
             if (response.chunked) {

@@ -48,7 +48,8 @@ Router::Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Re
       clock_(clock),
       key_(key),
       control_key_(std::move(control_key)),
-      bridges_(bridges) {}
+      bridges_(bridges),
+      oauth_(data, desk, clock) {}
 
 DevResponse Router::handle(const DevRequest& request) {
     if (request.path.rfind("/control/", 0) == 0) {
@@ -112,6 +113,9 @@ DevResponse Router::answer(const DevRequest& request) {
         }
         recorder_.record_sink("events", request);
         return {200, "{}"};
+    }
+    if (auto provider_answer = oauth_.answer(request)) {
+        return *provider_answer;
     }
     if (path == game_requests::path) {
         return game_requests::submit(request, desk_, recorder_);

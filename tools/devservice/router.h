@@ -6,6 +6,7 @@
 #include "tools/devservice/bridge_network.h"
 #include "tools/devservice/dev_types.h"
 #include "tools/devservice/login_key.h"
+#include "tools/devservice/oauth_stand_in.h"
 #include "tools/devservice/recorder.h"
 #include "tools/devservice/service_data.h"
 #include "tools/devservice/sign_in_desk.h"
@@ -41,6 +42,7 @@ private:
     const LoginKey& key_;
     const std::string control_key_;
     BridgeNetwork* const bridges_;
+    OAuthStandIn oauth_;
 };
 
 }  // namespace devservice

@@ -108,6 +108,14 @@ void load_sign_in(const std::filesystem::path& folder, ServiceData& data) {
     if (const auto* rule = root.if_contains("initial_ping_rule"); rule && rule->is_object()) {
         settings.initial_ping_rule = rule->get_object();
     }
+    for (const auto& element : array_of(root, "oauth_clients")) {
+        const auto& entry = as_object(element, file);
+        OAuthClient client{text_of(entry, "provider"), text_of(entry, "client_id"), text_of(entry, "client_secret")};
+        if (client.provider.empty() || client.client_id.empty()) {
+            throw std::runtime_error(file.string() + ": an OAuth client needs a provider and a client_id");
+        }
+        settings.oauth_clients.push_back(std::move(client));
+    }
 }
 
 // Header names as requests carry them.

@@ -33,6 +33,14 @@ struct SsoIdentity {
     std::string email;
 };
 
+// An application registered with a single-sign-on provider; the secret is empty for a public client,
+// which sends none.
+struct OAuthClient {
+    std::string provider;
+    std::string client_id;
+    std::string client_secret;
+};
+
 struct SignInSettings {
     std::int64_t token_lifetime_seconds = 30 * 24 * 3600;
     int failed_attempts_before_recaptcha = 5;
@@ -41,6 +49,7 @@ struct SignInSettings {
     boost::json::object location;
     boost::json::object isp_contract;
     std::optional<boost::json::object> initial_ping_rule;
+    std::vector<OAuthClient> oauth_clients;
 };
 
 // A fixed answer of the web API, or a sink that records what clients send.

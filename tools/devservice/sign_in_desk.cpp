@@ -69,7 +69,7 @@ DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
     if (!password || account == nullptr || account->sign_in_method != "password" ||
         !verify_password(account->password, *password)) {
         ++failed_attempts_[login];
-        return refuse(error_id::invalid_credentials);
+        return refuse(error_id::wrong_credentials);
     }
     failed_attempts_.erase(login);
     if (auto refusal = check_status(*account)) {
@@ -123,11 +123,18 @@ DevResponse SignInDesk::sign_in_with_token(const bj::object& request) {
 DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
     const auto provider = text_of(request, "provider");
     const auto token_hash = sha256_hex(text_of(request, "access_token"));
-    const auto identity =
-        std::find_if(sso_identities_.begin(), sso_identities_.end(), [&](const SsoIdentity& entry) {
-            return entry.provider == provider && entry.token_sha256 == token_hash;
-        });
-    if (identity == sso_identities_.end()) {
+    const auto matches = [&](const SsoIdentity& entry) {
+        return entry.provider == provider && entry.token_sha256 == token_hash;
+    };
+    const SsoIdentity* identity = nullptr;
+    if (const auto known = std::find_if(sso_identities_.begin(), sso_identities_.end(), matches);
+        known != sso_identities_.end()) {
+        identity = &*known;
+    } else if (const auto added = std::find_if(added_sso_identities_.begin(), added_sso_identities_.end(), matches);
+               added != added_sso_identities_.end()) {
+        identity = &*added;
+    }
+    if (identity == nullptr) {
         return refuse(error_id::invalid_access_token);
     }
     if (identity->email.empty()) {
@@ -240,34 +247,21 @@ std::optional<libmorvane::wire::Secret> SignInDesk::relay_secret(
     return key->second.secret;
 }
 
+void SignInDesk::add_sso_identity(SsoIdentity identity) {
+    constexpr std::size_t kept = 256;
+    std::lock_guard lock(mutex_);
+    added_sso_identities_.push_back(std::move(identity));
+    while (added_sso_identities_.size() > kept) {
+        added_sso_identities_.pop_front();
+    }
+}
+
 void SignInDesk::expire_tokens() {
     std::lock_guard lock(mutex_);
     for (auto& [hash, issued] : tokens_) {
         issued.expires_at = clock_.now_seconds();
     }
 }
-
-namespace {
-
-// %XX sequences decoded; nothing when one is broken.
-std::optional<std::string> percent_decoded(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '%') {
-            out += text[i];
-            continue;
-        }
-        if (i + 2 >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[i + 1])) ||
-            !std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
-            return std::nullopt;
-        }
-        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-        i += 2;
-    }
-    return out;
-}
-
-}  // namespace
 
 DevResponse SignInDesk::portal_sign_on(const DevRequest& request) {
     DevResponse refusal;

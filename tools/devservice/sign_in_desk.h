@@ -2,6 +2,7 @@
 
 #include <boost/json/fwd.hpp>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -43,6 +44,10 @@ public:
     // answer {"url": ...} is that page on the address the request came to.
     DevResponse portal_sign_on(const DevRequest& request);
 
+    // Takes a provider's access token (its SHA-256 in the identity) as a further way in for that
+    // identity's e-mail. Only the newest few are kept, so a busy provider cannot fill the memory.
+    void add_sso_identity(SsoIdentity identity);
+
     // Ends every issued token now.
     void expire_tokens();
     // Marks the account's password as expired; false when there is no such account.
@@ -72,6 +77,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Account> accounts_;
     const std::vector<SsoIdentity>& sso_identities_;
+    std::deque<SsoIdentity> added_sso_identities_;
     std::map<std::string, IssuedToken> tokens_;   // by the token's SHA-256
     std::map<std::string, int> failed_attempts_;  // by lower-case login
     struct RelayKey {
