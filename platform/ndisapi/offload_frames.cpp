@@ -127,15 +127,14 @@ std::size_t joinable_run(std::span<const std::span<const std::uint8_t>> frames, 
     return count;
 }
 
-std::size_t join_segments(std::span<const std::span<const std::uint8_t>> run, std::uint8_t* out,
-                          OffloadHeader& header) {
+std::size_t join_headers(std::span<const std::span<const std::uint8_t>> run, std::uint8_t* out,
+                         OffloadHeader& header) {
     const auto first = plain_segment(run[0]);
-    std::memcpy(out, run[0].data(), run[0].size());
     std::size_t length = run[0].size();
     for (std::size_t i = 1; i < run.size(); ++i) {
-        std::memcpy(out + length, run[i].data() + first->headers, run[i].size() - first->headers);
         length += run[i].size() - first->headers;
     }
+    std::memcpy(out, run[0].data(), first->headers);
     std::uint8_t* ip = out + EthernetHeaderSize;
     if (first->ip_version == 4) {
         store_be16(ip + 2, static_cast<std::uint16_t>(length - EthernetHeaderSize));
@@ -160,7 +159,7 @@ std::size_t join_segments(std::span<const std::span<const std::uint8_t>> run, st
     header.segment_size = static_cast<std::uint16_t>(first->payload);
     header.checksum_start = static_cast<std::uint16_t>(first->tcp_offset);
     header.checksum_offset = 16;
-    return length;
+    return first->headers;
 }
 
 bool complete_partial_checksum(std::span<std::uint8_t> frame, std::size_t start, std::size_t offset) {

@@ -61,9 +61,13 @@ private:
 // all. 1 when the first frame joins nothing.
 std::size_t joinable_run(std::span<const std::span<const std::uint8_t>> frames, std::size_t max_bytes);
 
-// Joins a run that joinable_run gave into one packet in `out` (room for max_bytes) and fills the
-// offload header that describes it; gives the packet's length.
-std::size_t join_segments(std::span<const std::span<const std::uint8_t>> run, std::uint8_t* out,
-                          OffloadHeader& header);
+// The headers of the packet that a run joinable_run gave makes, written into
+// `out` (room for MaxJoinedHeaders bytes), with the offload header that
+// describes it; gives their length. The packet is these headers followed by
+// the payload of each frame of the run (what follows the same length of
+// headers in it), in order.
+constexpr std::size_t MaxJoinedHeaders = 14 + 40 + 60;
+std::size_t join_headers(std::span<const std::span<const std::uint8_t>> run, std::uint8_t* out,
+                         OffloadHeader& header);
 
 }  // namespace ndisapi

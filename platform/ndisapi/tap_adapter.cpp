@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "platform/ndisapi/frame_checksums.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr std::size_t ReadSize = 65536 + 512;
 // Frames of split packets handed to the driver at once.
 constexpr std::size_t SegmentBatch = 64;
+// How long the reader keeps looking without sleeping after frames came.
+constexpr auto SpinBeforeSleep = std::chrono::microseconds(50);
 // The largest packet that joined frames make: an IP packet's own limit.
 constexpr std::size_t MaxJoinedPacket = 65535;
 
@@ -44,6 +47,43 @@ void close_fd(int& fd) {
         fd = -1;
     }
 }
+
+// One packet for the kernel as pieces gathered in place: its offload header, then a frame as it
+// is, or a run of one TCP flow's frames joined (new headers, then each frame's payload), as a
+// card's receive coalescing or segmentation offload would take it. Its pieces point into itself.
+class GatheredPacket {
+public:
+    // Takes the next packet from the frames; gives how many frames it holds.
+    std::size_t take(std::span<const std::span<const std::uint8_t>> frames) {
+        const auto candidates = frames.first(std::min(frames.size(), MaxRun));
+        const std::size_t run = joinable_run(candidates, MaxJoinedPacket);
+        header_ = OffloadHeader{};
+        count_ = 0;
+        add(&header_, sizeof(header_));
+        if (run < 2) {
+            add(frames[0].data(), frames[0].size());
+            return 1;
+        }
+        const std::size_t length = join_headers(candidates.first(run), headers_.data(), header_);
+        add(headers_.data(), length);
+        for (const auto& frame : candidates.first(run)) {
+            add(frame.data() + length, frame.size() - length);
+        }
+        return run;
+    }
+    iovec* parts() { return parts_.data(); }
+    std::size_t part_count() const { return count_; }
+
+private:
+    static constexpr std::size_t MaxRun = 64;
+
+    void add(const void* data, std::size_t size) { parts_[count_++] = iovec{const_cast<void*>(data), size}; }
+
+    OffloadHeader header_;
+    std::array<std::uint8_t, MaxJoinedHeaders> headers_{};
+    std::array<iovec, MaxRun + 2> parts_{};
+    std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -210,12 +250,21 @@ void TapAdapter::read_loop() {
     ::pthread_setname_np(::pthread_self(), "morvane-tapread");
     std::array<pollfd, 3> fds{pollfd{tap_fd_, POLLIN, 0}, pollfd{packet_fd_, POLLIN, 0},
                               pollfd{stop_fd_, POLLIN, 0}};
+    auto last_frame = std::chrono::steady_clock::now();
     while (true) {
-        if (::poll(fds.data(), fds.size(), -1) < 0) {
+        // Right after frames the reader looks again without sleeping, as the next one of a busy
+        // flow comes soon and a sleep would cost each frame a wake-up.
+        const bool busy = std::chrono::steady_clock::now() - last_frame < SpinBeforeSleep;
+        const int ready = ::poll(fds.data(), fds.size(), busy ? 0 : -1);
+        if (ready < 0) {
             if (errno == EINTR) {
                 continue;
             }
             return;
+        }
+        if (ready == 0) {
+            std::this_thread::yield();
+            continue;
         }
         if (fds[2].revents != 0) {
             return;
@@ -229,6 +278,7 @@ void TapAdapter::read_loop() {
         if ((fds[0].revents | fds[1].revents) & (POLLERR | POLLHUP | POLLNVAL)) {
             return;
         }
+        last_frame = std::chrono::steady_clock::now();
     }
 }
 
@@ -343,36 +393,19 @@ void TapAdapter::transmit(std::span<const std::uint8_t> frame) {
 
 void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> frames) {
     // Both the reader (frames the program does not see) and the program's thread hand frames over.
-    thread_local std::vector<std::uint8_t> joined(MaxJoinedPacket);
+    thread_local std::array<GatheredPacket, ReadBatch> packets;
     std::shared_lock lock(fds_mutex_);
     if (packet_fd_ < 0) {
         return;
     }
-    // Up to a batch of messages per sendmmsg: single frames, or runs of one TCP flow joined into one
-    // offloaded packet (at most one per call, as it has the one buffer), which the interface splits
-    // again when it must.
     std::array<mmsghdr, ReadBatch> messages{};
-    std::array<std::array<iovec, 2>, ReadBatch> vectors{};
-    std::array<OffloadHeader, ReadBatch> headers{};
     for (std::size_t next = 0; next < frames.size();) {
         std::size_t count = 0;
-        bool joined_used = false;
-        while (count < ReadBatch && next < frames.size()) {
-            const std::size_t run = joined_used ? 1 : joinable_run(frames.subspan(next), MaxJoinedPacket);
-            headers[count] = OffloadHeader{};
-            std::span<const std::uint8_t> packet = frames[next];
-            if (run >= 2) {
-                packet = std::span(joined.data(),
-                                   join_segments(frames.subspan(next, run), joined.data(), headers[count]));
-                joined_used = true;
-            }
-            vectors[count] = {iovec{&headers[count], sizeof(OffloadHeader)},
-                              iovec{const_cast<std::uint8_t*>(packet.data()), packet.size()}};
+        for (; count < ReadBatch && next < frames.size(); ++count) {
+            next += packets[count].take(frames.subspan(next));
             messages[count].msg_hdr = msghdr{};
-            messages[count].msg_hdr.msg_iov = vectors[count].data();
-            messages[count].msg_hdr.msg_iovlen = 2;
-            ++count;
-            next += run;
+            messages[count].msg_hdr.msg_iov = packets[count].parts();
+            messages[count].msg_hdr.msg_iovlen = packets[count].part_count();
         }
         // A frame the socket refuses is lost as on a wire; the rest still go.
         for (std::size_t sent = 0; sent < count;) {
@@ -384,36 +417,19 @@ void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> f
 }
 
 void TapAdapter::indicate(std::span<const std::uint8_t> frame) {
-    std::shared_lock lock(fds_mutex_);
-    if (tap_fd_ >= 0) {
-        write_to_stack(OffloadHeader{}, frame);  // no offload: the stack checks the checksums itself
-    }
+    indicate_batch(std::span(&frame, 1));
 }
 
 void TapAdapter::indicate_batch(std::span<const std::span<const std::uint8_t>> frames) {
-    // Both the reader (frames the program does not see) and the program's thread hand frames over.
-    thread_local std::vector<std::uint8_t> joined(MaxJoinedPacket);
+    thread_local GatheredPacket packet;
     std::shared_lock lock(fds_mutex_);
     if (tap_fd_ < 0) {
         return;
     }
-    for (std::size_t i = 0; i < frames.size();) {
-        const std::size_t run = joinable_run(frames.subspan(i), MaxJoinedPacket);
-        if (run < 2) {
-            write_to_stack(OffloadHeader{}, frames[i]);
-        } else {
-            OffloadHeader header;
-            const std::size_t length = join_segments(frames.subspan(i, run), joined.data(), header);
-            write_to_stack(header, std::span(joined.data(), length));
-        }
-        i += run;
+    for (std::size_t next = 0; next < frames.size();) {
+        next += packet.take(frames.subspan(next));
+        [[maybe_unused]] const auto written = ::writev(tap_fd_, packet.parts(), packet.part_count());
     }
-}
-
-void TapAdapter::write_to_stack(const OffloadHeader& header, std::span<const std::uint8_t> packet) {
-    std::array<iovec, 2> parts{iovec{const_cast<OffloadHeader*>(&header), sizeof(header)},
-                               iovec{const_cast<std::uint8_t*>(packet.data()), packet.size()}};
-    [[maybe_unused]] const auto written = ::writev(tap_fd_, parts.data(), parts.size());
 }
 
 }  // namespace ndisapi

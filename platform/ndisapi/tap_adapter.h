@@ -55,8 +55,6 @@ private:
     // Each reads what is waiting, up to a batch, into the reader's buffers and hands it over at once.
     void read_stack_frames();
     void read_wire_frames();
-    // One packet with its offload header to the stack; the caller holds fds_mutex_ and the device is open.
-    void write_to_stack(const OffloadHeader& header, std::span<const std::uint8_t> packet);
     class Handover;
 
     std::weak_ptr<Driver> driver_;

@@ -114,6 +114,16 @@ std::vector<std::span<const std::uint8_t>> spans(const std::vector<Frame>& frame
     return {frames.begin(), frames.end()};
 }
 
+// The joined packet as the receiver gets it: the joined headers, then every frame's payload.
+Frame join(std::span<const std::span<const std::uint8_t>> run, ndisapi::OffloadHeader& header) {
+    Frame joined(ndisapi::MaxJoinedHeaders);
+    joined.resize(ndisapi::join_headers(run, joined.data(), header));
+    for (const auto& frame : run) {
+        joined.insert(joined.end(), frame.begin() + header.header_length, frame.end());
+    }
+    return joined;
+}
+
 TEST(OffloadChecksum, SumMatchesWordByWordAtAnyAlignmentAndLength) {
     std::mt19937 random(7);
     Frame data(4096);
@@ -202,9 +212,8 @@ TEST_P(OffloadSplitJoin, WholePacketSplitsIntoFramesThatJoinBack) {
     EXPECT_EQ(ndisapi::joinable_run(all, 65535), 1u);
     const auto rest = std::span(all).subspan(1);
     ASSERT_EQ(ndisapi::joinable_run(rest, 65535), 3u);
-    Frame joined(65535);
     ndisapi::OffloadHeader joined_header;
-    joined.resize(ndisapi::join_segments(rest, joined.data(), joined_header));
+    Frame joined = join(rest, joined_header);
     EXPECT_EQ(joined.size(), headers + 3600);
     EXPECT_EQ(joined_header.gso_type, header.gso_type);
     EXPECT_EQ(joined_header.segment_size, 1400);
