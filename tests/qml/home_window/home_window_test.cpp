@@ -1,6 +1,7 @@
 // The home page in the real client's window: the local service in this process, the demo
-// account signed in; the service's news and figures, this machine's processor and memory, a
-// stored last session and its rating through the satisfaction pop-over.
+// account signed in; the service's banners, news and figures, this machine's processor and
+// memory, a stored last session and its rating through the satisfaction pop-over, a banner's
+// web link, and the help page's signed-in FAQ.
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJSValue>
@@ -260,6 +261,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1 /* Image.Ready */, 30000);
         QVERIFY(picture->property("source").toUrl().toString().startsWith(serviceOrigin() + "/banners/"));
         QCOMPARE(swipe->property("count").toInt(), 3);
+    }
+
+    // The lower sections with the service's data: its figures, the latest applications with
+    // their icons and the help centre.
+    void lowerSectionsShow() {
+        QQuickItem* flickable = findNamed(page(), QStringLiteral("pageFlickable"));
+        QVERIFY(flickable);
+        const qreal end = flickable->property("contentHeight").toReal() - flickable->height();
+        flickable->setProperty("contentY", std::max<qreal>(0, end));
+        shoot("lower");
+        flickable->setProperty("contentY", 0);
     }
 
     // The welcome banner's button opens its web address in the browser and its event reaches
