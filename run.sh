@@ -1,6 +1,14 @@
 #!/usr/bin/env bash
 # Builds the client and the local service, starts the service on 127.0.0.1 and
 # the client against it. Arguments are passed to the client.
+#
+# As root, with network namespaces and /dev/net/tun, the client runs in a
+# network namespace of its own ("morvane-game") whose traffic leaves through a
+# TAP device that the frame-filter kit captures; the local service runs there
+# beside it, and echo servers stand for game servers behind its bridges in a
+# third namespace ("morvane-net", 11.77.0.1). scripts/run-as-game.sh starts a
+# program inside the game's namespace under a game's executable name.
+# Otherwise the client runs on this machine's own network, without a kit.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,20 +18,125 @@ BUILD_DIR=${BUILD_DIR:-build}
 cmake -S . -B "$BUILD_DIR" -G Ninja >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane_devservice_certs
 
-service_pid=""
-stop_service() {
-  if [[ -n "$service_pid" ]] && kill -0 "$service_pid" 2>/dev/null; then
-    kill "$service_pid"
-    wait "$service_pid" 2>/dev/null || true
-  fi
-}
-trap stop_service EXIT
+GAME_NETNS=morvane-game  # the client, the local service and the games
+WIRE_NETNS=morvane-wire  # the wire side of the kit's adapter
+NET_NETNS=morvane-net    # the game servers' network
+GAME_SERVER=11.77.0.1
+GAME_PORT=27015
 
-"$BUILD_DIR/tools/devservice/morvane-devservice" \
-  --data-dir tools/devservice/data --cert-dir "$BUILD_DIR/devservice-certs" --listen 127.0.0.1 --port 18443 &
+service_pid=""
+echo_pids=()
+work=""
+netns_made=0
+stop_all() {
+  for pid in "${echo_pids[@]}" $service_pid; do
+    if kill -0 "$pid" 2>/dev/null; then
+      kill "$pid"
+      wait "$pid" 2>/dev/null || true
+    fi
+  done
+  if ((netns_made)); then
+    remove_game_network
+  fi
+  if [[ -n "$work" ]]; then rm -rf "$work"; fi
+}
+trap stop_all EXIT
+
+# Why the TAP backend cannot run here, or nothing when it can.
+tap_backend_unavailable() {
+  if [[ $(id -u) -ne 0 ]]; then echo "it needs root"; return; fi
+  if ! command -v ip >/dev/null; then echo "ip (iproute2) is missing"; return; fi
+  if [[ ! -c /dev/net/tun ]]; then echo "/dev/net/tun is missing"; return; fi
+  if ! command -v socat >/dev/null; then echo "socat is missing"; return; fi
+  if ! ip netns add morvane-probe-$$ 2>/dev/null; then echo "network namespaces cannot be made"; return; fi
+  ip netns delete morvane-probe-$$
+}
+
+remove_game_network() {
+  local ns pids
+  for ns in "$GAME_NETNS" "$WIRE_NETNS" "$NET_NETNS"; do
+    if [[ -e /var/run/netns/$ns ]]; then
+      # Programs started there with scripts/run-as-game.sh would outlive their network.
+      mapfile -t pids < <(ip netns pids "$ns" 2>/dev/null || true)
+      if ((${#pids[@]})); then kill "${pids[@]}" 2>/dev/null || true; fi
+      ip netns delete "$ns"
+    fi
+  done
+}
+
+# Game namespace: tap0 (10.77.0.2 and 11.77.0.2), the kit's stack side. Wire namespace: vw0, the
+# kit's wire side, paired with vp0 in the game servers' namespace (10.77.0.1 and 11.77.0.1).
+make_game_network() {
+  remove_game_network
+  netns_made=1
+  local step
+  local steps=(
+    "netns add $GAME_NETNS" "netns add $WIRE_NETNS" "netns add $NET_NETNS"
+    "-n $GAME_NETNS link set lo up" "-n $WIRE_NETNS link set lo up" "-n $NET_NETNS link set lo up"
+    "-n $GAME_NETNS tuntap add dev tap0 mode tap"
+    "-n $GAME_NETNS link set tap0 address 02:77:00:00:00:02"
+    "-n $GAME_NETNS addr add 10.77.0.2/24 dev tap0"
+    "-n $GAME_NETNS addr add 11.77.0.2/24 dev tap0"
+    "-n $GAME_NETNS link set tap0 up"
+    "-n $WIRE_NETNS link add vw0 type veth peer name vp0 netns $NET_NETNS"
+    "-n $WIRE_NETNS link set vw0 up"
+    "-n $NET_NETNS link set vp0 address 02:77:00:00:00:01"
+    "-n $NET_NETNS addr add 10.77.0.1/24 dev vp0"
+    "-n $NET_NETNS addr add $GAME_SERVER/24 dev vp0"
+    "-n $NET_NETNS link set vp0 up"
+  )
+  for step in "${steps[@]}"; do
+    # shellcheck disable=SC2086  # each step is a list of words without blanks of their own
+    ip $step
+  done
+}
+
+# The local service's data with the game servers' network in Counter-Strike 2's rules: its
+# IP group 1 (TCP) and datacenter fra1 (UDP, ports 27015-27050).
+game_network_data() {
+  cp -r tools/devservice/data "$work/data"
+  python3 - "$work/data/world.json" "$GAME_SERVER" <<'EOF'
+import ipaddress, json, sys
+path, server = sys.argv[1], sys.argv[2]
+subnet = str(ipaddress.ip_network(server + "/24", strict=False))
+world = json.load(open(path))
+next(g for g in world["ip_groups"] if g["id"] == 1)["subnets"].append(subnet)
+next(d for d in world["datacenters"] if d["id"] == 101)["subnets"].append(subnet)
+json.dump(world, open(path, "w"), indent=2)
+EOF
+}
+
+service=("$BUILD_DIR/tools/devservice/morvane-devservice" --cert-dir "$BUILD_DIR/devservice-certs"
+  --listen 127.0.0.1 --port 18443)
+client=("$BUILD_DIR/bin/morvane" "$@")
+
+why_not=$(tap_backend_unavailable)
+if [[ -z "$why_not" ]]; then
+  work=$(mktemp -d)
+  exec 9>/run/lock/morvane-run.lock
+  if ! flock -n 9; then
+    echo "[run.sh] another ./run.sh as root holds the game network; stop it first" >&2
+    exit 1
+  fi
+  make_game_network
+  game_network_data
+  service=(ip netns exec "$GAME_NETNS" "${service[@]}" --data-dir "$work/data" --allow-destination "$GAME_SERVER/24")
+  for protocol in TCP UDP; do
+    ip netns exec "$NET_NETNS" socat "$protocol-LISTEN:$GAME_PORT,bind=$GAME_SERVER,reuseaddr,fork" PIPE &
+    echo_pids+=($!)
+  done
+  client=(ip netns exec "$GAME_NETNS" env MORVANE_TAP_ADAPTER="tap0 /var/run/netns/$WIRE_NETNS vw0" "${client[@]}")
+  echo "[run.sh] Frame-filter kit: TAP backend on tap0 in network namespace $GAME_NETNS;" \
+    "start games there with scripts/run-as-game.sh, e.g." \
+    "scripts/run-as-game.sh cs2.exe -- socat - UDP:$GAME_SERVER:$GAME_PORT (an echo server answers there)"
+else
+  service+=(--data-dir tools/devservice/data)
+  echo "[run.sh] Frame-filter kit: none ($why_not for the TAP backend); no game's traffic is captured"
+fi
+
+"${service[@]}" &
 service_pid=$!
 
-client=("$BUILD_DIR/bin/morvane" "$@")
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   xvfb-run -a -s "-screen 0 1600x1000x24" "${client[@]}"
 else

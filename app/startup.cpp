@@ -19,6 +19,7 @@
 #include "app/app_models_host.h"
 #include "app/controllers_wiring.h"
 #include "app/diagnostics_boxes.h"
+#include "app/frame_filter_kit.h"
 #include "app/instance_channel.h"
 #include "app/message_boxes.h"
 #include "app/morvane_app.h"
@@ -127,6 +128,8 @@ int runClient(int argc, char** argv) {
     }
 
     raiseProcessPriority();
+    // Before the application object, which asks which kits are present; it goes after it.
+    const auto frameFilterKit = FrameFilterKit::fromEnvironment();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     MorvaneApp app(argc, argv, commandLine);
@@ -157,6 +160,9 @@ int runClient(int argc, char** argv) {
 
     if (hasLog()) {
         writeLogHeader(systemDescription, argc, argv);
+        if (frameFilterKit) {
+            logInfo(frameFilterKit->description());
+        }
     }
 
     setMessageBoxPresenter(std::make_shared<WidgetMessageBoxes>());
