@@ -13,7 +13,8 @@ class CNdisApi;
 // one call per destination instead of one call per frame.
 class PacketBatch {
 public:
-    static constexpr std::uint32_t Capacity = 10;
+    // The frames of several reads.
+    static constexpr std::uint32_t Capacity = 60;
     // Stack: the local TCP/IP stack; any other value: the adapter.
     enum Destination : int { Adapter = 0, Stack = 1 };
 

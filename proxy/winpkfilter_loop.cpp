@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <array>
 #include <cerrno>
 
 #include "core/command_line.h"
@@ -183,7 +184,9 @@ void WinpkFilterThread::run_adapter_passes(WinpkFilter& filter, const std::share
 
 WinpkFilterThread::PassEnd WinpkFilterThread::run_adapter_pass(
     const CNdisApi& api, const Adapters& adapters, const std::vector<ndisapi::EventHandle>& handles) {
-    FrameReadBatch read_batch;
+    // Frames that go on unchanged wait over several reads while more keep coming, so that a busy
+    // flow's frames leave together (the link joins runs of one flow into one packet).
+    std::array<FrameReadBatch, PacketBatch::Capacity / FrameReadBatch::Capacity> read_batches;
     PacketBatch adapter_batch(PacketBatch::Adapter);
     PacketBatch stack_batch(PacketBatch::Stack);
     while (!stop_requested.load()) {
@@ -214,19 +217,28 @@ WinpkFilterThread::PassEnd WinpkFilterThread::run_adapter_pass(
             continue;
         }
         handles[index + 2]->reset();
-        drain_adapter(api, *adapters[static_cast<qsizetype>(index)], read_batch, adapter_batch, stack_batch);
+        drain_adapter(api, *adapters[static_cast<qsizetype>(index)], read_batches, adapter_batch,
+                      stack_batch);
     }
     return PassEnd::Finish;
 }
 
 void WinpkFilterThread::drain_adapter(const CNdisApi& api, const WinpkFilterAdapter& adapter,
-                                      FrameReadBatch& read_batch, PacketBatch& adapter_batch,
+                                      std::span<FrameReadBatch> read_batches, PacketBatch& adapter_batch,
                                       PacketBatch& stack_batch) {
+    std::size_t used = 0;
+    auto flush = [&] {
+        adapter_batch.flush(api, adapter.handle);
+        stack_batch.flush(api, adapter.handle);
+        used = 0;
+    };
     while (!stop_requested.load()) {
         QCoreApplication::processEvents();
+        FrameReadBatch& read_batch = read_batches[used];
         if (!api.ReadPackets(read_batch.request(adapter.handle)) || read_batch.packets_done() == 0) {
-            return;
+            break;
         }
+        ++used;
         std::optional<std::chrono::steady_clock::time_point> batch_time;
         if (hasLog()) {
             batch_time = std::chrono::steady_clock::now();
@@ -250,7 +262,9 @@ void WinpkFilterThread::drain_adapter(const CNdisApi& api, const WinpkFilterAdap
                 (outbound ? adapter_batch : stack_batch).push(buffer);
             }
         }
-        adapter_batch.flush(api, adapter.handle);
-        stack_batch.flush(api, adapter.handle);
+        if (used == read_batches.size()) {
+            flush();
+        }
     }
+    flush();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -274,8 +275,11 @@ private:
                             const ndisapi::EventHandle& list_event, const ndisapi::EventHandle& stop);
     PassEnd run_adapter_pass(const CNdisApi& api, const Adapters& adapters,
                              const std::vector<ndisapi::EventHandle>& handles);
-    void drain_adapter(const CNdisApi& api, const WinpkFilterAdapter& adapter, FrameReadBatch& read_batch,
-                       PacketBatch& adapter_batch, PacketBatch& stack_batch);
+    // Reads into the batches in turn; what goes on unchanged leaves once they are all used or nothing
+    // more waits.
+    void drain_adapter(const CNdisApi& api, const WinpkFilterAdapter& adapter,
+                       std::span<FrameReadBatch> read_batches, PacketBatch& adapter_batch,
+                       PacketBatch& stack_batch);
     void recache_app_file_names();
     void add_app_file_name(App* app, const std::wstring& name);
     void start_firewall_detector(std::shared_ptr<CNdisApi> api, Adapters adapters);
