@@ -248,6 +248,9 @@ private slots:
 
         // The service's banner for Brazil is not for this German account; the other three keep
         // their slides, so every picture came from the service the client talks to.
+        auto* profile = singleton<ProfileController>("ProfileController");
+        QCOMPARE(profile->country(), QStringLiteral("DE"));
+        QCOMPARE(profile->affiliateId(), QStringLiteral("0"));
         QVERIFY(controller->remoteBannersJson().contains(QStringLiteral("brazil-servers")));
         QVERIFY(!shown().isEmpty());
         QVariant all = carousel->property("bannersData");
