@@ -143,13 +143,6 @@ class SignInWindowTest : public QObject {
         settings_->reopen();
     }
 
-    int signInRequests() {
-        int count = 0;
-        for (const auto& request : local_->service().recorder().requests()) {
-            count += request.target == "/v1/auth/login" ? 1 : 0;
-        }
-        return count;
-    }
     void signInWithForm(const QString& email, const QString& password) {
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldEmail") != nullptr, 30000);
         typeInto("textFieldEmail", email);
@@ -158,9 +151,9 @@ class SignInWindowTest : public QObject {
     }
     // A sign-in that the service refuses: the form comes back with the message.
     void failedSignIn(const QString& email, const QString& password, const QString& message) {
-        const int before = signInRequests();
+        QSignalSpy failed(singleton<LoginController>("LoginController"), &LoginController::loginFailed);
         signInWithForm(email, password);
-        QTRY_VERIFY_WITH_TIMEOUT(signInRequests() > before, 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr && shown("textFieldEmail") != nullptr, 60000);
         QVERIFY2(findShownContaining(root(), message) != nullptr,
                  qPrintable(shown("errorCombinedText")->property("text").toString()));
