@@ -15,8 +15,13 @@ cd "$(dirname "$0")"
 bash scripts/setup-deps.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -G Ninja >/dev/null
-cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane_devservice_certs
+# Started with sudo, the build stays the user's, so that a later start without root can use it.
+as_user=()
+if [[ $(id -u) -eq 0 && -n "${SUDO_USER:-}" && "$SUDO_USER" != root ]]; then
+  as_user=(sudo -u "$SUDO_USER" --)
+fi
+"${as_user[@]}" cmake -S . -B "$BUILD_DIR" -G Ninja >/dev/null
+"${as_user[@]}" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane_devservice_certs
 
 GAME_NETNS=morvane-game  # the client, the local service and the games
 WIRE_NETNS=morvane-wire  # the wire side of the kit's adapter
