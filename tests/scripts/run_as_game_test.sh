@@ -35,7 +35,11 @@ refusals() {
   expect "a path as name" 1 "plain file name" bash "$script" ../cs2.exe -- true
   if [[ $(id -u) -eq 0 ]]; then
     if command -v setpriv >/dev/null; then
-      expect "not root" 1 "needs root" setpriv --reuid=65534 --regid=65534 --clear-groups bash "$script" cs2.exe -- true
+      # A copy that the unprivileged user can read wherever the tree lies.
+      chmod 755 "$work"
+      install -m 755 "$script" "$work/run-as-game.sh"
+      expect "not root" 1 "needs root" \
+        setpriv --reuid=65534 --regid=65534 --clear-groups bash "$work/run-as-game.sh" cs2.exe -- true
     fi
     expect "no namespace" 1 "start ./run.sh as root first" \
       env MORVANE_GAME_NETNS="morvane-test-$$-absent" bash "$script" cs2.exe -- true
