@@ -12,14 +12,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-bash scripts/setup-deps.sh
-
-BUILD_DIR=${BUILD_DIR:-build}
-# Started with sudo, the build stays the user's, so that a later start without root can use it.
+# Started with sudo, the set-up and the build stay the user's, so that a later start without root
+# can use them.
 as_user=()
 if [[ $(id -u) -eq 0 && -n "${SUDO_USER:-}" && "$SUDO_USER" != root ]]; then
-  as_user=(sudo -u "$SUDO_USER" --)
+  as_user=(runuser -u "$SUDO_USER" --)
 fi
+"${as_user[@]}" bash scripts/setup-deps.sh
+
+BUILD_DIR=${BUILD_DIR:-build}
 "${as_user[@]}" cmake -S . -B "$BUILD_DIR" -G Ninja >/dev/null
 "${as_user[@]}" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane_devservice_certs
 
