@@ -136,7 +136,9 @@ ApplicationWindow {
             "Client Language": AppController.applicationLanguage,
             "Client Driver": method === "nfsdk" ? "WFP" : method === "winpkf" ? "NDIS" : "Automatic",
             "Client Auto Startup": GeneralSettingsController.startAutomatically ? "Enabled" : "Disabled",
-            "Client Traffic Shaper": TrafficShaperController.enabled ? "Enabled" : "Disabled"
+            // Builds without the traffic shaper register no controller for it.
+            "Client Traffic Shaper": typeof TrafficShaperController !== "undefined" && TrafficShaperController.enabled
+                                     ? "Enabled" : "Disabled"
         })
     }
 
@@ -167,6 +169,13 @@ ApplicationWindow {
         if (AppController.applicationWindowSize === -1)
             AppController.applicationWindowSize = resizeAspectRatio === 1 ? 0 : 1
         GeneralSettingsController.enableAutostartByDefault()
+        // A window loaded after the application started has missed appStarted.
+        if (LoginController.isAppStarted())
+            applyAppStarted()
+    }
+
+    function applyAppStarted() {
+        main.autoLoginEnabled = LoginController.hasSavedCredentials() && LoginController.startAutoLogin()
     }
 
     // The window never closes by itself: it hides to the tray or asks the program to quit.
@@ -180,19 +189,15 @@ ApplicationWindow {
 
     Connections {
         target: LoginController
-        function onAppStarted() {
-            main.autoLoginEnabled = LoginController.hasSavedCredentials() && LoginController.startAutoLogin()
-        }
+        function onAppStarted() { main.applyAppStarted() }
         function onCheckUpdates(done) {
             main.autoLoginEnabled = !done
             main.needsUpdate = !done
         }
         function onLoggedOut() {
             pagesLoader.onLoggedOut()
-            main.isToastVisible = false
-            main.isToastAutoHideVisible = false
-            notices.toastMessage.active = false
-            notices.toastMessageAutoHide.active = false
+            // Nothing of the ended session stays over the sign-in form, the snack bar included.
+            notices.closeToasts()
         }
     }
 

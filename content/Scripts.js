@@ -200,7 +200,8 @@ var switchablePages = ["HomePage", "ConnectionPage", "GamesLibrary", "CommunityS
                        "Profile", "GamePage"]
 
 function handleUserMessagesAction(action) {
-    if (action.hasOwnProperty("event"))
+    // Links the service builds itself carry an empty event name: nothing to record then.
+    if (action.hasOwnProperty("event") && action.event)
         AppController.track(action.event, action.event_params ? action.event_params : {})
     switch (action.type) {
     case "open_url":

@@ -141,6 +141,11 @@ void LoginController::onSsoError(const QString& error) {
     }
 }
 
+bool LoginController::isAppStarted() const {
+    const LoginHost* host = loginHost();
+    return host && host->clientBase();
+}
+
 bool LoginController::loginWithAccessToken(int provider, const QString& token) {
     logDebug("[OAuth2] Access token received, performing login");
     const LoginHost* host = loginHost();

@@ -86,6 +86,9 @@ public:
     Q_INVOKABLE bool shouldStartMinimized() const;
     Q_INVOKABLE bool isDevMode() const { return false; }
     Q_INVOKABLE bool isLoginInProgress() const { return progressTimer_ != nullptr; }
+    // The application object has started (its relay client runs): true for a window loaded after
+    // appStarted was emitted, which then acts on it at once.
+    Q_INVOKABLE bool isAppStarted() const;
 
     // The common sign-in step of every kind of sign-in; true when the start was handed on.
     bool login(const QString& email, const UserPassword& input);

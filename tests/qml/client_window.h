@@ -4,6 +4,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -58,6 +59,33 @@ inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
         if (QQuickItem* hit = findShown(child, name)) return hit;
     }
     return nullptr;
+}
+
+// The first shown object under `from` with that object name, through QObject children and
+// visual children both, as the interface nests them: a popup's content hangs off the window's
+// overlay, a view's cells off its content item.
+inline QObject* findObject(QObject* from, const QString& name) {
+    if (!from) return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(from); item && !item->isVisible()) return nullptr;
+    if (from->objectName() == name) return from;
+    for (QObject* child : from->children()) {
+        if (QObject* found = findObject(child, name)) return found;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(from)) {
+        for (QQuickItem* child : item->childItems()) {
+            if (child->parent() == from) continue;  // walked above
+            if (QObject* found = findObject(child, name)) return found;
+        }
+    }
+    return nullptr;
+}
+
+// A QML expression evaluated in the context of `scope`, as a binding there would; a warning on errors.
+inline QVariant evaluate(QObject* scope, const QString& expression) {
+    QQmlExpression script(qmlContext(scope), scope, expression);
+    const QVariant value = script.evaluate();
+    if (script.hasError()) qWarning("%s: %s", qPrintable(expression), qPrintable(script.error().toString()));
+    return value;
 }
 
 // The first shown item under `item` whose text is `text`, as a user reads it.

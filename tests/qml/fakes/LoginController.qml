@@ -34,6 +34,7 @@ FakeRecorder {
     function mainScreenShown() { record("mainScreenShown", arguments) }
     function logout(flush) { record("logout", arguments) }
     function isDevMode() { return false }
+    function isAppStarted() { return false }
     function onCloseRequested() { record("onCloseRequested", arguments) }
     function stopOAuth2Flow() { record("stopOAuth2Flow", arguments) }
     function stopRecaptcha() { record("stopRecaptcha", arguments) }

@@ -6,6 +6,8 @@ FakeRecorder {
     property string authToken: "test-token"
     property string affiliateId: "0"
     property string country: "DE"
+    property string countryName: "Germany"
+    property string internetProvider: "Loopback Networks"
     property bool ispContractUpdated: false
     property string ispContractImageUrl: ""
     property string ispContractName: ""

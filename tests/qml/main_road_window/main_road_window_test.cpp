@@ -1,11 +1,17 @@
 // The main road through the real client's window as a new user walks it, with the local
 // service in this process: an empty data directory, the onboarding, the sign-in form with the
 // demo account, the loading screen, the home page, the search, the game page of Counter-Strike 2,
-// a manual route applied, the proxy running with the game on, log out, and the quit.
+// a manual route applied, the game's traffic relayed and listed with its details, the game
+// switched off, log out, and the quit.
+// MORVANE_ROAD_KIT chooses the packet kit: "frame" (default) puts the test in a network namespace
+// whose TAP adapter the frame-filter kit takes, and a real program named cs2.exe plays the game;
+// "socket" runs on the socket-filter kit, whose simulated sockets play it.
 // Each step is a test function run in order; once one fails the rest are skipped, since they
 // stand on it. A picture of each step goes to artefacts/main-road/.
+#include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QQmlContext>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -13,25 +19,42 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
+#include "app/account.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "controllers/app_controller.h"
 #include "controllers/game_page_controller.h"
 #include "model/app.h"
 #include "model/apps_registry.h"
+#include "model/connection.h"
+#include "platform/ndisapi/tap_adapter.h"
+#include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/simulation.h"
+#include "platform/win/file_versions.h"
+#include "platform/win/known_folders.h"
+#include "proxy/proxy_conn_owner.h"
 #include "relay/login_controller.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
+#include "tests/proxy/e2e/e2e_network.h"
+#include "tests/proxy/netfilter_test_peer.h"
 #include "tests/qml/client_window.h"
+#include "tests/qml/main_road_window/road_games.h"
+#include "tests/support/service_data_copy.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+#include "tools/devservice/bridge_network.h"
+#include "tools/devservice/greeting_check.h"
 
 namespace {
 
+using client_window::evaluate;
+using client_window::findObject;
 using client_window::findShown;
 using client_window::findShownText;
 
@@ -88,20 +111,46 @@ QStringList settingRows(const QSet<QString>& rows) {
     return found;
 }
 
+// The packet kit the road runs on.
+enum class Kit { Frame, Socket };
+
+Kit kitOfThisRun() {
+    return qgetenv("MORVANE_ROAD_KIT") == "socket" ? Kit::Socket : Kit::Frame;
+}
+
+// The game servers behind the bridges. The frame-filter kit's game talks to namespace B's echo
+// servers, whose subnet a copy of the service's data adds to Counter-Strike 2's rules; the
+// socket-filter kit's to loopback addresses inside the rules' own IP group and datacenter.
+constexpr std::chrono::milliseconds bridgeLatency{40};
+constexpr quint16 tcpGamePort = 7000;   // any port: the TCP rule goes by IP group
+constexpr quint16 udpGamePort = 27020;  // inside the UDP rule's ports
+const QHostAddress simulatedTcpServer{QStringLiteral("127.30.1.5")};  // IP group 1
+const QHostAddress simulatedUdpServer{QStringLiteral("127.10.1.5")};  // datacenter 101 (Frankfurt)
+
 }  // namespace
 
 class MainRoadWindowTest : public QObject {
     Q_OBJECT
+    const Kit kit_ = kitOfThisRun();
     AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
+    // The frame-filter kit's network: this thread in the game's namespace, the game servers in
+    // the other, the TAP adapter between them; why not, when they cannot be made here.
+    std::unique_ptr<e2e::Network> network_;
+    std::unique_ptr<e2e::EchoServers> echo_;
+    std::shared_ptr<ndisapi::TapAdapter> adapter_;
+    QString noNetwork_;
+    std::unique_ptr<testing_support::ServiceDataCopy> serviceData_;
     std::unique_ptr<testing_support::LibraryWithLocalService> local_;
     std::unique_ptr<testing_support::TempSettings> settings_;
     std::unique_ptr<MorvaneApp> app_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     App* game_ = nullptr;
+    QTemporaryDir games_;
+    std::unique_ptr<RoadGame> player_;
     QStringList threadsBeforeStart_;
     int shot_ = 0;
     bool roadBroken_ = false;
@@ -119,9 +168,23 @@ class MainRoadWindowTest : public QObject {
         return loader ? loader->property("currentPage").toString() : QString();
     }
     QQuickItem* page() const { return qvariant_cast<QQuickItem*>(pagesLoader()->property("item")); }
+    QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
+    // The text of the item named `text` inside the connections table's cell `cell`.
+    QString cellText(const char* cell, const char* text) const {
+        QObject* found = findObject(onPage(cell), QString::fromLatin1(text));
+        return found ? found->property("text").toString() : QString();
+    }
     QString storageFile() const { return settings_->folder() + QStringLiteral("/storage.db"); }
+    QString kitName() const { return kit_ == Kit::Frame ? QStringLiteral("frame") : QStringLiteral("socket"); }
+    bool relayed() const { return player_ != nullptr; }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
+    void click(QObject* object) { click(qobject_cast<QQuickItem*>(object)); }
+    void hover(QObject* object) {
+        auto* item = qobject_cast<QQuickItem*>(object);
+        QVERIFY(item);
+        QTest::mouseMove(window_, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    }
     void typeText(const QString& text) {
         for (const QChar c : text)
             QTest::keyClick(window_, c.toLatin1());
@@ -139,27 +202,97 @@ class MainRoadWindowTest : public QObject {
     void shoot(const char* step) {
         QTest::qWait(300);
         QDir().mkpath(QStringLiteral("artefacts/main-road"));
-        window_->grabWindow().save(QStringLiteral("artefacts/main-road/%1-%2.png")
+        window_->grabWindow().save(QStringLiteral("artefacts/main-road/%1-%2-%3.png")
+                                       .arg(kitName())
                                        .arg(++shot_, 2, 10, QLatin1Char('0'))
                                        .arg(QLatin1String(step)));
     }
     // Whatever notice or welcome covers the window goes the way a user sends it: by its close
     // mark, or "Explore on my own".
+    // Such a notice may also go by itself at any moment, so each is clicked where it is found,
+    // without waiting for it to rest.
     void closeWhatCovers() {
         QTest::qWait(1000);
-        if (QQuickItem* explore = shown("exploreButton"))
-            click(explore);
-        if (QQuickItem* mark = shown("closeMark"))
-            click(mark);
+        for (const char* name : {"exploreButton", "closeMark"}) {
+            if (QQuickItem* item = shown(name)) {
+                QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier,
+                                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+                QTest::qWait(300);
+            }
+        }
         QTRY_VERIFY(!shown("exploreButton"));
+    }
+    // The right-hand button of an open modal dialog (its "yes"), clicked.
+    void clickRightButtonOf(QObject* dialog) {
+        QObject* button = nullptr;
+        QTRY_VERIFY((button = findObject(dialog->property("footer").value<QObject*>(),
+                                         QStringLiteral("modalRightButton"))) != nullptr);
+        click(button);
+    }
+    // "Counter" typed into the navigation bar's search, and its result clicked.
+    void openTheGamePageBySearch() {
+        click(shown("navbarSearch"));
+        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
+        typeText(QStringLiteral("Counter"));
+        QQuickItem* result = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((result = shown("searchResult_Counter-Strike 2")) != nullptr, 10000);
+        click(result);
+        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("gamePage"));
+    }
+    // The connections model's sent (column 4) or received (column 5) bytes of the first row.
+    quint64 total(int column) const {
+        auto* model = qvariant_cast<QAbstractItemModel*>(engine_->rootContext()->contextProperty(QStringLiteral("connectionsModel")));
+        return model ? model->data(model->index(0, column), Qt::DisplayRole).toList().value(0).toULongLong() : 0;
     }
 
 private slots:
     void initTestCase() {
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
-        useFrameFilterKit(true);
+        auto options = testing_support::localServiceOptions();
+        if (kit_ == Kit::Frame) {
+            // Before anything starts a thread or opens a socket: they belong to the namespace
+            // their thread was in.
+            std::string whyNot;
+            network_ = e2e::Network::create(&whyNot);
+            if (network_) {
+                echo_ = e2e::EchoServers::start(network_->sandbox().peer_path(), &whyNot, tcpGamePort, udpGamePort);
+                QVERIFY2(echo_, whyNot.c_str());
+                serviceData_ = std::make_unique<testing_support::ServiceDataCopy>(
+                    QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
+                options.data_dir = serviceData_->path().toStdString();
+                options.bridge_limits.allowed_destinations = {
+                    *devservice::parse_destination_prefix("11.77.0.0/24")};
+            } else {
+                noNetwork_ = QStringLiteral("network namespaces cannot be made here (%1); the relayed part of the "
+                                            "road needs root, ip and /dev/net/tun")
+                                 .arg(QString::fromStdString(whyNot));
+                qWarning("%s", qPrintable(noNetwork_));
+            }
+        }
+        local_ = testing_support::LibraryWithLocalService::withOptions(std::move(options));
+        // Every bridge adds a known latency, so the pings the window shows are the bridges'.
+        auto* bridges = local_->service().bridges();
+        QVERIFY(bridges);
+        for (const auto& [bridge, ports] : bridges->ports())
+            QVERIFY(bridges->shape(bridge, bridgeLatency, 0));
+        if (kit_ == Kit::Frame) {
+            useFrameFilterKit(true);
+            if (network_) {
+                std::string error;
+                adapter_ = e2e::attach_tap_adapter(*network_, ndisapi::Driver::find(WinpkFilter::DriverName), &error);
+                QVERIFY2(adapter_, error.c_str());
+            }
+        } else {
+            // The socket-filter kit alone, running and of a version the worker accepts.
+            useFrameFilterKit(false);
+            nfapi::simulation::reset();
+            nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
+            file_version_standin::setResource(
+                getKnownFolderPath(KnownFolder::Windows) + QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
+                {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
+        }
         settings_ = std::make_unique<testing_support::TempSettings>();
         threadsBeforeStart_ = threadNames();
         app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
@@ -173,18 +306,27 @@ private slots:
         if (QTest::currentTestFailed()) {
             roadBroken_ = true;
             printLogLinesOnFailure(lines_);
+            if (player_)
+                qWarning("game: %s", qPrintable(player_->output()));
             if (window_)
                 shoot("failed");
         }
     }
     void cleanupTestCase() {
+        player_.reset();
         engine_.reset();
         if (app_)
             dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_.reset();
         local_.reset();
+        if (adapter_)
+            adapter_->detach();
+        adapter_.reset();
         useFrameFilterKit(false);
+        nfapi::simulation::reset();
+        echo_.reset();
+        network_.reset();
         Log::resetForTesting();
         resetCommandLineForTesting();
     }
@@ -230,32 +372,73 @@ private slots:
     }
 
     // The demo account typed in and sent: the loading screen while the network map runs, then
-    // the home page with its sidebar and navigation bar, and the proxy running.
+    // the home page with its sidebar and navigation bar, and the proxy running on the run's kit.
     void demoAccountSignsIn() {
         const auto& data = local_->service().data();
         typeInto("textFieldEmail", QString::fromStdString(data.demo_email));
         typeInto("textFieldPassword", QString::fromStdString(data.demo_password));
+        QSignalSpy proxyStarted(app_.get(), &MorvaneApp::proxy_started);
         click(shown("buttonLogin"));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("loadingProgress") != nullptr || currentPage() == QStringLiteral("HomePage"),
+        // The loading screen, once it has slid in, counts the network map's progress.
+        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == QStringLiteral("LoadingScreen") ||
+                                     currentPage() == QStringLiteral("HomePage"),
                                  30000);
-        if (shown("loadingProgress"))
+        const auto loadingShown = [this] {
+            QQuickItem* percentage = shown("percentageLabel");
+            return percentage && pagesLoader()->x() == 0 &&
+                   percentage->property("text").toString().endsWith(QLatin1Char('%'));
+        };
+        QTRY_VERIFY(currentPage() != QStringLiteral("LoadingScreen") || loadingShown());
+        if (currentPage() == QStringLiteral("LoadingScreen")) {
+            QVERIFY(findShownText(page(), QStringLiteral("Analyzing routes")));
             shoot("loading");
+        }
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
+        QCOMPARE(proxyStarted.count(), 1);
+        QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(),
+                 kit_ == Kit::Frame ? DivertDriver::WinpkFilter : DivertDriver::NetFilterSdk);
+        if (adapter_) {
+            const auto driver = ndisapi::Driver::find(WinpkFilter::DriverName);
+            QTRY_VERIFY_WITH_TIMEOUT(driver->mode(adapter_->handle()) == WinpkFilterAdapter::TunnelMode &&
+                                         driver->has_packet_event(adapter_->handle()),
+                                     10000);
+        }
+        if (kit_ == Kit::Socket) {
+            // Loopback addresses play the game's servers here: only the local servers' own stay direct.
+            IpPrefixSet special;
+            (void)special.addPrefix("127.0.0.1/32", 0, false);
+            (void)special.addPrefix("::1/128", 0, false);
+            NetFilterTestPeer::set_special_ranges(*app_->winpkFilterThread(), special);
+        }
         closeWhatCovers();
         QTRY_VERIFY(shown("sidebar_home") != nullptr);
         QTRY_VERIFY(shown("navbarSearch") != nullptr);
         shoot("home");
 
-        // The session's tables are made and no secret is readable in the store or the log.
-        const QSet<QString> rows = storedRows(storageFile());
-        QVERIFY2(rows.contains(QStringLiteral("apps")), qPrintable(QStringList(rows.values()).join(',')));
-        QVERIFY2(rows.contains(QStringLiteral("icons")), qPrintable(QStringList(rows.values()).join(',')));
+        // The session's tables are made, the registry's one-time check and the service's banners
+        // are stored, and no secret is readable in the store or the log.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [this] {
+                const QSet<QString> rows = storedRows(storageFile());
+                return rows.contains(QStringLiteral("apps")) && rows.contains(QStringLiteral("icons")) &&
+                       rows.contains(QStringLiteral("state__integer:oceania_migration_done")) &&
+                       rows.contains(QStringLiteral("state__text:remote_banners"));
+            }(),
+            20000);
+        const QString token = app_->account() ? app_->account()->authToken : QString();
+        QVERIFY(!token.isEmpty());
+        const QByteArray password = QByteArray::fromStdString(data.demo_password);
         QFile file(storageFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(!file.readAll().contains(QByteArray::fromStdString(data.demo_password)));
-        for (const auto& line : lines_)
+        const QByteArray stored = file.readAll();
+        QVERIFY(!stored.contains(password));
+        QVERIFY(!stored.contains(token.toUtf8()));
+        const std::vector<std::string> lines = lines_;
+        for (const auto& line : lines) {
             QVERIFY2(line.find(data.demo_password) == std::string::npos, line.c_str());
+            QVERIFY2(line.find(token.toStdString()) == std::string::npos, line.c_str());
+        }
     }
 
     // "Counter" in the navigation bar's search finds the game; its result opens the game page.
@@ -326,35 +509,173 @@ private slots:
         shoot("applied");
     }
 
-    // Back on the game page through the search, its power button switches the game off; with
-    // no traffic of the game yet there is nothing to confirm.
+    // The game plays behind the bridges: the waiting card gives way to its row with the server,
+    // the protocol, traffic that rises and a ping, and the engine holds the relayed connections
+    // of cs2.exe for the game.
+    void relayedGameIsListedWithItsTraffic() {
+        if (kit_ == Kit::Frame && !network_)
+            QSKIP(qPrintable(noNetwork_));
+        QTRY_VERIFY_WITH_TIMEOUT(onPage("connectionsWaitingLoader") &&
+                                     onPage("connectionsWaitingLoader")->property("active").toBool(),
+                                 10000);
+        shoot("waiting-for-the-game");
+        player_ = kit_ == Kit::Frame
+                      ? makeProcessGame(QStringLiteral(MORVANE_ROAD_GAME), games_.path(),
+                                        QString::fromLatin1(e2e::PeerAddress), tcpGamePort, udpGamePort)
+                      : makeSimulatedGame(simulatedTcpServer, tcpGamePort, simulatedUdpServer, udpGamePort);
+        // UDP first, so that the game's row and its details show the datagrams the bridges carry;
+        // then TCP, the row's further connection. The simulated TCP connection has no row of its
+        // own in the system's TCP table, which the zombie closer takes for a vanished game, so
+        // the socket-filter kit's game plays UDP only.
+        const std::vector<bool> flows = kit_ == Kit::Frame ? std::vector<bool>{false, true} : std::vector<bool>{false};
+        for (const bool tcp : flows) {
+            QString why;
+            QVERIFY2(player_->start(tcp, &why), qPrintable(why));
+            QTRY_VERIFY2_WITH_TIMEOUT(player_->echoed(tcp), qPrintable(player_->output()), 30000);
+        }
+
+        QTRY_COMPARE_WITH_TIMEOUT(app_->liveConnections().size(), flows.size(), 15000);
+        QSet<QString> protocols;
+        for (const auto& connection : app_->liveConnections()) {
+            QVERIFY(connection->owner);
+            QCOMPARE(QString::fromStdWString(connection->owner->process_file_name).toLower(), QStringLiteral("cs2.exe"));
+            QCOMPARE(connection->app, game_);
+            protocols.insert(connection->protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP"));
+        }
+        QCOMPARE(protocols.contains(QStringLiteral("TCP")), kit_ == Kit::Frame);
+        QVERIFY(protocols.contains(QStringLiteral("UDP")));
+
+        QTRY_VERIFY_WITH_TIMEOUT(onPage("connectionsTableLoader") &&
+                                     onPage("connectionsTableLoader")->property("active").toBool(),
+                                 15000);
+        QVERIFY(!onPage("connectionsWaitingLoader"));
+        QTRY_VERIFY(onPage("cell_0_6"));
+        QCOMPARE(cellText("cell_0_0", "appName"), QStringLiteral("Counter-Strike 2"));
+        QCOMPARE(cellText("cell_0_1", "serverName"), QStringLiteral("Frankfurt #1"));
+        QCOMPARE(cellText("cell_0_3", "cellValue"), QStringLiteral("UDP"));
+        const QString address = cellText("cell_0_2", "cellValue");
+        QVERIFY2(address.endsWith(QLatin1Char('\n') + player_->server(false)), qPrintable(address));
+        // The game's further connection counts on the row's badge.
+        if (flows.size() > 1) {
+            QTRY_VERIFY_WITH_TIMEOUT(findObject(onPage("cell_0_0"), QStringLiteral("countBadge")), 15000);
+            QCOMPARE(evaluate(findObject(onPage("cell_0_0"), QStringLiteral("countBadge")),
+                              QStringLiteral("children[0].text"))
+                         .toString(),
+                     QStringLiteral("1"));
+        }
+
+        // The totals rise between two refreshes, and the ping shows.
+        QTRY_VERIFY_WITH_TIMEOUT(total(4) > 0 && total(5) > 0, 10000);
+        const quint64 sent = total(4);
+        const quint64 received = total(5);
+        QTRY_VERIFY_WITH_TIMEOUT(total(4) > sent && total(5) > received, 10000);
+        QVERIFY(!cellText("cell_0_4", "trafficValue").isEmpty());
+        QVERIFY(!cellText("cell_0_5", "trafficValue").isEmpty());
+        // The ping is at least what the bridges add.
+        QTRY_VERIFY2_WITH_TIMEOUT(cellText("cell_0_6", "cellValue").endsWith(QStringLiteral(" ms")) &&
+                                      cellText("cell_0_6", "cellValue").section(QLatin1Char(' '), 0, 0).toInt() >=
+                                          bridgeLatency.count(),
+                                  qPrintable(cellText("cell_0_6", "cellValue")), 60000);
+        closeWhatCovers();
+        shoot("connections");
+    }
+
+    // The eye opens the details of the game's connection: server and protocol, the ping and the
+    // data, and the ping chart drawing; the header's back arrow returns to the table.
+    void detailsShowThePingChart() {
+        if (!relayed())
+            QSKIP("no game was relayed on this run");
+        // The pointer rests on the eye first, which tells its cell that a click means the details.
+        hover(findObject(onPage("cell_0_7"), QStringLiteral("detailsEye")));
+        QTRY_VERIFY(onPage("cell_0_7")->property("details").toBool());
+        click(findObject(onPage("cell_0_7"), QStringLiteral("detailsEye")));
+        QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionDetails"));
+        const auto valueOf = [](QObject* card, int row) {
+            return evaluate(card, QStringLiteral("cardDetails")).toList().value(row).toMap().value("auxText").toString();
+        };
+        QObject* general = nullptr;
+        QTRY_VERIFY((general = onPage("generalStatusCard")) != nullptr);
+        QTRY_COMPARE(valueOf(general, 0), QStringLiteral("Frankfurt #1"));
+        QCOMPARE(valueOf(general, 3), QStringLiteral("UDP / %1").arg(udpGamePort));
+        QTRY_VERIFY_WITH_TIMEOUT(valueOf(onPage("pingCard"), 0).endsWith(QStringLiteral(" ms")), 10000);
+        QVERIFY2(valueOf(onPage("pingCard"), 0).section(QLatin1Char(' '), 0, 0).toInt() >= bridgeLatency.count(),
+                 qPrintable(valueOf(onPage("pingCard"), 0)));
+        QTRY_VERIFY(valueOf(onPage("dataCard"), 0) != QLatin1String("-"));
+        QObject* chartView = nullptr;
+        QTRY_VERIFY((chartView = findObject(qvariant_cast<QObject*>(onPage("tabLoader")->property("item")),
+                                            QStringLiteral("chartView"))) != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluate(chartView, QStringLiteral("series(\"Actual ping\") !== null && series(\"Actual ping\").count > 0"))
+                .toBool(),
+            15000);
+        shoot("details");
+        click(onPage("backButton"));
+        QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
+    }
+
+    // Back on the game page through the search, its power button switches the game off; while the
+    // game has live connections it asks first, and "Yes, turn off" turns it off.
     void powerButtonSwitchesTheGameOff() {
-        click(shown("navbarSearch"));
-        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
-        typeText(QStringLiteral("Counter"));
-        QQuickItem* result = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((result = shown("searchResult_Counter-Strike 2")) != nullptr, 10000);
-        click(result);
-        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        openTheGamePageBySearch();
         QQuickItem* power = nullptr;
         QTRY_VERIFY((power = findShown(page(), QStringLiteral("disableButtonMouseArea"))) != nullptr);
         shoot("running");
         click(power);
+        if (relayed()) {
+            QQuickItem* warning = named("modalDisconnectionWarningDialog");
+            QVERIFY(warning);
+            QTRY_VERIFY(warning->property("active").toBool());
+            QObject* dialog = qvariant_cast<QObject*>(warning->property("item"));
+            QVERIFY(dialog);
+            QTRY_VERIFY(dialog->property("opened").toBool());
+            QCOMPARE(dialog->property("headerText").toString(), QStringLiteral("Turn off optimization for [Counter-Strike 2]"));
+            QVERIFY(game_->is_enabled());
+            shoot("confirm-switch-off");
+            clickRightButtonOf(dialog);
+            QTRY_VERIFY(!warning->property("active").toBool());
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!game_->is_enabled(), 10000);
         QTRY_VERIFY(findShownText(root(), QStringLiteral("Routes disabled successfully.")));
         shoot("switched-off");
+        if (player_)
+            player_->stop();
     }
 
-    // Log out: the sign-in form again, the game's session ended.
+    // The sidebar's Profile shows the account's data and "Log Out", which asks first; "Confirm"
+    // signs out: the sign-in form again, no toast over it, the proxy and the game's connections gone.
     void logOutReturnsToTheSignInForm() {
-        QVERIFY(QMetaObject::invokeMethod(singleton<LoginController>("LoginController"), "logout", Q_ARG(bool, true)));
+        click(shown("sidebar_profile"));
+        QTRY_COMPARE(currentPage(), QStringLiteral("Profile"));
+        QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("profilePage"));
+        QTRY_COMPARE(onPage("emailText") ? onPage("emailText")->property("text").toString() : QString(),
+                     QString::fromStdString(local_->service().data().demo_email));
+        QVERIFY(findShownText(page(), QStringLiteral("My data")));
+        shoot("profile");
+        click(onPage("buttonLogOutMouseArea"));
+        QObject* dialog = onPage("logoutDialog");
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QVERIFY(window_->property("overlay").toBool());
+        QCOMPARE(dialog->property("headerText").toString(), QStringLiteral("Log out"));
+        shoot("confirm-log-out");
+        clickRightButtonOf(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldEmail") != nullptr, 30000);
+        // The switch-off's snack bar, still on its way out, went with the session.
+        QVERIFY(!window_->property("isSnackBarComponentVisible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->proxyRunning(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(app_->liveConnections().empty(), 10000);
+        for (const char* notice : {"toastMessage", "toastMessageAutoHide", "snackBarComponent"}) {
+            QQuickItem* loader = named(notice);
+            QTRY_VERIFY2(!loader->isVisible() || !loader->property("active").toBool(), notice);
+        }
+        QVERIFY(!window_->property("overlay").toBool());
         shoot("logged-out");
+        QVERIFY(local_->service().recorder().unexpected().empty());
     }
 
     // Quit: the window and the application object go, and every thread they started with them.
     void quitLeavesNothingRunning() {
+        player_.reset();
         engine_.reset();
         window_ = nullptr;
         dismissAllDialogs(*ErrorInterface::instance());

@@ -115,6 +115,13 @@ TestMain {
             compare(JSON.stringify(AppController.calls[0][2]), "{}")
         }
 
+        function test_action_without_event_name_records_nothing() {
+            Scripts.handleUserMessagesAction({ event: "", type: "open_url", authenticated_path: "external",
+                                               url: "https://morvane.test/news" })
+            compare(AppController.callsTo("track").length, 0)
+            compare(AppController.callsTo("openUrl").length, 1)
+        }
+
         function test_action_external_url_opens_unchanged() {
             Scripts.handleUserMessagesAction({ type: "open_url", authenticated_path: "external",
                                                url: "https://morvane.test/news?id=4" })

@@ -1,0 +1,254 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// The profile page's content: the "My data" card with the account's e-mail, internet provider,
+// country and affiliate link.
+RowLayout {
+    id: mainRow
+    spacing: 24
+
+    // Read once: the controller announces no change of these.
+    readonly property string provider: ProfileController.internetProvider
+    readonly property string countryName: ProfileController.countryName
+    readonly property string countryCode: ProfileController.country
+
+    component Label14: Text {
+        font.family: "Ubuntu"
+        font.weight: 400
+        font.pixelSize: 14
+        color: "#878D97"
+        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+    }
+    component Value14: Text {
+        font.family: "Ubuntu"
+        font.weight: 600
+        font.pixelSize: 14
+        color: "#EBECED"
+        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+    }
+
+    Rectangle {
+        objectName: "myDataCard"
+        Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: true
+        Layout.preferredHeight: 254
+        color: "#111317"
+        radius: 10
+
+        Text {
+            id: myDataText
+            text: qsTr("My data")
+            font.family: "Ubuntu"
+            font.weight: 600
+            font.pixelSize: 18
+            color: "#FFFFFF"
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.margins: 24
+            anchors.topMargin: 28
+        }
+
+        RowLayout {
+            id: myDataRow
+            anchors.top: myDataText.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.margins: 24
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 24
+
+                ColumnLayout {
+                    spacing: 0
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    Layout.preferredHeight: 56
+                    Label14 { text: qsTr("Email") }
+                    Value14 {
+                        id: emailText
+                        objectName: "emailText"
+                        text: ProfileController.email
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                        MouseArea {
+                            id: emailTextMouseArea
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: emailText.text.length > 30 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        }
+                        MorvaneToolTip {
+                            title: emailText.text
+                            visible: emailTextMouseArea.containsMouse && emailText.text.length > 30
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    id: providerBlock
+                    spacing: 6
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredHeight: 56
+                    Label14 {
+                        text: qsTr("Internet Provider")
+                        Layout.preferredWidth: providerBlock.width * 0.8
+                        wrapMode: Text.WordWrap
+                    }
+                    Value14 {
+                        objectName: "providerText"
+                        text: mainRow.provider
+                        Layout.preferredWidth: myDataRow.width * 0.5
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                spacing: 24
+
+                ColumnLayout {
+                    spacing: 6
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredHeight: 56
+                    Label14 { text: qsTr("Country") }
+                    Value14 {
+                        id: countryText
+                        objectName: "countryText"
+                        text: mainRow.countryName
+                        Layout.leftMargin: 22
+                        Image {
+                            id: countryImage
+                            width: 17
+                            height: 17
+                            anchors.right: countryText.left
+                            anchors.rightMargin: 5
+                            source: Qt.url("qrc:/qt/qml/morvane/content/assets/images/flags/" + mainRow.countryCode + ".png")
+                        }
+                    }
+                }
+
+                ColumnLayout {
+                    spacing: 6
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 72
+                    Row {
+                        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+                        spacing: 8
+                        Label14 { id: referralText; text: qsTr("My affiliate link") }
+                    }
+
+                    Button {
+                        id: activateButton
+                        objectName: "activateButton"
+                        visible: !profileScreen.isAffiliateLinkActive
+                        Layout.preferredWidth: 244 * resizeAspectRatio
+                        Layout.preferredHeight: 44
+                        Layout.topMargin: 5
+                        font.pixelSize: 14
+                        background: Rectangle {
+                            color: "#F52929"
+                            radius: 5
+                            border.color: "transparent"
+                            RowLayout {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                Text {
+                                    text: qsTr("Activate")
+                                    font.weight: 600
+                                    font.pixelSize: 14
+                                    color: "#FFFFFF"
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+                                Text {
+                                    text: "\uf35d"
+                                    font.family: main.fontAwesome
+                                    font.pixelSize: 14
+                                    color: "#FFFFFF"
+                                    Layout.alignment: Qt.AlignVCenter
+                                    Layout.topMargin: 2
+                                }
+                            }
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=affiliates",
+                                                                    Scripts.serviceSiteUrl() + "/affiliates")
+                        }
+                    }
+
+                    Rectangle {
+                        id: referralLinkButton
+                        objectName: "referralLinkButton"
+                        visible: profileScreen.isAffiliateLinkActive
+                        Layout.preferredWidth: 220
+                        Layout.preferredHeight: 40
+                        radius: 4
+                        color: referralLinkButtonHover.containsMouse ? "#212630" : "#191D24"
+                        MouseArea {
+                            id: referralLinkButtonHover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: {
+                                copyTextMemberGetMember.text = referralLinkText.text
+                                copyTextMemberGetMember.selectAll()
+                                copyTextMemberGetMember.copy()
+                                main.showToast(qsTr("Link copied to clipboard"), "success", 4, true)
+                            }
+                        }
+                        TextEdit {
+                            id: copyTextMemberGetMember
+                            visible: false
+                            text: referralLinkText.text
+                        }
+                        RowLayout {
+                            anchors.fill: parent
+                            Text {
+                                id: referralLinkText
+                                objectName: "referralLinkText"
+                                text: Scripts.serviceSiteUrl() + "/aff.php?aff=" + profileScreen.affiliateId
+                                font.family: "Ubuntu"
+                                font.bold: true
+                                font.pixelSize: 14
+                                color: "#C6C8CB"
+                                elide: Text.ElideRight
+                                leftPadding: 10
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.fillWidth: true
+                                MorvaneToolTip {
+                                    title: referralLinkText.text
+                                    visible: referralLinkButtonHover.containsMouse
+                                }
+                            }
+                            Rectangle {
+                                id: lineSeparator
+                                color: "#111317"
+                                Layout.preferredWidth: 1
+                                Layout.preferredHeight: parent.height
+                                Layout.alignment: Qt.AlignVCenter
+                            }
+                            Text {
+                                id: copyIcon
+                                text: "\uf0c5 "
+                                font.family: main.fontAwesome
+                                font.pixelSize: 16
+                                color: "#EBECED"
+                                horizontalAlignment: Text.AlignHCenter
+                                Layout.alignment: Qt.AlignVCenter
+                                Layout.preferredWidth: 40
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

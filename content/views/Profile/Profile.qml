@@ -1,0 +1,143 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import morvane
+
+// The signed-in user's own page: the account's data, the client area of the web site and the
+// way out of the session, behind a confirmation.
+Morvane_Page {
+    id: profileScreen
+    objectName: "profilePage"
+
+    property string affiliateId: ProfileController.affiliateId
+    property bool isAffiliateLinkActive: ProfileController.affiliateId !== "0"
+
+    title: qsTr("Profile")
+    headerImage: "Profile.png"
+    scrollEnabled: false
+
+    headerButtons: RowLayout {
+        anchors.right: parent ? parent.right : undefined
+        spacing: 16
+
+        Button {
+            id: moreDetailsButton
+            objectName: "moreDetailsButton"
+            Layout.preferredHeight: 44
+            Layout.preferredWidth: moreDetailsButtonText.contentWidth + moreDetailsButtonIcon.contentWidth + 40
+                                   + moreDetailsButton.spacing
+            background: Rectangle {
+                color: moreDetailsButton.hovered ? "#191D24" : "transparent"
+                opacity: moreDetailsButton.pressed ? 0.6 : 1
+                radius: 4
+                RowLayout {
+                    id: moreDetailsButtonRowLayout
+                    anchors.fill: parent
+                    spacing: 8
+                    Text {
+                        id: moreDetailsButtonText
+                        text: qsTr("More Details")
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 600
+                        color: buttonMoreDetailsMouseArea.containsMouse ? "#EBECED" : "#878D97"
+                        Layout.leftMargin: 14
+                        Layout.rightMargin: 8
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                    Text {
+                        id: moreDetailsButtonIcon
+                        text: "\uf08e"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 18
+                        color: moreDetailsButtonText.color
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.alignment: Qt.AlignCenter
+                        Layout.rightMargin: 14
+                    }
+                }
+            }
+            MouseArea {
+                id: buttonMoreDetailsMouseArea
+                objectName: "buttonMoreDetailsMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=clientarea",
+                                                        Scripts.serviceSiteUrl() + "/clientarea")
+            }
+        }
+
+        Button {
+            id: logoutButton
+            objectName: "logoutButton"
+            Layout.fillHeight: true
+            Layout.preferredWidth: logoutButtonText.contentWidth + logoutButtonIcon.contentWidth + 40
+                                   + logoutButton.spacing
+            Layout.rightMargin: 5
+            background: Rectangle {
+                color: logoutButton.hovered ? "#191D24" : "transparent"
+                opacity: logoutButton.pressed ? 0.6 : 1
+                radius: 4
+                border.color: "#313741"
+                RowLayout {
+                    id: logoutButtonRowLayout
+                    anchors.fill: parent
+                    spacing: 8
+                    Text {
+                        id: logoutButtonText
+                        text: qsTr("Log Out")
+                        font.family: "Ubuntu"
+                        font.pixelSize: 16
+                        font.weight: 600
+                        color: "#EBECED"
+                        Layout.leftMargin: 14
+                        Layout.rightMargin: 8
+                        Layout.alignment: Qt.AlignCenter
+                    }
+                    Text {
+                        id: logoutButtonIcon
+                        text: "\uf08b"
+                        font.family: main.fontAwesome
+                        font.pixelSize: 18
+                        color: "#EBECED"
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        Layout.alignment: Qt.AlignCenter
+                        Layout.rightMargin: 14
+                    }
+                }
+            }
+            MouseArea {
+                id: buttonLogOutMouseArea
+                objectName: "buttonLogOutMouseArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: dialog.open()
+            }
+        }
+    }
+
+    content: MyDataCard {
+        id: mainRow
+        width: parent ? parent.width : 0
+    }
+
+    ModalComponent {
+        id: dialog
+        objectName: "logoutDialog"
+        headerText: qsTr("Log out")
+        bodyText: qsTr(" Are you sure you want to log out? ")
+        buttonLeftText: qsTr("Cancel")
+        buttonRightText: qsTr("Confirm")
+        controller: LoginController
+        onRightButtonClicked: {
+            close()
+            LoginController.logout(true)
+        }
+        onLeftButtonClicked: close()
+        onOpenedChanged: main.overlay = opened
+    }
+}
