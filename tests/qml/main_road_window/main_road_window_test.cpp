@@ -21,6 +21,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "app/account.h"
@@ -378,22 +379,32 @@ private slots:
         typeInto("textFieldEmail", QString::fromStdString(data.demo_email));
         typeInto("textFieldPassword", QString::fromStdString(data.demo_password));
         QSignalSpy proxyStarted(app_.get(), &MorvaneApp::proxy_started);
-        click(shown("buttonLogin"));
-        // The loading screen, once it has slid in, counts the network map's progress.
-        QTRY_VERIFY_WITH_TIMEOUT(currentPage() == QStringLiteral("LoadingScreen") ||
-                                     currentPage() == QStringLiteral("HomePage"),
-                                 30000);
-        const auto loadingShown = [this] {
+        // The loading screen shows while the network map runs. Against the local service that
+        // may end before the screen has slid in, so it is watched for, and pictured only once it
+        // rests in the window and counts the network map's progress.
+        bool loadingScreenCame = false;
+        QImage loadingPicture;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (currentPage() != QStringLiteral("LoadingScreen"))
+                return;
+            loadingScreenCame = true;
             QQuickItem* percentage = shown("percentageLabel");
-            return percentage && pagesLoader()->x() == 0 &&
-                   percentage->property("text").toString().endsWith(QLatin1Char('%'));
-        };
-        QTRY_VERIFY(currentPage() != QStringLiteral("LoadingScreen") || loadingShown());
-        if (currentPage() == QStringLiteral("LoadingScreen")) {
-            QVERIFY(findShownText(page(), QStringLiteral("Analyzing routes")));
-            shoot("loading");
-        }
+            if (loadingPicture.isNull() && percentage && pagesLoader()->x() == 0 &&
+                percentage->property("text").toString().endsWith(QLatin1Char('%')) &&
+                findShownText(page(), QStringLiteral("Analyzing routes")))
+                loadingPicture = window_->grabWindow();
+        });
+        watch.start();
+        click(shown("buttonLogin"));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
+        watch.stop();
+        QVERIFY(loadingScreenCame);
+        if (!loadingPicture.isNull())
+            loadingPicture.save(QStringLiteral("artefacts/main-road/%1-%2-loading.png")
+                                    .arg(kitName())
+                                    .arg(++shot_, 2, 10, QLatin1Char('0')));
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
         QCOMPARE(proxyStarted.count(), 1);
         QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(),
@@ -604,10 +615,11 @@ private slots:
         QObject* chartView = nullptr;
         QTRY_VERIFY((chartView = findObject(qvariant_cast<QObject*>(onPage("tabLoader")->property("item")),
                                             QStringLiteral("chartView"))) != nullptr);
+        // A few points, so that the picture shows a line.
         QTRY_VERIFY_WITH_TIMEOUT(
-            evaluate(chartView, QStringLiteral("series(\"Actual ping\") !== null && series(\"Actual ping\").count > 0"))
+            evaluate(chartView, QStringLiteral("series(\"Actual ping\") !== null && series(\"Actual ping\").count > 2"))
                 .toBool(),
-            15000);
+            30000);
         shoot("details");
         click(onPage("backButton"));
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
