@@ -34,7 +34,9 @@ FakeRecorder {
     function mainScreenShown() { record("mainScreenShown", arguments) }
     function logout(flush) { record("logout", arguments) }
     function isDevMode() { return false }
-    function isAppStarted() { return false }
+    // A window made after the application object started asks for it instead of waiting.
+    property bool appAlreadyStarted: false
+    function isAppStarted() { return appAlreadyStarted }
     function onCloseRequested() { record("onCloseRequested", arguments) }
     function stopOAuth2Flow() { record("stopOAuth2Flow", arguments) }
     function stopRecaptcha() { record("stopRecaptcha", arguments) }

@@ -34,6 +34,8 @@ Item {
             AppController.generalOnboardingState = 1
             LoginController.clear()
             LoginController.startMinimized = false
+            LoginController.appAlreadyStarted = false
+            LoginController.savedCredentials = false
             GeneralSettingsController.minimizeMorvane = false
             MultiInternetController.enableMultiInternet = false
             MultiInternetController.numActiveInterfaces = 0
@@ -59,6 +61,24 @@ Item {
             compare(win.height, 607)
             AppController.applicationWindowSize = 0
             tryCompare(win, "width", 1440)
+        }
+
+        // A window made once the application has started (the start's signal long gone) acts
+        // on the start at once: the form without saved credentials, else the automatic sign-in.
+        function test_window_made_after_the_start_data() {
+            return [
+                { tag: "no saved credentials", saved: false, autoLogin: false, attempts: 0 },
+                { tag: "saved credentials", saved: true, autoLogin: true, attempts: 1 }
+            ]
+        }
+        function test_window_made_after_the_start(data) {
+            compare(win.autoLoginEnabled, true)
+            LoginController.appAlreadyStarted = true
+            LoginController.savedCredentials = data.saved
+            var late = createTemporaryObject(mainComponent, root)
+            verify(late)
+            compare(late.autoLoginEnabled, data.autoLogin)
+            compare(LoginController.callsTo("startAutoLogin").length, data.attempts)
         }
 
         function test_starts_on_sign_in_page_without_signed_in_parts() {
