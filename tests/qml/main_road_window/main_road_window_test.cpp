@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -127,6 +128,22 @@ constexpr quint16 tcpGamePort = 7000;   // any port: the TCP rule goes by IP gro
 constexpr quint16 udpGamePort = 27020;  // inside the UDP rule's ports
 const QHostAddress simulatedTcpServer{QStringLiteral("127.30.1.5")};  // IP group 1
 const QHostAddress simulatedUdpServer{QStringLiteral("127.10.1.5")};  // datacenter 101 (Frankfurt)
+
+// Every page the window's page loader shows, in order, however briefly.
+class PageWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit PageWatcher(QObject* loader) : loader_(loader) {
+        QQmlProperty(loader, QStringLiteral("currentPage")).connectNotifySignal(this, SLOT(changed()));
+    }
+    QStringList pages;
+
+private slots:
+    void changed() { pages << loader_->property("currentPage").toString(); }
+
+private:
+    QObject* loader_;
+};
 
 }  // namespace
 
@@ -382,14 +399,13 @@ private slots:
         // The loading screen shows while the network map runs. Against the local service that
         // may end before the screen has slid in, so it is watched for, and pictured only once it
         // rests in the window and counts the network map's progress.
-        bool loadingScreenCame = false;
+        PageWatcher pages(pagesLoader());
         QImage loadingPicture;
         QTimer watch;
         watch.setInterval(20);
         connect(&watch, &QTimer::timeout, this, [&] {
             if (currentPage() != QStringLiteral("LoadingScreen"))
                 return;
-            loadingScreenCame = true;
             QQuickItem* percentage = shown("percentageLabel");
             if (loadingPicture.isNull() && percentage && pagesLoader()->x() == 0 &&
                 percentage->property("text").toString().endsWith(QLatin1Char('%')) &&
@@ -400,7 +416,7 @@ private slots:
         click(shown("buttonLogin"));
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
         watch.stop();
-        QVERIFY(loadingScreenCame);
+        QVERIFY2(pages.pages.contains(QStringLiteral("LoadingScreen")), qPrintable(pages.pages.join(',')));
         if (!loadingPicture.isNull())
             loadingPicture.save(QStringLiteral("artefacts/main-road/%1-%2-loading.png")
                                     .arg(kitName())
