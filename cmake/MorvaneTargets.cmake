@@ -36,12 +36,49 @@ function(_morvane_label_test name label)
     TIMEOUT 300)
 endfunction()
 
+# Test helpers that many test executables list (the relay harness, test hosts, peers and
+# frame builders) are compiled once each, as an object library, rather than once per executable.
+set(_morvane_shared_test_sources
+  tests/platform/libmorvane_harness.cpp tests/platform/start_events.cpp
+  tests/platform/relay_test_peers.cpp tests/platform/pool_events.cpp
+  tests/proxy/worker_hosts.cpp tests/proxy/frame_test_support.cpp
+  tests/proxy/netfilter_test_support.cpp tests/model/model_test_host.cpp
+  tests/model/app_signal_log.cpp tests/relay/login_test_host.cpp tests/qml/engine_setup.cpp
+  tests/platform/netns_sandbox.cpp tests/proxy/e2e/e2e_network.cpp tests/devservice/https_client.cpp)
+
+# Sets <out> to SOURCES with those helpers replaced by their objects. A helper's object library
+# compiles with the libraries and definitions of the first test that lists it, TARGET (every
+# test that lists it compiles it with its own, and the definitions the helpers read, the
+# local service's folders, are the same everywhere), and links nothing itself.
+function(_morvane_test_sources out)
+  cmake_parse_arguments(ARG "" "TARGET" "SOURCES;LIBS" ${ARGN})
+  set(result "")
+  foreach(src IN LISTS ARG_SOURCES)
+    get_filename_component(abs "${src}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    file(RELATIVE_PATH rel "${PROJECT_SOURCE_DIR}" "${abs}")
+    if(rel IN_LIST _morvane_shared_test_sources)
+      string(MAKE_C_IDENTIFIER "morvane_shared_${rel}" helper)
+      if(NOT TARGET ${helper})
+        add_library(${helper} OBJECT "${abs}")
+        target_link_libraries(${helper} PRIVATE ${ARG_LIBS})
+        target_compile_definitions(${helper} PRIVATE $<TARGET_PROPERTY:${ARG_TARGET},COMPILE_DEFINITIONS>)
+      endif()
+      list(APPEND result "$<TARGET_OBJECTS:${helper}>")
+    else()
+      list(APPEND result "${src}")
+    endif()
+  endforeach()
+  set(${out} "${result}" PARENT_SCOPE)
+endfunction()
+
 # morvane_add_gtest(<name> LABEL <folder> SOURCES ... [LIBS ...] [EXTRA_LABELS ...])
 # A GoogleTest executable with a Qt core application around it.
 function(morvane_add_gtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;EXTRA_LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE morvane_test_support morvane_gtest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
+  set(libs morvane_test_support morvane_gtest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
+  _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${libs})
   add_test(NAME ${name} COMMAND ${name})
   _morvane_label_test(${name} ${ARG_LABEL} ${ARG_EXTRA_LABELS})
 endfunction()
@@ -50,9 +87,11 @@ endfunction()
 # One Qt Test class per executable.
 function(morvane_add_qtest name)
   cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;EXTRA_LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  set(libs morvane_test_support ${ARG_LIBS} Qt6::Test)
+  _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
+  add_executable(${name} ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE morvane_test_support ${ARG_LIBS} Qt6::Test)
+  target_link_libraries(${name} PRIVATE ${libs})
   add_test(NAME ${name} COMMAND ${name})
   _morvane_label_test(${name} ${ARG_LABEL} ${ARG_EXTRA_LABELS})
 endfunction()
@@ -61,9 +100,11 @@ endfunction()
 # A Qt Quick Test run over the QML files of one folder, with the module's import path.
 function(morvane_add_qml_test name)
   cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${ARG_SOURCES})
+  set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick ${ARG_LIBS})
+  _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
-  target_link_libraries(${name} PRIVATE Qt6::QuickTest Qt6::Qml Qt6::Quick ${ARG_LIBS})
+  target_link_libraries(${name} PRIVATE ${libs})
   add_test(NAME ${name} COMMAND ${name} -input "${ARG_DIR}")
   _morvane_label_test(${name} ${ARG_LABEL} qml)
 endfunction()
