@@ -7,15 +7,17 @@
 # left alone: the runs use one of their own under the work folder.
 #   scripts/ci-timing.sh                 both runs
 #   CI_TIMING_CORES=0-3 scripts/ci-timing.sh   other cores
+#   CI_TIMING_WORK=/tmp/morvane-ci-timing.XXXX CI_TIMING_RUNS=warm scripts/ci-timing.sh
+#                                        the warm run alone, over the cache an earlier run left
 # Logs and figures stay in the work folder it names; the clones are removed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cores=${CI_TIMING_CORES:-0,1}
-work=$(mktemp -d /tmp/morvane-ci-timing.XXXXXX)
+work=${CI_TIMING_WORK:-$(mktemp -d /tmp/morvane-ci-timing.XXXXXX)}
 export CCACHE_DIR="$work/ccache" CCACHE_MAXSIZE=20G
 mkdir -p "$CCACHE_DIR"
 summary="$work/summary.txt"
-echo "[ci-timing] work folder $work, cores $cores, commit $(git -C "$root" rev-parse --short HEAD)" | tee "$summary"
+echo "[ci-timing] work folder $work, cores $cores, commit $(git -C "$root" rev-parse --short HEAD)" | tee -a "$summary"
 
 slowest_steps() {
   local clone=$1
@@ -24,7 +26,7 @@ slowest_steps() {
     local dir
     dir=$(basename "$(dirname "$log")")
     awk -v dir="$dir" 'NR > 1 { printf "%8.1f s  %s/%s\n", ($2 - $1) / 1000, dir, $4 }' "$log"
-  done | sort -rn | head -10
+  done | sort -rn | sed -n 1,10p
 }
 
 measure() {
@@ -47,6 +49,7 @@ measure() {
   rm -rf "$clone"
 }
 
-measure cold
-measure warm
+for run in ${CI_TIMING_RUNS:-cold warm}; do
+  measure "$run"
+done
 echo "[ci-timing] figures in $summary, logs in $work/{cold,warm}.log"
