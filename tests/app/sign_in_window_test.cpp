@@ -90,22 +90,13 @@ class SignInWindowTest : public QObject {
     const devservice::ServiceData& data() { return local_->service().data(); }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
-    // Typed key by key into whatever has the focus, as a keyboard does.
-    void typeText(const QString& text) {
-        for (const QChar c : text) {
-            QTest::keyClick(window_, c.toLatin1());
-        }
-    }
     void typeInto(const char* field, const QString& text) {
         QQuickItem* item = nullptr;
         QTRY_VERIFY2((item = shown(field)) != nullptr, field);
         click(item);
         item->forceActiveFocus();
         QTRY_VERIFY(item->hasActiveFocus());
-        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window_, Qt::Key_Backspace);
-        typeText(text);
-        QTRY_COMPARE(item->property("text").toString(), text);
+        client_window::replaceText(window_, item, text);
     }
     // A picture of the window as it stands, for a person to look at.
     void shoot(const char* step) {

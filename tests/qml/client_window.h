@@ -116,6 +116,19 @@ inline void click(QQuickWindow* window, QQuickItem* item) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// Typed key by key into whatever has the focus, as a keyboard does.
+inline void typeText(QQuickWindow* window, const QString& text) {
+    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+}
+
+// Replaces the text of the focused field `item` as a user does: select all, delete, type.
+inline void replaceText(QQuickWindow* window, QQuickItem* item, const QString& text) {
+    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    typeText(window, text);
+    QTRY_COMPARE(item->property("text").toString(), text);
+}
+
 // The window's page loader, the name of the page it shows and that page; empty while none is loaded.
 inline QQuickItem* pagesLoader(QQuickWindow* window) {
     return findNamed(window->contentItem(), QStringLiteral("pagesLoader"));

@@ -3,8 +3,8 @@ import QtTest
 import morvane
 
 // Draws the home page (service banners, no banners, the last session empty and rated, the
-// hardware block, the lower sections) and the help page online and offline at both scales into
-// artefacts/home-*.png for a person to look at.
+// hardware block, the lower sections), the help page online and offline and the profile page at
+// both scales into artefacts/home-*.png for a person to look at.
 TestMain {
     id: main
 
@@ -54,7 +54,8 @@ TestMain {
                 { tag: "hardware", page: "HomePage", banners: true, session: false, scroll: 420 },
                 { tag: "lower", page: "HomePage", banners: true, session: false, scroll: 5000 },
                 { tag: "help-online", page: "Help", online: true },
-                { tag: "help-offline", page: "Help", online: false }
+                { tag: "help-offline", page: "Help", online: false },
+                { tag: "profile", page: "Profile" }
             ]
             var rows = []
             for (var scale of [1, 0.75])
@@ -94,7 +95,8 @@ TestMain {
             SysMonController.ramUsed = 9274
             setSession(data.session)
             var views = "qrc:/qt/qml/morvane/content/views/"
-            var page = main.load(views + (data.page === "Help" ? "Help/Help.qml" : "HomePage/HomePage.qml"))
+            var files = { HomePage: "HomePage/HomePage.qml", Help: "Help/Help.qml", Profile: "Profile/Profile.qml" }
+            var page = main.load(views + files[data.page])
             waitForRendering(page)
             wait(300)
             if (data.scroll) {

@@ -203,19 +203,13 @@ class MainRoadWindowTest : public QObject {
         QVERIFY(item);
         QTest::mouseMove(window_, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
     }
-    void typeText(const QString& text) {
-        for (const QChar c : text)
-            QTest::keyClick(window_, c.toLatin1());
-    }
+    void typeText(const QString& text) { client_window::typeText(window_, text); }
     void typeInto(const char* field, const QString& text) {
         QQuickItem* item = nullptr;
         QTRY_VERIFY2((item = shown(field)) != nullptr, field);
         click(item);
         QTRY_VERIFY(item->hasActiveFocus());
-        QTest::keyClick(window_, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(window_, Qt::Key_Backspace);
-        typeText(text);
-        QTRY_COMPARE(item->property("text").toString(), text);
+        client_window::replaceText(window_, item, text);
     }
     void shoot(const char* step) {
         QTest::qWait(300);
