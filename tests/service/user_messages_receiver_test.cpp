@@ -129,6 +129,8 @@ TEST_F(UserMessagesTest, MessagesExpireOnTheirOwnTimeWithinTheTimerBound) {
     EXPECT_FALSE(loggedStart("[UserMessage] Not setting an expiration timer for message #3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.said.empty(); }, 3000));
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"removed 1"}));
+    // An expired message's timer goes with the next deferred deletion: it fired the removal.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(receiver.findChildren<QTimer*>().size(), 2);  // the poll timer and message 3's
 }
 
