@@ -78,50 +78,91 @@ void Driver::adapter_list_changed() {
 }
 
 void Driver::from_stack(AdapterHandle adapter, std::span<const std::uint8_t> frame) {
-    from_side(adapter, std::span(&frame, 1), true);
+    from_stack(adapter, std::span(&frame, 1));
 }
 
 void Driver::from_wire(AdapterHandle adapter, std::span<const std::uint8_t> frame) {
-    from_side(adapter, std::span(&frame, 1), false);
+    from_wire(adapter, std::span(&frame, 1));
 }
 
+namespace {
+
+Driver::FrameWriter copy_of(std::span<const std::span<const std::uint8_t>> frames) {
+    return [frames](std::size_t index, std::uint8_t* out) {
+        const auto frame = frames[index];
+        if (frame.size() <= MaxFrameSize) {
+            std::memcpy(out, frame.data(), frame.size());
+        }
+        return frame.size();
+    };
+}
+
+}  // namespace
+
 void Driver::from_stack(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames) {
-    from_side(adapter, frames, true);
+    from_side(adapter, frames.size(), copy_of(frames), true);
 }
 
 void Driver::from_wire(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames) {
-    from_side(adapter, frames, false);
+    from_side(adapter, frames.size(), copy_of(frames), false);
 }
 
-std::vector<std::uint8_t> Driver::take_storage(std::span<const std::uint8_t> frame) {
-    std::vector<std::uint8_t> storage;
-    if (!spare_storage_.empty()) {
-        storage = std::move(spare_storage_.back());
-        spare_storage_.pop_back();
+void Driver::write_from_stack(AdapterHandle adapter, std::size_t count, const FrameWriter& write) {
+    from_side(adapter, count, write, true);
+}
+
+void Driver::write_from_wire(AdapterHandle adapter, std::size_t count, const FrameWriter& write) {
+    from_side(adapter, count, write, false);
+}
+
+Driver::FrameStorage Driver::take_storage() {
+    {
+        std::lock_guard lock(spare_mutex_);
+        if (!spare_storage_.empty()) {
+            FrameStorage storage = std::move(spare_storage_.back());
+            spare_storage_.pop_back();
+            return storage;
+        }
     }
-    storage.assign(frame.begin(), frame.end());
-    return storage;
+    return {std::make_unique_for_overwrite<std::uint8_t[]>(MaxFrameSize), 0};
 }
 
-void Driver::from_side(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames,
-                       bool outbound) {
-    constexpr std::size_t MaxPassed = 64;
+void Driver::give_back(std::span<FrameStorage> storages) {
+    std::lock_guard lock(spare_mutex_);
+    for (auto& storage : storages) {
+        if (storage.bytes && spare_storage_.size() < QueueLimit) {
+            spare_storage_.push_back(std::move(storage));
+        }
+    }
+}
+
+void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound) {
+    constexpr std::size_t Chunk = 64;
     std::shared_ptr<AdapterLink> link;
     EventHandle event;
-    std::array<std::span<const std::uint8_t>, MaxPassed> passed;
-    std::size_t passed_count = 0;
-    for (std::size_t start = 0; start < frames.size(); start += MaxPassed) {
-        const auto chunk = frames.subspan(start, std::min(MaxPassed, frames.size() - start));
+    std::array<FrameStorage, Chunk> storages;
+    std::array<std::span<const std::uint8_t>, Chunk> passed;
+    for (std::size_t start = 0; start < count; start += Chunk) {
+        const std::size_t size = std::min(Chunk, count - start);
+        // Frames are written outside the queue's lock, which the program's thread takes to read.
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!storages[i].bytes) {
+                storages[i] = take_storage();
+            }
+            storages[i].size = write(start + i, storages[i].bytes.get());
+        }
+        std::size_t passed_count = 0;
         {
             std::lock_guard lock(mutex_);
             const auto it = adapters_.find(adapter);
             if (it == adapters_.end()) {
-                return;
+                break;
             }
             Adapter& entry = it->second;
             link = entry.link;
-            for (const auto& frame : chunk) {
-                if (frame.empty() || frame.size() > MaxFrameSize) {
+            for (std::size_t i = 0; i < size; ++i) {
+                FrameStorage& storage = storages[i];
+                if (storage.size == 0 || storage.size > MaxFrameSize) {
                     ++dropped_;  // no frame buffer could hold it
                     continue;
                 }
@@ -130,16 +171,16 @@ void Driver::from_side(AdapterHandle adapter, std::span<const std::span<const st
                 if (entry.mode & tunnel) {
                     const std::uint32_t direction =
                         outbound ? FilterDirectionOutbound : FilterDirectionInbound;
-                    const auto action = match_filter(table_, adapter, direction, frame.data(), frame.size());
+                    const auto action =
+                        match_filter(table_, adapter, direction, storage.bytes.get(), storage.size);
                     divert = has_table_ ? action == FilterActionDivert : true;
                 }
                 if (!divert) {
-                    passed[passed_count++] = frame;
+                    passed[passed_count++] = std::span<const std::uint8_t>(storage.bytes.get(), storage.size);
                 } else if (entry.queue.size() >= QueueLimit) {
                     ++dropped_;
                 } else {
-                    entry.queue.push_back(
-                        {outbound ? DeviceFlagOutbound : DeviceFlagInbound, take_storage(frame)});
+                    entry.queue.push_back({outbound ? DeviceFlagOutbound : DeviceFlagInbound, std::move(storage)});
                     event = entry.packet_event ? entry.packet_event : event;
                 }
             }
@@ -149,8 +190,9 @@ void Driver::from_side(AdapterHandle adapter, std::span<const std::span<const st
             const std::span<const std::span<const std::uint8_t>> batch(passed.data(), passed_count);
             outbound ? link->transmit_batch(batch) : link->indicate_batch(batch);
         }
-        passed_count = 0;
     }
+    // What was not queued (passed or dropped frames' room) serves again.
+    give_back(storages);
     if (event) {
         event->set();
     }
@@ -306,27 +348,42 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
     if (!request) {
         return false;
     }
-    std::lock_guard lock(mutex_);
     request->packets_done = 0;
-    const auto it = adapters_.find(request->adapter_handle);
-    if (it == adapters_.end() || take_failure(DriverCall::ReadPackets, request->adapter_handle)) {
-        return false;
-    }
-    auto& queue = it->second.queue;
-    while (request->packets_done < request->packet_count && !queue.empty()) {
-        INTERMEDIATE_BUFFER* buffer = request->packets[request->packets_done];
-        if (!buffer) {
+    // Frames leave the queue under its lock and are copied out after it, a few at a time, so that
+    // the side feeding the queue waits for no copy.
+    constexpr std::size_t Chunk = 16;
+    std::array<FrameStorage, Chunk> taken;
+    std::array<std::uint32_t, Chunk> flags{};
+    for (bool first = true;; first = false) {
+        std::size_t count = 0;
+        {
+            std::lock_guard lock(mutex_);
+            const auto it = adapters_.find(request->adapter_handle);
+            if (first && (it == adapters_.end() || take_failure(DriverCall::ReadPackets, request->adapter_handle))) {
+                return false;
+            }
+            if (it == adapters_.end()) {
+                break;
+            }
+            auto& queue = it->second.queue;
+            while (count < Chunk && request->packets_done + count < request->packet_count && !queue.empty() &&
+                   request->packets[request->packets_done + count]) {
+                flags[count] = queue.front().device_flags;
+                taken[count++] = std::move(queue.front().storage);
+                queue.pop_front();
+            }
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            INTERMEDIATE_BUFFER* buffer = request->packets[request->packets_done + i];
+            buffer->device_flags = flags[i];
+            buffer->length = static_cast<std::uint32_t>(taken[i].size);
+            std::memcpy(buffer->frame, taken[i].bytes.get(), taken[i].size);
+        }
+        request->packets_done += static_cast<std::uint32_t>(count);
+        give_back(std::span(taken.data(), count));
+        if (count < Chunk) {
             break;
         }
-        const QueuedFrame& frame = queue.front();
-        buffer->device_flags = frame.device_flags;
-        buffer->length = static_cast<std::uint32_t>(frame.bytes.size());
-        std::memcpy(buffer->frame, frame.bytes.data(), frame.bytes.size());
-        if (spare_storage_.size() < QueueLimit) {
-            spare_storage_.push_back(std::move(queue.front().bytes));
-        }
-        queue.pop_front();
-        ++request->packets_done;
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -64,6 +65,13 @@ public:
     // Several frames of one side at once: one lock, one wake-up of the program.
     void from_stack(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames);
     void from_wire(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames);
+    // Writes the i-th of a side's frames into `out`, room for MaxFrameSize bytes, and gives its
+    // length; a frame given as longer than that (written or not) or empty is dropped.
+    using FrameWriter = std::function<std::size_t(std::size_t index, std::uint8_t* out)>;
+    // Frames made straight in the driver's own storage, such as the frames of a split packet:
+    // each is written once instead of being made and then copied in.
+    void write_from_stack(AdapterHandle adapter, std::size_t count, const FrameWriter& write);
+    void write_from_wire(AdapterHandle adapter, std::size_t count, const FrameWriter& write);
 
     // Tests: the next `times` calls of the kind fail (only those for `adapter`, when given).
     void fail_next(DriverCall call, int times = 1, AdapterHandle adapter = 0);
@@ -92,9 +100,14 @@ public:
     bool send_batch(ETH_M_REQUEST* request, bool to_stack);
 
 private:
+    // Room for one frame, reused: frames are copied in and out of it without the queue's lock.
+    struct FrameStorage {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t size = 0;
+    };
     struct QueuedFrame {
         std::uint32_t device_flags;
-        std::vector<std::uint8_t> bytes;
+        FrameStorage storage;
     };
     struct Adapter {
         AdapterInfo info;
@@ -109,11 +122,11 @@ private:
         int remaining;
     };
 
-    void from_side(AdapterHandle adapter, std::span<const std::span<const std::uint8_t>> frames,
-                   bool outbound);
-    // A frame's storage: one given back by read_packets when there is one, so queuing allocates only
-    // until the queue has reached its usual depth.
-    std::vector<std::uint8_t> take_storage(std::span<const std::uint8_t> frame);
+    void from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound);
+    // A frame's storage: one given back when there is one, so queuing allocates only until the
+    // queue has reached its usual depth.
+    FrameStorage take_storage();
+    void give_back(std::span<FrameStorage> storages);
     bool take_failure(DriverCall call, AdapterHandle adapter);
     void adapter_list_changed();
 
@@ -127,7 +140,8 @@ private:
     std::uint64_t dropped_ = 0;
     std::vector<Failure> failures_;
     std::map<DriverCall, int> calls_;
-    std::vector<std::vector<std::uint8_t>> spare_storage_;
+    std::mutex spare_mutex_;  // for spare_storage_ alone; never taken while mutex_ is held
+    std::vector<FrameStorage> spare_storage_;
 };
 
 // Whether a device path such as "\\.\NDMORVANE" names a present driver.

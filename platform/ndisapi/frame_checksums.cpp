@@ -1,6 +1,7 @@
 #include "platform/ndisapi/frame_checksums.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -55,10 +56,19 @@ bool recalculate_transport(INTERMEDIATE_BUFFER* buffer, std::uint8_t protocol, s
 }  // namespace
 
 std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length) {
-    // Native 32-bit words into a 64-bit accumulator, folded once at the end: the ones'-complement
+    // Native 32-bit words into 64-bit accumulators, folded once at the end: the ones'-complement
     // sum does not depend on the order of its words, and byte order only swaps the two halves.
-    std::uint64_t wide = 0;
+    // Four accumulators let the additions of a frame's payload run side by side.
+    std::array<std::uint64_t, 4> lanes{};
     std::size_t i = 0;
+    for (; i + 16 <= length; i += 16) {
+        std::array<std::uint32_t, 4> words;
+        std::memcpy(words.data(), data + i, sizeof(words));
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+            lanes[lane] += words[lane];
+        }
+    }
+    std::uint64_t wide = lanes[0] + lanes[1] + lanes[2] + lanes[3];
     for (; i + 4 <= length; i += 4) {
         std::uint32_t word;
         std::memcpy(&word, data + i, sizeof(word));

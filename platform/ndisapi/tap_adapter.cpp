@@ -30,8 +30,6 @@ namespace {
 // Room for anything an interface may hand over, a whole offloaded TCP packet included; larger frames
 // than a buffer holds are dropped by the driver.
 constexpr std::size_t ReadSize = 65536 + 512;
-// Frames of split packets handed to the driver at once.
-constexpr std::size_t SegmentBatch = 64;
 // How long the reader keeps looking without sleeping after frames came.
 constexpr auto SpinBeforeSleep = std::chrono::microseconds(50);
 // The largest packet that joined frames make: an IP packet's own limit.
@@ -111,7 +109,6 @@ std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& dr
         return nullptr;
     }
     adapter->read_buffers_.resize(ReadBatch * ReadSize);
-    adapter->segment_buffers_.resize(SegmentBatch * MaxFrameSize);
     adapter->driver_ = driver;
     adapter->handle_ = driver->add_adapter(info, adapter);
     adapter->reader_ = std::thread([raw = adapter.get()] { raw->read_loop(); });
@@ -312,15 +309,12 @@ public:
             hand(std::span(&whole, 1));
             return;
         }
-        std::array<std::span<const std::uint8_t>, SegmentBatch> segments;
-        for (std::size_t start = 0; start < segmenter.segments(); start += SegmentBatch) {
-            const std::size_t count = std::min(SegmentBatch, segmenter.segments() - start);
-            for (std::size_t i = 0; i < count; ++i) {
-                std::uint8_t* out = adapter_.segment_buffers_.data() + i * MaxFrameSize;
-                segments[i] = std::span<const std::uint8_t>(out, segmenter.write(start + i, out));
-            }
-            hand(std::span(segments.data(), count));
-        }
+        // The frames are made where the driver keeps them.
+        const auto write = [&segmenter](std::size_t index, std::uint8_t* out) {
+            return segmenter.write(index, out);
+        };
+        from_stack_ ? driver_.write_from_stack(adapter_.handle_, segmenter.segments(), write)
+                    : driver_.write_from_wire(adapter_.handle_, segmenter.segments(), write);
     }
 
     void flush() {

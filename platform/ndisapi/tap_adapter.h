@@ -64,7 +64,6 @@ private:
     int stop_fd_ = -1;
     std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
     std::vector<std::uint8_t> read_buffers_;     // ReadBatch frames' room, the reader's alone, made once
-    std::vector<std::uint8_t> segment_buffers_;  // the frames of one split packet, the reader's alone
     std::thread reader_;
     std::atomic<bool> detached_{false};
 };

@@ -340,6 +340,40 @@ TEST_F(NdisApiTest, QueueIsBoundedAndFlushable) {
     EXPECT_FALSE(api.ReadPackets(request.get()));
 }
 
+TEST_F(NdisApiTest, FramesWrittenInPlaceGoWhereCopiedOnesGo) {
+    // Outbound tunnelled: queued for the program in order, more than one read takes at a time of
+    // its own; inbound not tunnelled: passed to the stack. Empty and oversized frames are dropped.
+    ASSERT_TRUE(api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound));
+    std::vector<Frame> made;
+    for (std::uint16_t port = 1; port <= 40; ++port) {
+        made.push_back(ip_frame(port % 2 ? 4 : 6, 17, port % 2 ? "10.0.0.2" : "fd00::2",
+                                port % 2 ? "8.8.8.8" : "fd00::8", port, 53));
+    }
+    made.push_back({});
+    made.push_back(Frame(ndisapi::MaxFrameSize + 1, 7));
+    const auto write = [&made](std::size_t index, std::uint8_t* out) {
+        const Frame& frame = made[index];
+        if (frame.size() <= ndisapi::MaxFrameSize) {
+            std::memcpy(out, frame.data(), frame.size());
+        }
+        return frame.size();
+    };
+    driver->write_from_stack(adapter->handle(), made.size(), write);
+    const Frame in = ip_frame(4, 6, "8.8.8.8", "10.0.0.2", 443, 5000);
+    driver->write_from_wire(adapter->handle(), 1, [&in](std::size_t, std::uint8_t* out) {
+        std::memcpy(out, in.data(), in.size());
+        return in.size();
+    });
+    EXPECT_EQ(adapter->take_indicated(), in);
+    EXPECT_EQ(driver->dropped_frames(), 2u);
+    const auto read = read_all(64);
+    EXPECT_EQ(read, std::vector<Frame>(made.begin(), made.begin() + 40));
+    EXPECT_EQ(flags, std::vector<std::uint32_t>(40, ndisapi::DeviceFlagOutbound));
+    // The storage given back serves the next frames unchanged.
+    driver->write_from_stack(adapter->handle(), 3, write);
+    EXPECT_EQ(read_all(), std::vector<Frame>(made.begin(), made.begin() + 3));
+}
+
 TEST_F(NdisApiTest, InjectedFramesRecordTheirOwner) {
     adapter->send_from_stack(ip_frame(4, 17, "10.0.0.2", "8.8.8.8", 40001, 53),
                              ndisapi::FrameOwner{4242, L"game.exe"});
