@@ -85,6 +85,12 @@ private:
 
 }  // namespace
 
+struct TapAdapter::RingSlot {
+    bool to_stack = false;
+    std::size_t size = 0;
+    std::array<std::uint8_t, MaxFrameSize> bytes;
+};
+
 std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& driver,
                                                const TapLinkOptions& options, std::string* error) {
     auto adapter = std::make_shared<TapAdapter>();
@@ -109,6 +115,8 @@ std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& dr
         return nullptr;
     }
     adapter->read_buffers_.resize(ReadBatch * ReadSize);
+    adapter->ring_ = std::make_unique<RingSlot[]>(SendRing);
+    adapter->sender_ = std::thread([raw = adapter.get()] { raw->send_loop(); });
     adapter->driver_ = driver;
     adapter->handle_ = driver->add_adapter(info, adapter);
     adapter->reader_ = std::thread([raw = adapter.get()] { raw->read_loop(); });
@@ -236,6 +244,15 @@ void TapAdapter::detach() {
     }
     if (const auto driver = driver_.lock(); driver && handle_ != 0) {
         driver->remove_adapter(handle_);
+    }
+    {
+        std::lock_guard lock(ring_mutex_);
+        stopping_ = true;
+    }
+    ring_frames_.notify_all();
+    ring_room_.notify_all();
+    if (sender_.joinable()) {
+        sender_.get_id() == std::this_thread::get_id() ? sender_.detach() : sender_.join();
     }
     std::unique_lock lock(fds_mutex_);
     close_fd(tap_fd_);
@@ -382,11 +399,97 @@ void TapAdapter::read_wire_frames() {
 }
 
 void TapAdapter::transmit(std::span<const std::uint8_t> frame) {
-    transmit_batch(std::span(&frame, 1));
+    enqueue(std::span(&frame, 1), false);
 }
 
 void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> frames) {
+    enqueue(frames, false);
+}
+
+void TapAdapter::indicate(std::span<const std::uint8_t> frame) {
+    enqueue(std::span(&frame, 1), true);
+}
+
+void TapAdapter::indicate_batch(std::span<const std::span<const std::uint8_t>> frames) {
+    enqueue(frames, true);
+}
+
+void TapAdapter::enqueue(std::span<const std::span<const std::uint8_t>> frames, bool to_stack) {
     // Both the reader (frames the program does not see) and the program's thread hand frames over.
+    std::unique_lock lock(ring_mutex_);
+    for (std::size_t next = 0; next < frames.size();) {
+        ring_room_.wait(lock, [&] {
+            return stopping_ || ring_head_.load(std::memory_order_relaxed) -
+                                        ring_tail_.load(std::memory_order_acquire) <
+                                    SendRing;
+        });
+        if (stopping_) {
+            return;
+        }
+        std::size_t head = ring_head_.load(std::memory_order_relaxed);
+        const std::size_t tail = ring_tail_.load(std::memory_order_acquire);
+        for (; head - tail < SendRing && next < frames.size(); ++next) {
+            const auto frame = frames[next];
+            if (frame.empty() || frame.size() > MaxFrameSize) {
+                continue;  // no frame buffer holds it; the driver never hands such a frame on
+            }
+            RingSlot& slot = ring_[head % SendRing];
+            slot.to_stack = to_stack;
+            slot.size = frame.size();
+            std::memcpy(slot.bytes.data(), frame.data(), frame.size());
+            ++head;
+        }
+        ring_head_.store(head, std::memory_order_release);
+        if (sender_sleeping_) {
+            ring_frames_.notify_one();
+        }
+    }
+}
+
+void TapAdapter::send_loop() {
+    ::pthread_setname_np(::pthread_self(), "morvane-tapsend");
+    std::array<std::span<const std::uint8_t>, SendRing> frames;
+    auto last_frame = std::chrono::steady_clock::now();
+    while (true) {
+        std::size_t tail = ring_tail_.load(std::memory_order_relaxed);
+        std::size_t head = ring_head_.load(std::memory_order_acquire);
+        if (head == tail) {
+            // As the reader: right after frames, look again without sleeping for a moment.
+            if (std::chrono::steady_clock::now() - last_frame < SpinBeforeSleep) {
+                std::this_thread::yield();
+                continue;
+            }
+            std::unique_lock lock(ring_mutex_);
+            sender_sleeping_ = true;
+            ring_frames_.wait(lock, [&] {
+                return stopping_ || ring_head_.load(std::memory_order_relaxed) != tail;
+            });
+            sender_sleeping_ = false;
+            if (stopping_) {
+                return;
+            }
+            continue;
+        }
+        // What waits goes in runs of one side, in order; a run stops where the ring wraps.
+        while (tail != head) {
+            const bool to_stack = ring_[tail % SendRing].to_stack;
+            std::size_t count = 0;
+            while (tail + count != head && ring_[(tail + count) % SendRing].to_stack == to_stack &&
+                   (count == 0 || (tail + count) % SendRing != 0)) {
+                const RingSlot& slot = ring_[(tail + count) % SendRing];
+                frames[count++] = std::span<const std::uint8_t>(slot.bytes.data(), slot.size);
+            }
+            const std::span<const std::span<const std::uint8_t>> run(frames.data(), count);
+            to_stack ? send_to_stack(run) : send_to_wire(run);
+            tail += count;
+            ring_tail_.store(tail, std::memory_order_release);
+            ring_room_.notify_all();
+        }
+        last_frame = std::chrono::steady_clock::now();
+    }
+}
+
+void TapAdapter::send_to_wire(std::span<const std::span<const std::uint8_t>> frames) {
     thread_local std::array<GatheredPacket, ReadBatch> packets;
     std::shared_lock lock(fds_mutex_);
     if (packet_fd_ < 0) {
@@ -410,11 +513,7 @@ void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> f
     }
 }
 
-void TapAdapter::indicate(std::span<const std::uint8_t> frame) {
-    indicate_batch(std::span(&frame, 1));
-}
-
-void TapAdapter::indicate_batch(std::span<const std::span<const std::uint8_t>> frames) {
+void TapAdapter::send_to_stack(std::span<const std::span<const std::uint8_t>> frames) {
     thread_local GatheredPacket packet;
     std::shared_lock lock(fds_mutex_);
     if (tap_fd_ < 0) {

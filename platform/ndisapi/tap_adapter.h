@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <shared_mutex>
 #include <string>
 #include <thread>
@@ -38,15 +40,18 @@ public:
     // Stops reading, unbinds the adapter and closes both sides.
     void detach();
 
+    // Frames to either side are queued, as a card's send ring takes them, and leave from the
+    // link's sender thread: the caller does not wait for the receiving stack's work, which the
+    // kernel does in the sending thread. A full ring makes the caller wait for room.
     void transmit(std::span<const std::uint8_t> frame) override;
     void indicate(std::span<const std::uint8_t> frame) override;
-    // One sendmmsg for up to a batch of frames on the wire side, runs of one TCP flow joined.
     void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;
-    // Runs of one TCP flow's frames go to the stack as one packet, as a card's receive coalescing does.
     void indicate_batch(std::span<const std::span<const std::uint8_t>> frames) override;
 
     // Frames taken from one side per wake-up of the reader.
     static constexpr std::size_t ReadBatch = 16;
+    // Frames the send ring holds.
+    static constexpr std::size_t SendRing = 256;
 
 private:
     bool open_stack_side(const TapLinkOptions& options, AdapterInfo& info, std::string* error);
@@ -55,7 +60,14 @@ private:
     // Each reads what is waiting, up to a batch, into the reader's buffers and hands it over at once.
     void read_stack_frames();
     void read_wire_frames();
+    void send_loop();
+    void enqueue(std::span<const std::span<const std::uint8_t>> frames, bool to_stack);
+    // One sendmmsg for up to a batch of frames on the wire side, runs of one TCP flow joined.
+    void send_to_wire(std::span<const std::span<const std::uint8_t>> frames);
+    // Runs of one TCP flow's frames go to the stack as one packet, as a card's receive coalescing does.
+    void send_to_stack(std::span<const std::span<const std::uint8_t>> frames);
     class Handover;
+    struct RingSlot;
 
     std::weak_ptr<Driver> driver_;
     AdapterHandle handle_ = 0;
@@ -66,6 +78,16 @@ private:
     std::vector<std::uint8_t> read_buffers_;     // ReadBatch frames' room, the reader's alone, made once
     std::thread reader_;
     std::atomic<bool> detached_{false};
+
+    std::unique_ptr<RingSlot[]> ring_;
+    std::mutex ring_mutex_;               // producers' side of the ring, and the sleeps on it
+    std::condition_variable ring_room_;   // a producer waits here while the ring is full
+    std::condition_variable ring_frames_;  // the sender sleeps here while the ring is empty
+    std::atomic<std::size_t> ring_head_{0};  // frames put in, ever; written under ring_mutex_
+    std::atomic<std::size_t> ring_tail_{0};  // frames sent, ever; written by the sender alone
+    bool sender_sleeping_ = false;           // under ring_mutex_
+    bool stopping_ = false;                  // under ring_mutex_
+    std::thread sender_;
 };
 
 }  // namespace ndisapi
