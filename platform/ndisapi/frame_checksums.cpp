@@ -55,7 +55,12 @@ bool recalculate_transport(INTERMEDIATE_BUFFER* buffer, std::uint8_t protocol, s
 
 }  // namespace
 
-std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length) {
+namespace {
+
+// The sum behind ones_complement_add, copying the bytes to `out` on the way when asked to: a frame
+// made from a larger packet is summed as it is written, in one pass over its payload.
+template <bool Copy>
+std::uint32_t sum_words(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data, std::size_t length) {
     // Native 32-bit words into 64-bit accumulators, folded once at the end: the ones'-complement
     // sum does not depend on the order of its words, and byte order only swaps the two halves.
     // Four accumulators let the additions of a frame's payload run side by side.
@@ -64,6 +69,9 @@ std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, s
     for (; i + 16 <= length; i += 16) {
         std::array<std::uint32_t, 4> words;
         std::memcpy(words.data(), data + i, sizeof(words));
+        if constexpr (Copy) {
+            std::memcpy(out + i, words.data(), sizeof(words));
+        }
         for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
             lanes[lane] += words[lane];
         }
@@ -72,15 +80,24 @@ std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, s
     for (; i + 4 <= length; i += 4) {
         std::uint32_t word;
         std::memcpy(&word, data + i, sizeof(word));
+        if constexpr (Copy) {
+            std::memcpy(out + i, &word, sizeof(word));
+        }
         wide += word;
     }
     if (i + 2 <= length) {
         std::uint16_t word;
         std::memcpy(&word, data + i, sizeof(word));
+        if constexpr (Copy) {
+            std::memcpy(out + i, &word, sizeof(word));
+        }
         wide += word;
         i += 2;
     }
     if (i < length) {
+        if constexpr (Copy) {
+            out[i] = data[i];
+        }
         // The odd last byte is the high half of a big-endian word padded with zero.
         wide +=
             std::endian::native == std::endian::little ? data[i] : static_cast<std::uint32_t>(data[i]) << 8;
@@ -93,6 +110,16 @@ std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, s
         folded = static_cast<std::uint16_t>((folded >> 8) | (folded << 8));
     }
     return fold(sum + folded);
+}
+
+}  // namespace
+
+std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length) {
+    return sum_words<false>(sum, nullptr, data, length);
+}
+
+std::uint32_t copy_and_sum(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data, std::size_t length) {
+    return sum_words<true>(sum, out, data, length);
 }
 
 bool recalculate_ip_checksum(INTERMEDIATE_BUFFER* buffer) {

@@ -21,5 +21,7 @@ bool recalculate_udp_checksum(INTERMEDIATE_BUFFER* buffer);
 // The ones'-complement sum of the bytes (big-endian words, an odd last byte
 // padded with zero), folded to 16 bits, added to `sum`.
 std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length);
+// The same, copying the bytes to `out` (not overlapping them) in the same pass.
+std::uint32_t copy_and_sum(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data, std::size_t length);
 
 }  // namespace ndisapi

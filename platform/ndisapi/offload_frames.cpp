@@ -207,7 +207,10 @@ std::size_t TcpSegmenter::write(std::size_t index, std::uint8_t* out) const {
     const std::size_t payload = std::min(segment_size_, packet_.size() - headers_ - first_byte);
     const std::size_t length = headers_ + payload;
     std::memcpy(out, packet_.data(), headers_);
-    std::memcpy(out + headers_, packet_.data() + headers_ + first_byte, payload);
+    // The payload is summed as it is copied; the TCP header starts its checksum's words, and being
+    // whole words long leaves the payload's words where they are in the segment.
+    const std::uint32_t payload_sum =
+        copy_and_sum(0, out + headers_, packet_.data() + headers_ + first_byte, payload);
 
     std::uint8_t* ip = out + ip_offset_;
     const std::size_t ip_length = length - ip_offset_;
@@ -233,9 +236,9 @@ std::size_t TcpSegmenter::write(std::size_t index, std::uint8_t* out) const {
     const std::size_t address_size = ip_version_ == 4 ? 4 : 16;
     const std::uint8_t* source = ip_version_ == 4 ? ip + 12 : ip + 8;
     std::uint32_t sum = ones_complement_add(0, source, 2 * address_size);  // source then destination
-    sum += 6 + static_cast<std::uint32_t>(tcp_length);
+    sum += 6 + static_cast<std::uint32_t>(tcp_length) + payload_sum;
     store_be16(tcp + 16, 0);
-    store_be16(tcp + 16, static_cast<std::uint16_t>(~ones_complement_add(sum, tcp, tcp_length)));
+    store_be16(tcp + 16, static_cast<std::uint16_t>(~ones_complement_add(sum, tcp, headers_ - tcp_offset_)));
     return length;
 }
 

@@ -2,6 +2,7 @@
 // adapter does between the kernel's stack and the driver, and the checksum sums they rest on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -138,6 +139,12 @@ TEST(OffloadChecksum, SumMatchesWordByWordAtAnyAlignmentAndLength) {
         const auto actual = ndisapi::ones_complement_add(seed, data.data() + start, length);
         // 0 and 0xFFFF are the same number in ones' complement.
         EXPECT_EQ(expected % 0xFFFF, actual % 0xFFFF) << "start " << start << " length " << length;
+        Frame copy(length + 2, 0xA5);
+        const auto copied = ndisapi::copy_and_sum(seed, copy.data() + 1, data.data() + start, length);
+        EXPECT_EQ(copied, actual) << "start " << start << " length " << length;
+        EXPECT_TRUE(std::equal(copy.begin() + 1, copy.end() - 1, data.begin() + start)) << "length " << length;
+        EXPECT_EQ(copy.front(), 0xA5);
+        EXPECT_EQ(copy.back(), 0xA5);
     }
     const Frame ones(100, 0xFF);
     EXPECT_EQ(ndisapi::ones_complement_add(0, ones.data(), ones.size()), 0xFFFFu);
@@ -174,7 +181,7 @@ class OffloadSplitJoin : public testing::TestWithParam<int> {};
 
 TEST_P(OffloadSplitJoin, WholePacketSplitsIntoFramesThatJoinBack) {
     const int version = GetParam();
-    const Frame payload = payload_of(5000, 3);
+    const Frame payload = payload_of(5001, 3);  // the last frame odd
     const std::uint32_t sequence = 0xFFFFF000;                               // wraps inside the packet
     const Frame whole = tcp_frame(version, sequence, 0x80 | 0x18, payload);  // CWR PSH ACK
     ndisapi::OffloadHeader header;
@@ -205,7 +212,7 @@ TEST_P(OffloadSplitJoin, WholePacketSplitsIntoFramesThatJoinBack) {
         frames.push_back(std::move(frame));
     }
     EXPECT_EQ(rejoined, payload);
-    EXPECT_EQ(frames.back().size(), headers + 800);
+    EXPECT_EQ(frames.back().size(), headers + 801);
 
     // The first frame carries CWR, which ends coalescing at once; from the second on they join.
     const auto all = spans(frames);
@@ -214,7 +221,7 @@ TEST_P(OffloadSplitJoin, WholePacketSplitsIntoFramesThatJoinBack) {
     ASSERT_EQ(ndisapi::joinable_run(rest, 65535), 3u);
     ndisapi::OffloadHeader joined_header;
     Frame joined = join(rest, joined_header);
-    EXPECT_EQ(joined.size(), headers + 3600);
+    EXPECT_EQ(joined.size(), headers + 3601);
     EXPECT_EQ(joined_header.gso_type, header.gso_type);
     EXPECT_EQ(joined_header.segment_size, 1400);
     EXPECT_EQ(joined_header.header_length, headers);
