@@ -33,7 +33,6 @@ namespace {
 const char* const OfflineFinalServerCode = "{DEA74309-7A32-4EAA-B3CB-1FC1883C0C30}";
 constexpr std::int64_t DefaultReportLifetime = 60;
 constexpr std::int64_t DebugReportLifetime = 10;
-constexpr qint64 SecondsPerDay = 24 * 3600;
 
 std::uint32_t processOf(const Connection& connection) {
     return connection.owner ? connection.owner->process_id : 0;

@@ -34,8 +34,7 @@ endif()
 add_compile_options(-fPIC)
 add_compile_definitions(FMT_SHARED)
 
-# Precompiled headers (g++ only: clang refuses a header built with other macros, and its
-# build, the fuzz targets', is small). Three headers serve every target: plain C++ with
+# Precompiled headers (g++ and clang). Three headers serve every target: plain C++ with
 # Boost and {fmt}; the same with Qt Core and Network; that with GoogleTest. A target
 # whose flags differ from them compiles without (g++ warns with -Winvalid-pch).
 option(MORVANE_PCH "Use precompiled headers" ON)
@@ -58,6 +57,10 @@ function(_morvane_pch_donor name)
   endif()
   add_library(${name} STATIC EXCLUDE_FROM_ALL "${source}")
   target_link_libraries(${name} PRIVATE ${ARGN})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Without the time stamp the header is the same in every build, so the cache can hit.
+    target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+  endif()
 endfunction()
 
 function(_morvane_links_to target pattern out)
@@ -110,7 +113,7 @@ endfunction()
 # Called once, after every folder has been added: gives each compiled target of ours the
 # fitting precompiled header, so that a new folder gets it without a line of its own.
 function(morvane_use_precompiled_headers)
-  if(NOT MORVANE_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  if(NOT MORVANE_PCH OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
     return()
   endif()
   _morvane_pch_donor(morvane_pch_plain Boost::headers)

@@ -120,7 +120,8 @@ function(morvane_add_libfuzzer name)
   endif()
   cmake_parse_arguments(ARG "" "LABEL;CORPUS;MAX_LEN;RUNS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  # Compiled like everything else (-fsanitize=fuzzer-no-link, so the precompiled header fits);
+  # the link adds libFuzzer's main.
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
   if(NOT TARGET morvane_fuzzers)

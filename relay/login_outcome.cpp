@@ -125,7 +125,7 @@ void LoginController::startContinentLookup() {
     }
     // The answer comes back through postToMainThread, which drops it when the
     // controller is gone meanwhile (a QFuture continuation would need a live context).
-    QtConcurrent::run(QThreadPool::globalInstance(), [client, self = QPointer<LoginController>(this)] {
+    (void)QtConcurrent::run(QThreadPool::globalInstance(), [client, self = QPointer<LoginController>(this)] {
         const std::optional<std::uint8_t> continent =
             client->run_and_wait([&] { return client->get_api()->user_continent; });
         postToMainThread(self, [continent] {

@@ -69,17 +69,17 @@ void WsNetworkAccessManager::checkEndpoints() const {
 
 void WsNetworkAccessManager::get(const QNetworkRequest& request, const QString& path) {
     checkEndpoints();
-    sendRequest(createRequest(request, path));
+    sendRequest(newPendingRequest(request, path));
 }
 
 void WsNetworkAccessManager::post(const QNetworkRequest& request, const QString& path, const QByteArray& body) {
     checkEndpoints();
-    auto* pending = createRequest(request, path);
+    auto* pending = newPendingRequest(request, path);
     pending->body = std::make_unique<QByteArray>(body);
     sendRequest(pending);
 }
 
-WsNetworkAccessManager::PendingRequest* WsNetworkAccessManager::createRequest(const QNetworkRequest& request,
+WsNetworkAccessManager::PendingRequest* WsNetworkAccessManager::newPendingRequest(const QNetworkRequest& request,
                                                                               const QString& path) {
     auto* pending = new PendingRequest;
     pending->request = request;

@@ -64,7 +64,7 @@ signals:
 private:
     struct PendingRequest;
 
-    PendingRequest* createRequest(const QNetworkRequest& request, const QString& path);
+    PendingRequest* newPendingRequest(const QNetworkRequest& request, const QString& path);
     void sendRequest(PendingRequest* request);
     void onReplyFinished(QNetworkReply* reply);
     void onOverallTimeout(PendingRequest* request);

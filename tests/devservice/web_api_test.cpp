@@ -148,7 +148,7 @@ TEST(ServiceAddressInReplies, FollowsTheHostTheRequestReached) {
                   QString::fromLatin1(c.origin).arg(port) + "welcome.png");
     }
     HttpsClient client(port, MonitorService::caFile());
-    for (const QByteArray host : {QByteArray("evil.example/x"), QByteArray("a\"b")}) {
+    for (const QByteArray& host : {QByteArray("evil.example/x"), QByteArray("a\"b")}) {
         auto headers = banners;
         headers.append({"Host", host});
         EXPECT_EQ(client.send("GET", "/v1/banners/en_US", {}, headers).status, 400) << host.toStdString();

@@ -353,7 +353,7 @@ TEST_F(NdisApiTest, FramesWrittenInPlaceGoWhereCopiedOnesGo) {
     made.push_back(Frame(ndisapi::MaxFrameSize + 1, 7));
     const auto write = [&made](std::size_t index, std::uint8_t* out) {
         const Frame& frame = made[index];
-        if (frame.size() <= ndisapi::MaxFrameSize) {
+        if (!frame.empty() && frame.size() <= ndisapi::MaxFrameSize) {
             std::memcpy(out, frame.data(), frame.size());
         }
         return frame.size();
