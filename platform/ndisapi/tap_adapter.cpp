@@ -32,6 +32,10 @@ namespace {
 constexpr std::size_t ReadSize = 65536 + 512;
 // How long the reader keeps looking without sleeping after frames came.
 constexpr auto SpinBeforeSleep = std::chrono::microseconds(50);
+// Batches this small leave from the caller's thread while the sender thread sleeps and nothing
+// waits in the send ring: a lone frame of a request or its reply is not worth waking it for. While
+// frames keep coming, the sender is awake and takes these too.
+constexpr std::size_t SendInline = 4;
 // The largest packet that joined frames make: an IP packet's own limit.
 constexpr std::size_t MaxJoinedPacket = 65535;
 
@@ -417,6 +421,14 @@ void TapAdapter::indicate_batch(std::span<const std::span<const std::uint8_t>> f
 void TapAdapter::enqueue(std::span<const std::span<const std::uint8_t>> frames, bool to_stack) {
     // Both the reader (frames the program does not see) and the program's thread hand frames over.
     std::unique_lock lock(ring_mutex_);
+    // Frames in the ring stay there until they are sent, so an empty ring means that these cannot
+    // overtake earlier ones.
+    if (frames.size() <= SendInline && sender_sleeping_ &&
+        ring_head_.load(std::memory_order_relaxed) == ring_tail_.load(std::memory_order_acquire)) {
+        lock.unlock();
+        to_stack ? send_to_stack(frames) : send_to_wire(frames);
+        return;
+    }
     for (std::size_t next = 0; next < frames.size();) {
         ring_room_.wait(lock, [&] {
             return stopping_ || ring_head_.load(std::memory_order_relaxed) -

@@ -42,7 +42,8 @@ public:
 
     // Frames to either side are queued, as a card's send ring takes them, and leave from the
     // link's sender thread: the caller does not wait for the receiving stack's work, which the
-    // kernel does in the sending thread. A full ring makes the caller wait for room.
+    // kernel does in the sending thread. A full ring makes the caller wait for room. A few frames
+    // with none waiting before them leave at once from the caller's thread while the sender sleeps.
     void transmit(std::span<const std::uint8_t> frame) override;
     void indicate(std::span<const std::uint8_t> frame) override;
     void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;
