@@ -38,6 +38,11 @@ add_compile_definitions(FMT_SHARED)
 # Boost and {fmt}; the same with Qt Core and Network; that with GoogleTest. A target
 # whose flags differ from them compiles without (g++ warns with -Winvalid-pch).
 option(MORVANE_PCH "Use precompiled headers" ON)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # The header comes in through the precompiled one alone: the compiler cache rewrites that
+  # path to one relative to the source root, but not the path of a header given after -Xclang.
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
+endif()
 set(_morvane_pch_std
   <algorithm> <array> <atomic> <chrono> <cstdint> <cstring> <deque> <functional> <map>
   <memory> <mutex> <optional> <set> <stdexcept> <string> <string_view> <thread>
@@ -57,9 +62,13 @@ function(_morvane_pch_donor name)
   endif()
   add_library(${name} STATIC EXCLUDE_FROM_ALL "${source}")
   target_link_libraries(${name} PRIVATE ${ARGN})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    # Without the time stamp the header is the same in every build, so the cache can hit.
+    # The same header, byte for byte, from a build in any folder, so that the compiler cache,
+    # which hashes it, hits the files that use it: no time stamp, and no path of the build.
     target_compile_options(${name} PRIVATE -Xclang -fno-pch-timestamp)
+    set_target_properties(${name} PROPERTIES
+      CXX_COMPILER_LAUNCHER "${PROJECT_SOURCE_DIR}/cmake/clang-pch-launcher.sh")
   endif()
 endfunction()
 
