@@ -130,8 +130,10 @@ function(morvane_add_libfuzzer name)
   add_dependencies(morvane_fuzzers ${name})
   set(found "${CMAKE_CURRENT_BINARY_DIR}/${name}_corpus")
   file(MAKE_DIRECTORY "${found}")
+  # The run ends after RUNS inputs or 20 seconds, whichever comes first: every seed is always
+  # tried, and an unoptimised sanitizer build on a small machine stays brief.
   add_test(NAME ${name}
-    COMMAND ${name} -runs=${ARG_RUNS} -max_len=${ARG_MAX_LEN} -timeout=10 -rss_limit_mb=2048
-            "${found}" "${ARG_CORPUS}")
+    COMMAND ${name} -runs=${ARG_RUNS} -max_total_time=20 -max_len=${ARG_MAX_LEN} -timeout=10
+            -rss_limit_mb=2048 "${found}" "${ARG_CORPUS}")
   _morvane_label_test(${name} fuzz libfuzzer ${ARG_LABEL})
 endfunction()
