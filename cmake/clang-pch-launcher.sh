@@ -12,7 +12,7 @@ if [[ " $* " != *" -emit-pch "* ]]; then
   exec "$@"
 fi
 
-home=${MORVANE_PCH_HOME:-${XDG_CACHE_HOME:-$HOME/.cache}/morvane-pch}
+home=${MORVANE_PCH_HOME:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/morvane-pch}
 # The arguments up to the compiler: a launcher before it (the compiler cache) is left out,
 # since the header is made once per build and the cache could not hit it anyway.
 args=()
