@@ -3,6 +3,7 @@
 // frame-filter kit captures its TCP and UDP flows and hands them to bridges of
 // the local service, which carry them to echo servers in a second namespace.
 // Needs root (namespaces, /dev/net/tun); skipped with a message elsewhere.
+#include "morvane_test_paths.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

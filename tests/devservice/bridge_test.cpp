@@ -1,3 +1,4 @@
+#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
 #include <poll.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>

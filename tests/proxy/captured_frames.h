@@ -8,6 +8,11 @@
 #include <string>
 #include <vector>
 
+// The benchmarks give the file's path on their command line; the tests take it from the build's header.
+#ifndef MORVANE_CAPTURED_FRAMES
+#include "morvane_test_paths.h"
+#endif
+
 namespace testing_support {
 
 using Frame = std::vector<std::uint8_t>;

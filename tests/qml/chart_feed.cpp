@@ -1,3 +1,4 @@
+#include "morvane_test_paths.h"
 #include <QHostAddress>
 #include <QObject>
 #include <QQmlContext>

@@ -129,9 +129,10 @@ TEST_F(UserMessagesTest, MessagesExpireOnTheirOwnTimeWithinTheTimerBound) {
     EXPECT_FALSE(loggedStart("[UserMessage] Not setting an expiration timer for message #3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.said.empty(); }, 3000));
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"removed 1"}));
-    // An expired message's timer goes with the next deferred deletion: it fired the removal.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(receiver.findChildren<QTimer*>().size(), 2);  // the poll timer and message 3's
+    // An expired message's timer goes with a deferred deletion (it fired the removal), which the
+    // event loop runs once control is back at the level that asked for it: wait for it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return receiver.findChildren<QTimer*>().size() == 2; }, 3000))
+        << receiver.findChildren<QTimer*>().size() << " timers";  // the poll timer and message 3's
 }
 
 TEST_F(UserMessagesTest, ThreeShownMessagesMakeOnePost) {

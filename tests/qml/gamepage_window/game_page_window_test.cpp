@@ -1,5 +1,6 @@
 // The game page in the real client's window: the local service in this process, the demo
 // account signed in, routes chosen, drawn, applied and stopped with the mouse as a user would.
+#include "morvane_test_paths.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>

@@ -8,6 +8,7 @@
 // "socket" runs on the socket-filter kit, whose simulated sockets play it.
 // Each step is a test function run in order; once one fails the rest are skipped, since they
 // stand on it. A picture of each step goes to artefacts/main-road/.
+#include "morvane_test_paths.h"
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
