@@ -15,10 +15,7 @@ fi
 home=${MORVANE_PCH_HOME:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/morvane-pch}
 # The arguments up to the compiler: a launcher before it (the compiler cache) is left out,
 # since the header is made once per build and the cache could not hit it anyway.
-args=()
-for arg in "$@"; do
-  args+=("$arg")
-done
+args=("$@")
 while [[ ${#args[@]} -gt 0 && "$(basename "${args[0]}")" != *clang* ]]; do
   args=("${args[@]:1}")
 done

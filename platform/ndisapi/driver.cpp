@@ -90,7 +90,7 @@ namespace {
 Driver::FrameWriter copy_of(std::span<const std::span<const std::uint8_t>> frames) {
     return [frames](std::size_t index, std::uint8_t* out) {
         const auto frame = frames[index];
-        if (frame.size() <= MaxFrameSize) {
+        if (!frame.empty() && frame.size() <= MaxFrameSize) {
             std::memcpy(out, frame.data(), frame.size());
         }
         return frame.size();
