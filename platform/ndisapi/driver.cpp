@@ -107,12 +107,12 @@ void Driver::from_wire(AdapterHandle adapter, std::span<const std::span<const st
     from_side(adapter, frames.size(), copy_of(frames), false);
 }
 
-void Driver::write_from_stack(AdapterHandle adapter, std::size_t count, const FrameWriter& write) {
-    from_side(adapter, count, write, true);
+void Driver::from_stack(AdapterHandle adapter, std::shared_ptr<const FrameSource> source) {
+    source_from_side(adapter, std::move(source), true);
 }
 
-void Driver::write_from_wire(AdapterHandle adapter, std::size_t count, const FrameWriter& write) {
-    from_side(adapter, count, write, false);
+void Driver::from_wire(AdapterHandle adapter, std::shared_ptr<const FrameSource> source) {
+    source_from_side(adapter, std::move(source), false);
 }
 
 Driver::FrameStorage Driver::take_storage() {
@@ -166,21 +166,16 @@ void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWrit
                     ++dropped_;  // no frame buffer could hold it
                     continue;
                 }
-                const std::uint32_t tunnel = outbound ? ModeTunnelOutbound : ModeTunnelInbound;
-                bool divert = false;
-                if (entry.mode & tunnel) {
-                    const std::uint32_t direction =
-                        outbound ? FilterDirectionOutbound : FilterDirectionInbound;
-                    const auto action =
-                        match_filter(table_, adapter, direction, storage.bytes.get(), storage.size);
-                    divert = has_table_ ? action == FilterActionDivert : true;
-                }
+                const bool divert = diverts(adapter, entry, outbound,
+                                            std::span<const std::uint8_t>(storage.bytes.get(), storage.size));
                 if (!divert) {
                     passed[passed_count++] = std::span<const std::uint8_t>(storage.bytes.get(), storage.size);
-                } else if (entry.queue.size() >= QueueLimit) {
+                } else if (entry.queued_frames >= QueueLimit) {
                     ++dropped_;
                 } else {
-                    entry.queue.push_back({outbound ? DeviceFlagOutbound : DeviceFlagInbound, std::move(storage)});
+                    entry.queue.push_back(
+                        {outbound ? DeviceFlagOutbound : DeviceFlagInbound, std::move(storage), nullptr, 0, 0});
+                    ++entry.queued_frames;
                     event = entry.packet_event ? entry.packet_event : event;
                 }
             }
@@ -194,6 +189,54 @@ void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWrit
     // What was not queued (passed or dropped frames' room) serves again.
     give_back(storages);
     if (event) {
+        event->set();
+    }
+}
+
+bool Driver::diverts(AdapterHandle handle, const Adapter& adapter, bool outbound,
+                     std::span<const std::uint8_t> frame) const {
+    if ((adapter.mode & (outbound ? ModeTunnelOutbound : ModeTunnelInbound)) == 0) {
+        return false;
+    }
+    if (!has_table_) {
+        return true;
+    }
+    const std::uint32_t direction = outbound ? FilterDirectionOutbound : FilterDirectionInbound;
+    return match_filter(table_, handle, direction, frame.data(), frame.size()) == FilterActionDivert;
+}
+
+void Driver::source_from_side(AdapterHandle adapter, std::shared_ptr<const FrameSource> source, bool outbound) {
+    const std::size_t count = source ? source->frames() : 0;
+    if (count == 0) {
+        return;
+    }
+    EventHandle event;
+    bool passed = false;
+    {
+        std::lock_guard lock(mutex_);
+        const auto it = adapters_.find(adapter);
+        if (it == adapters_.end()) {
+            return;
+        }
+        Adapter& entry = it->second;
+        passed = !diverts(adapter, entry, outbound, source->sample());
+        if (!passed) {
+            // As frame by frame: those that find the queue full are lost.
+            const std::size_t queued = std::min(count, QueueLimit - std::min(QueueLimit, entry.queued_frames));
+            dropped_ += count - queued;
+            if (queued != 0) {
+                entry.queue.push_back(
+                    {outbound ? DeviceFlagOutbound : DeviceFlagInbound, {}, std::move(source), 0, queued});
+                entry.queued_frames += queued;
+                event = entry.packet_event;
+            }
+        }
+    }
+    if (passed) {
+        // Not for the program: made now, and on they go.
+        const auto write = [&source](std::size_t index, std::uint8_t* out) { return source->write(index, out); };
+        from_side(adapter, count, write, outbound);
+    } else if (event) {
         event->set();
     }
 }
@@ -235,7 +278,7 @@ std::uint32_t Driver::mode(AdapterHandle adapter) const {
 std::size_t Driver::queued(AdapterHandle adapter) const {
     std::lock_guard lock(mutex_);
     const auto it = adapters_.find(adapter);
-    return it == adapters_.end() ? 0 : it->second.queue.size();
+    return it == adapters_.end() ? 0 : it->second.queued_frames;
 }
 
 bool Driver::has_packet_event(AdapterHandle adapter) const {
@@ -326,6 +369,7 @@ bool Driver::flush_queue(AdapterHandle adapter) {
         return false;
     }
     it->second.queue.clear();
+    it->second.queued_frames = 0;
     return true;
 }
 
@@ -349,11 +393,17 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
         return false;
     }
     request->packets_done = 0;
-    // Frames leave the queue under its lock and are copied out after it, a few at a time, so that
-    // the side feeding the queue waits for no copy.
+    // Frames leave the queue under its lock and are copied out (or made) after it, a few at a time,
+    // so that the side feeding the queue waits for no copy.
     constexpr std::size_t Chunk = 16;
-    std::array<FrameStorage, Chunk> taken;
-    std::array<std::uint32_t, Chunk> flags{};
+    struct Taken {
+        std::uint32_t device_flags = 0;
+        FrameStorage storage;
+        std::shared_ptr<const FrameSource> source;
+        std::size_t index = 0;
+    };
+    std::array<Taken, Chunk> taken;
+    std::array<FrameStorage, Chunk> done_storage;
     for (bool first = true;; first = false) {
         std::size_t count = 0;
         {
@@ -365,22 +415,46 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
             if (it == adapters_.end()) {
                 break;
             }
-            auto& queue = it->second.queue;
+            Adapter& adapter = it->second;
+            auto& queue = adapter.queue;
             while (count < Chunk && request->packets_done + count < request->packet_count && !queue.empty() &&
                    request->packets[request->packets_done + count]) {
-                flags[count] = queue.front().device_flags;
-                taken[count++] = std::move(queue.front().storage);
-                queue.pop_front();
+                QueuedFrame& front = queue.front();
+                Taken& frame = taken[count++];
+                frame.device_flags = front.device_flags;
+                --adapter.queued_frames;
+                if (!front.source) {
+                    frame.storage = std::move(front.storage);
+                    queue.pop_front();
+                    continue;
+                }
+                // The source is shared with its entry: a flush may drop the entry while its frames
+                // are being made here.
+                frame.index = front.next++;
+                if (front.next == front.end) {
+                    frame.source = std::move(front.source);
+                    queue.pop_front();
+                } else {
+                    frame.source = front.source;
+                }
             }
         }
+        std::size_t storage_count = 0;
         for (std::size_t i = 0; i < count; ++i) {
             INTERMEDIATE_BUFFER* buffer = request->packets[request->packets_done + i];
-            buffer->device_flags = flags[i];
-            buffer->length = static_cast<std::uint32_t>(taken[i].size);
-            std::memcpy(buffer->frame, taken[i].bytes.get(), taken[i].size);
+            Taken& frame = taken[i];
+            buffer->device_flags = frame.device_flags;
+            if (frame.source) {
+                buffer->length = static_cast<std::uint32_t>(frame.source->write(frame.index, buffer->frame));
+                frame.source.reset();
+            } else {
+                buffer->length = static_cast<std::uint32_t>(frame.storage.size);
+                std::memcpy(buffer->frame, frame.storage.bytes.get(), frame.storage.size);
+                done_storage[storage_count++] = std::move(frame.storage);
+            }
         }
         request->packets_done += static_cast<std::uint32_t>(count);
-        give_back(std::span(taken.data(), count));
+        give_back(std::span(done_storage.data(), storage_count));
         if (count < Chunk) {
             break;
         }

@@ -24,6 +24,18 @@ struct AdapterInfo {
     std::uint32_t medium = 0;  // Ethernet
 };
 
+// Frames that are made when they are needed. All have the same headers as far as the filter table
+// looks (addresses, protocol, ports), and each is 1 to MaxFrameSize bytes long.
+class FrameSource {
+public:
+    virtual ~FrameSource() = default;
+    virtual std::size_t frames() const = 0;
+    // A frame with the headers every one of them has, for the filter table.
+    virtual std::span<const std::uint8_t> sample() const = 0;
+    // Writes frame `index` into `out`, room for MaxFrameSize bytes, and gives its length.
+    virtual std::size_t write(std::size_t index, std::uint8_t* out) const = 0;
+};
+
 // Calls whose next answers tests can turn into failures.
 enum class DriverCall {
     GetAdapters,
@@ -68,10 +80,11 @@ public:
     // Writes the i-th of a side's frames into `out`, room for MaxFrameSize bytes, and gives its
     // length; a frame given as longer than that (written or not) or empty is dropped.
     using FrameWriter = std::function<std::size_t(std::size_t index, std::uint8_t* out)>;
-    // Frames made straight in the driver's own storage, such as the frames of a split packet:
-    // each is written once instead of being made and then copied in.
-    void write_from_stack(AdapterHandle adapter, std::size_t count, const FrameWriter& write);
-    void write_from_wire(AdapterHandle adapter, std::size_t count, const FrameWriter& write);
+    // Frames made only where they go, such as the frames of a split packet: those the program
+    // reads are written straight into its buffers as it reads them, those passed on at once. The
+    // source lives until its last frame has been read, dropped or flushed.
+    void from_stack(AdapterHandle adapter, std::shared_ptr<const FrameSource> source);
+    void from_wire(AdapterHandle adapter, std::shared_ptr<const FrameSource> source);
 
     // Tests: the next `times` calls of the kind fail (only those for `adapter`, when given).
     void fail_next(DriverCall call, int times = 1, AdapterHandle adapter = 0);
@@ -105,9 +118,13 @@ private:
         std::unique_ptr<std::uint8_t[]> bytes;
         std::size_t size = 0;
     };
+    // A frame, or the frames next to end of a source, which are made as they are read.
     struct QueuedFrame {
         std::uint32_t device_flags;
         FrameStorage storage;
+        std::shared_ptr<const FrameSource> source;
+        std::size_t next = 0;
+        std::size_t end = 0;
     };
     struct Adapter {
         AdapterInfo info;
@@ -115,6 +132,7 @@ private:
         std::uint32_t mode = ModeNormal;
         EventHandle packet_event;
         std::deque<QueuedFrame> queue;
+        std::size_t queued_frames = 0;  // a source's entry counts its frames still to come
     };
     struct Failure {
         DriverCall call;
@@ -123,6 +141,10 @@ private:
     };
 
     void from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound);
+    void source_from_side(AdapterHandle adapter, std::shared_ptr<const FrameSource> source, bool outbound);
+    // Whether the adapter's frames going that way are queued for the program; under mutex_.
+    bool diverts(AdapterHandle handle, const Adapter& adapter, bool outbound,
+                 std::span<const std::uint8_t> frame) const;
     // A frame's storage: one given back when there is one, so queuing allocates only until the
     // queue has reached its usual depth.
     FrameStorage take_storage();

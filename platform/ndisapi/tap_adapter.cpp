@@ -17,6 +17,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 
 #include "platform/ndisapi/frame_checksums.h"
@@ -89,11 +90,178 @@ private:
 
 }  // namespace
 
-struct TapAdapter::RingSlot {
-    bool to_stack = false;
-    std::size_t size = 0;
-    std::array<std::uint8_t, MaxFrameSize> bytes;
+// Read buffers kept for reuse, so that reading allocates only until enough are around.
+class TapAdapter::BufferPool {
+public:
+    using Buffer = std::unique_ptr<std::uint8_t[]>;
+    Buffer take() {
+        {
+            std::lock_guard lock(mutex_);
+            if (!spare_.empty()) {
+                Buffer buffer = std::move(spare_.back());
+                spare_.pop_back();
+                return buffer;
+            }
+        }
+        return std::make_unique_for_overwrite<std::uint8_t[]>(ReadSize);
+    }
+    void give_back(Buffer buffer) {
+        std::lock_guard lock(mutex_);
+        if (spare_.size() < MaxSpare) {
+            spare_.push_back(std::move(buffer));
+        }
+    }
+
+private:
+    // About what the driver's queue can hold of whole packets' frames.
+    static constexpr std::size_t MaxSpare = 128;
+    std::mutex mutex_;
+    std::vector<Buffer> spare_;
 };
+
+// A whole TCP packet as one side handed it over, split into frames only where they go: the frames
+// the program reads are written into its buffers, so the payload is copied (and summed) once.
+class TapAdapter::SplitPacket final : public FrameSource {
+public:
+    SplitPacket(std::shared_ptr<BufferPool> pool, BufferPool::Buffer buffer, std::span<const std::uint8_t> packet,
+                const TcpSegmenter& segmenter)
+        : pool_(std::move(pool)), buffer_(std::move(buffer)), packet_(packet), segmenter_(segmenter) {}
+    ~SplitPacket() override { pool_->give_back(std::move(buffer_)); }
+
+    std::size_t frames() const override { return segmenter_.segments(); }
+    std::span<const std::uint8_t> sample() const override { return packet_; }
+    std::size_t write(std::size_t index, std::uint8_t* out) const override { return segmenter_.write(index, out); }
+
+private:
+    std::shared_ptr<BufferPool> pool_;
+    BufferPool::Buffer buffer_;
+    std::span<const std::uint8_t> packet_;  // in buffer_
+    TcpSegmenter segmenter_;
+};
+
+// One side's send ring and the thread that empties it, in order.
+class TapAdapter::Sender {
+public:
+    Sender(TapAdapter& adapter, bool to_stack)
+        : adapter_(adapter), to_stack_(to_stack), ring_(std::make_unique<Slot[]>(SendRing)) {
+        thread_ = std::thread([this] { loop(); });
+    }
+    ~Sender() { stop(); }
+
+    void enqueue(std::span<const std::span<const std::uint8_t>> frames);
+    void stop();
+
+private:
+    struct Slot {
+        std::size_t size = 0;
+        std::array<std::uint8_t, MaxFrameSize> bytes;
+    };
+
+    void loop();
+    void send(std::span<const std::span<const std::uint8_t>> frames) {
+        to_stack_ ? adapter_.send_to_stack(frames) : adapter_.send_to_wire(frames);
+    }
+
+    TapAdapter& adapter_;
+    const bool to_stack_;
+    std::unique_ptr<Slot[]> ring_;
+    std::mutex mutex_;                     // producers' side of the ring, and the sleeps on it
+    std::condition_variable room_;         // a producer waits here while the ring is full
+    std::condition_variable frames_;       // the sender sleeps here while the ring is empty
+    std::atomic<std::size_t> head_{0};     // frames put in, ever; written under mutex_
+    std::atomic<std::size_t> tail_{0};     // frames sent, ever; written by the sender alone
+    bool sleeping_ = false;                // under mutex_
+    bool stopping_ = false;                // under mutex_
+    std::thread thread_;
+};
+
+void TapAdapter::Sender::stop() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    frames_.notify_all();
+    room_.notify_all();
+    if (thread_.joinable()) {
+        thread_.get_id() == std::this_thread::get_id() ? thread_.detach() : thread_.join();
+    }
+}
+
+void TapAdapter::Sender::enqueue(std::span<const std::span<const std::uint8_t>> frames) {
+    // Both the reader (frames the program does not see) and the program's thread hand frames over.
+    std::unique_lock lock(mutex_);
+    // Frames in the ring stay there until they are sent, so an empty ring means that these cannot
+    // overtake earlier ones.
+    if (frames.size() <= SendInline && sleeping_ &&
+        head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire)) {
+        lock.unlock();
+        send(frames);
+        return;
+    }
+    for (std::size_t next = 0; next < frames.size();) {
+        room_.wait(lock, [&] {
+            return stopping_ ||
+                   head_.load(std::memory_order_relaxed) - tail_.load(std::memory_order_acquire) < SendRing;
+        });
+        if (stopping_) {
+            return;
+        }
+        std::size_t head = head_.load(std::memory_order_relaxed);
+        const std::size_t tail = tail_.load(std::memory_order_acquire);
+        for (; head - tail < SendRing && next < frames.size(); ++next) {
+            const auto frame = frames[next];
+            if (frame.empty() || frame.size() > MaxFrameSize) {
+                continue;  // no frame buffer holds it; the driver never hands such a frame on
+            }
+            Slot& slot = ring_[head % SendRing];
+            slot.size = frame.size();
+            std::memcpy(slot.bytes.data(), frame.data(), frame.size());
+            ++head;
+        }
+        head_.store(head, std::memory_order_release);
+        if (sleeping_) {
+            frames_.notify_one();
+        }
+    }
+}
+
+void TapAdapter::Sender::loop() {
+    ::pthread_setname_np(::pthread_self(), to_stack_ ? "morvane-tapsend" : "morvane-wiresnd");
+    std::array<std::span<const std::uint8_t>, SendRing> frames;
+    auto last_frame = std::chrono::steady_clock::now();
+    while (true) {
+        std::size_t tail = tail_.load(std::memory_order_relaxed);
+        const std::size_t head = head_.load(std::memory_order_acquire);
+        if (head == tail) {
+            // As the reader: right after frames, look again without sleeping for a moment.
+            if (std::chrono::steady_clock::now() - last_frame < SpinBeforeSleep) {
+                std::this_thread::yield();
+                continue;
+            }
+            std::unique_lock lock(mutex_);
+            sleeping_ = true;
+            frames_.wait(lock, [&] { return stopping_ || head_.load(std::memory_order_relaxed) != tail; });
+            sleeping_ = false;
+            if (stopping_) {
+                return;
+            }
+            continue;
+        }
+        // What waits goes in runs that stop where the ring wraps.
+        while (tail != head) {
+            std::size_t count = 0;
+            while (tail + count != head && (count == 0 || (tail + count) % SendRing != 0)) {
+                const Slot& slot = ring_[(tail + count) % SendRing];
+                frames[count++] = std::span<const std::uint8_t>(slot.bytes.data(), slot.size);
+            }
+            send(std::span<const std::span<const std::uint8_t>>(frames.data(), count));
+            tail += count;
+            tail_.store(tail, std::memory_order_release);
+            room_.notify_all();
+        }
+        last_frame = std::chrono::steady_clock::now();
+    }
+}
 
 std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& driver,
                                                const TapLinkOptions& options, std::string* error) {
@@ -118,9 +286,12 @@ std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& dr
         }
         return nullptr;
     }
-    adapter->read_buffers_.resize(ReadBatch * ReadSize);
-    adapter->ring_ = std::make_unique<RingSlot[]>(SendRing);
-    adapter->sender_ = std::thread([raw = adapter.get()] { raw->send_loop(); });
+    adapter->buffer_pool_ = std::make_shared<BufferPool>();
+    for (auto& buffer : adapter->read_buffers_) {
+        buffer = adapter->buffer_pool_->take();
+    }
+    adapter->stack_sender_ = std::make_unique<Sender>(*adapter, true);
+    adapter->wire_sender_ = std::make_unique<Sender>(*adapter, false);
     adapter->driver_ = driver;
     adapter->handle_ = driver->add_adapter(info, adapter);
     adapter->reader_ = std::thread([raw = adapter.get()] { raw->read_loop(); });
@@ -249,14 +420,10 @@ void TapAdapter::detach() {
     if (const auto driver = driver_.lock(); driver && handle_ != 0) {
         driver->remove_adapter(handle_);
     }
-    {
-        std::lock_guard lock(ring_mutex_);
-        stopping_ = true;
-    }
-    ring_frames_.notify_all();
-    ring_room_.notify_all();
-    if (sender_.joinable()) {
-        sender_.get_id() == std::this_thread::get_id() ? sender_.detach() : sender_.join();
+    for (auto* sender : {stack_sender_.get(), wire_sender_.get()}) {
+        if (sender) {
+            sender->stop();
+        }
     }
     std::unique_lock lock(fds_mutex_);
     close_fd(tap_fd_);
@@ -308,8 +475,10 @@ public:
         : adapter_(adapter), driver_(driver), from_stack_(from_stack) {}
     ~Handover() { flush(); }
 
-    // One packet as read, after its offload header; it stays in place until the next flush.
-    void take(std::span<std::uint8_t> data) {
+    // The packet read into the reader's buffer `slot`, after its offload header; it stays in place
+    // until the next flush, or goes with its buffer when it is to be split.
+    void take(std::size_t slot, std::size_t length) {
+        const std::span<std::uint8_t> data(adapter_.read_buffers_[slot].get(), length);
         if (data.size() <= sizeof(OffloadHeader)) {
             return;
         }
@@ -330,12 +499,11 @@ public:
             hand(std::span(&whole, 1));
             return;
         }
-        // The frames are made where the driver keeps them.
-        const auto write = [&segmenter](std::size_t index, std::uint8_t* out) {
-            return segmenter.write(index, out);
-        };
-        from_stack_ ? driver_.write_from_stack(adapter_.handle_, segmenter.segments(), write)
-                    : driver_.write_from_wire(adapter_.handle_, segmenter.segments(), write);
+        auto& buffer = adapter_.read_buffers_[slot];
+        auto split = std::make_shared<SplitPacket>(adapter_.buffer_pool_, std::move(buffer), packet, segmenter);
+        buffer = adapter_.buffer_pool_->take();
+        from_stack_ ? driver_.from_stack(adapter_.handle_, std::move(split))
+                    : driver_.from_wire(adapter_.handle_, std::move(split));
     }
 
     void flush() {
@@ -367,12 +535,11 @@ void TapAdapter::read_stack_frames() {
     Handover handover(*this, *driver, true);
     // A TAP device gives one packet per read; what is waiting is taken in one wake-up.
     for (std::size_t i = 0; i < ReadBatch; ++i) {
-        std::uint8_t* buffer = read_buffers_.data() + i * ReadSize;
-        const ssize_t length = ::read(tap_fd_, buffer, ReadSize);
+        const ssize_t length = ::read(tap_fd_, read_buffers_[i].get(), ReadSize);
         if (length <= 0) {
             break;  // EAGAIN: nothing more waits
         }
-        handover.take(std::span(buffer, static_cast<std::size_t>(length)));
+        handover.take(i, static_cast<std::size_t>(length));
     }
 }
 
@@ -381,7 +548,7 @@ void TapAdapter::read_wire_frames() {
     std::array<iovec, ReadBatch> vectors{};
     std::array<sockaddr_ll, ReadBatch> sources{};
     for (std::size_t i = 0; i < ReadBatch; ++i) {
-        vectors[i] = {read_buffers_.data() + i * ReadSize, ReadSize};
+        vectors[i] = {read_buffers_[i].get(), ReadSize};
         msghdr& message = messages[i].msg_hdr;
         message.msg_name = &sources[i];
         message.msg_namelen = sizeof(sources[i]);
@@ -397,108 +564,25 @@ void TapAdapter::read_wire_frames() {
     for (std::size_t i = 0; i < static_cast<std::size_t>(received); ++i) {
         // What this socket itself sent comes back marked outgoing.
         if (sources[i].sll_pkttype != PACKET_OUTGOING) {
-            handover.take(std::span(static_cast<std::uint8_t*>(vectors[i].iov_base), messages[i].msg_len));
+            handover.take(i, messages[i].msg_len);
         }
     }
 }
 
 void TapAdapter::transmit(std::span<const std::uint8_t> frame) {
-    enqueue(std::span(&frame, 1), false);
+    wire_sender_->enqueue(std::span(&frame, 1));
 }
 
 void TapAdapter::transmit_batch(std::span<const std::span<const std::uint8_t>> frames) {
-    enqueue(frames, false);
+    wire_sender_->enqueue(frames);
 }
 
 void TapAdapter::indicate(std::span<const std::uint8_t> frame) {
-    enqueue(std::span(&frame, 1), true);
+    stack_sender_->enqueue(std::span(&frame, 1));
 }
 
 void TapAdapter::indicate_batch(std::span<const std::span<const std::uint8_t>> frames) {
-    enqueue(frames, true);
-}
-
-void TapAdapter::enqueue(std::span<const std::span<const std::uint8_t>> frames, bool to_stack) {
-    // Both the reader (frames the program does not see) and the program's thread hand frames over.
-    std::unique_lock lock(ring_mutex_);
-    // Frames in the ring stay there until they are sent, so an empty ring means that these cannot
-    // overtake earlier ones.
-    if (frames.size() <= SendInline && sender_sleeping_ &&
-        ring_head_.load(std::memory_order_relaxed) == ring_tail_.load(std::memory_order_acquire)) {
-        lock.unlock();
-        to_stack ? send_to_stack(frames) : send_to_wire(frames);
-        return;
-    }
-    for (std::size_t next = 0; next < frames.size();) {
-        ring_room_.wait(lock, [&] {
-            return stopping_ || ring_head_.load(std::memory_order_relaxed) -
-                                        ring_tail_.load(std::memory_order_acquire) <
-                                    SendRing;
-        });
-        if (stopping_) {
-            return;
-        }
-        std::size_t head = ring_head_.load(std::memory_order_relaxed);
-        const std::size_t tail = ring_tail_.load(std::memory_order_acquire);
-        for (; head - tail < SendRing && next < frames.size(); ++next) {
-            const auto frame = frames[next];
-            if (frame.empty() || frame.size() > MaxFrameSize) {
-                continue;  // no frame buffer holds it; the driver never hands such a frame on
-            }
-            RingSlot& slot = ring_[head % SendRing];
-            slot.to_stack = to_stack;
-            slot.size = frame.size();
-            std::memcpy(slot.bytes.data(), frame.data(), frame.size());
-            ++head;
-        }
-        ring_head_.store(head, std::memory_order_release);
-        if (sender_sleeping_) {
-            ring_frames_.notify_one();
-        }
-    }
-}
-
-void TapAdapter::send_loop() {
-    ::pthread_setname_np(::pthread_self(), "morvane-tapsend");
-    std::array<std::span<const std::uint8_t>, SendRing> frames;
-    auto last_frame = std::chrono::steady_clock::now();
-    while (true) {
-        std::size_t tail = ring_tail_.load(std::memory_order_relaxed);
-        std::size_t head = ring_head_.load(std::memory_order_acquire);
-        if (head == tail) {
-            // As the reader: right after frames, look again without sleeping for a moment.
-            if (std::chrono::steady_clock::now() - last_frame < SpinBeforeSleep) {
-                std::this_thread::yield();
-                continue;
-            }
-            std::unique_lock lock(ring_mutex_);
-            sender_sleeping_ = true;
-            ring_frames_.wait(lock, [&] {
-                return stopping_ || ring_head_.load(std::memory_order_relaxed) != tail;
-            });
-            sender_sleeping_ = false;
-            if (stopping_) {
-                return;
-            }
-            continue;
-        }
-        // What waits goes in runs of one side, in order; a run stops where the ring wraps.
-        while (tail != head) {
-            const bool to_stack = ring_[tail % SendRing].to_stack;
-            std::size_t count = 0;
-            while (tail + count != head && ring_[(tail + count) % SendRing].to_stack == to_stack &&
-                   (count == 0 || (tail + count) % SendRing != 0)) {
-                const RingSlot& slot = ring_[(tail + count) % SendRing];
-                frames[count++] = std::span<const std::uint8_t>(slot.bytes.data(), slot.size);
-            }
-            const std::span<const std::span<const std::uint8_t>> run(frames.data(), count);
-            to_stack ? send_to_stack(run) : send_to_wire(run);
-            tail += count;
-            ring_tail_.store(tail, std::memory_order_release);
-            ring_room_.notify_all();
-        }
-        last_frame = std::chrono::steady_clock::now();
-    }
+    stack_sender_->enqueue(frames);
 }
 
 void TapAdapter::send_to_wire(std::span<const std::span<const std::uint8_t>> frames) {

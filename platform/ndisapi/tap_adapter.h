@@ -1,7 +1,7 @@
 #pragma once
 
+#include <array>
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -40,10 +40,11 @@ public:
     // Stops reading, unbinds the adapter and closes both sides.
     void detach();
 
-    // Frames to either side are queued, as a card's send ring takes them, and leave from the
-    // link's sender thread: the caller does not wait for the receiving stack's work, which the
-    // kernel does in the sending thread. A full ring makes the caller wait for room. A few frames
-    // with none waiting before them leave at once from the caller's thread while the sender sleeps.
+    // Frames to either side are queued, as a card's send ring takes them, and leave from that
+    // side's sender thread: the caller does not wait for the receiving stack's work, which the
+    // kernel does in the sending thread, and the two sides' frames are sent side by side. A full
+    // ring makes the caller wait for room. A few frames with none waiting before them leave at
+    // once from the caller's thread while the side's sender sleeps.
     void transmit(std::span<const std::uint8_t> frame) override;
     void indicate(std::span<const std::uint8_t> frame) override;
     void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;
@@ -51,7 +52,7 @@ public:
 
     // Frames taken from one side per wake-up of the reader.
     static constexpr std::size_t ReadBatch = 16;
-    // Frames the send ring holds.
+    // Frames each side's send ring holds.
     static constexpr std::size_t SendRing = 256;
 
 private:
@@ -61,14 +62,14 @@ private:
     // Each reads what is waiting, up to a batch, into the reader's buffers and hands it over at once.
     void read_stack_frames();
     void read_wire_frames();
-    void send_loop();
-    void enqueue(std::span<const std::span<const std::uint8_t>> frames, bool to_stack);
     // One sendmmsg for up to a batch of frames on the wire side, runs of one TCP flow joined.
     void send_to_wire(std::span<const std::span<const std::uint8_t>> frames);
     // Runs of one TCP flow's frames go to the stack as one packet, as a card's receive coalescing does.
     void send_to_stack(std::span<const std::span<const std::uint8_t>> frames);
     class Handover;
-    struct RingSlot;
+    class BufferPool;
+    class SplitPacket;
+    class Sender;
 
     std::weak_ptr<Driver> driver_;
     AdapterHandle handle_ = 0;
@@ -76,19 +77,15 @@ private:
     int packet_fd_ = -1;
     int stop_fd_ = -1;
     std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
-    std::vector<std::uint8_t> read_buffers_;     // ReadBatch frames' room, the reader's alone, made once
+    // Room for ReadBatch packets, the reader's alone; a buffer whose packet is queued to be split as
+    // the program reads it goes with it and is replaced from the pool, to which it comes back.
+    std::array<std::unique_ptr<std::uint8_t[]>, ReadBatch> read_buffers_;
+    std::shared_ptr<BufferPool> buffer_pool_;
     std::thread reader_;
     std::atomic<bool> detached_{false};
 
-    std::unique_ptr<RingSlot[]> ring_;
-    std::mutex ring_mutex_;               // producers' side of the ring, and the sleeps on it
-    std::condition_variable ring_room_;   // a producer waits here while the ring is full
-    std::condition_variable ring_frames_;  // the sender sleeps here while the ring is empty
-    std::atomic<std::size_t> ring_head_{0};  // frames put in, ever; written under ring_mutex_
-    std::atomic<std::size_t> ring_tail_{0};  // frames sent, ever; written by the sender alone
-    bool sender_sleeping_ = false;           // under ring_mutex_
-    bool stopping_ = false;                  // under ring_mutex_
-    std::thread sender_;
+    std::unique_ptr<Sender> stack_sender_;
+    std::unique_ptr<Sender> wire_sender_;
 };
 
 }  // namespace ndisapi

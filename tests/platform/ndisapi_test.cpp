@@ -3,6 +3,7 @@
 #include <boost/asio/ip/address.hpp>
 #include <cstring>
 #include <thread>
+#include <memory>
 
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/memory_adapter.h"
@@ -340,38 +341,75 @@ TEST_F(NdisApiTest, QueueIsBoundedAndFlushable) {
     EXPECT_FALSE(api.ReadPackets(request.get()));
 }
 
-TEST_F(NdisApiTest, FramesWrittenInPlaceGoWhereCopiedOnesGo) {
-    // Outbound tunnelled: queued for the program in order, more than one read takes at a time of
-    // its own; inbound not tunnelled: passed to the stack. Empty and oversized frames are dropped.
-    ASSERT_TRUE(api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound));
-    std::vector<Frame> made;
-    for (std::uint16_t port = 1; port <= 40; ++port) {
-        made.push_back(ip_frame(port % 2 ? 4 : 6, 17, port % 2 ? "10.0.0.2" : "fd00::2",
-                                port % 2 ? "8.8.8.8" : "fd00::8", port, 53));
-    }
-    made.push_back({});
-    made.push_back(Frame(ndisapi::MaxFrameSize + 1, 7));
-    const auto write = [&made](std::size_t index, std::uint8_t* out) {
-        const Frame& frame = made[index];
-        if (!frame.empty() && frame.size() <= ndisapi::MaxFrameSize) {
-            std::memcpy(out, frame.data(), frame.size());
+// Frames of one flow, told apart by their last byte, made only when asked for.
+class NumberedFrames final : public ndisapi::FrameSource {
+public:
+    explicit NumberedFrames(std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            frames_.push_back(ip_frame(4, 17, "10.0.0.2", "8.8.8.8", 40000, 53));
+            frames_.back().back() = static_cast<std::uint8_t>(i);
         }
-        return frame.size();
-    };
-    driver->write_from_stack(adapter->handle(), made.size(), write);
-    const Frame in = ip_frame(4, 6, "8.8.8.8", "10.0.0.2", 443, 5000);
-    driver->write_from_wire(adapter->handle(), 1, [&in](std::size_t, std::uint8_t* out) {
-        std::memcpy(out, in.data(), in.size());
-        return in.size();
-    });
-    EXPECT_EQ(adapter->take_indicated(), in);
+    }
+    std::size_t frames() const override { return frames_.size(); }
+    std::span<const std::uint8_t> sample() const override { return frames_.front(); }
+    std::size_t write(std::size_t index, std::uint8_t* out) const override {
+        ++written;
+        std::memcpy(out, frames_[index].data(), frames_[index].size());
+        return frames_[index].size();
+    }
+    const std::vector<Frame>& all() const { return frames_; }
+    mutable std::size_t written = 0;
+
+private:
+    std::vector<Frame> frames_;
+};
+
+TEST_F(NdisApiTest, FramesMadeWhereTheyGoKeepTheirPlace) {
+    // Outbound tunnelled: queued for the program, made as it reads them, in order among copied
+    // frames, across reads; inbound not tunnelled: made at once and passed to the stack.
+    ASSERT_TRUE(api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound));
+    auto source = std::make_shared<NumberedFrames>(25);
+    const std::weak_ptr<NumberedFrames> watch = source;
+    const Frame after = ip_frame(6, 17, "fd00::2", "fd00::8", 1, 53);
+    driver->from_stack(adapter->handle(), source);
+    adapter->send_from_stack(after);
+    EXPECT_EQ(driver->queued(adapter->handle()), 26u);
+    EXPECT_EQ(source->written, 0u);
+    std::vector<Frame> read = read_all(10);
+    EXPECT_EQ(source->written, 10u);
+    EXPECT_EQ(driver->queued(adapter->handle()), 16u);
+    const auto rest = read_all(64);
+    read.insert(read.end(), rest.begin(), rest.end());
+    std::vector<Frame> expected = source->all();
+    expected.push_back(after);
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(flags, std::vector<std::uint32_t>(26, ndisapi::DeviceFlagOutbound));
+    source.reset();
+    EXPECT_TRUE(watch.expired()) << "the driver keeps a source whose frames were all read";
+
+    auto inbound = std::make_shared<NumberedFrames>(2);
+    driver->from_wire(adapter->handle(), inbound);
+    EXPECT_EQ(adapter->take_indicated(), inbound->all()[0]);
+    EXPECT_EQ(adapter->take_indicated(), inbound->all()[1]);
+    EXPECT_EQ(driver->queued(adapter->handle()), 0u);
+}
+
+TEST_F(NdisApiTest, FramesMadeWhereTheyGoMeetTheQueueLimitFrameByFrame) {
+    ASSERT_TRUE(api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound));
+    const Frame frame = ip_frame(4, 17, "10.0.0.2", "8.8.8.8", 1, 53);
+    for (std::size_t i = 0; i + 3 < Driver::QueueLimit; ++i) {
+        adapter->send_from_stack(frame);
+    }
+    auto source = std::make_shared<NumberedFrames>(5);
+    const std::weak_ptr<NumberedFrames> watch = source;
+    driver->from_stack(adapter->handle(), std::move(source));
+    EXPECT_EQ(driver->queued(adapter->handle()), Driver::QueueLimit);
     EXPECT_EQ(driver->dropped_frames(), 2u);
-    const auto read = read_all(64);
-    EXPECT_EQ(read, std::vector<Frame>(made.begin(), made.begin() + 40));
-    EXPECT_EQ(flags, std::vector<std::uint32_t>(40, ndisapi::DeviceFlagOutbound));
-    // The storage given back serves the next frames unchanged.
-    driver->write_from_stack(adapter->handle(), 3, write);
-    EXPECT_EQ(read_all(), std::vector<Frame>(made.begin(), made.begin() + 3));
+    EXPECT_FALSE(watch.expired());
+    EXPECT_TRUE(api.FlushAdapterPacketQueue(adapter->handle()));
+    EXPECT_EQ(driver->queued(adapter->handle()), 0u);
+    EXPECT_TRUE(watch.expired()) << "a flushed source is let go";
+    EXPECT_TRUE(read_all().empty());
 }
 
 TEST_F(NdisApiTest, InjectedFramesRecordTheirOwner) {
