@@ -146,8 +146,11 @@ TEST(OffloadChecksum, SumMatchesWordByWordAtAnyAlignmentAndLength) {
         EXPECT_EQ(copy.front(), 0xA5);
         EXPECT_EQ(copy.back(), 0xA5);
     }
-    const Frame ones(100, 0xFF);
-    EXPECT_EQ(ndisapi::ones_complement_add(0, ones.data(), ones.size()), 0xFFFFu);
+    // Every word all ones: the largest sums there are, for a frame and for a whole offloaded packet.
+    for (const std::size_t size : {std::size_t{100}, std::size_t{65536}}) {
+        const Frame ones(size, 0xFF);
+        EXPECT_EQ(ndisapi::ones_complement_add(0, ones.data(), ones.size()), 0xFFFFu) << size;
+    }
 }
 
 TEST(OffloadChecksum, PartialChecksumCompletedAsAFullComputation) {
