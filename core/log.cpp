@@ -13,6 +13,12 @@ std::shared_ptr<Log>& globalLog() {
 
 std::shared_ptr<Log> currentLog() { return std::atomic_load(&globalLog()); }
 
+// Whether the log exists, for hasLog(): asked several times for every captured frame, where
+// an atomic shared-pointer load (a lock from the library's pool and two reference-count
+// changes) would cost more than the frame's own handling. Set after the log is in place and
+// cleared before it goes.
+std::atomic<bool> logPresent{false};
+
 template <int Level>
 void logFormat(const boost::format& message) {
     if (!hasLog()) {
@@ -39,10 +45,14 @@ std::shared_ptr<Log> Log::create() {
     }
     auto log = std::make_shared<Log>();
     std::atomic_store(&globalLog(), log);
+    logPresent.store(true, std::memory_order_release);
     return log;
 }
 
-void Log::resetForTesting() { std::atomic_store(&globalLog(), std::shared_ptr<Log>()); }
+void Log::resetForTesting() {
+    logPresent.store(false, std::memory_order_release);
+    std::atomic_store(&globalLog(), std::shared_ptr<Log>());
+}
 
 void Log::addWriter(std::shared_ptr<Writer> writer) { writers_.push_front(std::move(writer)); }
 
@@ -77,7 +87,7 @@ const char* Log::levelName(int level) {
     }
 }
 
-bool hasLog() { return static_cast<bool>(currentLog()); }
+bool hasLog() { return logPresent.load(std::memory_order_acquire); }
 
 void logError(const std::string& message, bool flush) { Log::write(Log::Error, message, flush); }
 void logWarning(const std::string& message, bool flush) { Log::write(Log::Warning, message, flush); }

@@ -170,6 +170,26 @@ std::shared_ptr<const ProxyRuleIndex> ProxyRuleIndex::of(const std::shared_ptr<P
     if (!rules) {
         return nullptr;
     }
+    // The frame path asks for the same list's index for every frame of a flow: each thread
+    // remembers the last list it asked about and its index, so the shared table's lock, lookup
+    // and reference counts are spent only when the list changes. Sharing ownership with the
+    // list asked about, the remembered one is that list (its control block cannot be reused
+    // while the weak reference holds it), and a live list's index is never replaced.
+    struct Last {
+        std::weak_ptr<ProxyRules> rules;
+        const ProxyRules* list = nullptr;
+        std::shared_ptr<const ProxyRuleIndex> index;
+    };
+    thread_local Last last;
+    if (last.list == rules.get() && !last.rules.owner_before(rules) && !rules.owner_before(last.rules)) {
+        return last.index;
+    }
+    auto index = shared_index(rules);
+    last = Last{rules, rules.get(), index};
+    return index;
+}
+
+std::shared_ptr<const ProxyRuleIndex> ProxyRuleIndex::shared_index(const std::shared_ptr<ProxyRules>& rules) {
     struct Entry {
         std::weak_ptr<ProxyRules> rules;
         std::shared_ptr<const ProxyRuleIndex> index;

@@ -78,6 +78,8 @@ public:
 
 private:
     using Span = std::span<const std::uint32_t>;
+    // The index kept for the list in the table shared by every thread.
+    static std::shared_ptr<const ProxyRuleIndex> shared_index(const std::shared_ptr<ProxyRules>& rules);
     // The two sorted lists of the narrowest condition for the query.
     std::pair<Span, Span> candidates(const RuleQuery& query) const;
 

@@ -35,6 +35,10 @@ bool is_zero_ipv4(const Address& address) {
 }
 
 std::shared_ptr<ProxyRules> rule_list_of(const App* app) {
+    // Without community servers no selection can name one: the selection's lock is not needed.
+    if (app->community_servers().empty()) {
+        return app->rules();
+    }
     const FsSelection selection = app->fs_selection();
     if (selection.community_server != 0) {
         for (const auto& server : app->community_servers()) {

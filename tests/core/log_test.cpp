@@ -64,6 +64,16 @@ TEST_F(LogTest, WithoutLogEverythingIsDropped) {
     Log::write(Log::Error, "x", true);
 }
 
+TEST_F(LogTest, HasLogFollowsCreateAndReset) {
+    EXPECT_FALSE(hasLog());
+    const auto log = Log::create();
+    EXPECT_TRUE(hasLog());
+    EXPECT_EQ(Log::create(), log);
+    EXPECT_TRUE(hasLog());
+    Log::resetForTesting();
+    EXPECT_FALSE(hasLog());
+}
+
 TEST_F(LogTest, LevelNames) {
     const std::vector<std::pair<int, std::string>> table = {
         {0, "Error"}, {1, "Warning"}, {2, "Notice"}, {3, "Info "}, {4, "Debug"}, {5, "???"}, {-1, "???"}};

@@ -167,4 +167,25 @@ TEST(ProxyRuleIndex, IsMadeOncePerListAndAgainForANewOne) {
     EXPECT_EQ(ProxyRuleIndex::of(nullptr), nullptr);
 }
 
+TEST(ProxyRuleIndex, AListInTheRoomOfOneGoneIsIndexedAfresh) {
+    // Lists allocated apart from their counts, as a freed list's memory is then soon handed
+    // out again; each list's index must show that list's own rule.
+    auto list_of = [](std::uint32_t protocol) {
+        auto rule = std::make_shared<ProxyRule>();
+        rule->has_protocol = true;
+        rule->protocol = protocol;
+        return std::shared_ptr<ProxyRules>(new ProxyRules{rule});
+    };
+    const auto candidate_for = [](const std::shared_ptr<ProxyRules>& rules, std::uint32_t protocol) {
+        return ProxyRuleIndex::of(rules)->find_first(RuleQuery{protocol, 443, 50000, std::nullopt},
+                                                     [](std::size_t) { return true; });
+    };
+    for (int round = 0; round < 4; ++round) {
+        const std::uint32_t protocol = round % 2 == 0 ? 6 : 17;
+        auto rules = list_of(protocol);
+        EXPECT_EQ(candidate_for(rules, protocol), 0u) << round;
+        EXPECT_EQ(candidate_for(rules, protocol == 6 ? 17 : 6), std::nullopt) << round;
+    }
+}
+
 }  // namespace
