@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
-#include <boost/container_hash/hash.hpp>
 #include <cstring>
 #include <ostream>
 
@@ -127,13 +126,38 @@ std::ostream& operator<<(std::ostream& out, const ConnectionInfo& connection) {
                << connection.remote_port;
 }
 
+namespace {
+
+// A 64-bit finaliser (MurmurHash3's): every input bit reaches every output bit.
+std::uint64_t mix64(std::uint64_t value) {
+    value ^= value >> 33;
+    value *= 0xff51afd7ed558ccdULL;
+    value ^= value >> 33;
+    value *= 0xc4ceb9fe1a85ec53ULL;
+    value ^= value >> 33;
+    return value;
+}
+
+// The address's bits folded to 64; equal addresses fold alike (a scope id is left out, which
+// only makes addresses that differ in it alone share a value).
+std::uint64_t address_bits(const boost::asio::ip::address& address) {
+    if (address.is_v4()) {
+        return address.to_v4().to_uint();
+    }
+    const auto bytes = address.to_v6().to_bytes();
+    std::uint64_t high;
+    std::uint64_t low;
+    std::memcpy(&high, bytes.data(), sizeof(high));
+    std::memcpy(&low, bytes.data() + sizeof(high), sizeof(low));
+    return high ^ mix64(low) ^ 0x9e3779b97f4a7c15ULL;
+}
+
+}  // namespace
+
+// Hashed for every captured frame by the owner cache: a few multiplications, no per-field combine.
 std::size_t std::hash<ConnectionInfo>::operator()(const ConnectionInfo& connection) const noexcept {
-    const std::hash<boost::asio::ip::address> address_hash;
-    std::size_t seed = 0;
-    boost::hash_combine(seed, connection.protocol == ProtocolTcp);
-    boost::hash_combine(seed, address_hash(connection.local_address));
-    boost::hash_combine(seed, connection.local_port);
-    boost::hash_combine(seed, address_hash(connection.remote_address));
-    boost::hash_combine(seed, connection.remote_port);
-    return seed;
+    const std::uint64_t ports = (std::uint64_t{connection.protocol == ProtocolTcp} << 32) |
+                                (std::uint64_t{connection.local_port} << 16) | connection.remote_port;
+    const std::uint64_t local = mix64(address_bits(connection.local_address) ^ ports);
+    return static_cast<std::size_t>(mix64(local + address_bits(connection.remote_address)));
 }

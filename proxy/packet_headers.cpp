@@ -129,21 +129,23 @@ RewriteChecksums::RewriteChecksums(const IpPacketHeaders& headers, const std::ui
     : addresses_(address_sum(headers)), ports_(transport ? word_sum(transport, 4) : 0) {}
 
 bool RewriteChecksums::update_tcp(IpPacketHeaders& headers, TcpHeader* tcp) const {
-    const bool transport = tcp && update_transport(headers, tcp->bytes, TcpChecksumAt, false);
-    return update_ipv4_header(headers) && transport;
+    const std::uint32_t addresses = address_sum(headers);
+    const bool transport = tcp && update_transport(headers, addresses, tcp->bytes, TcpChecksumAt, false);
+    return update_ipv4_header(headers, addresses) && transport;
 }
 
 bool RewriteChecksums::update_udp(IpPacketHeaders& headers, UdpHeader* udp) const {
+    const std::uint32_t addresses = address_sum(headers);
     bool transport = false;
     if (udp && headers.ipv6 && udp->checksum() == 0) {
         transport = headers.ipv6->update_udp_checksum(udp, headers.length);
     } else if (udp) {
-        transport = update_transport(headers, udp->bytes, UdpChecksumAt, true);
+        transport = update_transport(headers, addresses, udp->bytes, UdpChecksumAt, true);
     }
-    return update_ipv4_header(headers) && transport;
+    return update_ipv4_header(headers, addresses) && transport;
 }
 
-bool RewriteChecksums::update_ipv4_header(IpPacketHeaders& headers) const {
+bool RewriteChecksums::update_ipv4_header(IpPacketHeaders& headers, std::uint32_t addresses) const {
     if (!headers.ipv4) {
         return true;
     }
@@ -153,12 +155,12 @@ bool RewriteChecksums::update_ipv4_header(IpPacketHeaders& headers) const {
         return false;
     }
     wire::store16(ip.bytes + 10,
-                  updated_checksum(wire::load16(ip.bytes + 10), addresses_, address_sum(headers)));
+                  updated_checksum(wire::load16(ip.bytes + 10), addresses_, addresses));
     return true;
 }
 
-bool RewriteChecksums::update_transport(IpPacketHeaders& headers, std::uint8_t* transport,
-                                        std::size_t checksum_at, bool udp) const {
+bool RewriteChecksums::update_transport(IpPacketHeaders& headers, std::uint32_t addresses,
+                                        std::uint8_t* transport, std::size_t checksum_at, bool udp) const {
     // Stored only where the full computation would store it: inside the packet as its header states it.
     std::size_t room;
     if (headers.ipv4) {
@@ -184,7 +186,7 @@ bool RewriteChecksums::update_transport(IpPacketHeaders& headers, std::uint8_t* 
         return true;  // over IPv4: the sender computed none, and none is owed
     }
     std::uint16_t checksum =
-        updated_checksum(stored, addresses_ + ports_, address_sum(headers) + word_sum(transport, 4));
+        updated_checksum(stored, addresses_ + ports_, addresses + word_sum(transport, 4));
     if (udp && checksum == 0) {
         checksum = 0xFFFF;
     }

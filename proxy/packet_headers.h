@@ -161,9 +161,10 @@ public:
     bool update_udp(IpPacketHeaders& headers, UdpHeader* udp) const;
 
 private:
-    bool update_ipv4_header(IpPacketHeaders& headers) const;
-    bool update_transport(IpPacketHeaders& headers, std::uint8_t* transport, std::size_t checksum_at,
-                          bool udp) const;
+    // `addresses` is the sum of the rewritten addresses' words, taken once for both checksums.
+    bool update_ipv4_header(IpPacketHeaders& headers, std::uint32_t addresses) const;
+    bool update_transport(IpPacketHeaders& headers, std::uint32_t addresses, std::uint8_t* transport,
+                          std::size_t checksum_at, bool udp) const;
 
     std::uint32_t addresses_ = 0;
     std::uint32_t ports_ = 0;

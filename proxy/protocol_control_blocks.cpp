@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <cstring>
 
+// Every key is its own hash: the family beside the 16-bit port, looked up for every frame.
 std::size_t std::hash<TcpBlockKey>::operator()(const TcpBlockKey& key) const noexcept {
-    std::size_t seed = 0;
-    boost::hash_combine(seed, key.is_ipv4);
-    boost::hash_combine(seed, key.local_port);
-    return seed;
+    return (std::size_t{key.is_ipv4} << 16) | key.local_port;
 }
 
 std::size_t std::hash<UdpBlockKey>::operator()(const UdpBlockKey& key) const noexcept {
