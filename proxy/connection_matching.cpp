@@ -201,7 +201,8 @@ std::shared_ptr<ProxyRule> WinpkFilterThread::find_matching_rule(
         return nullptr;
     }
     const Address effective = effective_remote_address(connection);
-    if (!use_rule_index) {
+    // The index only leaves out rules that cannot match: the verdict is the same either way.
+    if (rules->size() < rule_index_from) {
         for (const auto& rule : *rules) {
             if (rule && rule->kind != ProxyRule::Kind::LogError &&
                 rule_matches(app, *rule, connection, effective, process_file_name)) {

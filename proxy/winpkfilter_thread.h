@@ -331,8 +331,9 @@ private:
     std::mutex adapters_mutex;    // the firewall task reads the adapters only while the loop still has them
     bool adapters_alive = false;  // guarded by adapters_mutex
     IpPrefixSet special_purpose_ranges;
-    // Rules are matched through their index; tests compare it with the plain scan.
-    bool use_rule_index = true;
+    // Lists of at least this many rules are matched through their index, shorter ones by the
+    // plain scan (a few rules cost less to try than the index's lookups); tests force either.
+    std::size_t rule_index_from = 5;
     std::shared_ptr<PacketSniffer> packet_sniffer;
     std::atomic<std::uint64_t> dropped_upstream_datagrams{0};
     std::mutex udp_sockets_mutex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -129,7 +130,10 @@ struct WinpkFilterThreadTestPeer {
     static void add_dropped_upstream(WinpkFilterThread& worker, std::uint64_t count) {
         worker.dropped_upstream_datagrams += count;
     }
-    static void set_rule_index_used(WinpkFilterThread& worker, bool used) { worker.use_rule_index = used; }
+    // Every list through the index, or every list by the plain scan.
+    static void set_rule_index_used(WinpkFilterThread& worker, bool used) {
+        worker.rule_index_from = used ? 0 : std::numeric_limits<std::size_t>::max();
+    }
     static void set_ipv6_final_servers(WinpkFilterThread& worker, std::vector<int> ids) {
         worker.ipv6_final_servers = std::move(ids);
     }
