@@ -74,11 +74,15 @@ void update_tcp_checksums(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers,
 void redirect_tcp_to_local_server(INTERMEDIATE_BUFFER& buffer, IpPacketHeaders& headers, TcpHeader* tcp,
                                   const ConnectionInfo& connection, std::uint16_t local_server_port) {
     require_family(headers, connection.local_address);
-    const auto server = packet_ip_address(headers, false);
     const RewriteChecksums checksums(headers, tcp->bytes);
     swap_mac_addresses(buffer);
+    // The server's address becomes the source as it stands, without a round trip through an address object.
+    if (headers.ipv4) {
+        std::memcpy(headers.ipv4->source(), headers.ipv4->destination(), 4);
+    } else if (headers.ipv6) {
+        std::memcpy(headers.ipv6->source(), headers.ipv6->destination(), 16);
+    }
     write_address(headers, false, connection.local_address);
-    write_address(headers, true, server);
     store_raw16(tcp->bytes + 2, local_server_port);
     checksums.update_tcp(headers, tcp);
 }
