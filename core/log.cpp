@@ -57,7 +57,7 @@ void Log::resetForTesting() {
 void Log::addWriter(std::shared_ptr<Writer> writer) { writers_.push_front(std::move(writer)); }
 
 void Log::write(int level, const std::string& message, bool flush) noexcept {
-    if (level > maxLevel) {
+    if (level > maxLevel || !hasLog()) {
         return;
     }
     const auto log = currentLog();
@@ -94,6 +94,11 @@ void logWarning(const std::string& message, bool flush) { Log::write(Log::Warnin
 void logNotice(const std::string& message, bool flush) { Log::write(Log::Notice, message, flush); }
 void logInfo(const std::string& message, bool flush) { Log::write(Log::Info, message, flush); }
 void logDebug(const std::string& message, bool flush) { Log::write(Log::Debug, message, flush); }
+void logDebug(const char* message, bool flush) {
+    if (hasLog() && Log::Debug <= Log::maxLevel) {
+        Log::write(Log::Debug, message, flush);
+    }
+}
 void logError(const boost::format& message) { logFormat<Log::Error>(message); }
 void logWarning(const boost::format& message) { logFormat<Log::Warning>(message); }
 void logNotice(const boost::format& message) { logFormat<Log::Notice>(message); }

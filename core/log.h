@@ -58,6 +58,9 @@ void logWarning(const std::string& message, bool flush = false);
 void logNotice(const std::string& message, bool flush = false);
 void logInfo(const std::string& message, bool flush = false);
 void logDebug(const std::string& message, bool flush = false);
+// A fixed debug line is made into a string only when there is a log: such lines stand on paths
+// taken for every captured frame.
+void logDebug(const char* message, bool flush = false);
 void logError(const boost::format& message);
 void logWarning(const boost::format& message);
 void logNotice(const boost::format& message);

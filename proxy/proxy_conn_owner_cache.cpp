@@ -1,6 +1,7 @@
 #include "proxy/proxy_conn_owner_cache.h"
 
 #include <boost/asio/ip/bad_address_cast.hpp>
+#include <ctime>
 #include <cwctype>
 #include <exception>
 #include <locale>
@@ -65,6 +66,20 @@ bool matches(std::uint32_t protocol, const SocketRow& row, const ip::address& lo
     return unspecified(row.local_address) || same(row.local_address, local);
 }
 
+// The steady clock's reading to the system's tick: entries live for seconds, and the clock is read
+// for every captured frame, where a precise reading costs several times as much.
+std::chrono::steady_clock::time_point coarse_now() {
+#ifdef CLOCK_MONOTONIC_COARSE
+    timespec now{};
+    if (::clock_gettime(CLOCK_MONOTONIC_COARSE, &now) == 0) {
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec)));
+    }
+#endif
+    return std::chrono::steady_clock::now();
+}
+
 }  // namespace
 
 ProxyConnOwnerCache::ProxyConnOwnerCache() : ProxyConnOwnerCache(socket_tables::systemSocketTables()) {}
@@ -73,7 +88,7 @@ ProxyConnOwnerCache::ProxyConnOwnerCache(std::shared_ptr<socket_tables::SocketTa
                                          std::size_t max_owners, std::size_t max_names)
     : own_process_id_(currentProcessId()),
       tables_(std::move(tables)),
-      clock_(clock ? std::move(clock) : Clock([] { return std::chrono::steady_clock::now(); })),
+      clock_(clock ? std::move(clock) : Clock(coarse_now)),
       max_owners_(max_owners),
       max_names_(max_names) {}
 

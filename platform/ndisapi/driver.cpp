@@ -173,8 +173,8 @@ void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWrit
                 } else if (entry.queued_frames >= QueueLimit) {
                     ++dropped_;
                 } else {
-                    entry.queue.push_back(
-                        {outbound ? DeviceFlagOutbound : DeviceFlagInbound, std::move(storage), nullptr, 0, 0});
+                    entry.queue.push_back({outbound ? DeviceFlagOutbound : DeviceFlagInbound,
+                                           std::move(storage), nullptr, 0, 0});
                     ++entry.queued_frames;
                     event = entry.packet_event ? entry.packet_event : event;
                 }
@@ -205,7 +205,8 @@ bool Driver::diverts(AdapterHandle handle, const Adapter& adapter, bool outbound
     return match_filter(table_, handle, direction, frame.data(), frame.size()) == FilterActionDivert;
 }
 
-void Driver::source_from_side(AdapterHandle adapter, std::shared_ptr<const FrameSource> source, bool outbound) {
+void Driver::source_from_side(AdapterHandle adapter, std::shared_ptr<const FrameSource> source,
+                              bool outbound) {
     const std::size_t count = source ? source->frames() : 0;
     if (count == 0) {
         return;
@@ -222,7 +223,8 @@ void Driver::source_from_side(AdapterHandle adapter, std::shared_ptr<const Frame
         passed = !diverts(adapter, entry, outbound, source->sample());
         if (!passed) {
             // As frame by frame: those that find the queue full are lost.
-            const std::size_t queued = std::min(count, QueueLimit - std::min(QueueLimit, entry.queued_frames));
+            const std::size_t queued =
+                std::min(count, QueueLimit - std::min(QueueLimit, entry.queued_frames));
             dropped_ += count - queued;
             if (queued != 0) {
                 entry.queue.push_back(
@@ -234,7 +236,9 @@ void Driver::source_from_side(AdapterHandle adapter, std::shared_ptr<const Frame
     }
     if (passed) {
         // Not for the program: made now, and on they go.
-        const auto write = [&source](std::size_t index, std::uint8_t* out) { return source->write(index, out); };
+        const auto write = [&source](std::size_t index, std::uint8_t* out) {
+            return source->write(index, out);
+        };
         from_side(adapter, count, write, outbound);
     } else if (event) {
         event->set();
@@ -247,7 +251,7 @@ void Driver::fail_next(DriverCall call, int times, AdapterHandle adapter) {
 }
 
 bool Driver::take_failure(DriverCall call, AdapterHandle adapter) {
-    ++calls_[call];
+    ++calls_[static_cast<std::size_t>(call)];
     for (auto it = failures_.begin(); it != failures_.end(); ++it) {
         if (it->call == call && (it->adapter == 0 || it->adapter == adapter)) {
             if (--it->remaining <= 0) {
@@ -304,8 +308,7 @@ std::uint64_t Driver::dropped_frames() const {
 
 int Driver::calls(DriverCall call) const {
     std::lock_guard lock(mutex_);
-    const auto it = calls_.find(call);
-    return it == calls_.end() ? 0 : it->second;
+    return calls_[static_cast<std::size_t>(call)];
 }
 
 bool Driver::get_adapters(TCP_AdapterList& list) {

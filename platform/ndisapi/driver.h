@@ -46,7 +46,7 @@ enum class DriverCall {
     ReadPackets,
     SendToAdapter,
     SendToStack,
-    FlushQueue,
+    FlushQueue,  // the last
 };
 
 // The kit's driver inside this process, under its device name: the bound
@@ -161,7 +161,8 @@ private:
     std::uint32_t version_ = DefaultVersion;
     std::uint64_t dropped_ = 0;
     std::vector<Failure> failures_;
-    std::map<DriverCall, int> calls_;
+    // Counted for every frame sent: an array, not a map, as the program's thread pays for it.
+    std::array<int, static_cast<std::size_t>(DriverCall::FlushQueue) + 1> calls_{};
     std::mutex spare_mutex_;  // for spare_storage_ alone; never taken while mutex_ is held
     std::vector<FrameStorage> spare_storage_;
 };

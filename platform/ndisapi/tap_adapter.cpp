@@ -33,9 +33,9 @@ namespace {
 constexpr std::size_t ReadSize = 65536 + 512;
 // How long the reader keeps looking without sleeping after frames came.
 constexpr auto SpinBeforeSleep = std::chrono::microseconds(50);
-// Batches this small leave from the caller's thread while the sender thread sleeps and nothing
-// waits in the send ring: a lone frame of a request or its reply is not worth waking it for. While
-// frames keep coming, the sender is awake and takes these too.
+// Batches this small leave from the caller's thread when nothing waits in the send ring: a lone
+// frame of a request or its reply goes out at once instead of through the sender thread (waking
+// it, or waiting for its next look); bulk comes in larger batches, which the sender takes.
 constexpr std::size_t SendInline = 4;
 // The largest packet that joined frames make: an IP packet's own limit.
 constexpr std::size_t MaxJoinedPacket = 65535;
@@ -123,14 +123,16 @@ private:
 // the program reads are written into its buffers, so the payload is copied (and summed) once.
 class TapAdapter::SplitPacket final : public FrameSource {
 public:
-    SplitPacket(std::shared_ptr<BufferPool> pool, BufferPool::Buffer buffer, std::span<const std::uint8_t> packet,
-                const TcpSegmenter& segmenter)
+    SplitPacket(std::shared_ptr<BufferPool> pool, BufferPool::Buffer buffer,
+                std::span<const std::uint8_t> packet, const TcpSegmenter& segmenter)
         : pool_(std::move(pool)), buffer_(std::move(buffer)), packet_(packet), segmenter_(segmenter) {}
     ~SplitPacket() override { pool_->give_back(std::move(buffer_)); }
 
     std::size_t frames() const override { return segmenter_.segments(); }
     std::span<const std::uint8_t> sample() const override { return packet_; }
-    std::size_t write(std::size_t index, std::uint8_t* out) const override { return segmenter_.write(index, out); }
+    std::size_t write(std::size_t index, std::uint8_t* out) const override {
+        return segmenter_.write(index, out);
+    }
 
 private:
     std::shared_ptr<BufferPool> pool_;
@@ -165,13 +167,13 @@ private:
     TapAdapter& adapter_;
     const bool to_stack_;
     std::unique_ptr<Slot[]> ring_;
-    std::mutex mutex_;                     // producers' side of the ring, and the sleeps on it
-    std::condition_variable room_;         // a producer waits here while the ring is full
-    std::condition_variable frames_;       // the sender sleeps here while the ring is empty
-    std::atomic<std::size_t> head_{0};     // frames put in, ever; written under mutex_
-    std::atomic<std::size_t> tail_{0};     // frames sent, ever; written by the sender alone
-    bool sleeping_ = false;                // under mutex_
-    bool stopping_ = false;                // under mutex_
+    std::mutex mutex_;                  // producers' side of the ring, and the sleeps on it
+    std::condition_variable room_;      // a producer waits here while the ring is full
+    std::condition_variable frames_;    // the sender sleeps here while the ring is empty
+    std::atomic<std::size_t> head_{0};  // frames put in, ever; written under mutex_
+    std::atomic<std::size_t> tail_{0};  // frames sent, ever; written by the sender alone
+    bool sleeping_ = false;             // under mutex_
+    bool stopping_ = false;             // under mutex_
     std::thread thread_;
 };
 
@@ -192,7 +194,7 @@ void TapAdapter::Sender::enqueue(std::span<const std::span<const std::uint8_t>> 
     std::unique_lock lock(mutex_);
     // Frames in the ring stay there until they are sent, so an empty ring means that these cannot
     // overtake earlier ones.
-    if (frames.size() <= SendInline && sleeping_ &&
+    if (frames.size() <= SendInline &&
         head_.load(std::memory_order_relaxed) == tail_.load(std::memory_order_acquire)) {
         lock.unlock();
         send(frames);
@@ -500,7 +502,8 @@ public:
             return;
         }
         auto& buffer = adapter_.read_buffers_[slot];
-        auto split = std::make_shared<SplitPacket>(adapter_.buffer_pool_, std::move(buffer), packet, segmenter);
+        auto split =
+            std::make_shared<SplitPacket>(adapter_.buffer_pool_, std::move(buffer), packet, segmenter);
         buffer = adapter_.buffer_pool_->take();
         from_stack_ ? driver_.from_stack(adapter_.handle_, std::move(split))
                     : driver_.from_wire(adapter_.handle_, std::move(split));

@@ -44,7 +44,7 @@ public:
     // side's sender thread: the caller does not wait for the receiving stack's work, which the
     // kernel does in the sending thread, and the two sides' frames are sent side by side. A full
     // ring makes the caller wait for room. A few frames with none waiting before them leave at
-    // once from the caller's thread while the side's sender sleeps.
+    // once from the caller's thread.
     void transmit(std::span<const std::uint8_t> frame) override;
     void indicate(std::span<const std::uint8_t> frame) override;
     void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;

@@ -123,6 +123,17 @@ TEST_F(LogTest, LevelsAboveMaximumAndBadFormatsAreDropped) {
     EXPECT_EQ(lines[0], (Recorded{"w", 3, "a-7"}));
 }
 
+TEST_F(LogTest, FixedDebugLinesArriveOnlyWhileThereIsALog) {
+    logDebug("before the log");
+    Log::create()->addWriter(std::make_shared<RecordingWriter>("w", lines));
+    logDebug("with the log");
+    logDebug(std::string("as a string"));
+    Log::resetForTesting();
+    logDebug("after the log");
+    const std::vector<Recorded> expected = {{"w", 4, "with the log"}, {"w", 4, "as a string"}};
+    EXPECT_EQ(lines, expected);
+}
+
 TEST_F(LogTest, LibraryLinesCarryThePrefixAndTheirLevel) {
     Log::create()->addWriter(std::make_shared<RecordingWriter>("w", lines));
     onLibraryLogDebug("d");

@@ -2,8 +2,8 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <cstring>
-#include <thread>
 #include <memory>
+#include <thread>
 
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/memory_adapter.h"
