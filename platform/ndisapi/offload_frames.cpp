@@ -1,6 +1,7 @@
 #include "platform/ndisapi/offload_frames.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/ndisapi/frame_checksums.h"
@@ -199,6 +200,23 @@ bool TcpSegmenter::begin(std::span<const std::uint8_t> packet, const OffloadHead
     }
     const std::size_t payload = packet.size() - headers_;
     segments_ = payload == 0 ? 1 : (payload + segment_size_ - 1) / segment_size_;
+
+    // Ones'-complement sums add up in any order: a frame's checksums are these sums plus the words
+    // that differ from frame to frame.
+    const std::uint8_t* ip = packet.data() + ip_offset_;
+    const std::uint8_t* tcp = packet.data() + tcp_offset_;
+    const auto sum_without = [](const std::uint8_t* bytes, std::size_t length,
+                                std::initializer_list<std::size_t> left_out) {
+        std::uint32_t sum = ones_complement_add(0, bytes, length);
+        for (const std::size_t at : left_out) {
+            sum += 0xFFFF - load_be16(bytes + at);  // subtracting a word is adding its complement
+        }
+        return sum;
+    };
+    ip_fixed_sum_ = ip_version_ == 4 ? sum_without(ip, tcp_offset_ - ip_offset_, {2, 4, 10}) : 0;
+    const std::size_t address_size = ip_version_ == 4 ? 4 : 16;
+    pseudo_fixed_sum_ = ones_complement_add(0, ip + (ip_version_ == 4 ? 12 : 8), 2 * address_size) + 6;
+    tcp_fixed_sum_ = sum_without(tcp, tcp_header, {4, 6, 12, 16});
     return true;
 }
 
@@ -215,11 +233,11 @@ std::size_t TcpSegmenter::write(std::size_t index, std::uint8_t* out) const {
     std::uint8_t* ip = out + ip_offset_;
     const std::size_t ip_length = length - ip_offset_;
     if (ip_version_ == 4) {
+        const auto identification = static_cast<std::uint16_t>(load_be16(ip + 4) + index);
         store_be16(ip + 2, static_cast<std::uint16_t>(ip_length));
-        store_be16(ip + 4, static_cast<std::uint16_t>(load_be16(ip + 4) + index));
-        store_be16(ip + 10, 0);
-        const std::size_t ip_header = tcp_offset_ - ip_offset_;
-        store_be16(ip + 10, static_cast<std::uint16_t>(~ones_complement_add(0, ip, ip_header)));
+        store_be16(ip + 4, identification);
+        const std::uint32_t sum = ip_fixed_sum_ + static_cast<std::uint32_t>(ip_length) + identification;
+        store_be16(ip + 10, static_cast<std::uint16_t>(~ones_complement_add(sum, nullptr, 0)));
     } else {
         store_be16(ip + 4, static_cast<std::uint16_t>(ip_length - 40));
     }
@@ -233,12 +251,9 @@ std::size_t TcpSegmenter::write(std::size_t index, std::uint8_t* out) const {
         tcp[13] &= static_cast<std::uint8_t>(~TcpCwr);
     }
     const std::size_t tcp_length = length - tcp_offset_;
-    const std::size_t address_size = ip_version_ == 4 ? 4 : 16;
-    const std::uint8_t* source = ip_version_ == 4 ? ip + 12 : ip + 8;
-    std::uint32_t sum = ones_complement_add(0, source, 2 * address_size);  // source then destination
-    sum += 6 + static_cast<std::uint32_t>(tcp_length) + payload_sum;
-    store_be16(tcp + 16, 0);
-    store_be16(tcp + 16, static_cast<std::uint16_t>(~ones_complement_add(sum, tcp, headers_ - tcp_offset_)));
+    const std::uint32_t sum = pseudo_fixed_sum_ + static_cast<std::uint32_t>(tcp_length) + payload_sum +
+                              tcp_fixed_sum_ + load_be16(tcp + 4) + load_be16(tcp + 6) + load_be16(tcp + 12);
+    store_be16(tcp + 16, static_cast<std::uint16_t>(~ones_complement_add(sum, nullptr, 0)));
     return length;
 }
 

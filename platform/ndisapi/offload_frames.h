@@ -51,6 +51,12 @@ private:
     std::size_t segment_size_ = 0;
     std::size_t segments_ = 0;
     int ip_version_ = 0;
+    // The sums of what every frame shares, taken once: the IPv4 header but for its length,
+    // identification and checksum; the pseudo-header's addresses and protocol; the TCP header but
+    // for its sequence number, its data offset and flags, and its checksum.
+    std::uint32_t ip_fixed_sum_ = 0;
+    std::uint32_t pseudo_fixed_sum_ = 0;
+    std::uint32_t tcp_fixed_sum_ = 0;
 };
 
 // How many frames from the first one make one run of a TCP flow that a
