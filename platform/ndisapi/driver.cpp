@@ -399,16 +399,25 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
     // Frames leave the queue under its lock and are copied out (or made) after it, a few at a time,
     // so that the side feeding the queue waits for no copy.
     constexpr std::size_t Chunk = 16;
+    // A queued frame, or a run of a source's frames (sharing the source with its entry: a flush
+    // may drop the entry while they are being made here).
     struct Taken {
         std::uint32_t device_flags = 0;
         FrameStorage storage;
         std::shared_ptr<const FrameSource> source;
         std::size_t index = 0;
+        std::size_t count = 0;
     };
     std::array<Taken, Chunk> taken;
     std::array<FrameStorage, Chunk> done_storage;
     for (bool first = true;; first = false) {
-        std::size_t count = 0;
+        std::size_t entries = 0;
+        std::size_t frames = 0;
+        // Whether the next frame has a buffer to go to, within this chunk.
+        const auto room = [&](std::size_t ahead) {
+            const std::size_t at = request->packets_done + frames + ahead;
+            return frames + ahead < Chunk && at < request->packet_count && request->packets[at] != nullptr;
+        };
         {
             std::lock_guard lock(mutex_);
             const auto it = adapters_.find(request->adapter_handle);
@@ -420,45 +429,57 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
             }
             Adapter& adapter = it->second;
             auto& queue = adapter.queue;
-            while (count < Chunk && request->packets_done + count < request->packet_count && !queue.empty() &&
-                   request->packets[request->packets_done + count]) {
+            while (!queue.empty() && room(0)) {
                 QueuedFrame& front = queue.front();
-                Taken& frame = taken[count++];
-                frame.device_flags = front.device_flags;
-                --adapter.queued_frames;
+                Taken& entry = taken[entries++];
+                entry.device_flags = front.device_flags;
                 if (!front.source) {
-                    frame.storage = std::move(front.storage);
-                    queue.pop_front();
-                    continue;
-                }
-                // The source is shared with its entry: a flush may drop the entry while its frames
-                // are being made here.
-                frame.index = front.next++;
-                if (front.next == front.end) {
-                    frame.source = std::move(front.source);
+                    entry.storage = std::move(front.storage);
+                    entry.count = 1;
                     queue.pop_front();
                 } else {
-                    frame.source = front.source;
+                    std::size_t count = 1;
+                    while (front.next + count < front.end && room(count)) {
+                        ++count;
+                    }
+                    entry.index = front.next;
+                    entry.count = count;
+                    front.next += count;
+                    if (front.next == front.end) {
+                        entry.source = std::move(front.source);
+                        queue.pop_front();
+                    } else {
+                        entry.source = front.source;
+                    }
                 }
+                frames += entry.count;
+                adapter.queued_frames -= entry.count;
             }
         }
         std::size_t storage_count = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            INTERMEDIATE_BUFFER* buffer = request->packets[request->packets_done + i];
-            Taken& frame = taken[i];
-            buffer->device_flags = frame.device_flags;
-            if (frame.source) {
-                buffer->length = static_cast<std::uint32_t>(frame.source->write(frame.index, buffer->frame));
-                frame.source.reset();
+        INTERMEDIATE_BUFFER* const* buffers = request->packets + request->packets_done;
+        for (std::size_t i = 0; i < entries; ++i) {
+            Taken& entry = taken[i];
+            for (std::size_t k = 0; k < entry.count; ++k) {
+                INTERMEDIATE_BUFFER* buffer = *buffers++;
+                buffer->device_flags = entry.device_flags;
+                if (entry.source) {
+                    buffer->length =
+                        static_cast<std::uint32_t>(entry.source->write(entry.index + k, buffer->frame));
+                } else {
+                    buffer->length = static_cast<std::uint32_t>(entry.storage.size);
+                    std::memcpy(buffer->frame, entry.storage.bytes.get(), entry.storage.size);
+                }
+            }
+            if (entry.source) {
+                entry.source.reset();
             } else {
-                buffer->length = static_cast<std::uint32_t>(frame.storage.size);
-                std::memcpy(buffer->frame, frame.storage.bytes.get(), frame.storage.size);
-                done_storage[storage_count++] = std::move(frame.storage);
+                done_storage[storage_count++] = std::move(entry.storage);
             }
         }
-        request->packets_done += static_cast<std::uint32_t>(count);
+        request->packets_done += static_cast<std::uint32_t>(frames);
         give_back(std::span(done_storage.data(), storage_count));
-        if (count < Chunk) {
+        if (frames < Chunk) {
             break;
         }
     }

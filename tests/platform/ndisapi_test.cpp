@@ -394,6 +394,26 @@ TEST_F(NdisApiTest, FramesMadeWhereTheyGoKeepTheirPlace) {
     EXPECT_EQ(driver->queued(adapter->handle()), 0u);
 }
 
+TEST_F(NdisApiTest, ReadingStopsAtAMissingBufferAmidASourcesFrames) {
+    ASSERT_TRUE(api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound));
+    auto source = std::make_shared<NumberedFrames>(5);
+    driver->from_stack(adapter->handle(), source);
+    std::vector<INTERMEDIATE_BUFFER> buffers(4);
+    ndisapi::EthMRequestBuffer request(4);
+    request->adapter_handle = adapter->handle();
+    request->packet_count = 4;
+    request->packets[0] = &buffers[0];
+    request->packets[1] = &buffers[1];
+    request->packets[3] = &buffers[3];
+    ASSERT_TRUE(api.ReadPackets(request.get()));
+    ASSERT_EQ(request->packets_done, 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(Frame(buffers[i].frame, buffers[i].frame + buffers[i].length), source->all()[i]);
+    }
+    EXPECT_EQ(driver->queued(adapter->handle()), 3u);
+    EXPECT_EQ(read_all(), std::vector<Frame>(source->all().begin() + 2, source->all().end()));
+}
+
 TEST_F(NdisApiTest, FramesMadeWhereTheyGoMeetTheQueueLimitFrameByFrame) {
     ASSERT_TRUE(api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound));
     const Frame frame = ip_frame(4, 17, "10.0.0.2", "8.8.8.8", 1, 53);
