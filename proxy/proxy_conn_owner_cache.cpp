@@ -1,5 +1,6 @@
 #include "proxy/proxy_conn_owner_cache.h"
 
+#include <atomic>
 #include <boost/asio/ip/bad_address_cast.hpp>
 #include <ctime>
 #include <cwctype>
@@ -80,23 +81,43 @@ std::chrono::steady_clock::time_point coarse_now() {
     return std::chrono::steady_clock::now();
 }
 
+// Each cache's number, so that a thread's last answer is never taken from another cache, not even
+// from one made where a destroyed one was.
+std::atomic<std::uint64_t> next_instance{1};
+
 }  // namespace
+
+struct ProxyConnOwnerCache::LastLookup {
+    std::uint64_t cache = 0;
+    ConnectionInfo connection;
+    std::shared_ptr<ProxyConnOwner> owner;
+};
 
 ProxyConnOwnerCache::ProxyConnOwnerCache() : ProxyConnOwnerCache(socket_tables::systemSocketTables()) {}
 
 ProxyConnOwnerCache::ProxyConnOwnerCache(std::shared_ptr<socket_tables::SocketTables> tables, Clock clock,
                                          std::size_t max_owners, std::size_t max_names)
-    : own_process_id_(currentProcessId()),
+    : instance_(next_instance.fetch_add(1)),
+      own_process_id_(currentProcessId()),
       tables_(std::move(tables)),
       clock_(clock ? std::move(clock) : Clock(coarse_now)),
       max_owners_(max_owners),
       max_names_(max_names) {}
 
 std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::lookup(const ConnectionInfo& connection) {
+    // Frames come in runs of one connection: the last answer this thread had from this cache is
+    // the table's own answer as long as it is fresh, since a fresh entry is never replaced.
+    thread_local LastLookup last;
+    const auto now = clock_();
+    if (last.cache == instance_ && last.owner && last.connection == connection &&
+        is_fresh(connection, *last.owner, now)) {
+        return last.owner;
+    }
     {
         std::lock_guard lock(mutex_);
         const auto found = owners_.find(connection);
-        if (found != owners_.end() && found->second && is_fresh(connection, *found->second, clock_())) {
+        if (found != owners_.end() && found->second && is_fresh(connection, *found->second, now)) {
+            last = {instance_, connection, found->second};
             return found->second;
         }
     }
@@ -104,11 +125,12 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::lookup(const ConnectionInfo
     // once both read, and the later answer stays.
     auto owner = fetch_owner(connection);
     std::lock_guard lock(mutex_);
-    const auto now = clock_();
+    const auto fetched = clock_();
     if (owners_.size() >= max_owners_ && owners_.count(connection) == 0) {
-        make_room(now);
+        make_room(fetched);
     }
     owners_.insert_or_assign(connection, owner);
+    last = {instance_, connection, owner};
     return owner;
 }
 

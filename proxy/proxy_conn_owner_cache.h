@@ -48,6 +48,9 @@ private:
                   std::chrono::steady_clock::time_point now) const;
     void make_room(std::chrono::steady_clock::time_point now);
 
+    struct LastLookup;
+
+    std::uint64_t instance_;
     std::uint32_t own_process_id_;
     std::shared_ptr<socket_tables::SocketTables> tables_;
     Clock clock_;

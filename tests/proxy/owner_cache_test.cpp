@@ -126,6 +126,26 @@ TEST_F(OwnerCache, DualStackSocketIsFoundInTheIpv6Table) {
     EXPECT_EQ(owner->process_id, gamePid);
 }
 
+TEST_F(OwnerCache, EachCacheGivesItsOwnAnswerToOneThread) {
+    // A thread's last answer is kept to spare the lock, but never across caches.
+    tables->set_rows(Protocol::Tcp, false, {row("10.0.0.5", 5000, "203.0.113.7", 443, 10)});
+    auto other_tables = std::make_shared<FakeSocketTables>();
+    other_tables->set_owner(10, gamePid + 1);
+    other_tables->set_module(gamePid + 1, ModuleAnswer::Found, L"Other.EXE");
+    other_tables->set_rows(Protocol::Tcp, false, {row("10.0.0.5", 5000, "203.0.113.7", 443, 10)});
+    ProxyConnOwnerCache other(other_tables, [this] { return now; });
+    const auto key = connection(6, "10.0.0.5", 5000, "203.0.113.7", 443);
+    for (int round = 0; round < 2; ++round) {
+        const auto mine = cache.lookup(key);
+        const auto theirs = other.lookup(key);
+        ASSERT_TRUE(mine && theirs);
+        EXPECT_EQ(mine->process_id, gamePid);
+        EXPECT_EQ(theirs->process_id, gamePid + 1);
+    }
+    EXPECT_EQ(tables->reads(Protocol::Tcp, false), 1);
+    EXPECT_EQ(other_tables->reads(Protocol::Tcp, false), 1);
+}
+
 TEST_F(OwnerCache, GoneConnectionIsEmptyAndAskedAgain) {
     const auto key = connection(6, "10.0.0.5", 5000, "203.0.113.7", 443);
     EXPECT_EQ(cache.lookup(key), nullptr);
