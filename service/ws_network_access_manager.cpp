@@ -79,8 +79,8 @@ void WsNetworkAccessManager::post(const QNetworkRequest& request, const QString&
     sendRequest(pending);
 }
 
-WsNetworkAccessManager::PendingRequest* WsNetworkAccessManager::newPendingRequest(const QNetworkRequest& request,
-                                                                              const QString& path) {
+WsNetworkAccessManager::PendingRequest* WsNetworkAccessManager::newPendingRequest(
+    const QNetworkRequest& request, const QString& path) {
     auto* pending = new PendingRequest;
     pending->request = request;
     pending->path = path;

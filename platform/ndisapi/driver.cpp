@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 #include "platform/ndisapi/filter_table.h"
 
@@ -116,27 +117,15 @@ void Driver::from_wire(AdapterHandle adapter, std::shared_ptr<const FrameSource>
 }
 
 Driver::FrameStorage Driver::take_storage() {
-    {
-        std::lock_guard lock(spare_mutex_);
-        if (!spare_storage_.empty()) {
-            FrameStorage storage = std::move(spare_storage_.back());
-            spare_storage_.pop_back();
-            return storage;
-        }
-    }
-    return {std::make_unique_for_overwrite<std::uint8_t[]>(MaxFrameSize), 0};
+    return {spare_.take(), 0};
 }
 
 void Driver::give_back(std::span<FrameStorage> storages) {
-    std::lock_guard lock(spare_mutex_);
-    for (auto& storage : storages) {
-        if (storage.bytes && spare_storage_.size() < QueueLimit) {
-            spare_storage_.push_back(std::move(storage));
-        }
-    }
+    spare_.give_back(storages | std::views::transform(&FrameStorage::bytes));
 }
 
-void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound) {
+void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound,
+                       bool pass_all) {
     constexpr std::size_t Chunk = 64;
     std::shared_ptr<AdapterLink> link;
     EventHandle event;
@@ -166,8 +155,9 @@ void Driver::from_side(AdapterHandle adapter, std::size_t count, const FrameWrit
                     ++dropped_;  // no frame buffer could hold it
                     continue;
                 }
-                const bool divert = diverts(adapter, entry, outbound,
-                                            std::span<const std::uint8_t>(storage.bytes.get(), storage.size));
+                const bool divert =
+                    !pass_all && diverts(adapter, entry, outbound,
+                                         std::span<const std::uint8_t>(storage.bytes.get(), storage.size));
                 if (!divert) {
                     passed[passed_count++] = std::span<const std::uint8_t>(storage.bytes.get(), storage.size);
                 } else if (entry.queued_frames >= QueueLimit) {
@@ -235,11 +225,11 @@ void Driver::source_from_side(AdapterHandle adapter, std::shared_ptr<const Frame
         }
     }
     if (passed) {
-        // Not for the program: made now, and on they go.
+        // Not for the program: made now, and on they go (the filter table has had its say).
         const auto write = [&source](std::size_t index, std::uint8_t* out) {
             return source->write(index, out);
         };
-        from_side(adapter, count, write, outbound);
+        from_side(adapter, count, write, outbound, true);
     } else if (event) {
         event->set();
     }

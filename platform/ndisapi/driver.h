@@ -14,6 +14,7 @@
 #include "platform/ndisapi/adapter_link.h"
 #include "platform/ndisapi/event.h"
 #include "platform/ndisapi/ndisapi_types.h"
+#include "platform/ndisapi/spare_buffers.h"
 
 namespace ndisapi {
 
@@ -140,7 +141,9 @@ private:
         int remaining;
     };
 
-    void from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound);
+    // Frames of one side to the queue or on; `pass_all`: known already not to be for the program.
+    void from_side(AdapterHandle adapter, std::size_t count, const FrameWriter& write, bool outbound,
+                   bool pass_all = false);
     void source_from_side(AdapterHandle adapter, std::shared_ptr<const FrameSource> source, bool outbound);
     // Whether the adapter's frames going that way are queued for the program; under mutex_.
     bool diverts(AdapterHandle handle, const Adapter& adapter, bool outbound,
@@ -163,8 +166,7 @@ private:
     std::vector<Failure> failures_;
     // Counted for every frame sent: an array, not a map, as the program's thread pays for it.
     std::array<int, static_cast<std::size_t>(DriverCall::FlushQueue) + 1> calls_{};
-    std::mutex spare_mutex_;  // for spare_storage_ alone; never taken while mutex_ is held
-    std::vector<FrameStorage> spare_storage_;
+    SpareBuffers spare_{MaxFrameSize, QueueLimit};  // its lock is never taken while mutex_ is held
 };
 
 // Whether a device path such as "\\.\NDMORVANE" names a present driver.

@@ -16,13 +16,6 @@ namespace ndisapi {
 
 namespace {
 
-std::uint32_t fold(std::uint32_t sum) {
-    while (sum >> 16) {
-        sum = (sum & 0xFFFF) + (sum >> 16);
-    }
-    return sum;
-}
-
 std::size_t frame_length(const INTERMEDIATE_BUFFER* buffer) {
     return std::min<std::size_t>(buffer->length, MaxFrameSize);
 }
@@ -149,10 +142,17 @@ std::uint32_t sum_words(std::uint32_t sum, std::uint8_t* out, const std::uint8_t
     if constexpr (std::endian::native == std::endian::little) {
         folded = static_cast<std::uint16_t>((folded >> 8) | (folded << 8));
     }
-    return fold(sum + folded);
+    return fold_sum(sum + folded);
 }
 
 }  // namespace
+
+std::uint32_t fold_sum(std::uint32_t sum) {
+    while (sum >> 16) {
+        sum = (sum & 0xFFFF) + (sum >> 16);
+    }
+    return sum;
+}
 
 std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length) {
     return sum_words<false>(sum, nullptr, data, length);

@@ -18,6 +18,8 @@ bool recalculate_tcp_checksum(INTERMEDIATE_BUFFER* buffer);
 // The UDP checksum over the IPv4 or IPv6 pseudo-header (a computed 0 is stored as 0xFFFF).
 bool recalculate_udp_checksum(INTERMEDIATE_BUFFER* buffer);
 
+// A ones'-complement sum carried into 16 bits (0 stays 0).
+std::uint32_t fold_sum(std::uint32_t sum);
 // The ones'-complement sum of the bytes (big-endian words, an odd last byte
 // padded with zero), folded to 16 bits, added to `sum`.
 std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length);

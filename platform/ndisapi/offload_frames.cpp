@@ -148,11 +148,7 @@ std::size_t join_headers(std::span<const std::span<const std::uint8_t>> run, std
     tcp[13] = run.back()[first->tcp_offset + 13];
     // The receiver takes the checksum as done: the field holds the pseudo-header's sum only.
     const std::size_t tcp_length = length - first->tcp_offset;
-    std::uint32_t partial = pseudo_header_sum(out, *first, tcp_length);
-    while (partial >> 16) {
-        partial = (partial & 0xFFFF) + (partial >> 16);
-    }
-    store_be16(tcp + 16, static_cast<std::uint16_t>(partial));
+    store_be16(tcp + 16, static_cast<std::uint16_t>(fold_sum(pseudo_header_sum(out, *first, tcp_length))));
     header = OffloadHeader{};
     header.flags = OffloadNeedsChecksum;
     header.gso_type = first->ip_version == 4 ? OffloadTcpV4 : OffloadTcpV6;
@@ -237,7 +233,7 @@ std::size_t TcpSegmenter::write(std::size_t index, std::uint8_t* out) const {
         store_be16(ip + 2, static_cast<std::uint16_t>(ip_length));
         store_be16(ip + 4, identification);
         const std::uint32_t sum = ip_fixed_sum_ + static_cast<std::uint32_t>(ip_length) + identification;
-        store_be16(ip + 10, static_cast<std::uint16_t>(~ones_complement_add(sum, nullptr, 0)));
+        store_be16(ip + 10, static_cast<std::uint16_t>(~fold_sum(sum)));
     } else {
         store_be16(ip + 4, static_cast<std::uint16_t>(ip_length - 40));
     }
@@ -253,7 +249,7 @@ std::size_t TcpSegmenter::write(std::size_t index, std::uint8_t* out) const {
     const std::size_t tcp_length = length - tcp_offset_;
     const std::uint32_t sum = pseudo_fixed_sum_ + static_cast<std::uint32_t>(tcp_length) + payload_sum +
                               tcp_fixed_sum_ + load_be16(tcp + 4) + load_be16(tcp + 6) + load_be16(tcp + 12);
-    store_be16(tcp + 16, static_cast<std::uint16_t>(~ones_complement_add(sum, nullptr, 0)));
+    store_be16(tcp + 16, static_cast<std::uint16_t>(~fold_sum(sum)));
     return length;
 }
 

@@ -90,40 +90,11 @@ private:
 
 }  // namespace
 
-// Read buffers kept for reuse, so that reading allocates only until enough are around.
-class TapAdapter::BufferPool {
-public:
-    using Buffer = std::unique_ptr<std::uint8_t[]>;
-    Buffer take() {
-        {
-            std::lock_guard lock(mutex_);
-            if (!spare_.empty()) {
-                Buffer buffer = std::move(spare_.back());
-                spare_.pop_back();
-                return buffer;
-            }
-        }
-        return std::make_unique_for_overwrite<std::uint8_t[]>(ReadSize);
-    }
-    void give_back(Buffer buffer) {
-        std::lock_guard lock(mutex_);
-        if (spare_.size() < MaxSpare) {
-            spare_.push_back(std::move(buffer));
-        }
-    }
-
-private:
-    // About what the driver's queue can hold of whole packets' frames.
-    static constexpr std::size_t MaxSpare = 128;
-    std::mutex mutex_;
-    std::vector<Buffer> spare_;
-};
-
 // A whole TCP packet as one side handed it over, split into frames only where they go: the frames
 // the program reads are written into its buffers, so the payload is copied (and summed) once.
 class TapAdapter::SplitPacket final : public FrameSource {
 public:
-    SplitPacket(std::shared_ptr<BufferPool> pool, BufferPool::Buffer buffer,
+    SplitPacket(std::shared_ptr<SpareBuffers> pool, SpareBuffers::Buffer buffer,
                 std::span<const std::uint8_t> packet, const TcpSegmenter& segmenter)
         : pool_(std::move(pool)), buffer_(std::move(buffer)), packet_(packet), segmenter_(segmenter) {}
     ~SplitPacket() override { pool_->give_back(std::move(buffer_)); }
@@ -135,8 +106,8 @@ public:
     }
 
 private:
-    std::shared_ptr<BufferPool> pool_;
-    BufferPool::Buffer buffer_;
+    std::shared_ptr<SpareBuffers> pool_;
+    SpareBuffers::Buffer buffer_;
     std::span<const std::uint8_t> packet_;  // in buffer_
     TcpSegmenter segmenter_;
 };
@@ -288,7 +259,8 @@ std::shared_ptr<TapAdapter> TapAdapter::attach(const std::shared_ptr<Driver>& dr
         }
         return nullptr;
     }
-    adapter->buffer_pool_ = std::make_shared<BufferPool>();
+    // About what the driver's queue can hold of whole packets' frames.
+    adapter->buffer_pool_ = std::make_shared<SpareBuffers>(ReadSize, 128);
     for (auto& buffer : adapter->read_buffers_) {
         buffer = adapter->buffer_pool_->take();
     }

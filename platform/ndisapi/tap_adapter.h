@@ -12,6 +12,7 @@
 #include "platform/ndisapi/adapter_link.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/offload_frames.h"
+#include "platform/ndisapi/spare_buffers.h"
 
 namespace ndisapi {
 
@@ -67,7 +68,6 @@ private:
     // Runs of one TCP flow's frames go to the stack as one packet, as a card's receive coalescing does.
     void send_to_stack(std::span<const std::span<const std::uint8_t>> frames);
     class Handover;
-    class BufferPool;
     class SplitPacket;
     class Sender;
 
@@ -80,7 +80,7 @@ private:
     // Room for ReadBatch packets, the reader's alone; a buffer whose packet is queued to be split as
     // the program reads it goes with it and is replaced from the pool, to which it comes back.
     std::array<std::unique_ptr<std::uint8_t[]>, ReadBatch> read_buffers_;
-    std::shared_ptr<BufferPool> buffer_pool_;
+    std::shared_ptr<SpareBuffers> buffer_pool_;
     std::thread reader_;
     std::atomic<bool> detached_{false};
 
