@@ -143,6 +143,7 @@ private:
     std::condition_variable frames_;    // the sender sleeps here while the ring is empty
     std::atomic<std::size_t> head_{0};  // frames put in, ever; written under mutex_
     std::atomic<std::size_t> tail_{0};  // frames sent, ever; written by the sender alone
+    std::atomic<int> waiting_for_room_{0};  // producers about to wait or waiting on room_
     bool sleeping_ = false;             // under mutex_
     bool stopping_ = false;             // under mutex_
     std::thread thread_;
@@ -171,11 +172,18 @@ void TapAdapter::Sender::enqueue(std::span<const std::span<const std::uint8_t>> 
         send(frames);
         return;
     }
+    const auto has_room = [&] {
+        return stopping_ || head_.load(std::memory_order_relaxed) - tail_.load() < SendRing;
+    };
     for (std::size_t next = 0; next < frames.size();) {
-        room_.wait(lock, [&] {
-            return stopping_ ||
-                   head_.load(std::memory_order_relaxed) - tail_.load(std::memory_order_acquire) < SendRing;
-        });
+        if (!has_room()) {
+            // The sender moves the tail without the mutex, so it is told that someone waits (and
+            // then takes the mutex before waking us): otherwise its last wake-up could fall between
+            // our look at the full ring and our sleep, and both would wait for ever.
+            waiting_for_room_.fetch_add(1);
+            room_.wait(lock, has_room);
+            waiting_for_room_.fetch_sub(1);
+        }
         if (stopping_) {
             return;
         }
@@ -229,8 +237,11 @@ void TapAdapter::Sender::loop() {
             }
             send(std::span<const std::span<const std::uint8_t>>(frames.data(), count));
             tail += count;
-            tail_.store(tail, std::memory_order_release);
-            room_.notify_all();
+            tail_.store(tail);
+            if (waiting_for_room_.load() > 0) {
+                std::lock_guard lock(mutex_);
+                room_.notify_all();
+            }
         }
         last_frame = std::chrono::steady_clock::now();
     }

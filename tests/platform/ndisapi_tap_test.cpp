@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <future>
 #include <numeric>
 #include <random>
 #include <thread>
@@ -388,6 +389,28 @@ TEST_F(TapAdapterTest, BulkTcpCrossesBothWaysWhole) {
     EXPECT_EQ(driver->dropped_frames(), 0u);
     EXPECT_GE(forwarder.outbound, static_cast<int>(data.size() / 1500));
     EXPECT_GE(forwarder.inbound, static_cast<int>(data.size() / 1500));
+}
+
+// Batches larger than a side's send ring make the caller wait for room, over and over; the sender's
+// wake-up must never be lost between the caller's look at the full ring and its sleep, where both
+// would wait for ever.
+TEST_F(TapAdapterTest, CallersWaitingForRoomInTheSendRingAreAlwaysWoken) {
+    // A frame of a local experimental type, which the stack drops at once.
+    std::vector<std::uint8_t> frame(60, 0);
+    const std::uint8_t header[14] = {0x02, 0x77, 0, 0, 0, 0x02, 0x02, 0x77, 0, 0, 0, 0x01, 0x88, 0xB5};
+    std::memcpy(frame.data(), header, sizeof(header));
+    const std::vector<std::span<const std::uint8_t>> batch(3 * ndisapi::TapAdapter::SendRing, frame);
+    std::atomic<int> rounds{0};
+    auto sending = std::async(std::launch::async, [&] {
+        for (; rounds < 500; ++rounds) {
+            adapter->indicate_batch(batch);
+        }
+    });
+    if (sending.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+        const int stuck_in = rounds;
+        adapter->detach();  // lets the stuck caller go
+        FAIL() << "the caller still waits for room in round " << stuck_in;
+    }
 }
 
 }  // namespace
