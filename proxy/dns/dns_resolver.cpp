@@ -121,7 +121,8 @@ void DomainNameServer::resolver_cycle() {
     }
     const auto address = options_.lookup(record->name());
     if (!address) {
-        std::this_thread::sleep_for(options_.failure_pause);
+        std::unique_lock lock(pause_mutex_);
+        pause_stopped_.wait_for(lock, options_.failure_pause, [this] { return stop_requested_.load(); });
         return;
     }
     record->set_address(*address, options_.now());

@@ -41,6 +41,11 @@ void DomainNameServer::stop() {
             std::lock_guard lock(wake_mutex_);
             wake_event_->set_all();
         }
+        {
+            // Taken after the request, so a pause that has not yet seen it is already waiting.
+            std::lock_guard lock(pause_mutex_);
+        }
+        pause_stopped_.notify_all();
         if (resolver_thread_->get_id() == std::this_thread::get_id()) {
             throw std::logic_error("the resolver thread cannot join itself");
         }

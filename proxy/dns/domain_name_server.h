@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <list>
 #include <memory>
@@ -83,6 +84,9 @@ private:
     std::optional<std::thread> resolver_thread_;
     std::mutex wake_mutex_;
     std::shared_ptr<Event> wake_event_ = std::make_shared<Event>();
+    // The pause after a failed lookup ends early only for a stop: a request must not cut it short.
+    std::mutex pause_mutex_;
+    std::condition_variable pause_stopped_;
     std::mutex pending_mutex_;
     std::list<std::weak_ptr<domain_name_server::SimpleRecord>> pending_;
     std::mutex tree_mutex_;

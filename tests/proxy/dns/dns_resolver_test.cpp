@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <future>
 #include <map>
 
 #include "proxy/dns/domain_name_server.h"
@@ -158,6 +159,18 @@ TEST_F(ScriptedResolverTest, StopEndsTheThreadOnceAndALookupInProgressFinishesFi
     EXPECT_EQ(log->count("DNS-resolver finished"), 1);
     server->stop();
     EXPECT_EQ(log->count("DNS-resolver finished"), 1);
+}
+
+TEST_F(ScriptedResolverTest, StopDoesNotWaitOutThePauseAfterAFailedLookup) {
+    failing.insert("down.test");
+    const auto paused = std::make_shared<DomainNameServer>(DomainNameServer::Options{
+        [this](const std::string& name) { return lookup(name); }, [this] { return now.load(); }, 60s, {}});
+    const auto record = paused->resolve("down.test");
+    ASSERT_TRUE(wait_for([&] { return lookups["down.test"] == 1; }));
+    auto stopping = std::async(std::launch::async, [&] { paused->stop(); });
+    EXPECT_EQ(stopping.wait_for(10s), std::future_status::ready);
+    stopping.wait();
+    EXPECT_EQ(lookups_of("down.test"), 1);
 }
 
 TEST(DomainNameServerStop, WithoutAnyRequestReturnsAtOnceAndStartsNoThread) {
