@@ -44,10 +44,9 @@ struct Segment {
     std::uint8_t flags = 0;
 };
 
-std::uint32_t pseudo_header_sum(const std::uint8_t* frame, const Segment& segment, std::size_t tcp_length) {
-    const std::uint8_t* ip = frame + EthernetHeaderSize;
-    const std::uint8_t* addresses = segment.ip_version == 4 ? ip + 12 : ip + 8;
-    const std::uint32_t sum = ones_complement_add(0, addresses, segment.ip_version == 4 ? 8 : 32);
+std::uint32_t pseudo_header_sum(const std::uint8_t* ip, int ip_version, std::size_t tcp_length) {
+    const std::uint8_t* addresses = ip_version == 4 ? ip + 12 : ip + 8;
+    const std::uint32_t sum = ones_complement_add(0, addresses, ip_version == 4 ? 8 : 32);
     return sum + 6 + static_cast<std::uint32_t>(tcp_length);
 }
 
@@ -72,8 +71,9 @@ std::optional<Segment> plain_segment(std::span<const std::uint8_t> frame) {
     segment.payload = frame.size() - segment.headers;
     segment.sequence = load_be32(tcp + 4);
     const std::size_t tcp_length = frame.size() - segment.tcp_offset;
-    if (ones_complement_add(pseudo_header_sum(frame.data(), segment, tcp_length), tcp, tcp_length) !=
-        0xFFFF) {
+    if (ones_complement_add(
+            pseudo_header_sum(frame.data() + EthernetHeaderSize, segment.ip_version, tcp_length), tcp,
+            tcp_length) != 0xFFFF) {
         return std::nullopt;
     }
     return segment;
@@ -148,7 +148,8 @@ std::size_t join_headers(std::span<const std::span<const std::uint8_t>> run, std
     tcp[13] = run.back()[first->tcp_offset + 13];
     // The receiver takes the checksum as done: the field holds the pseudo-header's sum only.
     const std::size_t tcp_length = length - first->tcp_offset;
-    store_be16(tcp + 16, static_cast<std::uint16_t>(fold_sum(pseudo_header_sum(out, *first, tcp_length))));
+    store_be16(tcp + 16, static_cast<std::uint16_t>(fold_sum(
+                             pseudo_header_sum(out + EthernetHeaderSize, first->ip_version, tcp_length))));
     header = OffloadHeader{};
     header.flags = OffloadNeedsChecksum;
     header.gso_type = first->ip_version == 4 ? OffloadTcpV4 : OffloadTcpV6;
@@ -210,8 +211,7 @@ bool TcpSegmenter::begin(std::span<const std::uint8_t> packet, const OffloadHead
         return sum;
     };
     ip_fixed_sum_ = ip_version_ == 4 ? sum_without(ip, tcp_offset_ - ip_offset_, {2, 4, 10}) : 0;
-    const std::size_t address_size = ip_version_ == 4 ? 4 : 16;
-    pseudo_fixed_sum_ = ones_complement_add(0, ip + (ip_version_ == 4 ? 12 : 8), 2 * address_size) + 6;
+    pseudo_fixed_sum_ = pseudo_header_sum(ip, ip_version_, 0);
     tcp_fixed_sum_ = sum_without(tcp, tcp_header, {4, 6, 12, 16});
     return true;
 }

@@ -143,7 +143,7 @@ private:
     std::condition_variable frames_;    // the sender sleeps here while the ring is empty
     std::atomic<std::size_t> head_{0};  // frames put in, ever; written under mutex_
     std::atomic<std::size_t> tail_{0};  // frames sent, ever; written by the sender alone
-    std::atomic<int> waiting_for_room_{0};  // producers about to wait or waiting on room_
+    std::atomic<int> waiting_{0};       // producers about to wait or waiting on room_
     bool sleeping_ = false;             // under mutex_
     bool stopping_ = false;             // under mutex_
     std::thread thread_;
@@ -180,9 +180,9 @@ void TapAdapter::Sender::enqueue(std::span<const std::span<const std::uint8_t>> 
             // The sender moves the tail without the mutex, so it is told that someone waits (and
             // then takes the mutex before waking us): otherwise its last wake-up could fall between
             // our look at the full ring and our sleep, and both would wait for ever.
-            waiting_for_room_.fetch_add(1);
+            waiting_.fetch_add(1);
             room_.wait(lock, has_room);
-            waiting_for_room_.fetch_sub(1);
+            waiting_.fetch_sub(1);
         }
         if (stopping_) {
             return;
@@ -238,7 +238,7 @@ void TapAdapter::Sender::loop() {
             send(std::span<const std::span<const std::uint8_t>>(frames.data(), count));
             tail += count;
             tail_.store(tail);
-            if (waiting_for_room_.load() > 0) {
+            if (waiting_.load() > 0) {
                 std::lock_guard lock(mutex_);
                 room_.notify_all();
             }

@@ -79,7 +79,7 @@ private:
     std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
     // Room for ReadBatch packets, the reader's alone; a buffer whose packet is queued to be split as
     // the program reads it goes with it and is replaced from the pool, to which it comes back.
-    std::array<std::unique_ptr<std::uint8_t[]>, ReadBatch> read_buffers_;
+    std::array<SpareBuffers::Buffer, ReadBatch> read_buffers_;
     std::shared_ptr<SpareBuffers> buffer_pool_;
     std::thread reader_;
     std::atomic<bool> detached_{false};
