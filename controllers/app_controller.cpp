@@ -256,8 +256,7 @@ void AppController::setApplicationLanguage(QString val) {
     const QLocale locale(val);
     // Loaded apart, so that a language without a catalogue leaves the interface in the current one.
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, QStringLiteral("morvane"), QStringLiteral("_"),
-                          QStringLiteral(":/translations"))) {
+    if (!translator->load(locale, QStringLiteral("morvane"), QStringLiteral("_"), translationCatalogues())) {
         logDebug("System translation initialization error for locate: " + locale.name().toStdString());
         return;
     }

@@ -1,6 +1,7 @@
 #include "core/static_data.h"
 
 #include <QFile>
+#include <mutex>
 
 const std::vector<Endpoint> connectivityEndpointsV4 = {{"1.1.1.1", 443}, {"8.8.8.8", 443}};
 const std::vector<Endpoint> connectivityEndpointsV6 = {{"2606:4700:4700::1111", 443},
@@ -74,4 +75,12 @@ const QByteArray& gamesMapping() {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("[]");
     }();
     return mapping;
+}
+
+QString translationCatalogues() {
+    // A library's resources register when it is loaded, and a program that calls nothing else of
+    // this library may have been linked without it; this call keeps it and registers them.
+    static std::once_flag registered;
+    std::call_once(registered, [] { Q_INIT_RESOURCE(translations); });
+    return QStringLiteral(":/translations");
 }

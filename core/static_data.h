@@ -37,6 +37,9 @@ const LanguageInfo& findLanguage(const QString& code);
 const LanguageInfo& defaultLanguage();
 // Same, for a given system language (what defaultLanguage() asks the system for).
 const LanguageInfo& defaultLanguageFor(QLocale::Language systemLanguage);
+// The resource folder of the languages' embedded catalogues ("morvane_<code>.qm"), registered
+// by the first call: read them only through it.
+QString translationCatalogues();
 
 // Pseudo executable path grouping processes that belong to the system itself.
 extern const QString windowsAppMarker;

@@ -9,9 +9,10 @@ class LanguagesTest : public QObject {
 private slots:
     void everyLanguageHasItsEmbeddedCatalogue() {
         for (const LanguageInfo& language : supportedLanguages()) {
-            QVERIFY2(QFile::exists(":/translations/morvane_" + language.code + ".qm"), qPrintable(language.code));
+            QVERIFY2(QFile::exists(translationCatalogues() + "/morvane_" + language.code + ".qm"),
+                     qPrintable(language.code));
             QTranslator translator;
-            QVERIFY2(translator.load(QLocale(language.code), "morvane", "_", ":/translations"),
+            QVERIFY2(translator.load(QLocale(language.code), "morvane", "_", translationCatalogues()),
                      qPrintable(language.code));
             QCOMPARE(translator.language(), language.code);
             // This batch's catalogues hold no translations: the interface keeps its English texts.
