@@ -5,9 +5,9 @@
 #include "app/morvane_app.h"
 #include "model/connection.h"
 #include "relay/client_base.h"
-#include "service/analytics_client.h"
 #include "service/connection_report.h"
 #include "service/event_service.h"
+#include "service/mixpanel_client.h"
 #include "service/remote_config.h"
 
 QStringList AppServiceHost::webServiceEndpoints() const {
@@ -40,10 +40,10 @@ bool AppServiceHost::isStaging() const { return app_.isStaging(); }
 
 DiskStorage* AppServiceHost::storage() const { return app_.storage(); }
 
-AnalyticsClient* AppServiceHost::analytics() const { return app_.analyticsClient(); }
+MixpanelClient* AppServiceHost::analytics() const { return app_.mixpanelClient(); }
 
 void AppServiceHost::track(const std::string& event, const AnalyticsProperties& properties) {
-    if (auto* analytics = app_.analyticsClient()) {
+    if (auto* analytics = app_.mixpanelClient()) {
         analytics->track(event, properties);
     }
 }
@@ -103,10 +103,10 @@ void ServiceSessionReports::sendError(const QString& text) {
     }
 }
 
-bool ServiceSessionReports::tracks() const { return app_.analyticsClient() != nullptr; }
+bool ServiceSessionReports::tracks() const { return app_.mixpanelClient() != nullptr; }
 
 void ServiceSessionReports::track(const QString& event, const QVariantMap& properties) {
-    auto* analytics = app_.analyticsClient();
+    auto* analytics = app_.mixpanelClient();
     if (!analytics) {
         return;
     }

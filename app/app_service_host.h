@@ -21,7 +21,7 @@ public:
     QString sessionId() const override;
     bool isStaging() const override;
     DiskStorage* storage() const override;
-    AnalyticsClient* analytics() const override;
+    MixpanelClient* analytics() const override;
     void track(const std::string& event, const AnalyticsProperties& properties) override;
     EventService* eventService() const override;
     void showToast(const QString& title, const QString& message, const QString& severity) override;

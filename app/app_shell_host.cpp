@@ -7,8 +7,8 @@
 #include "app/morvane_app.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
-#include "service/analytics_client.h"
 #include "service/event_service.h"
+#include "service/mixpanel_client.h"
 #include "service/remote_banners.h"
 #include "service/remote_config.h"
 #include "ui_support/blur_interface.h"
@@ -197,7 +197,7 @@ std::optional<AccountAddress> AppShellHost::accountAddress() {
 }
 
 bool AppShellHost::profileSet(const EventProperties& properties) {
-    auto* analytics = app_.analyticsClient();
+    auto* analytics = app_.mixpanelClient();
     if (!analytics) {
         return false;
     }

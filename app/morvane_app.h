@@ -63,7 +63,7 @@ struct BridgePoolSocketStartupInfo;
 
 // Services that join the application object as their subsystems are built.
 class AlertsReceiver;
-class AnalyticsClient;
+class MixpanelClient;
 class AppUpdater;
 class AppsModel;
 class AppsRegistry;
@@ -153,7 +153,7 @@ public:
     static PingRuleMonitor* pingRuleMonitor();
     // The sign-in's ping-rule monitor with its initial rule, replacing one still held; true when one was.
     bool replacePingRuleMonitor(const std::optional<libmorvane::PingRule>& initialRule);
-    AnalyticsClient* analyticsClient() const { return analyticsClient_; }
+    MixpanelClient* mixpanelClient() const { return mixpanelClient_; }
     AlertsReceiver* alertsReceiver() const { return alertsReceiver_; }
     UserMessagesReceiver* userMessagesReceiver() const { return userMessagesReceiver_; }
     RemoteConfig* remoteConfig() const { return remoteConfig_; }
@@ -453,7 +453,7 @@ private:
     PingMonitor* pingMonitor_ = nullptr;
     PingRuleMonitor* pingRuleMonitor_ = nullptr;
     TunnelKick* tunnelKick_ = nullptr;
-    AnalyticsClient* analyticsClient_ = nullptr;
+    MixpanelClient* mixpanelClient_ = nullptr;
 
     // From the network map to logout.
     std::shared_ptr<NetworkMap> networkMap_;

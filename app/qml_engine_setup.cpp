@@ -17,7 +17,7 @@
 #include "core/log.h"
 #include "core/log_feeders.h"
 #include "core/settings/disk_storage.h"
-#include "service/analytics_client.h"
+#include "service/mixpanel_client.h"
 #include "ui_support/qml_registration.h"
 
 namespace {
@@ -116,7 +116,7 @@ void reportQmlLoadFailure(const QQmlApplicationEngine& engine, const QUrl& url, 
     if (storage) {
         failure.email = storage->user.email.read().toString();
     }
-    AnalyticsClient::sendPreLoginEvent("qml_module_load_failed", qmlLoadFailureProperties(failure));
+    MixpanelClient::sendPreLoginEvent("qml_module_load_failed", qmlLoadFailureProperties(failure));
 }
 
 QString graphicsApiName(int api) {

@@ -23,8 +23,8 @@
 #include "proxy/zombie_conn_closer.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
-#include "service/analytics_client.h"
 #include "service/event_service.h"
+#include "service/mixpanel_client.h"
 #include "service/remote_banners.h"
 #include "service/remote_config.h"
 #include "service/user_messages_receiver.h"
@@ -96,8 +96,8 @@ void MorvaneApp::stop(bool wait) {
                         {{QStringLiteral("total_connections_id"), totalConnectionsId()},
                          {QStringLiteral("total_connections"), QString::number(totalConnections_)}});
     }
-    if (analyticsClient_) {
-        analyticsClient_->sendEvents(5);
+    if (mixpanelClient_) {
+        mixpanelClient_->sendEvents(5);
     }
     if (!proxy_) {
         finishLogout();
@@ -213,7 +213,7 @@ void MorvaneApp::finishLogout() {
 }
 
 void MorvaneApp::releaseAnalytics() {
-    AnalyticsClient* leaving = std::exchange(analyticsClient_, nullptr);
+    MixpanelClient* leaving = std::exchange(mixpanelClient_, nullptr);
     if (!leaving) {
         return;
     }
@@ -222,14 +222,14 @@ void MorvaneApp::releaseAnalytics() {
     if (leaving->hasPendingEvents() && !leaving->deadlineReached()) {
         // Deleting it now would abort the batch with the logout's own event: it goes once the batch
         // arrived or its deadline passed, and the session sees it no more from here.
-        connect(leaving, &AnalyticsClient::events_send_completed, leaving, &QObject::deleteLater);
+        connect(leaving, &MixpanelClient::events_send_completed, leaving, &QObject::deleteLater);
         return;
     }
     leaving->deleteLater();
 }
 
 bool MorvaneApp::waitsForAnalytics() const {
-    return analyticsClient_ && analyticsClient_->hasPendingEvents() && !analyticsClient_->deadlineReached();
+    return mixpanelClient_ && mixpanelClient_->hasPendingEvents() && !mixpanelClient_->deadlineReached();
 }
 
 void MorvaneApp::on_mixpanel_events_send_completed() {

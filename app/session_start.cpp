@@ -22,8 +22,8 @@
 #include "proxy/dns/domain_name_server.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
-#include "service/analytics_client.h"
 #include "service/event_service.h"
+#include "service/mixpanel_client.h"
 #include "service/remote_banners.h"
 #include "service/remote_config.h"
 #include "service/user_messages_receiver.h"
@@ -53,12 +53,12 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
     connect(this, &MorvaneApp::mainScreenShown, alertsReceiver_, &AlertsReceiver::on_main_screen_shown);
     loadTotalConnections();
     const QString eventHost = QString::fromStdString(commandLine_.eventservice);
-    analyticsClient_ = new AnalyticsClient(eventHost, this);
+    mixpanelClient_ = new MixpanelClient(eventHost, this);
     // This build exists only for 64-bit systems.
-    analyticsClient_->addCommonProperty("$os", QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
+    mixpanelClient_->addCommonProperty("$os", QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
                                                                            QStringLiteral("64-bit")).toStdString());
-    analyticsClient_->addCommonProperty("client_version", buildVersion());
-    connect(analyticsClient_, &AnalyticsClient::events_send_completed, this,
+    mixpanelClient_->addCommonProperty("client_version", buildVersion());
+    connect(mixpanelClient_, &MixpanelClient::events_send_completed, this,
             &MorvaneApp::on_mixpanel_events_send_completed);
     if (!statsFetched_) {
         fetchStats();

@@ -12,7 +12,7 @@ class DiskStorage;
 class LibraryMapAccess;
 class QObject;
 struct Socket;
-class AnalyticsClient;
+class MixpanelClient;
 class EventService;
 
 // The properties of one analytics event: (key, value) texts in order.
@@ -49,7 +49,7 @@ public:
     // The settings store; null when there is none.
     virtual DiskStorage* storage() const = 0;
     // The session's analytics client; null when analytics does not run.
-    virtual AnalyticsClient* analytics() const = 0;
+    virtual MixpanelClient* analytics() const = 0;
     // Queues an analytics event through the session's client; nothing when analytics does not run.
     virtual void track(const std::string& event, const AnalyticsProperties& properties) = 0;
     // The session's event service; null before the post-sign-in services and after logout.

@@ -62,9 +62,9 @@ struct SessionServices {
     bool events, analytics, alerts, messages, remoteConfig, banners;
 
     static SessionServices of(const MorvaneApp& app) {
-        return {MorvaneApp::eventService() != nullptr, app.analyticsClient() != nullptr,
-                app.alertsReceiver() != nullptr,         app.userMessagesReceiver() != nullptr,
-                app.remoteConfig() != nullptr,           app.remoteBanners() != nullptr};
+        return {MorvaneApp::eventService() != nullptr, app.mixpanelClient() != nullptr,
+                app.alertsReceiver() != nullptr,        app.userMessagesReceiver() != nullptr,
+                app.remoteConfig() != nullptr,          app.remoteBanners() != nullptr};
     }
     bool all() const { return events && analytics && alerts && messages && remoteConfig && banners; }
     bool none() const { return !events && !analytics && !alerts && !messages && !remoteConfig && !banners; }
@@ -217,7 +217,7 @@ private slots:
         app.requestClose(false);
         QVERIFY(app.quitting());
         QCOMPARE(app.status(), AppStatus::do_logout);
-        QVERIFY(app.analyticsClient());
+        QVERIFY(app.mixpanelClient());
         QVERIFY(std::any_of(lines_.begin(), lines_.end(), [](const std::string& line) {
             return line.find("Waiting for pending analytics send...") != std::string::npos;
         }));

@@ -20,7 +20,7 @@ public:
     QString sessionId() const override { return session; }
     bool isStaging() const override { return staging; }
     DiskStorage* storage() const override { return store; }
-    AnalyticsClient* analytics() const override { return analyticsClient; }
+    MixpanelClient* analytics() const override { return mixpanelClient; }
     void track(const std::string& event, const AnalyticsProperties& properties) override {
         tracked.push_back({event, properties});
     }
@@ -46,7 +46,7 @@ public:
     QString session;
     bool staging = false;
     DiskStorage* store = nullptr;
-    AnalyticsClient* analyticsClient = nullptr;
+    MixpanelClient* mixpanelClient = nullptr;
     EventService* events = nullptr;
     std::vector<Toast> toasts;
     std::vector<std::pair<std::string, AnalyticsProperties>> tracked;

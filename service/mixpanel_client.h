@@ -17,7 +17,7 @@ class QNetworkAccessManager;
 class QTimer;
 
 // The analytics client's durations; tests shorten them.
-struct AnalyticsTimings {
+struct MixpanelTimings {
     std::chrono::milliseconds flush{10000};         // from the first event of a batch
     std::chrono::milliseconds firstRetry{2000};     // doubled after each failed attempt
     std::chrono::milliseconds retryLimit{120000};   // a retry delay this long gives the batch up
@@ -29,16 +29,15 @@ struct AnalyticsTimings {
 // authentication, retried with a doubling delay; updates of the user's profile
 // merged and sent one at a time; and one synchronous event before sign-in.
 // GUI thread.
-class AnalyticsClient : public QObject {
+class MixpanelClient : public QObject {
     Q_OBJECT
 public:
-    using Timings = AnalyticsTimings;
+    using Timings = MixpanelTimings;
     static constexpr int kBatchSize = 50;
 
     // hostOption: the command line's event-service host, which also carries the batches; empty keeps the
     // configured analytics host. The distinct id is the signed-in user's id, when there is one.
-    explicit AnalyticsClient(const QString& hostOption = {}, QObject* parent = nullptr,
-                             Timings timings = {});
+    explicit MixpanelClient(const QString& hostOption = {}, QObject* parent = nullptr, Timings timings = {});
 
     void track(const std::string& name, const AnalyticsProperties& properties);
     // Sends the queue now as one batch; a positive deadline (seconds) bounds the wait for its completion.

@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "service/analytics_client.h"
+#include "service/mixpanel_client.h"
 #include "tests/service/service_test_host.h"
 #include "tests/service/web_service_fixture.h"
 #include "tests/support/log_lines.h"
@@ -27,8 +27,8 @@ protected:
         this->host.signedIn = signedInUser();
         this->host.session = QStringLiteral("session-3");
     }
-    static AnalyticsTimings fast() {
-        AnalyticsTimings timings;
+    static MixpanelTimings fast() {
+        MixpanelTimings timings;
         timings.flush = 300ms;
         timings.firstRetry = 20ms;
         timings.retryLimit = 20ms * 64;
@@ -52,7 +52,7 @@ protected:
         }
         return bodies;
     }
-    void trackMany(AnalyticsClient& client, int count) {
+    void trackMany(MixpanelClient& client, int count) {
         for (int i = 0; i < count; ++i) {
             client.track("event_" + std::to_string(i), {{"n", std::to_string(i)}});
         }
@@ -64,8 +64,8 @@ protected:
 TEST_F(AnalyticsTest, BatchesOf49_50And51Events) {
     for (const int count : {49, 50, 51}) {
         service.recorder().reset();
-        AnalyticsClient client({}, nullptr, fast());
-        QSignalSpy completed(&client, &AnalyticsClient::events_send_completed);
+        MixpanelClient client({}, nullptr, fast());
+        QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
         trackMany(client, count);
         QTest::qWait(100);
         const auto early = batches().size();
@@ -84,7 +84,7 @@ TEST_F(AnalyticsTest, BatchesOf49_50And51Events) {
 }
 
 TEST_F(AnalyticsTest, ABatchCarriesAuthenticationEventsAndCommonProperties) {
-    AnalyticsClient client({}, nullptr, fast());
+    MixpanelClient client({}, nullptr, fast());
     client.addCommonProperty("os", "linux");
     client.addCommonProperty("os", "debian");
     client.track("no_props", {});
@@ -110,8 +110,8 @@ TEST_F(AnalyticsTest, MissingLoginDataDiscardsTheQueue) {
             host.signedIn = signedInUser();
             host.session.clear();
         }
-        AnalyticsClient client({}, nullptr, fast());
-        QSignalSpy completed(&client, &AnalyticsClient::events_send_completed);
+        MixpanelClient client({}, nullptr, fast());
+        QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
         client.track("lost", {});
         client.sendEvents(5);
         EXPECT_TRUE(logged("[Analytics] missing login data"));
@@ -123,8 +123,8 @@ TEST_F(AnalyticsTest, MissingLoginDataDiscardsTheQueue) {
 }
 
 TEST_F(AnalyticsTest, EmptySendDoesNothing) {
-    AnalyticsClient client({}, nullptr, fast());
-    QSignalSpy completed(&client, &AnalyticsClient::events_send_completed);
+    MixpanelClient client({}, nullptr, fast());
+    QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
     client.sendEvents(1);
     QTest::qWait(200);
     EXPECT_EQ(completed.count(), 0);
@@ -150,8 +150,8 @@ TEST_F(AnalyticsTest, AnswersDecideTheBatch) {
         std::vector<devservice::DevResponse> replies{
             {answer.status, answer.status == 500 ? R"({"error": "scripted"})" : "{}"}};
         service.recorder().script("POST", "/track", replies);
-        AnalyticsClient client({}, nullptr, fast());
-        QSignalSpy completed(&client, &AnalyticsClient::events_send_completed);
+        MixpanelClient client({}, nullptr, fast());
+        QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
         client.track("answered", {});
         client.sendEvents(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !client.hasPendingEvents(); }, 5000)) << answer.status;
@@ -169,8 +169,8 @@ TEST_F(AnalyticsTest, AnswersDecideTheBatch) {
 
 TEST_F(AnalyticsTest, ABatchThatKeepsFailingIsGivenUpAfterSevenAttempts) {
     service.recorder().script("POST", "/track", std::vector<devservice::DevResponse>(7, {503, "busy"}));
-    AnalyticsClient client({}, nullptr, fast());
-    QSignalSpy completed(&client, &AnalyticsClient::events_send_completed);
+    MixpanelClient client({}, nullptr, fast());
+    QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
     client.track("doomed", {});
     client.sendEvents(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !client.hasPendingEvents(); }, 10000));
@@ -185,8 +185,8 @@ TEST_F(AnalyticsTest, TheDeadlineSendsOneSignal) {
         devservice::DevResponse slow{200, "1"};
         slow.delay = delay;
         service.recorder().script("POST", "/track", {slow});
-        AnalyticsClient client({}, nullptr, fast());
-        QSignalSpy completed(&client, &AnalyticsClient::events_send_completed);
+        MixpanelClient client({}, nullptr, fast());
+        QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
         client.track("last", {});
         client.sendEvents(5);  // 500 ms here
         ASSERT_TRUE(QTest::qWaitFor([&] { return !client.hasPendingEvents(); }, 5000));
@@ -207,7 +207,7 @@ TEST_F(AnalyticsTest, ProfileUpdatesMergeAndWaitForTheRequestInFlight) {
     devservice::DevResponse slow{200, "1"};
     slow.delay = 400ms;
     service.recorder().script("POST", "/engage", {slow});
-    AnalyticsClient client({}, nullptr, fast());
+    MixpanelClient client({}, nullptr, fast());
     client.profileSet({{"Client Language", "en_US"}, {"Client Driver", "nfsdk"}});
     client.profileSet({});
     client.profileSet({{"Client Language", "pt_BR"}});
@@ -231,7 +231,7 @@ TEST_F(AnalyticsTest, ProfileUpdatesMergeAndWaitForTheRequestInFlight) {
 TEST_F(AnalyticsTest, TheStagingProfileTokenAndAMissingUser) {
     host.staging = true;
     host.signedIn.reset();
-    AnalyticsClient client({}, nullptr, fast());
+    MixpanelClient client({}, nullptr, fast());
     client.profileSet({{"Client Auto Startup", "true"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestBodies("/engage").size() == 1; }, 5000));
     const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(requestBodies("/engage")[0])).array().at(0).toObject();
@@ -243,7 +243,7 @@ TEST_F(AnalyticsTest, AProfileServerWithoutAPinnedCertificateIsRefused) {
     auto config = webApiConfig();
     config.analyticsPins = {QByteArray(20, '\x01')};
     setWebApiConfig(config);
-    AnalyticsClient client({}, nullptr, fast());
+    MixpanelClient client({}, nullptr, fast());
     client.profileSet({{"Client Traffic Shaper", "off"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return loggedStart("[Analytics] Profile-set request completed"); }, 5000));
     EXPECT_TRUE(logged("[Analytics] invalid certificate"));
@@ -252,8 +252,8 @@ TEST_F(AnalyticsTest, AProfileServerWithoutAPinnedCertificateIsRefused) {
 }
 
 TEST_F(AnalyticsTest, PreLoginEventsCountTheirInsertIds) {
-    AnalyticsClient::sendPreLoginEvent("ui_load_failed", {{"reason", "qml"}}, 3000ms);
-    AnalyticsClient::sendPreLoginEvent("ui_load_failed", {}, 3000ms);
+    MixpanelClient::sendPreLoginEvent("ui_load_failed", {{"reason", "qml"}}, 3000ms);
+    MixpanelClient::sendPreLoginEvent("ui_load_failed", {}, 3000ms);
     EXPECT_TRUE(logged("[Analytics] pre-login send successful"));
     const auto bodies = service.recorder().sink_bodies("analytics_pre_login");
     ASSERT_EQ(bodies.size(), 2u);
@@ -271,7 +271,7 @@ TEST_F(AnalyticsTest, APreLoginEventToAnUnpinnedServerFails) {
     auto config = webApiConfig();
     config.analyticsPins.clear();
     setWebApiConfig(config);
-    AnalyticsClient::sendPreLoginEvent("ui_load_failed", {}, 3000ms);
+    MixpanelClient::sendPreLoginEvent("ui_load_failed", {}, 3000ms);
     EXPECT_TRUE(logged("[Analytics] invalid certificate"));
     EXPECT_TRUE(logged("[Analytics] pre-login send failed"));
     EXPECT_TRUE(service.recorder().sink_bodies("analytics_pre_login").empty());
@@ -279,7 +279,7 @@ TEST_F(AnalyticsTest, APreLoginEventToAnUnpinnedServerFails) {
 
 TEST(AnalyticsProperties, AppPropertiesOfNoApplication) {
     AnalyticsProperties properties{{"a", "b"}};
-    AnalyticsClient::appendAppProperties(properties, nullptr);
+    MixpanelClient::appendAppProperties(properties, nullptr);
     EXPECT_EQ(properties, (AnalyticsProperties{{"a", "b"}}));
 }
 

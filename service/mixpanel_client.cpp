@@ -1,4 +1,4 @@
-#include "service/analytics_client.h"
+#include "service/mixpanel_client.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -40,7 +40,7 @@ int httpStatus(QNetworkReply* reply) {
 
 }  // namespace
 
-AnalyticsClient::AnalyticsClient(const QString& hostOption, QObject* parent, Timings timings)
+MixpanelClient::MixpanelClient(const QString& hostOption, QObject* parent, Timings timings)
     : QObject(parent), timings_(timings), sessionId_(newUuid()) {
     const auto& config = webApiConfig();
     host_ = hostOption.isEmpty() ? config.analyticsHost : hostOption;
@@ -51,10 +51,10 @@ AnalyticsClient::AnalyticsClient(const QString& hostOption, QObject* parent, Tim
     }
     profileTimer_ = new QTimer(this);
     profileTimer_->setSingleShot(true);
-    connect(profileTimer_, &QTimer::timeout, this, &AnalyticsClient::sendProfileSet);
+    connect(profileTimer_, &QTimer::timeout, this, &MixpanelClient::sendProfileSet);
 }
 
-void AnalyticsClient::track(const std::string& name, const AnalyticsProperties& properties) {
+void MixpanelClient::track(const std::string& name, const AnalyticsProperties& properties) {
     const QJsonObject event{
         {"name", QString::fromStdString(name)}, {"timestamp", nowMs()}, {"props", toJson(properties)}};
     if (!queue_) {
@@ -70,15 +70,15 @@ void AnalyticsClient::track(const std::string& name, const AnalyticsProperties& 
     }
 }
 
-bool AnalyticsClient::hasPendingEvents() const {
+bool MixpanelClient::hasPendingEvents() const {
     return batchesInFlight_ > 0 || (queue_ && !queue_->isEmpty());
 }
 
-void AnalyticsClient::addCommonProperty(const std::string& key, const std::string& value) {
+void MixpanelClient::addCommonProperty(const std::string& key, const std::string& value) {
     commonProperties_.emplace_back(key, value);
 }
 
-void AnalyticsClient::appendAppProperties(AnalyticsProperties& properties, const App* app) {
+void MixpanelClient::appendAppProperties(AnalyticsProperties& properties, const App* app) {
     if (app == nullptr) {
         return;
     }
@@ -87,7 +87,7 @@ void AnalyticsClient::appendAppProperties(AnalyticsProperties& properties, const
     properties.emplace_back("app_category", app->category().toStdString());
 }
 
-void AnalyticsClient::sendEvents(int deadlineSeconds) {
+void MixpanelClient::sendEvents(int deadlineSeconds) {
     if (!queue_ || queue_->isEmpty()) {
         return;
     }
@@ -132,7 +132,7 @@ void AnalyticsClient::sendEvents(int deadlineSeconds) {
     queue_.reset();
 }
 
-void AnalyticsClient::postBatch(std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
+void MixpanelClient::postBatch(std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
     const auto& config = webApiConfig();
     QNetworkRequest request(QUrl(QStringLiteral("https://") + host_ + config.analyticsBatchPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader, config.analyticsContentType);
@@ -150,7 +150,7 @@ void AnalyticsClient::postBatch(std::shared_ptr<const QByteArray> batch, std::ch
     });
 }
 
-void AnalyticsClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const QByteArray> batch,
+void MixpanelClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const QByteArray> batch,
                                      std::chrono::milliseconds retryDelay) {
     const int status = httpStatus(reply);
     if (status == 200) {
@@ -175,7 +175,7 @@ void AnalyticsClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const
     }
 }
 
-void AnalyticsClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkError error,
+void MixpanelClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkError error,
                                   std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
     const int status = httpStatus(reply);
     if (status == 429) {
@@ -194,7 +194,7 @@ void AnalyticsClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkEr
     scheduleRetry(std::move(batch), retryDelay);
 }
 
-void AnalyticsClient::scheduleRetry(std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
+void MixpanelClient::scheduleRetry(std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
     if (retryDelay < timings_.retryLimit) {
         if (hasLog()) {
             logDebug(boost::format("[Analytics] retry send in %1% seconds") % (retryDelay.count() / 1000));
@@ -206,7 +206,7 @@ void AnalyticsClient::scheduleRetry(std::shared_ptr<const QByteArray> batch, std
     completeSend();
 }
 
-void AnalyticsClient::completeSend() {
+void MixpanelClient::completeSend() {
     if (batchesInFlight_ == 0) {
         return;
     }
@@ -225,7 +225,7 @@ void AnalyticsClient::completeSend() {
     logDebug("[Analytics] events send completed");
 }
 
-bool AnalyticsClient::isFailedResponse(QNetworkReply* reply, int status, std::string* firstByte) {
+bool MixpanelClient::isFailedResponse(QNetworkReply* reply, int status, std::string* firstByte) {
     if (status != 200) {
         return true;
     }
@@ -236,7 +236,7 @@ bool AnalyticsClient::isFailedResponse(QNetworkReply* reply, int status, std::st
     return byte != "1";
 }
 
-void AnalyticsClient::checkPinnedCertificate(QNetworkReply* reply) {
+void MixpanelClient::checkPinnedCertificate(QNetworkReply* reply) {
     const auto& pins = webApiConfig().analyticsPins;
     for (const auto& certificate : reply->sslConfiguration().peerCertificateChain()) {
         if (pins.contains(certificate.digest(QCryptographicHash::Sha1))) {
@@ -247,7 +247,7 @@ void AnalyticsClient::checkPinnedCertificate(QNetworkReply* reply) {
     reply->abort();
 }
 
-void AnalyticsClient::profileSet(const AnalyticsProperties& properties) {
+void MixpanelClient::profileSet(const AnalyticsProperties& properties) {
     for (const auto& [key, value] : properties) {
         pendingProfile_.insert(QString::fromStdString(key), QString::fromStdString(value));
     }
@@ -258,7 +258,7 @@ void AnalyticsClient::profileSet(const AnalyticsProperties& properties) {
     }
 }
 
-void AnalyticsClient::sendProfileSet() {
+void MixpanelClient::sendProfileSet() {
     profileTimer_->stop();
     if (pendingProfile_.isEmpty()) {
         return;
@@ -279,14 +279,14 @@ void AnalyticsClient::sendProfileSet() {
     if (profileNetwork_ == nullptr) {
         profileNetwork_ = new QNetworkAccessManager(this);
         connect(profileNetwork_, &QNetworkAccessManager::encrypted, profileNetwork_,
-                &AnalyticsClient::checkPinnedCertificate, Qt::DirectConnection);
+                &MixpanelClient::checkPinnedCertificate, Qt::DirectConnection);
     }
     auto* reply = profileNetwork_->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onProfileSetFinished(reply); });
     connect(reply, &QNetworkReply::sslErrors, this, [] { logWarning("[Analytics] SSL error in profile-set"); });
 }
 
-void AnalyticsClient::onProfileSetFinished(QNetworkReply* reply) {
+void MixpanelClient::onProfileSetFinished(QNetworkReply* reply) {
     reply->deleteLater();
     profileInFlight_ = false;
     const int status = httpStatus(reply);
@@ -301,8 +301,8 @@ void AnalyticsClient::onProfileSetFinished(QNetworkReply* reply) {
     }
 }
 
-void AnalyticsClient::sendPreLoginEvent(const std::string& name, const AnalyticsProperties& properties,
-                                        std::chrono::milliseconds limit) {
+void MixpanelClient::sendPreLoginEvent(const std::string& name, const AnalyticsProperties& properties,
+                                       std::chrono::milliseconds limit) {
     static std::atomic<std::uint64_t> counter{0};
     const auto& config = webApiConfig();
     const auto time = nowMs();
@@ -318,7 +318,7 @@ void AnalyticsClient::sendPreLoginEvent(const std::string& name, const Analytics
     QNetworkAccessManager network;
     QTimer timer;
     timer.setSingleShot(true);
-    connect(&network, &QNetworkAccessManager::encrypted, &network, &AnalyticsClient::checkPinnedCertificate,
+    connect(&network, &QNetworkAccessManager::encrypted, &network, &MixpanelClient::checkPinnedCertificate,
             Qt::DirectConnection);
     QNetworkRequest request{QUrl(config.analyticsPreLoginUrl)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, config.analyticsContentType);
