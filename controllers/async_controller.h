@@ -13,9 +13,16 @@
 // Base of the controllers whose property writes may block (system changes).
 // QML writes through asyncSetProperty and gets its control back, enabled and
 // without its load indicator, once the controller's last pending write is done.
-// Only a write's blocking part runs on the global thread pool; the setter
-// itself (store, apply, emit, dialogs) runs afterwards on the GUI thread,
-// because it touches state that belongs to the GUI thread.
+//
+// The rule for every controller built on this: only a write's blocking part
+// runs on the global thread pool; the setter itself (store, apply, emit,
+// dialogs) runs afterwards on the GUI thread, in finishWrite. A setter run on
+// a pool thread would emit its change signal there, so every direct
+// connection to it would run on that thread against objects of the GUI
+// thread, and it would race the getters QML calls and other writes of the
+// same property. So the function blockingPartOf returns works only on what it
+// captured by value and on the system it changes: it never touches the
+// controller's members, never emits, and hands its outcome back as its result.
 class AsyncController : public QObject {
     Q_OBJECT
     QML_ANONYMOUS
