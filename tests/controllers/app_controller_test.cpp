@@ -10,6 +10,7 @@
 #include "controllers/app_controller.h"
 #include "controllers/shell_host.h"
 #include "core/settings/disk_storage.h"
+#include "core/static_data.h"
 #include "model/app.h"
 #include "platform/win/shell_execute.h"
 #include "tests/controllers/app_controllers_test_host.h"
@@ -66,6 +67,13 @@ EventProperties pairs(std::initializer_list<std::pair<std::string, std::string>>
 class AppControllerTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        // The client's own catalogues hold no finished texts yet and share this test's paths; the
+        // first registered would be found, so only this test's pair stays.
+        translationCatalogues();
+        Q_CLEANUP_RESOURCE(translations);
+    }
+
     void proxyStateFollowsTheApplicationObject() {
         World world;
         const auto controller = world.controller();
