@@ -341,9 +341,15 @@ ApplicationWindow {
                     Layout.fillHeight: true
                     active: !modalGeneralOnboarding.active
                     visible: active
-                    Layout.topMargin: main.hasNoInternet && notices.toastMessage.item
-                                      && pagesLoader.currentPage !== "LoadingScreen"
-                                      && pagesLoader.currentPage !== "Login" ? notices.toastMessage.height : 0
+                    // A lasting toast takes room above the page rather than lying over its title and
+                    // buttons. It hangs at a tenth of the window's height, so in a tall window it
+                    // reaches further down than its own height below the navigation bar.
+                    Layout.topMargin: notices.toastMessage.item && pagesLoader.currentPage !== "LoadingScreen"
+                                      && pagesLoader.currentPage !== "Login"
+                                      ? Math.max(notices.toastMessage.height,
+                                                 notices.toastMessage.y + notices.toastMessage.height
+                                                 - (navbarLoader.visible ? navbarLoader.height : 0))
+                                      : 0
                 }
             }
         }

@@ -183,6 +183,54 @@ Item {
             compare(findChild(toast.item, "toastText").textFormat, Text.PlainText)
         }
 
+        // The service's alert, a lasting toast, takes room above the page: the page's title and its
+        // header button stay in sight below it, at both scales and in windows taller than the usual,
+        // and go back up once the toast is closed.
+        function test_toast_leaves_the_page_heading_clear_data() {
+            return [{ tag: "compact", size: 1, height: 0 },
+                    { tag: "full", size: 0, height: 0 },
+                    { tag: "compact-tall", size: 1, height: 1040 },
+                    { tag: "full-tall", size: 0, height: 1400 }]
+        }
+        function test_toast_leaves_the_page_heading_clear(data) {
+            AppController.applicationWindowSize = data.size
+            tryCompare(win, "resizeAspectRatio", data.size === 0 ? 1 : 0.75)
+            if (data.height > 0)
+                win.height = data.height
+            win.isLogged = true
+            win.isNetworkmapFinished = true
+            // The first sign-in's welcome lies over everything; the user closes it first.
+            var tour = findIn("guidedTourModalLoader")
+            if (tour.active) {
+                tour.item.close()
+                tryCompare(tour, "active", false)
+            }
+            var pages = findIn("pagesLoader")
+            pages.navigate("views/Profile/Profile.qml", "Profile")
+            var title = null, button = null
+            tryVerify(function () {
+                title = findChild(pages.item, "titleText")
+                button = findChild(pages.item, "moreDetailsButton")
+                return title !== null && button !== null && pages.x === 0
+            })
+            waitForRendering(win.contentItem)
+            function topOf(item) { return item.mapToItem(win.contentItem, 0, 0).y }
+            var titleBefore = topOf(title)
+
+            ErrorInterface.displayToast("Local service", "You are connected to the local development service.", "info")
+            var toast = findIn("toastMessage")
+            tryVerify(function () { return toast.item !== null && toast.visible })
+            tryVerify(function () { return topOf(title) > titleBefore }, 1000, "the page makes room")
+            waitForRendering(win.contentItem)
+            var toastBottom = topOf(toast) + toast.height
+            verify(topOf(title) >= toastBottom && topOf(button) >= toastBottom,
+                   "title at " + topOf(title) + ", button at " + topOf(button) + ", toast down to " + toastBottom)
+
+            mouseClick(findChild(toast.item, "closeMark"))
+            tryCompare(win, "isToastVisible", false)
+            tryVerify(function () { return topOf(title) === titleBefore })
+        }
+
         function test_internet_loss_and_return() {
             AppController.hasInternetConnectionChanged(false)
             verify(win.hasNoInternet)
