@@ -80,14 +80,14 @@ protected:
 };
 
 TEST_F(Alerts, EachAlertArrivesOnce) {
+    const std::string first = "(function () { alert.content = 'First'; })";
+    local.service().alerts().add({1735689600, first});
     signIn();
-    const auto& stored = local.service().data().alerts;
-    ASSERT_EQ(stored.size(), 1u);
     ASSERT_TRUE(notices.waitFor([] { return notices.alerts.size() == 1; }));
-    EXPECT_EQ(notices.alerts[0].first, stored[0].timestamp);
-    EXPECT_EQ(notices.alerts[0].second, stored[0].script);
+    EXPECT_EQ(notices.alerts[0].first, 1735689600);
+    EXPECT_EQ(notices.alerts[0].second, first);
 
-    local.service().alerts().add({stored[0].timestamp + 60, "(function () { alert.content = 'Hi'; })"});
+    local.service().alerts().add({1735689660, "(function () { alert.content = 'Hi'; })"});
     ASSERT_TRUE(notices.waitFor([] { return notices.alerts.size() == 2; }));
     EXPECT_EQ(notices.alerts[1].second, "(function () { alert.content = 'Hi'; })");
 

@@ -152,14 +152,13 @@ TEST_F(AlertsThroughTheLibrary, AlertsWaitForTheMainScreenAndAcrossALogout) {
     auto receiver = std::make_unique<AlertsReceiver>(client.api());
     local.service().alerts().add({1735690000, showing("second")});
     local.service().alerts().add({1735690100, showing("third")});
-    // The stored alert (1735689600, for English) and the two new ones wait.
+    // Both wait for the main screen.
     QTest::qWait(300);
     EXPECT_TRUE(host.toasts.empty());
     receiver->on_main_screen_shown();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !readBodies().empty(); }, 5000));
     EXPECT_EQ(readBodies().front(), R"({"last_alert_time":0})");
-    // The stored alert shows only where the interface speaks English; the new ones always show.
-    ASSERT_GE(host.toasts.size(), 2u);
+    ASSERT_EQ(host.toasts.size(), 2u);
     const auto shown = host.toasts.size();
     EXPECT_EQ(host.toasts[shown - 2].message, "second");
     EXPECT_EQ(host.toasts[shown - 1].message, "third");

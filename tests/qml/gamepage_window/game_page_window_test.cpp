@@ -198,12 +198,7 @@ class GamePageWindowTest : public QObject {
     QString currentPage() const { return client_window::currentPage(window_); }
     QQuickItem* page() const { return client_window::page(window_); }
 
-    // A user's click; the service's alert, which may arrive at any moment over the page, is
-    // closed first as the user would.
-    void click(QQuickItem* item) {
-        closeAlert();
-        client_window::click(window_, item);
-    }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
     // Clicks the entry once it rests. A server or region row without a measured ping offers
     // "Update ping": the first click asks for the ping, the entry is clicked again once it shows
     // (unless `needPing` is false), as a user picks a server.
@@ -235,7 +230,6 @@ class GamePageWindowTest : public QObject {
     }
     // A picture of the window as it stands, for a person to look at.
     void shoot(const char* step) {
-        closeAlert();
         QTest::qWait(300);
         // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
         const QString name = QStringLiteral("artefacts/gamepage-window-%1-%2-%3.png")
@@ -257,7 +251,6 @@ class GamePageWindowTest : public QObject {
             Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, data), Q_ARG(QVariant, false)));
         QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
         QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("gamePage"));
-        closeAlert();
     }
     // The route button, a server-type card, then the dropdown's entries in order. A pick that
     // leads back to the game page ends there; one that stays (a server without ping) is left by
@@ -291,17 +284,6 @@ class GamePageWindowTest : public QObject {
         QVERIFY(flickable);
         const qreal bottom = flickable->property("contentHeight").toReal() - flickable->height();
         flickable->setProperty("contentY", end ? std::max<qreal>(0, bottom) : 0.0);
-    }
-    // The service's alert lies over the page's header with its actions; the user closes it.
-    void closeAlert() {
-        QQuickItem* text = findShownText(root(), QStringLiteral("Local service"));
-        QList<QQuickItem*> marks;
-        for (QQuickItem* holder = text; holder && marks.isEmpty(); holder = holder->parentItem())
-            collectShown(holder, QStringLiteral("closeMark"), marks);
-        if (!marks.isEmpty()) {
-            client_window::click(window_, marks.first());
-            QTRY_VERIFY(!findShownText(root(), QStringLiteral("Local service")));
-        }
     }
     // Back on the game page from wherever a failed case left the window.
     void leaveRegionSelection() {
