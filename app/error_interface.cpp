@@ -3,7 +3,9 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/morvane_app.h"
 #include "core/log.h"
+#include "service/user_messages_receiver.h"
 
 QString dialogSeverityName(int severity) {
     switch (severity) {
@@ -102,8 +104,25 @@ void ErrorInterface::rightButtonClicked() {
     }
 }
 
-// The service's user-message store joins the application object with the signed-in
-// session; until it does there is no receiver, and the marks have nowhere to go.
-void ErrorInterface::notifyUserMessageShown(qlonglong) {}
+namespace {
 
-void ErrorInterface::dontShowUserMessageAnymore(qlonglong) {}
+// The signed-in session's receiver; before sign-in and after logout there is none,
+// and the window's reports about messages have nowhere to go.
+UserMessagesReceiver* sessionUserMessages() {
+    const MorvaneApp* app = appInstance.load();
+    return app != nullptr ? app->userMessagesReceiver() : nullptr;
+}
+
+}  // namespace
+
+void ErrorInterface::notifyUserMessageShown(qlonglong msg_id) {
+    if (auto* receiver = sessionUserMessages()) {
+        receiver->mark_shown(msg_id);
+    }
+}
+
+void ErrorInterface::dontShowUserMessageAnymore(qlonglong msg_id) {
+    if (auto* receiver = sessionUserMessages()) {
+        receiver->markSeen(msg_id);
+    }
+}

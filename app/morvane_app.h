@@ -27,6 +27,7 @@
 #include "model/ip_group_map.h"
 #include "platform/win/process_memory.h"
 #include "platform/libmorvane/web_service.h"
+#include "service/user_messages_receiver.h"
 
 class AppLoginHost;
 class AppServiceHost;
@@ -90,7 +91,6 @@ struct SessionSummary;
 struct Socket;
 class TrafficShaper;
 class TunnelKick;
-class UserMessagesReceiver;
 class WinpkFilterThread;
 
 // The one application object. Owns the services of the process and of each
@@ -206,6 +206,8 @@ public:
         std::chrono::milliseconds reuseNoticeDelay{100};
         // How long quitting waits for the session's release once the proxy has gone.
         std::chrono::milliseconds quitTearDownLimit{10000};
+        // Each session's user-messages receiver.
+        UserMessagesTimings userMessages;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     void setTimings(Timings timings) { timings_ = std::move(timings); }

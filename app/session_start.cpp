@@ -71,7 +71,7 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
 }
 
 void MorvaneApp::createUserMessagesReceiver() {
-    userMessagesReceiver_ = new UserMessagesReceiver(this);
+    userMessagesReceiver_ = new UserMessagesReceiver(this, timings_.userMessages);
     auto* hub = ErrorInterface::instance();
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, hub, &ErrorInterface::userMessageAdded);
     connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, hub, &ErrorInterface::userMessageUpdated);

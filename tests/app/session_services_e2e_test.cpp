@@ -2,12 +2,16 @@
 // service: made at sign-in and at the network map, fed by the session, released
 // at logout, and waited for when the client closes.
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkReply>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
 #include <algorithm>
+#include <optional>
 
 #include "app/app_ping_rule_host.h"
 #include "app/error_interface.h"
@@ -41,6 +45,25 @@ bool anySinkBodyHas(const devservice::Recorder& recorder, const std::string& sin
                        [&](const std::string& body) { return body.find(text) != std::string::npos; });
 }
 
+QList<qlonglong> addedIds(const QSignalSpy& added) {
+    QList<qlonglong> ids;
+    for (const auto& arguments : added) {
+        ids << arguments.at(0).toLongLong();
+    }
+    return ids;
+}
+
+// What the service's sink holds of the reports of displayed messages.
+QList<QJsonObject> shownReports(const devservice::Recorder& recorder) {
+    QList<QJsonObject> reports;
+    for (const auto& request : recorder.sink_requests("user_messages")) {
+        if (request.target == "/v1/user_messages_shown") {
+            reports << QJsonDocument::fromJson(QByteArray::fromStdString(request.body)).object();
+        }
+    }
+    return reports;
+}
+
 // Every thread of the process by id, with its name.
 QHash<QString, QString> processThreads() {
     QHash<QString, QString> threads;
@@ -72,10 +95,12 @@ struct SessionServices {
 
 }  // namespace
 
-// A session signed in against its own local service, up to running.
+// A session signed in against its own local service, up to running; on its own settings
+// store, or on one a test keeps from one run of the client to the next.
 struct SignedInSession {
-    explicit SignedInSession(AppArguments& args)
-        : app(args.argc, args.argv, localServiceCommandLine(local)) {
+    explicit SignedInSession(AppArguments& args, testing_support::TempSettings* keptSettings = nullptr)
+        : settings(keptSettings != nullptr ? *keptSettings : ownSettings.emplace()),
+          app(args.argc, args.argv, localServiceCommandLine(local)) {
         initAndWaitForStart(app, settings.storage());
         controller = std::make_unique<LoginController>();
     }
@@ -84,7 +109,8 @@ struct SignedInSession {
     devservice::Recorder& recorder() { return local.service().recorder(); }
 
     testing_support::LibraryWithLocalService local;
-    testing_support::TempSettings settings;
+    std::optional<testing_support::TempSettings> ownSettings;
+    testing_support::TempSettings& settings;
     MorvaneApp app;
     std::unique_ptr<LoginController> controller;
 };
@@ -168,6 +194,48 @@ private slots:
         QVERIFY(shell->eventServiceHost().isEmpty());
         QVERIFY(!shell->profileSet({{"plan", "free"}}));
         QVERIFY(recorder.unexpected().empty());
+    }
+
+    // The window's reports about the service's messages reach the session's receiver: a displayed
+    // message is reported to the service, and one the user closed for good stays closed when the
+    // client runs again on the same settings.
+    void userMessagesShownAndClosedForGood() {
+        ErrorInterface* hub = ErrorInterface::instance();
+        QSignalSpy added(hub, &ErrorInterface::userMessageAdded);
+        testing_support::TempSettings settings;
+        {
+            SignedInSession session(args_, &settings);
+            MorvaneApp::Timings timings;
+            timings.userMessages.shownBatch = std::chrono::milliseconds(100);
+            session.app.setTimings(timings);
+            hub->notifyUserMessageShown(1);  // no session yet: nowhere to go
+            hub->dontShowUserMessageAnymore(1);
+            session.signIn();
+            if (QTest::currentTestFailed()) return;
+            emit session.app.mainScreenShown();
+            QTRY_COMPARE(addedIds(added), (QList<qlonglong>{1, 2}));
+
+            hub->notifyUserMessageShown(2);
+            QTRY_COMPARE(shownReports(session.recorder()).size(), 1);
+            const QJsonObject report = shownReports(session.recorder()).first();
+            QCOMPARE(report.value("items").toArray(),
+                     (QJsonArray{QJsonObject{{"message_id", 2}, {"timestamp", 1735689700}}}));
+            QCOMPARE(report.value("session").toObject().value("auth_token").toString(), session.app.authToken());
+
+            hub->dontShowUserMessageAnymore(1);
+            session.app.onAboutToQuit();
+            QVERIFY(session.recorder().unexpected().empty());
+        }
+        settings.reopen();
+        added.clear();
+        SignedInSession next(args_, &settings);
+        next.signIn();
+        if (QTest::currentTestFailed()) return;
+        emit next.app.mainScreenShown();
+        QTRY_COMPARE(addedIds(added), QList<qlonglong>{2});
+        // The closed message is still held, unannounced: the receiver's list came in whole.
+        QTRY_VERIFY(next.app.userMessagesReceiver()->messageIds().contains(1));
+        QVERIFY(next.recorder().unexpected().empty());
     }
 
     // Each sign-in makes the session's ping-rule monitor, whose rule requests go through the web-API client.
