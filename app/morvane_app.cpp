@@ -1,7 +1,9 @@
 #include "app/morvane_app.h"
 
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkInformation>
+#include <QQuickWindow>
 #include <QUrl>
 
 #include "app/app_controllers_host.h"
@@ -249,6 +251,33 @@ bool MorvaneApp::isDebugBannersEnabled() const {
 
 void MorvaneApp::showMainWindow() {
     QMetaObject::invokeMethod(this, &MorvaneApp::raiseMainWindow, Qt::QueuedConnection);
+}
+
+void MorvaneApp::raiseMainWindow() {
+    QWindow* window = nullptr;
+    QWindow* firstQuickWindow = nullptr;
+    for (QWindow* candidate : QGuiApplication::topLevelWindows()) {
+        if (candidate->objectName() == QLatin1String("main")) {
+            window = candidate;
+            break;
+        }
+        if (!firstQuickWindow && qobject_cast<QQuickWindow*>(candidate)) {
+            firstQuickWindow = candidate;
+        }
+    }
+    if (!window) {
+        window = firstQuickWindow;
+    }
+    if (!window) {
+        return;
+    }
+    if (window->windowState() & Qt::WindowMinimized) {
+        window->setWindowState(Qt::WindowNoState);
+    }
+    window->setVisibility(QWindow::Windowed);
+    window->show();
+    window->raise();
+    window->requestActivate();
 }
 
 DnsOverrideSource& MorvaneApp::dnsOverrideSource() { return *dnsOverrideSource_; }

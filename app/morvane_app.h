@@ -332,8 +332,6 @@ signals:
     void divertDriverChanged(DivertDriver driver);
     void dnsOptimizerInUseChanged(bool in_use);
     void morvaneStatsJsonChanged(QString stats);
-    // The main window should come to the front.
-    void raiseMainWindow();
 
 public slots:
     // Connected to QCoreApplication::aboutToQuit: stops and waits for the proxy.
@@ -359,6 +357,10 @@ public slots:
 
 private:
     friend class MorvaneAppTest;
+
+    // Brings the window named "main" (else the first Quick window) out of the tray, the taskbar or
+    // from behind others: restored, shown, raised and given the input.
+    void raiseMainWindow();
 
     // Starts the relay client: at launch (first) and after every logout. Throws
     // std::runtime_error "Cannot initialize client base".

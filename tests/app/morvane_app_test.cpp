@@ -1,8 +1,11 @@
 #include <QFile>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "app/error_interface.h"
+#include "app/instance_channel.h"
 #include "controllers/app_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "controllers/shell_host.h"
@@ -11,10 +14,15 @@
 #include "app/service_addresses.h"
 #include "core/command_line.h"
 #include "core/settings/disk_storage.h"
+#include "platform/win/named_mutex.h"
 #include "relay/client_base.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+
+// How the main window left the screen before a second start asked for it.
+enum class Away { Hidden, Minimised, MinimisedThenHidden };
 
 class MorvaneAppTest : public QObject {
     Q_OBJECT
@@ -365,6 +373,57 @@ private slots:
     }
 
     void libraryVersionDropsTheLastZero() { QCOMPARE(app_->libraryVersion(), std::string("1.0.0")); }
+
+    void showOverTheChannelBringsTheWindowBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Away>("away");
+        // The window named "main" is the one, even behind an earlier Quick window.
+        QTest::newRow("hidden") << "main" << Away::Hidden;
+        QTest::newRow("minimised") << "main" << Away::Minimised;
+        QTest::newRow("minimised, then hidden") << "main" << Away::MinimisedThenHidden;
+        // Without one, the first Quick window stands in; a plain window never does.
+        QTest::newRow("no window named main") << "" << Away::Hidden;
+    }
+
+    // A second start's "show" over the real channel, as the start-up wires it: the window is back
+    // on the screen, restored, and has the input; no other window comes up with it.
+    void showOverTheChannelBringsTheWindowBack() {
+        QFETCH(QString, name);
+        QFETCH(Away, away);
+        testing_support::ScopedEnvDir runtime("XDG_RUNTIME_DIR");
+        NamedMutex lock(QStringLiteral("Global\\{show-test}"));
+        InstanceServer server;
+        QVERIFY(server.listen(instanceServerPath(), lock));
+        connect(&server, &InstanceServer::showRequested, app_.get(), &MorvaneApp::showMainWindow);
+
+        QWindow plain;
+        std::optional<QQuickWindow> earlier;
+        if (!name.isEmpty()) {
+            earlier.emplace();
+            earlier->setObjectName(QStringLiteral("hud"));
+        }
+        QQuickWindow window;
+        window.setObjectName(name);
+        QQuickWindow later;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (away != Away::Hidden) {
+            window.showMinimized();
+            QCOMPARE(window.windowState(), Qt::WindowMinimized);
+        }
+        if (away != Away::Minimised) {
+            window.hide();
+            QVERIFY(!window.isVisible());
+        }
+
+        QVERIFY(sendShowToRunningInstance(instanceServerPath(), 2000, 2000));
+        QTRY_COMPARE(window.visibility(), QWindow::Windowed);
+        QCOMPARE(window.windowState(), Qt::WindowNoState);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), &window);
+        QVERIFY(!plain.isVisible() && !later.isVisible());
+        QVERIFY(!earlier || !earlier->isVisible());
+    }
 
     void sessionServicesAreEmptyOutsideASession() {
         QVERIFY(!MorvaneApp::eventService());
