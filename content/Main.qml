@@ -152,6 +152,15 @@ ApplicationWindow {
         requestActivate()
     }
 
+    // Out of sight with the program still running. A desktop without a tray would leave nothing to
+    // bring a hidden window back with, so there it goes to the taskbar instead.
+    function sendToTray() {
+        if (tray.available)
+            hide()
+        else
+            showMinimized()
+    }
+
     FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
     FontLoader { id: fontAwesomeCustom; source: "fonts/Font-Awesome-Custom-Morvane.otf" }
     FontLoader { source: "fonts/Ubuntu-Light.ttf" }
@@ -165,7 +174,7 @@ ApplicationWindow {
 
     Component.onCompleted: {
         if (LoginController.shouldStartMinimized())
-            hide()
+            sendToTray()
         if (AppController.applicationWindowSize === -1)
             AppController.applicationWindowSize = resizeAspectRatio === 1 ? 0 : 1
         GeneralSettingsController.enableAutostartByDefault()
@@ -182,7 +191,7 @@ ApplicationWindow {
     onClosing: (close) => {
         close.accepted = false
         if (GeneralSettingsController.minimizeMorvane)
-            hide()
+            sendToTray()
         else
             LoginController.onCloseRequested()
     }

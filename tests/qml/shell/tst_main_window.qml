@@ -266,16 +266,27 @@ Item {
                 verify(findIn("snackBarComponent").notice.auxMessage.indexOf("&lt;b&gt;Wi-Fi") >= 0)
         }
 
-        function test_close_hides_or_asks_the_program() {
+        function test_close_sends_to_the_tray_or_asks_the_program() {
             GeneralSettingsController.minimizeMorvane = true
             win.close()
-            verify(!win.visible)
+            // No tray here to come back from: the window goes to the taskbar instead of out of reach.
+            verify(!win.tray.available)
+            verify(win.visible)
+            compare(win.visibility, Window.Minimized)
             compare(LoginController.callsTo("onCloseRequested").length, 0)
-            win.show()
+            win.showNormal()
             GeneralSettingsController.minimizeMorvane = false
             win.close()
             verify(win.visible)
             compare(LoginController.callsTo("onCloseRequested").length, 1)
+        }
+
+        function test_tray_icon_is_up_with_a_picture() {
+            verify(win.tray.visible)
+            var picture = createTemporaryQmlObject("import QtQuick; Image {}", root)
+            picture.source = win.tray.icon.source
+            tryCompare(picture, "status", Image.Ready)
+            verify(picture.implicitWidth > 0 && picture.implicitHeight > 0)
         }
 
         function test_tray_double_click_and_message() {

@@ -25,10 +25,14 @@ Item {
             return null
         }
 
-        function test_started_minimised_never_shows() {
+        // Started to the tray the window stays out of sight; with no tray to come back from, as
+        // here, it starts on the taskbar.
+        function test_started_minimised_never_shows_normally() {
             LoginController.startMinimized = true
             var root = createTemporaryObject(rootComponent, harness)
-            verify(!windowNamed(root, "main").visible)
+            var main = windowNamed(root, "main")
+            verify(!main.tray.available)
+            compare(main.visibility, Window.Minimized)
             LoginController.startMinimized = false
         }
 
