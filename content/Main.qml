@@ -257,9 +257,7 @@ ApplicationWindow {
     Platform.SystemTrayIcon {
         id: tray
         objectName: "tray"
-        icon.source: "qrc:/qt/qml/morvane/content/assets/images/icons/logo.svg"
         tooltip: "Morvane"
-        visible: true
         menu: Platform.Menu {
             id: contextMenu
             Platform.MenuItem { text: qsTr("Restore Window"); onTriggered: main.show() }
@@ -274,6 +272,12 @@ ApplicationWindow {
         }
         onActivated: (reason) => { if (reason === Platform.SystemTrayIcon.DoubleClick) main.show() }
         onMessageClicked: main.showFromTray()
+        // Picture first, then on: declared together, the icon would go up before its picture is
+        // loaded, which the tray reports as "No Icon set" although the picture follows at once.
+        Component.onCompleted: {
+            icon.source = "qrc:/qt/qml/morvane/content/assets/images/icons/logo.svg"
+            visible = true
+        }
     }
 
     WindowShortcuts {}
