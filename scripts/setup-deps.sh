@@ -17,7 +17,7 @@ PACKAGES=(
   libboost1.81-dev libboost-program-options1.81-dev libboost-filesystem1.81-dev
   libboost-date-time1.81-dev libboost-container1.81-dev
   libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev
-  xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev fontconfig iproute2
+  xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
   python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
 )
 # Some machines carry a nodejs build that bundles npm and conflicts with Debian's npm

@@ -1,3 +1,4 @@
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -6,14 +7,45 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
+
+#include "tests/app/x_desktop.h"
 
 // Runs the real client executable in its own data, runtime and temporary
-// folders, the way a user starts it.
+// folders, the way a user starts it: with no screen, or on the virtual X server
+// the test runs on where its windows matter.
 constexpr QFile::Permissions allAccess = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                          QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 constexpr QFile::Permissions ownerAccess = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions ownerReadWrite = QFile::ReadOwner | QFile::WriteOwner;
+
+enum class Screen { None, Desktop };
+
+const QString windowTitle = QStringLiteral("Morvane");
+
+template <typename Test>
+int pixelsWhere(const QImage& picture, Test test) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            count += test(picture.pixelColor(x, y));
+        }
+    }
+    return count;
+}
+
+// The program's mark is red on dark: an icon showing it has red in it.
+bool showsTheLogo(const QImage& picture) {
+    const auto red = [](const QColor& c) { return c.red() > 180 && c.green() < 110 && c.blue() < 110; };
+    return pixelsWhere(picture, red) >= 8;
+}
+
+// A window that has drawn its page: light text on the dark background.
+bool showsAPage(const QImage& picture) {
+    const auto light = [](const QColor& c) { return c.lightness() > 200; };
+    return pixelsWhere(picture, light) >= 200;
+}
 
 class StartupTest : public QObject {
     Q_OBJECT
@@ -22,13 +54,19 @@ private:
 
     QString dir(const QString& name) const { return root_->filePath(name); }
 
-    QProcess* client(const QStringList& args) {
+    QProcess* client(const QStringList& args, Screen screen = Screen::None) {
         auto* p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", dir("config"));
         env.insert("XDG_RUNTIME_DIR", dir("runtime"));
         env.insert("TMPDIR", dir("tmp"));
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        if (screen == Screen::Desktop) {
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            // The tray is the X server's alone, not one that a session bus may offer.
+            env.remove("DBUS_SESSION_BUS_ADDRESS");
+        } else {
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+        }
         p->setProcessEnvironment(env);
         p->setWorkingDirectory(dir("work"));
         p->setProgram(MORVANE_BINARY);
@@ -114,6 +152,84 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(third->state(), QProcess::Running);
         stop(third);
+    }
+
+    // The client's main window once it is on the screen; 0 when it does not come in time.
+    static xcb_window_t shownWindow(XDesktop& desktop, const QProcess& client, int timeoutMs) {
+        QDeadlineTimer deadline(timeoutMs);
+        xcb_window_t window = 0;
+        while (!(window = desktop.viewableWindowOf(client.processId(), windowTitle)) &&
+               !deadline.hasExpired()) {
+            QTest::qWait(50);
+        }
+        return window;
+    }
+
+    // A picture of the whole screen, for a person to look at.
+    static void shoot(XDesktop& desktop, const char* name) {
+        QTest::qWait(500);
+        QDir().mkpath(QStringLiteral("artefacts"));
+        desktop.screenPicture().save(QStringLiteral("artefacts/%1.png").arg(QLatin1String(name)));
+    }
+
+    // Started to the tray, the program shows its mark there; starting it again brings its window
+    // to the front with the input, and × sends it back to the tray (minimising on close is on in a
+    // fresh store).
+    void secondStartBringsTheWindowBackFromTheTray() {
+        XDesktop desktop;
+        QVERIFY(desktop.ok());
+        desktop.provideTray();
+        QProcess* first = client({"--minimized"}, Screen::Desktop);
+        first->start();
+        QVERIFY(first->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(!desktop.dockedIcons().empty(), 30000);
+        const xcb_window_t icon = desktop.dockedIcons().front();
+        QTRY_VERIFY_WITH_TIMEOUT(showsTheLogo(desktop.picture(icon)), 10000);
+        QTest::qWait(1000);
+        QCOMPARE(desktop.viewableWindowOf(first->processId(), windowTitle), 0u);
+
+        QProcess* second = client({}, Screen::Desktop);
+        second->start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        const xcb_window_t window = shownWindow(desktop, *first, 10000);
+        QVERIFY(window);
+        QTRY_COMPARE(desktop.inputFocus(), window);
+        QTRY_VERIFY_WITH_TIMEOUT(showsAPage(desktop.picture(window)), 15000);
+        shoot(desktop, "window-back-after-second-start");
+
+        desktop.requestClose(window);
+        QTRY_VERIFY(!desktop.viewable(window));
+        QCOMPARE(first->state(), QProcess::Running);
+        // Back in the tray, it comes out with the next start as well.
+        QProcess* third = client({}, Screen::Desktop);
+        third->start();
+        QVERIFY(third->waitForFinished(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.viewable(window), 10000);
+        stop(first);
+    }
+
+    // A desktop without a tray would leave a hidden window nothing to come back by: started to
+    // the tray or closed with ×, the window goes to the taskbar instead and stays on the screen
+    // (this one has no window manager to take it off).
+    void withoutTrayTheWindowIsMinimisedInsteadOfHidden() {
+        XDesktop desktop;
+        QVERIFY(desktop.ok());
+        QProcess* p = client({"--minimized"}, Screen::Desktop);
+        p->start();
+        QVERIFY(p->waitForStarted());
+        const xcb_window_t window = shownWindow(desktop, *p, 30000);
+        QVERIFY(window);
+
+        desktop.requestClose(window);
+        const auto askedToMinimise = [&] {
+            const auto& asked = desktop.minimiseRequests();
+            return std::find(asked.begin(), asked.end(), window) != asked.end();
+        };
+        QTRY_VERIFY(askedToMinimise());
+        QVERIFY(desktop.viewable(window));
+        QCOMPARE(p->state(), QProcess::Running);
+        stop(p);
     }
 
     // Root loads with every native registration and host in place: its window is up, no type or
