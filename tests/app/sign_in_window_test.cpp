@@ -2,7 +2,9 @@
 // filled and pressed with the mouse and keyboard as a user would, on a virtual X server. The
 // browser is a recorder: the test opens what the client sent it to, as the user's browser would.
 // The steps run in their order and share one service, whose accounts remember them.
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlApplicationEngine>
@@ -326,7 +328,7 @@ private slots:
         shoot("google-wait");
         QVERIFY(opened(signInConfig().google.authorizationUrl).isValid());
 
-        click(shown("waitCancel"));
+        click(shown("mouseAreaCancel"));
         QTRY_VERIFY(!ssoWait());
         QTRY_VERIFY(!window_->property("overlay").toBool());
         QTcpServer replyPort;
@@ -401,6 +403,30 @@ private slots:
         signInWithForm(QString::fromLatin1(temporaryEmail), QStringLiteral("An0ther!Pass"));
         waitForMainWindow();
         logout();
+    }
+
+    // A sign-in the service fails to answer: the form's support link opens the support centre
+    // with the service's words, "Copy" puts them on the clipboard and "Ok, close" closes it.
+    void failedServiceOpensTheSupportCentre() {
+        local_->service().recorder().script("POST", "/v1/auth/login", {devservice::DevResponse{500, "{}"}});
+        failedSignIn(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password),
+                     QStringLiteral("Something went wrong!"));
+        client_window::clickLink(window_, shown("errorCombinedText"), QStringLiteral("support-center"));
+
+        QObject* dialog = nullptr;
+        QTRY_VERIFY((dialog = qvariant_cast<QObject*>(named("supportCenterModal")->property("item"))) != nullptr);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        auto* content = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
+        const QString details = QStringLiteral("Received HTTP 500 on sign-in");
+        QCOMPARE(findShown(content, QStringLiteral("errorText"))->property("text").toString(), details);
+        QVERIFY(findShownText(content, QStringLiteral("Our support channels")));
+        shoot("support-centre");
+        QGuiApplication::clipboard()->clear();
+        click(findShown(content, QStringLiteral("copyButton")));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), details);
+        click(findShown(content, QStringLiteral("closeButton")));
+        QTRY_VERIFY(!named("supportCenterModal")->property("active").toBool());
+        QVERIFY(shown("textFieldEmail"));
     }
 
     // Every request of the steps above was one the service knows.

@@ -116,6 +116,27 @@ inline void click(QQuickWindow* window, QQuickItem* item) {
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
+// Where the rich text `text` draws its link to `target` (to any link when `target` is empty),
+// in the text's own coordinates; (-1, -1) where it draws none.
+inline QPointF linkPoint(QQuickItem* text, const QString& target = {}) {
+    for (qreal y = 1; text && y < text->height(); y += 2) {
+        for (qreal x = 1; x < text->width(); x += 2) {
+            QString link;
+            QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (!link.isEmpty() && (target.isEmpty() || link == target)) return {x, y};
+        }
+    }
+    return {-1, -1};
+}
+
+// A left click on that link, as a user clicks it.
+inline void clickLink(QQuickWindow* window, QQuickItem* text, const QString& target = {}) {
+    QVERIFY(text);
+    const QPointF at = linkPoint(text, target);
+    QVERIFY2(at.x() >= 0, qPrintable(text->property("text").toString()));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, text->mapToScene(at).toPoint());
+}
+
 // Typed key by key into whatever has the focus, as a keyboard does.
 inline void typeText(QQuickWindow* window, const QString& text) {
     for (const QChar c : text) QTest::keyClick(window, c.toLatin1());

@@ -35,13 +35,11 @@ Item {
         objectName: "modalLoadingSSO"
         active: false
         focus: active
-        sourceComponent: LoginWaitDialog {
+        sourceComponent: LoadingSSOModal {
             objectName: "loadingSSOModal"
-            titleText: qsTr("Connecting your %1 account...").arg(loginScreen.currentSSOService)
-            hintText: qsTr("Please continue on your browser to login.")
+            serviceName: loginScreen.currentSSOService
             Component.onCompleted: open()
             onOpened: main.overlay = true
-            onCancelClicked: LoginController.stopOAuth2Flow()
             onClosed: {
                 modalLoadingSSO.active = false
                 main.overlay = false
@@ -54,13 +52,10 @@ Item {
         objectName: "modalRecaptcha"
         active: false
         focus: true
-        sourceComponent: LoginWaitDialog {
+        sourceComponent: RecaptchaModal {
             objectName: "recaptchaModal"
-            titleText: qsTr("Waiting for reCAPTCHA...")
-            hintText: qsTr("Please complete the reCAPTCHA in your browser.")
             Component.onCompleted: open()
             onOpened: main.overlay = true
-            onCancelClicked: LoginController.stopRecaptcha()
             onClosed: {
                 modalRecaptcha.active = false
                 main.overlay = false

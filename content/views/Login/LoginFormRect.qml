@@ -400,8 +400,12 @@ Rectangle {
         anchors.fill: parent
         active: false
         visible: active
-        sourceComponent: LoginSupportDialog {
+        sourceComponent: ModalSupportCenter {
+            objectName: "modalSupportCenter"
             errorDetailsText: formRectangle.lastBackendRawMessage
+            modal: true
+            parent: Overlay.overlay
+            Component.onCompleted: open()
             onClosed: supportCenterModal.active = false
         }
     }

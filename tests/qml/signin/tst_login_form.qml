@@ -185,17 +185,38 @@ SignInHarness {
         function test_links_of_the_error_box() {
             LoginController.loginFailed(LoginController.InternalError, "raw detail")
             var text = child("errorCombinedText")
-            text.linkActivated("support-center")
-            text.linkActivated("support-center")
-            var loader = child("supportCenterModal")
-            verify(loader.active)
-            compare(findChild(loader.item, "supportErrorDetails").text, "raw detail")
             text.linkActivated("retry-recaptcha")
             compare(LoginController.callsTo("startRecaptcha").length, 1)
             text.linkActivated("password-reset")
             compare(AppController.callsTo("openUrl"), [["openUrl", "https://site.test/password/reset"]])
             text.linkActivated("Support-Center")
             compare(AppController.callsTo("openUrl").length, 1, "other names are ignored")
+        }
+
+        // The support centre over the window with the service's last words; one at a time, and
+        // a fresh one with the newer words after it was closed.
+        function test_support_center_from_the_error_box() {
+            LoginController.loginFailed(LoginController.InternalError, "raw detail")
+            var text = child("errorCombinedText")
+            var loader = child("supportCenterModal")
+            text.linkActivated("support-center")
+            var first = loader.item
+            tryVerify(function () { return first.opened })
+            text.linkActivated("support-center")
+            compare(loader.item, first, "a second click opens no second dialog")
+            verify(first.modal)
+            compare(first.objectName, "modalSupportCenter")
+            compare(findChild(first, "errorText").text, "raw detail")
+            compare(findChild(first, "hiddenCopy").text, "raw detail")
+            mouseClick(findChild(first, "closeButton"))
+            tryVerify(function () { return !loader.active })
+
+            LoginController.loginFailed(LoginController.InternalError, "newer detail")
+            text.linkActivated("support-center")
+            tryVerify(function () { return loader.item && loader.item.opened })
+            compare(findChild(loader.item, "errorText").text, "newer detail")
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !loader.active })
         }
 
         function test_success_hands_over_data() {
@@ -272,17 +293,34 @@ SignInHarness {
             var loader = child("modalLoadingSSO")
             verify(loader.active)
             tryVerify(function () { return harness.overlay })
+            compare(loader.item.serviceName, "Google")
             compare(findChild(loader.item.contentItem, "waitTitle").text, "Connecting your Google account...")
+            verify(findChild(loader.item.contentItem, "spinnerImage").source.toString().endsWith("spinner-dots.png"))
             LoginController.loginStarted()
             tryVerify(function () { return !loader.active && !harness.overlay })
         }
 
-        function test_social_cancel_stops_the_flow() {
-            mouseClick(child("discordLogin"))
-            var loader = child("modalLoadingSSO")
-            tryVerify(function () { return loader.item && loader.item.opened })
-            mouseClick(findChild(loader.item.contentItem, "waitCancel"))
-            compare(LoginController.callsTo("stopOAuth2Flow").length, 1)
+        // "Cancel" in either wait stops what the browser was asked to do and takes the dialog
+        // and the window's cover away.
+        function test_wait_cancel_stops_the_flow_data() {
+            return [
+                { tag: "single sign-on", loader: "modalLoadingSSO", stop: "stopOAuth2Flow",
+                  title: "Connecting your Discord account...",
+                  start: function (test) { mouseClick(test.child("discordLogin")) } },
+                { tag: "reCAPTCHA", loader: "modalRecaptcha", stop: "stopRecaptcha",
+                  title: "Waiting for reCAPTCHA...",
+                  start: function () { LoginController.recaptchaStarted() } }
+            ]
+        }
+        function test_wait_cancel_stops_the_flow(data) {
+            data.start(this)
+            var loader = child(data.loader)
+            tryVerify(function () { return loader.item && loader.item.opened && harness.overlay })
+            compare(findChild(loader.item.contentItem, "waitTitle").text, data.title)
+            keyClick(Qt.Key_Escape)
+            verify(loader.item.opened, "Escape leaves the wait open")
+            mouseClick(findChild(loader.item.contentItem, "mouseAreaCancel"))
+            compare(LoginController.callsTo(data.stop).length, 1)
             tryVerify(function () { return !loader.active && !harness.overlay })
         }
 
