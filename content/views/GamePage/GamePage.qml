@@ -153,15 +153,11 @@ Morvane_Page {
         objectName: "modalProxyDisabled"
         active: false
         visible: active
-        // The shared notice when the shell has it, else the page's own least form.
-        source: "../Shared/ModalProxyDisabled.qml"
-        onStatusChanged: if (status === Loader.Error) source = "ProxyDisabledNotice.qml"
-        onLoaded: {
-            item.openFtueCompletionModalAfterSuccess = Qt.binding(function () {
-                return main.pendingFtueCompletionModalAfterApplySuccess
-            })
-            item.open()
+        sourceComponent: ModalProxyDisabled {
+            openFtueCompletionModalAfterSuccess: main.pendingFtueCompletionModalAfterApplySuccess
         }
+        // Opened once the loader holds it, so that the overlay follows from the first change.
+        onLoaded: item.open()
         Connections {
             target: modalProxyDisabled.item
             function onOpenedChanged() {

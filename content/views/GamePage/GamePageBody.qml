@@ -11,7 +11,7 @@ Item {
     Layout.preferredWidth: parent ? parent.width : 0
     Layout.bottomMargin: 40
     // Follows the choice alone: a diagram hidden for an unavailable server keeps its room.
-    Layout.preferredHeight: gamePageItem.diagramVisible ? diagram.height : emptyRectangle.height
+    Layout.preferredHeight: gamePageItem.diagramVisible ? diagram.implicitHeight : emptyRectangle.height
 
     ColumnLayout {
         id: columnLayoutGamePage
@@ -19,22 +19,17 @@ Item {
         height: mainlyRect.height
         spacing: 0
 
-        // The diagram's own page when it is there; an empty frame of its height until then.
-        Loader {
+        DiagramPage {
             id: diagram
             objectName: "diagram"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
+            Layout.minimumHeight: implicitHeight
+            Layout.preferredHeight: implicitHeight
             visible: !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
-            height: item ? item.implicitHeight : 0
-            Layout.preferredHeight: height
-            source: "DiagramPage.qml"
-            onStatusChanged: if (status === Loader.Error) sourceComponent = diagramStandIn
-            onLoaded: {
-                item.appId = Qt.binding(function () { return gamePageItem.appId })
-                item.gameName = Qt.binding(function () { return gamePageItem.gameName })
-                item.gameIcon = Qt.binding(function () { return gamePageItem.gameIcon })
-            }
+            appId: gamePageItem.appId
+            gameName: gamePageItem.gameName
+            gameIcon: gamePageItem.gameIcon
         }
 
         Rectangle {
@@ -73,18 +68,6 @@ Item {
                 auxTextNotFound: qsTr("Need guidance? <a href=\"#\"> Tutorial </a>")
                 onLinkActivatedAction: main.startTutorial()
             }
-        }
-    }
-
-    Component {
-        id: diagramStandIn
-        Rectangle {
-            property int appId: -1
-            property string gameName: ""
-            property string gameIcon: ""
-            implicitHeight: 402
-            color: "#111317"
-            radius: 4
         }
     }
 }

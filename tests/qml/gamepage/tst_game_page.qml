@@ -81,8 +81,13 @@ TestMain {
             compare(visibleItem(p, "emptyRectangle"), data.panel)
             compare(findChild(p, "emptyStateServerUnavailable").visible, data.unavailable)
             compare(findChild(p, "emptyStateNoRouteSelected").visible, data.noRoute)
-            var expected = data.d ? findChild(p, "diagram").height : findChild(p, "emptyRectangle").height
+            var diagram = findChild(p, "diagram")
+            var expected = data.d ? diagram.height : findChild(p, "emptyRectangle").height
             tryCompare(findChild(p, "mainlyRect"), "height", expected)
+            // The route diagram's own panel, showing the page's game.
+            compare([diagram.appId, diagram.gameName], [7, "Counter-Strike 2"])
+            if (data.diagram)
+                verify(diagram.height > 0)
         }
 
         function test_panel_height_follows_scale() {
@@ -181,12 +186,21 @@ TestMain {
             mouseClick(findChild(p, "applyRoutesButton"))
             var tracked = AppController.callsTo("trackApp")
             if (!data.proxy) {
-                verify(findChild(p, "modalProxyDisabled").active)
+                var loader = findChild(p, "modalProxyDisabled")
+                verify(loader.active)
                 compare(GamePageController.callsTo("applyRoutes").length, 0)
                 verify(main.resetRouteSettings)
                 compare(main.pagesLoader.navigations.length, 0)
                 compare(tracked.length, 0)
                 compare(main.toasts.length, 0)
+                // The shared proxy-disabled dialog over the dimmed window: its confirmation
+                // starts the proxy, applies and moves on, and the dialog goes.
+                tryVerify(function () { return loader.item.opened && main.overlay })
+                mouseClick(findChild(loader.item, "proxyDisabledConfirm"))
+                compare(AppController.callsTo("startProxy").length, 1)
+                compare(GamePageController.callsTo("applyRoutes").length, 1)
+                compare(main.pagesLoader.navigations[0].pageName, "ConnectionPage")
+                tryVerify(function () { return !loader.active && !main.overlay })
                 return
             }
             compare(GamePageController.callsTo("applyRoutes").length, 1)
