@@ -30,6 +30,16 @@ Loader {
         setSource(entry.pageSource, data ? data : {})
     }
 
+    // Whether the page's document can be made; a page that cannot is named in the log, so that
+    // a click on it leaves the page on screen, the stack and the sidebar's mark as they were.
+    function canOpen(pageSource, pageName) {
+        var component = Qt.createComponent(pageSource)
+        if (component.status !== Component.Error)
+            return true
+        console.warn("[PagesLoader] Cannot open the page " + pageName + ": " + component.errorString().trim())
+        return false
+    }
+
     function navigate(pageSource, pageName, data, popLast) {
         if (data === undefined)
             data = null
@@ -39,6 +49,8 @@ Loader {
             console.error("navigate(" + pageSource + ") invoked with invalid pageName argument")
         var top = topEntry()
         if (top.pageName === pageName && pageName !== "GamePage")
+            return
+        if (!canOpen(pageSource, pageName))
             return
         var previous = pageStack.length > 1 ? pageStack[pageStack.length - 2] : null
         var previousName = previous ? previous.pageName : ""

@@ -9,7 +9,7 @@ TestMain {
         name: "Navigation"
         when: windowShown
 
-        readonly property string home: "views/HomePage/HomePage.qml"
+        readonly property url standIn: Qt.resolvedUrl("StandInPage.qml")
         property var loader: null
 
         function init() {
@@ -25,8 +25,8 @@ TestMain {
 
         function names() { return loader.pageStack.map(function (e) { return e.pageName }) }
 
-        // The page files of most pages belong to later work; the home page file stands in.
-        function open(name, data, popLast) { loader.navigate(home, name, data, popLast) }
+        // The pages are not under test: one small page stands in for each.
+        function open(name, data, popLast) { loader.navigate(standIn, name, data, popLast) }
 
         function test_starts_on_sign_in() {
             compare(names(), ["Login"])
@@ -117,8 +117,33 @@ TestMain {
             verify(!harness.isSidebarNavbarVisible)
         }
 
+        // A page whose document is missing or cannot be made leaves the page shown, the stack
+        // and what a navigation resets as they were; the log names the page.
+        function test_page_that_cannot_be_made_data() {
+            return [
+                { tag: "missing document", source: "views/NotBuilt/NotBuilt.qml", name: "NotBuilt" },
+                { tag: "broken document", source: Qt.resolvedUrl("BrokenPage.qml"), name: "Broken" }
+            ]
+        }
+        function test_page_that_cannot_be_made(data) {
+            open("HomePage")
+            var shown = loader.item
+            GamePageController.appId = 5
+            GamePageController.fsSelectionController.serversFilter = "abc"
+            ignoreWarning(new RegExp("\\[PagesLoader\\] Cannot open the page " + data.name + ": "))
+            loader.navigate(data.source, data.name, null, true)
+            compare(names(), ["Login", "HomePage"])
+            compare(loader.currentPage, "HomePage")
+            compare(loader.item, shown)
+            compare(harness.minimumWidth, 810)
+            compare(GamePageController.appId, 5)
+            compare(GamePageController.fsSelectionController.serversFilter, "abc")
+            loader.goBack()
+            compare(loader.currentPage, "Login", "going back still finds the page below")
+        }
+
         function test_invalid_page_name_still_navigates() {
-            loader.navigate(home, 42)
+            loader.navigate(standIn, 42)
             compare(loader.pageStack.length, 2)
         }
     }
