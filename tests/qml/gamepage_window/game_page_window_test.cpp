@@ -6,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -14,21 +13,15 @@
 #include <QTest>
 #include <memory>
 
-#include "app/error_interface.h"
-#include "app/morvane_app.h"
-#include "app/qml_engine_setup.h"
 #include "controllers/app_controller.h"
 #include "controllers/game_page_controller.h"
 #include "model/app.h"
 #include "model/apps_registry.h"
-#include "relay/login_controller.h"
-#include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
-#include "tests/qml/client_window.h"
+#include "tests/qml/signed_in_window.h"
 #include "tests/support/service_data_copy.h"
 #include "tests/support/temp_dirs.h"
-#include "tests/support/temp_settings.h"
 
 namespace {
 
@@ -176,22 +169,18 @@ bool anySinkBodyHasAll(const devservice::Recorder& recorder, const std::string& 
 
 class GamePageWindowTest : public QObject {
     Q_OBJECT
-    AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     testing_support::ScopedEnvDir cacheDir_{"XDG_CACHE_HOME"};
     std::vector<std::string> lines_;
     std::unique_ptr<testing_support::ServiceDataCopy> serviceData_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
-    std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
     int shot_ = 0;
 
     template <typename T>
     T* singleton(const char* name) {
-        return client_window::singleton<T>(*engine_, name);
+        return client_.singleton<T>(name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
     QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
@@ -296,64 +285,36 @@ class GamePageWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        startTestCase(lines_);
-        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         serviceData_ =
             std::make_unique<testing_support::ServiceDataCopy>(QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
         addUnroutableServer(serviceData_->path());
         auto options = testing_support::localServiceOptions();
         options.data_dir = serviceData_->path().toStdString();
-        local_ = testing_support::LibraryWithLocalService::withOptions(options);
         // Every bridge answers 40 ms late, so every first leg the client measures is at least that.
-        auto* bridges = local_->service().bridges();
-        QVERIFY(bridges);
-        const auto& world = local_->service().data().world;
-        for (const auto& bridge : world.at("bridges").as_array()) {
-            QVERIFY(bridges->shape(static_cast<std::uint32_t>(bridge.at("id").to_number<std::int64_t>()),
-                                   ShapedLatency, 0.0));
-        }
-        useFrameFilterKit(true);
-        settings_ = std::make_unique<testing_support::TempSettings>();
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
-        initAndWaitForStart(*app_, settings_->storage());
-
-        installInterfaceFonts();
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        QString failure;
-        window_ = client_window::open(*app_, *engine_, failure);
-        QVERIFY2(window_, qPrintable(failure));
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-
-        // A returning user: the first-run survey is behind them.
-        singleton<AppController>("AppController")->setGeneralOnboardingState(2);
-        const auto& data = local_->service().data();
-        QVERIFY(singleton<LoginController>("LoginController")
-                    ->startLogin(QString::fromStdString(data.demo_email),
-                                 QString::fromStdString(data.demo_password), false));
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
-        QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
-        // The tour's welcome may open over the home page; a returning user explores alone.
-        if (QQuickItem* tour = findNamed(root(), QStringLiteral("guidedTourModalLoader")))
-            tour->setProperty("active", false);
+        const auto shapeBridges = [](testing_support::LibraryWithLocalService& local,
+                                     testing_support::TempSettings&, CommandLineInterface&) {
+            auto* bridges = local.service().bridges();
+            QVERIFY(bridges);
+            const auto& world = local.service().data().world;
+            for (const auto& bridge : world.at("bridges").as_array()) {
+                QVERIFY(bridges->shape(static_cast<std::uint32_t>(bridge.at("id").to_number<std::int64_t>()),
+                                       ShapedLatency, 0.0));
+            }
+        };
+        client_.start(lines_, options, shapeBridges);
+        window_ = client_.window();
+        QVERIFY(window_);
     }
-    void init() { QVERIFY(app_ && window_); }
+    void init() { QVERIFY(window_); }
     void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
-        engine_.reset();
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
-        useFrameFilterKit(false);
-        Log::resetForTesting();
-        resetCommandLineForTesting();
+        client_.stop();
     }
 
     // Manual → Europe → "Frankfurt #1": the diagram from this city over shaped bridges, applied,
     // then stopped from the reopened page.
     void manualRouteDrawnAppliedAndStopped() {
-        App* game = findApp(*app_->appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
         openGame(game);
         shoot("opened");
@@ -395,7 +356,7 @@ private slots:
         QTRY_VERIFY(game->is_enabled());
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
         shoot("applied");
-        QTRY_VERIFY_WITH_TIMEOUT(anySinkBodyHasAll(local_->service().recorder(), "analytics",
+        QTRY_VERIFY_WITH_TIMEOUT(anySinkBodyHasAll(client_.local().service().recorder(), "analytics",
                                                    {"gamepage_manualroutes_applied", "301", "Frankfurt #1"}),
                                  30000);
 
@@ -410,7 +371,7 @@ private slots:
 
     // Automatic → Europe: the route bar says so and the diagram shows placeholders for its rows.
     void automaticContinent() {
-        App* game = findApp(*app_->appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         openGame(game);
         chooseRoute(QStringLiteral("automatic"), QStringLiteral("serversDropdownAuto"),
                     {QStringLiteral("Europe")});
@@ -426,7 +387,7 @@ private slots:
 
     // A server no route reaches: named unavailable, and nothing to apply.
     void unroutableServer() {
-        App* game = findApp(*app_->appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         openGame(game);
         chooseRoute(QStringLiteral("manual"), QStringLiteral("serversDropdownManual"),
                     {QStringLiteral("Europe"), QStringLiteral("Reykjavik #1")}, false);

@@ -5,28 +5,20 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJSValue>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
-#include "app/error_interface.h"
-#include "app/morvane_app.h"
 #include "controllers/app_controller.h"
 #include "controllers/profile_controller.h"
 #include "controllers/sys_mon_controller.h"
 #include "core/settings/disk_storage.h"
 #include "performance/host_readings.h"
 #include "platform/win/shell_execute.h"
-#include "relay/login_controller.h"
-#include "service/web_api_config.h"
-#include "tests/app/app_test_support.h"
-#include "tests/app/session_e2e_support.h"
-#include "tests/qml/client_window.h"
+#include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
-#include "tests/support/temp_settings.h"
 
 namespace {
 
@@ -50,21 +42,18 @@ QQuickItem* findShownText(QQuickItem* item, const QString& text) {
 
 class HomeWindowTest : public QObject {
     Q_OBJECT
-    AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
-    std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
     int shot_ = 0;
 
+    devservice::DevService& service() const { return client_.local().service(); }
     template <typename T>
     T* singleton(const char* name) {
-        return client_window::singleton<T>(*engine_, name);
+        return client_.singleton<T>(name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
     QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
@@ -77,14 +66,14 @@ class HomeWindowTest : public QObject {
                                           Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
         QTRY_COMPARE(currentPage(), name);
     }
-    QString serviceOrigin() const { return QStringLiteral("https://127.0.0.1:%1").arg(local_->service().port()); }
+    QString serviceOrigin() const { return QStringLiteral("https://127.0.0.1:%1").arg(service().port()); }
     bool browserOpened(const QString& address) const {
         const auto requests = browser_->requests();
         return std::any_of(requests.begin(), requests.end(),
                            [&](const ShellRequest& request) { return request.file == address; });
     }
     bool analyticsHolds(const QString& part) const {
-        const auto bodies = local_->service().recorder().sink_bodies("analytics");
+        const auto bodies = service().recorder().sink_bodies("analytics");
         return std::any_of(bodies.begin(), bodies.end(),
                            [&](const std::string& body) { return QString::fromStdString(body).contains(part); });
     }
@@ -100,57 +89,32 @@ class HomeWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        startTestCase(lines_);
-        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
-        useFrameFilterKit(true);
-        settings_ = std::make_unique<testing_support::TempSettings>();
-        // A session of Counter-Strike 2 (application 1 of the service's data) from an earlier run.
-        QVERIFY((*settings_)->state.last_session_data.write(QStringLiteral(
-            R"({"appId":1,"connectionId":"window-conn-1","duration":"01:02:05","minPing":18,)"
-            R"("maxPing":40,"avgPing":24,"avgJitter":2,"pktLossPerc":0})")));
-        // The portal's single sign-on is the local service's too; web pages go to the recorder.
-        auto commandLine = localServiceCommandLine(*local_);
-        commandLine.portalapi = "127.0.0.1:" + std::to_string(local_->service().port());
         setShellLauncher(browser_);
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, commandLine);
-        initAndWaitForStart(*app_, settings_->storage());
-
-        installInterfaceFonts();
-        engine_ = std::make_unique<QQmlApplicationEngine>();
-        QString failure;
-        window_ = client_window::open(*app_, *engine_, failure);
-        QVERIFY2(window_, qPrintable(failure));
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-
-        singleton<AppController>("AppController")->setGeneralOnboardingState(2);
+        client_.start(
+            lines_, testing_support::localServiceOptions(),
+            [](testing_support::LibraryWithLocalService& local, testing_support::TempSettings& settings,
+               CommandLineInterface& commandLine) {
+                // A session of Counter-Strike 2 (application 1 of the service's data) from an earlier run.
+                QVERIFY(settings->state.last_session_data.write(QStringLiteral(
+                    R"({"appId":1,"connectionId":"window-conn-1","duration":"01:02:05","minPing":18,)"
+                    R"("maxPing":40,"avgPing":24,"avgJitter":2,"pktLossPerc":0})")));
+                // The portal's single sign-on is the local service's too; web pages go to the recorder.
+                commandLine.portalapi = "127.0.0.1:" + std::to_string(local.service().port());
+            });
+        window_ = client_.window();
+        QVERIFY(window_);
         singleton<SysMonController>("SysMonController")->setEnabled(true);
-        const auto& data = local_->service().data();
-        QVERIFY(singleton<LoginController>("LoginController")
-                    ->startLogin(QString::fromStdString(data.demo_email), QString::fromStdString(data.demo_password),
-                                 false));
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
-        QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
-        if (QQuickItem* tour = findNamed(root(), QStringLiteral("guidedTourModalLoader")))
-            tour->setProperty("active", false);
         // The news is read when the page is made: open it anew now that the remote configuration is here.
-        QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->homepageNewsblogJson().isEmpty(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->homepageNewsblogJson().isEmpty(),
+                                 30000);
         navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
         navigate(QStringLiteral("views/HomePage/HomePage.qml"), QStringLiteral("HomePage"));
     }
-    void init() { QVERIFY(app_ && window_); }
+    void init() { QVERIFY(window_); }
     void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
-        engine_.reset();
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
+        client_.stop();
         setShellLauncher(nullptr);
-        useFrameFilterKit(false);
-        Log::resetForTesting();
-        resetCommandLineForTesting();
     }
 
     void serviceContentShows() {
@@ -307,7 +271,7 @@ private slots:
                                  QStringLiteral("/knowledgebase?utm_source=Software_V5&utm_medium=General"
                                                 "&utm_campaign=stay_in_blog_post");
         QTRY_VERIFY_WITH_TIMEOUT(browserOpened(expected), 15000);
-        const auto requests = local_->service().recorder().requests();
+        const auto requests = service().recorder().requests();
         const auto signOn = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
             return request.method == "POST" && request.target.rfind("/auth/sso?path=knowledgebase%3F", 0) == 0;
         });
