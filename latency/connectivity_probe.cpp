@@ -4,19 +4,28 @@
 #include <QTimer>
 
 #include "core/log.h"
+#include "platform/libmorvane/config.h"
 
-namespace {
-
-const std::vector<ConnectivityProbe::Endpoint>& defaultEndpoints(int family) {
-    static const std::vector<ConnectivityProbe::Endpoint> ipv4{
-        {QHostAddress(QStringLiteral("1.1.1.1")), 443}, {QHostAddress(QStringLiteral("8.8.8.8")), 443}};
-    static const std::vector<ConnectivityProbe::Endpoint> ipv6{
-        {QHostAddress(QStringLiteral("2606:4700:4700::1111")), 443},
-        {QHostAddress(QStringLiteral("2001:4860:4860::8888")), 443}};
-    return family == 0 ? ipv4 : ipv6;
+std::vector<ConnectivityProbe::Endpoint> ConnectivityProbe::defaultEndpoints(int family) {
+    const auto protocol = family == 0 ? QAbstractSocket::IPv4Protocol : QAbstractSocket::IPv6Protocol;
+    const auto service = libmorvane::current_config().default_endpoints;
+    std::vector<Endpoint> endpoints;
+    for (const auto& endpoint : service) {
+        const QHostAddress address(QString::fromStdString(endpoint.host));
+        if (address.protocol() == protocol) {
+            endpoints.push_back({address, endpoint.port});
+        }
+    }
+    if (endpoints.empty()) {
+        // A service named by host name, or only by the other family's addresses: this machine's
+        // loopback, where the local service listens.
+        const std::uint16_t port = service.empty() ? 443 : service.front().port;
+        endpoints.push_back({family == 0 ? QHostAddress(QHostAddress::LocalHost)
+                                         : QHostAddress(QHostAddress::LocalHostIPv6),
+                             port});
+    }
+    return endpoints;
 }
-
-}  // namespace
 
 ConnectivityProbe::ConnectivityProbe(int family, QObject* parent)
     : QObject(parent),
@@ -27,6 +36,9 @@ ConnectivityProbe::ConnectivityProbe(int family, QObject* parent)
       timeoutTimer_(new QTimer(this)) {
     updateLabel();
     timeoutTimer_->setSingleShot(true);
+    // Three periods make a loss known; a coarse timer's slack on each would add up past the
+    // ten seconds the window has to show it.
+    periodTimer_->setTimerType(Qt::PreciseTimer);
     connect(periodTimer_, &QTimer::timeout, this, &ConnectivityProbe::probe);
     connect(timeoutTimer_, &QTimer::timeout, this, [this] {
         socket_->abort();
@@ -84,6 +96,14 @@ void ConnectivityProbe::stop() {
     if (socket_->state() != QAbstractSocket::UnconnectedState) {
         socket_->abort();
     }
+}
+
+void ConnectivityProbe::probeNow() {
+    if (!periodTimer_->isActive()) {
+        return;
+    }
+    periodTimer_->start(period_);
+    probe();
 }
 
 void ConnectivityProbe::probe() {

@@ -11,8 +11,8 @@ class QTcpSocket;
 class QTimer;
 
 // Tells whether the Internet can be reached over one address family, optionally
-// from one local address: a TCP handshake with a well-known resolver every few
-// seconds; three failed attempts in a row mean offline, one success online.
+// from one local address: a TCP handshake with a configured target every few
+// seconds, nothing sent; three failed attempts in a row mean offline, one success online.
 class ConnectivityProbe : public QObject {
     Q_OBJECT
 public:
@@ -21,18 +21,26 @@ public:
         std::uint16_t port = 0;
     };
 
-    // family 0 probes IPv4, any other value IPv6.
+    // family 0 probes IPv4, any other value IPv6; the targets are defaultEndpoints(family).
     explicit ConnectivityProbe(int family, QObject* parent = nullptr);
+
+    // The service this client talks to, as the relay library is configured to reach it (the local
+    // service unless the start-up configured another): its endpoints given as addresses of the
+    // family, else that family's loopback address on the first endpoint's port. Never empty.
+    static std::vector<Endpoint> defaultEndpoints(int family);
 
     // Attempts bind to this address from the next one on; a null address binds nothing.
     void setLocalAddress(const QHostAddress& address);
-    // Replaces the family's resolvers; an empty list is refused (false) and changes nothing.
+    // Replaces the targets; an empty list is refused (false) and changes nothing.
     [[nodiscard]] bool setEndpoints(std::vector<Endpoint> endpoints);
     // Time between attempts and the limit of one attempt; take effect at the next start.
     void setTiming(std::chrono::milliseconds period, std::chrono::milliseconds attemptTimeout);
 
     void start();
     void stop();
+    // A running probe makes an attempt at once (one in flight is abandoned uncounted) and counts
+    // its period from there; the failure count and the reported state stay. Nothing when stopped.
+    void probeNow();
 
     const QString& label() const { return label_; }
 

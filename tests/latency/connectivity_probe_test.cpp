@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "latency/connectivity_probe.h"
+#include "platform/libmorvane/config.h"
 #include "tests/support/delayed_tcp_acceptor.h"
 #include "tests/support/log_lines.h"
 
@@ -155,7 +156,69 @@ TEST_F(ConnectivityProbeTest, StopDuringAnAttemptCountsNothing) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST(ConnectivityProbeSetup, KeepsTheResolversWhenGivenNone) {
+// An attempt asked for between the scheduled ones counts like them: with a period longer than
+// the test, the start and two asked-for failures make the three in a row.
+TEST_F(ConnectivityProbeTest, AttemptAskedForCountsLikeAScheduledOne) {
+    ASSERT_TRUE(probe.setEndpoints({refused}));
+    probe.setTiming(1h, 1s);
+    probe.probeNow();  // stopped: nothing
+    probe.start();
+    for (int asked = 0; asked < 2; ++asked) {
+        waitUntil([] { return false; }, 200ms);
+        EXPECT_TRUE(reports.empty());
+        probe.probeNow();
+    }
+    ASSERT_TRUE(waitUntil([&] { return !reports.empty(); }));
+    EXPECT_EQ(reports, std::vector<bool>{false});
+
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint()}));
+    probe.probeNow();
+    ASSERT_TRUE(waitUntil([&] { return reports.size() == 2; }));
+    EXPECT_EQ(reports, (std::vector<bool>{false, true}));
+}
+
+struct DefaultCase {
+    const char* name;
+    std::vector<libmorvane::WebServiceEndpoint> service;
+    std::vector<std::string> ipv4;  // "address port"
+    std::vector<std::string> ipv6;
+};
+
+class ConnectivityDefaults : public ::testing::TestWithParam<DefaultCase> {
+protected:
+    void TearDown() override { libmorvane::configure(libmorvane::ServiceConfig()); }
+    static std::vector<std::string> texts(const std::vector<Endpoint>& endpoints) {
+        std::vector<std::string> out;
+        for (const auto& endpoint : endpoints) {
+            out.push_back(endpoint.address.toString().toStdString() + ' ' + std::to_string(endpoint.port));
+        }
+        return out;
+    }
+};
+
+// The targets are the service the client talks to, never an address of someone else's.
+TEST_P(ConnectivityDefaults, FollowTheServiceTheClientTalksTo) {
+    libmorvane::ServiceConfig config;
+    config.default_endpoints = GetParam().service;
+    libmorvane::configure(config);
+    EXPECT_EQ(texts(ConnectivityProbe::defaultEndpoints(0)), GetParam().ipv4);
+    EXPECT_EQ(texts(ConnectivityProbe::defaultEndpoints(1)), GetParam().ipv6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConnectivityDefaults,
+    ::testing::Values(
+        DefaultCase{"LocalService", {{"127.0.0.1", 18443}}, {"127.0.0.1 18443"}, {"::1 18443"}},
+        DefaultCase{"Ipv6Service", {{"::1", 9000}}, {"127.0.0.1 9000"}, {"::1 9000"}},
+        DefaultCase{"NamedFirst",
+                    {{"localhost", 7000}, {"10.0.0.2", 7001}, {"fd00::2", 7002}},
+                    {"10.0.0.2 7001"},
+                    {"fd00::2 7002"}},
+        DefaultCase{"OnlyNames", {{"localhost", 7000}}, {"127.0.0.1 7000"}, {"::1 7000"}},
+        DefaultCase{"NoService", {}, {"127.0.0.1 443"}, {"::1 443"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConnectivityProbeSetup, KeepsTheTargetsWhenGivenNone) {
     ConnectivityProbe probe(1);
     EXPECT_EQ(probe.label(), QStringLiteral("IPv6"));
     EXPECT_FALSE(probe.setEndpoints({}));
