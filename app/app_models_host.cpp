@@ -6,7 +6,7 @@
 #include "app/morvane_app.h"
 #include "model/app.h"
 #include "model/connection.h"
-#include "model/network_interface.h"
+#include "network/network_interfaces_model.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
 #include "models/connections_model.h"

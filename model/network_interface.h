@@ -41,15 +41,3 @@ template <typename T, typename... Args>
 std::shared_ptr<T> make_shared_qobject(Args&&... args) {
     return std::shared_ptr<T>(new T(std::forward<Args>(args)...), [](T* object) { object->deleteLater(); });
 }
-
-// The registry of the machine's adapters for multi-internet. Its discovery belongs to the
-// network subsystem; what exists now is the announcement the other models follow.
-class NetworkInterfacesModel : public QObject {
-    Q_OBJECT
-public:
-    explicit NetworkInterfacesModel(QObject* parent = nullptr) : QObject(parent) {}
-
-signals:
-    // An adapter that a discovery created.
-    void interfaceFound(std::shared_ptr<NetworkInterface> iface);
-};

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "model/network_interface.h"
+#include "network/network_interfaces_model.h"
 
 namespace {
 

@@ -1,0 +1,114 @@
+#include "network/network_interfaces_model.h"
+
+#include <QTimer>
+
+#include "core/log.h"
+#include "platform/win/network_changes.h"
+
+NetworkInterfacesModel::NetworkInterfacesModel(QObject* parent)
+    : QObject(parent), changeSettleTimer_(new QTimer(this)) {
+    changeSettleTimer_->setSingleShot(true);
+    connect(changeSettleTimer_, &QTimer::timeout, this, [this] {
+        if (connectivityPaused_ || !ipv4Probe_) {
+            return;
+        }
+        logDebug("[NetworkInterfaces] Network configuration changed, checking connectivity");
+        ipv4Probe_->probeNow();
+        ipv6Probe_->probeNow();
+    });
+}
+
+void NetworkInterfacesModel::startConnectivityCheck(const ConnectivitySettings& settings, NetworkChanges* changes) {
+    if (ipv4Probe_) {
+        return;
+    }
+    ipv4Probe_ = makeProbe(0, settings.ipv4Targets);
+    ipv6Probe_ = makeProbe(1, settings.ipv6Targets);
+    for (auto* probe : {ipv4Probe_, ipv6Probe_}) {
+        probe->setTiming(settings.probePeriod, settings.attemptTimeout);
+    }
+    changeSettleTimer_->setInterval(settings.changeSettle);
+    if (changes) {
+        connect(changes, &NetworkChanges::changed, this, &NetworkInterfacesModel::onNetworkChanged);
+    }
+    if (!connectivityPaused_) {
+        startProbes();
+    }
+}
+
+ConnectivityProbe* NetworkInterfacesModel::makeProbe(int family,
+                                                     const std::vector<ConnectivityProbe::Endpoint>& targets) {
+    auto* probe = new ConnectivityProbe(family, this);
+    if (!targets.empty()) {
+        (void)probe->setEndpoints(targets);
+    }
+    connect(probe, &ConnectivityProbe::onlineChanged, this,
+            [this, family](bool online) { onProbeOnline(family, online); });
+    return probe;
+}
+
+void NetworkInterfacesModel::onProbeOnline(int family, bool online) {
+    // A pause keeps the flags as they were when it began.
+    if (connectivityPaused_) {
+        return;
+    }
+    const auto assign = [this](bool& flag, bool value, void (NetworkInterfacesModel::*changed)(bool)) {
+        if (flag != value) {
+            flag = value;
+            emit(this->*changed)(value);
+        }
+    };
+    if (family == 0) {
+        assign(ipv4Online_, online, &NetworkInterfacesModel::ipv4OnlineChanged);
+    } else {
+        assign(ipv6Online_, online, &NetworkInterfacesModel::ipv6OnlineChanged);
+    }
+    const bool connected = ipv4Online_ || ipv6Online_;
+    if (connected != hasInternetConnection_) {
+        logInfo(connected ? "[NetworkInterfaces] Internet connection is back"
+                          : "[NetworkInterfaces] Internet connection lost");
+    }
+    assign(hasInternetConnection_, connected, &NetworkInterfacesModel::hasInternetConnectionChanged);
+}
+
+void NetworkInterfacesModel::onNetworkChanged() {
+    if (!connectivityPaused_ && !changeSettleTimer_->isActive()) {
+        changeSettleTimer_->start();
+    }
+}
+
+void NetworkInterfacesModel::pauseConnectivityCheck(int milliseconds) {
+    if (milliseconds <= 0) {
+        return;
+    }
+    const std::uint64_t generation = ++pauseGeneration_;
+    if (!connectivityPaused_) {
+        stopProbes();
+        changeSettleTimer_->stop();
+        connectivityPaused_ = true;
+        logDebug("[NetworkInterfaces] Connectivity check paused");
+    }
+    QTimer::singleShot(milliseconds, this, [this, generation] {
+        if (generation != pauseGeneration_) {
+            return;
+        }
+        connectivityPaused_ = false;
+        startProbes();
+        logDebug("[NetworkInterfaces] Connectivity check resumed");
+    });
+}
+
+void NetworkInterfacesModel::startProbes() {
+    // Before the check has started there is nothing to resume.
+    if (ipv4Probe_) {
+        ipv4Probe_->start();
+        ipv6Probe_->start();
+    }
+}
+
+void NetworkInterfacesModel::stopProbes() {
+    if (ipv4Probe_) {
+        ipv4Probe_->stop();
+        ipv6Probe_->stop();
+    }
+}
