@@ -15,6 +15,7 @@
 #include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
 #include "platform/win/hot_keys.h"
+#include "platform/win/network_changes.h"
 #include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
@@ -71,6 +72,9 @@ void MorvaneApp::init(DiskStorage* storage) {
     // GameOverlay joins between the applications model and the recent applications.
     createItemModels();
     shellHost_->followAppsModel(appsModel_);
+    shellHost_->followNetworkInterfaces(networkInterfacesModel_);
+    networkInterfacesModel_->startConnectivityCheck(connectivitySettings(commandLine_.connectivityTargets),
+                                                    watchNetworkChanges(networkInterfacesModel_));
     setRebootRequiredQuery([this] { return isRebootRequired(); });
     probePacketFilterDrivers();
     detectConflictingDrivers(false);

@@ -7,6 +7,7 @@
 #include "app/morvane_app.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
+#include "network/network_interfaces_model.h"
 #include "service/event_service.h"
 #include "service/mixpanel_client.h"
 #include "service/remote_banners.h"
@@ -28,6 +29,15 @@ AppShellHost::AppShellHost(MorvaneApp& app) : app_(app) {
 
 void AppShellHost::followAppsModel(AppsModel* apps) {
     QObject::connect(apps, &AppsModel::hasEnabledAppsChanged, &events_, &ShellEvents::hasEnabledAppsChanged);
+}
+
+void AppShellHost::followNetworkInterfaces(NetworkInterfacesModel* interfaces) {
+    QObject::connect(interfaces, &NetworkInterfacesModel::hasInternetConnectionChanged, &events_,
+                     &ShellEvents::hasInternetConnectionChanged);
+    QObject::connect(interfaces, &NetworkInterfacesModel::ipv4OnlineChanged, &events_,
+                     &ShellEvents::ipv4OnlineChanged);
+    QObject::connect(interfaces, &NetworkInterfacesModel::ipv6OnlineChanged, &events_,
+                     &ShellEvents::ipv6OnlineChanged);
 }
 
 bool AppShellHost::proxyHeld() {
@@ -60,9 +70,12 @@ bool AppShellHost::overlayEnabled() {
     return false;
 }
 
-// The interfaces model publishes no reachability flags yet: the shell keeps its defaults.
 std::optional<NetworkFlags> AppShellHost::networkFlags() {
-    return std::nullopt;
+    const auto* interfaces = app_.networkInterfacesModel();
+    if (!interfaces) {
+        return std::nullopt;
+    }
+    return NetworkFlags{interfaces->hasInternetConnection(), interfaces->ipv4Online(), interfaces->ipv6Online()};
 }
 
 bool AppShellHost::isStaging() {

@@ -6,6 +6,7 @@
 
 class AppsModel;
 class MorvaneApp;
+class NetworkInterfacesModel;
 
 // The application object as the shell controller sees it; re-emits the object's notices
 // on its events. Installed by the application object for its life.
@@ -14,6 +15,7 @@ public:
     explicit AppShellHost(MorvaneApp& app);
     // Re-emits the model's notices once the application object made it.
     void followAppsModel(AppsModel* apps);
+    void followNetworkInterfaces(NetworkInterfacesModel* interfaces);
 
     ShellEvents* events() override { return &events_; }
     bool proxyHeld() override;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
+#include "network/network_interfaces_model.h"
 #include "platform/libmorvane/config.h"
 
 // Where the client reaches the service. The built-in values point at the
@@ -18,3 +20,9 @@ QString defaultPortalApiUrl();
 
 // The web-service address (option ws) that marks a staging client.
 extern const QString stagingWebServiceAddress;
+
+// The connectivity probes' settings: the targets of the option connectivity-targets
+// ("IP[:port],...", port 443 when left out, an IPv6 address with a port in brackets), each to
+// the probe of its family; a family the option names none of keeps the service's own address.
+// Items that do not parse are left out with a Warning.
+NetworkInterfacesModel::ConnectivitySettings connectivitySettings(const std::string& targets);

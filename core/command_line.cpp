@@ -38,6 +38,7 @@ CommandLineInterface::CommandLineInterface(const CommandLineInterface& other)
       diagnostics(other.diagnostics),
       useServerGitBranch(other.useServerGitBranch),
       addServerGitBranch(other.addServerGitBranch),
+      connectivityTargets(other.connectivityTargets),
       description_("Allowed options", lineLength, lineLength / 2) {
     describe();
 }
@@ -52,6 +53,7 @@ CommandLineInterface& CommandLineInterface::operator=(const CommandLineInterface
     diagnostics = other.diagnostics;
     useServerGitBranch = other.useServerGitBranch;
     addServerGitBranch = other.addServerGitBranch;
+    connectivityTargets = other.connectivityTargets;
     return *this;
 }
 
@@ -88,7 +90,10 @@ void CommandLineInterface::describe() {
         ("enable-ping-monitoring", "Enable ping monitoring.")
         ("debug-banners", "Enable banners debug.")
         ("debug-report", "Enable connections report debug.")
-        ("enable-shortcuts", "Enable keyboard shortcuts for resize and language switching.");
+        ("enable-shortcuts", "Enable keyboard shortcuts for resize and language switching.")
+        ("connectivity-targets", po::value(&connectivityTargets),
+         "Check internet access by connecting to these addresses instead of the service's: "
+         "IP[:port][,IP[:port]...], an IPv6 address with a port in brackets");
 }
 
 CommandLineInterface parseCommandLine(int argc, const char* const argv[]) {

@@ -22,6 +22,7 @@ public:
     std::string diagnostics;
     std::string useServerGitBranch;
     std::string addServerGitBranch;
+    std::string connectivityTargets;
 
 private:
     void describe();

@@ -17,6 +17,7 @@
 #include "platform/win/named_mutex.h"
 #include "relay/client_base.h"
 #include "tests/app/app_test_support.h"
+#include "tests/support/delayed_tcp_acceptor.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
@@ -370,6 +371,74 @@ private slots:
     void serviceCaIsTheBuildsLocalServiceCa() {
         const QString caFile = QString::fromStdString(relayServiceConfig().ca_file);
         QVERIFY2(caFile.endsWith("/devservice-certs/ca.pem") && QFile::exists(caFile), qPrintable(caFile));
+    }
+
+    // The probes' targets from the command line, each to its family; a family left out keeps
+    // the service's own address, and what does not parse is left out with a warning.
+    void connectivityTargetsFromTheCommandLine_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("ipv4");
+        QTest::addColumn<QStringList>("ipv6");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("none") << "" << QStringList{"127.0.0.1 18443"} << QStringList{"::1 18443"} << 0;
+        QTest::newRow("IPv4 with port") << "10.1.2.3:8443" << QStringList{"10.1.2.3 8443"}
+                                        << QStringList{"::1 18443"} << 0;
+        QTest::newRow("both, ports left out") << "fd00::1, 10.0.0.1" << QStringList{"10.0.0.1 443"}
+                                              << QStringList{"fd00::1 443"} << 0;
+        QTest::newRow("bracketed IPv6 first") << "[fd00::1]:99,10.0.0.1:1,10.0.0.2:2"
+                                              << QStringList{"10.0.0.1 1", "10.0.0.2 2"}
+                                              << QStringList{"fd00::1 99"} << 0;
+        QTest::newRow("bad items") << "host.test,10.0.0.1:0,[fd00::1,10.0.0.2:70000,[fd00::2]x,10.0.0.3"
+                                   << QStringList{"10.0.0.3 443"} << QStringList{"::1 18443"} << 5;
+    }
+    void connectivityTargetsFromTheCommandLine() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, ipv4);
+        QFETCH(QStringList, ipv6);
+        QFETCH(int, warnings);
+        std::vector<std::string> lines;
+        captureLogLines(lines);
+        const auto texts = [](const std::vector<ConnectivityProbe::Endpoint>& endpoints) {
+            QStringList out;
+            for (const auto& endpoint : endpoints) out << endpoint.address.toString() + ' ' + QString::number(endpoint.port);
+            return out;
+        };
+        const auto settings = connectivitySettings(option.toStdString());
+        QCOMPARE(texts(settings.ipv4Targets), ipv4);
+        QCOMPARE(texts(settings.ipv6Targets), ipv6);
+        QCOMPARE(std::count_if(lines.begin(), lines.end(),
+                               [](const std::string& line) {
+                                   return line.rfind("[NetworkInterfaces] Ignoring connectivity target '", 0) == 0;
+                               }),
+                 warnings);
+        Log::resetForTesting();
+    }
+
+    // The shell reads the machine's reachability from the application object's probes, and hears
+    // of its loss: here targets that refuse every connection.
+    void shellFollowsTheConnectivityProbes() {
+        testing_support::RefusingTcpPort ipv4;
+        testing_support::RefusingTcpPort ipv6(true);
+        CommandLineInterface commandLine;
+        commandLine.connectivityTargets =
+            "127.0.0.1:" + std::to_string(ipv4.port()) + ",[::1]:" + std::to_string(ipv6.port());
+        app_.reset();
+        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, commandLine);
+        initWithSettings();
+        ShellHost* host = shellHost();
+        QVERIFY(host);
+        const auto before = host->networkFlags();
+        QVERIFY(before && before->hasInternetConnection && before->ipv4Online && before->ipv6Online);
+        QSignalSpy lost(host->events(), &ShellEvents::hasInternetConnectionChanged);
+        QSignalSpy ipv4Lost(host->events(), &ShellEvents::ipv4OnlineChanged);
+        QSignalSpy ipv6Lost(host->events(), &ShellEvents::ipv6OnlineChanged);
+        // Three failed attempts three seconds apart.
+        QTRY_COMPARE_WITH_TIMEOUT(lost.count(), 1, 15000);
+        QCOMPARE(lost.first().first().toBool(), false);
+        QCOMPARE(ipv4Lost.count(), 1);
+        QCOMPARE(ipv6Lost.count(), 1);
+        const auto after = host->networkFlags();
+        QVERIFY(after && !after->hasInternetConnection && !after->ipv4Online && !after->ipv6Online);
     }
 
     void libraryVersionDropsTheLastZero() { QCOMPARE(app_->libraryVersion(), std::string("1.0.0")); }

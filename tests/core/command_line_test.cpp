@@ -19,7 +19,8 @@ const std::vector<const char*> allOptions = {
     "help", "version", "logging", "print-memory-usage", "minimized", "skip-update", "bs-to-use",
     "use-server-git-branch", "add-server-git-branch", "dont-ignore-19216800", "dev", "ws", "eventservice",
     "portalapi", "verify-proxy-rule", "verify-proxy-rules-from-ws", "log-to-console", "proxify-tools",
-    "diagnostics", "enable-ping-monitoring", "debug-banners", "debug-report", "enable-shortcuts"};
+    "diagnostics", "enable-ping-monitoring", "debug-banners", "debug-report", "enable-shortcuts",
+    "connectivity-targets"};
 
 }  // namespace
 
@@ -30,7 +31,7 @@ TEST(CommandLine, NoArgumentsGivesNoOptionsAndEmptyValues) {
     }
     for (const auto* value : {&cli.bsToUse, &cli.ws, &cli.eventservice, &cli.portalapi, &cli.verifyProxyRule,
                               &cli.proxifyTools, &cli.diagnostics, &cli.useServerGitBranch,
-                              &cli.addServerGitBranch}) {
+                              &cli.addServerGitBranch, &cli.connectivityTargets}) {
         EXPECT_TRUE(value->empty());
     }
 }
@@ -73,6 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{{"--add-server-git-branch=c"}, &CommandLineInterface::addServerGitBranch, "c", "add-server-git-branch"},
         ValueCase{{"--diagnostics"}, &CommandLineInterface::diagnostics, "", "diagnostics"},
         ValueCase{{"--diagnostics=127.0.0.1:10450"}, &CommandLineInterface::diagnostics, "127.0.0.1:10450", "diagnostics"},
+        ValueCase{{"--connectivity-targets=[::1]:9,127.0.0.1"}, &CommandLineInterface::connectivityTargets,
+                  "[::1]:9,127.0.0.1", "connectivity-targets"},
         // an unambiguous abbreviation is taken for the whole name
         ValueCase{{"--logg", "--ws=x"}, &CommandLineInterface::ws, "x", "logging"}));
 
