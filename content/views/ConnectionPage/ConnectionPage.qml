@@ -135,10 +135,12 @@ Morvane_Page {
             visible: active
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
-            Layout.preferredHeight: 400 * main.resizeAspectRatio
+            // As tall as its card: a shorter loader let the centred card reach over the bar above.
+            Layout.preferredHeight: 480 * main.resizeAspectRatio
             sourceComponent: Item {
                 OfflineCardSurface {
                     id: offlineSurface
+                    objectName: "offlineSurface"
                     anchors.centerIn: parent
                     width: 380 * main.resizeAspectRatio
                     height: 480 * main.resizeAspectRatio

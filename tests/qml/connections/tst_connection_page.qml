@@ -89,7 +89,11 @@ TestMain {
             main.hasInternet = false
             verify(all.offline.active)
             verify(!all.empty.active)
-            tryCompare(all.offline, "height", 400)
+            tryCompare(all.offline, "height", 480)
+            // The card stays inside its loader, clear of the bar above.
+            var card = findChild(all.offline.item, "offlineSurface")
+            verify(card)
+            verify(card.y >= 0 && card.y + card.height <= all.offline.height)
         }
 
         function test_preferred_height_data() {
