@@ -163,6 +163,13 @@ inline QQuickItem* page(QQuickWindow* window) {
     return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
 }
 
+// Opens a page as the sidebar does and waits until the loader shows it.
+inline void navigate(QQuickWindow* window, const QString& source, const QString& name) {
+    QVERIFY(QMetaObject::invokeMethod(pagesLoader(window), "navigate", Q_ARG(QVariant, source), Q_ARG(QVariant, name),
+                                      Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
+    QTRY_COMPARE(currentPage(window), name);
+}
+
 // The engine's instance of one of the module's C++ singletons.
 template <typename T>
 T* singleton(QQmlEngine& engine, const char* name) {

@@ -1,0 +1,208 @@
+// The offline views in the real client's window as the local service in this process stops and
+// starts again on its port: the client's connectivity probes reach the service it talks to, so
+// a stopped service is a lost internet. The sign-in form, then, signed in, the connections page,
+// the no-internet toast and the help page's "Disconnected?" block must follow within 10 s each
+// way. On a virtual X server, with pictures into artefacts/offline-window-<width>-*.png.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "app/error_interface.h"
+#include "app/morvane_app.h"
+#include "controllers/app_controller.h"
+#include "core/settings/disk_storage.h"
+#include "model/app.h"
+#include "model/apps_registry.h"
+#include "relay/login_controller.h"
+#include "service/web_api_config.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/session_e2e_support.h"
+#include "tests/qml/client_window.h"
+#include "tests/support/temp_dirs.h"
+#include "tests/support/temp_settings.h"
+
+using client_window::findNamed;
+using client_window::findShown;
+using client_window::findShownText;
+
+namespace {
+
+// The time the window has to follow the service either way.
+constexpr int followLimitMs = 10000;
+
+const QString offlineTitle = QStringLiteral("Oops! You're offline");
+const QString noInternetToast = QStringLiteral("No internet connection detected.");
+
+}  // namespace
+
+class OfflineWindowTest : public QObject {
+    Q_OBJECT
+    AppArguments args_;
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    std::vector<std::string> lines_;
+    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
+    std::uint16_t servicePort_ = 0;
+    std::unique_ptr<testing_support::TempSettings> settings_;
+    std::unique_ptr<MorvaneApp> app_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    QElapsedTimer sinceServiceChange_;
+    int shot_ = 0;
+
+    AppController* appController() { return client_window::singleton<AppController>(*engine_, "AppController"); }
+    QQuickItem* root() const { return window_->contentItem(); }
+    QQuickItem* page() const { return client_window::page(window_); }
+    QQuickItem* shownOnPage(const char* name) const { return findShown(page(), QString::fromLatin1(name)); }
+    void navigate(const char* source, const char* name) {
+        client_window::navigate(window_, QString::fromLatin1(source), QString::fromLatin1(name));
+    }
+    void stopService() {
+        local_.reset();
+        sinceServiceChange_.start();
+    }
+    void startService() {
+        auto options = testing_support::localServiceOptions();
+        options.port = servicePort_;
+        local_ = testing_support::LibraryWithLocalService::withOptions(options);
+        sinceServiceChange_.start();
+    }
+    bool offlineShown() const {
+        return findShown(page(), QStringLiteral("offlineLoader")) && findShownText(page(), offlineTitle);
+    }
+    bool toastShown() const { return findShownText(root(), noInternetToast); }
+    // The window followed the service in time; how long it took goes to the test's output.
+    void followed(const char* what) {
+        const qint64 took = sinceServiceChange_.elapsed();
+        qInfo("%s after %lld ms", what, took);
+        QVERIFY2(took <= followLimitMs, what);
+    }
+    // A picture of the window as it stands, for a person to look at; the width tells the scales apart.
+    void shoot(const char* step) {
+        QTest::qWait(400);
+        QDir().mkpath(QStringLiteral("artefacts"));
+        window_->grabWindow().save(QStringLiteral("artefacts/offline-window-%1-%2-%3.png")
+                                       .arg(window_->width())
+                                       .arg(++shot_, 2, 10, QLatin1Char('0'))
+                                       .arg(step));
+    }
+
+private slots:
+    void initTestCase() {
+        startTestCase(lines_);
+        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
+        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
+        servicePort_ = local_->service().port();
+        useFrameFilterKit(true);
+        settings_ = std::make_unique<testing_support::TempSettings>();
+        // A returning user: the first-run survey is behind them.
+        QVERIFY(settings_->storage().state.general_onboarding_state.write(2));
+        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
+        initAndWaitForStart(*app_, settings_->storage());
+        installInterfaceFonts();
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        QString failure;
+        window_ = client_window::open(*app_, *engine_, failure);
+        QVERIFY2(window_, qPrintable(failure));
+        QVERIFY(QTest::qWaitForWindowExposed(window_));
+    }
+    void init() { QVERIFY(app_ && window_); }
+    void cleanup() {
+        if (QTest::currentTestFailed() && window_) shoot("failed");
+        printLogLinesOnFailure(lines_);
+    }
+    void cleanupTestCase() {
+        engine_.reset();
+        if (app_) dismissAllDialogs(*ErrorInterface::instance());
+        app_.reset();
+        settings_.reset();
+        local_.reset();
+        useFrameFilterKit(false);
+        Log::resetForTesting();
+        resetCommandLineForTesting();
+    }
+
+    // Before sign-in: the form gives way to the offline illustration and comes back with the service.
+    void signInFormFollowsTheService() {
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(root(), QStringLiteral("textFieldEmail")), 30000);
+        QVERIFY(appController()->hasInternetConnection());
+
+        stopService();
+        QTRY_VERIFY_WITH_TIMEOUT(offlineShown(), followLimitMs + 1000);
+        followed("offline sign-in form");
+        QVERIFY(!findShown(root(), QStringLiteral("textFieldEmail")));
+        QVERIFY(toastShown());
+        QVERIFY(!appController()->hasInternetConnection());
+        shoot("signin-offline");
+
+        startService();
+        QTRY_VERIFY_WITH_TIMEOUT(findShown(root(), QStringLiteral("textFieldEmail")) && !offlineShown(),
+                                 followLimitMs + 1000);
+        followed("sign-in form back");
+        QTRY_VERIFY(!toastShown());
+        shoot("signin-back");
+    }
+
+    void signIn() {
+        const auto& data = local_->service().data();
+        QVERIFY(client_window::singleton<LoginController>(*engine_, "LoginController")
+                    ->startLogin(QString::fromStdString(data.demo_email), QString::fromStdString(data.demo_password),
+                                 false));
+        QTRY_COMPARE_WITH_TIMEOUT(client_window::currentPage(window_), QStringLiteral("HomePage"), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(appController()->proxyRunning(), 30000);
+        if (QQuickItem* tour = findNamed(root(), QStringLiteral("guidedTourModalLoader")))
+            tour->setProperty("active", false);
+    }
+
+    // Signed in: the connections page shows its offline card instead of its content, the toast
+    // offers the help centre, whose page shows how to get help from another device; all of it
+    // goes when the service is back.
+    void pagesFollowTheService() {
+        navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage");
+        QTRY_VERIFY(!offlineShown());
+
+        stopService();
+        QTRY_VERIFY_WITH_TIMEOUT(offlineShown(), followLimitMs + 1000);
+        followed("offline connections page");
+        QVERIFY(toastShown());
+        shoot("connections-offline");
+
+        // A game's page shows its offline card instead of its routes.
+        App* game = app_->appsRegistry() ? findApp(*app_->appsRegistry(), QStringLiteral("Counter-Strike 2")) : nullptr;
+        QVERIFY(game);
+        const QVariantMap data{{"appId", game->id()},
+                               {"gameName", game->name()},
+                               {"gameIcon", QStringLiteral("image://appicon/%1").arg(game->id())},
+                               {"category", QStringLiteral("Game")}};
+        QVERIFY(QMetaObject::invokeMethod(client_window::pagesLoader(window_), "navigate",
+                                          Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage.qml")),
+                                          Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, data),
+                                          Q_ARG(QVariant, false)));
+        QTRY_COMPARE(client_window::currentPage(window_), QStringLiteral("GamePage"));
+        QTRY_VERIFY(offlineShown());
+        QVERIFY(!findNamed(page(), QStringLiteral("mainlyRect"))->isVisible());
+        shoot("game-offline");
+
+        navigate("views/Help/Help.qml", "HelpCenter");
+        QTRY_VERIFY(shownOnPage("noInternetRow") && shownOnPage("qrCodeHelp"));
+        QVERIFY(findShownText(page(), QStringLiteral("Disconnected?")));
+        shoot("help-offline");
+
+        startService();
+        QTRY_VERIFY_WITH_TIMEOUT(!shownOnPage("noInternetRow"), followLimitMs + 1000);
+        followed("help page back");
+        QTRY_VERIFY(!toastShown());
+        shoot("help-back");
+        navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage");
+        QVERIFY(!offlineShown());
+        QTRY_VERIFY(shownOnPage("connectionsEmptyStateLoader"));
+        shoot("connections-back");
+    }
+};
+
+QTEST_APPLESS_MAIN(OfflineWindowTest)
+#include "offline_window_test.moc"
