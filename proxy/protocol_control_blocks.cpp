@@ -1,5 +1,8 @@
 #include "proxy/protocol_control_blocks.h"
 
+#include "model/app.h"
+#include "model/connection.h"
+
 #include <boost/container_hash/hash.hpp>
 #include <cstdlib>
 #include <cstring>
@@ -62,4 +65,17 @@ bool ProtocolControlBlocks::queue_upstream(QueuedDatagram* datagram) {
         on_upstream_datagrams();
     }
     return true;
+}
+
+bool ProtocolControlBlocks::relays_udp_flow(const UdpBlockKey& key) {
+    std::lock_guard lock(udp_mutex);
+    const auto found = udp_blocks.find(key);
+    if (found == udp_blocks.end()) {
+        return false;
+    }
+    // A turned-off App's flows go directly, both ways, from that moment on, though their relayed
+    // connections close a little later on the relay thread.
+    const App* app = found->second.app;
+    const auto relayed = found->second.connection.lock();
+    return relayed && !relayed->closed.load() && (!app || app->is_enabled());
 }

@@ -95,4 +95,7 @@ struct ProtocolControlBlocks {
     // Appends the record unless the queue is full; true when it was queued (the queue then owns it).
     // Calls on_upstream_datagrams when the queue was empty before.
     [[nodiscard]] bool queue_upstream(QueuedDatagram* datagram);
+    // True while the relay carries the flow: its relayed connection is open and its App still on.
+    // Takes udp_mutex.
+    bool relays_udp_flow(const UdpBlockKey& key);
 };

@@ -1,4 +1,4 @@
-// What the socket-filter path does with existing connections when an application is
+// What the packet-filter worker does with existing connections when an application is
 // enabled or disabled, and with the relayed UDP flows of a socket its application closed.
 
 #include <set>
@@ -78,7 +78,10 @@ void WinpkFilterThread::close_app_tcp_connections(const App* app) {
     std::lock_guard lock(pcb->tcp_lock);
     std::unordered_set<std::uint16_t> local_ports;
     for (const auto& [key, record] : pcb->tcp_blocks) {
-        if (!same_app(record.app, app)) {
+        // The frame path keeps a connection it declined (one the game accepted, say) in state none;
+        // that one goes directly and stays.
+        const bool declined = mode == DivertDriver::WinpkFilter && record.state == none;
+        if (!same_app(record.app, app) || declined) {
             continue;
         }
         if (hasLog()) {

@@ -7,7 +7,6 @@
 
 #include "core/log.h"
 #include "model/app.h"
-#include "model/connection.h"
 #include "platform/ndisapi/ndisapi.h"
 #include "proxy/dns/dns_redirector.h"
 #include "proxy/dns/game_redirector.h"
@@ -349,16 +348,8 @@ std::optional<std::int32_t> WinpkFilterThread::filter_inbound_udp(IpPacketHeader
             return *verdict;
         }
     }
-    bool relayed = false;
-    {
-        std::lock_guard lock(pcb->udp_mutex);
-        const auto it = pcb->udp_blocks.find(UdpBlockKey{connection.local_port, connection.remote_address});
-        if (it != pcb->udp_blocks.end()) {
-            const auto relay = it->second.connection.lock();
-            relayed = relay && !relay->closed.load();
-        }
-    }
-    if (relayed) {
+    // The server's own datagrams must not reach a game whose flow the relay carries.
+    if (pcb->relays_udp_flow(UdpBlockKey{connection.local_port, connection.remote_address})) {
         if (hasLog()) {
             log_udp_packet("Drop inbound UDP-frame because belongs to direct connection", headers, udp);
         }

@@ -10,7 +10,6 @@
 
 #include "core/log.h"
 #include "model/app.h"
-#include "model/connection.h"
 #include "model/udp_packet_filter.h"
 #include "proxy/dns/dns_redirector.h"
 #include "proxy/dns_message_tests.h"
@@ -342,20 +341,12 @@ bool WinpkFilterThread::deliver_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSoc
             }
         }
     }
-    {
-        std::lock_guard lock(pcb->udp_mutex);
-        const auto found =
-            pcb->udp_blocks.find(UdpBlockKey{connection.local_port, connection.remote_address});
-        if (found != pcb->udp_blocks.end()) {
-            if (auto relayed = found->second.connection.lock(); relayed && !relayed->closed.load()) {
-                if (hasLog()) {
-                    logDebug(
-                        boost::format("Drop inbound UDP datagram because belongs to direct connection: %1%") %
-                        connection_text(connection));
-                }
-                return true;
-            }
+    if (pcb->relays_udp_flow(UdpBlockKey{connection.local_port, connection.remote_address})) {
+        if (hasLog()) {
+            logDebug(boost::format("Drop inbound UDP datagram because belongs to direct connection: %1%") %
+                     connection_text(connection));
         }
+        return true;
     }
     const auto table = dns_override_table.get();
     if (!dns || !table || !connection.remote_address.is_v4()) {

@@ -334,7 +334,18 @@ void WinpkFilterThread::on_app_status_changed(const App* app) {
         logDebug(boost::format("[proxy] APP status changed: %1%, enabled=%2%") % app->name().toStdString() %
                  (app->is_enabled() ? 1 : 0));
     }
-    if (mode != DivertDriver::NetFilterSdk || !started.load()) {
+    if (!started.load()) {
+        return;
+    }
+    if (mode == DivertDriver::WinpkFilter) {
+        // New connections of the game are matched frame by frame, so a game turned on needs
+        // nothing here. One turned off goes directly from its next frame on: what the relay still
+        // carries of it must end now, or its server's answers are dropped as the relay's and its
+        // TCP connections run on with the local server's sequence numbers.
+        if (!app->is_enabled()) {
+            close_app_udp_connections(app);
+            close_app_tcp_connections(app);
+        }
         return;
     }
     if (app->is_enabled()) {

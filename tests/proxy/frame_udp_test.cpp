@@ -166,6 +166,23 @@ TEST_F(UdpRedirection, InboundDatagramOfARelayedFlowIsDroppedOthersGoOn) {
     EXPECT_TRUE(stack_frames().empty());
 }
 
+// From the moment the game is turned off its flow goes directly both ways, though its relayed
+// connection closes a little later on the relay thread.
+TEST_F(UdpRedirection, FlowOfAGameTurnedOffGoesDirectlyAtOnce) {
+    ASSERT_TRUE(outbound(udp_frame(Game, Server, "one")));
+    stack_frames();
+    const auto connection = relay();
+    entry()->connection = connection;
+    const Frame answer = udp_frame(Server, Game, "direct answer");
+    ASSERT_TRUE(inbound(answer));
+
+    app->disable();
+    EXPECT_FALSE(outbound(udp_frame(Game, Server, "two")));
+    EXPECT_FALSE(inbound(answer));
+    EXPECT_TRUE(stack_frames().empty());
+    EXPECT_FALSE(connection->closed.load());
+}
+
 // Fragments sent in the given order (indexes into a three-fragment datagram)
 // and the fragments the stack must get, in order.
 struct FragmentCase {
