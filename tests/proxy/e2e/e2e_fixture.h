@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
 #include <iostream>
@@ -46,17 +45,6 @@ inline QStringList game_arguments(const char* protocol, const char* size, const 
     return QStringList{QString::fromLatin1(protocol), QString::fromLatin1(PeerAddress),
                        QString::number(tcp ? TcpEchoPort : UdpEchoPort), QString::fromLatin1(size)} +
            mode;
-}
-
-// The "address:port" of every connection the game reported making, in order.
-inline std::vector<std::string> game_endpoints(const QString& output) {
-    std::vector<std::string> endpoints;
-    static const QRegularExpression local(QStringLiteral("^local (\\S+)$"),
-                                          QRegularExpression::MultilineOption);
-    for (auto match = local.globalMatch(output); match.hasNext();) {
-        endpoints.push_back(match.next().captured(1).toStdString());
-    }
-    return endpoints;
 }
 
 // Namespaces A and B with the echo servers, a TAP adapter between A and the

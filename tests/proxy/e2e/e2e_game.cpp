@@ -1,13 +1,14 @@
 // A stand-in for a game: connects to an echo server, sends a pattern and
 // checks that the same bytes come back. Started under a game's executable
 // name by the packet path's end-to-end test.
-//   e2e_game tcp|udp ADDRESS PORT SIZE [hold | again FILE]
+//   e2e_game tcp|udp ADDRESS PORT SIZE [hold | again FILE | retry]
 // Prints "local ADDRESS:PORT" for each connection it makes and "echoed" after
 // each echo. hold: then keeps the connection until killed, and its end sends
 // nothing (the socket is in repair mode, which needs CAP_NET_ADMIN), as if the
 // game vanished without a word. again: once FILE
 // exists, echoes once more on the same connection or, when that connection
-// was reset, on a new one ("reconnected").
+// was reset, on a new one ("reconnected"). retry: UDP only, sends the pattern
+// again every 500 ms until its echo comes, for 30 s at most, as a game does.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -32,9 +33,14 @@ int fail(const char* what) {
     return 1;
 }
 
-bool readable(int fd) {
+bool readable(int fd, int milliseconds = 10000) {
     pollfd wait{fd, POLLIN, 0};
-    return ::poll(&wait, 1, 10000) == 1;
+    return ::poll(&wait, 1, milliseconds) == 1;
+}
+
+// A reset, or an abort on this machine's side (the socket destroyed under the game).
+bool ended_by_peer_or_host(int error) {
+    return error == ECONNRESET || error == EPIPE || error == ECONNABORTED;
 }
 
 int connect_to(const sockaddr_in& server, bool tcp) {
@@ -54,9 +60,19 @@ int connect_to(const sockaddr_in& server, bool tcp) {
 }
 
 // 0 when the pattern came back whole; -1 when the connection was reset or closed; 1 on other failures.
-int echo(int fd, const std::vector<char>& sent) {
+// With resends, an unanswered datagram goes again every 500 ms, 60 times at most.
+int echo(int fd, const std::vector<char>& sent, bool resend = false) {
     if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(sent.size())) {
-        return errno == ECONNRESET || errno == EPIPE ? -1 : fail("send");
+        return ended_by_peer_or_host(errno) ? -1 : fail("send");
+    }
+    for (int resent = 0; resend && !readable(fd, 500); ++resent) {
+        if (resent == 60) {
+            std::fprintf(stderr, "e2e game: no echo after %d resends\n", resent);
+            return 1;
+        }
+        if (::send(fd, sent.data(), sent.size(), MSG_NOSIGNAL) < 0) {
+            return fail("resend");
+        }
     }
     std::vector<char> received;
     std::vector<char> buffer(65536);
@@ -66,7 +82,7 @@ int echo(int fd, const std::vector<char>& sent) {
             return 1;
         }
         const ssize_t n = ::recv(fd, buffer.data(), buffer.size(), 0);
-        if (n == 0 || (n < 0 && errno == ECONNRESET)) {
+        if (n == 0 || (n < 0 && ended_by_peer_or_host(errno))) {
             return -1;
         }
         if (n < 0) {
@@ -98,12 +114,13 @@ bool wait_for_file(const char* path) {
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 5 ? argv[5] : "";
-    if (argc < 5 || (mode != "" && mode != "hold" && !(mode == "again" && argc == 7)) ||
+    const bool tcp = argc > 1 && std::string(argv[1]) == "tcp";
+    if (argc < 5 ||
+        (mode != "" && mode != "hold" && !(mode == "again" && argc == 7) && !(mode == "retry" && !tcp)) ||
         (mode != "again" && argc > 6)) {
-        std::fprintf(stderr, "usage: %s tcp|udp ADDRESS PORT SIZE [hold | again FILE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s tcp|udp ADDRESS PORT SIZE [hold | again FILE | retry]\n", argv[0]);
         return 2;
     }
-    const bool tcp = std::string(argv[1]) == "tcp";
     sockaddr_in server{};
     server.sin_family = AF_INET;
     server.sin_port = htons(static_cast<std::uint16_t>(std::atoi(argv[3])));
@@ -118,7 +135,7 @@ int main(int argc, char** argv) {
     if (fd < 0) {
         return fail("connect");
     }
-    if (const int result = echo(fd, sent); result != 0) {
+    if (const int result = echo(fd, sent, mode == "retry"); result != 0) {
         return result < 0 ? fail("echo") : result;
     }
     if (mode == "hold") {

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "platform/ndisapi/network_namespace.h"
@@ -190,6 +191,16 @@ std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network, const 
                                                         std::string* error) {
     return ndisapi::TapAdapter::attach(
         driver, {network.sandbox().stack_path(), "tap0", network.sandbox().wire_path(), "vw0", "e2e adapter"}, error);
+}
+
+std::vector<std::string> game_endpoints(const QString& output) {
+    std::vector<std::string> endpoints;
+    static const QRegularExpression local(QStringLiteral("^local (\\S+)$"),
+                                          QRegularExpression::MultilineOption);
+    for (auto match = local.globalMatch(output); match.hasNext();) {
+        endpoints.push_back(match.next().captured(1).toStdString());
+    }
+    return endpoints;
 }
 
 std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir, const QString& executable,

@@ -77,6 +77,9 @@ private:
 std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network, const std::shared_ptr<ndisapi::Driver>& driver,
                                                         std::string* error);
 
+// The "address:port" of every connection the game program reported making, in order.
+std::vector<std::string> game_endpoints(const QString& output);
+
 // Starts a copy of the program named `executable` in `dir` (copied once); null when it cannot be
 // placed or started. The worker knows a process by the base name of its executable.
 std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir, const QString& executable,
