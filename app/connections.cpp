@@ -12,6 +12,7 @@
 #include "app/app_service_host.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "controllers/network_map_controller.h"
 #include "core/command_line.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
@@ -143,6 +144,29 @@ void MorvaneApp::onConnectionRejected(std::shared_ptr<Connection>, const char* r
     }
     showNotification(QStringLiteral("Connected rejected"), QString::fromLatin1(reason ? reason : ""),
                      static_cast<int>(DialogSeverity::Error));
+}
+
+void MorvaneApp::onConnectionFailed(App* app) {
+    if (!app || !app->is_enabled() || status() != AppStatus::running) {
+        return;
+    }
+    // Mostly a network map without a measured route to any of the application's servers, as one
+    // whose bridges did not answer in time leaves it: nothing else measures it again.
+    const auto now = std::chrono::steady_clock::now();
+    const auto last = routesRemeasuredAt_.constFind(app);
+    if (last != routesRemeasuredAt_.constEnd() && now - *last < timings_.routesRemeasureInterval) {
+        return;
+    }
+    routesRemeasuredAt_.insert(app, now);
+    logWarning(boost::format("[App #%1%] Its connections cannot be relayed; measuring its routes again") %
+               app->id());
+    emit ErrorInterface::instance()->displayToast(
+        tr("%1 is not optimized").arg(app->name()),
+        tr("No route to its servers is available. Morvane is measuring the routes again."),
+        dialogSeverityName(static_cast<int>(DialogSeverity::Warning)));
+    if (auto* networkMap = NetworkMapController::instance()) {
+        networkMap->schedule_ping_for_app(RoutesOptimizationReason::optimize_routes, app);
+    }
 }
 
 void MorvaneApp::sendConnectionEndReport(std::shared_ptr<Connection> c,
@@ -329,6 +353,12 @@ void MorvaneApp::installLocalServerCallbacks(std::shared_ptr<LocalServer> server
     server->connection_rejected = [self](const std::shared_ptr<Connection>& c, const char* reason) {
         postToMainThread(self, [self, c, text = std::string(reason ? reason : "")] {
             if (self) self->onConnectionRejected(c, text.c_str());
+        });
+    };
+    server->connection_failed = [self](App* app) {
+        // The application outlives the proxy's run, but not necessarily the posted call.
+        postToMainThread(self, [self, app = QPointer<App>(app)] {
+            if (self) self->onConnectionFailed(app);
         });
     };
     // Ping spikes (TrafficShaper::enable_temporarily) join here with the traffic shaper.

@@ -208,6 +208,9 @@ public:
         std::chrono::milliseconds quitTearDownLimit{10000};
         // Each session's user-messages receiver.
         UserMessagesTimings userMessages;
+        // Least time between two measurements of an application's routes that its unrelayable
+        // connections start (a game retries every second or so).
+        std::chrono::milliseconds routesRemeasureInterval{60000};
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
     };
     void setTimings(Timings timings) { timings_ = std::move(timings); }
@@ -345,6 +348,9 @@ public slots:
     void onConnectionCreated(std::shared_ptr<Connection> connection);
     void onConnectionClosed(std::shared_ptr<Connection> connection);
     void onConnectionRejected(std::shared_ptr<Connection> connection, const char* reason);
+    // No bridge pool could be opened for a connection of the application: its traffic goes
+    // nowhere. Tells the user and measures the application's routes again.
+    void onConnectionFailed(App* app);
     void onFirstBridgeForProcess(std::shared_ptr<Connection> connection);
     void sendConnectionEndReport(std::shared_ptr<Connection> connection,
                                  std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets);
@@ -488,6 +494,8 @@ private:
     std::vector<std::shared_ptr<Connection>> liveConnections_;
     QHash<std::uint32_t, int> processConnections_;
     QHash<std::int32_t, QDateTime> connectionStartedTimes_;
+    // When each application's routes were last measured again after its connections failed.
+    QHash<const App*, std::chrono::steady_clock::time_point> routesRemeasuredAt_;
     std::unordered_map<const void*, std::shared_ptr<Socket>> sockets_;
     mutable std::mutex socketsMutex_;
 

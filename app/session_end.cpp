@@ -164,6 +164,7 @@ void MorvaneApp::finishLogout() {
         appsRegistry_->release_network_map();
     }
     appsRegistry_ = nullptr;
+    routesRemeasuredAt_.clear();
     sessionId_.clear();
     // The overlay (GameOverlay::stop) stops here once it exists.
     releaseLater(pingMonitor_);

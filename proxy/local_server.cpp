@@ -230,6 +230,9 @@ std::shared_ptr<RelayedConnection> LocalServer::open_relay(App* app, const Proxy
     }
     auto pool = create_bridge_pool(*client_.api, *args, is_tcp ? "TCP" : "UDP");
     if (!pool) {
+        if (connection_failed) {
+            connection_failed(app);
+        }
         return nullptr;
     }
     guard.emplace(pool);

@@ -62,6 +62,9 @@ public:
     std::function<void(const std::shared_ptr<Connection>&)> connection_closed;
     std::function<void(const std::shared_ptr<Connection>&, const char*)> connection_rejected;
     std::function<void()> high_rtt_detected;
+    // Optional: the relay library opened no bridge pool for a connection of the App, so its traffic
+    // goes nowhere.
+    std::function<void(App*)> connection_failed;
 
     // Where a test can make the servers' own socket operations fail.
     enum class FaultSite { accept, udp_receive };

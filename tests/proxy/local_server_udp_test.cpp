@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <mutex>
+#include <vector>
+
 #include "model/connection.h"
 #include "tests/proxy/local_server_fixture.h"
 
@@ -57,6 +60,35 @@ TEST_F(LocalUdpServer, DatagramOfADisabledAppIsDropped) {
     socket.send_to(asio::buffer(std::string("dropped")), serverV4());
 
     EXPECT_TRUE(waitUntil([&] { return log.count("[Proxy] ignoring disabled app datagram") == 1; }));
+    EXPECT_EQ(events->created, 0);
+}
+
+// Each datagram that finds no bridge pool tells the application object whose it was.
+TEST_F(LocalUdpServer, DatagramWithoutABridgePoolIsReportedForItsApp) {
+    struct Failures {
+        std::mutex mutex;
+        std::vector<App*> apps;
+    };
+    auto failures = std::make_shared<Failures>();
+    client.on_io([&] {
+        server->connection_failed = [failures](App* failed) {
+            std::lock_guard lock(failures->mutex);
+            failures->apps.push_back(failed);
+        };
+        return 0;
+    });
+    app->switch_to_static_fs(999);  // no final server of the service
+    auto socket = bound("127.0.0.1");
+    seedUdp(socket.local_endpoint(), echo.udp_port());
+    for (const std::string datagram : {"first", "again"}) {
+        socket.send_to(asio::buffer(datagram), serverV4());
+    }
+    EXPECT_TRUE(waitUntil([&] {
+        std::lock_guard lock(failures->mutex);
+        return failures->apps.size() == 2;
+    }));
+    std::lock_guard lock(failures->mutex);
+    EXPECT_EQ(failures->apps, (std::vector<App*>{app.get(), app.get()}));
     EXPECT_EQ(events->created, 0);
 }
 
