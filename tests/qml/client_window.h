@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
+#include <memory>
 
 #include "app/app_models_host.h"
 #include "app/controllers_wiring.h"
@@ -37,6 +38,19 @@ inline QQuickWindow* open(MorvaneApp& app, QQmlApplicationEngine& engine, QStrin
     }
     auto* window = engine.rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
     if (!window) failure = QStringLiteral("no window named main");
+    return window;
+}
+
+// The fonts installed, a fresh engine and the main window shown, as a start of the program makes
+// them; null with the reason in `failure`.
+inline QQuickWindow* show(MorvaneApp& app, std::unique_ptr<QQmlApplicationEngine>& engine, QString& failure) {
+    installInterfaceFonts();
+    engine = std::make_unique<QQmlApplicationEngine>();
+    QQuickWindow* window = open(app, *engine, failure);
+    if (window && !QTest::qWaitForWindowExposed(window)) {
+        failure = QStringLiteral("the window was never shown");
+        return nullptr;
+    }
     return window;
 }
 

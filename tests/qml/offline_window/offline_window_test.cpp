@@ -103,12 +103,9 @@ private slots:
         QVERIFY(settings_->storage().state.general_onboarding_state.write(2));
         app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
         initAndWaitForStart(*app_, settings_->storage());
-        installInterfaceFonts();
-        engine_ = std::make_unique<QQmlApplicationEngine>();
         QString failure;
-        window_ = client_window::open(*app_, *engine_, failure);
+        window_ = client_window::show(*app_, engine_, failure);
         QVERIFY2(window_, qPrintable(failure));
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
     void init() { QVERIFY(app_ && window_); }
     void cleanup() {
