@@ -11,8 +11,15 @@ StackLayout {
     required property Item dropdown
     property real rowWidth: width
     readonly property alias serversListView: serversListView
+    // The pointer is over the lists: new pings keep the rows where they are.
+    readonly property alias holdingRows: listsHover.hovered
 
     currentIndex: 0
+
+    HoverHandler { id: listsHover }
+    HeldRowOrder { id: continentRows; source: stack.dropdown.continents; holding: stack.holdingRows }
+    HeldRowOrder { id: customRegionRows; source: stack.dropdown.customRegionsFiltered; holding: stack.holdingRows }
+    HeldRowOrder { id: regionRows; source: stack.dropdown.modelFilterRegions; holding: stack.holdingRows }
 
     function pingText(ping, isUpdatePingButton) {
         if (isUpdatePingButton)
@@ -67,7 +74,7 @@ StackLayout {
             anchors.fill: parent
             clip: true
             visible: !stack.dropdown.showCustomRegions
-            model: stack.dropdown.continents
+            model: continentRows.rows
             ScrollBar.vertical: CustomScrollBar {
                 policy: continentsListView.contentHeight > continentsListView.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }
@@ -167,7 +174,7 @@ StackLayout {
             anchors.fill: parent
             clip: true
             visible: stack.dropdown.showCustomRegions
-            model: stack.dropdown.customRegionsFiltered
+            model: customRegionRows.rows
             ScrollBar.vertical: CustomScrollBar {
                 policy: customRegionsRootListView.contentHeight > customRegionsRootListView.height
                         ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
@@ -276,7 +283,7 @@ StackLayout {
         clip: true
         width: stack.width / 2
         height: stack.height
-        model: stack.dropdown.modelFilterRegions
+        model: regionRows.rows
         onCountChanged: stack.countChanged(count)
         ScrollBar.vertical: CustomScrollBar {
             policy: availableFsRegionsContinentsListView.count > 5 ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded

@@ -282,6 +282,78 @@ TestMain {
             verify(!findChild(p, "communityDropdown").visible)
         }
 
+        // New pings re-sort a list; while the pointer is over it the rows keep their places, with the
+        // new values in them, so the next click picks the entry the user aimed at. The new order
+        // shows once the pointer leaves.
+        function test_rows_stay_under_the_pointer_data() {
+            const unmeasured = function (id, name) {
+                return { id: id, name: name, continent: "EU", ping: 0, isUpdatePingButton: true }
+            }
+            const measured = function (id, name, ping) {
+                return { id: id, name: name, continent: "EU", ping: ping, isUpdatePingButton: false }
+            }
+            return [
+                { tag: "custom regions", list: "customRegionsRootListView",
+                  before: [unmeasured(1, "Asia"), unmeasured(2, "Europe"), unmeasured(3, "Oceania")],
+                  after: [measured(2, "Europe", 40), unmeasured(1, "Asia"), unmeasured(3, "Oceania")],
+                  aimed: "Europe", shows: "40 ms", left: ["Europe", "Asia", "Oceania"] },
+                { tag: "regions of a continent", list: "availableFsRegionsContinentsListView", grouped: true,
+                  before: [unmeasured(1, "Berlin"), unmeasured(2, "Madrid"), unmeasured(3, "Paris")],
+                  after: [measured(3, "Paris", 30), measured(2, "Madrid", 50), unmeasured(1, "Berlin")],
+                  aimed: "Paris", shows: "30 ms", left: ["Paris", "Madrid", "Berlin"] },
+                { tag: "community servers", list: "continentsListView", community: true,
+                  before: [{ id: 41, name: "Alpha", ping: 0 }, { id: 42, name: "Bravo", ping: 0 },
+                           { id: 43, name: "Charlie", ping: 0 }],
+                  after: [{ id: 41, name: "Alpha", ping: 0 }, { id: 42, name: "Bravo", ping: 20 },
+                          { id: 43, name: "Charlie", ping: 0 }],
+                  aimed: "Bravo", shows: "20 ms", left: ["Alpha", "Charlie", "Bravo"] }
+            ]
+        }
+        function test_rows_stay_under_the_pointer(data) {
+            const c = GamePageController
+            if (data.community) {
+                c.communityServerId = 41
+                c.communityServers = data.before
+            } else {
+                c.regionSelectionAvailable = true
+                c.groupRegionsByContinent = !!data.grouped
+                c.availableFsRegions = data.before
+            }
+            const p = page()
+            const dropdown = findChild(p, data.community ? "serversDropdownCommunity" : "serversDropdownAuto")
+            verify(dropdown.visible)
+            if (data.grouped)
+                clickText(dropdown, "Europe")
+            const list = findChild(dropdown, data.list)
+            verify(list.visible)
+            const rowName = function (y) {
+                const row = list.itemAt(10, y + list.contentY)
+                return row ? row.modelData.name : ""
+            }
+            const names = function () {
+                const shown = []
+                for (let i = 0; i < list.count; ++i)
+                    shown.push(rowName(i * list.itemAtIndex(0).height + 5))
+                return shown
+            }
+            const y = data.before.findIndex(function (e) { return e.name === data.aimed }) * list.itemAtIndex(0).height + 10
+            mouseMove(list, 20, y)
+            compare(rowName(y), data.aimed)
+
+            if (data.community)
+                c.communityServers = data.after
+            else
+                c.availableFsRegions = data.after
+            waitForRendering(list)
+            compare(rowName(y), data.aimed)
+            const row = list.itemAt(10, y + list.contentY)
+            verify(findText(row, data.shows), data.shows)
+
+            mouseMove(p, 2, 2)
+            tryCompare(dropdown.stack, "holdingRows", false)
+            compare(names(), data.left)
+        }
+
         function test_compact_window() {
             main.resizeAspectRatio = 0.75
             const p = page()
