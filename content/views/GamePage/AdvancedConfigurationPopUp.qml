@@ -45,6 +45,10 @@ Popup {
 
     width: 360 * main.resizeAspectRatio
     height: contentLayout.height + 30 * main.resizeAspectRatio
+    // Inside the window: where the room below the button is too short for the whole pop-up (both
+    // single-route warnings in the compact window), it moves up until its bottom edge fits.
+    margins: 8
+    clip: true
     modal: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     enter: null

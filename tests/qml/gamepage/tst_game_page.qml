@@ -11,7 +11,8 @@ TestMain {
         showEmptyState: false, communityServerId: 0, autoFsContinent: "", appSessionTime: "",
         supportsOverlay: false, overlayEnabled: false, automaticFs: true, routeText: "", fsName: "",
         continentSet: false, applyAnswer: true, proxifyLauncherAvailable: false,
-        numTcpRoutesForUdp: 1, numUdpRoutesForUdp: 2, numTcpRoutesForTcp: 2, numUdpRoutesForTcp: 0
+        numTcpRoutesForUdp: 1, numUdpRoutesForUdp: 2, numTcpRoutesForTcp: 2, numUdpRoutesForTcp: 0,
+        ipv6RoutesAvailable: false, downloadFromMorvaneCDNisAvailable: false, gameServers: []
     })
 
     TestCase {
@@ -29,6 +30,7 @@ TestMain {
             SysMonController.enabled = false
             SysMonController.available = true
             main.resizeAspectRatio = 1
+            main.height = 810
             main.hasInternet = true
             main.isTutorialRunning = false
             main.resetRouteSettings = false
@@ -461,6 +463,32 @@ TestMain {
             verify(!findChild(popup.contentItem, "comboboxesUDP").visible)
             verify(!findChild(popup.contentItem, "rectangleWarningOneUDPRoute").visible)
             GamePageController.supportsUdp = true
+        }
+
+        // Both sections at a single route in the compact window: the pop-up stays inside the window.
+        function test_popup_fits_the_window() {
+            main.resizeAspectRatio = 0.75
+            main.height = 1080 * 9 / 16
+            GamePageController.numTcpRoutesForUdp = 0
+            GamePageController.numUdpRoutesForUdp = 1
+            GamePageController.numTcpRoutesForTcp = 1
+            GamePageController.numUdpRoutesForTcp = 0
+            GamePageController.ipv6RoutesAvailable = true
+            GamePageController.downloadFromMorvaneCDNisAvailable = true
+            GamePageController.gameServers = ["Valve Frankfurt", "Valve Vienna"]
+            var p = page()
+            var popup = findChild(p, "popupAdvConfigs")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            waitForRendering(p)
+            var warning = findChild(popup.contentItem, "rectangleWarningOneTCPRoute")
+            verify(warning.visible)
+            var top = popup.background.mapToItem(main, 0, 0).y
+            var bottom = popup.background.mapToItem(main, 0, popup.height).y
+            verify(top >= 0, "top " + top)
+            verify(bottom <= main.height, "bottom " + bottom + " below " + main.height)
+            var warningBottom = warning.mapToItem(main, 0, warning.height).y
+            verify(warningBottom <= bottom, "the last warning shows whole")
         }
 
         // After "Reset settings" the selectors show the controller's counts and write nothing back,
