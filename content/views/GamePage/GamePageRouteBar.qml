@@ -27,9 +27,11 @@ RowLayout {
         id: routeSelection
         objectName: "step2"
         Layout.preferredHeight: 44
-        Layout.preferredWidth: routeSelectionIcon.width + routesConfigLabelText.width
-                               + (automaticRectangleLabel.visible ? automaticRectangleLabel.width : 0)
-                               + (serverUnavailableImage.visible ? serverUnavailableImage.width : 0) + 48
+        // From what each part asks for, not from the widths the row last gave them: those lag a
+        // change of the text, and a longer text would stay cut to the old one's width.
+        Layout.preferredWidth: routeSelectionIcon.implicitWidth + routesConfigLabelText.shownWidth
+                               + (automaticRectangleLabel.visible ? automaticRectangleLabel.implicitWidth : 0)
+                               + (serverUnavailableImage.visible ? serverUnavailableImage.Layout.preferredWidth : 0) + 48
         Layout.alignment: Qt.AlignVCenter
         hoverEnabled: true
         padding: 0
@@ -60,6 +62,7 @@ RowLayout {
                                                     + advancedConfigurationsButton.width
                     readonly property real maximumWidth: main.resizeAspectRatio < 1 && secondLineElemSum > 530
                                                          ? (automaticRectangleLabel.visible ? 77 : 150) : Infinity
+                    readonly property real shownWidth: Math.min(implicitWidth, maximumWidth)
                     text: gamePageItem.routeText
                     textFormat: Text.PlainText
                     font.family: "Ubuntu"
@@ -67,16 +70,16 @@ RowLayout {
                     font.pixelSize: 14
                     color: "#EBECED"
                     elide: Text.ElideRight
-                    width: Math.min(implicitWidth, maximumWidth)
-                    Layout.preferredWidth: width
+                    Layout.preferredWidth: shownWidth
+                    Layout.maximumWidth: shownWidth
                 }
                 Rectangle {
                     id: automaticRectangleLabel
                     objectName: "automaticRectangleLabel"
                     visible: secondLineHeader.badgeShown
-                    height: 26
-                    width: visible ? automaticLabel.implicitWidth + 12 : 0
-                    Layout.preferredWidth: width
+                    implicitWidth: automaticLabel.implicitWidth + 12
+                    implicitHeight: 26
+                    Layout.preferredWidth: implicitWidth
                     Layout.preferredHeight: 26
                     radius: 5
                     color: "#0B0C0F"
@@ -95,9 +98,7 @@ RowLayout {
                     id: serverUnavailableImage
                     objectName: "serverUnavailableImage"
                     visible: GamePageController.serverUnavailable
-                    width: visible ? 20 : 0
-                    height: 20
-                    Layout.preferredWidth: width
+                    Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
                     sourceSize: Qt.size(20, 20)
                     source: "qrc:/qt/qml/morvane/content/assets/images/serverUnavailableIcon.svg"

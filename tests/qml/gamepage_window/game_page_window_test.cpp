@@ -274,6 +274,14 @@ class GamePageWindowTest : public QObject {
         const qreal bottom = flickable->property("contentHeight").toReal() - flickable->height();
         flickable->setProperty("contentY", end ? std::max<qreal>(0, bottom) : 0.0);
     }
+    // "Reset settings", confirmed.
+    void resetSettings() {
+        click(findNamed(page(), QStringLiteral("buttonResetConfigs")));
+        QQuickItem* confirm = nullptr;
+        QTRY_VERIFY((confirm = findShownText(root(), QStringLiteral("Yes, reset"))));
+        click(confirm);
+        QTRY_VERIFY(!findShownText(root(), QStringLiteral("Yes, reset")));
+    }
     // Back on the game page from wherever a failed case left the window.
     void leaveRegionSelection() {
         for (int i = 0; i < 3 && currentPage() == QStringLiteral("RegionSelection"); ++i) {
@@ -309,6 +317,40 @@ private slots:
     void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
         client_.stop();
+    }
+
+    // A new user's first route: an automatic region for a game without one, then "Reset settings".
+    // The route button reads its fallback whole, not cut to the width of the region it named.
+    void firstRouteReset() {
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        QVERIFY(game);
+        openGame(game);
+        QQuickItem* label = findNamed(page(), QStringLiteral("routesConfigLabelText"));
+        QCOMPARE(label->property("text").toString(), QStringLiteral("Choose a region or server"));
+        click(findNamed(page(), QStringLiteral("step2")));
+        QTRY_COMPARE(currentPage(), QStringLiteral("RegionSelection"));
+        QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("regionSelection"));
+        click(findNamed(page(), QStringLiteral("card_automatic")));
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = findNamed(page(), QStringLiteral("serversDropdownAuto"))) && list->isVisible());
+        // The regions have no ping yet: the first pick asks for one and the page stays.
+        for (int i = 0; i < 15 && currentPage() == QStringLiteral("RegionSelection"); ++i) {
+            if (QQuickItem* europe = findShownText(list, QStringLiteral("Europe")))
+                click(europe);
+            QTest::qWait(2000);
+        }
+        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("gamePage"));
+        label = findNamed(page(), QStringLiteral("routesConfigLabelText"));
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Europe"));
+        shoot("first-route");
+
+        resetSettings();
+        QTRY_COMPARE(label->property("text").toString(), QStringLiteral("Choose a region or server"));
+        QTest::qWait(500);
+        QCOMPARE(label->width(), label->implicitWidth());
+        QVERIFY(!label->property("truncated").toBool());
+        shoot("first-route-reset");
     }
 
     // Manual → Europe → "Frankfurt #1": the diagram from this city over shaped bridges, applied,
