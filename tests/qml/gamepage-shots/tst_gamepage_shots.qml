@@ -20,7 +20,8 @@ TestMain {
             const defaults = { appEnabled: false, enableApplyRoutes: false, diagramVisible: false, serverUnavailable: false,
                                routeText: "", automaticFs: true, communityServerId: 0, appSessionTime: "",
                                supportsOverlay: true, proxifyLauncherAvailable: true, numTcpRoutesForUdp: 0,
-                               numUdpRoutesForUdp: 1, gameServers: ["Valve Frankfurt", "Valve Vienna"],
+                               numUdpRoutesForUdp: 1, numTcpRoutesForTcp: 2, numUdpRoutesForTcp: 0,
+                               gameServers: ["Valve Frankfurt", "Valve Vienna"],
                                ipv6RoutesAvailable: true, downloadFromMorvaneCDNisAvailable: true }
             for (const key in defaults)
                 GamePageController[key] = values.hasOwnProperty(key) ? values[key] : defaults[key]
@@ -34,6 +35,9 @@ TestMain {
                 { tag: "unavailable", page: "GamePage", values: { appEnabled: true, diagramVisible: true, serverUnavailable: true,
                                                                   automaticFs: false, routeText: "Frankfurt #1" } },
                 { tag: "popup", page: "GamePage", popup: true, values: { enableApplyRoutes: true, routeText: "Frankfurt #1", automaticFs: false } },
+                // Both sections at one route, in a window of the client's own height.
+                { tag: "popup-single-routes", page: "GamePage", popup: true, windowHeight: true,
+                  values: { enableApplyRoutes: true, routeText: "Frankfurt #1", automaticFs: false, numTcpRoutesForTcp: 1 } },
                 { tag: "region-auto", page: "RegionSelection", values: {} },
                 { tag: "region-manual", page: "RegionSelection", values: { automaticFs: false } },
                 { tag: "region-community", page: "RegionSelection", values: { communityServerId: 42 } },
@@ -51,7 +55,7 @@ TestMain {
         function test_shots(data) {
             main.resizeAspectRatio = data.scale
             main.width = data.scale === 1 ? 1440 : 1080
-            main.height = data.scale === 1 ? 900 : 700
+            main.height = data.windowHeight ? main.width * 9 / 16 : data.scale === 1 ? 900 : 700
             setController(data.values)
             GamePageController.communityServers = [{ id: 42, name: "Frag House", ping: 35, providerImage: "" },
                                                    { id: 43, name: "Dust Only", ping: 0, providerImage: "" }]
