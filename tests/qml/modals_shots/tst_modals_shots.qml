@@ -123,7 +123,27 @@ TestMain {
             verify(Qt.colorEqual(image.pixel(1, 1), "#00FF00"), "transparent corner")
             verify(Qt.colorEqual(image.pixel(main.width - 2, main.height - 2), "#00FF00"), "transparent corner")
             verify(!Qt.colorEqual(image.pixel(25, 25), "#00FF00"), "opaque inside the corner's curve")
+            if (data.page === 1)
+                verify(colourfulShare(image, 0.55, 1) > 0.08, "the catalogue page's right half shows a picture")
             modalGeneralOnboarding.active = false
+        }
+
+        // The share of coloured, not dark pixels in a band of the window, sampled on a grid: a
+        // wall of plain grey tiles on a dark ground has next to none (0.03, the red marks only).
+        function colourfulShare(image, fromX, toX) {
+            var coloured = 0
+            var samples = 0
+            for (var i = 0; i < 40; ++i) {
+                for (var j = 0; j < 24; ++j) {
+                    var x = Math.floor(main.width * (fromX + (toX - fromX) * (i + 0.5) / 40))
+                    var y = Math.floor(main.height * (0.05 + 0.9 * (j + 0.5) / 24))
+                    var c = image.pixel(x, y)
+                    if (c.hsvSaturation > 0.35 && c.hsvValue > 0.3)
+                        ++coloured
+                    ++samples
+                }
+            }
+            return coloured / samples
         }
     }
 }
