@@ -109,6 +109,9 @@ Loader {
     function onLoggedOut() {
         pageStack = [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: { isLoading: false } }]
         main.isSidebarNavbarVisible = false
+        // The sign-in page takes the width any unlisted page takes, not the last page's: the
+        // profile page's 950 would otherwise hold the sign-in window wide until the next sign-in.
+        main.minimumWidth = main.mainMinimumWidth
         load(topEntry(), topEntry().data)
     }
 

@@ -110,11 +110,14 @@ TestMain {
         function test_logged_out_resets_to_sign_in() {
             open("LoadingScreen")
             open("HomePage")
+            open("Profile")
+            compare(harness.minimumWidth, 950)
             harness.isSidebarNavbarVisible = true
             loader.onLoggedOut()
             compare(names(), ["Login"])
             compare(loader.pageStack[0].data.isLoading, false)
             verify(!harness.isSidebarNavbarVisible)
+            compare(harness.minimumWidth, 720, "the sign-in page does not keep the profile page's minimum")
         }
 
         // A page whose document is missing or cannot be made leaves the page shown, the stack
