@@ -56,9 +56,11 @@ Column {
     }
     Item { width: 1; height: 20 }
     Text {
+        objectName: "notFoundHint"
         anchors.horizontalCenter: parent.horizontalCenter
         width: notFound.popupWidth * 0.85
-        text: qsTr("Didn't find what you were looking for?")
+        // The last two words go to a new line together: a narrow pop-up left "for?" alone.
+        text: qsTr("Didn't find what you were looking for?").replace(/ (\S+)$/, "\u00a0$1")
         color: "#718096"
         font.family: "Ubuntu"
         font.pixelSize: 12

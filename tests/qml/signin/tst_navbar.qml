@@ -10,6 +10,7 @@ TestMain {
     property bool hasInternet: true
 
     QtObject { id: sidebar; property string state: "close" }
+    TextMetrics { id: lastWord; text: "for?" }
 
     TestCase {
         name: "Navbar"
@@ -106,6 +107,26 @@ TestMain {
             compare(GamePageController.continentSet, false)
             compare(harness.pagesLoader.navigations.length, 1)
             compare(harness.pagesLoader.navigations[0].data.appId, 9)
+        }
+
+        // However narrow the pop-up, the hint's last line is more than its last word.
+        function test_hint_never_ends_on_a_lone_word_data() {
+            return [{ tag: "a little short", cut: 2 }, { tag: "a word short", cut: 30 }, { tag: "half", cut: 110 }]
+        }
+        function test_hint_never_ends_on_a_lone_word(data) {
+            var panel = harness.load("qrc:/qt/qml/morvane/content/views/Shared/NavbarNotFound.qml", { popupWidth: 1000 })
+            var hint = findChild(panel, "notFoundHint")
+            compare(hint.lineCount, 1)
+            var lastLine = -1
+            hint.lineLaidOut.connect(function (line) {
+                if (line.isLast)
+                    lastLine = line.implicitWidth
+            })
+            panel.popupWidth = (hint.implicitWidth - data.cut) / 0.85
+            tryVerify(function () { return hint.lineCount > 1 && lastLine > 0 })
+            lastWord.font = hint.font
+            verify(lastLine > lastWord.width + 1, "the last line holds " + lastLine + " px, the last word alone "
+                   + lastWord.width)
         }
 
         function test_request_application_opens_the_library() {
