@@ -110,7 +110,11 @@ void App::record_session_stats(const ConnectionPingStats& stats,
     if (connection) {
         summary.connection_id = QString::number(connection->id);
     }
-    summary.min_ping = summary.min_ping == 0 ? stats.minimum : std::min(summary.min_ping, stats.minimum);
+    // A minimum of 0 is no value, whichever record brings it: taken as a value, a connection
+    // without a measured minimum that reported after the others left the session's lowest at 0.
+    if (stats.minimum != 0) {
+        summary.min_ping = summary.min_ping == 0 ? stats.minimum : std::min(summary.min_ping, stats.minimum);
+    }
     summary.max_ping = std::max(summary.max_ping, stats.maximum);
     summary.average.add(stats.average);
     summary.jitter.add(stats.jitter);

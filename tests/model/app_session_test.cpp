@@ -109,6 +109,27 @@ TEST_F(Session, DisablingStopsARunningSession) {
     EXPECT_TRUE(host.last_sessions.empty());  // nothing was recorded
 }
 
+// Each second every connection of the application reports, in the order of the connections'
+// rows: the lowest ping must not depend on which of them reported last.
+TEST_F(Session, SummaryMinimumIgnoresZeroInAnyOrder) {
+    struct Case {
+        std::vector<int> minima;
+        int lowest;
+    };
+    const std::vector<Case> cases = {{{20, 0, 10}, 10}, {{20, 10, 0}, 10}, {{0, 20, 10}, 10}, {{0, 0, 0}, 0}};
+    for (const auto& [minima, lowest] : cases) {
+        app.acquire_connection(0);
+        for (const int minimum : minima) {
+            app.record_session_stats({minimum, 30, 50 + minimum, 4, 30}, nullptr);
+        }
+        ASSERT_TRUE(app.session_summary());
+        EXPECT_EQ(app.session_summary()->min_ping, lowest)
+            << minima[0] << ", " << minima[1] << ", " << minima[2];
+        app.release_connection();
+        app.stop_session();
+    }
+}
+
 TEST_F(Session, SummaryTakesTheSmallestNonZeroMinimumAndIgnoresEmptyRecords) {
     app.acquire_connection(0);
     for (const int minimum : {20, 0, 10}) {
