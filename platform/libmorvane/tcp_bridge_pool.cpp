@@ -9,6 +9,7 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include "platform/libmorvane/bridge_pinger.h"
 #include "platform/libmorvane/c_api.h"
 
 namespace libmorvane::detail {
@@ -265,6 +266,22 @@ void TcpBridgePool::check_finished() {
 }
 
 void TcpBridgePool::measure_round_trip() {
+    // The bridge's own echo, as the UDP pools and the route pings measure it. The kernel's estimate
+    // of the TCP leg ends at the bridge's socket and misses the time the bridge itself takes (where
+    // the local service's bridges make their latency): a bridge adding 40 ms read 0 to 8 ms on TCP
+    // and 40 on UDP, and a session's figures averaged the two.
+    if (route_.udp_port != 0) {
+        if (!pinger_) {
+            pinger_ = std::make_shared<BridgePinger>(*io_context_);
+        }
+        pinger_->ping({route_.first_bridge, route_.udp_port}, timings_.ping_interval,
+                      [this, self = self()](std::optional<std::chrono::microseconds> round_trip) {
+                          if (round_trip) {
+                              report_round_trip(to_ping(*round_trip));
+                          }
+                      });
+        return;
+    }
     tcp_info info{};
     socklen_t length = sizeof info;
     if (::getsockopt(socket_.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &length) == 0) {
@@ -275,6 +292,9 @@ void TcpBridgePool::measure_round_trip() {
 void TcpBridgePool::close_transport() {
     handshake_timer_.cancel();
     resume_timer_.cancel();
+    if (pinger_) {
+        pinger_->close();
+    }
     boost::system::error_code ignored;
     socket_.close(ignored);
 }

@@ -10,6 +10,8 @@
 
 namespace libmorvane::detail {
 
+class BridgePinger;
+
 // A relayed TCP connection: one TCP connection to the first bridge that, once
 // the route has answered the greeting, carries the stream as it is. Upstream
 // bytes queue in the pool while the route is slow and the program is told to
@@ -60,6 +62,7 @@ private:
     bool reading_ = false;
     std::chrono::steady_clock::time_point suspended_until_{};
     std::vector<char> read_buffer_;
+    std::shared_ptr<BridgePinger> pinger_;  // made at the first measurement
 };
 
 }  // namespace libmorvane::detail

@@ -330,8 +330,11 @@ TEST_F(TcpPools, SlowApplicationHoldsTheDownstreamBack) {
         << "the pool read on while the application was behind";
 }
 
+// The bridge answers slowly: both kinds of pool see its time in every round trip, as the route
+// pings do, so a TCP and a UDP connection over the same bridge read alike.
 TEST_F(BridgePools, RoundTripsAreMeasuredWhileThePoolIsOpen) {
     signIn({201});
+    ASSERT_TRUE(local.service().bridges()->shape(201, 60ms, 0));
     for (auto protocol : {libmorvane::protocol_tcp, libmorvane::protocol_udp}) {
         auto pool = create(argsFor(protocol, "127.0.0.1",
                                    protocol == libmorvane::protocol_tcp ? echo.tcp_port() : echo.udp_port()));
@@ -339,6 +342,7 @@ TEST_F(BridgePools, RoundTripsAreMeasuredWhileThePoolIsOpen) {
         ASSERT_EQ(start(pool, protocol == libmorvane::protocol_udp ? "hello" : ""), MORVANE_OK);
         EXPECT_TRUE(recorded.wait(pool->id(), [](const auto& record) { return record.pings >= 2; }))
             << "protocol " << int(protocol);
+        EXPECT_GE(recorded.pool(pool->id()).lowest_ping, 60) << "protocol " << int(protocol);
         EXPECT_TRUE(testing_support::waitUntil([&] {
             const auto sockets = recorded.sockets_of(pool->id());
             return !sockets.empty() && sockets[0].round_trips >= 2;

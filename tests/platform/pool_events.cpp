@@ -27,8 +27,13 @@ PoolEvents::PoolEvents() {
         instance_->add(pool.id(),
                        [&](Pool& record) { record.events.push_back(more ? "buffer:1" : "buffer:0"); });
     };
-    morvane_callback_connection_ping_measured = [](libmorvane::BridgePool& pool, libmorvane::Ping) {
-        instance_->add(pool.id(), [](Pool& record) { ++record.pings; });
+    morvane_callback_connection_ping_measured = [](libmorvane::BridgePool& pool, libmorvane::Ping ping) {
+        instance_->add(pool.id(), [ping](Pool& record) {
+            ++record.pings;
+            if (record.lowest_ping < 0 || ping < record.lowest_ping) {
+                record.lowest_ping = ping;
+            }
+        });
     };
     morvane_callback_connection_tcp_fin_received = [](libmorvane::BridgePool& pool) {
         instance_->add(pool.id(), [](Pool& record) { record.events.push_back("fin"); });

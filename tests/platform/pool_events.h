@@ -23,6 +23,7 @@ public:
         std::string rejection;
         std::string received;
         std::size_t pings = 0;
+        int lowest_ping = -1;  // milliseconds; -1 before the first
     };
     // Kept without owning the socket or its pool, so that their end can be seen.
     struct Socket {
