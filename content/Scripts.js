@@ -6,6 +6,12 @@ function escapeHtml(text) {
                        .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
 }
 
+// The text with its last space made unbreakable: a wrapping text then never ends on a lone word
+// ("for?", the "2" of a game's name), it takes the word before along.
+function keepLastWordsTogether(text) {
+    return String(text).replace(/ (\S+)$/, "\u00a0$1")
+}
+
 // Only web pages leave the program: http or https with a host. Anything else is refused
 // with a warning, so a message or banner cannot make the system open a file or a handler.
 function isWebUrl(address) {

@@ -102,11 +102,15 @@ inline QVariant evaluate(QObject* scope, const QString& expression) {
     return value;
 }
 
+// The item's text as a user reads it: a space kept from breaking a line reads as a space.
+inline QString readText(const QObject* item) {
+    return item ? item->property("text").toString().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
+}
+
 // The first shown item under `item` whose text is `text`, as a user reads it.
 inline QQuickItem* findShownText(QQuickItem* item, const QString& text) {
     if (!item || !item->isVisible()) return nullptr;
-    const QVariant value = item->property("text");
-    if (value.isValid() && value.toString() == text) return item;
+    if (item->property("text").isValid() && readText(item) == text) return item;
     for (QQuickItem* child : item->childItems()) {
         if (QQuickItem* hit = findShownText(child, text)) return hit;
     }

@@ -67,7 +67,9 @@ Item {
                         Layout.rightMargin: 24
                         Layout.preferredHeight: header.height
                         Layout.alignment: Qt.AlignVCenter
-                        text: lastSession.session && lastSession.session.appName ? lastSession.session.appName : ""
+                        // Beside the rating entry of the small window "Counter-Strike 2" left its "2" alone.
+                        text: lastSession.session && lastSession.session.appName
+                              ? Scripts.keepLastWordsTogether(lastSession.session.appName) : ""
                         textFormat: Text.PlainText
                         color: "#F5F5F6"
                         font.family: "Ubuntu"

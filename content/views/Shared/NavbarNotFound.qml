@@ -59,8 +59,8 @@ Column {
         objectName: "notFoundHint"
         anchors.horizontalCenter: parent.horizontalCenter
         width: notFound.popupWidth * 0.85
-        // The last two words go to a new line together: a narrow pop-up left "for?" alone.
-        text: qsTr("Didn't find what you were looking for?").replace(/ (\S+)$/, "\u00a0$1")
+        // A narrow pop-up left "for?" alone on the last line.
+        text: Scripts.keepLastWordsTogether(qsTr("Didn't find what you were looking for?"))
         color: "#718096"
         font.family: "Ubuntu"
         font.pixelSize: 12

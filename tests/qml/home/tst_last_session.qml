@@ -21,6 +21,7 @@ TestMain {
         property int avgJitter: 4
         property int pktLossPerc: 2
     }
+    TextMetrics { id: lastWords; text: "Strike 2" }
     QtObject {
         id: empty
         property bool available: false
@@ -35,6 +36,7 @@ TestMain {
         function init() {
             game.isGame = true
             game.connectionId = "conn-1"
+            game.appName = "Test Game"
         }
         function cleanup() { HomeCase.end(main) }
 
@@ -93,6 +95,24 @@ TestMain {
                 verify(findChild(c, "face_bad").source.toString().indexOf("bad_gray.png") > 0)
                 verify(findChild(c, "face_great").source.toString().indexOf("great_gray.png") > 0)
             }
+        }
+
+        // A name a little too long for its line beside the rating entry takes the word before its
+        // last one along: "Strike 2" on the second line, not a lone "2".
+        function test_wrapped_name_does_not_end_on_a_lone_word() {
+            game.appName = "Counter-Strike 2"
+            var c = card(game)
+            var name = findChild(c, "lastSessionAppName")
+            var lastLine = -1
+            name.lineLaidOut.connect(function (line) {
+                if (line.isLast)
+                    lastLine = line.implicitWidth
+            })
+            c.width -= name.width - (name.implicitWidth - 3)
+            tryVerify(function () { return name.lineCount === 2 && lastLine > 0 })
+            lastWords.font = name.font
+            verify(lastLine >= lastWords.width * 0.9, "the last line holds " + lastLine + " px, \"Strike 2\" "
+                   + lastWords.width)
         }
 
         function test_rate_entry_opens_the_pop_over_only_online() {

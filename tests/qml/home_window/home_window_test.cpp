@@ -157,7 +157,7 @@ private slots:
 
     void lastSessionRated() {
         QQuickItem* name = findNamed(page(), QStringLiteral("lastSessionAppName"));
-        QTRY_VERIFY_WITH_TIMEOUT(name && name->property("text").toString() == QStringLiteral("Counter-Strike 2"),
+        QTRY_VERIFY_WITH_TIMEOUT(name && client_window::readText(name) == QStringLiteral("Counter-Strike 2"),
                                  10000);
         QVERIFY(findShownText(page(), QStringLiteral("01:02:05")));
         // The game's icon from the service replaces the default picture.

@@ -10,7 +10,7 @@ TestMain {
     property bool hasInternet: true
 
     QtObject { id: sidebar; property string state: "close" }
-    TextMetrics { id: lastWord; text: "for?" }
+    TextMetrics { id: lastWords; text: "looking for?" }
 
     TestCase {
         name: "Navbar"
@@ -109,7 +109,7 @@ TestMain {
             compare(harness.pagesLoader.navigations[0].data.appId, 9)
         }
 
-        // However narrow the pop-up, the hint's last line is more than its last word.
+        // However narrow the pop-up, the hint's last line holds its last two words.
         function test_hint_never_ends_on_a_lone_word_data() {
             return [{ tag: "a little short", cut: 2 }, { tag: "a word short", cut: 30 }, { tag: "half", cut: 110 }]
         }
@@ -124,9 +124,9 @@ TestMain {
             })
             panel.popupWidth = (hint.implicitWidth - data.cut) / 0.85
             tryVerify(function () { return hint.lineCount > 1 && lastLine > 0 })
-            lastWord.font = hint.font
-            verify(lastLine > lastWord.width + 1, "the last line holds " + lastLine + " px, the last word alone "
-                   + lastWord.width)
+            lastWords.font = hint.font
+            verify(lastLine >= lastWords.width * 0.9, "the last line holds " + lastLine + " px, \"looking for?\" "
+                   + lastWords.width)
         }
 
         function test_request_application_opens_the_library() {
