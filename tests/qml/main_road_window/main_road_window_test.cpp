@@ -2,7 +2,7 @@
 // service in this process: an empty data directory, the onboarding, the sign-in form with the
 // demo account, the loading screen, the home page, the search, the game page of Counter-Strike 2,
 // a manual route applied, the game's traffic relayed and listed with its details, the game
-// switched off, log out, and the quit.
+// switched off and its session on the home page, log out, and the quit.
 // MORVANE_ROAD_KIT chooses the packet kit: "frame" (default) puts the test in a network namespace
 // whose TAP adapter the frame-filter kit takes, and a real program named cs2.exe plays the game;
 // "socket" runs on the socket-filter kit, whose simulated sockets play it.
@@ -662,6 +662,26 @@ private slots:
         shoot("switched-off");
         if (player_)
             player_->stop();
+    }
+
+    // The switched-off game's session is the home page's last session: its lowest and average ping
+    // are the bridges' latency, whichever of the game's connections reported last.
+    void homeShowsTheLastSession() {
+        if (!relayed())
+            QSKIP("no game was relayed on this run");
+        click(shown("sidebar_home"));
+        QTRY_COMPARE(currentPage(), QStringLiteral("HomePage"));
+        QTRY_COMPARE_WITH_TIMEOUT(client_window::readText(onPage("lastSessionAppName")),
+                                  QStringLiteral("Counter-Strike 2"), 10000);
+        for (const char* figure : {"metricValue0", "metricValue1"}) {
+            QObject* value = onPage(figure);
+            QVERIFY2(value, figure);
+            const QString text = value->property("text").toString();
+            QVERIFY2(text.endsWith(QStringLiteral(" ms")) &&
+                         text.section(QLatin1Char(' '), 0, 0).toInt() >= bridgeLatency.count(),
+                     qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(figure), text)));
+        }
+        shoot("last-session");
     }
 
     // The sidebar's Profile shows the account's data and "Log Out", which asks first; "Confirm"
