@@ -660,6 +660,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!game_->is_enabled(), 10000);
         QTRY_VERIFY(findShownText(root(), QStringLiteral("Routes disabled successfully.")));
         shoot("switched-off");
+        // What the relay carried of the game ends with it, while the game plays on directly.
+        QTRY_VERIFY_WITH_TIMEOUT(app_->liveConnections().empty(), 10000);
         if (player_)
             player_->stop();
     }
