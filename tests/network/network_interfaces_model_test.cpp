@@ -160,8 +160,9 @@ private slots:
         model_->pauseConnectivityCheck(2000);
         QCOMPARE(countOf(lines_, "[NetworkInterfaces] Connectivity check paused"), 1);
         QTRY_COMPARE_WITH_TIMEOUT(countOf(lines_, "[NetworkInterfaces] Connectivity check resumed"), 1, 10000);
-        // Timers never fire early: the second pause's end, not the first's.
-        QVERIFY2(clock.elapsed() >= 2500, qPrintable(QString::number(clock.elapsed())));
+        // The second pause's end, not the first's (at 2000 ms); a coarse timer may fire up to 5 %
+        // of its interval early.
+        QVERIFY2(clock.elapsed() >= 2400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(any.isEmpty());
         QCOMPARE(flagsOf(*model_), (Flags{true, true, true}));
         QTRY_COMPARE(flagsOf(*model_), (Flags{false, false, false}));
