@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/error_interface.h"
@@ -33,9 +34,16 @@ public:
     // From initTestCase: the test case's log lands in `lines`; a failed check leaves window() null.
     void start(std::vector<std::string>& lines, const devservice::DevServiceOptions& options,
                const Prepare& prepare = {}) {
+        open(lines, options, prepare);
+        if (window_)
+            signIn();
+    }
+    // The service, the client and its window shown on the sign-in form, nobody signed in yet.
+    void open(std::vector<std::string>& lines, const devservice::DevServiceOptions& options,
+              const Prepare& prepare = {}) {
         startTestCase(lines);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ = testing_support::LibraryWithLocalService::withOptions(options);
+        startService(options);
         useFrameFilterKit(true);
         settings_ = std::make_unique<testing_support::TempSettings>();
         CommandLineInterface commandLine = localServiceCommandLine(*local_);
@@ -43,17 +51,17 @@ public:
             prepare(*local_, *settings_, commandLine);
         app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, commandLine);
         initAndWaitForStart(*app_, settings_->storage());
-
-        installInterfaceFonts();
-        engine_ = std::make_unique<QQmlApplicationEngine>();
         QString failure;
-        QQuickWindow* window = client_window::open(*app_, *engine_, failure);
+        QQuickWindow* window = client_window::show(*app_, engine_, failure);
         QVERIFY2(window, qPrintable(failure));
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-
+        window_ = window;
+    }
+    // The demo account signed in up to the home page with the proxy running.
+    void signIn() {
         // A returning user: the first-run survey is behind them.
         singleton<AppController>("AppController")->setGeneralOnboardingState(2);
         const auto& data = local_->service().data();
+        QQuickWindow* window = std::exchange(window_, nullptr);  // back only once signed in
         QVERIFY(singleton<LoginController>("LoginController")
                     ->startLogin(QString::fromStdString(data.demo_email),
                                  QString::fromStdString(data.demo_password), false));
@@ -65,6 +73,12 @@ public:
             tour->setProperty("active", false);
         window_ = window;
     }
+    // The local service goes, as a lost network would take it, and comes back on the port given.
+    void stopService() { local_.reset(); }
+    void startService(const devservice::DevServiceOptions& options) {
+        local_ = testing_support::LibraryWithLocalService::withOptions(options);
+    }
+
     // From cleanupTestCase: the window, the client and the service go, in that order, then the
     // test case's log and command line.
     void stop() {

@@ -22,6 +22,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/qml/client_window.h"
+#include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
@@ -41,20 +42,16 @@ const QString noInternetToast = QStringLiteral("No internet connection detected.
 
 class OfflineWindowTest : public QObject {
     Q_OBJECT
-    AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
+    SignedInWindow client_;
     std::uint16_t servicePort_ = 0;
-    std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     QElapsedTimer sinceServiceChange_;
     int shot_ = 0;
 
-    AppController* appController() { return client_window::singleton<AppController>(*engine_, "AppController"); }
+    AppController* appController() { return client_.singleton<AppController>("AppController"); }
     QQuickItem* root() const { return window_->contentItem(); }
     QQuickItem* page() const { return client_window::page(window_); }
     QQuickItem* shownOnPage(const char* name) const { return findShown(page(), QString::fromLatin1(name)); }
@@ -62,13 +59,13 @@ class OfflineWindowTest : public QObject {
         client_window::navigate(window_, QString::fromLatin1(source), QString::fromLatin1(name));
     }
     void stopService() {
-        local_.reset();
+        client_.stopService();
         sinceServiceChange_.start();
     }
     void startService() {
         auto options = testing_support::localServiceOptions();
         options.port = servicePort_;
-        local_ = testing_support::LibraryWithLocalService::withOptions(options);
+        client_.startService(options);
         sinceServiceChange_.start();
     }
     bool offlineShown() const {
@@ -93,34 +90,24 @@ class OfflineWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        startTestCase(lines_);
-        QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
-        servicePort_ = local_->service().port();
-        useFrameFilterKit(true);
-        settings_ = std::make_unique<testing_support::TempSettings>();
-        // A returning user: the first-run survey is behind them.
-        QVERIFY(settings_->storage().state.general_onboarding_state.write(2));
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
-        initAndWaitForStart(*app_, settings_->storage());
-        QString failure;
-        window_ = client_window::show(*app_, engine_, failure);
-        QVERIFY2(window_, qPrintable(failure));
+        client_.open(lines_, testing_support::localServiceOptions(),
+                     [](testing_support::LibraryWithLocalService&, testing_support::TempSettings& settings,
+                        CommandLineInterface&) {
+                         // A returning user: the first-run survey is behind them.
+                         QVERIFY(settings.storage().state.general_onboarding_state.write(2));
+                     });
+        window_ = client_.window();
+        QVERIFY(window_);
+        servicePort_ = client_.local().service().port();
     }
-    void init() { QVERIFY(app_ && window_); }
+    void init() { QVERIFY(window_); }
     void cleanup() {
         if (QTest::currentTestFailed() && window_) shoot("failed");
         printLogLinesOnFailure(lines_);
     }
     void cleanupTestCase() {
-        engine_.reset();
-        if (app_) dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
-        useFrameFilterKit(false);
-        Log::resetForTesting();
-        resetCommandLineForTesting();
+        window_ = nullptr;
+        client_.stop();
     }
 
     // Before sign-in: the form gives way to the offline illustration and comes back with the service.
@@ -145,14 +132,8 @@ private slots:
     }
 
     void signIn() {
-        const auto& data = local_->service().data();
-        QVERIFY(client_window::singleton<LoginController>(*engine_, "LoginController")
-                    ->startLogin(QString::fromStdString(data.demo_email), QString::fromStdString(data.demo_password),
-                                 false));
-        QTRY_COMPARE_WITH_TIMEOUT(client_window::currentPage(window_), QStringLiteral("HomePage"), 90000);
-        QTRY_VERIFY_WITH_TIMEOUT(appController()->proxyRunning(), 30000);
-        if (QQuickItem* tour = findNamed(root(), QStringLiteral("guidedTourModalLoader")))
-            tour->setProperty("active", false);
+        client_.signIn();
+        QVERIFY(client_.window());
     }
 
     // Signed in: the connections page shows its offline card instead of its content, the toast
@@ -169,7 +150,7 @@ private slots:
         shoot("connections-offline");
 
         // A game's page shows its offline card instead of its routes.
-        App* game = app_->appsRegistry() ? findApp(*app_->appsRegistry(), QStringLiteral("Counter-Strike 2")) : nullptr;
+        App* game = client_.app().appsRegistry() ? findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2")) : nullptr;
         QVERIFY(game);
         const QVariantMap data{{"appId", game->id()},
                                {"gameName", game->name()},
