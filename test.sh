@@ -15,6 +15,9 @@ bash scripts/setup-deps.sh
 # to the source root and the working directory is not hashed (the build's compiler launcher
 # sets the same for builds started by hand).
 export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+# The embedded resources carry no file times (nothing reads them), so a fresh clone's generated
+# resource sources are the same as the last build's and their compiles hit the cache as well.
+export QT_RCC_SOURCE_DATE_OVERRIDE=1
 
 # clang 16 (from setup-deps): its UBSan reaches coroutine frames, and one build holds every test
 # and the fuzzers, each library instrumented for both.
