@@ -23,6 +23,7 @@
 #include "proxy/proxy.h"
 #include "proxy/proxy_conn_owner.h"
 #include "relay/client_base.h"
+#include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/proxy/e2e/e2e_network.h"
@@ -223,6 +224,10 @@ class RelayedSessionE2eTest : public QObject {
     }
 
 private slots:
+    // The session's own requests (remote configuration, banners, icons) trust the local service;
+    // without it they retried until the network map gave up waiting for the configuration.
+    void initTestCase() { QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile()))); }
+
     void cleanup() {
         useFrameFilterKit(false);
         printLogLinesOnFailure(lines_);
