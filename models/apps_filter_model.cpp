@@ -6,11 +6,9 @@
 #include "models/apps_model.h"
 #include "models/models_host.h"
 
-AppsFilterModel::AppsFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+AppsFilterModel::AppsFilterModel(QObject* parent) : PageFilterModel(AppsModel::Name, parent) {
     ModelsHost* host = modelsHost();
     setSourceModel(host ? host->appsModel() : nullptr);
-    setSortRole(AppsModel::Name);
-    sort(0, Qt::AscendingOrder);
 }
 
 void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
@@ -29,29 +27,20 @@ void AppsFilterModel::setSourceModel(QAbstractItemModel* model) {
     invalidateFilter();
 }
 
-void AppsFilterModel::setSortAscending(bool ascending) {
-    sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
-    emit sortAscendingChanged(ascending);
-}
-
+// The search and the category test the rows again once announced: a page may set the other
+// filters while it handles the change.
 void AppsFilterModel::setFilter(const QString& text) {
-    filter_ = text;
-    invalidateFilter();
-    emit filterChanged(text);
+    setFilterValue(filter_, text, &AppsFilterModel::filterChanged);
     invalidateFilter();
 }
 
 void AppsFilterModel::setCategory(const QString& text) {
-    category_ = text;
-    invalidateFilter();
-    emit categoryChanged(text);
+    setFilterValue(category_, text, &AppsFilterModel::categoryChanged);
     invalidateFilter();
 }
 
 void AppsFilterModel::setGamePingOnly(bool val) {
-    gamePingOnly_ = val;
-    invalidateFilter();
-    emit gamePingOnlyChanged(val);
+    setFilterValue(gamePingOnly_, val, &AppsFilterModel::gamePingOnlyChanged);
 }
 
 void AppsFilterModel::resetGamePingOnly() {
@@ -61,9 +50,7 @@ void AppsFilterModel::resetGamePingOnly() {
 }
 
 void AppsFilterModel::setFilterSearchTags(bool val) {
-    filterSearchTags_ = val;
-    invalidateFilter();
-    emit filterSearchTagsChanged(val);
+    setFilterValue(filterSearchTags_, val, &AppsFilterModel::filterSearchTagsChanged);
 }
 
 void AppsFilterModel::resetFilterSearchTags() {

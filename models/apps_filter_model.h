@@ -3,15 +3,15 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QHash>
 #include <QPointer>
-#include <QSortFilterProxyModel>
+
+#include "models/page_filter_model.h"
 
 // A page's sorted and filtered view of the applications: search over names (and
 // tags), a category, game-ping only, and an alphabet index for the letter strip.
 // Not final: the QML engine derives from the types it creates.
-class AppsFilterModel : public QSortFilterProxyModel {
+class AppsFilterModel : public PageFilterModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(AppsModel)
-    Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
     Q_PROPERTY(QString category READ category WRITE setCategory NOTIFY categoryChanged)
     Q_PROPERTY(bool gamePingOnly READ gamePingOnly WRITE setGamePingOnly RESET resetGamePingOnly NOTIFY
@@ -23,8 +23,6 @@ public:
 
     void setSourceModel(QAbstractItemModel* model) override;
 
-    bool sortAscending() const { return sortOrder() == Qt::AscendingOrder; }
-    void setSortAscending(bool ascending);
     const QString& filter() const { return filter_; }
     void setFilter(const QString& text);
     const QString& category() const { return category_; }
@@ -40,7 +38,6 @@ public:
 signals:
     void gamePingOnlyChanged(bool value);
     void filterSearchTagsChanged(bool value);
-    void sortAscendingChanged(bool value);
     void filterChanged(QString value);
     void categoryChanged(QString value);
 

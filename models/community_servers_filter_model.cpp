@@ -3,36 +3,24 @@
 #include "models/community_servers_model.h"
 #include "models/models_host.h"
 
-CommunityServersFilterModel::CommunityServersFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
+CommunityServersFilterModel::CommunityServersFilterModel(QObject* parent)
+    : PageFilterModel(CommunityServersModel::CreatedAt, parent) {
     ModelsHost* host = modelsHost();
     setSourceModel(host ? host->communityServersModel() : nullptr);
-    setSortRole(CommunityServersModel::CreatedAt);
-    sort(0, Qt::AscendingOrder);
 }
 
 CommunityServersFilterModel::~CommunityServersFilterModel() = default;
 
-void CommunityServersFilterModel::setSortAscending(bool value) {
-    sort(0, value ? Qt::AscendingOrder : Qt::DescendingOrder);
-    emit sortAscendingChanged(value);
-}
-
 void CommunityServersFilterModel::setSearch(const QString& value) {
-    search_ = value;
-    invalidateFilter();
-    emit searchChanged(value);
+    setFilterValue(search_, value, &CommunityServersFilterModel::searchChanged);
 }
 
 void CommunityServersFilterModel::setGenre(const QString& value) {
-    genre_ = value;
-    invalidateFilter();
-    emit genreChanged(value);
+    setFilterValue(genre_, value, &CommunityServersFilterModel::genreChanged);
 }
 
 void CommunityServersFilterModel::setRegions(const QStringList& value) {
-    regions_ = value;
-    invalidateFilter();
-    emit regionsFilterChanged(value);
+    setFilterValue(regions_, value, &CommunityServersFilterModel::regionsFilterChanged);
 }
 
 void CommunityServersFilterModel::loadMockedData() {
