@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ ccache pkg-config git lld openssl
-  clang-16 libclang-rt-16-dev lld-16
+  clang-16 libclang-rt-16-dev lld-16 clang-format-16
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-charts-dev qt6-networkauth-dev
   qt6-5compat-dev qt6-svg-dev qt6-shadertools-dev libqt6sql6-sqlite libqt6opengl6-dev
