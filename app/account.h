@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "core/user_location.h"
+
 // The internet-provider contract offered at sign-in.
 struct IspContract {
     bool updated = false;  // the name differs from the one stored at the previous sign-in
@@ -21,14 +23,7 @@ struct Account {
     std::int32_t affiliateId = 0;
     std::int32_t clientId = 0;
     bool passwordChangeRequired = false;
-    // Where the service locates the user; these seven always travel together.
-    QString ipAddress;
-    QString region;
-    QString countryCode;
-    QString countryName;
-    QString city;
-    QString asn;
-    QString internetProvider;
+    UserLocation location;
     QString authToken;  // a secret: never logged
     std::uint8_t continent = 0;
     std::optional<IspContract> ispContract;

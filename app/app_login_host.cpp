@@ -15,16 +15,10 @@ void completeAccountFromStart(Account& account, const InitialData& data) {
     } else {
         logError("UserID is undefined");
     }
-    account.region = data.region;
-    account.countryCode = data.countryCode;
-    account.countryName = data.countryName;
-    account.city = data.city;
-    account.asn = data.asn;
-    account.internetProvider = data.internetProvider;
-    account.ipAddress = data.ipAddress;
+    account.location = data.location;
     if (hasLog()) {
-        logDebug(boost::format("[WebService] User location: %1% (%2%)") % data.countryCode.toStdString() %
-                 data.countryName.toStdString());
+        logDebug(boost::format("[WebService] User location: %1% (%2%)") %
+                 data.location.countryCode.toStdString() % data.location.countryName.toStdString());
     }
     // The e-mail typed at sign-in wins over the service's.
     if (account.email.isEmpty() && !data.email.isEmpty()) {
@@ -118,10 +112,10 @@ void AppLoginHost::reportSignedInAccount() {
     sendDiagnostics(
         "user_account",
         QJsonObject{{"email", account->email},
-                    {"country_code", account->countryCode},
-                    {"city", account->city},
-                    {"asn", account->asn},
-                    {"isp", account->internetProvider},
+                    {"country_code", account->location.countryCode},
+                    {"city", account->location.city},
+                    {"asn", account->location.asn},
+                    {"isp", account->location.internetProvider},
                     {"isp_contract", account->ispContract ? account->ispContract->name : QString()}});
 }
 

@@ -47,7 +47,7 @@ std::optional<CityRecord> AppPageControllersHost::findCity(std::uint32_t cityId)
 
 QString AppPageControllersHost::accountIsp() {
     const auto account = app_.account();
-    return account ? account->internetProvider : QString();
+    return account ? account->location.internetProvider : QString();
 }
 
 std::optional<AccountPlace> AppPageControllersHost::accountPlace() {
@@ -55,7 +55,7 @@ std::optional<AccountPlace> AppPageControllersHost::accountPlace() {
     if (!account) {
         return std::nullopt;
     }
-    return AccountPlace{account->city, account->countryCode};
+    return AccountPlace{account->location.city, account->location.countryCode};
 }
 
 bool AppPageControllersHost::isProxyRunning() {

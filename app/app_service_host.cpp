@@ -24,12 +24,7 @@ std::shared_ptr<const ServiceUser> AppServiceHost::user() const {
     user->userId = account->userId;
     user->email = account->email;
     user->authToken = account->authToken;
-    user->region = account->region;
-    user->countryCode = account->countryCode;
-    user->countryName = account->countryName;
-    user->city = account->city;
-    user->asn = account->asn;
-    user->internetProvider = account->internetProvider;
+    user->location = account->location;
     user->hasIspContract = account->ispContract.has_value();
     return user;
 }

@@ -166,10 +166,10 @@ std::shared_ptr<ProfileAccount> AppShellHost::account() {
         profile->userId = current->userId;
         profile->affiliateId = current->affiliateId;
         profile->clientId = current->clientId;
-        profile->ipAddress = current->ipAddress;
-        profile->countryCode = current->countryCode;
-        profile->countryName = current->countryName;
-        profile->isp = current->internetProvider;
+        profile->ipAddress = current->location.ipAddress;
+        profile->countryCode = current->location.countryCode;
+        profile->countryName = current->location.countryName;
+        profile->isp = current->location.internetProvider;
         if (current->ispContract) {
             profile->ispContract = ProfileAccount::IspContract{
                 current->ispContract->name, current->ispContract->imageUrl, current->ispContract->updated};
@@ -206,7 +206,7 @@ std::optional<AccountAddress> AppShellHost::accountAddress() {
     if (!current) {
         return std::nullopt;
     }
-    return AccountAddress{current->internetProvider, current->ipAddress, current->city, current->countryName};
+    return AccountAddress{current->location.internetProvider, current->location.ipAddress, current->location.city, current->location.countryName};
 }
 
 bool AppShellHost::profileSet(const EventProperties& properties) {

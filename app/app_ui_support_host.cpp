@@ -16,7 +16,7 @@ bool AppUiSupportHost::closing() {
 
 QString AppUiSupportHost::countryCode() {
     const auto account = app_.account();
-    return account ? account->countryCode : QString();
+    return account ? account->location.countryCode : QString();
 }
 
 bool AppUiSupportHost::track(const std::string& event,

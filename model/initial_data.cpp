@@ -13,16 +13,16 @@ void InitialData::setAuthenticationResponse(const libmorvane::AuthenticationResp
     sessionId = text(response.session_id);
     userId = response.user_id;
     email = text(response.email);
-    region = text(response.region);
-    countryCode = text(response.country_code);
-    countryName = text(response.country_name);
-    city = text(response.city);
-    asn = text(response.asn);
-    internetProvider = text(response.internet_provider);
+    location.region = text(response.region);
+    location.countryCode = text(response.country_code);
+    location.countryName = text(response.country_name);
+    location.city = text(response.city);
+    location.asn = text(response.asn);
+    location.internetProvider = text(response.internet_provider);
     ispContractName = text(response.isp_contract_name);
     ispContractImageUrl = text(response.isp_contract_image_url);
     loginReply = text(response.login_reply);
-    ipAddress = text(response.ip_address);
+    location.ipAddress = text(response.ip_address);
     if (response.ping_rule) {
         initialPingRule = response.ping_rule;
     }

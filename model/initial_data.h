@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/user_location.h"
 #include "model/app_info.h"
 #include "model/datacenter.h"
 #include "model/ip_group_map.h"
@@ -34,14 +35,8 @@ public:
     QString authError;  // the service's error identifier; empty when it accepted the sign-in
     std::optional<std::uint32_t> userId;
     QString email;
-    QString region;
-    QString countryCode;
-    QString countryName;
-    QString city;
-    QString asn;
-    QString internetProvider;
+    UserLocation location;
     QString loginReply;  // the web service's whole reply; holds the account's token
-    QString ipAddress;
     QString sessionId;
     std::optional<libmorvane::PingRule> initialPingRule;
     QString ispContractName;

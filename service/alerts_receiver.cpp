@@ -119,11 +119,11 @@ AlertEvaluation AlertsReceiver::evaluate_condition(const QString& script) {
     engine.globalObject().setProperty("user", userObject);
     userObject.setProperty("email", user->email);
     userObject.setProperty("id", user->userId);
-    userObject.setProperty("region", user->region);
-    userObject.setProperty("country_code", user->countryCode);
-    userObject.setProperty("city", user->city);
-    userObject.setProperty("asn", user->asn);
-    userObject.setProperty("isp", user->internetProvider);
+    userObject.setProperty("region", user->location.region);
+    userObject.setProperty("country_code", user->location.countryCode);
+    userObject.setProperty("city", user->location.city);
+    userObject.setProperty("asn", user->location.asn);
+    userObject.setProperty("isp", user->location.internetProvider);
     auto* storage = host->storage();
     userObject.setProperty("client_language",
                            storage != nullptr ? storage->language().shortCode : defaultLanguage().shortCode);

@@ -120,7 +120,7 @@ bool ConnectionReport::initiate(const Connection& connection) {
     const App& app = *connection.app;
     body_["app_id"] = app.id();
     if (const auto user = host->user()) {
-        body_["user_country_name"] = user->countryName;
+        body_["user_country_name"] = user->location.countryName;
     }
     body_["fs_id"] = static_cast<std::int32_t>(connection.fs_id);
     if (connection.fs_selection_mode >= 1 && connection.fs_selection_mode <= 4) {

@@ -194,7 +194,7 @@ std::optional<QString> RemoteConfig::countryCode() {
     if (!user) {
         return std::nullopt;
     }
-    return user->countryCode;
+    return user->location.countryCode;
 }
 
 bool RemoteConfig::isLoginRedirectedForApp(std::int32_t appId) const {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/user_location.h"
+
 class DiskStorage;
 class LibraryMapAccess;
 class QObject;
@@ -23,12 +25,7 @@ struct ServiceUser {
     std::int32_t userId = 0;
     QString email;
     QString authToken;  // a secret: never logged
-    QString region;
-    QString countryCode;
-    QString countryName;
-    QString city;
-    QString asn;
-    QString internetProvider;
+    UserLocation location;
     bool hasIspContract = false;
 };
 

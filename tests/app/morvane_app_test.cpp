@@ -86,9 +86,9 @@ private slots:
         QVERIFY(!controllers->accountPlace() && !shell->account() && !shell->accountAddress());
         QCOMPARE(support->countryCode(), QString());
         auto account = std::make_shared<Account>();
-        account->city = "Hanoi";
-        account->countryCode = "VN";
-        account->internetProvider = "Example ISP";
+        account->location.city = "Hanoi";
+        account->location.countryCode = "VN";
+        account->location.internetProvider = "Example ISP";
         account->authToken = "token-1";
         app_->setAccount(account);
         QCOMPARE(controllers->accountPlace()->city, QString("Hanoi"));

@@ -17,7 +17,7 @@ protected:
         host.signedIn = std::make_shared<ServiceUser>();
         host.signedIn->email = QStringLiteral("player@morvane.test");
         host.signedIn->userId = 12;
-        host.signedIn->countryCode = QStringLiteral("DE");
+        host.signedIn->location.countryCode = QStringLiteral("DE");
     }
     ~AlertsTest() override { Log::resetForTesting(); }
 

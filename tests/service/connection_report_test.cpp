@@ -62,7 +62,7 @@ protected:
         access->map->record_client_ping(4, false, 12);
         host.access = access;
         host.signedIn = signedInUser();
-        host.signedIn->countryName = QStringLiteral("Germany");
+        host.signedIn->location.countryName = QStringLiteral("Germany");
         events = std::make_unique<EventService>(host.signedIn.get(), QStringLiteral("session-1"), QString());
     }
     ~ConnectionReportTest() override {

@@ -64,12 +64,27 @@ protected:
 TEST_F(AnalyticsTest, BatchesOf49_50And51Events) {
     for (const int count : {49, 50, 51}) {
         service.recorder().reset();
-        MixpanelClient client({}, nullptr, fast());
+        // No flush while the test looks: a batch that leaves can only be a full one.
+        MixpanelTimings timings = fast();
+        timings.flush = std::chrono::hours(1);
+        MixpanelClient client({}, nullptr, timings);
         QSignalSpy completed(&client, &MixpanelClient::events_send_completed);
         trackMany(client, count);
-        QTest::qWait(100);
-        const auto early = batches().size();
-        EXPECT_EQ(early, count >= 50 ? 1u : 0u) << count << " events: a full batch goes at once";
+        if (count >= 50) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return batches().size() == 1; }, 5000))
+                << count << " events: a full batch goes at once";
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(batches().empty()) << "49 events wait for the flush";
+        }
+        // A full batch that empties the queue completes it once its answer is in; the 51st event
+        // keeps the queue open.
+        if (count == 50) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return completed.count() == 1; }, 5000));
+        } else {
+            EXPECT_EQ(completed.count(), 0) << count;
+            client.sendEvents(0);
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !client.hasPendingEvents(); }, 5000)) << count;
         QTest::qWait(50);
         const auto sent = batches();
@@ -79,7 +94,7 @@ TEST_F(AnalyticsTest, BatchesOf49_50And51Events) {
         }
         const std::vector<int> expected = count == 49 ? std::vector{49} : count == 50 ? std::vector{50} : std::vector{50, 1};
         EXPECT_EQ(sizes, expected) << count;
-        EXPECT_EQ(completed.count(), 1) << "the first batch leaves the 51st event pending";
+        EXPECT_EQ(completed.count(), 1) << count;
     }
 }
 

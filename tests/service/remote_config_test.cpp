@@ -67,7 +67,7 @@ protected:
     }
     void setCountry(const char* code) {
         host.signedIn = std::make_shared<ServiceUser>();
-        host.signedIn->countryCode = code;
+        host.signedIn->location.countryCode = code;
     }
     void expectEverythingNegative(const RemoteConfig& config) {
         setCountry("VN");

@@ -41,6 +41,9 @@ TEST_F(Tracker, ATlsReplyPassesEveryStage) {
         std::vector<RequestTracker::State> stages;
         auto* reply = follow("/v1/tracked", stages);
         using S = RequestTracker;
+        // Whether the body's first bytes come in a read before its end depends on the machine's
+        // load; the stages around them do not.
+        std::erase(stages, S::response_started);
         EXPECT_EQ(stages, (std::vector<RequestTracker::State>{S::connecting, S::tls_established, S::request_sent,
                                                               S::headers_received, S::response_received}))
             << "chunked: " << chunked;

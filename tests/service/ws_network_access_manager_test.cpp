@@ -65,8 +65,10 @@ struct AttemptLog {
 
 class WsClient : public WebServiceTest {
 protected:
+    // An attempt's silence limit long enough for a TLS handshake on a loaded machine (a shorter
+    // one ended healthy attempts and counted an extra), still well short of the overall limit.
     WsClient() {
-        manager.timings = {300ms, 20s, unit};
+        manager.timings = {1000ms, 20s, unit};
     }
     void script(const std::string& method, std::vector<int> statuses) {
         std::vector<devservice::DevResponse> replies;
