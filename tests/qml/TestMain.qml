@@ -65,7 +65,34 @@ Item {
     }
     property int guidedTourOpens: 0
     function openGuidedTourModal() { guidedTourOpens++ }
+    function openGuidedTourWelcome() { openGuidedTourModal() }
     property int notificationsLength: 0
+    // The notices', dialogs' and sign-in page's view of the window. Signed-out cases start on
+    // the form rather than on the automatic sign-in, so autoLoginEnabled starts false.
+    property bool autoLoginEnabled: false
+    property bool needsUpdate: false
+    readonly property bool isUiVisible: isLogged && isSidebarNavbarVisible
+    property bool isToastVisible: false
+    property bool isSnackBarComponentVisible: false
+    property bool shouldShowRestartToast: false
+    property bool needsRestartToast: false
+    property bool showTrafficShaperDisabledDialog: false
+    property int miActiveCount: MultiInternetController.numActiveInterfaces
+    readonly property bool updateCoverActive: false
+    property int minimumHeight: 0
+    property alias modalDialog: modalDialog
+    property alias modalDialogForAsiaAutomaticFSDialog: modalDialogForAsiaAutomaticFSDialog
+    QtObject {
+        id: modalDialog
+        property bool active: false
+    }
+    QtObject {
+        id: modalDialogForAsiaAutomaticFSDialog
+        property bool active: false
+    }
+    property int profileSends: 0
+    function sendMixpanelProfileProperties() { profileSends++ }
+    function deactivateUpdateCover() {}
     property string fallbackUrl: ""
     property var xmlHttpRequest: undefined
     property int visibility: Window.Windowed
@@ -91,6 +118,7 @@ Item {
     function startTutorial() { tutorialStarts++ }
     function startServerUnavailableTimer() {}
     function hide() {}
+    function close() {}
     function showMinimized() {}
     function makeXMLHttpRequest() {
         xmlHttpRequest = new XMLHttpRequest()

@@ -49,6 +49,8 @@ FakeRecorder {
     property bool groupRegionsByContinent: false
     property var availableContinents: ["EU", "NA"]
     function isContinentAvailable(code) { return availableContinents.indexOf(code) >= 0 }
+    // As the controller answers for an application it does not know.
+    function getAppInfoById(appId) { record("getAppInfoById", arguments); return ({}) }
     function setSelectedStaticFs(id) { record("setSelectedStaticFs", arguments) }
     function updateCommunityServersPing() { record("updateCommunityServersPing", arguments) }
     signal fsInfoLoaded()

@@ -10,6 +10,7 @@ FakeRecorder {
     property string packetRedirectionMethod: ""
     property bool minimizeMorvane: false
     property bool startAutomatically: false
+    property bool newFeatureAvailable: false
 
     function enableAutostartByDefault() { record("enableAutostartByDefault", arguments) }
 }
