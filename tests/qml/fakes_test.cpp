@@ -324,6 +324,11 @@ private slots:
         }
         mainCode_ = codeOnly(readFile(content.filePath(QStringLiteral("Main.qml"))));
         QVERIFY2(!mainCode_.isEmpty(), qPrintable(content.filePath(QStringLiteral("Main.qml"))));
+        mainWindow_ = create(mainImports() + mainRootType() + QStringLiteral(" {}"));
+        QVERIFY2(mainWindow_, qPrintable(mainRootType()));
+        mainDeclarations_ = mainDeclarations();
+        testMain_ = create(QStringLiteral("import morvane\nTestMain {}"));
+        QVERIFY(testMain_);
     }
 
     // The scanner itself: what it must see and what it must not take for code.
@@ -474,18 +479,12 @@ private slots:
         QFETCH(QString, member);
         QFETCH(QStringList, where);
         QFETCH(bool, readUnderTests);
-        if (!mainWindow_) {
-            mainWindow_ = create(mainImports() + mainRootType() + QStringLiteral(" {}"));
-            testMain_ = create(QStringLiteral("import morvane\nTestMain {}"));
-        }
-        QVERIFY2(mainWindow_, qPrintable(mainRootType()));
-        const bool onMain = mainDeclarations().contains(member) ||
+        const bool onMain = mainDeclarations_.contains(member) ||
                             memberKind(mainWindow_->metaObject(), member) != Kind::None;
         QVERIFY2(onMain, qPrintable(QStringLiteral("the interface reads main.%1 at %2, which neither content/Main.qml "
                                                    "nor its %3 has: a fault of the interface")
                                         .arg(member, places(where), mainRootType())));
         if (readUnderTests) {
-            QVERIFY(testMain_);
             QVERIFY2(memberKind(testMain_->metaObject(), member) != Kind::None,
                      qPrintable(QStringLiteral("tests/qml/TestMain.qml lacks main.%1, which the interface reads at %2")
                                     .arg(member, places(where))));
@@ -560,6 +559,7 @@ private:
     Uses uses_;
     Uses windowItselfUses_;
     QString mainCode_;
+    QStringList mainDeclarations_;
     std::map<QString, std::unique_ptr<QObject>> fakeHolders_;
     std::unique_ptr<QObject> mainWindow_;
     std::unique_ptr<QObject> testMain_;
