@@ -66,7 +66,7 @@ ApplicationWindow {
     property var toastMessage: notices.toastMessage
     property int mainMinimumWidth: 720
     // The service's web site, for the pages the window opens by path.
-    property string websiteUrl: AppController.websiteUrl || ""
+    readonly property string websiteUrl: Scripts.portalOrigin()
 
     property alias modalDialog: connectionsMessage.modalDialog
     property alias modalDialogForAsiaAutomaticFSDialog: connectionsMessage.modalDialogForAsiaAutomaticFSDialog

@@ -114,7 +114,7 @@ Item {
     }
 
     function openRateLimitUrl() {
-        Scripts.openWebUrl(AppController.getWebsiteUrl() + helpUrl)
+        Scripts.openWebUrl(main.websiteUrl + helpUrl)
     }
 
     function gameRequestCompleted(status) {

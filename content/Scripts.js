@@ -35,14 +35,18 @@ function openWebUrl(address) {
     return true
 }
 
-// The service's web site: the configured one, else the portal's origin (the local service
-// by default), so the registration page and the support channels always have a host.
+// The origin of the configured portal (the local service by default): the service's web site.
+function portalOrigin() {
+    var match = /^(https?:\/\/[^\/?#]+)/.exec(AppController.getPortalApiUrl() || "")
+    return match ? match[1] : ""
+}
+
+// The service's web site as the window knows it, else the portal's origin, so the registration
+// page and the support channels always have a host.
 function serviceSiteUrl() {
     var site = (typeof main !== "undefined" && main.websiteUrl) ? main.websiteUrl : ""
-    if (site === "") {
-        var match = /^(https?:\/\/[^\/?#]+)/.exec(AppController.getPortalApiUrl() || "")
-        site = match ? match[1] : ""
-    }
+    if (site === "")
+        site = portalOrigin()
     return site.replace(/\/+$/, "")
 }
 

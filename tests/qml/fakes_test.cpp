@@ -79,8 +79,6 @@ struct KnownFault {
     const char* why;
 };
 const KnownFault knownInterfaceFaults[] = {
-    {"AppController", "websiteUrl", "the native class has no website address; Main.websiteUrl is always empty"},
-    {"AppController", "getWebsiteUrl", "the native class has no such call: the rate-limit notice's link throws"},
     {"FpsBoostController", "newFeatureAvailable", "the native class has no such flag: the sidebar badge never shows"},
     {"MultiInternetController", "networkInterfacesModel",
      "the native class has no such list: the loading screen never shows the adapters in use"},

@@ -27,7 +27,6 @@ FakeRecorder {
     function stopProxy() { record("stopProxy", arguments) }
     property bool winDivertRunning: false
     property string divertDriver: ""
-    property string websiteUrl: "https://morvane.test"
     // The home page's remote content and last session.
     property string remoteBannersJson: "[]"
     property string homepageNewsblogJson: ""

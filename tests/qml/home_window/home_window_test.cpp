@@ -264,6 +264,8 @@ private slots:
     // The help page's knowledge base asks the portal for a signed-in address with the session's
     // token and opens the address it answers.
     void faqTileSignsIn() {
+        // The links the pages build on the site (blog, knowledge base, tickets) start at the service.
+        QCOMPARE(window_->property("websiteUrl").toString(), serviceOrigin());
         navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
         shoot("help");
         click(findNamed(page(), QStringLiteral("helpTileFAQ")));

@@ -471,7 +471,7 @@ Item {
             tryVerify(function () { return win.blur && win.overlay })
             dialog.item.rightButtonClicked()
             tryCompare(dialog, "active", false)
-            compare(AppController.callsTo("openUrl")[0][1], "https://morvane.test/password/reset")
+            compare(AppController.callsTo("openUrl")[0][1], "https://portal.invalid/password/reset")
             compare(LoginController.callsTo("logout")[0][1], true)
             verify(!win.blur && !win.overlay)
         }
