@@ -184,6 +184,8 @@ TEST_F(NetFilterPath, PassedDatagramsAreOffloadedDroppedOnesVanish) {
     const std::string offload =
         "Offload: [UDP] 127.0.0.1:" + std::to_string(browser->local_endpoint().port()) +
         " -> 127.0.0.3:" + std::to_string(echo.udp_port());
+    // The worker may log the offload after the reply has already reached the browser.
+    log.wait_for_lines_containing(offload, 1, std::chrono::seconds(5));
     EXPECT_EQ(log.count(offload), 1);
 }
 

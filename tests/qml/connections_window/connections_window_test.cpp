@@ -185,7 +185,12 @@ private slots:
         MorvaneApp app(args_.argc, args_.argv, localServiceCommandLine(local));
         initAndWaitForStart(app, settings.storage());
         // After the application object: its socket needs the GUI thread's event dispatcher.
-        testing_support::UdpEchoServer echo(gameServer, gamePort);
+        std::unique_ptr<testing_support::UdpEchoServer> echo;
+        try {
+            echo = std::make_unique<testing_support::UdpEchoServer>(gameServer, gamePort);
+        } catch (const std::exception& error) {
+            QFAIL(error.what());  // named, rather than an exception the test runner cannot place
+        }
 
         QQmlApplicationEngine engine;
         installInterfaceFonts();
