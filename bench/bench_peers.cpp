@@ -272,7 +272,8 @@ bool SocatHop::available() {
     return false;
 }
 
-SocatHop::SocatHop(bool tcp, std::uint16_t target, const std::string& target_address) : port_(free_port(tcp)) {
+SocatHop::SocatHop(bool tcp, std::uint16_t target, const std::string& target_address)
+    : port_(free_port(tcp)) {
     const auto listen = std::string(tcp ? "TCP-LISTEN:" : "UDP-LISTEN:") + std::to_string(port_) +
                         ",bind=127.0.0.1,reuseaddr,fork" + (tcp ? ",nodelay" : "");
     const auto connect = std::string(tcp ? "TCP:" : "UDP:") + target_address + ":" + std::to_string(target) +

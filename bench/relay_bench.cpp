@@ -251,8 +251,8 @@ void print(const std::vector<std::pair<std::string, Figures>>& results, const Se
         for (const auto& [name, figures] : results) {
             const auto& own = figures.pings.at(scenario);
             const auto& ours = pool.pings.at(scenario);
-            fmt::print("  {:<18} {:>8.1f} / {:>8.1f}   pool / this = {} / {}{}\n", name, own.p50_us, own.p99_us,
-                       ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us),
+            fmt::print("  {:<18} {:>8.1f} / {:>8.1f}   pool / this = {} / {}{}\n", name, own.p50_us,
+                       own.p99_us, ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us),
                        own.lost ? fmt::format("   ({} replies lost)", own.lost) : std::string());
         }
     }

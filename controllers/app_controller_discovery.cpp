@@ -1,9 +1,9 @@
 // Installed games found by the scanners, and their boosted ping estimated on the pool.
+#include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 #include <unordered_map>
-#include <QFutureWatcher>
 
 #include "controllers/app_controller.h"
 #include "controllers/controllers_host.h"

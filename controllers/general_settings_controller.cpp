@@ -55,7 +55,8 @@ GeneralSettingsController* GeneralSettingsController::create(QQmlEngine*, QJSEng
         DiskStorage* storage = hostStorage();
         if (!storage) {
             const QString message = QStringLiteral(
-                "GeneralSettingsController needs the settings store: install the controllers' host with an open "
+                "GeneralSettingsController needs the settings store: install the controllers' host with an "
+                "open "
                 "store before QML loads");
             logError("[GeneralSettings] " + message.toStdString());
             if (engine) {

@@ -33,7 +33,8 @@ SysMonController::SysMonController(DiskStorage* storage, HostRoots roots, std::c
     : QObject(parent), storage_(storage), roots_(std::move(roots)), interval_(interval) {
     const QString name = HostReadings(roots_).cpuName();
     if (name.isEmpty()) {
-        warningLine("[SystemMonitor] Not available, because of empty cpu name (performance counters unavailable?)");
+        warningLine(
+            "[SystemMonitor] Not available, because of empty cpu name (performance counters unavailable?)");
         available_ = false;
         emit availableChanged(false);
         return;
@@ -143,8 +144,10 @@ void SysMonController::updateHardwareNames(const HostReadings& readings) {
     try {
         ensureComInitialized();
         WmiClient wmi(QStringLiteral("ROOT\\CIMV2"));
-        const QString maker = wmi.queryValue("SELECT * FROM Win32_PhysicalMemory", QStringLiteral("Manufacturer"));
-        const QString part = wmi.queryValue("SELECT * FROM Win32_PhysicalMemory", QStringLiteral("PartNumber"));
+        const QString maker =
+            wmi.queryValue("SELECT * FROM Win32_PhysicalMemory", QStringLiteral("Manufacturer"));
+        const QString part =
+            wmi.queryValue("SELECT * FROM Win32_PhysicalMemory", QStringLiteral("PartNumber"));
         ramNameKnown_ = true;
         publish(&SysMonController::setRamName, maker + QLatin1Char(' ') + part);
     } catch (const std::exception&) {

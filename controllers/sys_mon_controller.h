@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
-#include <QtQml/qqmlregistration.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -45,7 +45,8 @@ public:
 
     // Decides availability at once: the machine can be monitored when a processor name is read.
     explicit SysMonController(DiskStorage* storage, HostRoots roots = {},
-                              std::chrono::milliseconds interval = DefaultInterval, QObject* parent = nullptr);
+                              std::chrono::milliseconds interval = DefaultInterval,
+                              QObject* parent = nullptr);
     ~SysMonController() override;
     // QML's one instance, over the controllers' host's store.
     static SysMonController* create(QQmlEngine*, QJSEngine*);

@@ -58,42 +58,39 @@ CommandLineInterface& CommandLineInterface::operator=(const CommandLineInterface
 }
 
 void CommandLineInterface::describe() {
-    description_.add_options()
-        ("help", "Produce help message and exit")
-        ("version", "Print version and exit")
-        ("logging", "Enable logging")
-        ("print-memory-usage", "Print process memory usage into log (when log is enabled)")
-        ("minimized", "Minimize to system tray on startup")
-        ("skip-update", "Skip checking for update")
-        ("bs-to-use", po::value(&bsToUse),
-         "Use only bridge servers with specified IDs: ID_1[,ID_2[,ID_3[...]]]]")
-        ("use-server-git-branch", po::value(&useServerGitBranch),
-         "Use only proxy server(s) of the specified branch(es), e.g. \"feature-a,fix-b\"")
-        ("add-server-git-branch", po::value(&addServerGitBranch),
-         "Use all untagged servers (i.e. production) and the proxy server(s) of the specified "
-         "branch(es), e.g. \"feature-a,fix-b\"")
-        ("dont-ignore-19216800",
-         "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option instructs "
-         "the filter to pass data with this address to userspace. Useful for profiling in local network.")
-        ("dev", "Enable developer mode")
-        ("ws", po::value(&ws), "Override default addresses of WebService to specified IP or hostname with port 443")
-        ("eventservice", po::value(&eventservice), "Override default address of EventService: IPv4[:port]")
-        ("portalapi", po::value(&portalapi),
-         "Override default address of the portal API with the specified IP/host[:port]")
-        ("verify-proxy-rule", po::value(&verifyProxyRule), "Verify proxy rule file.")
-        ("verify-proxy-rules-from-ws", "Verify proxy rules received from WS.")
-        ("log-to-console", "Log all messages to console.")
-        ("proxify-tools", po::value(&proxifyTools),
-         "Enable additional applications to proxify. Specify the final server name to use")
-        ("diagnostics", po::value(&diagnostics)->implicit_value(""),
-         "Enable diagnostics sending, with optional server address")
-        ("enable-ping-monitoring", "Enable ping monitoring.")
-        ("debug-banners", "Enable banners debug.")
-        ("debug-report", "Enable connections report debug.")
-        ("enable-shortcuts", "Enable keyboard shortcuts for resize and language switching.")
-        ("connectivity-targets", po::value(&connectivityTargets),
-         "Check internet access by connecting to these addresses instead of the service's: "
-         "IP[:port][,IP[:port]...], an IPv6 address with a port in brackets");
+    description_.add_options()("help", "Produce help message and exit")("version", "Print version and exit")(
+        "logging", "Enable logging")("print-memory-usage",
+                                     "Print process memory usage into log (when log is enabled)")(
+        "minimized", "Minimize to system tray on startup")("skip-update", "Skip checking for update")(
+        "bs-to-use", po::value(&bsToUse),
+        "Use only bridge servers with specified IDs: ID_1[,ID_2[,ID_3[...]]]]")(
+        "use-server-git-branch", po::value(&useServerGitBranch),
+        "Use only proxy server(s) of the specified branch(es), e.g. \"feature-a,fix-b\"")(
+        "add-server-git-branch", po::value(&addServerGitBranch),
+        "Use all untagged servers (i.e. production) and the proxy server(s) of the specified "
+        "branch(es), e.g. \"feature-a,fix-b\"")(
+        "dont-ignore-19216800",
+        "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option instructs "
+        "the filter to pass data with this address to userspace. Useful for profiling in local network.")(
+        "dev", "Enable developer mode")(
+        "ws", po::value(&ws),
+        "Override default addresses of WebService to specified IP or hostname with port 443")(
+        "eventservice", po::value(&eventservice), "Override default address of EventService: IPv4[:port]")(
+        "portalapi", po::value(&portalapi),
+        "Override default address of the portal API with the specified IP/host[:port]")(
+        "verify-proxy-rule", po::value(&verifyProxyRule), "Verify proxy rule file.")(
+        "verify-proxy-rules-from-ws", "Verify proxy rules received from WS.")("log-to-console",
+                                                                              "Log all messages to console.")(
+        "proxify-tools", po::value(&proxifyTools),
+        "Enable additional applications to proxify. Specify the final server name to use")(
+        "diagnostics", po::value(&diagnostics)->implicit_value(""),
+        "Enable diagnostics sending, with optional server address")(
+        "enable-ping-monitoring", "Enable ping monitoring.")("debug-banners", "Enable banners debug.")(
+        "debug-report", "Enable connections report debug.")(
+        "enable-shortcuts", "Enable keyboard shortcuts for resize and language switching.")(
+        "connectivity-targets", po::value(&connectivityTargets),
+        "Check internet access by connecting to these addresses instead of the service's: "
+        "IP[:port][,IP[:port]...], an IPv6 address with a port in brackets");
 }
 
 CommandLineInterface parseCommandLine(int argc, const char* const argv[]) {
@@ -116,8 +113,14 @@ CommandLineInterface parseCommandLine(int argc, const char* const argv[]) {
     return cli;
 }
 
-bool hasOption(const char* name) { return optionTable().count(name) > 0; }
+bool hasOption(const char* name) {
+    return optionTable().count(name) > 0;
+}
 
-bool isLoggingEnabled() { return hasOption("logging"); }
+bool isLoggingEnabled() {
+    return hasOption("logging");
+}
 
-void resetCommandLineForTesting() { optionTable().clear(); }
+void resetCommandLineForTesting() {
+    optionTable().clear();
+}

@@ -11,7 +11,9 @@ std::shared_ptr<Log>& globalLog() {
     return log;
 }
 
-std::shared_ptr<Log> currentLog() { return std::atomic_load(&globalLog()); }
+std::shared_ptr<Log> currentLog() {
+    return std::atomic_load(&globalLog());
+}
 
 // Whether the log exists, for hasLog(): asked several times for every captured frame, where
 // an atomic shared-pointer load (a lock from the library's pool and two reference-count
@@ -54,7 +56,9 @@ void Log::resetForTesting() {
     std::atomic_store(&globalLog(), std::shared_ptr<Log>());
 }
 
-void Log::addWriter(std::shared_ptr<Writer> writer) { writers_.push_front(std::move(writer)); }
+void Log::addWriter(std::shared_ptr<Writer> writer) {
+    writers_.push_front(std::move(writer));
+}
 
 void Log::write(int level, const std::string& message, bool flush) noexcept {
     if (level > maxLevel || !hasLog()) {
@@ -78,29 +82,57 @@ void Log::write(int level, const std::string& message, bool flush) noexcept {
 
 const char* Log::levelName(int level) {
     switch (level) {
-        case Error: return "Error";
-        case Warning: return "Warning";
-        case Notice: return "Notice";
-        case Info: return "Info ";
-        case Debug: return "Debug";
-        default: return "???";
+        case Error:
+            return "Error";
+        case Warning:
+            return "Warning";
+        case Notice:
+            return "Notice";
+        case Info:
+            return "Info ";
+        case Debug:
+            return "Debug";
+        default:
+            return "???";
     }
 }
 
-bool hasLog() { return logPresent.load(std::memory_order_acquire); }
+bool hasLog() {
+    return logPresent.load(std::memory_order_acquire);
+}
 
-void logError(const std::string& message, bool flush) { Log::write(Log::Error, message, flush); }
-void logWarning(const std::string& message, bool flush) { Log::write(Log::Warning, message, flush); }
-void logNotice(const std::string& message, bool flush) { Log::write(Log::Notice, message, flush); }
-void logInfo(const std::string& message, bool flush) { Log::write(Log::Info, message, flush); }
-void logDebug(const std::string& message, bool flush) { Log::write(Log::Debug, message, flush); }
+void logError(const std::string& message, bool flush) {
+    Log::write(Log::Error, message, flush);
+}
+void logWarning(const std::string& message, bool flush) {
+    Log::write(Log::Warning, message, flush);
+}
+void logNotice(const std::string& message, bool flush) {
+    Log::write(Log::Notice, message, flush);
+}
+void logInfo(const std::string& message, bool flush) {
+    Log::write(Log::Info, message, flush);
+}
+void logDebug(const std::string& message, bool flush) {
+    Log::write(Log::Debug, message, flush);
+}
 void logDebug(const char* message, bool flush) {
     if (hasLog() && Log::Debug <= Log::maxLevel) {
         Log::write(Log::Debug, message, flush);
     }
 }
-void logError(const boost::format& message) { logFormat<Log::Error>(message); }
-void logWarning(const boost::format& message) { logFormat<Log::Warning>(message); }
-void logNotice(const boost::format& message) { logFormat<Log::Notice>(message); }
-void logInfo(const boost::format& message) { logFormat<Log::Info>(message); }
-void logDebug(const boost::format& message) { logFormat<Log::Debug>(message); }
+void logError(const boost::format& message) {
+    logFormat<Log::Error>(message);
+}
+void logWarning(const boost::format& message) {
+    logFormat<Log::Warning>(message);
+}
+void logNotice(const boost::format& message) {
+    logFormat<Log::Notice>(message);
+}
+void logInfo(const boost::format& message) {
+    logFormat<Log::Info>(message);
+}
+void logDebug(const boost::format& message) {
+    logFormat<Log::Debug>(message);
+}

@@ -26,9 +26,15 @@ void logLibrary(int level, const char* message) {
 
 }  // namespace
 
-void onLibraryLogDebug(const char* message) { logLibrary(Log::Debug, message); }
-void onLibraryLogWarning(const char* message) { logLibrary(Log::Warning, message); }
-void onLibraryLogError(const char* message) { logLibrary(Log::Error, message); }
+void onLibraryLogDebug(const char* message) {
+    logLibrary(Log::Debug, message);
+}
+void onLibraryLogWarning(const char* message) {
+    logLibrary(Log::Warning, message);
+}
+void onLibraryLogError(const char* message) {
+    logLibrary(Log::Error, message);
+}
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (const auto previous = previousHandler.load()) {
@@ -39,19 +45,25 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     if (!ConsoleLog::isWritingOnThisThread() && hasLog()) {
         int level = -1;
         switch (type) {
-            case QtWarningMsg: level = Log::Warning; break;
+            case QtWarningMsg:
+                level = Log::Warning;
+                break;
             case QtCriticalMsg:
-            case QtFatalMsg: level = Log::Error; break;
-            case QtInfoMsg: level = Log::Info; break;
-            default: break;
+            case QtFatalMsg:
+                level = Log::Error;
+                break;
+            case QtInfoMsg:
+                level = Log::Info;
+                break;
+            default:
+                break;
         }
         if (level >= 0) {
             // One-pass arg(): a "%2" inside the message must not be substituted.
-            const QString text = QStringLiteral("%1:%2 %3: %4")
-                                     .arg(QString::fromUtf8(context.file ? context.file : ""),
-                                          QString::number(context.line),
-                                          QString::fromUtf8(context.function ? context.function : ""),
-                                          message);
+            const QString text =
+                QStringLiteral("%1:%2 %3: %4")
+                    .arg(QString::fromUtf8(context.file ? context.file : ""), QString::number(context.line),
+                         QString::fromUtf8(context.function ? context.function : ""), message);
             Log::write(level, text.toStdString(), false);
         }
     }
@@ -77,5 +89,9 @@ std::vector<std::string> qmlLoadWarnings() {
     return warnings();
 }
 
-void setQmlRootLoaded(bool loaded) { rootLoaded.store(loaded); }
-bool qmlRootLoaded() { return rootLoaded.load(); }
+void setQmlRootLoaded(bool loaded) {
+    rootLoaded.store(loaded);
+}
+bool qmlRootLoaded() {
+    return rootLoaded.load();
+}

@@ -3,7 +3,8 @@
 #include <QStandardPaths>
 
 QDir dataDirectory() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Morvane"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                QStringLiteral("/Morvane"));
 }
 
 QString runtimeDirectory() {

@@ -25,9 +25,9 @@ const std::vector<std::pair<QString, QStringList>> networkResetCommands = {
 
 const std::vector<LanguageInfo>& supportedLanguages() {
     static const std::vector<LanguageInfo> languages = {
-        {"en_US", "en", QLocale::English},    {"pt_BR", "pt", QLocale::Portuguese},
-        {"es_ES", "es", QLocale::Spanish},    {"vi_VN", "vi", QLocale::Vietnamese},
-        {"ru_RU", "ru", QLocale::Russian},    {"zh_CN", "zh_Hans", QLocale::Chinese},
+        {"en_US", "en", QLocale::English},      {"pt_BR", "pt", QLocale::Portuguese},
+        {"es_ES", "es", QLocale::Spanish},      {"vi_VN", "vi", QLocale::Vietnamese},
+        {"ru_RU", "ru", QLocale::Russian},      {"zh_CN", "zh_Hans", QLocale::Chinese},
         {"zh_TW", "zh_Hant", QLocale::Chinese}, {"ar_SA", "ar", QLocale::Arabic},
     };
     return languages;

@@ -8,7 +8,8 @@ std::string describe(const std::string& message, std::uint32_t code) {
 }
 }  // namespace
 
-WinApiError::WinApiError(const std::string& message) : WinApiError(message, static_cast<std::uint32_t>(errno)) {}
+WinApiError::WinApiError(const std::string& message)
+    : WinApiError(message, static_cast<std::uint32_t>(errno)) {}
 
 WinApiError::WinApiError(const std::string& message, std::uint32_t errorCode)
     : std::runtime_error(describe(message, errorCode)), code(errorCode) {}

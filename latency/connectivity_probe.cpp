@@ -20,9 +20,9 @@ std::vector<ConnectivityProbe::Endpoint> ConnectivityProbe::defaultEndpoints(int
         // A service named by host name, or only by the other family's addresses: this machine's
         // loopback, where the local service listens.
         const std::uint16_t port = service.empty() ? 443 : service.front().port;
-        endpoints.push_back({family == 0 ? QHostAddress(QHostAddress::LocalHost)
-                                         : QHostAddress(QHostAddress::LocalHostIPv6),
-                             port});
+        endpoints.push_back(
+            {family == 0 ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::LocalHostIPv6),
+             port});
     }
     return endpoints;
 }

@@ -37,8 +37,8 @@ public:
 
     App* find_app(int id) const;
     std::shared_ptr<CommunityServer> find_community_server(libmorvane::CommunityServerID id) const;
-    const std::unordered_map<libmorvane::CommunityServerID, std::shared_ptr<CommunityServer>>& community_servers()
-        const {
+    const std::unordered_map<libmorvane::CommunityServerID, std::shared_ptr<CommunityServer>>&
+    community_servers() const {
         return community_servers_;
     }
     const std::unordered_map<int, App*>& apps() const { return apps_; }

@@ -16,7 +16,9 @@ std::shared_ptr<Socket> Socket::fromStartupInfo(const libmorvane::BridgePoolSock
     return socket;
 }
 
-std::uint32_t Socket::connectionId() const { return bridgePool ? bridgePool->id() : 0; }
+std::uint32_t Socket::connectionId() const {
+    return bridgePool ? bridgePool->id() : 0;
+}
 
 // The library owns the layout of the route block.
 static libmorvane::BridgePoolSocketStartupInfo routeOnly(const std::array<std::uint8_t, 16>& route) {
@@ -25,26 +27,34 @@ static libmorvane::BridgePoolSocketStartupInfo routeOnly(const std::array<std::u
     return info;
 }
 
-libmorvane::BridgeServerID Socket::firstBridge() const { return routeOnly(route).first_bridge(); }
+libmorvane::BridgeServerID Socket::firstBridge() const {
+    return routeOnly(route).first_bridge();
+}
 
-libmorvane::BridgeServerID Socket::secondBridge() const { return routeOnly(route).second_bridge(); }
+libmorvane::BridgeServerID Socket::secondBridge() const {
+    return routeOnly(route).second_bridge();
+}
 
 void Socket::addRtt(libmorvane::Ping rtt) {
     const std::int32_t value = rtt;
     lastRtt = value;
-    if (value < rttMin) rttMin = value;
-    if (value > rttMax) rttMax = value;
+    if (value < rttMin)
+        rttMin = value;
+    if (value > rttMax)
+        rttMax = value;
     ++rttCount;
     rttSum += value;
 }
 
 std::optional<double> Socket::meanRtt() const {
-    if (rttCount <= 0) return std::nullopt;
+    if (rttCount <= 0)
+        return std::nullopt;
     return static_cast<double>(rttSum) / static_cast<double>(rttCount);
 }
 
 std::int32_t Socket::jitter() const {
     const auto mean = meanRtt();
-    if (!lastRtt || !mean) return 0;
+    if (!lastRtt || !mean)
+        return 0;
     return std::abs(*lastRtt - static_cast<std::int32_t>(std::trunc(*mean)));
 }

@@ -31,8 +31,9 @@ struct Socket {
     std::uint64_t createdAt = 0;           // the library's steady-clock milliseconds
 
     bool closed = false;
-    std::shared_ptr<const BridgeServer> bridgeServer;  // filled from the network map by the connection details
-    RTT_SamplesGenerator* rttGenerator = nullptr;      // owned by the application object
+    std::shared_ptr<const BridgeServer>
+        bridgeServer;                              // filled from the network map by the connection details
+    RTT_SamplesGenerator* rttGenerator = nullptr;  // owned by the application object
 
     std::int32_t rttMin = INT_MAX;
     std::int32_t rttMax = INT_MIN;

@@ -18,7 +18,8 @@ NetworkInterfacesModel::NetworkInterfacesModel(QObject* parent)
     });
 }
 
-void NetworkInterfacesModel::startConnectivityCheck(const ConnectivitySettings& settings, NetworkChanges* changes) {
+void NetworkInterfacesModel::startConnectivityCheck(const ConnectivitySettings& settings,
+                                                    NetworkChanges* changes) {
     if (ipv4Probe_) {
         return;
     }
@@ -36,8 +37,8 @@ void NetworkInterfacesModel::startConnectivityCheck(const ConnectivitySettings& 
     }
 }
 
-ConnectivityProbe* NetworkInterfacesModel::makeProbe(int family,
-                                                     const std::vector<ConnectivityProbe::Endpoint>& targets) {
+ConnectivityProbe* NetworkInterfacesModel::makeProbe(
+    int family, const std::vector<ConnectivityProbe::Endpoint>& targets) {
     auto* probe = new ConnectivityProbe(family, this);
     if (!targets.empty()) {
         (void)probe->setEndpoints(targets);

@@ -123,8 +123,10 @@ QString HostReadings::gpuName() const {
             return product;
         }
         const QString uevent = readText(device + "/uevent");
-        const QString driver = uevent.section(QLatin1String("DRIVER="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
-        const QString pciId = uevent.section(QLatin1String("PCI_ID="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+        const QString driver =
+            uevent.section(QLatin1String("DRIVER="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+        const QString pciId =
+            uevent.section(QLatin1String("PCI_ID="), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
         if (!driver.isEmpty()) {
             return pciId.isEmpty() ? driver : QStringLiteral("%1 (%2)").arg(driver, pciId);
         }

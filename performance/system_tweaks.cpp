@@ -11,8 +11,8 @@ namespace {
 constexpr int RegistryView64 = 0;
 constexpr int FsutilTimeoutMs = 30000;
 
-const RegistryValueRef performanceCountersValue{0, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib",
-                                                L"Disable Performance Counters"};
+const RegistryValueRef performanceCountersValue{
+    0, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib", L"Disable Performance Counters"};
 
 const RegistryValueRef deliveryOptimizationValues[] = {
     {0, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Settings", L"DownloadMode"},
@@ -21,7 +21,8 @@ const RegistryValueRef deliveryOptimizationValues[] = {
 
 // The tool's standard output, or empty when it did not start or finish in time.
 std::optional<QString> runFsutil(const QStringList& arguments) {
-    const CommandResult result = commandRunner()->run(QStringLiteral("fsutil.exe"), arguments, FsutilTimeoutMs);
+    const CommandResult result =
+        commandRunner()->run(QStringLiteral("fsutil.exe"), arguments, FsutilTimeoutMs);
     if (!result.started || result.timedOut) {
         return std::nullopt;
     }
@@ -57,8 +58,8 @@ bool isNtfsLastAccessDisabled() {
 
 bool setNtfsLastAccessDisabled(bool disable) {
     const QString flag = disable ? QStringLiteral("1") : QStringLiteral("0");
-    const auto output =
-        runFsutil({QStringLiteral("behavior"), QStringLiteral("set"), QStringLiteral("disableLastAccess"), flag});
+    const auto output = runFsutil(
+        {QStringLiteral("behavior"), QStringLiteral("set"), QStringLiteral("disableLastAccess"), flag});
     return output && output->contains(QStringLiteral("DisableLastAccess = ") + flag);
 }
 
@@ -68,8 +69,8 @@ bool isDeliveryOptimizationEnabled() {
         try {
             RegistryKey key;
             std::uint32_t value = 0;
-            if (key.open(ref.root, ref.subKey, true, RegistryView64) && key.queryDword(ref.valueName, value) &&
-                value != 0) {
+            if (key.open(ref.root, ref.subKey, true, RegistryView64) &&
+                key.queryDword(ref.valueName, value) && value != 0) {
                 enabled = true;
             }
         } catch (const std::exception&) {

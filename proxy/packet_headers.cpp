@@ -154,8 +154,7 @@ bool RewriteChecksums::update_ipv4_header(IpPacketHeaders& headers, std::uint32_
     if (header < Ipv4Header::MinSize || header > headers.length) {
         return false;
     }
-    wire::store16(ip.bytes + 10,
-                  updated_checksum(wire::load16(ip.bytes + 10), addresses_, addresses));
+    wire::store16(ip.bytes + 10, updated_checksum(wire::load16(ip.bytes + 10), addresses_, addresses));
     return true;
 }
 

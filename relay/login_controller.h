@@ -1,11 +1,11 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 #include <atomic>
 #include <memory>
 #include <string>

@@ -90,7 +90,8 @@ void AlertsReceiver::process_alert(const QString& script, std::int64_t timestamp
     }
     const auto time = QDateTime::fromMSecsSinceEpoch(timestamp * 1000);
     if (lastAlertTime_.isValid() && time <= lastAlertTime_) {
-        logDebug(boost::format("Ignore alert due to timestamp: (%1%)") % time.toString(Qt::TextDate).toStdString());
+        logDebug(boost::format("Ignore alert due to timestamp: (%1%)") %
+                 time.toString(Qt::TextDate).toStdString());
         return;
     }
     lastAlertTime_ = time;
@@ -134,8 +135,10 @@ AlertEvaluation AlertsReceiver::evaluate_condition(const QString& script) {
     ScriptWatchdog watchdog(engine, scriptTimeLimit);
     const auto value = engine.evaluate(script, QString(), 1);
     if (value.isError()) {
-        return {QStringLiteral("Line %1: %2)").arg(value.property("lineNumber").toInt()).arg(value.toString()), {},
-                {}};
+        return {
+            QStringLiteral("Line %1: %2)").arg(value.property("lineNumber").toInt()).arg(value.toString()),
+            {},
+            {}};
     }
     const auto called = value.call();
     if (called.isError()) {

@@ -184,7 +184,8 @@ bool ConnectionReport::initiate(const Connection& connection) {
         });
         if (withoutMap) {
             logError("Pointer to the network map is undefined");
-            QMetaObject::invokeMethod(this, [this] { finish(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { finish(); }, Qt::QueuedConnection);
             return;
         }
         {

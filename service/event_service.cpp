@@ -26,7 +26,8 @@ EventService::EventService(const ServiceUser* user, const QString& sessionId, co
 
 void EventService::sendError(const QString& message) {
     logDebug("[EventService] Send error...");
-    send(QStringLiteral("/event.v1.EventService/Error"), QJsonObject{{"message", message}, {"session", session_}});
+    send(QStringLiteral("/event.v1.EventService/Error"),
+         QJsonObject{{"message", message}, {"session", session_}});
 }
 
 void EventService::send(const QString& path, const QJsonObject& body) {

@@ -132,7 +132,8 @@ void MixpanelClient::sendEvents(int deadlineSeconds) {
     queue_.reset();
 }
 
-void MixpanelClient::postBatch(std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
+void MixpanelClient::postBatch(std::shared_ptr<const QByteArray> batch,
+                               std::chrono::milliseconds retryDelay) {
     const auto& config = webApiConfig();
     QNetworkRequest request(QUrl(QStringLiteral("https://") + host_ + config.analyticsBatchPath));
     request.setHeader(QNetworkRequest::ContentTypeHeader, config.analyticsContentType);
@@ -145,13 +146,12 @@ void MixpanelClient::postBatch(std::shared_ptr<const QByteArray> batch, std::chr
         reply->deleteLater();
     });
     connect(reply, &QNetworkReply::sslErrors, this, [] { logWarning("[Analytics] SSL error"); });
-    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, batch, retryDelay](auto error) {
-        onSendError(reply, error, batch, retryDelay);
-    });
+    connect(reply, &QNetworkReply::errorOccurred, this,
+            [this, reply, batch, retryDelay](auto error) { onSendError(reply, error, batch, retryDelay); });
 }
 
 void MixpanelClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const QByteArray> batch,
-                                     std::chrono::milliseconds retryDelay) {
+                                    std::chrono::milliseconds retryDelay) {
     const int status = httpStatus(reply);
     if (status == 200) {
         logDebug("[Analytics] send ok");
@@ -176,7 +176,8 @@ void MixpanelClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const 
 }
 
 void MixpanelClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkError error,
-                                  std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
+                                 std::shared_ptr<const QByteArray> batch,
+                                 std::chrono::milliseconds retryDelay) {
     const int status = httpStatus(reply);
     if (status == 429) {
         logDebug("[Analytics] rate limiting hit");
@@ -188,13 +189,14 @@ void MixpanelClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkErr
         return;
     }
     if (hasLog()) {
-        logWarning(boost::format("[Analytics] request failed[%1% - %2%]: %3%") % status % static_cast<int>(error) %
-                   reply->errorString().toStdString());
+        logWarning(boost::format("[Analytics] request failed[%1% - %2%]: %3%") % status %
+                   static_cast<int>(error) % reply->errorString().toStdString());
     }
     scheduleRetry(std::move(batch), retryDelay);
 }
 
-void MixpanelClient::scheduleRetry(std::shared_ptr<const QByteArray> batch, std::chrono::milliseconds retryDelay) {
+void MixpanelClient::scheduleRetry(std::shared_ptr<const QByteArray> batch,
+                                   std::chrono::milliseconds retryDelay) {
     if (retryDelay < timings_.retryLimit) {
         if (hasLog()) {
             logDebug(boost::format("[Analytics] retry send in %1% seconds") % (retryDelay.count() / 1000));
@@ -270,10 +272,11 @@ void MixpanelClient::sendProfileSet() {
     const auto& config = webApiConfig();
     const auto* host = serviceHost();
     const bool staging = host != nullptr && host->isStaging();
-    const QJsonArray body{QJsonObject{{"$token", staging ? config.analyticsTokenStaging : config.analyticsToken},
-                                      {"$distinct_id", distinctId_},
-                                      {"$session_id", sessionId_},
-                                      {"$set", properties}}};
+    const QJsonArray body{
+        QJsonObject{{"$token", staging ? config.analyticsTokenStaging : config.analyticsToken},
+                    {"$distinct_id", distinctId_},
+                    {"$session_id", sessionId_},
+                    {"$set", properties}}};
     QNetworkRequest request{QUrl(config.analyticsProfileUrl)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     if (profileNetwork_ == nullptr) {
@@ -283,7 +286,8 @@ void MixpanelClient::sendProfileSet() {
     }
     auto* reply = profileNetwork_->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onProfileSetFinished(reply); });
-    connect(reply, &QNetworkReply::sslErrors, this, [] { logWarning("[Analytics] SSL error in profile-set"); });
+    connect(reply, &QNetworkReply::sslErrors, this,
+            [] { logWarning("[Analytics] SSL error in profile-set"); });
 }
 
 void MixpanelClient::onProfileSetFinished(QNetworkReply* reply) {

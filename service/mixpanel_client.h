@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QNetworkReply>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -18,11 +18,11 @@ class QTimer;
 
 // The analytics client's durations; tests shorten them.
 struct MixpanelTimings {
-    std::chrono::milliseconds flush{10000};         // from the first event of a batch
-    std::chrono::milliseconds firstRetry{2000};     // doubled after each failed attempt
-    std::chrono::milliseconds retryLimit{120000};   // a retry delay this long gives the batch up
-    std::chrono::milliseconds profileDelay{5000};   // after the last profile change
-    std::chrono::milliseconds deadlineUnit{1000};   // one second of a send's deadline
+    std::chrono::milliseconds flush{10000};        // from the first event of a batch
+    std::chrono::milliseconds firstRetry{2000};    // doubled after each failed attempt
+    std::chrono::milliseconds retryLimit{120000};  // a retry delay this long gives the batch up
+    std::chrono::milliseconds profileDelay{5000};  // after the last profile change
+    std::chrono::milliseconds deadlineUnit{1000};  // one second of a send's deadline
 };
 
 // The client's usage analytics: events queued and sent in batches with the user's

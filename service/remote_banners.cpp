@@ -40,7 +40,8 @@ std::int32_t wholeNumber(const QJsonValue& value) {
 
 QJsonObject texts(const QJsonObject& entry) {
     const auto& n = names();
-    return {{n.firstText, entry.value(n.firstText).toString()}, {n.secondText, entry.value(n.secondText).toString()}};
+    return {{n.firstText, entry.value(n.firstText).toString()},
+            {n.secondText, entry.value(n.secondText).toString()}};
 }
 
 // The names of the members that are missing or of the wrong kind, each position empty when right.
@@ -164,13 +165,16 @@ bool RemoteBanners::isValidReply(const QByteArray& body) {
         const bool extra = banner.value(n.extra).isObject();
         const bool action = banner.value(n.action).isObject();
         if (!locales || !defaults || !extra || !action) {
-            logError("[RemoteConfig] Invalid web banner config Json format for banner id " + id + ": missing " +
-                     missing({{n.locales, locales}, {n.defaultEntry, defaults}, {n.extra, extra}, {n.action, action}})
-                         .toStdString());
+            logError(
+                "[RemoteConfig] Invalid web banner config Json format for banner id " + id + ": missing " +
+                missing(
+                    {{n.locales, locales}, {n.defaultEntry, defaults}, {n.extra, extra}, {n.action, action}})
+                    .toStdString());
             return false;
         }
         const auto actionObject = banner.value(n.action).toObject();
-        const std::string prefix = "[RemoteConfig] Invalid web banner primary action config Json format for banner id ";
+        const std::string prefix =
+            "[RemoteConfig] Invalid web banner primary action config Json format for banner id ";
         const auto type = actionObject.value(n.type);
         if (!type.isString()) {
             logError(prefix + id + ": missing type");
@@ -183,7 +187,9 @@ bool RemoteBanners::isValidReply(const QByteArray& body) {
             const bool parameters = actionObject.value(n.parameters).isObject();
             if (!first || !target || !second || !parameters) {
                 logError(prefix + id + ": missing " +
-                         missing({{n.firstValue, first}, {n.target, target}, {n.secondValue, second},
+                         missing({{n.firstValue, first},
+                                  {n.target, target},
+                                  {n.secondValue, second},
                                   {n.parameters, parameters}})
                              .toStdString());
                 return false;
@@ -228,18 +234,22 @@ QJsonObject RemoteBanners::parseBanner(const QJsonValue& element) {
     }
     const auto defaults = banner.value(n.defaultEntry).toObject();
     if (!selected) {
-        logWarning(boost::format("[RemoteConfig] No banner for locale %1% in banner id %2%, fallback to default locale.") %
-                   language.toStdString() % numberId);
+        logWarning(
+            boost::format(
+                "[RemoteConfig] No banner for locale %1% in banner id %2%, fallback to default locale.") %
+            language.toStdString() % numberId);
         if (defaults.isEmpty()) {
-            logError(boost::format("[RemoteConfig] Invalid banner config for banner id %1%: no default locale") %
-                     numberId);
+            logError(
+                boost::format("[RemoteConfig] Invalid banner config for banner id %1%: no default locale") %
+                numberId);
             return {};
         }
         selected = defaults;
     }
     if (!selected->contains(n.firstText) || !selected->contains(n.secondText)) {
-        logError(boost::format("[RemoteConfig] Invalid banner config for banner id %1%: missing required fields") %
-                 numberId);
+        logError(
+            boost::format("[RemoteConfig] Invalid banner config for banner id %1%: missing required fields") %
+            numberId);
         return {};
     }
     const auto action = banner.value(n.action).toObject();
@@ -286,9 +296,10 @@ bool RemoteBanners::isValidConfig(const QString& text) {
     }
     for (const auto& element : document.array()) {
         const auto banner = element.toObject();
-        if (!element.isObject() || !banner.value(n.numberId).isDouble() || !banner.value(n.textId).isString() ||
-            !banner.value(n.locales).isObject() || !banner.value(n.defaultEntry).isObject() ||
-            !banner.value(n.processedAction).isObject() || !banner.value(n.extra).isObject()) {
+        if (!element.isObject() || !banner.value(n.numberId).isDouble() ||
+            !banner.value(n.textId).isString() || !banner.value(n.locales).isObject() ||
+            !banner.value(n.defaultEntry).isObject() || !banner.value(n.processedAction).isObject() ||
+            !banner.value(n.extra).isObject()) {
             return false;
         }
     }

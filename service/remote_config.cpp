@@ -178,8 +178,9 @@ void RemoteConfig::parseDnsOverride(const QString& text) {
         }
         logDebug(boost::format("[RemoteConfig] DnsOverride for country %1%: %2%") % country.toStdString() %
                  server.toStdString());
-        auto place = std::lower_bound(dnsOverrides_.begin(), dnsOverrides_.end(), country,
-                                      [](const auto& pair, const QString& code) { return pair.first < code; });
+        auto place =
+            std::lower_bound(dnsOverrides_.begin(), dnsOverrides_.end(), country,
+                             [](const auto& pair, const QString& code) { return pair.first < code; });
         if (place != dnsOverrides_.end() && place->first == country) {
             place->second = server;
         } else {
@@ -223,8 +224,9 @@ std::optional<QString> RemoteConfig::dnsOverrideForCountry() const {
     if (!country) {
         return std::nullopt;
     }
-    const auto place = std::lower_bound(dnsOverrides_.begin(), dnsOverrides_.end(), *country,
-                                        [](const auto& pair, const QString& code) { return pair.first < code; });
+    const auto place =
+        std::lower_bound(dnsOverrides_.begin(), dnsOverrides_.end(), *country,
+                         [](const auto& pair, const QString& code) { return pair.first < code; });
     if (place == dnsOverrides_.end() || place->first != *country) {
         return std::nullopt;
     }

@@ -8,7 +8,8 @@ RequestTracker::RequestTracker(QNetworkReply* reply, std::string name)
     : QObject(reply), name_(std::move(name)), reply_(reply) {
     // Stage lines are a debugging aid decided once: a log made later only gets the progress lines.
     if (hasLog()) {
-        connect(this, &RequestTracker::stateChanged, this, [this] { logState(); }, Qt::DirectConnection);
+        connect(
+            this, &RequestTracker::stateChanged, this, [this] { logState(); }, Qt::DirectConnection);
     }
     connect(reply, &QNetworkReply::socketStartedConnecting, this, [this] { advanceTo(connecting); });
     connect(reply, &QNetworkReply::encrypted, this, [this] { advanceTo(tls_established); });
@@ -19,13 +20,20 @@ RequestTracker::RequestTracker(QNetworkReply* reply, std::string name)
 
 const char* RequestTracker::stateName(State state) {
     switch (state) {
-    case none: return "none";
-    case connecting: return "connecting";
-    case tls_established: return "tls_established";
-    case request_sent: return "request_sent";
-    case headers_received: return "headers_received";
-    case response_started: return "response_started";
-    case response_received: return "response_received";
+        case none:
+            return "none";
+        case connecting:
+            return "connecting";
+        case tls_established:
+            return "tls_established";
+        case request_sent:
+            return "request_sent";
+        case headers_received:
+            return "headers_received";
+        case response_started:
+            return "response_started";
+        case response_received:
+            return "response_received";
     }
     return "unknown";
 }

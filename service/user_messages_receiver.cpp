@@ -21,7 +21,8 @@ namespace {
 
 constexpr qint64 kTicksPerSecond = 10'000'000;  // 100-nanosecond units
 constexpr qint64 kTicksPerMs = 10'000;
-constexpr qint64 kTimerLimitTicks = 21'474'836'480'000;  // 2^31 ms: a timer's interval is a signed 32-bit count
+constexpr qint64 kTimerLimitTicks =
+    21'474'836'480'000;  // 2^31 ms: a timer's interval is a signed 32-bit count
 
 // An exact 64-bit integer, else -1.
 qint64 integerOf(const QJsonValue& value) {
@@ -112,7 +113,8 @@ void UserMessagesReceiver::fetch_messages() {
     language.replace('_', '-');
     const auto& config = webApiConfig();
     QNetworkRequest request;
-    request.setRawHeader(config.userMessagesTokenHeader, config.userMessagesTokenPrefix + user->authToken.toUtf8());
+    request.setRawHeader(config.userMessagesTokenHeader,
+                         config.userMessagesTokenPrefix + user->authToken.toUtf8());
     request.setRawHeader(config.userMessagesClientHeader.first, config.userMessagesClientHeader.second);
     try {
         wsManager_->get(request, config.userMessagesPath + language);
@@ -165,7 +167,8 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
             logWarning("[UserMessage] Invalid message: " + compact(message).toStdString());
             continue;
         }
-        received.append(QJsonObject{{"message_id", message.value("id")}, {"timestamp", message.value("timestamp")}});
+        received.append(
+            QJsonObject{{"message_id", message.value("id")}, {"timestamp", message.value("timestamp")}});
         if (messages_.contains(id)) {
             continue;  // an id repeated in one reply: the first one stays, and only it is announced
         }
@@ -178,14 +181,16 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
                 logWarning("[UserMessage] Ignore expired message: " + compact(message).toStdString());
                 continue;
             }
-            if (previous != nullptr && previous->expiryTimer != nullptr && previous->expiration != expiration) {
+            if (previous != nullptr && previous->expiryTimer != nullptr &&
+                previous->expiration != expiration) {
                 dropTimer(previous->expiryTimer);
             }
             if (previous != nullptr && previous->expiryTimer != nullptr) {
                 timer = std::exchange(previous->expiryTimer, nullptr);
-            } else if (const auto remaining = expiration * kTicksPerSecond - now; remaining >= kTimerLimitTicks) {
-                logInfo(boost::format(
-                            "[UserMessage] Not setting an expiration timer for message #%1%, interval too large") %
+            } else if (const auto remaining = expiration * kTicksPerSecond - now;
+                       remaining >= kTimerLimitTicks) {
+                logInfo(boost::format("[UserMessage] Not setting an expiration timer for message #%1%, "
+                                      "interval too large") %
                         id);
             } else {
                 timer = new QTimer(this);

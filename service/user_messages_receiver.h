@@ -14,7 +14,7 @@ class WsNetworkAccessManager;
 
 // The durations of the user messages; tests shorten them.
 struct UserMessagesTimings {
-    std::chrono::milliseconds poll{300000};      // after each reply
+    std::chrono::milliseconds poll{300000};       // after each reply
     std::chrono::milliseconds shownBatch{10000};  // displayed messages reported together
 };
 

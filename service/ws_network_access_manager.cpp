@@ -72,7 +72,8 @@ void WsNetworkAccessManager::get(const QNetworkRequest& request, const QString& 
     sendRequest(newPendingRequest(request, path));
 }
 
-void WsNetworkAccessManager::post(const QNetworkRequest& request, const QString& path, const QByteArray& body) {
+void WsNetworkAccessManager::post(const QNetworkRequest& request, const QString& path,
+                                  const QByteArray& body) {
     checkEndpoints();
     auto* pending = newPendingRequest(request, path);
     pending->body = std::make_unique<QByteArray>(body);
@@ -124,7 +125,8 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
 
     if (reply->error() != QNetworkReply::NoError && !noRetry) {
         if (hasLog()) {
-            logDebug(boost::format("[%1%] Request failed: %2%") % logName_ % reply->errorString().toStdString());
+            logDebug(boost::format("[%1%] Request failed: %2%") % logName_ %
+                     reply->errorString().toStdString());
         }
         if (!pending->timedOut) {
             if (pending->endpointIndex < endpoints.size() - 1) {
@@ -140,7 +142,8 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
                     pending->retryTimer->setSingleShot(true);
                     // A coarse timer may fire up to 5 % early, which would shorten the back-off.
                     pending->retryTimer->setTimerType(Qt::PreciseTimer);
-                    connect(pending->retryTimer, &QTimer::timeout, this, [this, pending] { sendRequest(pending); });
+                    connect(pending->retryTimer, &QTimer::timeout, this,
+                            [this, pending] { sendRequest(pending); });
                 }
                 pending->retryTimer->start(timings.retryUnit * wait);
             }
@@ -171,8 +174,8 @@ void WsNetworkAccessManager::onOverallTimeout(PendingRequest* pending) {
     }
     auto* reply = new ErrorNetworkReply(
         pending->body ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation,
-        pending->request, QNetworkReply::TimeoutError, QStringLiteral("Max retry time exceeded, request aborted"),
-        this);
+        pending->request, QNetworkReply::TimeoutError,
+        QStringLiteral("Max retry time exceeded, request aborted"), this);
     finishRequest(pending);
     emit finished(reply);
 }

@@ -70,7 +70,8 @@ void AppUpdater::setEndpointPingForTesting(EndpointPing ping) {
 
 QString updatePackageName(const QString& url) {
     // Split before decoding, so that an encoded separator stays inside the name and is refused.
-    const QString segment = QUrl(url, QUrl::TolerantMode).path(QUrl::FullyEncoded).section(QLatin1Char('/'), -1);
+    const QString segment =
+        QUrl(url, QUrl::TolerantMode).path(QUrl::FullyEncoded).section(QLatin1Char('/'), -1);
     const QString name = QUrl::fromPercentEncoding(segment.toUtf8());
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) {
@@ -118,7 +119,9 @@ void AppUpdater::check_for_updates(const libmorvane::SortedWebServiceEndpoints& 
     logInfo("[AppUpdater] Checking for updates..");
     QStringList urls;
     for (const auto& endpoint : endpoints) {
-        urls << QStringLiteral("https://%1:%2").arg(QString::fromStdString(endpoint->host)).arg(endpoint->port);
+        urls << QStringLiteral("https://%1:%2")
+                    .arg(QString::fromStdString(endpoint->host))
+                    .arg(endpoint->port);
     }
     if (hasLog()) {
         logInfo(boost::format("[AppUpdater] Pinged %1% WS endpoints") % urls.size());
@@ -170,10 +173,11 @@ void AppUpdater::on_update_reply(QNetworkReply* reply, WsNetworkAccessManager* m
     } else {
         const QByteArray body = reply->readAll();
         AppUpdaterResponse response;
-        const int code =
-            morvane_parse_update_response(body.constData(), std::size_t(body.size()), &storeResponse, &response);
+        const int code = morvane_parse_update_response(body.constData(), std::size_t(body.size()),
+                                                       &storeResponse, &response);
         if (code != 0) {
-            logError(std::string("[AppUpdater] Cannot deserialize update response: ") + morvane_error_to_string(code));
+            logError(std::string("[AppUpdater] Cannot deserialize update response: ") +
+                     morvane_error_to_string(code));
         } else if (response.download_url.empty()) {
             logDebug("[AppUpdater] No update available");
         } else {
@@ -190,15 +194,16 @@ void AppUpdater::on_updates_checked(const std::optional<AppUpdaterResponse>& res
     if (!response) {
         return;
     }
-    BlurInterface::instance()->show(QStringLiteral("Updating to ") + QString::fromStdString(response->version),
-                                    QString());
+    BlurInterface::instance()->show(
+        QStringLiteral("Updating to ") + QString::fromStdString(response->version), QString());
     download_package(QString::fromStdString(response->download_url));
 }
 
 void AppUpdater::download_package(const QString& url) {
     const QString name = updatePackageName(url);
     if (name.isEmpty()) {
-        report_update_failure(QStringLiteral("The update's file name in \"%1\" is not a plain file name").arg(url));
+        report_update_failure(
+            QStringLiteral("The update's file name in \"%1\" is not a plain file name").arg(url));
         return;
     }
     // Not the shared temporary folder: another user could swap the package there before it starts.
@@ -222,7 +227,8 @@ void AppUpdater::download_package(const QString& url) {
 }
 
 void AppUpdater::on_package_download_progress(qlonglong received, qlonglong total) {
-    BlurInterface::instance()->setProgress(QStringLiteral("%1 / %2").arg(received).arg(total), received == total);
+    BlurInterface::instance()->setProgress(QStringLiteral("%1 / %2").arg(received).arg(total),
+                                           received == total);
 }
 
 void AppUpdater::launch_installer(const QString& path) {

@@ -61,12 +61,14 @@ CachedImageProvider::CachedImageProvider(BannerHosts hosts, Timings timings)
     }
 }
 
-QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize) {
+QQuickImageResponse* CachedImageProvider::requestImageResponse(const QString& id,
+                                                               const QSize& requestedSize) {
     return new CachedImageResponse(this, id, requestedSize);
 }
 
 QString CachedImageProvider::cacheFilePath(const QString& id) const {
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex());
+    const QString hash =
+        QString::fromLatin1(QCryptographicHash::hash(id.toUtf8(), QCryptographicHash::Md5).toHex());
     const QString segment = QUrl(id).path(QUrl::FullyDecoded).section(QLatin1Char('/'), -1);
     const qsizetype dot = segment.lastIndexOf(QLatin1Char('.'));
     return cacheDir_.filePath(hash + QLatin1Char('.') + (dot < 0 ? QString() : segment.mid(dot + 1)));
@@ -101,8 +103,8 @@ void CachedImageProvider::saveToCache(const QString& id, const QImage& image) {
     }
 }
 
-void CachedImageProvider::reportFetchFailure(const QString& id,
-                                             const std::vector<std::pair<std::string, std::string>>& properties) {
+void CachedImageProvider::reportFetchFailure(
+    const QString& id, const std::vector<std::pair<std::string, std::string>>& properties) {
     {
         QMutexLocker lock(&mutex_);
         if (reported_.contains(id)) {
@@ -153,7 +155,8 @@ void CachedImageProvider::trim_cache() {
         const qint64 limit = trimLimit(freeBytes, size);
         if (hasLog()) {
             logDebug(boost::format("[ImagesCache] Size: %1%, free disk space: %2%, limit: %3%") %
-                     formatFileSize(quint64(size)).toStdString() % formatFileSize(quint64(freeBytes)).toStdString() %
+                     formatFileSize(quint64(size)).toStdString() %
+                     formatFileSize(quint64(freeBytes)).toStdString() %
                      formatFileSize(quint64(limit)).toStdString());
         }
         if (size >= limit) {
@@ -177,7 +180,8 @@ void CachedImageProvider::trim_cache() {
     trimScheduled_ = false;
 }
 
-CachedImageResponse::CachedImageResponse(CachedImageProvider* provider, const QString& id, const QSize& requestedSize)
+CachedImageResponse::CachedImageResponse(CachedImageProvider* provider, const QString& id,
+                                         const QSize& requestedSize)
     : provider_(provider), requestedSize_(requestedSize), id_(id) {
     onPrimaryHost_ = id.startsWith(provider->hosts().primaryPrefix);
     if (id.startsWith(QLatin1String("qrc:"))) {
@@ -205,8 +209,8 @@ void CachedImageResponse::startDownload() {
     const BannerHosts& hosts = provider_->hosts();
     currentUrl_ = useFallback_ ? hosts.fallbackPrefix + id_.mid(hosts.primaryPrefix.size()) : id_;
     if (hasLog()) {
-        logDebug(boost::format("[ImagesCache] Download %1% [%2%/%3%]") % currentUrl_.toStdString() % (failures_ + 1) %
-                 attemptLimit_);
+        logDebug(boost::format("[ImagesCache] Download %1% [%2%/%3%]") % currentUrl_.toStdString() %
+                 (failures_ + 1) % attemptLimit_);
     }
     QNetworkRequest request{QUrl(currentUrl_)};
     request.setTransferTimeout(int(provider_->timings().transferTimeout.count()));
@@ -222,8 +226,8 @@ void CachedImageResponse::onRequestFinished(RequestTracker* tracker) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         error_ = reply->errorString();
         if (hasLog()) {
-            logWarning(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") % currentUrl_.toStdString() %
-                       int(reply->error()) % error_.toStdString() % status);
+            logWarning(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") %
+                       currentUrl_.toStdString() % int(reply->error()) % error_.toStdString() % status);
         }
         if (status != 404) {
             failures_ += 1;

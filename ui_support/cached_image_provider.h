@@ -52,7 +52,8 @@ public:
     QString cacheFilePath(const QString& id) const;
     QImage loadFromCache(const QString& id) const;
     void saveToCache(const QString& id, const QImage& image);
-    void reportFetchFailure(const QString& id, const std::vector<std::pair<std::string, std::string>>& properties);
+    void reportFetchFailure(const QString& id,
+                            const std::vector<std::pair<std::string, std::string>>& properties);
     void trim_cache();
     qint64 cacheSize() const;
 

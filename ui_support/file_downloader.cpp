@@ -46,7 +46,8 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
         }
         const QByteArray chunk = reply->readAll();
         if (file->write(chunk) != chunk.size()) {
-            *writeError = QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), file->errorString());
+            *writeError =
+                QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), file->errorString());
             reply->abort();
         }
     });
@@ -55,11 +56,13 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
         if (writeError->isEmpty() && reply->bytesAvailable() > 0) {
             const QByteArray rest = reply->readAll();
             if (file->write(rest) != rest.size()) {
-                *writeError = QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), file->errorString());
+                *writeError =
+                    QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), file->errorString());
             }
         }
         if (writeError->isEmpty() && !file->flush()) {
-            *writeError = QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), file->errorString());
+            *writeError =
+                QStringLiteral("Cannot write \"%1\": %2").arg(file->fileName(), file->errorString());
         }
         file->close();
         if (!writeError->isEmpty()) {

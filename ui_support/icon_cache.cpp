@@ -31,7 +31,8 @@ IconFields iconOf(const AppInfo& app) {
     if (!app.description) {
         return {};
     }
-    return {QString::fromStdString(app.description->icon_hash), QString::fromStdString(app.description->icon_url)};
+    return {QString::fromStdString(app.description->icon_hash),
+            QString::fromStdString(app.description->icon_url)};
 }
 
 // "app<id>.<suffix>", the suffix taken from the remote path's last segment.
@@ -68,8 +69,9 @@ void IconCache::load_local_paths(const InitialData& data) {
     {
         std::lock_guard lock(store->mutex);
         QSqlQuery create(store->database);
-        if (!create.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS icons (app_id INTEGER PRIMARY KEY, file_hash TEXT, "
-                                        "remote_path TEXT, local_path TEXT)"))) {
+        if (!create.exec(QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS icons (app_id INTEGER PRIMARY KEY, file_hash TEXT, "
+                "remote_path TEXT, local_path TEXT)"))) {
             logError("Cannot create table to store icons");
         }
     }
@@ -77,7 +79,8 @@ void IconCache::load_local_paths(const InitialData& data) {
         const IconFields icon = iconOf(app);
         std::lock_guard lock(store->mutex);
         QSqlQuery select(store->database);
-        select.prepare(QStringLiteral("SELECT local_path FROM icons WHERE app_id=? AND file_hash=? AND remote_path=?"));
+        select.prepare(
+            QStringLiteral("SELECT local_path FROM icons WHERE app_id=? AND file_hash=? AND remote_path=?"));
         select.addBindValue(app.id);
         select.addBindValue(icon.hash);
         select.addBindValue(icon.remotePath);
@@ -166,15 +169,17 @@ void IconCache::run_download(std::int32_t id, const QString& hash, const QString
     if (DiskStorage* store = storage()) {
         std::lock_guard lock(store->mutex);
         QSqlQuery update(store->database);
-        update.prepare(QStringLiteral("UPDATE icons SET file_hash=?, remote_path=?, local_path=? WHERE app_id=%1").arg(id));
+        update.prepare(
+            QStringLiteral("UPDATE icons SET file_hash=?, remote_path=?, local_path=? WHERE app_id=%1")
+                .arg(id));
         update.addBindValue(hash);
         update.addBindValue(remotePath);
         update.addBindValue(localPath);
         saved = update.exec();
         if (saved && update.numRowsAffected() < 1) {
             QSqlQuery insert(store->database);
-            insert.prepare(
-                QStringLiteral("INSERT INTO icons (app_id, file_hash, remote_path, local_path) VALUES (?, ?, ?, ?)"));
+            insert.prepare(QStringLiteral(
+                "INSERT INTO icons (app_id, file_hash, remote_path, local_path) VALUES (?, ?, ?, ?)"));
             insert.addBindValue(id);
             insert.addBindValue(hash);
             insert.addBindValue(remotePath);
@@ -273,7 +278,8 @@ QImage IconCache::get_icon(libmorvane::AppID id) {
     }
     QFile::remove(path);
     // The repair creates objects of the cache, so it runs on the cache's thread.
-    QMetaObject::invokeMethod(this, [this, id] { repair(id.id); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, id] { repair(id.id); }, Qt::QueuedConnection);
     return {};
 }
 

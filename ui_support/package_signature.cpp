@@ -21,7 +21,8 @@ struct ContextFree {
 };
 
 std::unique_ptr<EVP_PKEY, KeyFree> readKey(const QByteArray& pem) {
-    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())),
+                                                  &BIO_free);
     if (!bio) {
         return nullptr;
     }
@@ -49,9 +50,10 @@ QString verifyPackageSignature(const QString& path, const QByteArray& publicKeyP
         return QStringLiteral("The package has no signature");
     }
     const auto* lengthBytes = reinterpret_cast<const unsigned char*>(trailer.constData());
-    const quint32 signatureSize =
-        quint32(lengthBytes[0]) | quint32(lengthBytes[1]) << 8 | quint32(lengthBytes[2]) << 16 | quint32(lengthBytes[3]) << 24;
-    if (signatureSize == 0 || signatureSize > maxSignatureSize || qint64(signatureSize) > size - trailerSize) {
+    const quint32 signatureSize = quint32(lengthBytes[0]) | quint32(lengthBytes[1]) << 8 |
+                                  quint32(lengthBytes[2]) << 16 | quint32(lengthBytes[3]) << 24;
+    if (signatureSize == 0 || signatureSize > maxSignatureSize ||
+        qint64(signatureSize) > size - trailerSize) {
         return QStringLiteral("The package's signature block is malformed");
     }
     const qint64 payloadSize = size - trailerSize - signatureSize;
@@ -70,7 +72,8 @@ QString verifyPackageSignature(const QString& path, const QByteArray& publicKeyP
     QByteArray chunk;
     while (left > 0) {
         chunk = file.read(std::min<qint64>(left, 64 * 1024));
-        if (chunk.isEmpty() || EVP_DigestVerifyUpdate(context.get(), chunk.constData(), size_t(chunk.size())) != 1) {
+        if (chunk.isEmpty() ||
+            EVP_DigestVerifyUpdate(context.get(), chunk.constData(), size_t(chunk.size())) != 1) {
             return QStringLiteral("Cannot read the package: %1").arg(file.errorString());
         }
         left -= chunk.size();

@@ -14,11 +14,13 @@ namespace {
 QString ensureLevel(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        return QStringLiteral("Cannot create \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("Cannot create \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     struct stat info {};
     if (::lstat(native.constData(), &info) != 0) {
-        return QStringLiteral("Cannot read \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("Cannot read \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     if (!S_ISDIR(info.st_mode)) {
         return QStringLiteral("\"%1\" is not a directory").arg(path);
@@ -27,7 +29,8 @@ QString ensureLevel(const QString& path) {
         return QStringLiteral("\"%1\" belongs to another user").arg(path);
     }
     if ((info.st_mode & 0077) != 0 && ::chmod(native.constData(), 0700) != 0) {
-        return QStringLiteral("Cannot restrict \"%1\": %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("Cannot restrict \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     return {};
 }

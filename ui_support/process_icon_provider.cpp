@@ -39,24 +39,25 @@ QPixmap ProcessIconImageProvider::requestPixmap(const QString& id, QSize* size, 
                          requestedSize.height() < 1 ? 64 : requestedSize.height());
     const ProcessIcon icon = processIcon(processId, iconSize);
     switch (icon.status) {
-    case ProcessIcon::Status::ok:
-        if (size) {
-            *size = iconSize;
-        }
-        return QPixmap::fromImage(icon.image);
-    case ProcessIcon::Status::cannot_open:
-        if (hasLog()) {
-            logError(boost::format("[ProcessIcon] Cannot open process %1%: error %2%") % processId % icon.error);
-        }
-        break;
-    case ProcessIcon::Status::cannot_get_path:
-        if (hasLog()) {
-            logError(boost::format("[ProcessIcon] Cannot get full name of process %1%: error %2%") % processId %
-                     icon.error);
-        }
-        break;
-    case ProcessIcon::Status::no_icon:
-        break;
+        case ProcessIcon::Status::ok:
+            if (size) {
+                *size = iconSize;
+            }
+            return QPixmap::fromImage(icon.image);
+        case ProcessIcon::Status::cannot_open:
+            if (hasLog()) {
+                logError(boost::format("[ProcessIcon] Cannot open process %1%: error %2%") % processId %
+                         icon.error);
+            }
+            break;
+        case ProcessIcon::Status::cannot_get_path:
+            if (hasLog()) {
+                logError(boost::format("[ProcessIcon] Cannot get full name of process %1%: error %2%") %
+                         processId % icon.error);
+            }
+            break;
+        case ProcessIcon::Status::no_icon:
+            break;
     }
     return defaultPixmap();
 }

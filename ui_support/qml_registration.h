@@ -8,8 +8,8 @@ class QQmlEngine;
 // nothing), on the GUI thread, before QML loads.
 void registerMorvaneQmlTypes();
 
-// Gives one engine the image providers ("appicon", "processicon", "cache", "icon") and the network factory that keeps its
-// requests off HTTP/2. The factory outlives every engine.
+// Gives one engine the image providers ("appicon", "processicon", "cache", "icon") and the network factory
+// that keeps its requests off HTTP/2. The factory outlives every engine.
 void installQmlEngineSupport(QQmlEngine& engine);
 
 // The types of the folders that cannot link Qt Qml themselves.

@@ -24,7 +24,8 @@ public:
     // The signed-in user's country code ("VN"), empty without an account. Any thread.
     virtual QString countryCode() = 0;
     // Sends one analytics event; false (nothing sent) when no analytics client runs. GUI thread.
-    virtual bool track(const std::string& event, const std::vector<std::pair<std::string, std::string>>& properties) = 0;
+    virtual bool track(const std::string& event,
+                       const std::vector<std::pair<std::string, std::string>>& properties) = 0;
     // The process's shared network access manager. GUI thread.
     virtual QNetworkAccessManager* networkAccessManager() = 0;
     // Shows an error dialog through the message hub. GUI thread.

@@ -411,7 +411,8 @@ bool Driver::read_packets(ETH_M_REQUEST* request) {
         {
             std::lock_guard lock(mutex_);
             const auto it = adapters_.find(request->adapter_handle);
-            if (first && (it == adapters_.end() || take_failure(DriverCall::ReadPackets, request->adapter_handle))) {
+            if (first &&
+                (it == adapters_.end() || take_failure(DriverCall::ReadPackets, request->adapter_handle))) {
                 return false;
             }
             if (it == adapters_.end()) {

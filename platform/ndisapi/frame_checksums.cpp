@@ -158,7 +158,8 @@ std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, s
     return sum_words<false>(sum, nullptr, data, length);
 }
 
-std::uint32_t copy_and_sum(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data, std::size_t length) {
+std::uint32_t copy_and_sum(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data,
+                           std::size_t length) {
     return sum_words<true>(sum, out, data, length);
 }
 

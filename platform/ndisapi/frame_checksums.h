@@ -24,6 +24,7 @@ std::uint32_t fold_sum(std::uint32_t sum);
 // padded with zero), folded to 16 bits, added to `sum`.
 std::uint32_t ones_complement_add(std::uint32_t sum, const std::uint8_t* data, std::size_t length);
 // The same, copying the bytes to `out` (not overlapping them) in the same pass.
-std::uint32_t copy_and_sum(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data, std::size_t length);
+std::uint32_t copy_and_sum(std::uint32_t sum, std::uint8_t* out, const std::uint8_t* data,
+                           std::size_t length);
 
 }  // namespace ndisapi

@@ -1,10 +1,10 @@
 #include "platform/win/extract_icon.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
-#include <algorithm>
 
 namespace {
 
@@ -24,13 +24,15 @@ public:
     std::size_t size() const { return static_cast<std::size_t>(data_.size()); }
     template <class T>
     std::optional<T> read(std::size_t offset) const {
-        if (offset > size() || size() - offset < sizeof(T)) return std::nullopt;
+        if (offset > size() || size() - offset < sizeof(T))
+            return std::nullopt;
         T value{};
         std::memcpy(&value, data_.constData() + offset, sizeof(T));
         return value;
     }
     std::optional<QByteArray> slice(std::size_t offset, std::size_t length) const {
-        if (offset > size() || size() - offset < length) return std::nullopt;
+        if (offset > size() || size() - offset < length)
+            return std::nullopt;
         return data_.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(length));
     }
 
@@ -51,7 +53,8 @@ public:
 
     bool parse() {
         const auto peOffset = bytes_.read<std::uint32_t>(0x3C);
-        if (bytes_.read<std::uint16_t>(0) != 0x5A4D || !peOffset || bytes_.read<std::uint32_t>(*peOffset) != 0x4550) {
+        if (bytes_.read<std::uint16_t>(0) != 0x5A4D || !peOffset ||
+            bytes_.read<std::uint32_t>(*peOffset) != 0x4550) {
             return false;
         }
         const std::size_t coff = std::size_t{*peOffset} + 4;
@@ -89,18 +92,24 @@ public:
 
     // The data of the first language of the first (or the given) entry of a resource type.
     std::optional<QByteArray> find(std::uint32_t type, std::optional<std::uint32_t> id) const {
-        if (!resourceRoot_) return std::nullopt;
+        if (!resourceRoot_)
+            return std::nullopt;
         const auto byType = entry(*resourceRoot_, type, true);
-        if (!byType) return std::nullopt;
+        if (!byType)
+            return std::nullopt;
         const auto byName = entry(*byType, id.value_or(0), id.has_value());
-        if (!byName) return std::nullopt;
+        if (!byName)
+            return std::nullopt;
         const auto byLanguage = entry(*byName, 0, false);
-        if (!byLanguage) return std::nullopt;
+        if (!byLanguage)
+            return std::nullopt;
         const auto dataRva = bytes_.read<std::uint32_t>(*byLanguage);
         const auto dataSize = bytes_.read<std::uint32_t>(*byLanguage + 4);
-        if (!dataRva || !dataSize) return std::nullopt;
+        if (!dataRva || !dataSize)
+            return std::nullopt;
         const auto offset = toOffset(*dataRva);
-        if (!offset) return std::nullopt;
+        if (!offset)
+            return std::nullopt;
         return bytes_.slice(*offset, *dataSize);
     }
 
@@ -110,7 +119,8 @@ private:
             const std::uint32_t span = std::max(section.virtualSize, section.rawSize);
             if (rva >= section.virtualAddress && rva - section.virtualAddress < span) {
                 const std::size_t delta = rva - section.virtualAddress;
-                if (delta >= section.rawSize) return std::nullopt;
+                if (delta >= section.rawSize)
+                    return std::nullopt;
                 return std::size_t{section.rawOffset} + delta;
             }
         }
@@ -122,14 +132,18 @@ private:
     std::optional<std::size_t> entry(std::size_t directory, std::uint32_t id, bool matchId) const {
         const auto named = bytes_.read<std::uint16_t>(directory + 12);
         const auto ids = bytes_.read<std::uint16_t>(directory + 14);
-        if (!named || !ids) return std::nullopt;
-        const std::uint32_t count = std::min<std::uint32_t>(std::uint32_t{*named} + *ids, MaxDirectoryEntries);
+        if (!named || !ids)
+            return std::nullopt;
+        const std::uint32_t count =
+            std::min<std::uint32_t>(std::uint32_t{*named} + *ids, MaxDirectoryEntries);
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t at = directory + 16 + std::size_t{i} * 8;
             const auto name = bytes_.read<std::uint32_t>(at);
             const auto target = bytes_.read<std::uint32_t>(at + 4);
-            if (!name || !target) return std::nullopt;
-            if (matchId && ((*name & 0x80000000u) != 0 || *name != id)) continue;
+            if (!name || !target)
+                return std::nullopt;
+            if (matchId && ((*name & 0x80000000u) != 0 || *name != id))
+                continue;
             return *resourceRoot_ + (*target & 0x7FFFFFFFu);
         }
         return std::nullopt;
@@ -177,11 +191,13 @@ ExtractedIcon extractFirstLargeIcon(const QString& path) {
     std::optional<QByteArray> chosen;
     for (std::uint16_t i = 0; count && i < *count; ++i) {
         const auto entry = groupBytes.slice(6 + std::size_t{i} * 14, 14);
-        if (!entry) break;
+        if (!entry)
+            break;
         const int width = static_cast<std::uint8_t>(entry->at(0));
         if (!chosen || width == LargeIconSize) {
             chosen = entry;
-            if (width == LargeIconSize) break;
+            if (width == LargeIconSize)
+                break;
         }
     }
     if (!chosen) {

@@ -21,10 +21,11 @@ bool startInstaller(const QString& path, const QString& parameters) {
                              {QStringLiteral("parameters"), parameters},
                              {QStringLiteral("sha256"), QString::fromLatin1(sha256.result().toHex())}};
     state.setValue(QStringLiteral("installer"), QStringLiteral("last"), launch);
-    state.update(QStringLiteral("installer"), QStringLiteral("launches"), [&launch](const QJsonValue& current) {
-        QJsonArray launches = current.toArray();
-        launches.append(launch);
-        return QJsonValue(launches);
-    });
+    state.update(QStringLiteral("installer"), QStringLiteral("launches"),
+                 [&launch](const QJsonValue& current) {
+                     QJsonArray launches = current.toArray();
+                     launches.append(launch);
+                     return QJsonValue(launches);
+                 });
     return true;
 }

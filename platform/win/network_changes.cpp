@@ -62,17 +62,17 @@ private:
 
     static std::optional<Kind> kindOf(unsigned int type) {
         switch (type) {
-        case RTM_NEWLINK:
-        case RTM_DELLINK:
-            return Kind::Link;
-        case RTM_NEWADDR:
-        case RTM_DELADDR:
-            return Kind::Address;
-        case RTM_NEWROUTE:
-        case RTM_DELROUTE:
-            return Kind::Route;
-        default:
-            return std::nullopt;
+            case RTM_NEWLINK:
+            case RTM_DELLINK:
+                return Kind::Link;
+            case RTM_NEWADDR:
+            case RTM_DELADDR:
+                return Kind::Address;
+            case RTM_NEWROUTE:
+            case RTM_DELROUTE:
+                return Kind::Route;
+            default:
+                return std::nullopt;
         }
     }
 
@@ -87,8 +87,8 @@ NetworkChanges* watchNetworkChanges(QObject* parent) {
     if (fd >= 0) {
         sockaddr_nl local{};
         local.nl_family = AF_NETLINK;
-        local.nl_groups = RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE |
-                          RTMGRP_IPV6_ROUTE;
+        local.nl_groups =
+            RTMGRP_LINK | RTMGRP_IPV4_IFADDR | RTMGRP_IPV6_IFADDR | RTMGRP_IPV4_ROUTE | RTMGRP_IPV6_ROUTE;
         if (::bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof(local)) == 0) {
             return new NetlinkChanges(fd, parent);
         }

@@ -50,8 +50,8 @@ bool namesExecutable(const QString& program, const QString& executable) {
 // The Icon value of the first desktop entry whose Exec names the executable.
 QString desktopIconFor(const QString& executable) {
     for (const QString& dir : dataDirectories()) {
-        QDirIterator entries(dir + QStringLiteral("/applications"), {QStringLiteral("*.desktop")}, QDir::Files,
-                             QDirIterator::Subdirectories);
+        QDirIterator entries(dir + QStringLiteral("/applications"), {QStringLiteral("*.desktop")},
+                             QDir::Files, QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             QFile file(entries.next());
             if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -171,8 +171,9 @@ ProcessIcon processIcon(std::uint32_t processId, QSize size, int startBuffer) {
         result.error = error;
         // Refused or gone meanwhile: the process cannot be opened. Anything else
         // (a kernel thread has no executable) is a path that cannot be read.
-        result.status = error == EACCES || error == EPERM || error == ESRCH ? ProcessIcon::Status::cannot_open
-                                                                          : ProcessIcon::Status::cannot_get_path;
+        result.status = error == EACCES || error == EPERM || error == ESRCH
+                            ? ProcessIcon::Status::cannot_open
+                            : ProcessIcon::Status::cannot_get_path;
         return result;
     }
     // A replaced executable keeps its old path with a marker the desktop entries never name.

@@ -60,7 +60,8 @@ bool getProcessMemoryInfo(ProcessMemoryCounters& counters, const HostRoots& root
     {
         std::lock_guard lock(peaksMutex);
         peaks.QuotaPeakPagedPoolUsage = std::max(peaks.QuotaPeakPagedPoolUsage, read.QuotaPagedPoolUsage);
-        peaks.QuotaPeakNonPagedPoolUsage = std::max(peaks.QuotaPeakNonPagedPoolUsage, read.QuotaNonPagedPoolUsage);
+        peaks.QuotaPeakNonPagedPoolUsage =
+            std::max(peaks.QuotaPeakNonPagedPoolUsage, read.QuotaNonPagedPoolUsage);
         peaks.PeakPagefileUsage = std::max(peaks.PeakPagefileUsage, read.PagefileUsage);
         read.QuotaPeakPagedPoolUsage = peaks.QuotaPeakPagedPoolUsage;
         read.QuotaPeakNonPagedPoolUsage = peaks.QuotaPeakNonPagedPoolUsage;

@@ -2,8 +2,8 @@
 
 #include <QString>
 #include <cstdint>
-#include <string>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 

@@ -33,8 +33,9 @@ public:
     void sendConnectionStartReport(const std::shared_ptr<Connection>& connection) override {
         reports.push_back({0, connection, 0});
     }
-    void sendConnectionEndReport(const std::shared_ptr<Connection>& connection,
-                                 std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) override {
+    void sendConnectionEndReport(
+        const std::shared_ptr<Connection>& connection,
+        std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) override {
         reports.push_back({1, connection, sockets.size()});
     }
     void sendError(const QString& text) override { errors.push_back(text); }
@@ -67,13 +68,15 @@ inline void startTestCase(std::vector<std::string>& lines) {
 // Shows the captured log of a failed test case, which says more than the failed check.
 inline void printLogLinesOnFailure(const std::vector<std::string>& lines) {
     if (QTest::currentTestFailed()) {
-        for (const auto& line : lines) qWarning("log: %s", line.c_str());
+        for (const auto& line : lines)
+            qWarning("log: %s", line.c_str());
     }
 }
 
 // Takes back every dialog the hub may still show or hold queued.
 inline void dismissAllDialogs(ErrorInterface& hub) {
-    for (int i = 0; i < 6; ++i) hub.dismissed();
+    for (int i = 0; i < 6; ++i)
+        hub.dismissed();
 }
 
 // init with the store, then waits for the queued first start.

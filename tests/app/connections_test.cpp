@@ -35,8 +35,9 @@ std::shared_ptr<libmorvane::BridgePoolSocket> librarySocket() {
 }
 
 int countLines(const std::vector<std::string>& lines, const std::string& part) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(part) != std::string::npos;
+    }));
 }
 
 }  // namespace
@@ -97,7 +98,8 @@ private slots:
         const auto a = makeConnection(game_.get(), 100);
         const auto b = makeConnection(game_.get(), 100);
         const auto c = makeConnection(nullptr, 200);
-        for (const auto& connection : {a, b, c}) app_->onConnectionCreated(connection);
+        for (const auto& connection : {a, b, c})
+            app_->onConnectionCreated(connection);
         QCOMPARE(app_->liveConnections(), (std::vector{a, b, c}));
         QCOMPARE(first.count(), 2);
         QCOMPARE(app_->processConnectionCount(100), 2);
@@ -115,7 +117,8 @@ private slots:
         // A close for a connection that is not live: a log line and no signal.
         app_->onConnectionClosed(a);
         QCOMPARE(closed.count(), 2);
-        QCOMPARE(countLines(lines_, "[Connections] Closed connection " + std::to_string(a->id) + " not found"), 1);
+        QCOMPARE(
+            countLines(lines_, "[Connections] Closed connection " + std::to_string(a->id) + " not found"), 1);
         QCOMPARE(created.count(), 3);
     }
 
@@ -141,10 +144,12 @@ private slots:
         reports_->eventSender = false;
         const auto c = makeConnection(game_.get(), 1, 0);
         app_->onConnectionCreated(c);
-        QTRY_COMPARE(countLines(lines_, "Cannot send connection start report because event sender does not exist"), 1);
+        QTRY_COMPARE(
+            countLines(lines_, "Cannot send connection start report because event sender does not exist"), 1);
         c->start_report_sent = true;
         app_->sendConnectionEndReport(c, {});
-        QCOMPARE(countLines(lines_, "Cannot send connection end report because event sender does not exist"), 1);
+        QCOMPARE(countLines(lines_, "Cannot send connection end report because event sender does not exist"),
+                 1);
         QVERIFY(reports_->reports.empty());
     }
 
@@ -165,7 +170,8 @@ private slots:
             resetCommandLineForTesting();
             parseCommandLine(2, options);
         }
-        const auto c = makeConnection(game_.get(), 1, rule < 0 ? std::nullopt : std::optional<std::int64_t>(rule));
+        const auto c =
+            makeConnection(game_.get(), 1, rule < 0 ? std::nullopt : std::optional<std::int64_t>(rule));
         QCOMPARE(app_->requiredReportLifetime(*c), seconds);
     }
 
@@ -221,7 +227,8 @@ private slots:
         relay.join();
         QCOMPARE(fromRelayThread, std::size_t{1});
 
-        for (std::uint16_t rtt : {40, 20, 30}) app_->onSocketRttMeasured(s1.get(), rtt);
+        for (std::uint16_t rtt : {40, 20, 30})
+            app_->onSocketRttMeasured(s1.get(), rtt);
         app_->onSocketRttMeasured(reinterpret_cast<const void*>(0x1), 5);  // unknown: ignored
         const auto recorded = app_->socketsOfConnection(c->id);
         const auto first = std::find_if(recorded.begin(), recorded.end(),

@@ -14,8 +14,12 @@
 
 namespace {
 
-void put16(QByteArray& out, std::size_t at, std::uint16_t v) { std::memcpy(out.data() + at, &v, 2); }
-void put32(QByteArray& out, std::size_t at, std::uint32_t v) { std::memcpy(out.data() + at, &v, 4); }
+void put16(QByteArray& out, std::size_t at, std::uint16_t v) {
+    std::memcpy(out.data() + at, &v, 2);
+}
+void put32(QByteArray& out, std::size_t at, std::uint32_t v) {
+    std::memcpy(out.data() + at, &v, 4);
+}
 
 QByteArray pngOf(int side, QColor colour) {
     QImage image(side, side, QImage::Format_ARGB32);
@@ -83,12 +87,12 @@ QByteArray peWithIcons() {
     put32(file, 0x3C, 0x80);
     put32(file, 0x80, 0x4550);
     const std::size_t coff = 0x84;
-    put16(file, coff + 2, 1);      // one section
-    put16(file, coff + 16, 240);   // optional header size of PE32+
+    put16(file, coff + 2, 1);     // one section
+    put16(file, coff + 16, 240);  // optional header size of PE32+
     const std::size_t optional = coff + 20;
     put16(file, optional, 0x20b);
-    put32(file, optional + 108, 16);                       // data directories
-    put32(file, optional + 112 + 2 * 8, sectionRva);       // resources
+    put32(file, optional + 108, 16);                  // data directories
+    put32(file, optional + 112 + 2 * 8, sectionRva);  // resources
     put32(file, optional + 112 + 2 * 8 + 4, static_cast<std::uint32_t>(rsrc.size()));
     const std::size_t section = optional + 240;
     std::memcpy(file.data() + section, ".rsrc", 5);
@@ -115,9 +119,7 @@ class IconImageProviderTest : public QObject {
     QTemporaryDir dir_;
     std::vector<std::string> lines_;
 
-    QString defaultIcon() {
-        return writeFile(dir_, "default.png", pngOf(8, Qt::green));
-    }
+    QString defaultIcon() { return writeFile(dir_, "default.png", pngOf(8, Qt::green)); }
 
 private slots:
     void init() {
@@ -189,11 +191,13 @@ private slots:
                 const int at = static_cast<int>(random.bounded(static_cast<quint32>(bytes.size())));
                 bytes[at] = static_cast<char>(random.bounded(256));
             }
-            if (round % 7 == 0) bytes.truncate(static_cast<int>(random.bounded(static_cast<quint32>(bytes.size()))));
+            if (round % 7 == 0)
+                bytes.truncate(static_cast<int>(random.bounded(static_cast<quint32>(bytes.size()))));
             const QString path = writeFile(dir_, "fuzz.exe", bytes);
             const ExtractedIcon icon = extractFirstLargeIcon(path);
             QVERIFY(icon.icoFile.isEmpty() == (icon.error != 0));
-            if (!icon.icoFile.isEmpty()) QVERIFY(icon.icoFile.size() <= bytes.size() + 22);
+            if (!icon.icoFile.isEmpty())
+                QVERIFY(icon.icoFile.size() <= bytes.size() + 22);
         }
     }
 };

@@ -6,12 +6,11 @@
 
 #include "app/error_interface.h"
 #include "app/instance_channel.h"
+#include "app/morvane_app.h"
+#include "app/service_addresses.h"
 #include "controllers/app_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "controllers/shell_host.h"
-#include "ui_support/support_host.h"
-#include "app/morvane_app.h"
-#include "app/service_addresses.h"
 #include "core/command_line.h"
 #include "core/settings/disk_storage.h"
 #include "platform/win/named_mutex.h"
@@ -21,6 +20,7 @@
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+#include "ui_support/support_host.h"
 
 // How the main window left the screen before a second start asked for it.
 enum class Away { Hidden, Minimised, MinimisedThenHidden };
@@ -144,16 +144,20 @@ private slots:
         dismissAllDialogs(*hub);
         QSignalSpy dialogs(hub, &ErrorInterface::displayDialog);
         QStringList seen;
-        appControllersHost()->askRestart("Restart required", "Restart now?", "Cancel", "Restart",
-                                         [&] { seen << "restart"; }, [&] { seen << "dismissed"; });
+        appControllersHost()->askRestart(
+            "Restart required", "Restart now?", "Cancel", "Restart", [&] { seen << "restart"; },
+            [&] { seen << "dismissed"; });
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.at(0).at(2).toString(), QString("info"));
         QCOMPARE(dialogs.at(0).at(3).toString(), QString("Cancel"));
         QCOMPARE(dialogs.at(0).at(4).toString(), QString("Restart"));
         for (const QString& click : clicks) {
-            if (click == "right") hub->rightButtonClicked();
-            if (click == "left") hub->leftButtonClicked();
-            if (click == "dismiss") hub->dismissed();
+            if (click == "right")
+                hub->rightButtonClicked();
+            if (click == "left")
+                hub->leftButtonClicked();
+            if (click == "dismiss")
+                hub->dismissed();
         }
         QCOMPARE(seen, answers);
     }
@@ -381,13 +385,13 @@ private slots:
         QTest::addColumn<QStringList>("ipv6");
         QTest::addColumn<int>("warnings");
         QTest::newRow("none") << "" << QStringList{"127.0.0.1 18443"} << QStringList{"::1 18443"} << 0;
-        QTest::newRow("IPv4 with port") << "10.1.2.3:8443" << QStringList{"10.1.2.3 8443"}
-                                        << QStringList{"::1 18443"} << 0;
-        QTest::newRow("both, ports left out") << "fd00::1, 10.0.0.1" << QStringList{"10.0.0.1 443"}
-                                              << QStringList{"fd00::1 443"} << 0;
-        QTest::newRow("bracketed IPv6 first") << "[fd00::1]:99,10.0.0.1:1,10.0.0.2:2"
-                                              << QStringList{"10.0.0.1 1", "10.0.0.2 2"}
-                                              << QStringList{"fd00::1 99"} << 0;
+        QTest::newRow("IPv4 with port")
+            << "10.1.2.3:8443" << QStringList{"10.1.2.3 8443"} << QStringList{"::1 18443"} << 0;
+        QTest::newRow("both, ports left out")
+            << "fd00::1, 10.0.0.1" << QStringList{"10.0.0.1 443"} << QStringList{"fd00::1 443"} << 0;
+        QTest::newRow("bracketed IPv6 first")
+            << "[fd00::1]:99,10.0.0.1:1,10.0.0.2:2" << QStringList{"10.0.0.1 1", "10.0.0.2 2"}
+            << QStringList{"fd00::1 99"} << 0;
         QTest::newRow("bad items") << "host.test,10.0.0.1:0,[fd00::1,10.0.0.2:70000,[fd00::2]x,10.0.0.3"
                                    << QStringList{"10.0.0.3 443"} << QStringList{"::1 18443"} << 5;
     }
@@ -400,7 +404,8 @@ private slots:
         captureLogLines(lines);
         const auto texts = [](const std::vector<ConnectivityProbe::Endpoint>& endpoints) {
             QStringList out;
-            for (const auto& endpoint : endpoints) out << endpoint.address.toString() + ' ' + QString::number(endpoint.port);
+            for (const auto& endpoint : endpoints)
+                out << endpoint.address.toString() + ' ' + QString::number(endpoint.port);
             return out;
         };
         const auto settings = connectivitySettings(option.toStdString());
@@ -408,7 +413,8 @@ private slots:
         QCOMPARE(texts(settings.ipv6Targets), ipv6);
         QCOMPARE(std::count_if(lines.begin(), lines.end(),
                                [](const std::string& line) {
-                                   return line.rfind("[NetworkInterfaces] Ignoring connectivity target '", 0) == 0;
+                                   return line.rfind("[NetworkInterfaces] Ignoring connectivity target '",
+                                                     0) == 0;
                                }),
                  warnings);
         Log::resetForTesting();

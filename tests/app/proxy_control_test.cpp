@@ -44,8 +44,8 @@ void installKits(Kits kits) {
 }
 
 int countLines(const std::vector<std::string>& lines, const std::string& prefix) {
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    return static_cast<int>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ class ProxyControlTest : public QObject {
     SessionReportsRecorder* reports_ = nullptr;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
 
-    void makeApp(Kits kits, const QString& stored = QStringLiteral("auto"), const QString& remote = QString()) {
+    void makeApp(Kits kits, const QString& stored = QStringLiteral("auto"),
+                 const QString& remote = QString()) {
         installKits(kits);
         settings_ = std::make_unique<testing_support::TempSettings>();
         QVERIFY((*settings_)->packet_redirection.method2.write(stored));
@@ -74,11 +75,8 @@ class ProxyControlTest : public QObject {
         QTRY_COMPARE(started.count(), 1);
     }
 
-
 private slots:
-    void init() {
-        startTestCase(lines_);
-    }
+    void init() { startTestCase(lines_); }
     void cleanup() {
         dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
@@ -98,14 +96,18 @@ private slots:
         QTest::addColumn<int>("changes");
         const int wp = static_cast<int>(DivertDriver::WinpkFilter);
         const int nf = static_cast<int>(DivertDriver::NetFilterSdk);
-        QTest::newRow("auto, both, no remote: NetFilter") << "auto" << true << true << "" << nf << "auto" << 0;
+        QTest::newRow("auto, both, no remote: NetFilter")
+            << "auto" << true << true << "" << nf << "auto" << 0;
         QTest::newRow("auto, both, remote winpkf") << "auto" << true << true << "winpkf" << wp << "auto" << 0;
-        QTest::newRow("auto stays auto on a fall-back") << "auto" << true << false << "nfsdk" << wp << "auto" << 0;
-        QTest::newRow("auto, remote unparsable: NetFilter") << "auto" << false << true << "x" << nf << "auto" << 0;
+        QTest::newRow("auto stays auto on a fall-back")
+            << "auto" << true << false << "nfsdk" << wp << "auto" << 0;
+        QTest::newRow("auto, remote unparsable: NetFilter")
+            << "auto" << false << true << "x" << nf << "auto" << 0;
         QTest::newRow("winpkf missing: rewritten") << "winpkf" << false << true << "" << nf << "nfsdk" << 1;
         QTest::newRow("nfsdk missing: rewritten") << "nfsdk" << true << false << "" << wp << "winpkf" << 1;
         QTest::newRow("explicit and present") << "winpkf" << true << true << "nfsdk" << wp << "winpkf" << 0;
-        QTest::newRow("unparsable choice means NetFilter") << "NFSDK" << true << false << "" << wp << "winpkf" << 1;
+        QTest::newRow("unparsable choice means NetFilter")
+            << "NFSDK" << true << false << "" << wp << "winpkf" << 1;
         QTest::newRow("no kit") << "winpkf" << false << false << "" << -1 << "winpkf" << 0;
     }
     void kitChoice() {
@@ -216,8 +218,10 @@ private slots:
         QFETCH(int, state);
         makeApp({true, false});
         startClient();
-        if (state >= 1) QVERIFY(app_->startProxy());
-        if (state == 2) app_->stopProxy(false);
+        if (state >= 1)
+            QVERIFY(app_->startProxy());
+        if (state == 2)
+            app_->stopProxy(false);
         QSignalSpy started(app_.get(), &MorvaneApp::proxy_started);
         QSignalSpy stopped(app_.get(), &MorvaneApp::proxy_stopped);
         app_->restartProxy();
@@ -244,23 +248,32 @@ private slots:
         const QString blocked = "Notification [warning]: Proxy is inactive - Firewall blocked Morvane.";
         const QString blockedError = "Error: Proxy is inactive - Firewall blocked Morvane.";
         QTest::newRow("driver missing") << 0 << true << false << "auto" << QStringList{proxyError}
-                                        << QStringList{"WinpkFilter is not loaded"} << "auto" << "";
+                                        << QStringList{"WinpkFilter is not loaded"} << "auto"
+                                        << "";
         QTest::newRow("firewall on winpkf, nfsdk there")
             << 1 << true << true << "winpkf" << QStringList{switching}
-            << QStringList{"Firewall blocks Proxy (winpktfilter)"} << "nfsdk" << "winpktfilter";
-        QTest::newRow("firewall on winpkf alone") << 1 << true << false << "winpkf"
-                                                  << QStringList{blocked, blockedError} << QStringList{}
-                                                  << "winpkf" << "winpktfilter";
-        QTest::newRow("firewall on nfsdk") << 1 << true << true << "nfsdk" << QStringList{blocked, blockedError}
-                                           << QStringList{"Firewall blocks Proxy (nfsdk)"} << "nfsdk" << "nfsdk";
-        QTest::newRow("firewall without kit") << 1 << false << false << "auto" << QStringList{} << QStringList{}
-                                              << "auto" << "";
+            << QStringList{"Firewall blocks Proxy (winpktfilter)"} << "nfsdk"
+            << "winpktfilter";
+        QTest::newRow("firewall on winpkf alone")
+            << 1 << true << false << "winpkf" << QStringList{blocked, blockedError} << QStringList{}
+            << "winpkf"
+            << "winpktfilter";
+        QTest::newRow("firewall on nfsdk")
+            << 1 << true << true << "nfsdk" << QStringList{blocked, blockedError}
+            << QStringList{"Firewall blocks Proxy (nfsdk)"} << "nfsdk"
+            << "nfsdk";
+        QTest::newRow("firewall without kit")
+            << 1 << false << false << "auto" << QStringList{} << QStringList{} << "auto"
+            << "";
         QTest::newRow("bad version, winpkf there") << 2 << true << true << "nfsdk" << QStringList{badVersion}
-                                                   << QStringList{"Bad driver version"} << "winpkf" << "";
+                                                   << QStringList{"Bad driver version"} << "winpkf"
+                                                   << "";
         QTest::newRow("bad version, no winpkf") << 2 << false << true << "nfsdk" << QStringList{badVersion}
-                                                << QStringList{"Bad driver version"} << "nfsdk" << "";
-        QTest::newRow("unknown code is logged") << 7 << true << true << "auto" << QStringList{} << QStringList{}
-                                                << "auto" << "";
+                                                << QStringList{"Bad driver version"} << "nfsdk"
+                                                << "";
+        QTest::newRow("unknown code is logged")
+            << 7 << true << true << "auto" << QStringList{} << QStringList{} << "auto"
+            << "";
     }
     void proxyErrors() {
         QFETCH(int, code);
@@ -277,10 +290,12 @@ private slots:
         QStringList seen;
         for (const auto& line : lines_) {
             const QString text = QString::fromStdString(line);
-            if (text.startsWith("Error: ") || text.startsWith("Notification ")) seen << text;
+            if (text.startsWith("Error: ") || text.startsWith("Notification "))
+                seen << text;
         }
         QCOMPARE(seen.size(), shown.size());
-        for (int i = 0; i < shown.size(); ++i) QVERIFY2(seen[i].startsWith(shown[i]), qPrintable(seen[i]));
+        for (int i = 0; i < shown.size(); ++i)
+            QVERIFY2(seen[i].startsWith(shown[i]), qPrintable(seen[i]));
         QCOMPARE(QStringList(reports_->errors.begin(), reports_->errors.end()), errors);
         QCOMPARE((*settings_)->packet_redirection.method2.read().toString(), storedAfter);
         const bool tracked = !reports_->events.empty();
@@ -289,7 +304,8 @@ private slots:
             QCOMPARE(reports_->events[0].first, "firewall_block");
             QCOMPARE(reports_->events[0].second.value("driver").toString(), firewallDriver);
         }
-        if (code == 7) QCOMPARE(countLines(lines_, "Unknown proxy error code: 7"), 1);
+        if (code == 7)
+            QCOMPARE(countLines(lines_, "Unknown proxy error code: 7"), 1);
     }
 
     void firewallAfterBadVersionFallBackStaysOnWinpkf() {
@@ -331,7 +347,8 @@ private slots:
         QTest::newRow("WinDivert device") << "" << true << "" << true << false;
         QTest::newRow("Dr.Web service") << "DrWebLwf" << false << "" << false << true;
         QTest::newRow("Dr.Web driver loaded") << "" << false << "a 1 0\ndrweblwf.sys 2 0\n" << false << true;
-        QTest::newRow("driver name is case-sensitive") << "" << false << "DrWebLwf.sys 2 0\n" << false << false;
+        QTest::newRow("driver name is case-sensitive") << "" << false << "DrWebLwf.sys 2 0\n"
+                                                       << false << false;
     }
     void conflictingDrivers() {
         QFETCH(QString, service);
@@ -348,8 +365,10 @@ private slots:
         roots.proc = proc.path();
         setConflictingDriverRootsForTesting(roots);
         nfapi::driver_service::reset();
-        if (!service.isEmpty()) nfapi::driver_service::install(service.toStdString(), nfapi::driver_service::StateRunning);
-        if (device) ndisapi::Driver::install("WinDivert");
+        if (!service.isEmpty())
+            nfapi::driver_service::install(service.toStdString(), nfapi::driver_service::StateRunning);
+        if (device)
+            ndisapi::Driver::install("WinDivert");
         detectConflictingDrivers(false);
         QCOMPARE(isWinDivertRunning(), winDivert);
         QCOMPARE(isDrWebFirewallRunning(), drWeb);

@@ -13,18 +13,27 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("line");
         const QStringList banners{"[ImagesCache]", "BannerCarousel", "[RemoteConfig]"};
-        QTest::newRow("error") << QStringList{} << 0 << "text" << "<font color='red'>[Error] text</font>";
-        QTest::newRow("warning") << QStringList{} << 1 << "w" << "<font color='orange'>[Warning] w</font>";
-        QTest::newRow("info") << QStringList{} << 3 << "text" << "<font color=''>[Info ] text</font>";
-        QTest::newRow("odd level") << QStringList{} << 7 << "x" << "<font color=''>[???] x</font>";
+        QTest::newRow("error") << QStringList{} << 0 << "text"
+                               << "<font color='red'>[Error] text</font>";
+        QTest::newRow("warning") << QStringList{} << 1 << "w"
+                                 << "<font color='orange'>[Warning] w</font>";
+        QTest::newRow("info") << QStringList{} << 3 << "text"
+                              << "<font color=''>[Info ] text</font>";
+        QTest::newRow("odd level") << QStringList{} << 7 << "x"
+                                   << "<font color=''>[???] x</font>";
         QTest::newRow("escaped") << QStringList{} << 4 << "<b>x & \"y\"</b>"
                                  << "<font color=''>[Debug] &lt;b&gt;x &amp; &quot;y&quot;&lt;/b&gt;</font>";
-        QTest::newRow("escaped after filter") << banners << 0 << "[ImagesCache] <img src=x>"
-                                              << "<font color='red'>[Error] [ImagesCache] &lt;img src=x&gt;</font>";
-        QTest::newRow("filter hit") << banners << 3 << "[RemoteConfig] ok" << "<font color=''>[Info ] [RemoteConfig] ok</font>";
-        QTest::newRow("filter anywhere") << banners << 3 << "x BannerCarousel y" << "<font color=''>[Info ] x BannerCarousel y</font>";
-        QTest::newRow("case matters") << banners << 3 << "remoteconfig" << "";
-        QTest::newRow("empty filter passes") << QStringList{""} << 2 << "m" << "<font color=''>[Notice] m</font>";
+        QTest::newRow("escaped after filter")
+            << banners << 0 << "[ImagesCache] <img src=x>"
+            << "<font color='red'>[Error] [ImagesCache] &lt;img src=x&gt;</font>";
+        QTest::newRow("filter hit") << banners << 3 << "[RemoteConfig] ok"
+                                    << "<font color=''>[Info ] [RemoteConfig] ok</font>";
+        QTest::newRow("filter anywhere") << banners << 3 << "x BannerCarousel y"
+                                         << "<font color=''>[Info ] x BannerCarousel y</font>";
+        QTest::newRow("case matters") << banners << 3 << "remoteconfig"
+                                      << "";
+        QTest::newRow("empty filter passes") << QStringList{""} << 2 << "m"
+                                             << "<font color=''>[Notice] m</font>";
     }
     void formatsAndFilters() {
         QFETCH(QStringList, filters);

@@ -74,8 +74,9 @@ private slots:
 
     void rootWithBothWindows() {
         QQmlApplicationEngine engine;
-        QObject* root = load(engine, "import QtQuick\nItem { Window { objectName: \"main\" }\n"
-                                     "Window { objectName: \"hud\" } }");
+        QObject* root = load(engine,
+                             "import QtQuick\nItem { Window { objectName: \"main\" }\n"
+                             "Window { objectName: \"hud\" } }");
         QCOMPARE(onRootObjectCreated(root, QUrl(), *app_), QString());
         QVERIFY(app_->hudWindowHandle() != 0);
         QVERIFY(lines_.empty());
@@ -101,9 +102,13 @@ private slots:
         QFile conf(dir.filePath(QStringLiteral("qt.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly));
         conf.close();
-        QmlLoadFailure failure{QStringLiteral("qrc:/x/Root.qml"), {QStringLiteral("one"), QStringLiteral("two")},
-                               {QStringLiteral("/a"), QStringLiteral("/b")}, {QStringLiteral("qrc:/qt/qml")},
-                               dir.path(), QString(), QString()};
+        QmlLoadFailure failure{QStringLiteral("qrc:/x/Root.qml"),
+                               {QStringLiteral("one"), QStringLiteral("two")},
+                               {QStringLiteral("/a"), QStringLiteral("/b")},
+                               {QStringLiteral("qrc:/qt/qml")},
+                               dir.path(),
+                               QString(),
+                               QString()};
         AnalyticsProperties properties = qmlLoadFailureProperties(failure);
         QCOMPARE(properties.front().first, std::string("client_version"));
         QCOMPARE(properties.back().first, std::string("QT_PLUGIN_PATH"));
@@ -126,9 +131,10 @@ private slots:
         QCOMPARE(engine.rootContext()->contextProperty(QStringLiteral("ErrorInterface")).value<QObject*>(),
                  static_cast<QObject*>(ErrorInterface::instance()));
         QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport LayersManager 1.0\nimport morvane\n"
-                          "QtObject { property int cover: LayersManager.coverZ; property int layer: 0 }",
-                          QUrl(QStringLiteral("qrc:/test/Probe.qml")));
+        component.setData(
+            "import QtQuick\nimport LayersManager 1.0\nimport morvane\n"
+            "QtObject { property int cover: LayersManager.coverZ; property int layer: 0 }",
+            QUrl(QStringLiteral("qrc:/test/Probe.qml")));
         std::unique_ptr<QObject> probe(component.create());
         QVERIFY2(probe, qPrintable(component.errorString()));
         QCOMPARE(probe->property("cover").toInt(), 40);
@@ -138,21 +144,30 @@ private slots:
     void engineHasTheNativeTypesAndProviders_data() {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("type");
-        QTest::newRow("game page controller") << "morvane" << "GamePageController";
-        QTest::newRow("settings controller") << "morvane" << "GeneralSettingsController";
-        QTest::newRow("shell controller") << "morvane" << "AppController";
-        QTest::newRow("sign-in controller") << "morvane" << "LoginController";
-        QTest::newRow("chart controller") << "RttChartController" << "RttChartController";
-        QTest::newRow("page model") << "AppsModel" << "AppsModel";
-        QTest::newRow("build info") << "BuildInfo" << "BuildInfo";
-        QTest::newRow("blur cover") << "BlurInterface" << "BlurInterface";
+        QTest::newRow("game page controller") << "morvane"
+                                              << "GamePageController";
+        QTest::newRow("settings controller") << "morvane"
+                                             << "GeneralSettingsController";
+        QTest::newRow("shell controller") << "morvane"
+                                          << "AppController";
+        QTest::newRow("sign-in controller") << "morvane"
+                                            << "LoginController";
+        QTest::newRow("chart controller") << "RttChartController"
+                                          << "RttChartController";
+        QTest::newRow("page model") << "AppsModel"
+                                    << "AppsModel";
+        QTest::newRow("build info") << "BuildInfo"
+                                    << "BuildInfo";
+        QTest::newRow("blur cover") << "BlurInterface"
+                                    << "BlurInterface";
     }
     void engineHasTheNativeTypesAndProviders() {
         QFETCH(QString, module);
         QFETCH(QString, type);
         QQmlApplicationEngine engine;
         prepareQmlEngine(engine);
-        QVERIFY2(qmlTypeId(module.toUtf8().constData(), 1, 0, type.toUtf8().constData()) >= 0, qPrintable(type));
+        QVERIFY2(qmlTypeId(module.toUtf8().constData(), 1, 0, type.toUtf8().constData()) >= 0,
+                 qPrintable(type));
         for (const char* provider : {"appicon", "processicon", "cache", "icon"}) {
             QVERIFY2(engine.imageProvider(QString::fromLatin1(provider)), provider);
         }

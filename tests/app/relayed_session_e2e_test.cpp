@@ -3,7 +3,6 @@
 // frame-filter kit captures its TCP and UDP flows and hands them to bridges of
 // the local service, which carry them to echo servers in a second namespace.
 // Needs root (namespaces, /dev/net/tun); skipped with a message elsewhere.
-#include "morvane_test_paths.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QtEndian>
+#include "morvane_test_paths.h"
 
 #include "app/morvane_app.h"
 #include "controllers/network_map_controller.h"
@@ -45,12 +45,14 @@ QSet<QString> boundPorts() {
     QSet<QString> ports;
     for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
         QFile file(QStringLiteral("/proc/net/") + QLatin1String(table));
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
         const bool tcp = table[0] == 't';
         file.readLine();
         while (!file.atEnd()) {
             const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(' ');
-            if (fields.size() < 4 || (tcp && fields[3] != QLatin1String("0A"))) continue;
+            if (fields.size() < 4 || (tcp && fields[3] != QLatin1String("0A")))
+                continue;
             const QString port = fields[1].section(':', -1);
             ports.insert(QLatin1String(tcp ? "tcp:" : "udp:") + QString::number(port.toUInt(nullptr, 16)));
         }
@@ -66,11 +68,13 @@ int socketsToPeer() {
     int count = 0;
     for (const char* table : {"tcp", "udp"}) {
         QFile file(QStringLiteral("/proc/net/") + QLatin1String(table));
-        if (!file.open(QIODevice::ReadOnly)) continue;
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
         file.readLine();
         while (!file.atEnd()) {
             const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(' ');
-            if (fields.size() > 3 && fields[2].startsWith(remote) && fields[3] != QLatin1String("06")) ++count;
+            if (fields.size() > 3 && fields[2].startsWith(remote) && fields[3] != QLatin1String("06"))
+                ++count;
         }
     }
     return count;
@@ -82,9 +86,11 @@ QSet<QString> unnamedThreads() {
     self.open(QIODevice::ReadOnly);
     const QByteArray processName = self.readAll().trimmed();
     QSet<QString> found;
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == processName) found.insert(tid);
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == processName)
+            found.insert(tid);
     }
     return found;
 }
@@ -100,8 +106,8 @@ QString threadStacks(const QSet<QString>& tids) {
 }
 
 bool workerTookAdapter(const ndisapi::Driver& driver, const ndisapi::TapAdapter& adapter) {
-    return driver.mode(adapter.handle()) == WinpkFilterAdapter::TunnelMode && driver.has_packet_event(adapter.handle()) &&
-           driver.has_filter_table();
+    return driver.mode(adapter.handle()) == WinpkFilterAdapter::TunnelMode &&
+           driver.has_packet_event(adapter.handle()) && driver.has_filter_table();
 }
 
 }  // namespace
@@ -123,14 +129,16 @@ struct RelayedSession {
     ~RelayedSession() {
         controller.reset();
         app.reset();
-        if (adapter) adapter->detach();
+        if (adapter)
+            adapter->detach();
         Log::resetForTesting();
         resetCommandLineForTesting();
     }
     // The game program named cs2.exe echoing SIZE bytes once with the echo server of the protocol, then
     // as the mode says (e2e_game.cpp).
     std::unique_ptr<QProcess> runGame(const char* protocol, std::uint16_t port, const QStringList& mode) {
-        return e2e::start_program_as(QStringLiteral(MORVANE_E2E_GAME), games.path(), QStringLiteral("cs2.exe"),
+        return e2e::start_program_as(QStringLiteral(MORVANE_E2E_GAME), games.path(),
+                                     QStringLiteral("cs2.exe"),
                                      QStringList{QLatin1String(protocol), QLatin1String(e2e::PeerAddress),
                                                  QString::number(port), QStringLiteral("1200")} +
                                          mode);
@@ -141,7 +149,8 @@ struct RelayedSession {
         tcpGame = runGame("tcp", e2e::TcpEchoPort, {QStringLiteral("again"), signal});
         udpGame = runGame("udp", udpEchoPort, {QStringLiteral("again"), signal});
         QVERIFY(tcpGame && udpGame);
-        QTRY_VERIFY_WITH_TIMEOUT((readGames(), tcpOutput.contains("echoed") && udpOutput.contains("echoed")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT((readGames(), tcpOutput.contains("echoed") && udpOutput.contains("echoed")),
+                                 20000);
     }
     void releaseGames() {
         QFile(games.filePath(QStringLiteral("go"))).open(QIODevice::WriteOnly);
@@ -161,7 +170,8 @@ struct RelayedSession {
     void shapeBridges(std::chrono::milliseconds latency) {
         auto* bridges = local->service().bridges();
         QVERIFY(bridges);
-        for (const auto& [bridge, ports] : bridges->ports()) QVERIFY(bridges->shape(bridge, latency, 0));
+        for (const auto& [bridge, ports] : bridges->ports())
+            QVERIFY(bridges->shape(bridge, latency, 0));
     }
 };
 
@@ -179,8 +189,9 @@ class RelayedSessionE2eTest : public QObject {
         std::string reason;
         session->network = e2e::Network::create(&reason);
         if (!session->network) {
-            whyNot = QStringLiteral("network namespaces cannot be made here (%1); the relayed session needs root, ip "
-                                    "and /dev/net/tun")
+            whyNot = QStringLiteral(
+                         "network namespaces cannot be made here (%1); the relayed session needs root, ip "
+                         "and /dev/net/tun")
                          .arg(QString::fromStdString(reason));
             return nullptr;
         }
@@ -190,11 +201,13 @@ class RelayedSessionE2eTest : public QObject {
 
     void signIn(RelayedSession& s) {
         std::string whyNot;
-        s.echo = e2e::EchoServers::start(s.network->sandbox().peer_path(), &whyNot, e2e::TcpEchoPort, udpEchoPort);
+        s.echo =
+            e2e::EchoServers::start(s.network->sandbox().peer_path(), &whyNot, e2e::TcpEchoPort, udpEchoPort);
         QVERIFY2(s.echo, whyNot.c_str());
         startTestCase(lines_);
         // The service's own Counter-Strike 2 rules match namespace B's network, and its bridges may reach it.
-        s.data = std::make_unique<testing_support::ServiceDataCopy>(QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
+        s.data =
+            std::make_unique<testing_support::ServiceDataCopy>(QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
         auto options = testing_support::localServiceOptions();
         options.data_dir = s.data->path().toStdString();
         options.bridge_limits.allowed_destinations = {*devservice::parse_destination_prefix("11.77.0.0/24")};
@@ -236,8 +249,10 @@ private slots:
     void gameTrafficIsRelayedReportedAndGoneAfterLogout() {
         QString whyNot;
         const auto session = signedInSession(whyNot);
-        if (!session) QSKIP(qPrintable(whyNot));
-        if (QTest::currentTestFailed()) return;
+        if (!session)
+            QSKIP(qPrintable(whyNot));
+        if (QTest::currentTestFailed())
+            return;
         RelayedSession& s = *session;
         MorvaneApp& app = *s.app;
         const auto& local = s.local;
@@ -249,22 +264,26 @@ private slots:
         const QSet<QString> portsBefore = boundPorts();
         const QSet<QString> threadsBefore = unnamedThreads();
         startProxy(s);
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         // Each connection is counted when it comes; no start report is due yet then.
         std::vector<std::pair<std::shared_ptr<Connection>, std::size_t>> created;
         std::vector<std::pair<std::shared_ptr<Connection>, qint64>> removed;
         QElapsedTimer clock;
         clock.start();
-        const auto onCreated = connect(&app, &MorvaneApp::connection_created, this,
-                [&](std::shared_ptr<Connection> c) { created.emplace_back(c, recorder.reports.size()); });
-        const auto onClosed = connect(&app, &MorvaneApp::connection_closed, this,
-                [&](std::shared_ptr<Connection> c) { removed.emplace_back(c, clock.elapsed()); });
+        const auto onCreated =
+            connect(&app, &MorvaneApp::connection_created, this,
+                    [&](std::shared_ptr<Connection> c) { created.emplace_back(c, recorder.reports.size()); });
+        const auto onClosed =
+            connect(&app, &MorvaneApp::connection_closed, this,
+                    [&](std::shared_ptr<Connection> c) { removed.emplace_back(c, clock.elapsed()); });
         QSignalSpy socketsCreated(&app, &MorvaneApp::socket_created);
 
         // Both games echo once, hold their connection until released, then echo again.
         s.startHoldingGames();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         // Both relayed connections live, each with its bridge sockets, owned by the game.
         QTRY_COMPARE(app.liveConnections().size(), std::size_t(2));
@@ -288,11 +307,13 @@ private slots:
 
         // The start reports come once each connection has lived its required time.
         QTRY_COMPARE_WITH_TIMEOUT(recorder.reports.size(), std::size_t(2), 5000);
-        for (const auto& report : recorder.reports) QCOMPARE(report.kind, 0);
+        for (const auto& report : recorder.reports)
+            QCOMPARE(report.kind, 0);
 
         // The games end: the TCP connection's end report carries its sockets, and it goes a second later.
         s.releaseGames();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(s.tcpGame->exitCode(), 0);
         QVERIFY2(s.tcpOutput.count("echoed") == 2, qPrintable(s.tcpOutput));
         QCOMPARE(s.udpGame->exitCode(), 0);
@@ -304,7 +325,8 @@ private slots:
         const qint64 endAt = clock.elapsed();
         QTRY_VERIFY_WITH_TIMEOUT(!removed.empty(), 5000);
         QCOMPARE(removed.front().first, tcp);
-        QVERIFY2(removed.front().second - endAt >= 800, qPrintable(QString::number(removed.front().second - endAt)));
+        QVERIFY2(removed.front().second - endAt >= 800,
+                 qPrintable(QString::number(removed.front().second - endAt)));
         QCOMPARE(app.liveConnections().size(), std::size_t(1));
 
         // Logout leaves nothing of the proxy, its connections or the relay.
@@ -330,7 +352,8 @@ private slots:
         QCOMPARE(boundPorts(), portsBefore);
         QTRY_COMPARE_WITH_TIMEOUT(socketsToPeer(), 0, 10000);
         QThreadPool::globalInstance()->waitForDone();
-        QTRY_VERIFY2_WITH_TIMEOUT((unnamedThreads() & sessionThreads).isEmpty(), qPrintable(threadStacks(unnamedThreads() & sessionThreads)), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT((unnamedThreads() & sessionThreads).isEmpty(),
+                                  qPrintable(threadStacks(unnamedThreads() & sessionThreads)), 5000);
 
         app.requestClose(false);
         QVERIFY(app.quitting());
@@ -342,17 +365,21 @@ private slots:
     void turningTheGameOffHandsItsFlowsToTheDirectPath() {
         QString whyNot;
         const auto session = signedInSession(whyNot);
-        if (!session) QSKIP(qPrintable(whyNot));
-        if (QTest::currentTestFailed()) return;
+        if (!session)
+            QSKIP(qPrintable(whyNot));
+        if (QTest::currentTestFailed())
+            return;
         RelayedSession& s = *session;
         MorvaneApp& app = *s.app;
         App* game = enableCounterStrike(app);
         QVERIFY(game);
         startProxy(s);
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         s.startHoldingGames();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         QTRY_COMPARE(app.liveConnections().size(), std::size_t(2));
         const auto relayed = app.liveConnections();
         QSignalSpy created(&app, &MorvaneApp::connection_created);
@@ -367,7 +394,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(app.liveConnections().empty(), 5000);
 
         s.releaseGames();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(s.udpGame->exitCode() == 0 && s.udpOutput.count("echoed") == 2, qPrintable(s.udpOutput));
         QVERIFY2(s.tcpGame->exitCode() == 0 && s.tcpOutput.contains("reconnected"), qPrintable(s.tcpOutput));
         // The servers heard the game's own sockets, the UDP one on the port it had all along.
@@ -386,8 +414,10 @@ private slots:
     void connectionsWithoutARouteHaveTheRoutesMeasuredAgain() {
         QString whyNot;
         const auto session = signedInSession(whyNot);
-        if (!session) QSKIP(qPrintable(whyNot));
-        if (QTest::currentTestFailed()) return;
+        if (!session)
+            QSKIP(qPrintable(whyNot));
+        if (QTest::currentTestFailed())
+            return;
         RelayedSession& s = *session;
         MorvaneApp& app = *s.app;
         NetworkMapController networkMap;
@@ -399,7 +429,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 60000);
         s.shapeBridges(std::chrono::milliseconds(0));
         startProxy(s);
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         QSignalSpy toasts(ErrorInterface::instance(), &ErrorInterface::displayToast);
         QSignalSpy measured(&networkMap, &NetworkMapController::networkMapStarted);

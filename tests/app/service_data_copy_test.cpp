@@ -1,5 +1,5 @@
-#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
+#include "morvane_test_paths.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -12,7 +12,8 @@ namespace {
 
 QJsonArray subnetsOf(const QJsonObject& world, const char* list, int id) {
     for (const auto& entry : world.value(QLatin1String(list)).toArray()) {
-        if (entry.toObject().value("id").toInt() == id) return entry.toObject().value("subnets").toArray();
+        if (entry.toObject().value("id").toInt() == id)
+            return entry.toObject().value("subnets").toArray();
     }
     return {};
 }

@@ -34,7 +34,8 @@ inline CommandLineInterface localServiceCommandLine(testing_support::LibraryWith
 
 inline App* findApp(AppsRegistry& registry, const QString& name) {
     for (const auto& [id, app] : registry.apps()) {
-        if (app->name() == name) return app;
+        if (app->name() == name)
+            return app;
     }
     return nullptr;
 }
@@ -47,8 +48,8 @@ inline void signInToRunning(MorvaneApp& app, testing_support::LibraryWithLocalSe
     QSignalSpy succeeded(&controller, &LoginController::loginSuccessful);
     QSignalSpy failed(&controller, &LoginController::loginFailed);
     const auto& data = local.service().data();
-    QVERIFY(controller.startLogin(QString::fromStdString(data.demo_email), QString::fromStdString(data.demo_password),
-                                  false));
+    QVERIFY(controller.startLogin(QString::fromStdString(data.demo_email),
+                                  QString::fromStdString(data.demo_password), false));
     QTRY_VERIFY_WITH_TIMEOUT(!succeeded.isEmpty() || !failed.isEmpty(), 30000);
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(1).toString()));
     QCOMPARE(loggedIn.count(), 1);
@@ -57,7 +58,8 @@ inline void signInToRunning(MorvaneApp& app, testing_support::LibraryWithLocalSe
 
     const auto initial = succeeded.first().at(0).value<QSharedPointer<InitialData>>();
     QVERIFY(app.startNetworkMap(initial));
-    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(app.status()), static_cast<int>(AppStatus::network_map), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(app.status()), static_cast<int>(AppStatus::network_map),
+                              60000);
     QVERIFY(app.appsRegistry() && !app.appsRegistry()->apps().empty());
     app.onInitialNetworkMapDone(true);
     QCOMPARE(app.status(), AppStatus::running);

@@ -10,27 +10,28 @@
 #include "app/app_models_host.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
-#include "model/connection.h"
-#include "proxy/proxy.h"
 #include "model/apps_registry.h"
+#include "model/connection.h"
 #include "models/apps_model.h"
 #include "models/connections_model.h"
 #include "models/recent_apps.h"
-#include "relay/client_base.h"
 #include "platform/win/standin_state.h"
+#include "proxy/proxy.h"
+#include "relay/client_base.h"
 #include "service/web_api_config.h"
-#include "ui_support/updater_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+#include "ui_support/updater_config.h"
 
 namespace {
 
 QModelIndex rowOfApp(const AppsModel& model, int appId) {
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
-        if (model.data(index, AppsModel::Id).toInt() == appId) return index;
+        if (model.data(index, AppsModel::Id).toInt() == appId)
+            return index;
     }
     return {};
 }
@@ -69,7 +70,8 @@ class SessionE2eTest : public QObject {
     // The update check's announcements and the start, in order, as they come.
     QStringList& watchStart(MorvaneApp& app) {
         seen_.clear();
-        connect(&app, &MorvaneApp::checkUpdates, this, [this](bool done) { seen_ << (done ? "check:true" : "check:false"); });
+        connect(&app, &MorvaneApp::checkUpdates, this,
+                [this](bool done) { seen_ << (done ? "check:true" : "check:false"); });
         connect(&app, &MorvaneApp::started, this, [this] { seen_ << "started"; });
         return seen_;
     }
@@ -88,8 +90,9 @@ private slots:
         app.init(&settings.storage());
         QTRY_COMPARE_WITH_TIMEOUT(seen, (QStringList{"check:false", "check:true", "started"}), 20000);
         const auto requests = local.service().recorder().requests();
-        QVERIFY(std::any_of(requests.begin(), requests.end(),
-                            [](const auto& request) { return request.target.rfind("/check_update?", 0) == 0; }));
+        QVERIFY(std::any_of(requests.begin(), requests.end(), [](const auto& request) {
+            return request.target.rfind("/check_update?", 0) == 0;
+        }));
         QVERIFY(local.service().recorder().unexpected().empty());
         QVERIFY(app.clientBase() && !app.quitting());
         Log::resetForTesting();
@@ -109,7 +112,8 @@ private slots:
         // Built, not a raw literal: moc cannot read a raw string with quotes inside.
         const QJsonObject offerObject{
             {"version", "5.21.0"},
-            {"download_url", QString::fromStdString("https://127.0.0.1:" + port + "/updates/morvane-setup-5.21.0.exe")}};
+            {"download_url",
+             QString::fromStdString("https://127.0.0.1:" + port + "/updates/morvane-setup-5.21.0.exe")}};
         const std::string offer = QJsonDocument(offerObject).toJson(QJsonDocument::Compact).toStdString();
         local.service().recorder().script("GET", "/check_update", {devservice::DevResponse{200, offer}});
         testing_support::TempSettings settings;
@@ -149,7 +153,8 @@ private slots:
         LoginController controller;
 
         signInToRunning(app, local, controller);
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         App* game = findApp(*app.appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);

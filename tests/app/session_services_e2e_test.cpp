@@ -26,10 +26,10 @@
 #include "service/service_host.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
-#include "ui_support/blur_interface.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+#include "ui_support/blur_interface.h"
 
 namespace {
 
@@ -67,16 +67,19 @@ QList<QJsonObject> shownReports(const devservice::Recorder& recorder) {
 // Every thread of the process by id, with its name.
 QHash<QString, QString> processThreads() {
     QHash<QString, QString> threads;
-    for (const QString& tid : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& tid :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile comm(QStringLiteral("/proc/self/task/%1/comm").arg(tid));
-        if (comm.open(QIODevice::ReadOnly)) threads.insert(tid, QString::fromLatin1(comm.readAll().trimmed()));
+        if (comm.open(QIODevice::ReadOnly))
+            threads.insert(tid, QString::fromLatin1(comm.readAll().trimmed()));
     }
     return threads;
 }
 
 QString describeThreads(const QHash<QString, QString>& threads) {
     QStringList text;
-    for (auto it = threads.cbegin(); it != threads.cend(); ++it) text << it.key() + QLatin1Char('=') + it.value();
+    for (auto it = threads.cbegin(); it != threads.cend(); ++it)
+        text << it.key() + QLatin1Char('=') + it.value();
     return text.join(QLatin1Char(' '));
 }
 
@@ -86,8 +89,8 @@ struct SessionServices {
 
     static SessionServices of(const MorvaneApp& app) {
         return {MorvaneApp::eventService() != nullptr, app.mixpanelClient() != nullptr,
-                app.alertsReceiver() != nullptr,        app.userMessagesReceiver() != nullptr,
-                app.remoteConfig() != nullptr,          app.remoteBanners() != nullptr};
+                app.alertsReceiver() != nullptr,       app.userMessagesReceiver() != nullptr,
+                app.remoteConfig() != nullptr,         app.remoteBanners() != nullptr};
     }
     bool all() const { return events && analytics && alerts && messages && remoteConfig && banners; }
     bool none() const { return !events && !analytics && !alerts && !messages && !remoteConfig && !banners; }
@@ -138,7 +141,8 @@ private slots:
         QVERIFY(SessionServices::of(app).none());
         QSignalSpy stats(&app, &MorvaneApp::morvaneStatsJsonChanged);
         session.signIn();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         auto& recorder = session.recorder();
         QVERIFY(SessionServices::of(app).all());
         // The network map waited for the configuration, which arrived.
@@ -165,7 +169,8 @@ private slots:
         QVERIFY(!host->webServiceEndpoints().isEmpty());
         QVERIFY(host->libraryAccess());
 
-        // The shell reads the session's configuration, banners and event host; profile updates reach analytics.
+        // The shell reads the session's configuration, banners and event host; profile updates reach
+        // analytics.
         ShellHost* shell = shellHost();
         QVERIFY(shell);
         QCOMPARE(shell->homepageNewsblogJson(), app.remoteConfig()->homepageNewsblog());
@@ -211,7 +216,8 @@ private slots:
             hub->notifyUserMessageShown(1);  // no session yet: nowhere to go
             hub->dontShowUserMessageAnymore(1);
             session.signIn();
-            if (QTest::currentTestFailed()) return;
+            if (QTest::currentTestFailed())
+                return;
             emit session.app.mainScreenShown();
             QTRY_COMPARE(addedIds(added), (QList<qlonglong>{1, 2}));
 
@@ -220,7 +226,8 @@ private slots:
             const QJsonObject report = shownReports(session.recorder()).first();
             QCOMPARE(report.value("items").toArray(),
                      (QJsonArray{QJsonObject{{"message_id", 2}, {"timestamp", 1735689700}}}));
-            QCOMPARE(report.value("session").toObject().value("auth_token").toString(), session.app.authToken());
+            QCOMPARE(report.value("session").toObject().value("auth_token").toString(),
+                     session.app.authToken());
 
             hub->dontShowUserMessageAnymore(1);
             session.app.onAboutToQuit();
@@ -230,7 +237,8 @@ private slots:
         added.clear();
         SignedInSession next(args_, &settings);
         next.signIn();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         emit next.app.mainScreenShown();
         QTRY_COMPARE(addedIds(added), QList<qlonglong>{2});
         // The closed message is still held, unannounced: the receiver's list came in whole.
@@ -244,7 +252,8 @@ private slots:
         MorvaneApp& app = session.app;
         QVERIFY(!MorvaneApp::pingRuleMonitor());
         session.signIn();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
         PingRuleMonitor* monitor = MorvaneApp::pingRuleMonitor();
         QVERIFY(monitor);
 
@@ -278,7 +287,8 @@ private slots:
         SignedInSession session(args_);
         MorvaneApp& app = session.app;
         session.signIn();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         QSignalSpy loggedOut(&app, &MorvaneApp::loggedOut);
         QSignalSpy blur(BlurInterface::instance(), &BlurInterface::displayBlur);
@@ -304,7 +314,8 @@ private slots:
         SignedInSession session(args_);
         MorvaneApp& app = session.app;
         session.signIn();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         app.onAboutToQuit();
         QCOMPARE(app.status(), AppStatus::logout);
@@ -320,7 +331,8 @@ private slots:
         MorvaneApp& app = session.app;
         const QHash<QString, QString> before = processThreads();
         session.signIn();
-        if (QTest::currentTestFailed()) return;
+        if (QTest::currentTestFailed())
+            return;
 
         QSignalSpy restarted(&app, &MorvaneApp::restarted);
         const std::weak_ptr<ClientBase> sessionClient = app.clientBase();

@@ -5,19 +5,19 @@
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "core/settings/disk_storage.h"
+#include "latency/library_map_access.h"
+#include "latency/measurement_host.h"
+#include "latency/ping_monitor.h"
 #include "model/app_info.h"
 #include "model/apps_registry.h"
 #include "model/connection.h"
+#include "model/model_host.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/nfapi/driver_service.h"
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
-#include "proxy/winpkfilter.h"
-#include "latency/library_map_access.h"
-#include "latency/measurement_host.h"
-#include "latency/ping_monitor.h"
-#include "model/model_host.h"
 #include "proxy/proxy_host.h"
+#include "proxy/winpkfilter.h"
 #include "relay/client_base.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/stub_bridge_pool.h"
@@ -54,7 +54,9 @@ class SessionTest : public QObject {
         return std::make_shared<Connection>(facts, pool, nullptr, nullptr, false, false, std::nullopt);
     }
 
-    void waitStatus(AppStatus status) { QTRY_COMPARE(static_cast<int>(app_->status()), static_cast<int>(status)); }
+    void waitStatus(AppStatus status) {
+        QTRY_COMPARE(static_cast<int>(app_->status()), static_cast<int>(status));
+    }
 
 private slots:
     void init() {
@@ -104,7 +106,8 @@ private slots:
         app_->onInitialNetworkMapDone(false);
         QCOMPARE(app_->status(), AppStatus::running);
         std::vector<int> seen;
-        for (const auto& args : statuses) seen.push_back(static_cast<int>(args.at(0).value<AppStatus>()));
+        for (const auto& args : statuses)
+            seen.push_back(static_cast<int>(args.at(0).value<AppStatus>()));
         // The configuration counts as answered: never "waiting_remote_config".
         QCOMPARE(seen, (std::vector<int>{static_cast<int>(AppStatus::loading_apps),
                                          static_cast<int>(AppStatus::network_map),
@@ -307,7 +310,8 @@ private slots:
         signIn();
         QSignalSpy notifications(ErrorInterface::instance(), &ErrorInterface::displayNotification);
         std::vector<std::string> order;
-        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, this, [&] { order.push_back("reuse"); });
+        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, this,
+                [&] { order.push_back("reuse"); });
         connect(app_.get(), &MorvaneApp::restarted, this, [&] { order.push_back("restarted"); });
         app_->onAuthenticationExpired();
         app_->onAuthenticationExpired();  // one notice per session
@@ -324,7 +328,8 @@ private slots:
         QSignalSpy expired(app_.get(), &MorvaneApp::passwordExpired);
         QSignalSpy restarted(app_.get(), &MorvaneApp::restarted);
         std::vector<int> expiredAtRestart;
-        connect(app_.get(), &MorvaneApp::restarted, this, [&] { expiredAtRestart.push_back(expired.count()); });
+        connect(app_.get(), &MorvaneApp::restarted, this,
+                [&] { expiredAtRestart.push_back(expired.count()); });
         app_->onPasswordExpired();
         QTRY_COMPARE(restarted.count(), 1);
         QCOMPARE(expired.count(), 1);

@@ -18,8 +18,8 @@
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
-#include "core/settings/disk_storage.h"
 #include "controllers/app_controller.h"
+#include "core/settings/disk_storage.h"
 #include "platform/win/shell_execute.h"
 #include "relay/login_controller.h"
 #include "relay/sign_in_config.h"
@@ -39,11 +39,14 @@ namespace {
 // The first shown item whose text contains `text`: the form joins a failure's title and body
 // into one text.
 QQuickItem* findShownContaining(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible()) return nullptr;
+    if (!item || !item->isVisible())
+        return nullptr;
     const QVariant value = item->property("text");
-    if (value.isValid() && value.toString().contains(text)) return item;
+    if (value.isValid() && value.toString().contains(text))
+        return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownContaining(child, text)) return hit;
+        if (QQuickItem* hit = findShownContaining(child, text))
+            return hit;
     }
     return nullptr;
 }
@@ -104,8 +107,9 @@ class SignInWindowTest : public QObject {
     void shoot(const char* step) {
         QTest::qWait(300);
         QDir().mkpath(QStringLiteral("artefacts"));
-        const QString name =
-            QStringLiteral("artefacts/signin-window-%1-%2.png").arg(++shot_, 2, 10, QLatin1Char('0')).arg(step);
+        const QString name = QStringLiteral("artefacts/signin-window-%1-%2.png")
+                                 .arg(++shot_, 2, 10, QLatin1Char('0'))
+                                 .arg(step);
         window_->grabWindow().save(name);
     }
 
@@ -131,7 +135,8 @@ class SignInWindowTest : public QObject {
         // What the window handed over for deletion goes before the application object does.
         QTest::qWait(200);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app_) dismissAllDialogs(*ErrorInterface::instance());
+        if (app_)
+            dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_->reopen();
     }
@@ -147,7 +152,8 @@ class SignInWindowTest : public QObject {
         QSignalSpy failed(singleton<LoginController>("LoginController"), &LoginController::loginFailed);
         signInWithForm(email, password);
         QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr && shown("textFieldEmail") != nullptr, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr && shown("textFieldEmail") != nullptr,
+                                 60000);
         QVERIFY2(findShownContaining(root(), message) != nullptr,
                  qPrintable(shown("errorCombinedText")->property("text").toString()));
     }
@@ -171,7 +177,8 @@ class SignInWindowTest : public QObject {
                findShownContaining(root(), QStringLiteral("Starting Proxy")) != nullptr;
     }
     void logout() {
-        QVERIFY(QMetaObject::invokeMethod(singleton<LoginController>("LoginController"), "logout", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(singleton<LoginController>("LoginController"), "logout",
+                                          Q_ARG(bool, true)));
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldEmail") != nullptr, 30000);
         QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->proxyRunning(), 30000);
     }
@@ -186,31 +193,39 @@ class SignInWindowTest : public QObject {
         fetched.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         fetched.body = reply->readAll();
         fetched.location = QUrl::fromEncoded(reply->rawHeader("Location"));
-        QVERIFY2(fetched.status != 0, qPrintable(url.toString() + QStringLiteral(": ") + reply->errorString()));
+        QVERIFY2(fetched.status != 0,
+                 qPrintable(url.toString() + QStringLiteral(": ") + reply->errorString()));
     }
     // The last address the client handed the browser that starts with `prefix`.
     QUrl opened(const QString& prefix) const {
         const auto requests = browser_->requests();
         for (auto it = requests.rbegin(); it != requests.rend(); ++it) {
-            if (it->file.startsWith(prefix)) return QUrl(it->file);
+            if (it->file.startsWith(prefix))
+                return QUrl(it->file);
         }
         return {};
     }
-    QQuickItem* recaptchaWait() const { return findShownText(root(), QStringLiteral("Waiting for reCAPTCHA...")); }
-    QQuickItem* ssoWait() const { return findShownText(root(), QStringLiteral("Connecting your Google account...")); }
+    QQuickItem* recaptchaWait() const {
+        return findShownText(root(), QStringLiteral("Waiting for reCAPTCHA..."));
+    }
+    QQuickItem* ssoWait() const {
+        return findShownText(root(), QStringLiteral("Connecting your Google account..."));
+    }
 
 private slots:
     void initTestCase() {
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
+        local_ =
+            testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
         useFrameFilterKit(true);
         setShellLauncher(browser_);
         // The providers' stand-ins are the local service's, on the port this run took.
         SignInConfig config;
         const QString service = QStringLiteral("https://127.0.0.1:%1").arg(local_->service().port());
         for (auto* provider : {&config.google, &config.discord}) {
-            const QString name = provider == &config.google ? QStringLiteral("google") : QStringLiteral("discord");
+            const QString name =
+                provider == &config.google ? QStringLiteral("google") : QStringLiteral("discord");
             provider->authorizationUrl = service + QStringLiteral("/oauth2/%1/authorize").arg(name);
             provider->accessTokenUrl = service + QStringLiteral("/oauth2/%1/token").arg(name);
         }
@@ -224,12 +239,14 @@ private slots:
     }
     void init() { QVERIFY(app_ && window_); }
     void cleanup() {
-        if (QTest::currentTestFailed() && window_) shoot("failed");
+        if (QTest::currentTestFailed() && window_)
+            shoot("failed");
         printLogLinesOnFailure(lines_);
     }
     void cleanupTestCase() {
         engine_.reset();
-        if (app_) dismissAllDialogs(*ErrorInterface::instance());
+        if (app_)
+            dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_.reset();
         local_.reset();
@@ -251,9 +268,10 @@ private slots:
     // The demo account: the progress panel, the loading page, then the main window with its
     // sidebar and navigation bar; logging out brings the form back.
     void demoAccountReachesTheMainWindow() {
-        signInWithForm(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password));
-        QTRY_VERIFY_WITH_TIMEOUT(shown("loadingProgress") != nullptr || currentPage() == QStringLiteral("HomePage"),
-                                 30000);
+        signInWithForm(QString::fromStdString(data().demo_email),
+                       QString::fromStdString(data().demo_password));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown("loadingProgress") != nullptr || currentPage() == QStringLiteral("HomePage"), 30000);
         waitForMainWindow();
         shoot("main-window");
 
@@ -268,14 +286,16 @@ private slots:
         QQuickItem* keep = nullptr;
         QTRY_VERIFY((keep = shown("rememberCredentials")) != nullptr);
         QVERIFY(keep->property("checked").toBool());
-        signInWithForm(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password));
+        signInWithForm(QString::fromStdString(data().demo_email),
+                       QString::fromStdString(data().demo_password));
         waitForMainWindow();
 
         stopClient();
         startClient();
         QVERIFY(!QTest::currentTestFailed());
         bool formSeen = false;
-        for (QDeadlineTimer limit(90000); !limit.hasExpired() && currentPage() != QStringLiteral("HomePage");) {
+        for (QDeadlineTimer limit(90000);
+             !limit.hasExpired() && currentPage() != QStringLiteral("HomePage");) {
             formSeen = formSeen || shown("textFieldEmail") != nullptr;
             QTest::qWait(20);
         }
@@ -308,7 +328,8 @@ private slots:
         QVERIFY(served.body.contains("/callback"));
         QUrl solved(page);
         solved.setPath(QStringLiteral("/callback"));
-        solved.setQuery(QStringLiteral("token=") + QString::fromStdString(*data().sign_in.valid_recaptcha_tokens.begin()));
+        solved.setQuery(QStringLiteral("token=") +
+                        QString::fromStdString(*data().sign_in.valid_recaptcha_tokens.begin()));
         Fetched answered;
         fetch(solved, answered);
         QCOMPARE(answered.status, 200);
@@ -332,7 +353,8 @@ private slots:
         QTRY_VERIFY(!ssoWait());
         QTRY_VERIFY(!window_->property("overlay").toBool());
         QTcpServer replyPort;
-        QTRY_VERIFY(replyPort.isListening() || replyPort.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+        QTRY_VERIFY(replyPort.isListening() ||
+                    replyPort.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
         replyPort.close();
         QVERIFY(shown("textFieldEmail"));
     }
@@ -355,7 +377,8 @@ private slots:
         QCOMPARE(agreed.location.host(), QStringLiteral("127.0.0.1"));
         QCOMPARE(agreed.location.port(), int(signInConfig().ssoReplyPort));
         QCOMPARE(agreed.location.path(), QStringLiteral("/callback"));
-        QCOMPARE(QUrlQuery(agreed.location).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded), state);
+        QCOMPARE(QUrlQuery(agreed.location).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded),
+                 state);
         Fetched back;
         fetch(agreed.location, back);
         QCOMPARE(back.status, 200);
@@ -370,7 +393,8 @@ private slots:
     // The account with a temporary password sets a new one first; a service that answers the
     // change with 200 has taken it too.
     void passwordChangeAnsweredWithOkGetsIn() {
-        local_->service().recorder().script("POST", "/auth/change-password", {devservice::DevResponse{200, "{}"}});
+        local_->service().recorder().script("POST", "/auth/change-password",
+                                            {devservice::DevResponse{200, "{}"}});
         signInWithForm(QString::fromLatin1(temporaryEmail), QString::fromLatin1(temporaryPassword));
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldNewPassword") != nullptr, 60000);
         shoot("password-change");
@@ -414,7 +438,8 @@ private slots:
         client_window::clickLink(window_, shown("errorCombinedText"), QStringLiteral("support-center"));
 
         QObject* dialog = nullptr;
-        QTRY_VERIFY((dialog = qvariant_cast<QObject*>(named("supportCenterModal")->property("item"))) != nullptr);
+        QTRY_VERIFY((dialog = qvariant_cast<QObject*>(named("supportCenterModal")->property("item"))) !=
+                    nullptr);
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto* content = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
         const QString details = QStringLiteral("Received HTTP 500 on sign-in");

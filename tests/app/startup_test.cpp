@@ -242,18 +242,20 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(p->state(), QProcess::Running);
         const QString log = logText();
-        for (const char* failure : {"is not a type", "\" is not installed", "No QML singleton", "needs the settings store",
-                                    "Loading of module", "Could not determine app window"}) {
+        for (const char* failure :
+             {"is not a type", "\" is not installed", "No QML singleton", "needs the settings store",
+              "Loading of module", "Could not determine app window"}) {
             QVERIFY2(!log.contains(QString::fromLatin1(failure)), failure);
         }
-        for (const char* name : {"AppController", "GeneralSettingsController", "GamePageController",
-                                 "NetworkMapController", "OnBoardingController", "ProfileController", "BuildInfo",
-                                 "BlurInterface"}) {
+        for (const char* name :
+             {"AppController", "GeneralSettingsController", "GamePageController", "NetworkMapController",
+              "OnBoardingController", "ProfileController", "BuildInfo", "BlurInterface"}) {
             QVERIFY2(!log.contains(QString::fromLatin1(name) + " is not defined"), name);
         }
         stop(p);
         const QString errors = QString::fromUtf8(p->readAllStandardError());
-        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error:"), qPrintable(errors));
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error:"),
+                 qPrintable(errors));
     }
 
     void consoleAloneCreatesNoLog() {

@@ -15,7 +15,8 @@
 #include "tests/support/temp_settings.h"
 
 namespace {
-const wchar_t* const ConfigKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Config";
+const wchar_t* const ConfigKey =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Config";
 }
 
 class SystemTweakAdviceTest : public QObject {

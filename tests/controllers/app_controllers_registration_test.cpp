@@ -22,7 +22,8 @@ private slots:
         engine.setOutputWarningsToStandardError(false);
         QStringList warnings;
         connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError>& errors) {
-            for (const auto& error : errors) warnings << error.toString();
+            for (const auto& error : errors)
+                warnings << error.toString();
         });
         QQmlComponent component(&engine);
         component.setData(R"(

@@ -19,7 +19,9 @@ private:
     std::unique_ptr<controllers_testing::TestControllersHost> host_;
 
     QJsonArray restarts() const {
-        return StandInState::instance().value(QStringLiteral("restart"), QStringLiteral("exitWindowsEx")).toArray();
+        return StandInState::instance()
+            .value(QStringLiteral("restart"), QStringLiteral("exitWindowsEx"))
+            .toArray();
     }
 
 private slots:

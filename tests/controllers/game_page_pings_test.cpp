@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(regions(page), QStringList({"Zulu 35"}));
         for (const auto& arguments : shown) {
             const auto list = arguments.at(0).toJsonArray();
-            QVERIFY2(list.size() == 1 && list.at(0).toObject().value("name") == "Zulu", "another game's regions");
+            QVERIFY2(list.size() == 1 && list.at(0).toObject().value("name") == "Zulu",
+                     "another game's regions");
         }
     }
 

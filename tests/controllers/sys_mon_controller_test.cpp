@@ -70,7 +70,8 @@ private slots:
         enable(true);
         auto monitor = make();
         QVERIFY(!monitor->available());
-        QVERIFY(logged("[SystemMonitor] Not available, because of empty cpu name (performance counters unavailable?)"));
+        QVERIFY(logged(
+            "[SystemMonitor] Not available, because of empty cpu name (performance counters unavailable?)"));
         lines_.clear();
         monitor->start();
         QVERIFY(!monitor->isRunning());
@@ -150,9 +151,10 @@ private slots:
     }
 
     void samplesReachTheProperties() {
-        wmi_standin::setObjects("ROOT\\CIMV2", "Win32_PhysicalMemory",
-                                QJsonArray{QJsonObject{{"Capacity", "8589934592"}},
-                                           QJsonObject{{"Manufacturer", "Kingston"}, {"PartNumber", "KHX3200C16D4"}}});
+        wmi_standin::setObjects(
+            "ROOT\\CIMV2", "Win32_PhysicalMemory",
+            QJsonArray{QJsonObject{{"Capacity", "8589934592"}},
+                       QJsonObject{{"Manufacturer", "Kingston"}, {"PartNumber", "KHX3200C16D4"}}});
         enable(true);
         auto monitor = make();
         QSignalSpy usage(monitor.get(), &SysMonController::cpuUsageChanged);
@@ -166,7 +168,7 @@ private slots:
         QTRY_COMPARE(monitor->gpuName(), QStringLiteral("Test GPU"));
         QTRY_COMPARE(monitor->ramName(), QStringLiteral("Kingston KHX3200C16D4"));
         QCOMPARE(monitor->gpuUsage(), 0);
-        QCOMPARE(usage.size(), 0);  // the counters have not moved yet
+        QCOMPARE(usage.size(), 0);                            // the counters have not moved yet
         write("proc/stat", "cpu  400 0 200 1000 0 0 0 0\n");  // 400 of 600 ticks busy
         QTRY_COMPARE(monitor->cpuUsage(), 66);
         QCOMPARE(total.size(), 1);  // unchanged figures are not announced again
@@ -184,7 +186,9 @@ private slots:
         monitor->start();
         QTRY_VERIFY(logged("[SystemMonitor] started"));
         monitor->stop();
-        QCOMPARE(std::count(lines_.begin(), lines_.end(), "[SystemMonitor] some RAM information is unavailable"), 1);
+        QCOMPARE(
+            std::count(lines_.begin(), lines_.end(), "[SystemMonitor] some RAM information is unavailable"),
+            1);
         QCOMPARE(monitor->ramName(), QString());
     }
 

@@ -15,12 +15,30 @@ CommandLineInterface parse(std::vector<const char*> args) {
     return parseCommandLine(static_cast<int>(args.size()), args.data());
 }
 
-const std::vector<const char*> allOptions = {
-    "help", "version", "logging", "print-memory-usage", "minimized", "skip-update", "bs-to-use",
-    "use-server-git-branch", "add-server-git-branch", "dont-ignore-19216800", "dev", "ws", "eventservice",
-    "portalapi", "verify-proxy-rule", "verify-proxy-rules-from-ws", "log-to-console", "proxify-tools",
-    "diagnostics", "enable-ping-monitoring", "debug-banners", "debug-report", "enable-shortcuts",
-    "connectivity-targets"};
+const std::vector<const char*> allOptions = {"help",
+                                             "version",
+                                             "logging",
+                                             "print-memory-usage",
+                                             "minimized",
+                                             "skip-update",
+                                             "bs-to-use",
+                                             "use-server-git-branch",
+                                             "add-server-git-branch",
+                                             "dont-ignore-19216800",
+                                             "dev",
+                                             "ws",
+                                             "eventservice",
+                                             "portalapi",
+                                             "verify-proxy-rule",
+                                             "verify-proxy-rules-from-ws",
+                                             "log-to-console",
+                                             "proxify-tools",
+                                             "diagnostics",
+                                             "enable-ping-monitoring",
+                                             "debug-banners",
+                                             "debug-report",
+                                             "enable-shortcuts",
+                                             "connectivity-targets"};
 
 }  // namespace
 
@@ -29,9 +47,9 @@ TEST(CommandLine, NoArgumentsGivesNoOptionsAndEmptyValues) {
     for (const char* name : allOptions) {
         EXPECT_FALSE(hasOption(name)) << name;
     }
-    for (const auto* value : {&cli.bsToUse, &cli.ws, &cli.eventservice, &cli.portalapi, &cli.verifyProxyRule,
-                              &cli.proxifyTools, &cli.diagnostics, &cli.useServerGitBranch,
-                              &cli.addServerGitBranch, &cli.connectivityTargets}) {
+    for (const auto* value :
+         {&cli.bsToUse, &cli.ws, &cli.eventservice, &cli.portalapi, &cli.verifyProxyRule, &cli.proxifyTools,
+          &cli.diagnostics, &cli.useServerGitBranch, &cli.addServerGitBranch, &cli.connectivityTargets}) {
         EXPECT_TRUE(value->empty());
     }
 }
@@ -66,16 +84,33 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{{"--bs-to-use=1,2,3"}, &CommandLineInterface::bsToUse, "1,2,3", "bs-to-use"},
         ValueCase{{"--ws", "10.0.0.1"}, &CommandLineInterface::ws, "10.0.0.1", "ws"},
-        ValueCase{{"--eventservice=127.0.0.1:9"}, &CommandLineInterface::eventservice, "127.0.0.1:9", "eventservice"},
+        ValueCase{{"--eventservice=127.0.0.1:9"},
+                  &CommandLineInterface::eventservice,
+                  "127.0.0.1:9",
+                  "eventservice"},
         ValueCase{{"--portalapi", "host:1"}, &CommandLineInterface::portalapi, "host:1", "portalapi"},
-        ValueCase{{"--verify-proxy-rule", "r.txt"}, &CommandLineInterface::verifyProxyRule, "r.txt", "verify-proxy-rule"},
+        ValueCase{{"--verify-proxy-rule", "r.txt"},
+                  &CommandLineInterface::verifyProxyRule,
+                  "r.txt",
+                  "verify-proxy-rule"},
         ValueCase{{"--proxify-tools=fs1"}, &CommandLineInterface::proxifyTools, "fs1", "proxify-tools"},
-        ValueCase{{"--use-server-git-branch=a,b"}, &CommandLineInterface::useServerGitBranch, "a,b", "use-server-git-branch"},
-        ValueCase{{"--add-server-git-branch=c"}, &CommandLineInterface::addServerGitBranch, "c", "add-server-git-branch"},
+        ValueCase{{"--use-server-git-branch=a,b"},
+                  &CommandLineInterface::useServerGitBranch,
+                  "a,b",
+                  "use-server-git-branch"},
+        ValueCase{{"--add-server-git-branch=c"},
+                  &CommandLineInterface::addServerGitBranch,
+                  "c",
+                  "add-server-git-branch"},
         ValueCase{{"--diagnostics"}, &CommandLineInterface::diagnostics, "", "diagnostics"},
-        ValueCase{{"--diagnostics=127.0.0.1:10450"}, &CommandLineInterface::diagnostics, "127.0.0.1:10450", "diagnostics"},
-        ValueCase{{"--connectivity-targets=[::1]:9,127.0.0.1"}, &CommandLineInterface::connectivityTargets,
-                  "[::1]:9,127.0.0.1", "connectivity-targets"},
+        ValueCase{{"--diagnostics=127.0.0.1:10450"},
+                  &CommandLineInterface::diagnostics,
+                  "127.0.0.1:10450",
+                  "diagnostics"},
+        ValueCase{{"--connectivity-targets=[::1]:9,127.0.0.1"},
+                  &CommandLineInterface::connectivityTargets,
+                  "[::1]:9,127.0.0.1",
+                  "connectivity-targets"},
         // an unambiguous abbreviation is taken for the whole name
         ValueCase{{"--logg", "--ws=x"}, &CommandLineInterface::ws, "x", "logging"}));
 
@@ -117,14 +152,15 @@ TEST_P(CommandLineErrors, ThrowWithPrefix) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
-                         ::testing::Values(std::vector<const char*>{"--ws"},           // missing value
-                                           std::vector<const char*>{"--logging=1"},    // value to a switch
-                                           std::vector<const char*>{"--ver"},          // ambiguous abbreviation
+                         ::testing::Values(std::vector<const char*>{"--ws"},         // missing value
+                                           std::vector<const char*>{"--logging=1"},  // value to a switch
+                                           std::vector<const char*>{"--ver"},        // ambiguous abbreviation
                                            std::vector<const char*>{"--ws=a", "--ws=b"}));  // given twice
 
 TEST(BuildInfo, VersionTypeAndDate) {
     EXPECT_EQ(buildVersion(), "5.20.1");
     EXPECT_EQ(buildType(), "Release");
-    EXPECT_TRUE(std::regex_match(buildDateTime(), std::regex(R"([A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2})")))
+    EXPECT_TRUE(std::regex_match(
+        buildDateTime(), std::regex(R"([A-Z][a-z]{2} [ 0-9][0-9] [0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2})")))
         << buildDateTime();
 }

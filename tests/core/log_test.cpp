@@ -88,8 +88,9 @@ TEST_F(LogTest, NewestWriterFirstAndFlushRightAfterEachWrite) {
     log->addWriter(std::make_shared<RecordingWriter>("second", lines));
     logWarning("w", true);
     logNotice("n");
-    const std::vector<Recorded> expected = {{"second", 1, "w"}, {"second", -1, "flush"}, {"first", 1, "w"},
-                                            {"first", -1, "flush"}, {"second", 2, "n"}, {"first", 2, "n"}};
+    const std::vector<Recorded> expected = {{"second", 1, "w"}, {"second", -1, "flush"},
+                                            {"first", 1, "w"},  {"first", -1, "flush"},
+                                            {"second", 2, "n"}, {"first", 2, "n"}};
     EXPECT_EQ(lines, expected);
 }
 
@@ -223,7 +224,9 @@ TEST_F(QtHandlerTest, PreviousHandlerFirstThenLogByType) {
     bare.critical("crit");
     QMessageLogger("file.cpp", 12, "func").warning("where");
     EXPECT_EQ(previousSeen, (std::vector<std::string>{"dbg", "inf", "wrn", "crit", "where"}));
-    const std::vector<Recorded> expected = {{"w", 3, ":0 : inf"}, {"w", 1, ":0 : wrn"}, {"w", 0, ":0 : crit"},
+    const std::vector<Recorded> expected = {{"w", 3, ":0 : inf"},
+                                            {"w", 1, ":0 : wrn"},
+                                            {"w", 0, ":0 : crit"},
                                             {"w", 1, "file.cpp:12 func: where"}};
     EXPECT_EQ(lines, expected);
 }

@@ -1,6 +1,6 @@
-#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
 #include <poll.h>
+#include "morvane_test_paths.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/read.hpp>

@@ -30,10 +30,11 @@ protected:
     }
 
     std::string signIn() {
-        const auto reply = desk.sign_in(bj::serialize(bj::object{{"method", "sso"}, {"provider", "google"},
-                                                                  {"access_token", "access"},
-                                                                  {"hardware_fingerprint", "hw"},
-                                                                  {"client_version", "5.20.1"}}));
+        const auto reply = desk.sign_in(bj::serialize(bj::object{{"method", "sso"},
+                                                                 {"provider", "google"},
+                                                                 {"access_token", "access"},
+                                                                 {"hardware_fingerprint", "hw"},
+                                                                 {"client_version", "5.20.1"}}));
         EXPECT_EQ(reply.status, 200) << reply.body;
         const auto document = bj::parse(reply.body).as_object();
         requiresChange = document.at("requirePasswordChange").as_bool();
@@ -108,7 +109,8 @@ TEST_F(PasswordChange, SatisfactionReportIsTheCallersOwnAndWithinBounds) {
         return refusal ? refusal->status : 200;
     };
     const auto session = [&](const std::string& user, const std::string& with_token) {
-        return bj::object{{"user_id", user}, {"authentication_token", with_token}, {"authentication_session_id", "s"}};
+        return bj::object{
+            {"user_id", user}, {"authentication_token", with_token}, {"authentication_session_id", "s"}};
     };
     std::string two_hundred;
     for (int i = 0; i < 200; ++i) {
@@ -143,7 +145,8 @@ TEST_F(PasswordChange, PortalSignOnOpensOnlyPagesOfThePortalForALiveSession) {
         request.headers["host"] = host;
         return desk.portal_sign_on(request);
     };
-    const auto reply = signOn(token, "knowledgebase%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral", "127.0.0.1:18443");
+    const auto reply =
+        signOn(token, "knowledgebase%3Futm_source%3DSoftware_V5%26utm_medium%3DGeneral", "127.0.0.1:18443");
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(bj::parse(reply.body).at("url").as_string(),
               "https://127.0.0.1:18443/knowledgebase?utm_source=Software_V5&utm_medium=General");

@@ -1,5 +1,5 @@
-#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
+#include "morvane_test_paths.h"
 
 #include <boost/json.hpp>
 #include <map>
@@ -21,7 +21,8 @@ const std::string callback = "http://127.0.0.1:17860/callback";
 std::string encoded(const Parameters& parameters) {
     std::string text;
     for (const auto& [name, value] : parameters) {
-        text += (text.empty() ? "" : "&") + devservice::percent_encoded(name) + "=" + devservice::percent_encoded(value);
+        text += (text.empty() ? "" : "&") + devservice::percent_encoded(name) + "=" +
+                devservice::percent_encoded(value);
     }
     return text;
 }
@@ -36,7 +37,8 @@ Parameters queryOf(const std::string& location) {
         const auto end = std::min(query.find('&', start), query.size());
         const auto pair = query.substr(start, end - start);
         const auto equals = pair.find('=');
-        parameters[pair.substr(0, equals)] = devservice::percent_decoded(pair.substr(equals + 1)).value_or("(broken)");
+        parameters[pair.substr(0, equals)] =
+            devservice::percent_decoded(pair.substr(equals + 1)).value_or("(broken)");
         start = end + 1;
     }
     return parameters;
@@ -44,7 +46,8 @@ Parameters queryOf(const std::string& location) {
 
 std::string header(const devservice::DevResponse& response, const std::string& name) {
     for (const auto& [key, value] : response.headers) {
-        if (key == name) return value;
+        if (key == name)
+            return value;
     }
     return {};
 }
@@ -65,7 +68,8 @@ protected:
         request.target = request.path + "?" + request.query;
         return *standIn.answer(request);
     }
-    static Parameters consent(const std::string& client_id = "morvane-desktop", const std::string& state = "st&te +/=") {
+    static Parameters consent(const std::string& client_id = "morvane-desktop",
+                              const std::string& state = "st&te +/=") {
         return {{"response_type", "code"},
                 {"client_id", client_id},
                 {"redirect_uri", callback},
@@ -94,7 +98,8 @@ protected:
                         {"code", code},
                         {"redirect_uri", callback},
                         {"client_id", client_id}};
-        if (!secret.empty()) form["client_secret"] = secret;
+        if (!secret.empty())
+            form["client_secret"] = secret;
         return form;
     }
 
@@ -133,7 +138,8 @@ TEST_F(OAuthStandIn, ConsentCodeBuysOneAccessTokenThatSignsTheIdentityIn) {
         EXPECT_EQ(back["state"], "st&te +/=");
         ASSERT_EQ(back["code"].size(), 32u);
 
-        const auto granted = token(provider.provider, exchange(back["code"], "morvane-desktop", provider.secret));
+        const auto granted =
+            token(provider.provider, exchange(back["code"], "morvane-desktop", provider.secret));
         ASSERT_EQ(granted.status, 200) << granted.body;
         EXPECT_EQ(header(granted, "Cache-Control"), "no-store");
         const auto answer = bj::parse(granted.body).as_object();
@@ -144,9 +150,12 @@ TEST_F(OAuthStandIn, ConsentCodeBuysOneAccessTokenThatSignsTheIdentityIn) {
         ASSERT_EQ(signedIn.status, 200) << signedIn.body;
         EXPECT_EQ(bj::parse(signedIn.body).at("user").at("email").as_string(), provider.email);
         // The token is the provider's: another provider does not know it.
-        EXPECT_EQ(signIn(provider.provider == std::string("google") ? "discord" : "google", accessToken).status, 401);
+        EXPECT_EQ(
+            signIn(provider.provider == std::string("google") ? "discord" : "google", accessToken).status,
+            401);
 
-        const auto again = token(provider.provider, exchange(back["code"], "morvane-desktop", provider.secret));
+        const auto again =
+            token(provider.provider, exchange(back["code"], "morvane-desktop", provider.secret));
         EXPECT_EQ(again.status, 400);
         EXPECT_NE(again.body.find("invalid_grant"), std::string::npos) << again.body;
     }
@@ -176,10 +185,13 @@ TEST_F(OAuthStandIn, ConsentRefusesWhatCouldHandTheCodeElsewhere) {
         {"user info before the host", with("redirect_uri", "http://evil@127.0.0.1:17860/callback"),
          "invalid_redirect_uri"},
         {"https", with("redirect_uri", "https://127.0.0.1:17860/callback"), "invalid_redirect_uri"},
-        {"another path", with("redirect_uri", "http://127.0.0.1:17860/callback/more"), "invalid_redirect_uri"},
-        {"a query of its own", with("redirect_uri", "http://127.0.0.1:17860/callback?x=1"), "invalid_redirect_uri"},
+        {"another path", with("redirect_uri", "http://127.0.0.1:17860/callback/more"),
+         "invalid_redirect_uri"},
+        {"a query of its own", with("redirect_uri", "http://127.0.0.1:17860/callback?x=1"),
+         "invalid_redirect_uri"},
         {"no port", with("redirect_uri", "http://127.0.0.1/callback"), "invalid_redirect_uri"},
-        {"port out of range", with("redirect_uri", "http://127.0.0.1:65536/callback"), "invalid_redirect_uri"},
+        {"port out of range", with("redirect_uri", "http://127.0.0.1:65536/callback"),
+         "invalid_redirect_uri"},
         {"no address", without("redirect_uri"), "invalid_redirect_uri"},
         {"implicit grant", with("response_type", "token"), "unsupported_response_type"},
         {"no state", without("state"), "invalid_request"},
@@ -205,12 +217,15 @@ TEST_F(OAuthStandIn, TokenRequestNeedsTheCodesClientAndSecret) {
         int status;
         const char* error;
     } cases[] = {
-        {"wrong secret", exchange(codeFor("google"), "morvane-desktop", "guess"), nullptr, 401, "invalid_client"},
+        {"wrong secret", exchange(codeFor("google"), "morvane-desktop", "guess"), nullptr, 401,
+         "invalid_client"},
         {"no secret", exchange(codeFor("google"), "morvane-desktop", ""), nullptr, 401, "invalid_client"},
-        {"the staging client's secret", exchange(codeFor("google"), "morvane-desktop", "local-google-client-secret-staging"),
-         nullptr, 401, "invalid_client"},
+        {"the staging client's secret",
+         exchange(codeFor("google"), "morvane-desktop", "local-google-client-secret-staging"), nullptr, 401,
+         "invalid_client"},
         {"unknown client", exchange(codeFor("google"), "someone-else"), nullptr, 401, "invalid_client"},
-        {"code of another client", exchange(codeFor("google", "morvane-desktop-staging")), nullptr, 400, "invalid_grant"},
+        {"code of another client", exchange(codeFor("google", "morvane-desktop-staging")), nullptr, 400,
+         "invalid_grant"},
         {"code of another provider", exchange(codeFor("discord")), nullptr, 400, "invalid_grant"},
         {"made-up code", exchange("0123456789abcdef0123456789abcdef"), nullptr, 400, "invalid_grant"},
         {"JSON body", exchange(codeFor("google")), "application/json", 400, "invalid_request"},
@@ -245,7 +260,8 @@ TEST_F(OAuthStandIn, PathsOutsideTheProvidersAreNotItsOwn) {
     request.method = "GET";
     request.path = "/v1/alerts";
     EXPECT_FALSE(standIn.answer(request));
-    for (const char* path : {"/oauth2/apple/authorize", "/oauth2/google/revoke", "/oauth2/google", "/oauth2/"}) {
+    for (const char* path :
+         {"/oauth2/apple/authorize", "/oauth2/google/revoke", "/oauth2/google", "/oauth2/"}) {
         request.path = path;
         EXPECT_EQ(standIn.answer(request)->status, 404) << path;
     }
@@ -267,8 +283,9 @@ TEST(OAuthStandInWithoutIdentities, ConsentIsDeniedThroughTheRedirect) {
     devservice::DevRequest request;
     request.method = "GET";
     request.path = "/oauth2/google/authorize";
-    request.query = "response_type=code&client_id=morvane-desktop&redirect_uri=" + devservice::percent_encoded(callback) +
-                    "&state=abc";
+    request.query =
+        "response_type=code&client_id=morvane-desktop&redirect_uri=" + devservice::percent_encoded(callback) +
+        "&state=abc";
     const auto reply = *standIn.answer(request);
     ASSERT_EQ(reply.status, 302);
     ASSERT_EQ(reply.headers.size(), 1u);

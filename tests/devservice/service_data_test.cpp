@@ -1,5 +1,5 @@
-#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
+#include "morvane_test_paths.h"
 
 #include <algorithm>
 #include <boost/json.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
+#include "morvane_test_paths.h"
 
 #include <filesystem>
 #include <string>

@@ -44,7 +44,8 @@ struct FixedAnswer {
 };
 
 // The fixed headers the remote configuration's route asks for.
-const Headers remoteConfigHeaders{{"X-Morvane-Platform", "windows"}, {"X-Morvane-Config-Key", "local-remote-config-key"}};
+const Headers remoteConfigHeaders{{"X-Morvane-Platform", "windows"},
+                                  {"X-Morvane-Config-Key", "local-remote-config-key"}};
 // The update check's fixed header.
 const Headers updateCheckHeaders{{"X-Morvane-Updt", "local-update-check-key-0123456789abcdef0123456789ab"}};
 
@@ -84,7 +85,8 @@ TEST_F(StrictLocalService, SinksKeepEveryBodyForTheControlInterface) {
     ASSERT_EQ(events.size(), 2);
     EXPECT_EQ(events[0].toString().toUtf8(), first);
     EXPECT_EQ(events[1].toString().toUtf8(), second);
-    EXPECT_EQ(service.recorder().sink_bodies("analytics_pre_login"), std::vector<std::string>{preLogin.toStdString()});
+    EXPECT_EQ(service.recorder().sink_bodies("analytics_pre_login"),
+              std::vector<std::string>{preLogin.toStdString()});
     EXPECT_TRUE(controlGet("/control/sink?name=nothing")["bodies"].toArray().isEmpty());
 }
 
@@ -100,7 +102,8 @@ TEST_F(StrictLocalService, ScriptedRepliesComeInOrderBeforeTheData) {
     const auto empty = client.send("GET", "/v1/remote_config?x=1");
     EXPECT_EQ(empty.status, 200);
     EXPECT_EQ(empty.body, R"({"data":[]})");
-    EXPECT_TRUE(client.send("GET", "/v1/remote_config", {}, remoteConfigHeaders).body.contains("win_default_method"));
+    EXPECT_TRUE(
+        client.send("GET", "/v1/remote_config", {}, remoteConfigHeaders).body.contains("win_default_method"));
 }
 
 TEST_F(StrictLocalService, ControlInterfaceListsClientRequestsOnly) {
@@ -136,7 +139,8 @@ TEST(ServiceAddressInReplies, FollowsTheHostTheRequestReached) {
     const struct {
         const char* host;
         const char* origin;
-    } cases[] = {{"127.0.0.1", "https://127.0.0.1:%1/banners/"}, {"localhost", "https://localhost:%1/banners/"}};
+    } cases[] = {{"127.0.0.1", "https://127.0.0.1:%1/banners/"},
+                 {"localhost", "https://localhost:%1/banners/"}};
     for (const auto& c : cases) {
         HttpsClient client(port, MonitorService::caFile(), QString::fromLatin1(c.host));
         const auto answer = client.send("GET", "/v1/banners/en_US", {}, banners);
@@ -176,25 +180,27 @@ TEST_P(UnexpectedRequests, AreAnsweredWithAnErrorAndRecorded) {
     EXPECT_EQ(unexpected[0].target, sent.target);
 }
 
-INSTANTIATE_TEST_SUITE_P(Strictness, UnexpectedRequests,
-                         ::testing::Values(UnexpectedCase{"GET", "/v1/nothing", {}, false, 404},
-                                           UnexpectedCase{"DELETE", "/v1/remote_config", {}, false, 405},
-                                           UnexpectedCase{"GET", "/v1/remote_config", {}, false, 400},
-                                           UnexpectedCase{"GET", "/v1/banners/pt_BR", {}, false, 401},
-                                           UnexpectedCase{"POST", "/engage",
-                                                          R"([{"$token":"other","$distinct_id":"1",
-                                                          "$session_id":"s","$set":{}}])", false, 400},
-                                           UnexpectedCase{"POST", "/event.v1.EventService/Error",
-                                                          R"({"message":"m","session":{"user_id":1}})", false, 400},
-                                           UnexpectedCase{"POST", "/event.v1.EventService/Error",
-                                                          R"({"message":"m","session":{"user_id":1,
+INSTANTIATE_TEST_SUITE_P(
+    Strictness, UnexpectedRequests,
+    ::testing::Values(UnexpectedCase{"GET", "/v1/nothing", {}, false, 404},
+                      UnexpectedCase{"DELETE", "/v1/remote_config", {}, false, 405},
+                      UnexpectedCase{"GET", "/v1/remote_config", {}, false, 400},
+                      UnexpectedCase{"GET", "/v1/banners/pt_BR", {}, false, 401},
+                      UnexpectedCase{"POST", "/engage",
+                                     R"([{"$token":"other","$distinct_id":"1",
+                                                          "$session_id":"s","$set":{}}])",
+                                     false, 400},
+                      UnexpectedCase{"POST", "/event.v1.EventService/Error",
+                                     R"({"message":"m","session":{"user_id":1}})", false, 400},
+                      UnexpectedCase{"POST", "/event.v1.EventService/Error",
+                                     R"({"message":"m","session":{"user_id":1,
                                                           "authentication_token":"stale",
-                                                          "authentication_session_id":"s"}})", false, 401},
-                                           UnexpectedCase{"POST", "/v1/auth/login", "not json", false, 400},
-                                           UnexpectedCase{"POST", "/v1/auth/login",
-                                                          R"({"method":"password"})", false, 400},
-                                           UnexpectedCase{"GET", "/control/requests", {}, false, 403},
-                                           UnexpectedCase{"POST", "/control/nothing", "{}", true, 404}));
+                                                          "authentication_session_id":"s"}})",
+                                     false, 401},
+                      UnexpectedCase{"POST", "/v1/auth/login", "not json", false, 400},
+                      UnexpectedCase{"POST", "/v1/auth/login", R"({"method":"password"})", false, 400},
+                      UnexpectedCase{"GET", "/control/requests", {}, false, 403},
+                      UnexpectedCase{"POST", "/control/nothing", "{}", true, 404}));
 
 TEST_F(LocalService, AnUnexpectedRequestFailsTheTest) {
     client.send("GET", "/v1/nothing");

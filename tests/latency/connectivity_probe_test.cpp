@@ -207,15 +207,14 @@ TEST_P(ConnectivityDefaults, FollowTheServiceTheClientTalksTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ConnectivityDefaults,
-    ::testing::Values(
-        DefaultCase{"LocalService", {{"127.0.0.1", 18443}}, {"127.0.0.1 18443"}, {"::1 18443"}},
-        DefaultCase{"Ipv6Service", {{"::1", 9000}}, {"127.0.0.1 9000"}, {"::1 9000"}},
-        DefaultCase{"NamedFirst",
-                    {{"localhost", 7000}, {"10.0.0.2", 7001}, {"fd00::2", 7002}},
-                    {"10.0.0.2 7001"},
-                    {"fd00::2 7002"}},
-        DefaultCase{"OnlyNames", {{"localhost", 7000}}, {"127.0.0.1 7000"}, {"::1 7000"}},
-        DefaultCase{"NoService", {}, {"127.0.0.1 443"}, {"::1 443"}}),
+    ::testing::Values(DefaultCase{"LocalService", {{"127.0.0.1", 18443}}, {"127.0.0.1 18443"}, {"::1 18443"}},
+                      DefaultCase{"Ipv6Service", {{"::1", 9000}}, {"127.0.0.1 9000"}, {"::1 9000"}},
+                      DefaultCase{"NamedFirst",
+                                  {{"localhost", 7000}, {"10.0.0.2", 7001}, {"fd00::2", 7002}},
+                                  {"10.0.0.2 7001"},
+                                  {"fd00::2 7002"}},
+                      DefaultCase{"OnlyNames", {{"localhost", 7000}}, {"127.0.0.1 7000"}, {"::1 7000"}},
+                      DefaultCase{"NoService", {}, {"127.0.0.1 443"}, {"::1 443"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConnectivityProbeSetup, KeepsTheTargetsWhenGivenNone) {

@@ -36,7 +36,8 @@ TEST(SocketTest, CopiesStartupValuesAndStartsEmpty) {
 
 TEST(SocketTest, StatisticsFollowTheSamples) {
     Socket socket;
-    for (libmorvane::Ping rtt : {30, 10, 20}) socket.addRtt(rtt);
+    for (libmorvane::Ping rtt : {30, 10, 20})
+        socket.addRtt(rtt);
     EXPECT_EQ(socket.rttMin, 10);
     EXPECT_EQ(socket.rttMax, 30);
     EXPECT_EQ(socket.rttCount, 3);
@@ -51,7 +52,8 @@ TEST(SocketTest, StatisticsFollowTheSamples) {
 TEST(SocketTest, SumDoesNotWrapAtThirtyTwoBits) {
     Socket socket;
     const std::int64_t samples = 70000;
-    for (std::int64_t i = 0; i < samples; ++i) socket.addRtt(65535);
+    for (std::int64_t i = 0; i < samples; ++i)
+        socket.addRtt(65535);
     EXPECT_EQ(socket.rttSum, samples * 65535);
     EXPECT_GT(socket.rttSum, std::int64_t{INT_MAX});
     EXPECT_DOUBLE_EQ(*socket.meanRtt(), 65535.0);

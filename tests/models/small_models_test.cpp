@@ -5,9 +5,9 @@
 
 #include "model/app.h"
 #include "model/dns_server.h"
-#include "network/network_interfaces_model.h"
 #include "models/discovered_apps_model.h"
 #include "models/game_page_network_interfaces_model.h"
+#include "network/network_interfaces_model.h"
 #include "tests/models/models_fixture.h"
 
 using World = models_testing::TwoGamesWorld;

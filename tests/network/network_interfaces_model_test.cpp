@@ -52,7 +52,8 @@ Flags flagsOf(const NetworkInterfacesModel& model) {
     return {model.ipv4Online(), model.ipv6Online(), model.hasInternetConnection()};
 }
 char* toString(const Flags& flags) {
-    return qstrdup(qPrintable(QStringLiteral("ipv4=%1 ipv6=%2 any=%3").arg(flags.ipv4).arg(flags.ipv6).arg(flags.any)));
+    return qstrdup(
+        qPrintable(QStringLiteral("ipv4=%1 ipv6=%2 any=%3").arg(flags.ipv4).arg(flags.ipv6).arg(flags.any)));
 }
 
 int countOf(const std::vector<std::string>& lines, const std::string& line) {
@@ -118,7 +119,7 @@ private slots:
         const int second = 1 - first;
         QSignalSpy any(model_.get(), &NetworkInterfacesModel::hasInternetConnectionChanged);
         QSignalSpy firstSpy(model_.get(), first == 0 ? &NetworkInterfacesModel::ipv4OnlineChanged
-                                                      : &NetworkInterfacesModel::ipv6OnlineChanged);
+                                                     : &NetworkInterfacesModel::ipv6OnlineChanged);
         start();
         const auto expect = [&](bool firstOnline, bool secondOnline) {
             return Flags{first == 0 ? firstOnline : secondOnline, first == 0 ? secondOnline : firstOnline,
@@ -159,7 +160,8 @@ private slots:
         QTest::qWait(500);
         model_->pauseConnectivityCheck(2000);
         QCOMPARE(countOf(lines_, "[NetworkInterfaces] Connectivity check paused"), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(countOf(lines_, "[NetworkInterfaces] Connectivity check resumed"), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(countOf(lines_, "[NetworkInterfaces] Connectivity check resumed"), 1,
+                                  10000);
         // The second pause's end, not the first's (at 2000 ms); a coarse timer may fire up to 5 %
         // of its interval early.
         QVERIFY2(clock.elapsed() >= 2400, qPrintable(QString::number(clock.elapsed())));

@@ -79,7 +79,8 @@ TEST(HostReadingsTest, UsageIsTheBusyShareBetweenTwoReadings) {
     EXPECT_EQ(HostReadings::cpuUsagePercent(*after, *after), std::nullopt) << "no time passed";
     EXPECT_EQ(HostReadings::cpuUsagePercent(*after, *before), std::nullopt) << "counters went back";
 
-    for (const QByteArray& text : {QByteArray("intr 1 2 3\n"), QByteArray("cpu 1 2 x 4\n"), QByteArray("cpu 1 2\n")}) {
+    for (const QByteArray& text :
+         {QByteArray("intr 1 2 3\n"), QByteArray("cpu 1 2 x 4\n"), QByteArray("cpu 1 2\n")}) {
         tree.write("proc/stat", text);
         EXPECT_FALSE(tree.readings().cpuTimes().has_value()) << text.toStdString();
     }
@@ -95,7 +96,8 @@ TEST(HostReadingsTest, MemoryFiguresInWholeMiB) {
         // 16 GiB with a quarter available.
         {"16 GiB", "MemTotal:       16777216 kB\nMemFree:  1 kB\nMemAvailable:    4194304 kB\n",
          MemoryStatus{75, 16384, 12288}},
-        {"remainders dropped", "MemTotal: 16661504 kB\nMemAvailable: 5000000 kB\n", MemoryStatus{69, 16271, 11388}},
+        {"remainders dropped", "MemTotal: 16661504 kB\nMemAvailable: 5000000 kB\n",
+         MemoryStatus{69, 16271, 11388}},
         {"no MemAvailable", "MemTotal: 1024 kB\nMemFree: 512 kB\n", std::nullopt},
         {"zero total", "MemTotal: 0 kB\nMemAvailable: 0 kB\n", std::nullopt},
         {"garbage", "MemTotal: lots kB\nMemAvailable: 1 kB\n", std::nullopt},

@@ -9,8 +9,10 @@
 
 namespace {
 
-const wchar_t* const SettingsKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Settings";
-const wchar_t* const ConfigKey = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Config";
+const wchar_t* const SettingsKey =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Settings";
+const wchar_t* const ConfigKey =
+    L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Config";
 
 class SystemTweaksTest : public ::testing::Test {
 protected:
@@ -36,7 +38,8 @@ protected:
     static std::optional<std::uint32_t> dword(const wchar_t* key, const wchar_t* name) {
         RegistryKey handle;
         std::uint32_t value = 0;
-        if (!handle.open(0, key, false, 0) || !handle.queryDword(name, value)) return std::nullopt;
+        if (!handle.open(0, key, false, 0) || !handle.queryDword(name, value))
+            return std::nullopt;
         return value;
     }
 
@@ -61,9 +64,11 @@ TEST_F(SystemTweaksTest, NtfsLastAccessReadsTheToolsAnswer) {
         {"", false, false},
     };
     for (const auto& c : cases) {
-        runner->queue("fsutil", c.started ? CommandResult::exited(0, c.output) : CommandResult::notStarted("no"));
+        runner->queue("fsutil",
+                      c.started ? CommandResult::exited(0, c.output) : CommandResult::notStarted("no"));
         EXPECT_EQ(isNtfsLastAccessDisabled(), c.disabled) << c.output;
-        EXPECT_EQ(lines.back(), std::string("NTFS Last Access Update: ") + (c.disabled ? "Disabled" : "Enabled"));
+        EXPECT_EQ(lines.back(),
+                  std::string("NTFS Last Access Update: ") + (c.disabled ? "Disabled" : "Enabled"));
     }
     const auto calls = runner->callsTo("fsutil");
     ASSERT_FALSE(calls.empty());
@@ -78,7 +83,8 @@ TEST_F(SystemTweaksTest, NtfsSwitchNeedsTheToolsEcho) {
     EXPECT_FALSE(setNtfsLastAccessDisabled(true));
     runner->queue("fsutil", CommandResult::exited(0, "DisableLastAccess = 0\r\n"));
     EXPECT_TRUE(setNtfsLastAccessDisabled(false));
-    EXPECT_EQ(runner->callsTo("fsutil").back().arguments, (QStringList{"behavior", "set", "disableLastAccess", "0"}));
+    EXPECT_EQ(runner->callsTo("fsutil").back().arguments,
+              (QStringList{"behavior", "set", "disableLastAccess", "0"}));
 }
 
 TEST_F(SystemTweaksTest, DeliveryOptimizationStates) {
@@ -97,8 +103,9 @@ TEST_F(SystemTweaksTest, OneWritableValueIsEnough) {
     StandInState::instance().injectFailure("registry.set", 5);
     lines.clear();
     EXPECT_TRUE(disableDeliveryOptimization());
-    EXPECT_EQ(lines, (std::vector<std::string>{"Failed to change registry key to Windows Update Delivery Optimization",
-                                               "Windows Update Delivery Optimization: Disabled"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Failed to change registry key to Windows Update Delivery Optimization",
+                         "Windows Update Delivery Optimization: Disabled"}));
     EXPECT_EQ(dword(ConfigKey, L"DODownloadMode"), 0u);
     EXPECT_EQ(dword(SettingsKey, L"DownloadMode"), std::nullopt);
 }

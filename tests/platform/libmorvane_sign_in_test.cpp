@@ -222,19 +222,19 @@ TEST_F(SignIn, NoLoginMethodSendsNoSignIn) {
 
 TEST_F(SignIn, FailedStartMayBeRetriedOnTheSameLibraryButASuccessfulOneNot) {
     testing_support::ApiOnThread client;
-    const auto wrong = client.start(events.install(
-        testing_support::signInOptions("player@morvane.test", login::Password{"mistyped"})));
+    const auto wrong = client.start(
+        events.install(testing_support::signInOptions("player@morvane.test", login::Password{"mistyped"})));
     ASSERT_TRUE(wrong.failed());
     EXPECT_STREQ(wrong.message(), ids::wrong_credentials);
 
     testing_support::StartEvents retry;
-    const auto right = client.start(retry.install(
-        testing_support::signInOptions("player@morvane.test", login::Password{kPassword})));
+    const auto right = client.start(
+        retry.install(testing_support::signInOptions("player@morvane.test", login::Password{kPassword})));
     EXPECT_FALSE(right.failed()) << right.message();
 
     testing_support::StartEvents again;
-    const auto third = client.start(again.install(
-        testing_support::signInOptions("player@morvane.test", login::Password{kPassword})));
+    const auto third = client.start(
+        again.install(testing_support::signInOptions("player@morvane.test", login::Password{kPassword})));
     ASSERT_TRUE(third.failed());
     EXPECT_STREQ(third.message(), "The library has already been started");
 }

@@ -1,5 +1,5 @@
-#include "morvane_test_paths.h"
 #include <gtest/gtest.h>
+#include "morvane_test_paths.h"
 
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/json.hpp>

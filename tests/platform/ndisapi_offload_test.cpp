@@ -142,7 +142,8 @@ TEST(OffloadChecksum, SumMatchesWordByWordAtAnyAlignmentAndLength) {
         Frame copy(length + 2, 0xA5);
         const auto copied = ndisapi::copy_and_sum(seed, copy.data() + 1, data.data() + start, length);
         EXPECT_EQ(copied, actual) << "start " << start << " length " << length;
-        EXPECT_TRUE(std::equal(copy.begin() + 1, copy.end() - 1, data.begin() + start)) << "length " << length;
+        EXPECT_TRUE(std::equal(copy.begin() + 1, copy.end() - 1, data.begin() + start))
+            << "length " << length;
         EXPECT_EQ(copy.front(), 0xA5);
         EXPECT_EQ(copy.back(), 0xA5);
     }
@@ -184,7 +185,7 @@ class OffloadSplitJoin : public testing::TestWithParam<int> {};
 
 TEST_P(OffloadSplitJoin, WholePacketSplitsIntoFramesThatJoinBack) {
     const int version = GetParam();
-    const Frame payload = payload_of(5001, 3);  // the last frame odd
+    const Frame payload = payload_of(5001, 3);                               // the last frame odd
     const std::uint32_t sequence = 0xFFFFF000;                               // wraps inside the packet
     const Frame whole = tcp_frame(version, sequence, 0x80 | 0x18, payload);  // CWR PSH ACK
     ndisapi::OffloadHeader header;

@@ -4,6 +4,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "platform/win/network_changes.h"
@@ -30,7 +30,8 @@ struct ChangeCase {
 class NetworkChangesTest : public ::testing::TestWithParam<ChangeCase> {
 protected:
     void SetUp() override {
-        ip_ = QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+        ip_ =
+            QStandardPaths::findExecutable(QStringLiteral("ip"), {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
         if (ip_.isEmpty()) {
             GTEST_SKIP() << "ip (iproute2) is missing";
         }
@@ -42,7 +43,8 @@ protected:
         }
         moved_ = true;
         changes_.reset(watchNetworkChanges(nullptr));
-        QObject::connect(changes_.get(), &NetworkChanges::changed, [this](Kind kind) { seen_.push_back(kind); });
+        QObject::connect(changes_.get(), &NetworkChanges::changed,
+                         [this](Kind kind) { seen_.push_back(kind); });
     }
     void TearDown() override {
         changes_.reset();
@@ -58,7 +60,8 @@ protected:
         QProcess process;
         process.start(ip_, command.split(QLatin1Char(' ')));
         ASSERT_TRUE(process.waitForFinished(10000)) << command.toStdString();
-        ASSERT_EQ(process.exitCode(), 0) << command.toStdString() << ": " << process.readAllStandardError().toStdString();
+        ASSERT_EQ(process.exitCode(), 0)
+            << command.toStdString() << ": " << process.readAllStandardError().toStdString();
     }
     bool seen(Kind kind, int limitMs = 5000) {
         QElapsedTimer clock;
@@ -99,8 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"LinkUp", {}, {"link set lo up"}, Kind::Link},
         ChangeCase{"AddressAdded", {"link set lo up"}, {"addr add 10.77.9.1/32 dev lo"}, Kind::Address},
-        ChangeCase{"AddressRemoved", {"link set lo up", "addr add 10.77.9.1/32 dev lo"},
-                   {"addr del 10.77.9.1/32 dev lo"}, Kind::Address},
+        ChangeCase{"AddressRemoved",
+                   {"link set lo up", "addr add 10.77.9.1/32 dev lo"},
+                   {"addr del 10.77.9.1/32 dev lo"},
+                   Kind::Address},
         ChangeCase{"RouteAdded", {"link set lo up"}, {"route add 10.77.10.0/24 dev lo"}, Kind::Route},
         ChangeCase{"Ipv6AddressAdded", {"link set lo up"}, {"addr add fd77::1/128 dev lo"}, Kind::Address},
         ChangeCase{"LinkDown", {"link set lo up"}, {"link set lo down"}, Kind::Link}),

@@ -1,4 +1,3 @@
-#include "morvane_test_paths.h"
 #include <QHostAddress>
 #include <QObject>
 #include <QQmlContext>
@@ -9,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include "morvane_test_paths.h"
 
 #include "controllers/rtt_chart_controller.h"
 #include "latency/rtt_samples.h"
@@ -53,7 +53,8 @@ public:
             options.port = 0;
             service_ = std::make_unique<devservice::DevService>(options);
         }
-        if (!service_->bridges() || !service_->bridges()->shape(kBridge, std::chrono::milliseconds(latencyMs), 0)) {
+        if (!service_->bridges() ||
+            !service_->bridges()->shape(kBridge, std::chrono::milliseconds(latencyMs), 0)) {
             return nullptr;
         }
         auto* generator = this->generator();

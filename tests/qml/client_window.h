@@ -26,18 +26,19 @@ inline QQuickWindow* open(MorvaneApp& app, QQmlApplicationEngine& engine, QStrin
     prepareQmlEngine(engine);
     wireControllers(app, engine);
     engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(app));
-    const auto created = QObject::connect(&engine, &QQmlApplicationEngine::objectCreated, &engine,
-                                          [&](QObject* object, const QUrl& url) {
-                                              failure = onRootObjectCreated(object, url, app);
-                                          });
+    const auto created = QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &engine,
+        [&](QObject* object, const QUrl& url) { failure = onRootObjectCreated(object, url, app); });
     engine.load(qmlRootUrl);
     QObject::disconnect(created);
     if (!failure.isEmpty() || engine.rootObjects().isEmpty()) {
-        if (failure.isEmpty()) failure = QStringLiteral("no root object");
+        if (failure.isEmpty())
+            failure = QStringLiteral("no root object");
         return nullptr;
     }
     auto* window = engine.rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("main"));
-    if (!window) failure = QStringLiteral("no window named main");
+    if (!window)
+        failure = QStringLiteral("no window named main");
     return window;
 }
 
@@ -56,10 +57,13 @@ inline QQuickWindow* show(MorvaneApp& app, std::unique_ptr<QQmlApplicationEngine
 
 // The first item under `item`, itself included, with that object name.
 inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
-    if (!item) return nullptr;
-    if (item->objectName() == name) return item;
+    if (!item)
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findNamed(child, name)) return hit;
+        if (QQuickItem* hit = findNamed(child, name))
+            return hit;
     }
     return nullptr;
 }
@@ -67,10 +71,13 @@ inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
 // The first shown item under `item` with that object name: hidden copies (a page on its way
 // out) do not count.
 inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible()) return nullptr;
-    if (item->objectName() == name) return item;
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName() == name)
+        return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShown(child, name)) return hit;
+        if (QQuickItem* hit = findShown(child, name))
+            return hit;
     }
     return nullptr;
 }
@@ -79,16 +86,22 @@ inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
 // visual children both, as the interface nests them: a popup's content hangs off the window's
 // overlay, a view's cells off its content item.
 inline QObject* findObject(QObject* from, const QString& name) {
-    if (!from) return nullptr;
-    if (auto* item = qobject_cast<QQuickItem*>(from); item && !item->isVisible()) return nullptr;
-    if (from->objectName() == name) return from;
+    if (!from)
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(from); item && !item->isVisible())
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
     for (QObject* child : from->children()) {
-        if (QObject* found = findObject(child, name)) return found;
+        if (QObject* found = findObject(child, name))
+            return found;
     }
     if (auto* item = qobject_cast<QQuickItem*>(from)) {
         for (QQuickItem* child : item->childItems()) {
-            if (child->parent() == from) continue;  // walked above
-            if (QObject* found = findObject(child, name)) return found;
+            if (child->parent() == from)
+                continue;  // walked above
+            if (QObject* found = findObject(child, name))
+                return found;
         }
     }
     return nullptr;
@@ -98,7 +111,8 @@ inline QObject* findObject(QObject* from, const QString& name) {
 inline QVariant evaluate(QObject* scope, const QString& expression) {
     QQmlExpression script(qmlContext(scope), scope, expression);
     const QVariant value = script.evaluate();
-    if (script.hasError()) qWarning("%s: %s", qPrintable(expression), qPrintable(script.error().toString()));
+    if (script.hasError())
+        qWarning("%s: %s", qPrintable(expression), qPrintable(script.error().toString()));
     return value;
 }
 
@@ -109,10 +123,13 @@ inline QString readText(const QObject* item) {
 
 // The first shown item under `item` whose text is `text`, as a user reads it.
 inline QQuickItem* findShownText(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible()) return nullptr;
-    if (item->property("text").isValid() && readText(item) == text) return item;
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->property("text").isValid() && readText(item) == text)
+        return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownText(child, text)) return hit;
+        if (QQuickItem* hit = findShownText(child, text))
+            return hit;
     }
     return nullptr;
 }
@@ -140,8 +157,10 @@ inline QPointF linkPoint(QQuickItem* text, const QString& target = {}) {
     for (qreal y = 1; text && y < text->height(); y += 2) {
         for (qreal x = 1; x < text->width(); x += 2) {
             QString link;
-            QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
-            if (!link.isEmpty() && (target.isEmpty() || link == target)) return {x, y};
+            QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                      Q_ARG(qreal, y));
+            if (!link.isEmpty() && (target.isEmpty() || link == target))
+                return {x, y};
         }
     }
     return {-1, -1};
@@ -157,7 +176,8 @@ inline void clickLink(QQuickWindow* window, QQuickItem* text, const QString& tar
 
 // Typed key by key into whatever has the focus, as a keyboard does.
 inline void typeText(QQuickWindow* window, const QString& text) {
-    for (const QChar c : text) QTest::keyClick(window, c.toLatin1());
+    for (const QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
 }
 
 // Replaces the text of the focused field `item` as a user does: select all, delete, type.
@@ -183,8 +203,9 @@ inline QQuickItem* page(QQuickWindow* window) {
 
 // Opens a page as the sidebar does and waits until the loader shows it.
 inline void navigate(QQuickWindow* window, const QString& source, const QString& name) {
-    QVERIFY(QMetaObject::invokeMethod(pagesLoader(window), "navigate", Q_ARG(QVariant, source), Q_ARG(QVariant, name),
-                                      Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
+    QVERIFY(QMetaObject::invokeMethod(pagesLoader(window), "navigate", Q_ARG(QVariant, source),
+                                      Q_ARG(QVariant, name), Q_ARG(QVariant, QVariant()),
+                                      Q_ARG(QVariant, false)));
     QTRY_COMPARE(currentPage(window), name);
 }
 

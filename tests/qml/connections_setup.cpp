@@ -1,7 +1,7 @@
+#include <QtQml/qqml.h>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QStandardItemModel>
-#include <QtQml/qqml.h>
 #include <chrono>
 
 #include "controllers/rtt_chart_controller.h"
@@ -33,9 +33,14 @@ class TreeConnections : public QStandardItemModel {
 public:
     TreeConnections() {
         setColumnCount(ColumnCount);
-        setItemRoleNames({{Qt::DisplayRole, "display"}, {IdRole, "id"}, {GameNameRole, "gameName"},
-                          {AppIdRole, "appId"}, {AppIconRole, "appIcon"}, {CountryCodeRole, "countryCode"},
-                          {ConnectionsRole, "connections"}, {UsesMultiInternetRole, "usesMultiInternet"}});
+        setItemRoleNames({{Qt::DisplayRole, "display"},
+                          {IdRole, "id"},
+                          {GameNameRole, "gameName"},
+                          {AppIdRole, "appId"},
+                          {AppIconRole, "appIcon"},
+                          {CountryCodeRole, "countryCode"},
+                          {ConnectionsRole, "connections"},
+                          {UsesMultiInternetRole, "usesMultiInternet"}});
     }
     bool empty() const { return rowCount() == 0; }
 
@@ -69,8 +74,9 @@ signals:
 
 private:
     static QList<QStandardItem*> cells(const QVariantMap& c) {
-        const QVariantList display{c.value("name"), c.value("server"), c.value("gameServer"), c.value("protocol"),
-                                   c.value("sent"), c.value("received"), c.value("ping"), QString(), QString()};
+        const QVariantList display{c.value("name"),     c.value("server"), c.value("gameServer"),
+                                   c.value("protocol"), c.value("sent"),   c.value("received"),
+                                   c.value("ping"),     QString(),         QString()};
         QList<QStandardItem*> row;
         for (int column = 0; column < ColumnCount; ++column) {
             auto* cell = new QStandardItem;
@@ -94,7 +100,9 @@ private:
 class Generators : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE RTT_SamplesGenerator* make() { return new RTT_SamplesGenerator(this, std::chrono::seconds(0), false); }
+    Q_INVOKABLE RTT_SamplesGenerator* make() {
+        return new RTT_SamplesGenerator(this, std::chrono::seconds(0), false);
+    }
     Q_INVOKABLE QAbstractItemModel* routes(const QVariantList& rows) {
         auto* model = new QStandardItemModel(0, 13, this);
         model->setItemRoleNames({{Qt::DisplayRole, "display"}, {Qt::UserRole, "established"}});

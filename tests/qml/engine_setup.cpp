@@ -18,7 +18,8 @@ namespace {
 class HubProbe : public QObject {
     Q_OBJECT
 public:
-    Q_INVOKABLE int request(const QString& title, const QString& message, const QString& left, const QString& right) {
+    Q_INVOKABLE int request(const QString& title, const QString& message, const QString& left,
+                            const QString& right) {
         auto* callback = ErrorInterface::instance()->showDialog(title, message, 1, left, right, false);
         const int id = static_cast<int>(answers_.size());
         answers_.push_back({});
@@ -117,8 +118,10 @@ private:
             return;
         }
         QTimer::singleShot(delayMs_, socket, [this, socket] {
-            socket->write("HTTP/1.1 " + QByteArray::number(status_) + " Scripted\r\nContent-Type: application/json\r\n"
-                          "Content-Length: " + QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+            socket->write("HTTP/1.1 " + QByteArray::number(status_) +
+                          " Scripted\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " +
+                          QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
             socket->disconnectFromHost();
         });
     }

@@ -46,9 +46,12 @@ struct StandIn {
 
 const StandIn standIns[] = {
     {"AppController", "morvane", "fakes/AppController.qml", &AppController::staticMetaObject, nullptr},
-    {"AppIconsController", "morvane", "fakes/AppIconsController.qml", &AppIconsController::staticMetaObject, nullptr},
-    {"FpsBoostController", "morvane", "fakes/FpsBoostController.qml", &FpsBoostController::staticMetaObject, nullptr},
-    {"GamePageController", "morvane", "fakes/GamePageController.qml", &GamePageController::staticMetaObject, nullptr},
+    {"AppIconsController", "morvane", "fakes/AppIconsController.qml", &AppIconsController::staticMetaObject,
+     nullptr},
+    {"FpsBoostController", "morvane", "fakes/FpsBoostController.qml", &FpsBoostController::staticMetaObject,
+     nullptr},
+    {"GamePageController", "morvane", "fakes/GamePageController.qml", &GamePageController::staticMetaObject,
+     nullptr},
     {"GameRequestController", "morvane", "fakes/GameRequestController.qml",
      &GameRequestController::staticMetaObject, nullptr},
     {"GeneralSettingsController", "morvane", "fakes/GeneralSettingsController.qml",
@@ -56,18 +59,22 @@ const StandIn standIns[] = {
     {"LoginController", "morvane", "fakes/LoginController.qml", &LoginController::staticMetaObject, nullptr},
     {"MultiInternetController", "morvane", "fakes/MultiInternetController.qml",
      &MultiInternetController::staticMetaObject, nullptr},
-    {"NetworkMapController", "morvane", "fakes/NetworkMapController.qml", &NetworkMapController::staticMetaObject,
+    {"NetworkMapController", "morvane", "fakes/NetworkMapController.qml",
+     &NetworkMapController::staticMetaObject,
      "a context property of the window's engine (app/controllers_wiring.cpp), not a registered type"},
-    {"OnBoardingController", "morvane", "fakes/OnBoardingController.qml", &OnBoardingController::staticMetaObject,
+    {"OnBoardingController", "morvane", "fakes/OnBoardingController.qml",
+     &OnBoardingController::staticMetaObject, nullptr},
+    {"ProfileController", "morvane", "fakes/ProfileController.qml", &ProfileController::staticMetaObject,
      nullptr},
-    {"ProfileController", "morvane", "fakes/ProfileController.qml", &ProfileController::staticMetaObject, nullptr},
-    {"RecentAppsController", "morvane", "fakes/RecentAppsController.qml", &RecentAppsController::staticMetaObject,
+    {"RecentAppsController", "morvane", "fakes/RecentAppsController.qml",
+     &RecentAppsController::staticMetaObject, nullptr},
+    {"SysMonController", "morvane", "fakes/SysMonController.qml", &SysMonController::staticMetaObject,
      nullptr},
-    {"SysMonController", "morvane", "fakes/SysMonController.qml", &SysMonController::staticMetaObject, nullptr},
     {"TrafficShaperController", "morvane", "fakes/TrafficShaperController.qml", nullptr,
      "no native class in this build: the interface asks typeof before each read outside the shaper's own "
      "settings section"},
-    {"BlurInterface", "BlurInterface", "fake_blur/BlurInterface.qml", &BlurInterface::staticMetaObject, nullptr},
+    {"BlurInterface", "BlurInterface", "fake_blur/BlurInterface.qml", &BlurInterface::staticMetaObject,
+     nullptr},
 };
 
 // Members the interface reads that the native class lacks: faults of the interface, reported and
@@ -79,7 +86,8 @@ struct KnownFault {
     const char* why;
 };
 const KnownFault knownInterfaceFaults[] = {
-    {"FpsBoostController", "newFeatureAvailable", "the native class has no such flag: the sidebar badge never shows"},
+    {"FpsBoostController", "newFeatureAvailable",
+     "the native class has no such flag: the sidebar badge never shows"},
     {"MultiInternetController", "networkInterfacesModel",
      "the native class has no such list: the loading screen never shows the adapters in use"},
 };
@@ -95,7 +103,9 @@ const KnownFault* knownFault(const QString& owner, const QString& member) {
 
 // ---- Reading the interface's files ----
 
-bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool isIdentifierChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 // Whether a slash at pos of the code so far starts a regular expression rather than a division:
 // it does after an operator, an opening bracket, a separator or a keyword such as return.
@@ -112,9 +122,10 @@ bool regexCanStart(const QString& code, qsizetype pos) {
         while (start > 0 && isIdentifierChar(code[start - 1])) {
             --start;
         }
-        static const QStringList keywords{QStringLiteral("return"), QStringLiteral("typeof"), QStringLiteral("case"),
-                                          QStringLiteral("in"),     QStringLiteral("of"),     QStringLiteral("delete"),
-                                          QStringLiteral("void"),   QStringLiteral("throw"),  QStringLiteral("new")};
+        static const QStringList keywords{
+            QStringLiteral("return"), QStringLiteral("typeof"), QStringLiteral("case"),
+            QStringLiteral("in"),     QStringLiteral("of"),     QStringLiteral("delete"),
+            QStringLiteral("void"),   QStringLiteral("throw"),  QStringLiteral("new")};
         return keywords.contains(code.mid(start, p - start + 1));
     }
     return QStringLiteral("(,=:[!&|?{};+-*%<>~^").contains(code[p]);
@@ -136,54 +147,54 @@ QString codeOnly(const QString& text) {
         const QChar c = text[i];
         const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
         switch (state) {
-        case State::Code:
-            if (c == u'/' && next == u'/') {
-                state = State::LineComment;
+            case State::Code:
+                if (c == u'/' && next == u'/') {
+                    state = State::LineComment;
+                    blank(i);
+                } else if (c == u'/' && next == u'*') {
+                    state = State::BlockComment;
+                    blank(i);
+                } else if (c == u'"' || c == u'\'' || c == u'`') {
+                    state = State::String;
+                    quote = c;
+                } else if (c == u'/' && regexCanStart(out, i)) {
+                    state = State::Regex;
+                }
+                break;
+            case State::LineComment:
+                if (c == u'\n') {
+                    state = State::Code;
+                }
                 blank(i);
-            } else if (c == u'/' && next == u'*') {
-                state = State::BlockComment;
+                break;
+            case State::BlockComment:
                 blank(i);
-            } else if (c == u'"' || c == u'\'' || c == u'`') {
-                state = State::String;
-                quote = c;
-            } else if (c == u'/' && regexCanStart(out, i)) {
-                state = State::Regex;
-            }
-            break;
-        case State::LineComment:
-            if (c == u'\n') {
-                state = State::Code;
-            }
-            blank(i);
-            break;
-        case State::BlockComment:
-            blank(i);
-            if (c == u'*' && next == u'/') {
-                blank(++i);
-                state = State::Code;
-            }
-            break;
-        case State::String:
-        case State::Regex:
-        case State::RegexClass:
-            if (c == u'\\') {
-                blank(i);
-                blank(++i);
-            } else if (state == State::String && c == quote) {
-                state = State::Code;
-            } else if (state == State::Regex && c == u'[') {
-                state = State::RegexClass;
-                blank(i);
-            } else if (state == State::RegexClass && c == u']') {
-                state = State::Regex;
-                blank(i);
-            } else if (state == State::Regex && (c == u'/' || c == u'\n')) {
-                state = State::Code;
-                // The flags after a regular expression read as a word, so a slash after them divides.
-            } else {
-                blank(i);
-            }
-            break;
+                if (c == u'*' && next == u'/') {
+                    blank(++i);
+                    state = State::Code;
+                }
+                break;
+            case State::String:
+            case State::Regex:
+            case State::RegexClass:
+                if (c == u'\\') {
+                    blank(i);
+                    blank(++i);
+                } else if (state == State::String && c == quote) {
+                    state = State::Code;
+                } else if (state == State::Regex && c == u'[') {
+                    state = State::RegexClass;
+                    blank(i);
+                } else if (state == State::RegexClass && c == u']') {
+                    state = State::Regex;
+                    blank(i);
+                } else if (state == State::Regex && (c == u'/' || c == u'\n')) {
+                    state = State::Code;
+                    // The flags after a regular expression read as a word, so a slash after them divides.
+                } else {
+                    blank(i);
+                }
+                break;
         }
     }
     return out;
@@ -207,7 +218,9 @@ QString ownLevel(const QString& code, qsizetype open) {
     return {};
 }
 
-int lineAt(const QString& code, qsizetype pos) { return static_cast<int>(code.left(pos).count(u'\n')) + 1; }
+int lineAt(const QString& code, qsizetype pos) {
+    return static_cast<int>(code.left(pos).count(u'\n')) + 1;
+}
 
 // Where each member of each object is used: object name -> member -> "file:line" places.
 using Uses = std::map<QString, std::map<QString, QStringList>>;
@@ -224,14 +237,16 @@ void addUse(Uses& uses, const QString& object, const QString& member, const QStr
 // ("function onFoo" or "onFoo:" stands for the signal foo).
 void scanUses(const QString& code, const QString& file, const QStringList& objects, Uses& uses) {
     const QString alternatives = objects.join(u'|');
-    const QRegularExpression read(QStringLiteral(R"((?<![\w.$])(%1)\s*\.\s*([A-Za-z_$][\w$]*))").arg(alternatives));
+    const QRegularExpression read(
+        QStringLiteral(R"((?<![\w.$])(%1)\s*\.\s*([A-Za-z_$][\w$]*))").arg(alternatives));
     for (auto it = read.globalMatch(code); it.hasNext();) {
         const auto match = it.next();
         addUse(uses, match.captured(1), match.captured(2),
                QStringLiteral("%1:%2").arg(file).arg(lineAt(code, match.capturedStart())));
     }
     static const QRegularExpression connections(QStringLiteral(R"((?<![\w.$])Connections\s*\{)"));
-    static const QRegularExpression target(QStringLiteral(R"((?<![\w.$])target\s*:\s*([A-Za-z_$][\w$]*)\s*(?=[;\n]|$))"));
+    static const QRegularExpression target(
+        QStringLiteral(R"((?<![\w.$])target\s*:\s*([A-Za-z_$][\w$]*)\s*(?=[;\n]|$))"));
     static const QRegularExpression handler(
         QStringLiteral(R"((?<![\w.$])(?:function\s+on([A-Z]\w*)\s*\(|on([A-Z]\w*)\s*:))"));
     for (auto it = connections.globalMatch(code); it.hasNext();) {
@@ -245,7 +260,8 @@ void scanUses(const QString& code, const QString& file, const QStringList& objec
             const auto match = h.next();
             QString signal = match.captured(1).isEmpty() ? match.captured(2) : match.captured(1);
             signal[0] = signal[0].toLower();
-            addUse(uses, object, signal, QStringLiteral("%1:%2").arg(file).arg(lineAt(code, match.capturedStart())));
+            addUse(uses, object, signal,
+                   QStringLiteral("%1:%2").arg(file).arg(lineAt(code, match.capturedStart())));
         }
     }
 }
@@ -261,14 +277,14 @@ enum class Kind { None, Property, Callable, Enum };
 
 const char* kindName(Kind kind) {
     switch (kind) {
-    case Kind::Property:
-        return "a property";
-    case Kind::Callable:
-        return "a method or signal";
-    case Kind::Enum:
-        return "an enumeration";
-    case Kind::None:
-        break;
+        case Kind::Property:
+            return "a property";
+        case Kind::Callable:
+            return "a method or signal";
+        case Kind::Enum:
+            return "an enumeration";
+        case Kind::None:
+            break;
     }
     return "nothing";
 }
@@ -295,7 +311,9 @@ Kind memberKind(const QMetaObject* meta, const QString& name) {
     return Kind::None;
 }
 
-QString places(const QStringList& where) { return where.join(QStringLiteral(", ")); }
+QString places(const QStringList& where) {
+    return where.join(QStringLiteral(", "));
+}
 
 }  // namespace
 
@@ -337,21 +355,25 @@ private slots:
         QTest::newRow("plain read") << "x: AppController.proxyRunning" << QStringList{"proxyRunning@1"};
         QTest::newRow("call over lines") << "a()\nAppController.openUrl(u)" << QStringList{"openUrl@2"};
         QTest::newRow("line comment") << "x: 1 // AppController.gone\ny: 2" << none;
-        QTest::newRow("block comment") << "/* AppController.gone\n */ AppController.kept" << QStringList{"kept@2"};
+        QTest::newRow("block comment")
+            << "/* AppController.gone\n */ AppController.kept" << QStringList{"kept@2"};
         QTest::newRow("string") << R"(s: "AppController.gone"; t: 'AppController.gone' + AppController.kept)"
                                 << QStringList{"kept@1"};
         QTest::newRow("escaped quote") << "s: \"a\\\"AppController.gone\"" << none;
-        QTest::newRow("regex with a quote") << "t.replace(/\"/g, \"&quot;\"); AppController.kept"
-                                            << QStringList{"kept@1"};
-        QTest::newRow("regex after return") << "return /'[/']/.test(AppController.kept)" << QStringList{"kept@1"};
+        QTest::newRow("regex with a quote")
+            << "t.replace(/\"/g, \"&quot;\"); AppController.kept" << QStringList{"kept@1"};
+        QTest::newRow("regex after return")
+            << "return /'[/']/.test(AppController.kept)" << QStringList{"kept@1"};
         QTest::newRow("division") << "w / 2 + AppController.kept / 3" << QStringList{"kept@1"};
-        QTest::newRow("member of another object") << "x: other.AppController.gone; AppControllerX.gone" << none;
+        QTest::newRow("member of another object")
+            << "x: other.AppController.gone; AppControllerX.gone" << none;
         QTest::newRow("handler function")
             << "Connections {\n  target: AppController\n  function onPasswordExpired() { f() }\n}"
             << QStringList{"passwordExpired@3"};
         QTest::newRow("handler binding") << "Connections { target: AppController; onNewLogLine: log(line) }"
                                          << QStringList{"newLogLine@1"};
-        QTest::newRow("other target") << "Connections { target: other; function onPasswordExpired() {} }" << none;
+        QTest::newRow("other target")
+            << "Connections { target: other; function onPasswordExpired() {} }" << none;
         QTest::newRow("handler of a nested object")
             << "Connections {\n target: AppController\n Item { onWidthChanged: {} }\n}" << none;
     }
@@ -376,11 +398,14 @@ private slots:
             if (!readFile(fakes.filePath(file)).contains(QStringLiteral("pragma Singleton"))) {
                 continue;
             }
-            const bool listed = std::any_of(std::begin(standIns), std::end(standIns), [&](const StandIn& standIn) {
-                return QStringLiteral("fakes/") + file == QLatin1String(standIn.fakeFile);
-            });
-            QVERIFY2(listed, qPrintable(QStringLiteral("tests/qml/fakes/%1 has no native class in this test's table")
-                                            .arg(file)));
+            const bool listed =
+                std::any_of(std::begin(standIns), std::end(standIns), [&](const StandIn& standIn) {
+                    return QStringLiteral("fakes/") + file == QLatin1String(standIn.fakeFile);
+                });
+            QVERIFY2(
+                listed,
+                qPrintable(
+                    QStringLiteral("tests/qml/fakes/%1 has no native class in this test's table").arg(file)));
         }
     }
 
@@ -403,7 +428,8 @@ private slots:
         QCOMPARE(QString::fromLatin1(value == "auto" ? QByteArray(meta->className()) : value),
                  QString::fromLatin1(standIn.name));
         const int singleton = meta->indexOfClassInfo("QML.Singleton");
-        QVERIFY2(singleton >= 0 && qstrcmp(meta->classInfo(singleton).value(), "true") == 0, meta->className());
+        QVERIFY2(singleton >= 0 && qstrcmp(meta->classInfo(singleton).value(), "true") == 0,
+                 meta->className());
     }
 
     // Each member the interface uses of a singleton is on the native class and on its fake, of
@@ -446,12 +472,15 @@ private slots:
         if (faked == Kind::None && member[0].isUpper() && fakeEvaluates(standIn, member)) {
             faked = Kind::Enum;  // QML enumerations do not show on the object's meta-object
         }
-        QVERIFY2(faked != Kind::None, qPrintable(QStringLiteral("the fake %1 lacks %2, which the interface uses at %3")
-                                                     .arg(fakeFile, member, places(where))));
+        QVERIFY2(faked != Kind::None,
+                 qPrintable(QStringLiteral("the fake %1 lacks %2, which the interface uses at %3")
+                                .arg(fakeFile, member, places(where))));
         if (standIn.real) {
-            QVERIFY2(faked == real, qPrintable(QStringLiteral("the fake %1 has %2 as %3, the native class as %4 (used at %5)")
-                                                   .arg(fakeFile, member, QLatin1String(kindName(faked)),
-                                                        QLatin1String(kindName(real)), places(where))));
+            QVERIFY2(
+                faked == real,
+                qPrintable(QStringLiteral("the fake %1 has %2 as %3, the native class as %4 (used at %5)")
+                               .arg(fakeFile, member, QLatin1String(kindName(faked)),
+                                    QLatin1String(kindName(real)), places(where))));
         }
     }
 
@@ -477,14 +506,16 @@ private slots:
         QFETCH(QString, member);
         QFETCH(QStringList, where);
         QFETCH(bool, readUnderTests);
-        const bool onMain = mainDeclarations_.contains(member) ||
-                            memberKind(mainWindow_->metaObject(), member) != Kind::None;
-        QVERIFY2(onMain, qPrintable(QStringLiteral("the interface reads main.%1 at %2, which neither content/Main.qml "
-                                                   "nor its %3 has: a fault of the interface")
+        const bool onMain =
+            mainDeclarations_.contains(member) || memberKind(mainWindow_->metaObject(), member) != Kind::None;
+        QVERIFY2(onMain, qPrintable(QStringLiteral(
+                                        "the interface reads main.%1 at %2, which neither content/Main.qml "
+                                        "nor its %3 has: a fault of the interface")
                                         .arg(member, places(where), mainRootType())));
         if (readUnderTests) {
             QVERIFY2(memberKind(testMain_->metaObject(), member) != Kind::None,
-                     qPrintable(QStringLiteral("tests/qml/TestMain.qml lacks main.%1, which the interface reads at %2")
+                     qPrintable(QStringLiteral(
+                                    "tests/qml/TestMain.qml lacks main.%1, which the interface reads at %2")
                                     .arg(member, places(where))));
         }
     }
@@ -511,9 +542,10 @@ private:
     }
 
     bool fakeEvaluates(const StandIn& standIn, const QString& member) {
-        const auto probe = create(QStringLiteral("import QtQml\nimport %1\nQtObject { property bool has: typeof %2.%3 "
-                                                 "!== \"undefined\" }")
-                                      .arg(QLatin1String(standIn.fakeModule), QLatin1String(standIn.name), member));
+        const auto probe =
+            create(QStringLiteral("import QtQml\nimport %1\nQtObject { property bool has: typeof %2.%3 "
+                                  "!== \"undefined\" }")
+                       .arg(QLatin1String(standIn.fakeModule), QLatin1String(standIn.name), member));
         return probe && probe->property("has").toBool();
     }
 

@@ -1,8 +1,8 @@
+#include <QtQml/qqml.h>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
-#include <QtQml/qqml.h>
 
 #include "ui_support/build_info_object.h"
 
@@ -17,18 +17,20 @@ class SearchAppsModel : public QSortFilterProxyModel {
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY filterChanged)
 public:
     SearchAppsModel() {
-        source_.setItemRoleNames({{IdRole, "id"}, {NameRole, "name"}, {IconRole, "icon"}, {CategoryRole, "category"}});
+        source_.setItemRoleNames(
+            {{IdRole, "id"}, {NameRole, "name"}, {IconRole, "icon"}, {CategoryRole, "category"}});
         const struct {
             int id;
             const char* name;
             const char* category;
-        } games[] = {{7, "Apex Legends", "Game"},  {3, "Counter-Strike 2", "Game"}, {11, "Discord", "Voice"},
-                     {5, "Dota 2", "Game"},        {9, "Fortnite", "Game"},         {2, "Valorant", "Game"}};
+        } games[] = {{7, "Apex Legends", "Game"}, {3, "Counter-Strike 2", "Game"}, {11, "Discord", "Voice"},
+                     {5, "Dota 2", "Game"},       {9, "Fortnite", "Game"},         {2, "Valorant", "Game"}};
         for (const auto& game : games) {
             auto* item = new QStandardItem;
             item->setData(game.id, IdRole);
             item->setData(QString::fromLatin1(game.name), NameRole);
-            item->setData(QStringLiteral("qrc:/qt/qml/morvane/content/assets/images/default-game-icon.png"), IconRole);
+            item->setData(QStringLiteral("qrc:/qt/qml/morvane/content/assets/images/default-game-icon.png"),
+                          IconRole);
             item->setData(QString::fromLatin1(game.category), CategoryRole);
             source_.appendRow(item);
         }
@@ -39,8 +41,8 @@ public:
     QString filter() const { return filter_; }
     void setFilter(const QString& text) {
         filter_ = text;
-        setFilterRegularExpression(QRegularExpression(QRegularExpression::escape(text),
-                                                      QRegularExpression::CaseInsensitiveOption));
+        setFilterRegularExpression(
+            QRegularExpression(QRegularExpression::escape(text), QRegularExpression::CaseInsensitiveOption));
         emit filterChanged();
     }
     Q_INVOKABLE int rowCount(const QModelIndex& parent = {}) const override {

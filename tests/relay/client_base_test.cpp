@@ -245,7 +245,9 @@ private slots:
         QStringList seen;
         auto note = [&](const QString& what) {
             return [&seen, what] {
-                seen << what + (QThread::currentThread() == QCoreApplication::instance()->thread() ? "@gui" : "@other");
+                seen << what + (QThread::currentThread() == QCoreApplication::instance()->thread()
+                                    ? "@gui"
+                                    : "@other");
             };
         };
         ClientBase::set_session_notice_receivers({context.get(), note("auth"), note("password")});

@@ -4,7 +4,6 @@
 
 #include <QSignalSpy>
 
-#include "tests/support/log_lines.h"
 #include <QTemporaryDir>
 #include <boost/json.hpp>
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <vector>
+#include "tests/support/log_lines.h"
 
 #include "core/log.h"
 #include "relay/login_controller.h"

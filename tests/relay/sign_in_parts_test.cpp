@@ -148,8 +148,8 @@ TEST(StartTimeCallbacks, RemotePingsReplaceTheListsOfKnownDatacenters) {
     }
     options.callbacks.on_remote_pings_received(pings);
 
-    EXPECT_EQ(table->at(7)->remote_pings,
-              (std::vector<std::uint64_t>{libmorvane::make_remote_ping(3, 12), libmorvane::make_remote_ping(4, 30)}));
+    EXPECT_EQ(table->at(7)->remote_pings, (std::vector<std::uint64_t>{libmorvane::make_remote_ping(3, 12),
+                                                                      libmorvane::make_remote_ping(4, 30)}));
     EXPECT_EQ(table->at(8)->remote_pings, (std::vector<std::uint64_t>{libmorvane::make_remote_ping(1, 99)}));
 
     // Reading while the library holds the table for writing reaches the library as its error.

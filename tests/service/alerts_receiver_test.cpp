@@ -21,10 +21,12 @@ protected:
     }
     ~AlertsTest() override { Log::resetForTesting(); }
 
-    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool logged(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
     const std::string* loggedStart(const std::string& start) const {
-        const auto found =
-            std::find_if(lines.begin(), lines.end(), [&](const auto& line) { return line.rfind(start, 0) == 0; });
+        const auto found = std::find_if(lines.begin(), lines.end(),
+                                        [&](const auto& line) { return line.rfind(start, 0) == 0; });
         return found != lines.end() ? &*found : nullptr;
     }
 
@@ -35,9 +37,9 @@ protected:
 struct ScriptCase {
     const char* name;
     const char* script;
-    const char* title;    // null: nothing shown
+    const char* title;  // null: nothing shown
     const char* content;
-    const char* error;    // the start of the logged error, or null
+    const char* error;  // the start of the logged error, or null
 };
 
 TEST_F(AlertsTest, ConditionScripts) {
@@ -45,13 +47,14 @@ TEST_F(AlertsTest, ConditionScripts) {
         {"a function that sets the content", "(function () { alert.content = 'Hi'; })", "", "Hi", nullptr},
         {"content at top level, a number at the end", "alert.content = 'Top'; 42", "", "Top", nullptr},
         {"title and content from the user",
-         "(function () { if (user.country_code === 'DE' && user.id === 12) { alert.title = user.client_language;"
+         "(function () { if (user.country_code === 'DE' && user.id === 12) { alert.title = "
+         "user.client_language;"
          " alert.content = user.email + ' ' + user.has_isp_contract; } })",
          "en", "player@morvane.test false", nullptr},
         {"content null", "(function () { alert.content = null; })", "", "null", nullptr},
         {"no content", "(function () { alert.title = 'Only a title'; })", nullptr, nullptr, nullptr},
-        {"the user does not match", "(function () { if (user.country_code === 'VN') alert.content = 'x'; })", nullptr,
-         nullptr, nullptr},
+        {"the user does not match", "(function () { if (user.country_code === 'VN') alert.content = 'x'; })",
+         nullptr, nullptr, nullptr},
         {"a bare engine", "(function () { alert.content = typeof Qt + '/' + typeof console; })", "",
          "undefined/undefined", nullptr},
         {"a syntax error on line 2", "(function () {\n alert.content = ; })", nullptr, nullptr,
@@ -103,8 +106,9 @@ TEST_F(AlertsTest, OnlyNewerAlertsAreAccepted) {
     receiver.process_alert("(function () { alert.content = 'newer'; })", 301);
     ASSERT_EQ(host.toasts.size(), 1u);
     EXPECT_EQ(host.toasts[0].message, "newer");
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const auto& line) { return line.rfind("Ignore alert due to timestamp: (", 0) == 0; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const auto& line) { return line.rfind("Ignore alert due to timestamp: (", 0) == 0; }),
               2);
 }
 
@@ -123,8 +127,8 @@ protected:
     AlertsThroughTheLibrary() {
         morvane_webservice_on_alert_received = &AlertsReceiver::on_alert_received;
         const auto& data = local.service().data();
-        const auto error = client.start(testing_support::signInOptions(
-            data.demo_email, libmorvane::login::Password{data.demo_password}));
+        const auto error = client.start(
+            testing_support::signInOptions(data.demo_email, libmorvane::login::Password{data.demo_password}));
         EXPECT_FALSE(error.failed()) << error.message();
     }
     ~AlertsThroughTheLibrary() override {

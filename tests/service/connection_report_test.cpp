@@ -65,9 +65,7 @@ protected:
         host.signedIn->location.countryName = QStringLiteral("Germany");
         events = std::make_unique<EventService>(host.signedIn.get(), QStringLiteral("session-1"), QString());
     }
-    ~ConnectionReportTest() override {
-        events.reset();
-    }
+    ~ConnectionReportTest() override { events.reset(); }
 
     std::unique_ptr<App> makeApp(bool sendDirectRtt) {
         auto description = std::make_shared<libmorvane::AppDescription>();
@@ -78,8 +76,8 @@ protected:
         info.id = 5;
         return std::make_unique<App>(info, nullptr, std::nullopt, nullptr);
     }
-    std::shared_ptr<Connection> makeConnection(App* app, int protocol, const char* destination, std::uint16_t port,
-                                               bool community = false) {
+    std::shared_ptr<Connection> makeConnection(App* app, int protocol, const char* destination,
+                                               std::uint16_t port, bool community = false) {
         BridgePoolFacts facts;
         facts.id = kConnectionId;
         facts.uuid = {0x12, 0x34};
@@ -109,7 +107,8 @@ protected:
         return socket;
     }
     // Runs one report to its end; the body it posted, or none.
-    std::optional<QJsonObject> report(const Connection& connection, std::int32_t kind, int* finishedCount = nullptr) {
+    std::optional<QJsonObject> report(const Connection& connection, std::int32_t kind,
+                                      int* finishedCount = nullptr) {
         auto* made = new ConnectionReport(events.get(), kind, &host.owner);
         made->directPingTimeout = 300ms;
         QSignalSpy finished(made, &ConnectionReport::finished);
@@ -150,10 +149,13 @@ TEST_F(ConnectionReportTest, EachKindCarriesItsKeys) {
     };
     const Case cases[] = {
         {ConnectionReport::connection_start, 25, {}},
-        {ConnectionReport::connection_end, std::nullopt, {"bytes_received", "bytes_sent", "conn_lifetime_seconds"}},
+        {ConnectionReport::connection_end,
+         std::nullopt,
+         {"bytes_received", "bytes_sent", "conn_lifetime_seconds"}},
         {ConnectionReport::connection_end,
          25,
-         {"bytes_received", "bytes_sent", "conn_lifetime_seconds", "prox_avg_rtt", "prox_max_rtt", "prox_min_rtt"}},
+         {"bytes_received", "bytes_sent", "conn_lifetime_seconds", "prox_avg_rtt", "prox_max_rtt",
+          "prox_min_rtt"}},
     };
     for (const auto& given : cases) {
         service.recorder().reset();
@@ -164,8 +166,17 @@ TEST_F(ConnectionReportTest, EachKindCarriesItsKeys) {
         connection->count_sent(1200);
         const auto body = report(*connection, given.kind);
         ASSERT_TRUE(body);
-        QStringList expected{"app_id", "connection_id", "ds_ip", "ds_port", "ds_proto", "fs_id",
-                             "fs_selection_mode", "is_conn_end", "routes", "session", "user_country_name"};
+        QStringList expected{"app_id",
+                             "connection_id",
+                             "ds_ip",
+                             "ds_port",
+                             "ds_proto",
+                             "fs_id",
+                             "fs_selection_mode",
+                             "is_conn_end",
+                             "routes",
+                             "session",
+                             "user_country_name"};
         expected.append(given.extra);
         expected.sort();
         EXPECT_EQ(keysOf(*body), expected) << "kind " << given.kind;
@@ -174,7 +185,8 @@ TEST_F(ConnectionReportTest, EachKindCarriesItsKeys) {
         EXPECT_EQ(body->value("ds_proto").toString(), "tcp");
         EXPECT_EQ(body->value("fs_selection_mode").toInt(), 4);
         EXPECT_EQ(body->value("user_country_name").toString(), "Germany");
-        EXPECT_EQ(body->value("session").toObject().value("authentication_session_id").toString(), "session-1");
+        EXPECT_EQ(body->value("session").toObject().value("authentication_session_id").toString(),
+                  "session-1");
         if (given.kind == ConnectionReport::connection_end) {
             EXPECT_EQ(body->value("bytes_sent").toInteger(), 1200);
         }
@@ -183,21 +195,25 @@ TEST_F(ConnectionReportTest, EachKindCarriesItsKeys) {
 
 TEST_F(ConnectionReportTest, RoutesCarryTheirLegsFromTheNetworkMap) {
     auto app = makeApp(false);
-    addSocket(4, 1);                  // one bridge, every leg known
-    addSocket(2, 1, 2);               // two bridges
-    addSocket(4, 4);                  // no ping from bridge 4 to the final server
-    addSocket(4, 2, 3);               // no ping between bridges 2 and 3
-    addSocket(4, 3);                  // bridge 3 never answered the client
-    addSocket(4, 0);                  // no bridge at all
-    addSocket(4, 1, 0, false);        // its library socket is gone
+    addSocket(4, 1);            // one bridge, every leg known
+    addSocket(2, 1, 2);         // two bridges
+    addSocket(4, 4);            // no ping from bridge 4 to the final server
+    addSocket(4, 2, 3);         // no ping between bridges 2 and 3
+    addSocket(4, 3);            // bridge 3 never answered the client
+    addSocket(4, 0);            // no bridge at all
+    addSocket(4, 1, 0, false);  // its library socket is gone
     auto connection = makeConnection(app.get(), 4, "127.0.0.1", 3074, true);
     const auto body = report(*connection, ConnectionReport::connection_start);
     ASSERT_TRUE(body);
     EXPECT_EQ(body->value("community_server_id").toInt(), 5);
     const auto routes = body->value("routes").toArray();
     const QJsonArray expected{
-        QJsonObject{{"bridges_id", QJsonArray{1}}, {"ping", 35}, {"pings", QJsonArray{35, 60}}, {"protocol", "udp"}},
-        QJsonObject{{"bridges_id", QJsonArray{1, 2}}, {"ping", 65}, {"pings", QJsonArray{35, 30, 5}}, {"protocol", "tcp"}},
+        QJsonObject{
+            {"bridges_id", QJsonArray{1}}, {"ping", 35}, {"pings", QJsonArray{35, 60}}, {"protocol", "udp"}},
+        QJsonObject{{"bridges_id", QJsonArray{1, 2}},
+                    {"ping", 65},
+                    {"pings", QJsonArray{35, 30, 5}},
+                    {"protocol", "tcp"}},
         QJsonObject{{"bridges_id", QJsonArray{4}}, {"ping", 12}, {"protocol", "udp"}},
         QJsonObject{{"bridges_id", QJsonArray{2, 3}}, {"protocol", "udp"}},
         QJsonObject{{"bridges_id", QJsonArray{3}}, {"protocol", "udp"}},
@@ -315,7 +331,8 @@ TEST_F(ConnectionReportTest, AStoppingClientLeavesTheRoutesUnmeasured) {
     auto connection = makeConnection(app.get(), 4, "127.0.0.1", 3074);
     const auto body = report(*connection, ConnectionReport::connection_start);
     ASSERT_TRUE(body);
-    EXPECT_EQ(body->value("routes").toArray(), (QJsonArray{QJsonObject{{"bridges_id", QJsonArray{1}}, {"protocol", "udp"}}}));
+    EXPECT_EQ(body->value("routes").toArray(),
+              (QJsonArray{QJsonObject{{"bridges_id", QJsonArray{1}}, {"protocol", "udp"}}}));
 }
 
 TEST_F(ConnectionReportTest, AReportWhoseSenderIsGoneFinishesUnposted) {

@@ -18,7 +18,8 @@ class EventServiceTest : public WebServiceTest {
 protected:
     EventServiceTest() { pointEventsHere(); }
     std::vector<std::string> events(std::size_t count) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return service.recorder().sink_bodies("events").size() >= count; }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return service.recorder().sink_bodies("events").size() >= count; }, 5000));
         QTest::qWait(50);  // the replies come back and are handled
         return service.recorder().sink_bodies("events");
     }
@@ -68,7 +69,8 @@ TEST_F(EventServiceTest, AFailedPostIsLoggedWithTheServiceAnswerAndNotRepeated) 
     service.recorder().script("POST", "/event.v1.EventService/Error", {{500, R"({"error":"sink full"})"}});
     EventService events(nullptr, {}, {});
     events.sendError(QStringLiteral("lost"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logged(R"([EventService] HTTP content: {"error":"sink full"})"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return logged(R"([EventService] HTTP content: {"error":"sink full"})"); }, 5000));
     const auto failure = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
         return line.rfind("[EventService] Cannot send request: ", 0) == 0;
     });
@@ -83,9 +85,11 @@ TEST_F(EventServiceTest, EventsSentTogetherUseManagersOfTheirOwn) {
     events.sendError(QStringLiteral("second"));
     EXPECT_EQ(events.findChildren<QNetworkAccessManager*>().size(), 2);
     EXPECT_EQ(this->events(2).size(), 2u);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return events.findChildren<QNetworkAccessManager*>().isEmpty(); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return events.findChildren<QNetworkAccessManager*>().isEmpty(); }, 5000));
     const auto received = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.rfind("[EventService] Received HTTP 200: Content-Type=application/json, Content-Length=", 0) == 0;
+        return line.rfind("[EventService] Received HTTP 200: Content-Type=application/json, Content-Length=",
+                          0) == 0;
     });
     EXPECT_EQ(received, 2);
 }
@@ -116,7 +120,8 @@ TEST_F(EventServiceTest, TheUserPingReportReachesTheEventSink) {
     const auto bodies = this->events(1);
     ASSERT_EQ(bodies.size(), 1u);
     const auto document = QJsonDocument::fromJson(QByteArray::fromStdString(bodies[0])).object();
-    EXPECT_EQ(document.value("session").toObject().value("authentication_session_id").toString(), "session-9");
+    EXPECT_EQ(document.value("session").toObject().value("authentication_session_id").toString(),
+              "session-9");
     EXPECT_EQ(document.value("items").toArray().size(), 1);
     EXPECT_EQ(service.recorder().requests().at(0).target, "/event.v1.EventService/UserPingsReport");
 }

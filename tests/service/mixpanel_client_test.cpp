@@ -92,7 +92,9 @@ TEST_F(AnalyticsTest, BatchesOf49_50And51Events) {
         for (const auto& batch : sent) {
             sizes.push_back(batch.value("app_events").toArray().size());
         }
-        const std::vector<int> expected = count == 49 ? std::vector{49} : count == 50 ? std::vector{50} : std::vector{50, 1};
+        const std::vector<int> expected = count == 49   ? std::vector{49}
+                                          : count == 50 ? std::vector{50}
+                                                        : std::vector{50, 1};
         EXPECT_EQ(sizes, expected) << count;
         EXPECT_EQ(completed.count(), 1) << count;
     }
@@ -238,9 +240,11 @@ TEST_F(AnalyticsTest, ProfileUpdatesMergeAndWaitForTheRequestInFlight) {
     EXPECT_EQ(first.value("$token").toString(), "local-analytics-token");
     EXPECT_EQ(first.value("$distinct_id").toString(), "4001");
     EXPECT_EQ(first.value("$session_id").toString(), client.sessionId());
-    const auto second = QJsonDocument::fromJson(QByteArray::fromStdString(bodies[1])).array().at(0).toObject();
+    const auto second =
+        QJsonDocument::fromJson(QByteArray::fromStdString(bodies[1])).array().at(0).toObject();
     EXPECT_EQ(second.value("$set").toObject(), (QJsonObject{{"Client Resolution", "1920x1080"}}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("[Analytics] Profile-set request completed[200]: success=1"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return logged("[Analytics] Profile-set request completed[200]: success=1"); }, 5000));
 }
 
 TEST_F(AnalyticsTest, TheStagingProfileTokenAndAMissingUser) {
@@ -249,7 +253,10 @@ TEST_F(AnalyticsTest, TheStagingProfileTokenAndAMissingUser) {
     MixpanelClient client({}, nullptr, fast());
     client.profileSet({{"Client Auto Startup", "true"}});
     ASSERT_TRUE(QTest::qWaitFor([&] { return requestBodies("/engage").size() == 1; }, 5000));
-    const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(requestBodies("/engage")[0])).array().at(0).toObject();
+    const auto body = QJsonDocument::fromJson(QByteArray::fromStdString(requestBodies("/engage")[0]))
+                          .array()
+                          .at(0)
+                          .toObject();
     EXPECT_EQ(body.value("$token").toString(), "local-analytics-token-staging");
     EXPECT_EQ(body.value("$distinct_id").toString(), "");
 }
@@ -260,7 +267,8 @@ TEST_F(AnalyticsTest, AProfileServerWithoutAPinnedCertificateIsRefused) {
     setWebApiConfig(config);
     MixpanelClient client({}, nullptr, fast());
     client.profileSet({{"Client Traffic Shaper", "off"}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loggedStart("[Analytics] Profile-set request completed"); }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return loggedStart("[Analytics] Profile-set request completed"); }, 5000));
     EXPECT_TRUE(logged("[Analytics] invalid certificate"));
     EXPECT_TRUE(logged("[Analytics] Profile-set request completed[0]: success=0"));
     EXPECT_TRUE(requestBodies("/engage").empty());
@@ -273,7 +281,8 @@ TEST_F(AnalyticsTest, PreLoginEventsCountTheirInsertIds) {
     const auto bodies = service.recorder().sink_bodies("analytics_pre_login");
     ASSERT_EQ(bodies.size(), 2u);
     for (std::size_t i = 0; i < bodies.size(); ++i) {
-        const auto event = QJsonDocument::fromJson(QByteArray::fromStdString(bodies[i])).array().at(0).toObject();
+        const auto event =
+            QJsonDocument::fromJson(QByteArray::fromStdString(bodies[i])).array().at(0).toObject();
         const auto properties = event.value("properties").toObject();
         EXPECT_EQ(event.value("event").toString(), "ui_load_failed");
         EXPECT_EQ(properties.value("$insert_id").toString(),

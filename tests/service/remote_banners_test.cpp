@@ -85,14 +85,17 @@ TEST_F(RemoteBannersTest, TheReplyCheckNamesWhatIsWrong) {
          "[RemoteConfig] Invalid banner config Json format: banner is not an object"},
         {"no text id", replyOf({QJsonObject{{"id", 1}}}), "[RemoteConfig] Banner config missing id field"},
         {"no default", replyOf({noDefault}),
-         "[RemoteConfig] Invalid web banner config Json format for banner id five: missing  default_locale  "},
+         "[RemoteConfig] Invalid web banner config Json format for banner id five: missing  default_locale "
+         " "},
         {"no type", replyOf({banner(6, QJsonObject{})}),
          "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing type"},
         {"type A without its values", replyOf({banner(7, badA)}),
-         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing event  authenticated_path "
+         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing event  "
+         "authenticated_path "
          "event_params"},
         {"type B without a target", replyOf({banner(8, QJsonObject{{"type", "start_tutorial"}})}),
-         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing target"},
+         "[RemoteConfig] Invalid web banner primary action config Json format for banner id : missing "
+         "target"},
         {"an empty list", replyOf({}), nullptr},
         {"another type", replyOf({banner(9, QJsonObject{{"type", "overlay"}})}), nullptr},
     };
@@ -100,33 +103,50 @@ TEST_F(RemoteBannersTest, TheReplyCheckNamesWhatIsWrong) {
         lines.clear();
         EXPECT_EQ(RemoteBanners::isValidReply(given.body), given.message == nullptr) << given.name;
         if (given.message != nullptr) {
-            EXPECT_TRUE(loggedStart(given.message)) << given.name << ": " << (lines.empty() ? "" : lines.back());
+            EXPECT_TRUE(loggedStart(given.message))
+                << given.name << ": " << (lines.empty() ? "" : lines.back());
         }
     }
 }
 
 TEST_F(RemoteBannersTest, BannersKeepEveryLocaleAndFallBackToTheDefault) {
-    const QJsonArray locales{localeEntry("pt_BR", "old"), localeEntry("pt_BR", "novo"), localeEntry("es_ES", "nuevo")};
-    const QJsonObject typeA{{"type", "open_url"}, {"event", "click"}, {"target", "https://u"},
-                            {"authenticated_path", "external"}, {"event_params", QJsonObject{{"a", "1"}}}};
-    const auto body = replyOf({banner(1, typeA, locales), banner(2, pageAction, {}, {}),
-                               banner(3, QJsonObject{{"type", "overlay"}}, {}, {{"primary_action_text", "only a label"}})});
+    const QJsonArray locales{localeEntry("pt_BR", "old"), localeEntry("pt_BR", "novo"),
+                             localeEntry("es_ES", "nuevo")};
+    const QJsonObject typeA{{"type", "open_url"},
+                            {"event", "click"},
+                            {"target", "https://u"},
+                            {"authenticated_path", "external"},
+                            {"event_params", QJsonObject{{"a", "1"}}}};
+    const auto body =
+        replyOf({banner(1, typeA, locales), banner(2, pageAction, {}, {}),
+                 banner(3, QJsonObject{{"type", "overlay"}}, {}, {{"primary_action_text", "only a label"}})});
     setLanguage("vi_VN");
     const auto list = RemoteBanners::parseBanners(body).array();
     ASSERT_EQ(list.size(), 1);  // 2 has no default at all, 3 lacks a text
     const auto kept = list[0].toObject();
-    EXPECT_EQ(kept.value("available_locales").toObject().value("pt_BR").toObject().value("primary_action_text").toString(),
+    EXPECT_EQ(kept.value("available_locales")
+                  .toObject()
+                  .value("pt_BR")
+                  .toObject()
+                  .value("primary_action_text")
+                  .toString(),
               "novo");
     EXPECT_EQ(kept.value("available_locales").toObject().size(), 2);
     EXPECT_EQ(kept.value("primary_button_action").toObject(),
-              (QJsonObject{{"type", "open_url"}, {"event", "click"}, {"url", "https://u"},
-                           {"authenticated_path", "external"}, {"event_params", QJsonObject{{"a", "1"}}}}));
-    EXPECT_TRUE(logged("[RemoteConfig] No banner for locale vi_VN in banner id 1, fallback to default locale."));
+              (QJsonObject{{"type", "open_url"},
+                           {"event", "click"},
+                           {"url", "https://u"},
+                           {"authenticated_path", "external"},
+                           {"event_params", QJsonObject{{"a", "1"}}}}));
+    EXPECT_TRUE(
+        logged("[RemoteConfig] No banner for locale vi_VN in banner id 1, fallback to default locale."));
     EXPECT_TRUE(logged("[RemoteConfig] Invalid banner config for banner id 2: no default locale"));
     EXPECT_TRUE(logged("[RemoteConfig] Invalid banner config for banner id 3: missing required fields"));
 
-    const auto actions = RemoteBanners::parseBanners(
-        replyOf({banner(4, pageAction), banner(5, QJsonObject{{"type", "overlay"}, {"target", "x"}})})).array();
+    const auto actions =
+        RemoteBanners::parseBanners(
+            replyOf({banner(4, pageAction), banner(5, QJsonObject{{"type", "overlay"}, {"target", "x"}})}))
+            .array();
     EXPECT_EQ(actions[0].toObject().value("primary_button_action").toObject(),
               (QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}));
     EXPECT_EQ(actions[1].toObject().value("primary_button_action").toObject(),
@@ -158,7 +178,8 @@ TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
     const QString own = QStringLiteral("https://127.0.0.1:%1/banners/").arg(service.port());
     EXPECT_EQ(locales.value("pt_BR").toObject(),
               (QJsonObject{{"primary_action_text", "Saiba mais"}, {"body_image_url", own + "welcome.png"}}));
-    EXPECT_EQ(welcome.value("default_locale").toObject().value("primary_action_text").toString(), "Learn more");
+    EXPECT_EQ(welcome.value("default_locale").toObject().value("primary_action_text").toString(),
+              "Learn more");
     const auto open = welcome.value("primary_button_action").toObject();
     EXPECT_EQ(open.value("type").toString(), "open_url");
     EXPECT_TRUE(open.value("url").toString().startsWith("https://"));
@@ -169,7 +190,8 @@ TEST_F(RemoteBannersTest, TheLocalServiceBannersReachTheCarouselShape) {
 
     const auto tour = list[1].toObject();
     EXPECT_TRUE(tour.value("available_locales").toObject().isEmpty());
-    EXPECT_EQ(tour.value("default_locale").toObject().value("body_image_url").toString(), own + "community.png");
+    EXPECT_EQ(tour.value("default_locale").toObject().value("body_image_url").toString(),
+              own + "community.png");
     EXPECT_EQ(tour.value("primary_button_action").toObject(),
               (QJsonObject{{"type", "start_tutorial"}, {"tutorial", "main"}}));
     EXPECT_EQ(tour.value("metadata").toObject(), (QJsonObject{{"onboarding_done", false}}));
@@ -191,10 +213,8 @@ TEST_F(RemoteBannersTest, StagingUsesItsOwnPath) {
 }
 
 TEST_F(RemoteBannersTest, ALanguageChangeDuringAFetchSelectsWithTheNewLanguage) {
-    devservice::DevResponse slow{200, replyOf({banner(1, pageAction,
-                                                       {localeEntry("es_ES", "t")},
-                                                       {}) })
-                                          .toStdString()};
+    devservice::DevResponse slow{
+        200, replyOf({banner(1, pageAction, {localeEntry("es_ES", "t")}, {})}).toStdString()};
     slow.delay = 300ms;
     service.recorder().script("GET", "/v1/banners/en_US", {slow});
     RemoteBanners banners;
@@ -214,7 +234,8 @@ TEST_F(RemoteBannersTest, FailuresEmptyTheListAndTheCacheIsChecked) {
     EXPECT_TRUE(logged("[RemoteBanners] Invalid cached banners config, ignoring cache"));
     EXPECT_TRUE(settings->state.remote_banners.read().toString().isEmpty());
 
-    service.recorder().script("GET", "/v1/banners/en_US", {{200, replyOf({QJsonObject{{"id", 1}}}).toStdString()}});
+    service.recorder().script("GET", "/v1/banners/en_US",
+                              {{200, replyOf({QJsonObject{{"id", 1}}}).toStdString()}});
     fetch(banners);
     EXPECT_TRUE(banners.bannersJson().isEmpty());
     EXPECT_TRUE(logged("[RemoteConfig] Stop parsing banners config due to invalid Json structure"));
@@ -233,7 +254,8 @@ TEST_F(RemoteBannersTest, FailuresEmptyTheListAndTheCacheIsChecked) {
 }
 
 TEST_F(RemoteBannersTest, TheHomePageGetsTheFetchedTheStoredOrAnEmptyList) {
-    const auto good = QString::fromUtf8(RemoteBanners::parseBanners(replyOf({banner(1, pageAction)})).toJson());
+    const auto good =
+        QString::fromUtf8(RemoteBanners::parseBanners(replyOf({banner(1, pageAction)})).toJson());
     EXPECT_EQ(RemoteBanners::servedJson(nullptr, nullptr), "[]");
     EXPECT_TRUE(settings->state.remote_banners.write(QString("[{}]")));
     EXPECT_EQ(RemoteBanners::servedJson(nullptr, &settings.storage()), "[]");

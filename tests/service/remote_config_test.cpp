@@ -36,8 +36,9 @@ QByteArray edgeConfiguration() {
                   {"appid": 6, "remote_ports": [27015], "timeout": 45},
                   {"appid": "7", "remote_ports": [1], "timeout": 5}, {"appid": 8, "remote_ports": []},
                   {"appid": 9, "remote_ports": [99999]}])"),
-        entry("win_dns_override",
-              R"([{"country": "DE", "dns_server": "127.0.0.53"}, {"country": "DE", "dns_server": "127.0.0.54"},
+        entry(
+            "win_dns_override",
+            R"([{"country": "DE", "dns_server": "127.0.0.53"}, {"country": "DE", "dns_server": "127.0.0.54"},
                   {"country": "de", "dns_server": "127.0.0.55"}, {"country": "FR", "dns_server": ""},
                   {"country": "AT", "dns_server": "127.0.0.56"}])"),
         entry("win_unknown", "kept for diagnostics"),
@@ -105,15 +106,20 @@ TEST_F(RemoteConfigTest, AnswersEveryQueryFromItsSection) {
     const auto yes = std::optional<QString>("true");
     const auto no = std::optional<QString>("false");
     const Query queries[] = {
-        {"VN", "redirect", 2, 0, yes},   {"VN", "redirect", 5, 0, yes},  {"VN", "redirect", 4, 0, no},
-        {"VN", "redirect", 0, 0, no},    {"vn", "redirect", 2, 0, no},   {"TH", "redirect", 0, 0, no},
-        {"BR", "redirect", 9, 0, yes},   {"BR", "redirect", 1, 0, no},   {"", "redirect", 7, 0, no},
-        {nullptr, "redirect", 2, 0, no}, {"VN", "overlay", 790, 0, yes}, {"VN", "overlay", 3, 0, yes},
-        {"VN", "overlay", 8, 0, no},     {"VN", "overlay", 0, 0, no},    {"VN", "reuse", 5, 3074, "10"},
-        {"VN", "reuse", 5, 0, {}},       {"VN", "reuse", 5, 4464, {}},   {"VN", "reuse", 6, 27015, "45"},
-        {"VN", "reuse", 7, 1, {}},       {"VN", "reuse", 8, 1, {}},      {"VN", "reuse", 9, 34463, {}},
-        {"DE", "dns", 0, 0, "127.0.0.54"}, {"de", "dns", 0, 0, "127.0.0.55"}, {"AT", "dns", 0, 0, "127.0.0.56"},
-        {"FR", "dns", 0, 0, {}},         {"", "dns", 0, 0, {}},          {nullptr, "dns", 0, 0, {}},
+        {"VN", "redirect", 2, 0, yes},     {"VN", "redirect", 5, 0, yes},
+        {"VN", "redirect", 4, 0, no},      {"VN", "redirect", 0, 0, no},
+        {"vn", "redirect", 2, 0, no},      {"TH", "redirect", 0, 0, no},
+        {"BR", "redirect", 9, 0, yes},     {"BR", "redirect", 1, 0, no},
+        {"", "redirect", 7, 0, no},        {nullptr, "redirect", 2, 0, no},
+        {"VN", "overlay", 790, 0, yes},    {"VN", "overlay", 3, 0, yes},
+        {"VN", "overlay", 8, 0, no},       {"VN", "overlay", 0, 0, no},
+        {"VN", "reuse", 5, 3074, "10"},    {"VN", "reuse", 5, 0, {}},
+        {"VN", "reuse", 5, 4464, {}},      {"VN", "reuse", 6, 27015, "45"},
+        {"VN", "reuse", 7, 1, {}},         {"VN", "reuse", 8, 1, {}},
+        {"VN", "reuse", 9, 34463, {}},     {"DE", "dns", 0, 0, "127.0.0.54"},
+        {"de", "dns", 0, 0, "127.0.0.55"}, {"AT", "dns", 0, 0, "127.0.0.56"},
+        {"FR", "dns", 0, 0, {}},           {"", "dns", 0, 0, {}},
+        {nullptr, "dns", 0, 0, {}},
     };
     for (const auto& query : queries) {
         if (query.country != nullptr) {
@@ -134,8 +140,9 @@ TEST_F(RemoteConfigTest, AnswersEveryQueryFromItsSection) {
         } else {
             answer = config.dnsOverrideForCountry();
         }
-        EXPECT_EQ(answer, query.answer) << query.what << " country " << (query.country ? query.country : "(none)")
-                                        << " app " << query.app << " port " << query.port;
+        EXPECT_EQ(answer, query.answer)
+            << query.what << " country " << (query.country ? query.country : "(none)") << " app " << query.app
+            << " port " << query.port;
     }
 }
 

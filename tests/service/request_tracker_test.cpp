@@ -44,8 +44,9 @@ TEST_F(Tracker, ATlsReplyPassesEveryStage) {
         // Whether the body's first bytes come in a read before its end depends on the machine's
         // load; the stages around them do not.
         std::erase(stages, S::response_started);
-        EXPECT_EQ(stages, (std::vector<RequestTracker::State>{S::connecting, S::tls_established, S::request_sent,
-                                                              S::headers_received, S::response_received}))
+        EXPECT_EQ(stages,
+                  (std::vector<RequestTracker::State>{S::connecting, S::tls_established, S::request_sent,
+                                                      S::headers_received, S::response_received}))
             << "chunked: " << chunked;
         Props props;
         trackerOf(reply)->appendProperties(props);

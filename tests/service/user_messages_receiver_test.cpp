@@ -8,13 +8,13 @@
 #include <QTimer>
 
 #include "core/settings/disk_storage.h"
+#include "core/static_data.h"
 #include "service/event_service.h"
 #include "service/user_messages_receiver.h"
 #include "service/ws_network_access_manager.h"
 #include "tests/service/service_test_host.h"
 #include "tests/service/web_service_fixture.h"
 #include "tests/support/log_lines.h"
-#include "core/static_data.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
@@ -22,7 +22,8 @@ namespace {
 using namespace std::chrono_literals;
 
 QJsonObject message(qint64 id, qint64 timestamp, std::optional<qint64> expiration = std::nullopt) {
-    QJsonObject object{{"id", id}, {"timestamp", timestamp}, {"content", QStringLiteral("message %1").arg(id)}};
+    QJsonObject object{
+        {"id", id}, {"timestamp", timestamp}, {"content", QStringLiteral("message %1").arg(id)}};
     if (expiration) {
         object["expiration_timestamp"] = *expiration;
     }
@@ -51,10 +52,13 @@ protected:
     // What the three signals said, in order.
     struct Recorder {
         explicit Recorder(UserMessagesReceiver& receiver) {
-            QObject::connect(&receiver, &UserMessagesReceiver::messageAdded, &receiver,
-                             [this](qlonglong id, const QJsonObject&) { said.push_back("added " + std::to_string(id)); });
+            QObject::connect(
+                &receiver, &UserMessagesReceiver::messageAdded, &receiver,
+                [this](qlonglong id, const QJsonObject&) { said.push_back("added " + std::to_string(id)); });
             QObject::connect(&receiver, &UserMessagesReceiver::messageUpdated, &receiver,
-                             [this](qlonglong id, const QJsonObject&) { said.push_back("updated " + std::to_string(id)); });
+                             [this](qlonglong id, const QJsonObject&) {
+                                 said.push_back("updated " + std::to_string(id));
+                             });
             QObject::connect(&receiver, &UserMessagesReceiver::messageRemoved, &receiver,
                              [this](qlonglong id) { said.push_back("removed " + std::to_string(id)); });
         }
@@ -86,16 +90,19 @@ TEST_F(UserMessagesTest, RepliesAddUpdateAndRemoveMessages) {
     Recorder recorder(receiver);
     const auto later = secondsFromNow(3600);
     const Step steps[] = {
-        {"first list", {message(1, 10), message(2, 20, later), message(3, 30)}, {"added 1", "added 2", "added 3"}},
+        {"first list",
+         {message(1, 10), message(2, 20, later), message(3, 30)},
+         {"added 1", "added 2", "added 3"}},
         {"unchanged", {message(1, 10), message(2, 20, later), message(3, 30)}, {}},
         {"a new timestamp, a new expiry, one gone, one new",
          {message(4, 40), message(1, 11), message(2, 20, later + 60)},
          {"added 4", "updated 1", "updated 2", "removed 3"}},
-        {"expired at reply time", {message(1, 11), message(2, 20, secondsFromNow(-5)), message(4, 40)},
+        {"expired at reply time",
+         {message(1, 11), message(2, 20, secondsFromNow(-5)), message(4, 40)},
          {"removed 2"}},
         {"invalid elements and a repeated id",
-         {QJsonObject{{"id", -3}, {"timestamp", 1}}, QJsonObject{{"id", 9}}, 17, message(1, 11), message(1, 99),
-          message(4, 40)},
+         {QJsonObject{{"id", -3}, {"timestamp", 1}}, QJsonObject{{"id", 9}}, 17, message(1, 11),
+          message(1, 99), message(4, 40)},
          {}},
         {"an empty list", {}, {"removed 1", "removed 4"}},
     };
@@ -122,10 +129,11 @@ TEST_F(UserMessagesTest, MessagesExpireOnTheirOwnTimeWithinTheTimerBound) {
     UserMessagesReceiver receiver;
     Recorder recorder(receiver);
     const auto now = QDateTime::currentSecsSinceEpoch();
-    receiver.on_messages_reply(reply({message(1, 1, now + 1), message(2, 2, now + 30 * 24 * 3600),
-                                      message(3, 3, now + 24 * 24 * 3600)}));
+    receiver.on_messages_reply(reply(
+        {message(1, 1, now + 1), message(2, 2, now + 30 * 24 * 3600), message(3, 3, now + 24 * 24 * 3600)}));
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"added 1", "added 2", "added 3"}));
-    EXPECT_TRUE(loggedStart("[UserMessage] Not setting an expiration timer for message #2, interval too large"));
+    EXPECT_TRUE(
+        loggedStart("[UserMessage] Not setting an expiration timer for message #2, interval too large"));
     EXPECT_FALSE(loggedStart("[UserMessage] Not setting an expiration timer for message #3"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.said.empty(); }, 3000));
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"removed 1"}));
@@ -183,11 +191,13 @@ TEST_F(UserMessagesTest, WithoutEndpointsItTriesAgainLater) {
     UserMessagesReceiver receiver(nullptr, {100ms, 10000ms});
     receiver.fetch_messages();
     EXPECT_TRUE(loggedStart("[UserMessage] Cannot fetch messages: WS Endpoints not defined"));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return std::count_if(lines.begin(), lines.end(), [](const auto& line) {
-                   return line.rfind("[UserMessage] Cannot fetch messages", 0) == 0;
-               }) == 2;
-    }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+                       return line.rfind("[UserMessage] Cannot fetch messages", 0) == 0;
+                   }) == 2;
+        },
+        3000));
 }
 
 }  // namespace

@@ -32,9 +32,12 @@ protected:
         config.eventHost = QStringLiteral("127.0.0.1:%1").arg(service.port());
         setWebApiConfig(config);
     }
-    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool logged(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
     bool loggedStart(const std::string& start) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.rfind(start, 0) == 0; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const auto& line) { return line.rfind(start, 0) == 0; });
     }
 
     QString endpoint(const char* host = "127.0.0.1") const {

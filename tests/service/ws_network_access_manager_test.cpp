@@ -38,10 +38,11 @@ struct ClientCase {
 struct AttemptLog {
     explicit AttemptLog(WsNetworkAccessManager& manager) {
         clock.start();
-        QObject::connect(&manager, &WsNetworkAccessManager::replyCreated, &manager, [this](QNetworkReply* reply) {
-            urls.push_back(reply->request().url());
-            starts.push_back(clock.elapsed());
-        });
+        QObject::connect(&manager, &WsNetworkAccessManager::replyCreated, &manager,
+                         [this](QNetworkReply* reply) {
+                             urls.push_back(reply->request().url());
+                             starts.push_back(clock.elapsed());
+                         });
         QObject::connect(&manager, &WsNetworkAccessManager::finished, &manager, [this](QNetworkReply* reply) {
             finals.push_back(reply);
             body = reply->isOpen() ? reply->readAll() : QByteArray();
@@ -67,9 +68,7 @@ class WsClient : public WebServiceTest {
 protected:
     // An attempt's silence limit long enough for a TLS handshake on a loaded machine (a shorter
     // one ended healthy attempts and counted an extra), still well short of the overall limit.
-    WsClient() {
-        manager.timings = {1000ms, 20s, unit};
-    }
+    WsClient() { manager.timings = {1000ms, 20s, unit}; }
     void script(const std::string& method, std::vector<int> statuses) {
         std::vector<devservice::DevResponse> replies;
         for (int status : statuses) {
@@ -148,36 +147,35 @@ TEST_P(AttemptOrder, FollowsTheEndpointRotationAndBackOff) {
 
 INSTANTIATE_TEST_SUITE_P(
     WsClientTable, AttemptOrder,
-    ::testing::Values(
-        ClientCase{"first attempt", {Kind::Service}, {200}, {{0, 0}}},
-        ClientCase{"one endpoint: 404, 500, 404 then success",
-                   {Kind::Service},
-                   {404, 500, 404, 200},
-                   {{0, 0}, {0, 1}, {0, 2}, {0, 4}}},
-        ClientCase{"one endpoint past the cap: waits 1, 2, 4, 8, 8",
-                   {Kind::Service},
-                   {500, 500, 500, 500, 500, 200},
-                   {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 8}}},
-        ClientCase{"two endpoints: refused then 500",
-                   {Kind::Refuses, Kind::Service},
-                   {500, 200},
-                   {{0, 0}, {1, 1}, {0, 0}, {1, 2}}},
-        ClientCase{"two endpoints: a stall and a 404",
-                   {Kind::Service, Kind::Stalls},
-                   {404, 200},
-                   {{0, 0}, {1, 1}, {0, 0}}},
-        ClientCase{"three endpoints, only the third answers",
-                   {Kind::Refuses, Kind::Refuses, Kind::Service},
-                   {200},
-                   {{0, 0}, {1, 0}, {2, 1}}},
-        ClientCase{"three endpoints: refused, stalled, 404 then success on localhost",
-                   {Kind::Refuses, Kind::Stalls, Kind::Service},
-                   {404, 200},
-                   {{0, 0}, {1, 0}, {2, 1}, {0, 0}, {1, 0}, {2, 2}}},
-        ClientCase{"three service endpoints on three host names",
-                   {Kind::Service, Kind::Service, Kind::Service},
-                   {500, 404, 200},
-                   {{0, 0}, {1, 0}, {2, 1}}}),
+    ::testing::Values(ClientCase{"first attempt", {Kind::Service}, {200}, {{0, 0}}},
+                      ClientCase{"one endpoint: 404, 500, 404 then success",
+                                 {Kind::Service},
+                                 {404, 500, 404, 200},
+                                 {{0, 0}, {0, 1}, {0, 2}, {0, 4}}},
+                      ClientCase{"one endpoint past the cap: waits 1, 2, 4, 8, 8",
+                                 {Kind::Service},
+                                 {500, 500, 500, 500, 500, 200},
+                                 {{0, 0}, {0, 1}, {0, 2}, {0, 4}, {0, 8}, {0, 8}}},
+                      ClientCase{"two endpoints: refused then 500",
+                                 {Kind::Refuses, Kind::Service},
+                                 {500, 200},
+                                 {{0, 0}, {1, 1}, {0, 0}, {1, 2}}},
+                      ClientCase{"two endpoints: a stall and a 404",
+                                 {Kind::Service, Kind::Stalls},
+                                 {404, 200},
+                                 {{0, 0}, {1, 1}, {0, 0}}},
+                      ClientCase{"three endpoints, only the third answers",
+                                 {Kind::Refuses, Kind::Refuses, Kind::Service},
+                                 {200},
+                                 {{0, 0}, {1, 0}, {2, 1}}},
+                      ClientCase{"three endpoints: refused, stalled, 404 then success on localhost",
+                                 {Kind::Refuses, Kind::Stalls, Kind::Service},
+                                 {404, 200},
+                                 {{0, 0}, {1, 0}, {2, 1}, {0, 0}, {1, 0}, {2, 2}}},
+                      ClientCase{"three service endpoints on three host names",
+                                 {Kind::Service, Kind::Service, Kind::Service},
+                                 {500, 404, 200},
+                                 {{0, 0}, {1, 0}, {2, 1}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(WsClient, AFirstAttemptThatSucceedsLogsTwoLines) {
@@ -186,7 +184,8 @@ TEST_F(WsClient, AFirstAttemptThatSucceedsLogsTwoLines) {
     AttemptLog log(manager);
     manager.get(QNetworkRequest(), QStringLiteral("/v1/client_test"));
     ASSERT_TRUE(waitFinished(log));
-    EXPECT_EQ(lines, (std::vector<std::string>{"[ClientTest] GET to " + endpoint().toStdString(), "[ClientTest] Success"}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[ClientTest] GET to " + endpoint().toStdString(),
+                                               "[ClientTest] Success"}));
 }
 
 TEST_F(WsClient, TheOverallLimitDeliversTheAbortedAttempt) {

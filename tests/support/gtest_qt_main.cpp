@@ -1,5 +1,5 @@
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 // GoogleTest with a Qt core application, so tests may use signals, timers and Qt Sql.
 int main(int argc, char** argv) {

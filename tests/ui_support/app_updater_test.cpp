@@ -27,8 +27,10 @@ private:
         return QStringLiteral("https://127.0.0.1:%1%2").arg(service_->port()).arg(path);
     }
     void offerUpdate(const QString& version, const QString& url) {
-        const QString body = QStringLiteral("{\"version\": \"%1\", \"download_url\": \"%2\"}").arg(version, url);
-        service_->recorder().script("GET", "/check_update", {devservice::DevResponse{200, body.toStdString()}});
+        const QString body =
+            QStringLiteral("{\"version\": \"%1\", \"download_url\": \"%2\"}").arg(version, url);
+        service_->recorder().script("GET", "/check_update",
+                                    {devservice::DevResponse{200, body.toStdString()}});
     }
     // Runs one check; the answer of updates_checked.
     std::optional<AppUpdaterResponse> check(AppUpdater& updater) {
@@ -58,7 +60,9 @@ private slots:
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         auto* blur = BlurInterface::instance();
         connect(blur, &BlurInterface::displayBlur, this,
-                [this](const QString& text, const QString& progress) { blurEvents_ << "show " + text + "|" + progress; });
+                [this](const QString& text, const QString& progress) {
+                    blurEvents_ << "show " + text + "|" + progress;
+                });
         connect(blur, &BlurInterface::hideBlur, this, [this] { blurEvents_ << "hide"; });
         connect(blur, &BlurInterface::updateProgress, this, [this](const QString& progress, bool done) {
             blurEvents_ << QString("progress %1 %2").arg(progress).arg(done);
@@ -81,8 +85,9 @@ private slots:
     void cleanup() {
         // The service is strict: a request it did not expect fails the test.
         for (const auto& request : service_->recorder().unexpected()) {
-            QFAIL(qPrintable(QString("Unexpected request to the local service: %1 %2")
-                                 .arg(QString::fromStdString(request.method), QString::fromStdString(request.target))));
+            QFAIL(qPrintable(
+                QString("Unexpected request to the local service: %1 %2")
+                    .arg(QString::fromStdString(request.method), QString::fromStdString(request.target))));
         }
         host_.reset();
         service_.reset();
@@ -97,22 +102,28 @@ private slots:
         QTest::newRow("service default") << QString() << "[AppUpdater] No update available";
         QTest::newRow("version without package") << R"({"version": "9.9.9", "download_url": ""})"
                                                  << "[AppUpdater] No update available";
-        QTest::newRow("unreadable") << "not json" << "[AppUpdater] Cannot deserialize update response: ";
-        QTest::newRow("plain http package") << R"({"version": "9.9.9", "download_url": "http://127.0.0.1/x.exe"})"
-                                            << "[AppUpdater] Cannot deserialize update response: ";
+        QTest::newRow("unreadable") << "not json"
+                                    << "[AppUpdater] Cannot deserialize update response: ";
+        QTest::newRow("plain http package")
+            << R"({"version": "9.9.9", "download_url": "http://127.0.0.1/x.exe"})"
+            << "[AppUpdater] Cannot deserialize update response: ";
     }
     void noUpdateMeansStart() {
         QFETCH(QString, body);
         QFETCH(QString, line);
         if (!body.isEmpty()) {
-            service_->recorder().script("GET", "/check_update", {devservice::DevResponse{200, body.toStdString()}});
+            service_->recorder().script("GET", "/check_update",
+                                        {devservice::DevResponse{200, body.toStdString()}});
         }
         AppUpdater updater;
         QVERIFY(!check(updater).has_value());
         QVERIFY(log_->contains(line.toStdString()));
         const auto requests = service_->recorder().requests();
         QCOMPARE(std::count_if(requests.begin(), requests.end(),
-                               [](const auto& r) { return r.target.rfind("/check_update?os=windows&version=5.20.1&nocache=", 0) == 0; }),
+                               [](const auto& r) {
+                                   return r.target.rfind("/check_update?os=windows&version=5.20.1&nocache=",
+                                                         0) == 0;
+                               }),
                  1);
     }
 
@@ -125,7 +136,9 @@ private slots:
 
     void libraryFailureCountsAsNoEndpoint() {
         AppUpdater::setEndpointPingForTesting(
-            [](const CommandLineInterface&) -> libmorvane::SortedWebServiceEndpoints { throw std::runtime_error("boom"); });
+            [](const CommandLineInterface&) -> libmorvane::SortedWebServiceEndpoints {
+                throw std::runtime_error("boom");
+            });
         AppUpdater updater;
         const auto answer = check(updater);
         AppUpdater::setEndpointPingForTesting({});
@@ -155,8 +168,9 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(last.value("sha256").toString(),
                  QString(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()));
-        QCOMPARE(QFileInfo(QFileInfo(path).absolutePath()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
-                 QFile::Permissions());
+        QCOMPARE(
+            QFileInfo(QFileInfo(path).absolutePath()).permissions() & (QFile::ReadOther | QFile::ReadGroup),
+            QFile::Permissions());
 
         QTRY_VERIFY(blurEvents().size() >= 2);
         QCOMPARE(blurEvents().first(), QString("show Updating to 5.21.0|"));
@@ -222,7 +236,8 @@ private slots:
         QVERIFY(check(updater).has_value());
         QVERIFY(finished.wait(20000));
         QCOMPARE(host_->errors.size(), 1);
-        QVERIFY2(host_->errors[0].startsWith("Update failed: Network error 203: "), qPrintable(host_->errors[0]));
+        QVERIFY2(host_->errors[0].startsWith("Update failed: Network error 203: "),
+                 qPrintable(host_->errors[0]));
         // The service counts the missing package as unexpected; that is this test's point.
         service_->recorder().reset();
     }

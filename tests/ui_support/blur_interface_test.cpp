@@ -12,7 +12,9 @@ private:
     QStringList record(BlurInterface* blur) {
         events_.clear();
         connect(blur, &BlurInterface::displayBlur, this,
-                [this](const QString& text, const QString& progress) { events_ << "display(" + text + "," + progress + ")"; });
+                [this](const QString& text, const QString& progress) {
+                    events_ << "display(" + text + "," + progress + ")";
+                });
         connect(blur, &BlurInterface::hideBlur, this, [this] { events_ << "hide()"; });
         connect(blur, &BlurInterface::updateProgress, this, [this](const QString& progress, bool finished) {
             events_ << "progress(" + progress + "," + (finished ? "true" : "false") + ")";

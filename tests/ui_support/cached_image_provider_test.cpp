@@ -118,12 +118,14 @@ private slots:
     void failingHostsAreSwitchedAndReportedOnce_data() {
         QTest::addColumn<QString>("country");
         QTest::addColumn<QStringList>("order");
-        QTest::newRow("primary first") << "" << QStringList({"/primary/x.png", "/primary/x.png", "/fallback/x.png",
-                                                               "/fallback/x.png"});
-        QTest::newRow("VN starts on the fallback") << "VN" << QStringList({"/fallback/x.png", "/fallback/x.png",
-                                                                            "/primary/x.png", "/primary/x.png"});
-        QTest::newRow("vn is another country") << "vn" << QStringList({"/primary/x.png", "/primary/x.png",
-                                                                        "/fallback/x.png", "/fallback/x.png"});
+        QTest::newRow("primary first")
+            << "" << QStringList({"/primary/x.png", "/primary/x.png", "/fallback/x.png", "/fallback/x.png"});
+        QTest::newRow("VN starts on the fallback")
+            << "VN"
+            << QStringList({"/fallback/x.png", "/fallback/x.png", "/primary/x.png", "/primary/x.png"});
+        QTest::newRow("vn is another country")
+            << "vn"
+            << QStringList({"/primary/x.png", "/primary/x.png", "/fallback/x.png", "/fallback/x.png"});
     }
     void failingHostsAreSwitchedAndReportedOnce() {
         QFETCH(QString, country);

@@ -28,8 +28,8 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("error");
         const QString missing = dir_.filePath("no/such/dir/file.bin");
-        QTest::newRow("missing directory") << server_.url("/body") << missing
-                                           << QString("File \"%1\" is not writable").arg(missing);
+        QTest::newRow("missing directory")
+            << server_.url("/body") << missing << QString("File \"%1\" is not writable").arg(missing);
         QTest::newRow("file url") << QString("file:///etc/hostname") << dir_.filePath("copy")
                                   << QString("Unsupported URL \"file:///etc/hostname\"");
         QTest::newRow("ftp url") << QString("ftp://127.0.0.1/x") << dir_.filePath("copy")

@@ -37,7 +37,8 @@ private:
     InitialData apps(int count, const QString& hashPrefix = "h") {
         InitialData data;
         for (int id = 1; id <= count; ++id) {
-            addApp(data, id, server_->url(QString("/icons/%1.png").arg(id)), hashPrefix + QString::number(id));
+            addApp(data, id, server_->url(QString("/icons/%1.png").arg(id)),
+                   hashPrefix + QString::number(id));
             server_->setReply(QString("/icons/%1.png").arg(id), {200, png(Qt::red), "image/png"});
         }
         return data;
@@ -125,7 +126,8 @@ private slots:
             QVERIFY(cache->has_icon(app(id)));
             QCOMPARE(storedRows(id), 1);
         }
-        QCOMPARE(QFileInfo(iconDir()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        QCOMPARE(QFileInfo(iconDir()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
     }
 
     void aWaitingRequestMovesToTheFrontAndIsAnswered() {
@@ -268,7 +270,8 @@ private slots:
         const InitialData data = apps(2);
         auto cache = makeCache(1);
         cache->load_local_paths(data);
-        QCOMPARE(settings_->execute("CREATE TRIGGER no_insert BEFORE INSERT ON icons BEGIN SELECT RAISE(FAIL, 'full'); END"),
+        QCOMPARE(settings_->execute(
+                     "CREATE TRIGGER no_insert BEFORE INSERT ON icons BEGIN SELECT RAISE(FAIL, 'full'); END"),
                  QString());
         QSignalSpy completed(cache.get(), &IconCache::icon_cache_completed);
         cache->sync(data);

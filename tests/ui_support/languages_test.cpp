@@ -23,7 +23,8 @@ private slots:
     void lookupsFallBackToTheDefaultRow_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("traditional chinese") << "zh_TW" << "zh_TW";
+        QTest::newRow("traditional chinese") << "zh_TW"
+                                             << "zh_TW";
         QTest::newRow("empty") << "" << defaultLanguage().code;
         QTest::newRow("french") << "fr_FR" << defaultLanguage().code;
         QTest::newRow("short code") << "pt" << defaultLanguage().code;

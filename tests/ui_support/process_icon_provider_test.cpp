@@ -46,10 +46,11 @@ private:
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Game\nExec=%1 --fullscreen\nIcon=%2\n"
-                                  "[Desktop Action x]\nExec=/bin/true\nIcon=wrong\n")
-                       .arg(exec, icon)
-                       .toUtf8());
+        file.write(
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Game\nExec=%1 --fullscreen\nIcon=%2\n"
+                           "[Desktop Action x]\nExec=/bin/true\nIcon=wrong\n")
+                .arg(exec, icon)
+                .toUtf8());
     }
 
     testing_support::ScopedEnvDir dataHome_{"XDG_DATA_HOME"};
@@ -75,7 +76,8 @@ private slots:
 
         ProcessIconImageProvider provider;
         QSize size;
-        const QPixmap sized = provider.requestPixmap(QString("%1/quick-game").arg(game.pid()), &size, {32, 24});
+        const QPixmap sized =
+            provider.requestPixmap(QString("%1/quick-game").arg(game.pid()), &size, {32, 24});
         QCOMPARE(size, QSize(32, 24));
         QCOMPARE(sized.size(), QSize(32, 24));
         QCOMPARE(sized.toImage().pixelColor(10, 10), QColor(Qt::red));
@@ -89,14 +91,17 @@ private slots:
         const QString exe = programs_.filePath("tools/themed-tool");
         RunningCopy tool(exe);
         writeImage(dataDirs_.path() + "/icons/hicolor/48x48/apps/themed-tool-icon.png", {48, 48}, Qt::green);
-        writeImage(dataDirs_.path() + "/icons/hicolor/256x256/apps/themed-tool-icon.png", {256, 256}, Qt::blue);
+        writeImage(dataDirs_.path() + "/icons/hicolor/256x256/apps/themed-tool-icon.png", {256, 256},
+                   Qt::blue);
         writeDesktopEntry("sub/themed.desktop", exe, "themed-tool-icon");
 
         ProcessIconImageProvider provider;
         QSize size;
-        const QImage exact = provider.requestPixmap(QString("%1/t").arg(tool.pid()), &size, {48, 48}).toImage();
+        const QImage exact =
+            provider.requestPixmap(QString("%1/t").arg(tool.pid()), &size, {48, 48}).toImage();
         QCOMPARE(exact.pixelColor(1, 1), QColor(Qt::green));
-        const QImage larger = provider.requestPixmap(QString("%1/t").arg(tool.pid()), &size, {64, 64}).toImage();
+        const QImage larger =
+            provider.requestPixmap(QString("%1/t").arg(tool.pid()), &size, {64, 64}).toImage();
         QCOMPARE(larger.size(), QSize(64, 64));
         QCOMPARE(larger.pixelColor(1, 1), QColor(Qt::blue));
     }
@@ -119,7 +124,8 @@ private slots:
         QTest::newRow("no slash") << "1234" << false << "[ProcessIcon] Invalid id: 1234";
         QTest::newRow("empty pid") << "//x" << false << "[ProcessIcon] Invalid id: //x";
         QTest::newRow("not a number") << "x/y" << false << "";
-        QTest::newRow("gone") << "4000000000/game.exe" << true << "[ProcessIcon] Cannot open process 4000000000: error 2";
+        QTest::newRow("gone") << "4000000000/game.exe" << true
+                              << "[ProcessIcon] Cannot open process 4000000000: error 2";
     }
     void badIdsAndGoneProcesses() {
         QFETCH(QString, id);

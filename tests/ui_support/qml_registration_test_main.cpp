@@ -26,7 +26,9 @@ public:
         return allowed;
     }
 
-    Q_INVOKABLE bool hasImageProvider(const QString& name) const { return engine_->imageProvider(name) != nullptr; }
+    Q_INVOKABLE bool hasImageProvider(const QString& name) const {
+        return engine_->imageProvider(name) != nullptr;
+    }
 
 private:
     QQmlEngine* engine_;

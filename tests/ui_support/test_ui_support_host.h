@@ -20,7 +20,8 @@ public:
         std::lock_guard lock(mutex);
         return country;
     }
-    bool track(const std::string& event, const std::vector<std::pair<std::string, std::string>>& properties) override {
+    bool track(const std::string& event,
+               const std::vector<std::pair<std::string, std::string>>& properties) override {
         std::lock_guard lock(mutex);
         if (!analytics) {
             return false;
@@ -29,7 +30,9 @@ public:
         return true;
     }
     QNetworkAccessManager* networkAccessManager() override { return &manager; }
-    void showError(const QString& title, const QString& message) override { errors << title + ": " + message; }
+    void showError(const QString& title, const QString& message) override {
+        errors << title + ": " + message;
+    }
     void requestClose() override { closeRequests += 1; }
     DiskStorage* storage() override { return store; }
     const CommandLineInterface& commandLine() override { return cli; }

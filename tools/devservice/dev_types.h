@@ -31,7 +31,8 @@ struct DevResponse {
     std::string content_type = "application/json";
     std::chrono::milliseconds delay{0};
     bool chunked = false;  // sent without a length, in chunked transfer encoding
-    std::vector<std::pair<std::string, std::string>> headers{};  // further headers, e.g. a redirect's Location
+    std::vector<std::pair<std::string, std::string>>
+        headers{};  // further headers, e.g. a redirect's Location
 };
 
 // %XX sequences decoded; nothing when one is broken.

@@ -37,7 +37,8 @@ std::optional<std::map<std::string, std::string>> parameters_of(const std::strin
         std::replace(pair.begin(), pair.end(), '+', ' ');
         const auto equals = pair.find('=');
         const auto name = percent_decoded(pair.substr(0, equals));
-        const auto value = percent_decoded(equals == std::string::npos ? std::string() : pair.substr(equals + 1));
+        const auto value =
+            percent_decoded(equals == std::string::npos ? std::string() : pair.substr(equals + 1));
         if (!name || !value || !parameters.emplace(*name, *value).second) {
             return std::nullopt;
         }
@@ -71,9 +72,8 @@ bool is_loopback_callback(const std::string& uri) {
     if (host != "127.0.0.1" && host != "localhost" && host != "[::1]") {
         return false;
     }
-    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (port.empty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return false;
     }
     const long number = std::stol(port);
@@ -109,7 +109,8 @@ std::optional<DevResponse> OAuthStandIn::answer(const DevRequest& request) {
         return error_reply(404, "Not found");
     }
     if (endpoint == "authorize") {
-        return request.method == "GET" ? authorize(provider, request) : error_reply(405, "Method not allowed");
+        return request.method == "GET" ? authorize(provider, request)
+                                       : error_reply(405, "Method not allowed");
     }
     return request.method == "POST" ? token(provider, request) : error_reply(405, "Method not allowed");
 }
@@ -139,8 +140,8 @@ DevResponse OAuthStandIn::authorize(const std::string& provider, const DevReques
     if (who == nullptr) {
         return redirect(redirect_uri, "error=access_denied&state=" + percent_encoded(state));
     }
-    PendingCode pending{random_hex(16), provider, client_id, redirect_uri, who->email,
-                        clock_.now_seconds() + code_lifetime_seconds};
+    PendingCode pending{random_hex(16), provider,   client_id,
+                        redirect_uri,   who->email, clock_.now_seconds() + code_lifetime_seconds};
     const std::string code = pending.code;
     {
         std::lock_guard lock(mutex_);
@@ -170,10 +171,11 @@ DevResponse OAuthStandIn::token(const std::string& provider, const DevRequest& r
     const auto client_id = value_of(*parameters, "client_id");
     const auto* registered = client(provider, client_id);
     const bool sent_secret = parameters->count("client_secret") != 0;
-    const bool authenticated = registered != nullptr &&
-                               (registered->client_secret.empty()
-                                    ? !sent_secret
-                                    : same_secret(registered->client_secret, value_of(*parameters, "client_secret")));
+    const bool authenticated =
+        registered != nullptr &&
+        (registered->client_secret.empty()
+             ? !sent_secret
+             : same_secret(registered->client_secret, value_of(*parameters, "client_secret")));
     if (!authenticated) {
         return oauth_error(401, "invalid_client");
     }

@@ -5,8 +5,8 @@
 #include <cctype>
 #include <optional>
 
-#include "tools/devservice/initial_data.h"
 #include "tools/devservice/game_requests.h"
+#include "tools/devservice/initial_data.h"
 #include "tools/devservice/latency_api.h"
 #include "tools/devservice/served_files.h"
 #include "tools/devservice/web_api_checks.h"
@@ -21,9 +21,11 @@ namespace {
 // value lands inside JSON texts and addresses.
 std::optional<std::string> service_origin(const DevRequest& request) {
     const std::string host = request.header("host");
-    const bool plain = !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-    });
+    const bool plain =
+        !host.empty() && host.size() <= 255 && std::all_of(host.begin(), host.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' ||
+                   c == '[' || c == ']';
+        });
     if (!plain) {
         return std::nullopt;
     }

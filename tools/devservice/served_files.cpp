@@ -37,15 +37,15 @@ std::string content_type(const std::filesystem::path& file) {
 }
 
 bool plain_name(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." &&
-           std::all_of(name.begin(), name.end(), [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
-           });
+    return !name.empty() && name != "." && name != ".." && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+    });
 }
 
 bool all_digits(const std::string& text, std::size_t max_length) {
-    return !text.empty() && text.size() <= max_length &&
-           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    return !text.empty() && text.size() <= max_length && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c));
+    });
 }
 
 bool dotted_version(const std::string& text) {
@@ -87,7 +87,8 @@ std::optional<DevResponse> check_update_request(const DevRequest& request) {
     }
     const std::string nocache = request.query_value("nocache");
     const bool nocache_fits = all_digits(nocache, 10) && std::stoull(nocache) <= 0xffffffffULL;
-    if (request.query_value("os") != "windows" || !dotted_version(request.query_value("version")) || !nocache_fits) {
+    if (request.query_value("os") != "windows" || !dotted_version(request.query_value("version")) ||
+        !nocache_fits) {
         return error_reply(400, "The update check needs os=windows, a version and a 32-bit nocache");
     }
     return std::nullopt;

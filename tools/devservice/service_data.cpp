@@ -110,7 +110,8 @@ void load_sign_in(const std::filesystem::path& folder, ServiceData& data) {
     }
     for (const auto& element : array_of(root, "oauth_clients")) {
         const auto& entry = as_object(element, file);
-        OAuthClient client{text_of(entry, "provider"), text_of(entry, "client_id"), text_of(entry, "client_secret")};
+        OAuthClient client{text_of(entry, "provider"), text_of(entry, "client_id"),
+                           text_of(entry, "client_secret")};
         if (client.provider.empty() || client.client_id.empty()) {
             throw std::runtime_error(file.string() + ": an OAuth client needs a provider and a client_id");
         }
@@ -141,7 +142,8 @@ void load_routes(const std::filesystem::path& folder, ServiceData& data) {
         route.status = static_cast<int>(integer_of(entry, "status", 200));
         if (const auto* headers = entry.if_contains("headers"); headers && headers->is_object()) {
             for (const auto& [name, value] : headers->get_object()) {
-                route.headers[lower_case(name)] = value.is_string() ? std::string(value.get_string()) : std::string();
+                route.headers[lower_case(name)] =
+                    value.is_string() ? std::string(value.get_string()) : std::string();
             }
         }
         const auto* query = entry.if_contains("allow_query");

@@ -63,7 +63,7 @@ struct StaticRoute {
     std::string body;                            // the reply file's content
     std::map<std::string, std::string> headers;  // required headers (lower-case names) and their values
     bool allow_query = true;
-    std::string shape;  // the JSON shape a sink's body must have; empty: any body
+    std::string shape;             // the JSON shape a sink's body must have; empty: any body
     std::set<std::string> tokens;  // the project tokens the shape accepts
     std::string token_header;      // a header (lower case) that must carry a live session token
     // "{service}" in the reply stands for "https://" and the host the request reached, so that

@@ -130,7 +130,8 @@ DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
     if (const auto known = std::find_if(sso_identities_.begin(), sso_identities_.end(), matches);
         known != sso_identities_.end()) {
         identity = &*known;
-    } else if (const auto added = std::find_if(added_sso_identities_.begin(), added_sso_identities_.end(), matches);
+    } else if (const auto added =
+                   std::find_if(added_sso_identities_.begin(), added_sso_identities_.end(), matches);
                added != added_sso_identities_.end()) {
         identity = &*added;
     }
@@ -301,8 +302,9 @@ DevResponse SignInDesk::change_password(const DevRequest& request) {
         return error_reply(400, "The new password is empty");
     }
     std::lock_guard lock(mutex_);
-    const auto account = std::find_if(accounts_.begin(), accounts_.end(),
-                                      [&](const Account& candidate) { return candidate.user_id == *user_id; });
+    const auto account = std::find_if(accounts_.begin(), accounts_.end(), [&](const Account& candidate) {
+        return candidate.user_id == *user_id;
+    });
     if (account == accounts_.end() || !verify_password(account->password, text_of(*body, "oldPassword"))) {
         return error_reply(400, "The old password does not match");
     }
@@ -327,9 +329,10 @@ std::optional<DevResponse> SignInDesk::check_csat_report(const DevRequest& reque
     const auto* user = text_member(members, "user_id");
     const auto* token = text_member(members, "authentication_token");
     const auto* session_id = text_member(members, "authentication_session_id");
-    if (members == nullptr || members->size() != 3 || user == nullptr || token == nullptr || session_id == nullptr ||
-        session_id->empty()) {
-        return error_reply(400, "The session must be user_id, authentication_token and authentication_session_id");
+    if (members == nullptr || members->size() != 3 || user == nullptr || token == nullptr ||
+        session_id == nullptr || session_id->empty()) {
+        return error_reply(400,
+                           "The session must be user_id, authentication_token and authentication_session_id");
     }
     DevRequest probe;
     probe.headers["authorization"] = "Bearer " + std::string(*token);
@@ -345,15 +348,17 @@ std::optional<DevResponse> SignInDesk::check_csat_report(const DevRequest& reque
     const auto* feedback = text_member(report, "feedback");
     if (text_member(report, "connection_id") == nullptr || score == nullptr || !score->is_number() ||
         feedback == nullptr) {
-        return error_reply(400, "The report needs a string connection_id, a number score and a string feedback");
+        return error_reply(400,
+                           "The report needs a string connection_id, a number score and a string feedback");
     }
     const double value = score->to_number<double>();
     if (value != 1 && value != 2 && value != 3) {
         return error_reply(400, "The score must be 1, 2 or 3");
     }
     // Characters, not bytes: UTF-8 continuation bytes do not count.
-    const auto characters = std::count_if(feedback->begin(), feedback->end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    const auto characters = std::count_if(feedback->begin(), feedback->end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
     if (characters > 200) {
         return error_reply(400, "The feedback is longer than 200 characters");
     }

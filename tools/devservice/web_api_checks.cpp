@@ -15,12 +15,18 @@ enum class Type { String, Number, Integer, Bool, Array, Object };
 
 bool has_type(const bj::value& value, Type type) {
     switch (type) {
-    case Type::String: return value.is_string();
-    case Type::Number: return value.is_number();
-    case Type::Integer: return value.is_int64() || value.is_uint64();
-    case Type::Bool: return value.is_bool();
-    case Type::Array: return value.is_array();
-    case Type::Object: return value.is_object();
+        case Type::String:
+            return value.is_string();
+        case Type::Number:
+            return value.is_number();
+        case Type::Integer:
+            return value.is_int64() || value.is_uint64();
+        case Type::Bool:
+            return value.is_bool();
+        case Type::Array:
+            return value.is_array();
+        case Type::Object:
+            return value.is_object();
     }
     return false;
 }
@@ -42,7 +48,8 @@ const std::map<std::string, std::vector<Member>>& event_shapes() {
           {"ds_ip", Type::String},
           {"ds_port", Type::Integer},
           {"routes", Type::Array}}},
-        {"user_pings_report", {{"networkmap_id", Type::String}, {"items", Type::Array}, {"protocols", Type::Array}}},
+        {"user_pings_report",
+         {{"networkmap_id", Type::String}, {"items", Type::Array}, {"protocols", Type::Array}}},
     };
     return shapes;
 }
@@ -66,7 +73,8 @@ std::optional<DevResponse> check_session(const bj::object& event, const TokenChe
     const auto* id = members.if_contains("authentication_session_id");
     if (members.size() != 3 || user == nullptr || !has_type(*user, Type::Integer) || token == nullptr ||
         !token->is_string() || id == nullptr || !id->is_string()) {
-        return refuse("The session must be {} or user_id, authentication_token and authentication_session_id");
+        return refuse(
+            "The session must be {} or user_id, authentication_token and authentication_session_id");
     }
     if (!live_token(std::string(token->get_string()))) {
         return error_reply(401, "The session's token is not live");
@@ -80,8 +88,8 @@ std::optional<DevResponse> check_analytics_batch(const bj::value& document, cons
     const auto* auth = batch != nullptr ? batch->if_contains("authentication") : nullptr;
     const auto* events = batch != nullptr ? batch->if_contains("app_events") : nullptr;
     const auto* common = batch != nullptr ? batch->if_contains("app_events_common_props") : nullptr;
-    if (auth == nullptr || !auth->is_object() || events == nullptr || !events->is_array() || common == nullptr ||
-        !common->is_object()) {
+    if (auth == nullptr || !auth->is_object() || events == nullptr || !events->is_array() ||
+        common == nullptr || !common->is_object()) {
         return refuse("A batch needs authentication, app_events and app_events_common_props");
     }
     const auto* token = auth->get_object().if_contains("auth_token");

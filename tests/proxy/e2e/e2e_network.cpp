@@ -12,9 +12,9 @@
 #include <cstring>
 #include <functional>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
@@ -77,8 +77,8 @@ void echo_stream(int fd, const std::atomic<bool>& stop) {
 
 }  // namespace
 
-std::unique_ptr<EchoServers> EchoServers::start(const std::string& netns, std::string* error, std::uint16_t tcp_port,
-                                                std::uint16_t udp_port) {
+std::unique_ptr<EchoServers> EchoServers::start(const std::string& netns, std::string* error,
+                                                std::uint16_t tcp_port, std::uint16_t udp_port) {
     std::unique_ptr<EchoServers> servers(new EchoServers);
     const bool entered = ndisapi::run_in_network_namespace(
         netns,
@@ -187,10 +187,12 @@ std::unique_ptr<Network> Network::create(std::string* why_not) {
     return network;
 }
 
-std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network, const std::shared_ptr<ndisapi::Driver>& driver,
+std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network,
+                                                        const std::shared_ptr<ndisapi::Driver>& driver,
                                                         std::string* error) {
     return ndisapi::TapAdapter::attach(
-        driver, {network.sandbox().stack_path(), "tap0", network.sandbox().wire_path(), "vw0", "e2e adapter"}, error);
+        driver, {network.sandbox().stack_path(), "tap0", network.sandbox().wire_path(), "vw0", "e2e adapter"},
+        error);
 }
 
 std::vector<std::string> game_endpoints(const QString& output) {
@@ -203,8 +205,8 @@ std::vector<std::string> game_endpoints(const QString& output) {
     return endpoints;
 }
 
-std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir, const QString& executable,
-                                           const QStringList& arguments) {
+std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir,
+                                           const QString& executable, const QStringList& arguments) {
     const QString path = QDir(dir).filePath(executable);
     if (!QFile::exists(path) && !QFile::copy(program, path)) {
         return nullptr;

@@ -74,7 +74,8 @@ private:
 
 // The driver's TAP adapter between namespace A's stack ("tap0") and the wire ("vw0"); null, with
 // the reason in *error, when it cannot be attached.
-std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network, const std::shared_ptr<ndisapi::Driver>& driver,
+std::shared_ptr<ndisapi::TapAdapter> attach_tap_adapter(Network& network,
+                                                        const std::shared_ptr<ndisapi::Driver>& driver,
                                                         std::string* error);
 
 // The "address:port" of every connection the game program reported making, in order.
@@ -82,7 +83,7 @@ std::vector<std::string> game_endpoints(const QString& output);
 
 // Starts a copy of the program named `executable` in `dir` (copied once); null when it cannot be
 // placed or started. The worker knows a process by the base name of its executable.
-std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir, const QString& executable,
-                                           const QStringList& arguments);
+std::unique_ptr<QProcess> start_program_as(const QString& program, const QString& dir,
+                                           const QString& executable, const QStringList& arguments);
 
 }  // namespace e2e

@@ -17,8 +17,8 @@
 #include <boost/asio/ip/udp.hpp>
 
 #include "app/app_models_host.h"
-#include "app/error_interface.h"
 #include "app/controllers_wiring.h"
+#include "app/error_interface.h"
 #include "app/qml_engine_setup.h"
 #include "controllers/app_controller.h"
 #include "model/app.h"
@@ -50,16 +50,22 @@ constexpr int bridgeLatencyMs = 40;
 // Shown items of a page (a view's pooled delegates are hidden): QObject children and visual
 // children both, as the interface nests them.
 QObject* find(QObject* from, const QString& name, bool shownOnly = true) {
-    if (!from) return nullptr;
-    if (auto* item = qobject_cast<QQuickItem*>(from); shownOnly && item && !item->isVisible()) return nullptr;
-    if (from->objectName() == name) return from;
+    if (!from)
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(from); shownOnly && item && !item->isVisible())
+        return nullptr;
+    if (from->objectName() == name)
+        return from;
     for (QObject* child : from->children()) {
-        if (QObject* found = find(child, name, shownOnly)) return found;
+        if (QObject* found = find(child, name, shownOnly))
+            return found;
     }
     if (auto* item = qobject_cast<QQuickItem*>(from)) {
         for (QQuickItem* child : item->childItems()) {
-            if (child->parent() == from) continue;  // already walked
-            if (QObject* found = find(child, name, shownOnly)) return found;
+            if (child->parent() == from)
+                continue;  // already walked
+            if (QObject* found = find(child, name, shownOnly))
+                return found;
         }
     }
     return nullptr;
@@ -68,34 +74,37 @@ QObject* find(QObject* from, const QString& name, bool shownOnly = true) {
 QVariant evaluate(QObject* scope, const QString& expression) {
     QQmlExpression script(qmlContext(scope), scope, expression);
     const QVariant value = script.evaluate();
-    if (script.hasError()) qWarning("%s: %s", qPrintable(expression), qPrintable(script.error().toString()));
+    if (script.hasError())
+        qWarning("%s: %s", qPrintable(expression), qPrintable(script.error().toString()));
     return value;
 }
 
 // The game as the kit sees it: a process named cs2.exe with UDP sockets of its own.
 class SimulatedGame : public QObject {
 public:
-    SimulatedGame()
-        : server_(boost::asio::ip::make_address(gameServer.toString().toStdString()), gamePort) {
+    SimulatedGame() : server_(boost::asio::ip::make_address(gameServer.toString().toStdString()), gamePort) {
         timer_.setInterval(100);
         connect(&timer_, &QTimer::timeout, this, [this] {
             static const std::uint8_t payload[] = {'p', 'i', 'n', 'g'};
             for (const auto& socket : sockets_) {
                 socket->send_to(server_, payload);
-                while (socket->receive(std::chrono::milliseconds(0))) ++echoes_;
+                while (socket->receive(std::chrono::milliseconds(0)))
+                    ++echoes_;
             }
         });
         timer_.start();
     }
     bool openSocket() {
         auto socket = simulation::UdpSocket::open(simulation::Process{4242, L"C:\\Games\\cs2\\cs2.exe"});
-        if (!socket) return false;
+        if (!socket)
+            return false;
         sockets_.push_back(std::move(socket));
         return true;
     }
     void closeAll() {
         timer_.stop();
-        for (const auto& socket : sockets_) socket->close();
+        for (const auto& socket : sockets_)
+            socket->close();
         sockets_.clear();
     }
     int echoes() const { return echoes_; }
@@ -135,7 +144,8 @@ class ConnectionsWindowTest : public QObject {
     void click(QObject* object, QPointF at = QPointF(-1, -1)) {
         auto* item = qobject_cast<QQuickItem*>(object);
         QVERIFY(item);
-        if (at.x() < 0) at = QPointF(item->width() / 2, item->height() / 2);
+        if (at.x() < 0)
+            at = QPointF(item->width() / 2, item->height() / 2);
         const QPoint point = item->mapToScene(at).toPoint();
         QTest::mouseMove(window_, point);
         QTest::qWait(50);
@@ -146,8 +156,8 @@ class ConnectionsWindowTest : public QObject {
     // Popups that a first sign-in opens over the window (onboarding, tour): closed as their user would.
     void closeOpenPopups() {
         for (QObject* object : window_->findChildren<QObject*>()) {
-            if (object->inherits("QQuickPopup") && object->property("opened").toBool()
-                && object->property("modal").toBool()) {
+            if (object->inherits("QQuickPopup") && object->property("opened").toBool() &&
+                object->property("modal").toBool()) {
                 QMetaObject::invokeMethod(object, "close");
             }
         }
@@ -163,7 +173,8 @@ private slots:
     }
 
     void liveConnectionsShowExpandAndOpenTheirDetails() {
-        if (qEnvironmentVariableIsEmpty("DISPLAY")) QSKIP("the window test runs on an X server (xvfb-run)");
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            QSKIP("the window test runs on an X server (xvfb-run)");
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         useFrameFilterKit(false);
@@ -206,7 +217,8 @@ private slots:
         QVERIFY2(loadFailure.isEmpty(), qPrintable(loadFailure));
         QVERIFY(!engine.rootObjects().isEmpty());
         window_ = qobject_cast<QQuickWindow*>(find(engine.rootObjects().first(), QStringLiteral("main")));
-        if (!window_) window_ = engine.rootObjects().first()->findChild<QQuickWindow*>();
+        if (!window_)
+            window_ = engine.rootObjects().first()->findChild<QQuickWindow*>();
         QVERIFY(window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_));
@@ -218,13 +230,15 @@ private slots:
             ->setGeneralOnboardingState(2);
         // The demo account signs in through the window's controller; the sign-in page carries on
         // with the network map and the loading screen starts the proxy on the socket-filter kit.
-        auto* login = engine.singletonInstance<LoginController*>(qmlTypeId("morvane", 1, 0, "LoginController"));
+        auto* login =
+            engine.singletonInstance<LoginController*>(qmlTypeId("morvane", 1, 0, "LoginController"));
         QVERIFY(login);
         const auto& data = local.service().data();
         QSignalSpy proxyStarted(&app, &MorvaneApp::proxy_started);
         QVERIFY(login->startLogin(QString::fromStdString(data.demo_email),
                                   QString::fromStdString(data.demo_password), false));
-        QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(app.status()), static_cast<int>(AppStatus::running), 60000);
+        QTRY_COMPARE_WITH_TIMEOUT(static_cast<int>(app.status()), static_cast<int>(AppStatus::running),
+                                  60000);
         QTRY_COMPARE_WITH_TIMEOUT(proxyStarted.count(), 1, 30000);
         QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::NetFilterSdk);
         // Loopback addresses play the game's servers here: only the local servers' own stay direct.
@@ -241,8 +255,8 @@ private slots:
         game->enable();
         QVERIFY(game->is_enabled());
 
-        QTRY_VERIFY_WITH_TIMEOUT(!currentPage().isEmpty() && currentPage() != QLatin1String("Login")
-                                     && currentPage() != QLatin1String("LoadingScreen"),
+        QTRY_VERIFY_WITH_TIMEOUT(!currentPage().isEmpty() && currentPage() != QLatin1String("Login") &&
+                                     currentPage() != QLatin1String("LoadingScreen"),
                                  30000);
         // The tour's welcome may open over the home page; a returning user explores alone.
         if (QObject* tour = find(window_->contentItem(), QStringLiteral("guidedTourModalLoader"), false))
@@ -250,19 +264,20 @@ private slots:
         closeOpenPopups();
         QMetaObject::invokeMethod(pagesLoader_, "navigate",
                                   Q_ARG(QVariant, QStringLiteral("views/ConnectionPage/ConnectionPage.qml")),
-                                  Q_ARG(QVariant, QStringLiteral("ConnectionPage")), Q_ARG(QVariant, QVariant()),
-                                  Q_ARG(QVariant, false));
+                                  Q_ARG(QVariant, QStringLiteral("ConnectionPage")),
+                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
-        QTRY_VERIFY(onPage(QStringLiteral("connectionsWaitingLoader"))
-                    && onPage(QStringLiteral("connectionsWaitingLoader"))->property("active").toBool());
+        QTRY_VERIFY(onPage(QStringLiteral("connectionsWaitingLoader")) &&
+                    onPage(QStringLiteral("connectionsWaitingLoader"))->property("active").toBool());
         QVERIFY(onPage(QStringLiteral("fallingIcons")));
 
         // The game sends a datagram every 100 ms: the table replaces the waiting card.
         SimulatedGame cs2;
         QVERIFY(cs2.openSocket());
-        QTRY_VERIFY_WITH_TIMEOUT(onPage(QStringLiteral("connectionsTableLoader"))
-                                     && onPage(QStringLiteral("connectionsTableLoader"))->property("active").toBool(),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            onPage(QStringLiteral("connectionsTableLoader")) &&
+                onPage(QStringLiteral("connectionsTableLoader"))->property("active").toBool(),
+            15000);
         QVERIFY(!onPage(QStringLiteral("connectionsWaitingLoader")));
         QTRY_VERIFY(onPage(QStringLiteral("cell_0_6")));
         QCOMPARE(textOf(onPage(QStringLiteral("cell_0_0")), QStringLiteral("appName")),
@@ -272,11 +287,15 @@ private slots:
         QVERIFY2(textOf(onPage(QStringLiteral("cell_0_2")), QStringLiteral("cellValue"))
                      .endsWith(QStringLiteral("\n127.10.1.5:27015")),
                  qPrintable(textOf(onPage(QStringLiteral("cell_0_2")), QStringLiteral("cellValue"))));
-        QCOMPARE(textOf(onPage(QStringLiteral("cell_0_3")), QStringLiteral("cellValue")), QStringLiteral("UDP"));
+        QCOMPARE(textOf(onPage(QStringLiteral("cell_0_3")), QStringLiteral("cellValue")),
+                 QStringLiteral("UDP"));
 
         // Totals rise between two refreshes, and the ping is at least what the bridges add.
         const auto total = [&](int column) {
-            return connections->data(connections->index(0, column), Qt::DisplayRole).toList().value(0).toULongLong();
+            return connections->data(connections->index(0, column), Qt::DisplayRole)
+                .toList()
+                .value(0)
+                .toULongLong();
         };
         QTRY_VERIFY_WITH_TIMEOUT(total(4) > 0 && total(5) > 0, 10000);
         const quint64 sent = total(4);
@@ -293,10 +312,10 @@ private slots:
 
         // A second socket: the badge counts one further connection, and a click expands the row.
         QVERIFY(cs2.openSocket());
-        QTRY_VERIFY_WITH_TIMEOUT(find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge"))
-                                     && find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge"))
-                                            ->property("visible")
-                                            .toBool(),
+        QTRY_VERIFY_WITH_TIMEOUT(find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge")) &&
+                                     find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge"))
+                                         ->property("visible")
+                                         .toBool(),
                                  15000);
         QCOMPARE(evaluate(find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge")),
                           QStringLiteral("children[0].text"))
@@ -306,7 +325,9 @@ private slots:
         closeOpenPopups();
         click(onPage(QStringLiteral("cell_0_3")));
         QTRY_VERIFY(onPage(QStringLiteral("cell_1_0")));
-        QTRY_COMPARE(find(onPage(QStringLiteral("cell_0_8")), QStringLiteral("expandChevron"))->property("rotation").toInt(),
+        QTRY_COMPARE(find(onPage(QStringLiteral("cell_0_8")), QStringLiteral("expandChevron"))
+                         ->property("rotation")
+                         .toInt(),
                      180);
 
         // Switching the card off now asks first; "Cancel" keeps it on.
@@ -317,24 +338,29 @@ private slots:
         closeOpenPopups();
         click(cardSwitch);
         // The dialog's loader stays out of sight while inactive: looked up among all objects.
-        QObject* warning = find(window_->contentItem(), QStringLiteral("modalDisconnectionWarningDialog"), false);
+        QObject* warning =
+            find(window_->contentItem(), QStringLiteral("modalDisconnectionWarningDialog"), false);
         QVERIFY(warning);
         QTRY_VERIFY(warning->property("active").toBool());
         QObject* dialog = qvariant_cast<QObject*>(warning->property("item"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QObject* cancel = find(qvariant_cast<QObject*>(dialog->property("contentItem")), QStringLiteral("modalLeftButton"));
-        if (!cancel) cancel = find(dialog, QStringLiteral("modalLeftButton"));
+        QObject* cancel =
+            find(qvariant_cast<QObject*>(dialog->property("contentItem")), QStringLiteral("modalLeftButton"));
+        if (!cancel)
+            cancel = find(dialog, QStringLiteral("modalLeftButton"));
         QVERIFY(cancel);
         click(cancel);
         QTRY_VERIFY(!warning->property("active").toBool());
         QVERIFY(game->is_enabled());
-        QTRY_VERIFY(onPage(QStringLiteral("cardSwitch")) && onPage(QStringLiteral("cardSwitch"))->property("checked").toBool());
+        QTRY_VERIFY(onPage(QStringLiteral("cardSwitch")) &&
+                    onPage(QStringLiteral("cardSwitch"))->property("checked").toBool());
         // The card's click reported its one "app_enabled" to the analytics sink.
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (const auto& body : local.service().recorder().sink_bodies("analytics")) {
-                    if (body.find("app_enabled") != std::string::npos) return true;
+                    if (body.find("app_enabled") != std::string::npos)
+                        return true;
                 }
                 return false;
             }(),
@@ -348,14 +374,19 @@ private slots:
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionDetails"));
         QObject* general = onPage(QStringLiteral("generalStatusCard"));
         QVERIFY(general);
-        const auto rows = [&](QObject* card) { return evaluate(card, QStringLiteral("cardDetails")).toList(); };
-        const auto valueOf = [&](QObject* card, int row) { return rows(card).value(row).toMap().value("auxText").toString(); };
+        const auto rows = [&](QObject* card) {
+            return evaluate(card, QStringLiteral("cardDetails")).toList();
+        };
+        const auto valueOf = [&](QObject* card, int row) {
+            return rows(card).value(row).toMap().value("auxText").toString();
+        };
         QTRY_COMPARE(valueOf(general, 0), QStringLiteral("Frankfurt #1"));
         QCOMPARE(valueOf(general, 3), QStringLiteral("UDP / 27015"));
         QTRY_VERIFY_WITH_TIMEOUT(valueOf(general, 2) != QLatin1String("-"), 5000);
         QObject* pingCard = onPage(QStringLiteral("pingCard"));
         QTRY_VERIFY_WITH_TIMEOUT(valueOf(pingCard, 0).endsWith(QStringLiteral(" ms")), 5000);
-        QVERIFY2(valueOf(pingCard, 0).section(' ', 0, 0).toInt() >= bridgeLatencyMs, qPrintable(valueOf(pingCard, 0)));
+        QVERIFY2(valueOf(pingCard, 0).section(' ', 0, 0).toInt() >= bridgeLatencyMs,
+                 qPrintable(valueOf(pingCard, 0)));
         QObject* dataCard = onPage(QStringLiteral("dataCard"));
         QTRY_VERIFY(valueOf(dataCard, 0) != QLatin1String("-") && valueOf(dataCard, 1) != QLatin1String("-"));
         QObject* tab = onPage(QStringLiteral("tabLoader"));
@@ -364,14 +395,15 @@ private slots:
         QObject* chartView = find(chart, QStringLiteral("chartView"));
         QVERIFY(chartView);
         QTRY_VERIFY(evaluate(chartView, QStringLiteral("series(\"Actual ping\") !== null")).toBool());
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(chartView, QStringLiteral("series(\"Actual ping\").count > 0")).toBool(),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            evaluate(chartView, QStringLiteral("series(\"Actual ping\").count > 0")).toBool(), 10000);
 
         // The route table: every route of the connection established.
         // The tab's own clicks are covered by the details page's tests; here the page is told.
         page()->setProperty("isPingChartSelected", false);
         QTRY_VERIFY(onPage(QStringLiteral("routesTable")));
-        QObject* routes = evaluate(onPage(QStringLiteral("routesTable")), QStringLiteral("model")).value<QObject*>();
+        QObject* routes =
+            evaluate(onPage(QStringLiteral("routesTable")), QStringLiteral("model")).value<QObject*>();
         auto* routesModel = qobject_cast<QAbstractItemModel*>(routes);
         QVERIFY(routesModel);
         QTRY_VERIFY_WITH_TIMEOUT(routesModel->rowCount() > 0, 10000);
@@ -385,7 +417,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 for (int row = 0; row < routesModel->rowCount(); ++row) {
-                    if (routesModel->data(routesModel->index(row, 1)).toString() != QLatin1String("Lost")) return false;
+                    if (routesModel->data(routesModel->index(row, 1)).toString() != QLatin1String("Lost"))
+                        return false;
                 }
                 return true;
             }(),
@@ -394,9 +427,10 @@ private slots:
         // Back on the connections page the waiting card returns once the connections are gone.
         QMetaObject::invokeMethod(pagesLoader_, "goBack");
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
-        QTRY_VERIFY_WITH_TIMEOUT(onPage(QStringLiteral("connectionsWaitingLoader"))
-                                     && onPage(QStringLiteral("connectionsWaitingLoader"))->property("active").toBool(),
-                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            onPage(QStringLiteral("connectionsWaitingLoader")) &&
+                onPage(QStringLiteral("connectionsWaitingLoader"))->property("active").toBool(),
+            20000);
 
         QVERIFY(local.service().recorder().unexpected().empty());
         game->disable();

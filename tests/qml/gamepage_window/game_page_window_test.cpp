@@ -1,6 +1,5 @@
 // The game page in the real client's window: the local service in this process, the demo
 // account signed in, routes chosen, drawn, applied and stopped with the mouse as a user would.
-#include "morvane_test_paths.h"
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -12,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include "morvane_test_paths.h"
 
 #include "controllers/app_controller.h"
 #include "controllers/game_page_controller.h"
@@ -315,9 +315,7 @@ private slots:
     }
     void init() { QVERIFY(window_); }
     void cleanup() { printLogLinesOnFailure(lines_); }
-    void cleanupTestCase() {
-        client_.stop();
-    }
+    void cleanupTestCase() { client_.stop(); }
 
     // A new user's first route: an automatic region for a game without one, then "Reset settings".
     // The route button reads its fallback whole, not cut to the width of the region it named.

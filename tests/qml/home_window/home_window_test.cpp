@@ -2,9 +2,9 @@
 // account signed in; the service's banners, news and figures, this machine's processor and
 // memory, a stored last session and its rating through the satisfaction pop-over, a banner's
 // web link, and the help page's signed-in FAQ.
+#include <QJSValue>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -62,8 +62,9 @@ class HomeWindowTest : public QObject {
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     void navigate(const QString& source, const QString& name) {
-        QVERIFY(QMetaObject::invokeMethod(pagesLoader(), "navigate", Q_ARG(QVariant, source), Q_ARG(QVariant, name),
-                                          Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false)));
+        QVERIFY(QMetaObject::invokeMethod(pagesLoader(), "navigate", Q_ARG(QVariant, source),
+                                          Q_ARG(QVariant, name), Q_ARG(QVariant, QVariant()),
+                                          Q_ARG(QVariant, false)));
         QTRY_COMPARE(currentPage(), name);
     }
     QString serviceOrigin() const { return QStringLiteral("https://127.0.0.1:%1").arg(service().port()); }
@@ -74,8 +75,9 @@ class HomeWindowTest : public QObject {
     }
     bool analyticsHolds(const QString& part) const {
         const auto bodies = service().recorder().sink_bodies("analytics");
-        return std::any_of(bodies.begin(), bodies.end(),
-                           [&](const std::string& body) { return QString::fromStdString(body).contains(part); });
+        return std::any_of(bodies.begin(), bodies.end(), [&](const std::string& body) {
+            return QString::fromStdString(body).contains(part);
+        });
     }
     // A picture of the window as it stands, for a person to look at.
     void shoot(const char* step) {
@@ -83,8 +85,9 @@ class HomeWindowTest : public QObject {
         QMetaObject::invokeMethod(window_, "closeToasts");
         QTest::qWait(300);
         QDir().mkpath(QStringLiteral("artefacts"));
-        window_->grabWindow().save(
-            QStringLiteral("artefacts/home-window-%1-%2.png").arg(++shot_, 2, 10, QLatin1Char('0')).arg(step));
+        window_->grabWindow().save(QStringLiteral("artefacts/home-window-%1-%2.png")
+                                       .arg(++shot_, 2, 10, QLatin1Char('0'))
+                                       .arg(step));
     }
 
 private slots:
@@ -163,9 +166,10 @@ private slots:
         // The game's icon from the service replaces the default picture.
         QQuickItem* icon = findNamed(page(), QStringLiteral("lastSessionAppIcon"));
         QVERIFY(icon);
-        QTRY_VERIFY_WITH_TIMEOUT(icon->property("source").toString().startsWith(QStringLiteral("image://appicon/")) &&
-                                     icon->property("status").toInt() == 1 /* Image.Ready */,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            icon->property("source").toString().startsWith(QStringLiteral("image://appicon/")) &&
+                icon->property("status").toInt() == 1 /* Image.Ready */,
+            30000);
         click(findNamed(page(), QStringLiteral("openPopOverCSATButtonMouseArea")));
         QQuickItem* great = nullptr;
         QTRY_VERIFY((great = findNamed(root(), QStringLiteral("rateEmojiButton2"))) && great->isVisible());
@@ -187,8 +191,8 @@ private slots:
     // carousel reads the list when the page is made, so the page is opened anew once it is here.
     void serviceBannersReachTheCarousel() {
         auto* controller = singleton<AppController>("AppController");
-        QTRY_VERIFY_WITH_TIMEOUT(controller->remoteBannersJson().contains(QStringLiteral("local-service-welcome")),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            controller->remoteBannersJson().contains(QStringLiteral("local-service-welcome")), 30000);
         navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
         navigate(QStringLiteral("views/HomePage/HomePage.qml"), QStringLiteral("HomePage"));
         QQuickItem* carousel = findNamed(page(), QStringLiteral("bannerCarousel"));
@@ -203,11 +207,15 @@ private slots:
         QTRY_VERIFY(!(welcome = shown()).isEmpty());
         const auto english =
             welcome.value(QStringLiteral("available_locales")).toMap().value(QStringLiteral("en_US")).toMap();
-        QCOMPARE(english.value(QStringLiteral("primary_action_text")).toString(), QStringLiteral("Learn more"));
-        QVERIFY(english.value(QStringLiteral("body_image_url")).toString().endsWith(QStringLiteral("/welcome.png")));
+        QCOMPARE(english.value(QStringLiteral("primary_action_text")).toString(),
+                 QStringLiteral("Learn more"));
+        QVERIFY(english.value(QStringLiteral("body_image_url"))
+                    .toString()
+                    .endsWith(QStringLiteral("/welcome.png")));
         const auto action = welcome.value(QStringLiteral("primary_button_action")).toMap();
         QCOMPARE(action.value(QStringLiteral("type")).toString(), QStringLiteral("open_url"));
-        QCOMPARE(action.value(QStringLiteral("url")).toString(), QStringLiteral("https://morvane.test/local"));
+        QCOMPARE(action.value(QStringLiteral("url")).toString(),
+                 QStringLiteral("https://morvane.test/local"));
         QCOMPARE(action.value(QStringLiteral("event")).toString(), QStringLiteral("banner_home_click"));
 
         // The service's banner for Brazil is not for this German account; the other three keep
@@ -269,13 +277,15 @@ private slots:
         navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
         shoot("help");
         click(findNamed(page(), QStringLiteral("helpTileFAQ")));
-        const QString expected = serviceOrigin() +
-                                 QStringLiteral("/knowledgebase?utm_source=Software_V5&utm_medium=General"
-                                                "&utm_campaign=stay_in_blog_post");
+        const QString expected =
+            serviceOrigin() + QStringLiteral(
+                                  "/knowledgebase?utm_source=Software_V5&utm_medium=General"
+                                  "&utm_campaign=stay_in_blog_post");
         QTRY_VERIFY_WITH_TIMEOUT(browserOpened(expected), 15000);
         const auto requests = service().recorder().requests();
         const auto signOn = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
-            return request.method == "POST" && request.target.rfind("/auth/sso?path=knowledgebase%3F", 0) == 0;
+            return request.method == "POST" &&
+                   request.target.rfind("/auth/sso?path=knowledgebase%3F", 0) == 0;
         });
         QVERIFY(signOn != requests.end());
         const auto authorization = signOn->headers.find("authorization");

@@ -8,13 +8,12 @@
 // "socket" runs on the socket-filter kit, whose simulated sockets play it.
 // Each step is a test function run in order; once one fails the rest are skipped, since they
 // stand on it. A picture of each step goes to artefacts/main-road/.
-#include "morvane_test_paths.h"
 #include <QAbstractItemModel>
 #include <QDir>
 #include <QFile>
+#include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQmlProperty>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -25,6 +24,7 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include "morvane_test_paths.h"
 
 #include "app/account.h"
 #include "app/error_interface.h"
@@ -81,7 +81,8 @@ QStringList threadNames() {
 QSet<QString> storedRows(const QString& file) {
     QSet<QString> rows;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("main-road-check"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("main-road-check"));
         db.setDatabaseName(file);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
@@ -179,7 +180,9 @@ class MainRoadWindowTest : public QObject {
         return engine_->singletonInstance<T*>(qmlTypeId("morvane", 1, 0, name));
     }
     QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* named(const char* name) const { return client_window::findNamed(root(), QString::fromLatin1(name)); }
+    QQuickItem* named(const char* name) const {
+        return client_window::findNamed(root(), QString::fromLatin1(name));
+    }
     QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
     QQuickItem* pagesLoader() const { return named("pagesLoader"); }
     QString currentPage() const {
@@ -194,7 +197,9 @@ class MainRoadWindowTest : public QObject {
         return found ? found->property("text").toString() : QString();
     }
     QString storageFile() const { return settings_->folder() + QStringLiteral("/storage.db"); }
-    QString kitName() const { return kit_ == Kit::Frame ? QStringLiteral("frame") : QStringLiteral("socket"); }
+    QString kitName() const {
+        return kit_ == Kit::Frame ? QStringLiteral("frame") : QStringLiteral("socket");
+    }
     bool relayed() const { return player_ != nullptr; }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
@@ -255,8 +260,10 @@ class MainRoadWindowTest : public QObject {
     }
     // The connections model's sent (column 4) or received (column 5) bytes of the first row.
     quint64 total(int column) const {
-        auto* model = qvariant_cast<QAbstractItemModel*>(engine_->rootContext()->contextProperty(QStringLiteral("connectionsModel")));
-        return model ? model->data(model->index(0, column), Qt::DisplayRole).toList().value(0).toULongLong() : 0;
+        auto* model = qvariant_cast<QAbstractItemModel*>(
+            engine_->rootContext()->contextProperty(QStringLiteral("connectionsModel")));
+        return model ? model->data(model->index(0, column), Qt::DisplayRole).toList().value(0).toULongLong()
+                     : 0;
     }
 
 private slots:
@@ -270,7 +277,8 @@ private slots:
             std::string whyNot;
             network_ = e2e::Network::create(&whyNot);
             if (network_) {
-                echo_ = e2e::EchoServers::start(network_->sandbox().peer_path(), &whyNot, tcpGamePort, udpGamePort);
+                echo_ = e2e::EchoServers::start(network_->sandbox().peer_path(), &whyNot, tcpGamePort,
+                                                udpGamePort);
                 QVERIFY2(echo_, whyNot.c_str());
                 serviceData_ = std::make_unique<testing_support::ServiceDataCopy>(
                     QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
@@ -278,8 +286,9 @@ private slots:
                 options.bridge_limits.allowed_destinations = {
                     *devservice::parse_destination_prefix("11.77.0.0/24")};
             } else {
-                noNetwork_ = QStringLiteral("network namespaces cannot be made here (%1); the relayed part of the "
-                                            "road needs root, ip and /dev/net/tun")
+                noNetwork_ = QStringLiteral(
+                                 "network namespaces cannot be made here (%1); the relayed part of the "
+                                 "road needs root, ip and /dev/net/tun")
                                  .arg(QString::fromStdString(whyNot));
                 qWarning("%s", qPrintable(noNetwork_));
             }
@@ -294,7 +303,8 @@ private slots:
             useFrameFilterKit(true);
             if (network_) {
                 std::string error;
-                adapter_ = e2e::attach_tap_adapter(*network_, ndisapi::Driver::find(WinpkFilter::DriverName), &error);
+                adapter_ = e2e::attach_tap_adapter(*network_, ndisapi::Driver::find(WinpkFilter::DriverName),
+                                                   &error);
                 QVERIFY2(adapter_, error.c_str());
             }
         } else {
@@ -302,9 +312,10 @@ private slots:
             useFrameFilterKit(false);
             nfapi::simulation::reset();
             nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
-            file_version_standin::setResource(
-                getKnownFolderPath(KnownFolder::Windows) + QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
-                {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
+            file_version_standin::setResource(getKnownFolderPath(KnownFolder::Windows) +
+                                                  QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
+                                              {1, 7, 1, 6}, {file_version_standin::Translation{}},
+                                              QStringLiteral("Driver"));
         }
         settings_ = std::make_unique<testing_support::TempSettings>();
         threadsBeforeStart_ = threadNames();
@@ -549,7 +560,8 @@ private slots:
         // then TCP, the row's further connection. The simulated TCP connection has no row of its
         // own in the system's TCP table, which the zombie closer takes for a vanished game, so
         // the socket-filter kit's game plays UDP only.
-        const std::vector<bool> flows = kit_ == Kit::Frame ? std::vector<bool>{false, true} : std::vector<bool>{false};
+        const std::vector<bool> flows =
+            kit_ == Kit::Frame ? std::vector<bool>{false, true} : std::vector<bool>{false};
         for (const bool tcp : flows) {
             QString why;
             QVERIFY2(player_->start(tcp, &why), qPrintable(why));
@@ -560,16 +572,17 @@ private slots:
         QSet<QString> protocols;
         for (const auto& connection : app_->liveConnections()) {
             QVERIFY(connection->owner);
-            QCOMPARE(QString::fromStdWString(connection->owner->process_file_name).toLower(), QStringLiteral("cs2.exe"));
+            QCOMPARE(QString::fromStdWString(connection->owner->process_file_name).toLower(),
+                     QStringLiteral("cs2.exe"));
             QCOMPARE(connection->app, game_);
             protocols.insert(connection->protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP"));
         }
         QCOMPARE(protocols.contains(QStringLiteral("TCP")), kit_ == Kit::Frame);
         QVERIFY(protocols.contains(QStringLiteral("UDP")));
 
-        QTRY_VERIFY_WITH_TIMEOUT(onPage("connectionsTableLoader") &&
-                                     onPage("connectionsTableLoader")->property("active").toBool(),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            onPage("connectionsTableLoader") && onPage("connectionsTableLoader")->property("active").toBool(),
+            15000);
         QVERIFY(!onPage("connectionsWaitingLoader"));
         QTRY_VERIFY(onPage("cell_0_6"));
         QCOMPARE(cellText("cell_0_0", "appName"), QStringLiteral("Counter-Strike 2"));
@@ -594,10 +607,11 @@ private slots:
         QVERIFY(!cellText("cell_0_4", "trafficValue").isEmpty());
         QVERIFY(!cellText("cell_0_5", "trafficValue").isEmpty());
         // The ping is at least what the bridges add.
-        QTRY_VERIFY2_WITH_TIMEOUT(cellText("cell_0_6", "cellValue").endsWith(QStringLiteral(" ms")) &&
-                                      cellText("cell_0_6", "cellValue").section(QLatin1Char(' '), 0, 0).toInt() >=
-                                          bridgeLatency.count(),
-                                  qPrintable(cellText("cell_0_6", "cellValue")), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            cellText("cell_0_6", "cellValue").endsWith(QStringLiteral(" ms")) &&
+                cellText("cell_0_6", "cellValue").section(QLatin1Char(' '), 0, 0).toInt() >=
+                    bridgeLatency.count(),
+            qPrintable(cellText("cell_0_6", "cellValue")), 60000);
         closeWhatCovers();
         shoot("connections");
     }
@@ -613,22 +627,29 @@ private slots:
         click(findObject(onPage("cell_0_7"), QStringLiteral("detailsEye")));
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionDetails"));
         const auto valueOf = [](QObject* card, int row) {
-            return evaluate(card, QStringLiteral("cardDetails")).toList().value(row).toMap().value("auxText").toString();
+            return evaluate(card, QStringLiteral("cardDetails"))
+                .toList()
+                .value(row)
+                .toMap()
+                .value("auxText")
+                .toString();
         };
         QObject* general = nullptr;
         QTRY_VERIFY((general = onPage("generalStatusCard")) != nullptr);
         QTRY_COMPARE(valueOf(general, 0), QStringLiteral("Frankfurt #1"));
         QCOMPARE(valueOf(general, 3), QStringLiteral("UDP / %1").arg(udpGamePort));
         QTRY_VERIFY_WITH_TIMEOUT(valueOf(onPage("pingCard"), 0).endsWith(QStringLiteral(" ms")), 10000);
-        QVERIFY2(valueOf(onPage("pingCard"), 0).section(QLatin1Char(' '), 0, 0).toInt() >= bridgeLatency.count(),
-                 qPrintable(valueOf(onPage("pingCard"), 0)));
+        QVERIFY2(
+            valueOf(onPage("pingCard"), 0).section(QLatin1Char(' '), 0, 0).toInt() >= bridgeLatency.count(),
+            qPrintable(valueOf(onPage("pingCard"), 0)));
         QTRY_VERIFY(valueOf(onPage("dataCard"), 0) != QLatin1String("-"));
         QObject* chartView = nullptr;
         QTRY_VERIFY((chartView = findObject(qvariant_cast<QObject*>(onPage("tabLoader")->property("item")),
                                             QStringLiteral("chartView"))) != nullptr);
         // A few points, so that the picture shows a line.
         QTRY_VERIFY_WITH_TIMEOUT(
-            evaluate(chartView, QStringLiteral("series(\"Actual ping\") !== null && series(\"Actual ping\").count > 2"))
+            evaluate(chartView,
+                     QStringLiteral("series(\"Actual ping\") !== null && series(\"Actual ping\").count > 2"))
                 .toBool(),
             30000);
         shoot("details");
@@ -651,7 +672,8 @@ private slots:
             QObject* dialog = qvariant_cast<QObject*>(warning->property("item"));
             QVERIFY(dialog);
             QTRY_VERIFY(dialog->property("opened").toBool());
-            QCOMPARE(dialog->property("headerText").toString(), QStringLiteral("Turn off optimization for [Counter-Strike 2]"));
+            QCOMPARE(dialog->property("headerText").toString(),
+                     QStringLiteral("Turn off optimization for [Counter-Strike 2]"));
             QVERIFY(game_->is_enabled());
             shoot("confirm-switch-off");
             clickRightButtonOf(dialog);
@@ -725,10 +747,11 @@ private slots:
         window_ = nullptr;
         dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
-        QTRY_VERIFY2_WITH_TIMEOUT(threadNames() == threadsBeforeStart_,
-                                  qPrintable(threadNames().join(',') + QStringLiteral(" now, before the start: ") +
-                                             threadsBeforeStart_.join(',')),
-                                  40000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            threadNames() == threadsBeforeStart_,
+            qPrintable(threadNames().join(',') + QStringLiteral(" now, before the start: ") +
+                       threadsBeforeStart_.join(',')),
+            40000);
     }
 };
 

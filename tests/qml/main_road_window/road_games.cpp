@@ -17,17 +17,21 @@ namespace simulation = nfapi::simulation;
 class ProcessGame final : public RoadGame {
 public:
     ProcessGame(QString program, QString dir, QString address, quint16 tcpPort, quint16 udpPort)
-        : program_(std::move(program)), dir_(std::move(dir)), address_(std::move(address)),
-          tcpPort_(tcpPort), udpPort_(udpPort) {}
+        : program_(std::move(program)),
+          dir_(std::move(dir)),
+          address_(std::move(address)),
+          tcpPort_(tcpPort),
+          udpPort_(udpPort) {}
     ~ProcessGame() override { stop(); }
 
     bool start(bool tcp, QString* why) override {
         auto& game = tcp ? tcp_ : udp_;
-        game = e2e::start_program_as(program_, dir_, QStringLiteral("cs2.exe"),
-                                     {QLatin1String(tcp ? "tcp" : "udp"), address_,
-                                      QString::number(tcp ? tcpPort_ : udpPort_)});
+        game = e2e::start_program_as(
+            program_, dir_, QStringLiteral("cs2.exe"),
+            {QLatin1String(tcp ? "tcp" : "udp"), address_, QString::number(tcp ? tcpPort_ : udpPort_)});
         if (!game) {
-            *why = QStringLiteral("the game program %1 could not be started as cs2.exe in %2").arg(program_, dir_);
+            *why = QStringLiteral("the game program %1 could not be started as cs2.exe in %2")
+                       .arg(program_, dir_);
             return false;
         }
         return true;
@@ -48,8 +52,10 @@ public:
         return address_ + QLatin1Char(':') + QString::number(tcp ? tcpPort_ : udpPort_);
     }
     QString output() override {
-        if (tcp_) tcpOutput_ += QString::fromLocal8Bit(tcp_->readAll());
-        if (udp_) udpOutput_ += QString::fromLocal8Bit(udp_->readAll());
+        if (tcp_)
+            tcpOutput_ += QString::fromLocal8Bit(tcp_->readAll());
+        if (udp_)
+            udpOutput_ += QString::fromLocal8Bit(udp_->readAll());
         return QStringLiteral("tcp: ") + tcpOutput_ + QStringLiteral(" udp: ") + udpOutput_;
     }
 
@@ -76,7 +82,8 @@ public:
         connect(this, &QUdpSocket::readyRead, this, [this] {
             while (hasPendingDatagrams()) {
                 const QNetworkDatagram request = receiveDatagram();
-                writeDatagram(request.data(), request.senderAddress(), static_cast<quint16>(request.senderPort()));
+                writeDatagram(request.data(), request.senderAddress(),
+                              static_cast<quint16>(request.senderPort()));
             }
         });
     }
@@ -89,7 +96,8 @@ public:
         setProxy(QNetworkProxy::NoProxy);
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = nextPendingConnection()) {
-                connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->write(socket->readAll()); });
+                connect(socket, &QTcpSocket::readyRead, socket,
+                        [socket] { socket->write(socket->readAll()); });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
@@ -98,7 +106,8 @@ public:
 
 class SimulatedGame final : public RoadGame {
 public:
-    SimulatedGame(const QHostAddress& tcpServer, quint16 tcpPort, const QHostAddress& udpServer, quint16 udpPort)
+    SimulatedGame(const QHostAddress& tcpServer, quint16 tcpPort, const QHostAddress& udpServer,
+                  quint16 udpPort)
         : tcpServer_(tcpServer), tcpPort_(tcpPort), udpServer_(udpServer), udpPort_(udpPort) {
         timer_.setInterval(100);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
@@ -109,19 +118,22 @@ public:
         const simulation::Process game{4242, L"C:\\Games\\cs2\\cs2.exe"};
         if (!tcp) {
             if (!udpEcho_.bind(udpServer_, udpPort_)) {
-                *why = QStringLiteral("no UDP echo server on %1: %2").arg(server(false), udpEcho_.errorString());
+                *why =
+                    QStringLiteral("no UDP echo server on %1: %2").arg(server(false), udpEcho_.errorString());
                 return false;
             }
             udp_ = simulation::UdpSocket::open(game);
         } else {
             if (!tcpEcho_.listen(tcpServer_, tcpPort_)) {
-                *why = QStringLiteral("no TCP echo server on %1: %2").arg(server(true), tcpEcho_.errorString());
+                *why =
+                    QStringLiteral("no TCP echo server on %1: %2").arg(server(true), tcpEcho_.errorString());
                 return false;
             }
             tcp_ = simulation::TcpConnection::connect(
                 game, {boost::asio::ip::make_address(tcpServer_.toString().toStdString()), tcpPort_});
         }
-        if ((!tcp && !udp_) || (tcp && (!tcp_ || tcp_->state() != simulation::TcpConnection::State::Connected))) {
+        if ((!tcp && !udp_) ||
+            (tcp && (!tcp_ || tcp_->state() != simulation::TcpConnection::State::Connected))) {
             *why = QStringLiteral("the simulated game's socket could not be opened or connected");
             return false;
         }
@@ -131,8 +143,10 @@ public:
     bool echoed(bool tcp) override { return (tcp ? tcpEchoes_ : udpEchoes_) > 0; }
     void stop() override {
         timer_.stop();
-        if (udp_) udp_->close();
-        if (tcp_) tcp_->close();
+        if (udp_)
+            udp_->close();
+        if (tcp_)
+            tcp_->close();
         udp_.reset();
         tcp_.reset();
         tcpEcho_.close();
@@ -150,8 +164,10 @@ private:
     void tick() {
         static const std::uint8_t payload[] = {'r', 'o', 'a', 'd'};
         if (udp_) {
-            udp_->send_to({boost::asio::ip::make_address(udpServer_.toString().toStdString()), udpPort_}, payload);
-            while (udp_->receive(std::chrono::milliseconds(0))) ++udpEchoes_;
+            udp_->send_to({boost::asio::ip::make_address(udpServer_.toString().toStdString()), udpPort_},
+                          payload);
+            while (udp_->receive(std::chrono::milliseconds(0)))
+                ++udpEchoes_;
         }
         if (tcp_) {
             tcp_->send(payload);

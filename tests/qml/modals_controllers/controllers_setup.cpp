@@ -1,3 +1,4 @@
+#include <QtQml/qqml.h>
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -6,7 +7,6 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtQml/qqml.h>
 #include <memory>
 #include <mutex>
 

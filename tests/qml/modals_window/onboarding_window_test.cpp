@@ -80,21 +80,23 @@ class OnboardingWindowTest : public QObject {
         // "Create account" has taken its place left of "Login" before anything is clicked.
         QQuickItem* create = named("createAccountButton");
         QQuickItem* login = named("nextPageButton");
-        QTRY_VERIFY(create->width() > 0 &&
-                    create->mapToScene(QPointF(create->width(), 0)).x() <= login->mapToScene(QPointF(0, 0)).x());
+        QTRY_VERIFY(create->width() > 0 && create->mapToScene(QPointF(create->width(), 0)).x() <=
+                                               login->mapToScene(QPointF(0, 0)).x());
     }
 
     void shoot(const char* step) {
         QTest::qWait(300);
         QDir().mkpath(QStringLiteral("artefacts"));
-        window_->grabWindow().save(QStringLiteral("artefacts/onboarding-window-%1.png").arg(QLatin1String(step)));
+        window_->grabWindow().save(
+            QStringLiteral("artefacts/onboarding-window-%1.png").arg(QLatin1String(step)));
     }
 
 private slots:
     void initTestCase() {
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ = testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
+        local_ =
+            testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
         useFrameFilterKit(true);
         setShellLauncher(browser_);
         settings_ = std::make_unique<testing_support::TempSettings>();
@@ -104,12 +106,14 @@ private slots:
     }
     void cleanup() {
         if (QTest::currentTestFailed()) {
-            for (const auto& line : lines_) qWarning("log: %s", line.c_str());
+            for (const auto& line : lines_)
+                qWarning("log: %s", line.c_str());
         }
     }
     void cleanupTestCase() {
         engine_.reset();
-        if (app_) dismissAllDialogs(*ErrorInterface::instance());
+        if (app_)
+            dismissAllDialogs(*ErrorInterface::instance());
         app_.reset();
         settings_.reset();
         local_.reset();

@@ -102,7 +102,8 @@ private slots:
     }
     void init() { QVERIFY(window_); }
     void cleanup() {
-        if (QTest::currentTestFailed() && window_) shoot("failed");
+        if (QTest::currentTestFailed() && window_)
+            shoot("failed");
         printLogLinesOnFailure(lines_);
     }
     void cleanupTestCase() {
@@ -150,7 +151,9 @@ private slots:
         shoot("connections-offline");
 
         // A game's page shows its offline card instead of its routes.
-        App* game = client_.app().appsRegistry() ? findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2")) : nullptr;
+        App* game = client_.app().appsRegistry()
+                        ? findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"))
+                        : nullptr;
         QVERIFY(game);
         const QVariantMap data{{"appId", game->id()},
                                {"gameName", game->name()},
