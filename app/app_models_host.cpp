@@ -100,7 +100,7 @@ void MorvaneApp::loadItemModels() {
     if (!recentApps_) {
         return;
     }
-    recentApps_->load(appsRegistry_);
+    recentApps_->load(appsRegistry());
     lastSessionData_->load();
 }
 
@@ -108,8 +108,8 @@ void MorvaneApp::reloadItemModels() {
     if (!appsModel_) {
         return;
     }
-    appsModel_->reload(appsRegistry_);
-    communityServersModel_->reload(appsRegistry_);
+    appsModel_->reload(appsRegistry());
+    communityServersModel_->reload(appsRegistry());
 }
 
 void MorvaneApp::setLastSession(const SessionSummary& summary) {

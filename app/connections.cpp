@@ -63,8 +63,8 @@ std::int64_t MorvaneApp::requiredReportLifetime(const Connection& connection) co
 
 void MorvaneApp::onConnectionCreated(std::shared_ptr<Connection> c) {
     liveConnections_.push_back(c);
-    if (zombieConnCloser_) {
-        zombieConnCloser_->add_connection(c);
+    if (proxyRun_ && proxyRun_->zombieConnCloser) {
+        proxyRun_->zombieConnCloser->add_connection(c);
     }
     if (c->app) {
         c->app->acquire_connection(c->community_server_id);
@@ -76,8 +76,8 @@ void MorvaneApp::onConnectionCreated(std::shared_ptr<Connection> c) {
     const std::int64_t cap = unit > 0 ? INT_MAX / unit : INT_MAX;
     const auto delay = static_cast<int>(std::clamp<std::int64_t>(seconds, 0, cap) * unit);
     QTimer::singleShot(delay, this, [this, weak = std::weak_ptr<Connection>(c)] { sendConnectionStartReport(weak); });
-    if (pingMonitor_) {
-        pingMonitor_->onConnectionCreated(c);
+    if (PingMonitor* monitor = pingMonitor()) {
+        monitor->onConnectionCreated(c);
     }
     ++totalConnections_;
     emit connection_created(c);
@@ -120,8 +120,8 @@ void MorvaneApp::onConnectionClosed(std::shared_ptr<Connection> c) {
         return;
     }
     liveConnections_.erase(found);
-    if (pingMonitor_) {
-        pingMonitor_->onConnectionClosed(c);
+    if (PingMonitor* monitor = pingMonitor()) {
+        monitor->onConnectionClosed(c);
     }
     emit connection_closed(c);
     if (c->app) {

@@ -19,12 +19,21 @@
 #include "app/error_interface.h"
 #include "app/service_addresses.h"
 #include "core/log.h"
+#include "latency/ping_monitor.h"
+#include "latency/ping_rule_monitor.h"
 #include "platform/libmorvane/c_api.h"
+#include "proxy/dns/dns_override.h"
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
 #include "relay/client_base.h"
+#include "service/alerts_receiver.h"
+#include "service/event_service.h"
+#include "service/remote_banners.h"
+#include "service/remote_config.h"
+#include "service/user_messages_receiver.h"
 #include "service/web_api_config.h"
 #include "service/ws_network_access_manager.h"
+#include "ui_support/icon_cache.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
 
@@ -133,8 +142,12 @@ std::shared_ptr<Datacenter> MorvaneApp::findDatacenter(std::uint32_t id) const {
 }
 
 const CityInfo* MorvaneApp::findCity(std::uint32_t id) const {
-    const auto found = cities_.find(id);
-    return found != cities_.end() ? &found->second : nullptr;
+    if (!networkMapServices_) {
+        return nullptr;
+    }
+    const auto& cities = networkMapServices_->cities;
+    const auto found = cities.find(id);
+    return found != cities.end() ? &found->second : nullptr;
 }
 
 void MorvaneApp::setWebServiceEndpoints(const libmorvane::PingedWebServices& endpoints) {
@@ -163,7 +176,7 @@ void MorvaneApp::webServiceHostPort(QString& host, int& port) const {
 
 EventService* MorvaneApp::eventService() {
     const MorvaneApp* app = appInstance.load();
-    return app ? app->eventService_ : nullptr;
+    return app && app->signedIn_ ? app->signedIn_->eventService.get() : nullptr;
 }
 
 bool MorvaneApp::readRemoteConfig(const std::function<void(const RemoteConfig&)>& query) const {
@@ -171,17 +184,15 @@ bool MorvaneApp::readRemoteConfig(const std::function<void(const RemoteConfig&)>
 }
 
 bool MorvaneApp::replacePingRuleMonitor(const std::optional<libmorvane::PingRule>& initialRule) {
-    const bool existed = pingRuleMonitor_ != nullptr;
-    if (existed) {
-        pingRuleMonitor_->deleteLater();
-    }
-    pingRuleMonitor_ = new PingRuleMonitor(initialRule, pingRuleHost_.get(), this);
+    auto& monitor = signedInServices().pingRuleMonitor;
+    const bool existed = static_cast<bool>(monitor);
+    monitor = new PingRuleMonitor(initialRule, pingRuleHost_.get(), this);
     return existed;
 }
 
 PingRuleMonitor* MorvaneApp::pingRuleMonitor() {
     const MorvaneApp* app = appInstance.load();
-    return app ? app->pingRuleMonitor_ : nullptr;
+    return app && app->signedIn_ ? app->signedIn_->pingRuleMonitor.get() : nullptr;
 }
 
 std::string MorvaneApp::libraryVersion() {

@@ -19,7 +19,10 @@
 
 #include "app/account.h"
 #include "app/app_status.h"
+#include "app/network_map_services.h"
+#include "app/proxy_run.h"
 #include "app/session_reports.h"
+#include "app/signed_in_services.h"
 #include "core/command_line.h"
 #include "core/settings/divert_driver.h"
 #include "model/datacenter.h"
@@ -90,7 +93,6 @@ class RemoteConfig;
 struct SessionSummary;
 struct Socket;
 class TrafficShaper;
-class TunnelKick;
 class WinpkFilterThread;
 
 // The one application object. Owns the services of the process and of each
@@ -145,19 +147,25 @@ public:
     bool isStaging() const { return staging_; }
 
     std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
-    std::shared_ptr<DomainNameServer> domainNameServer() const { return domainNameServer_; }
-    DnsOverride* dnsOverride() const { return dnsOverride_; }
+    std::shared_ptr<DomainNameServer> domainNameServer() const {
+        return signedIn_ ? signedIn_->domainNameServer : nullptr;
+    }
+    DnsOverride* dnsOverride() const { return networkMapServices_ ? networkMapServices_->dnsOverride.get() : nullptr; }
 
     // The session's services; null without an application object or a session.
     static EventService* eventService();
     static PingRuleMonitor* pingRuleMonitor();
     // The sign-in's ping-rule monitor with its initial rule, replacing one still held; true when one was.
     bool replacePingRuleMonitor(const std::optional<libmorvane::PingRule>& initialRule);
-    MixpanelClient* mixpanelClient() const { return mixpanelClient_; }
-    AlertsReceiver* alertsReceiver() const { return alertsReceiver_; }
-    UserMessagesReceiver* userMessagesReceiver() const { return userMessagesReceiver_; }
-    RemoteConfig* remoteConfig() const { return remoteConfig_; }
-    RemoteBanners* remoteBanners() const { return remoteBanners_; }
+    MixpanelClient* mixpanelClient() const { return signedIn_ ? signedIn_->mixpanelClient : nullptr; }
+    AlertsReceiver* alertsReceiver() const { return signedIn_ ? signedIn_->alertsReceiver.get() : nullptr; }
+    UserMessagesReceiver* userMessagesReceiver() const {
+        return signedIn_ ? signedIn_->userMessagesReceiver.get() : nullptr;
+    }
+    RemoteConfig* remoteConfig() const { return networkMapServices_ ? networkMapServices_->remoteConfig.get() : nullptr; }
+    RemoteBanners* remoteBanners() const {
+        return networkMapServices_ ? networkMapServices_->remoteBanners.get() : nullptr;
+    }
     // Runs the query with the session's received remote configuration; false, without running it,
     // while none has arrived. Any thread.
     bool readRemoteConfig(const std::function<void(const RemoteConfig&)>& query) const;
@@ -244,7 +252,7 @@ public:
     bool setMultiInternetEnabled(bool on);
     bool isMultiInternetEnabled() const { return multiInternetEnabled_; }
     std::shared_ptr<WinpkFilterThread> winpkFilterThread() const;
-    std::shared_ptr<Proxy> proxy() const { return proxy_; }
+    std::shared_ptr<Proxy> proxy() const { return proxyRun_ ? proxyRun_->proxy : nullptr; }
     bool proxyStopping() const { return proxyStopping_; }
     // "Turn off Morvane optimization", shown; the caller connects accepted.
     MessageDialog* confirmTurnOffOptimization();
@@ -258,16 +266,19 @@ public:
     void startInitialNetworkMap();
     // The first network-map pings ended (ok false: they failed).
     void onInitialNetworkMapDone(bool ok);
-    std::shared_ptr<NetworkMap> networkMap() const { return networkMap_; }
-    AppsRegistry* appsRegistry() const { return appsRegistry_; }
+    std::shared_ptr<NetworkMap> networkMap() const {
+        return networkMapServices_ ? networkMapServices_->networkMap : nullptr;
+    }
+    AppsRegistry* appsRegistry() const { return networkMapServices_ ? networkMapServices_->appsRegistry : nullptr; }
     // The network map's city with that id; null when unknown or outside a network map.
     const CityInfo* findCity(std::uint32_t id) const;
     // The session's application icons; null before the network map and after logout.
-    IconCache* iconCache() const { return iconCache_; }
-    const QString& sessionId() const { return sessionId_; }
+    IconCache* iconCache() const { return networkMapServices_ ? networkMapServices_->iconCache.get() : nullptr; }
+    // Empty outside a session.
+    QString sessionId() const { return signedIn_ ? signedIn_->sessionId : QString(); }
     bool networkMapTaskRunning() const { return networkMapTaskRunning_; }
     // Only with the option enable-ping-monitoring; null outside a session.
-    PingMonitor* pingMonitor() const { return pingMonitor_; }
+    PingMonitor* pingMonitor() const { return signedIn_ ? signedIn_->pingMonitor.get() : nullptr; }
 
     // Ending a session: the window's close, a sign-out, the service's notices.
     void requestClose(bool confirmed);
@@ -390,6 +401,8 @@ private:
     void onNetworkMapTaskDone();
     // The statistics request of the first sign-in.
     void fetchStats();
+    // The signed-in user's services, made by whichever step of the sign-in comes first.
+    SignedInServices& signedInServices();
     // The user-messages receiver of the session, its messages handed to the message hub.
     void createUserMessagesReceiver();
     void storeRemoteBanners();
@@ -453,34 +466,19 @@ private:
     std::atomic<std::shared_ptr<Datacenters>> datacenterTable_;
     std::atomic<std::shared_ptr<IpGroupMap>> ipGroupTable_;
     std::vector<QString> webServiceUrls_;
-    // From sign-in to logout (children unless shared).
-    QString sessionId_;
+    // From sign-in to logout; made by the first step of the sign-in's completion.
+    std::unique_ptr<SignedInServices> signedIn_;
     qint64 totalConnections_ = 0;
-    std::shared_ptr<DomainNameServer> domainNameServer_;
-    EventService* eventService_ = nullptr;
-    AlertsReceiver* alertsReceiver_ = nullptr;
-    UserMessagesReceiver* userMessagesReceiver_ = nullptr;
-    PingMonitor* pingMonitor_ = nullptr;
-    PingRuleMonitor* pingRuleMonitor_ = nullptr;
-    TunnelKick* tunnelKick_ = nullptr;
-    MixpanelClient* mixpanelClient_ = nullptr;
 
     // From the network map to logout.
-    std::shared_ptr<NetworkMap> networkMap_;
-    std::unordered_map<std::uint32_t, CityInfo> cities_;
+    std::unique_ptr<NetworkMapServices> networkMapServices_;
     QFuture<void> networkMapTask_;
     bool networkMapTaskRunning_ = false;
     bool logoutWaitsForNetworkMap_ = false;
     bool waitingForRemoteConfig_ = false;
-    AppsRegistry* appsRegistry_ = nullptr;
-    IconCache* iconCache_ = nullptr;
-    RemoteConfig* remoteConfig_ = nullptr;
-    RemoteBanners* remoteBanners_ = nullptr;
-    DnsOverride* dnsOverride_ = nullptr;
 
     // From the proxy's start to its stop.
-    std::shared_ptr<Proxy> proxy_;
-    QPointer<ZombieConnCloser> zombieConnCloser_;
+    std::unique_ptr<ProxyRun> proxyRun_;
     // Told apart so that signals of a released proxy are ignored.
     quint64 proxyGeneration_ = 0;
     bool proxyStopping_ = false;

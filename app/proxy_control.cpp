@@ -91,7 +91,7 @@ void MorvaneApp::hideBlur() { BlurInterface::instance()->hide(); }
 
 bool MorvaneApp::startProxy() {
     const AppStatus current = status();
-    if (current == AppStatus::do_logout || current == AppStatus::logout || proxy_) {
+    if (current == AppStatus::do_logout || current == AppStatus::logout || proxyRun_) {
         return false;
     }
     const auto driver = selectDivertDriver();
@@ -111,10 +111,11 @@ bool MorvaneApp::startProxy() {
         showBlur(tr("Starting Proxy"), QString());
     }
     logDebug("Start proxy");
-    proxy_ = std::make_shared<Proxy>();
+    proxyRun_ = std::make_unique<ProxyRun>();
+    proxyRun_->proxy = std::make_shared<Proxy>();
     const quint64 generation = ++proxyGeneration_;
-    Proxy* proxy = proxy_.get();
-    auto isCurrent = [this, generation] { return proxy_ && proxyGeneration_ == generation; };
+    Proxy* proxy = proxyRun_->proxy.get();
+    auto isCurrent = [this, generation] { return proxyRun_ && proxyGeneration_ == generation; };
     connect(proxy, &Proxy::local_server_is_about_to_start, this, &MorvaneApp::local_server_is_about_to_start);
     connect(proxy, &Proxy::local_server_is_about_to_start, this, &MorvaneApp::installLocalServerCallbacks);
     connect(proxy, &Proxy::winpkf_thread_is_about_to_start, this, &MorvaneApp::winpkf_thread_is_about_to_start);
@@ -128,8 +129,8 @@ bool MorvaneApp::startProxy() {
             return;
         }
         showError(tr("Proxy error"), message);
-        if (proxy_) {
-            proxy_->stop();
+        if (proxyRun_) {
+            proxyRun_->proxy->stop();
         }
     });
     connect(proxy, &Proxy::specific_error_occurred, this, [this, isCurrent](ProxyErrorCode code) {
@@ -137,8 +138,8 @@ bool MorvaneApp::startProxy() {
             onProxyError(code);
         }
     });
-    zombieConnCloser_ = new ZombieConnCloser(proxy);
-    zombieConnCloser_->start();
+    proxyRun_->zombieConnCloser = new ZombieConnCloser(proxy);
+    proxyRun_->zombieConnCloser->start();
     if (!proxy->start(*driver)) {
         // A start that failed early never reports stopped: end it here, or
         // nothing could start again and a logout would wait for ever.
@@ -152,18 +153,18 @@ bool MorvaneApp::startProxy() {
 }
 
 void MorvaneApp::releaseProxy() {
-    if (!proxy_) {
+    if (!proxyRun_) {
         return;
     }
-    std::shared_ptr<Proxy> proxy = std::move(proxy_);
+    // Goes at the end of this function, once it can no longer call back.
+    const std::unique_ptr<ProxyRun> run = std::move(proxyRun_);
     ++proxyGeneration_;
-    disconnect(proxy.get(), nullptr, this, nullptr);
-    proxy->stop_on_destroy();
-    zombieConnCloser_.clear();
+    disconnect(run->proxy.get(), nullptr, this, nullptr);
+    run->proxy->stop_on_destroy();
 }
 
 void MorvaneApp::stopProxy(bool confirm) {
-    if (!proxy_) {
+    if (!proxyRun_) {
         return;
     }
     if (confirm && anyConnectionAlive()) {
@@ -175,7 +176,7 @@ void MorvaneApp::stopProxy(bool confirm) {
         showBlur(tr("Stopping Proxy"), QString());
     }
     logDebug("Stop proxy");
-    proxy_->stop();
+    proxyRun_->proxy->stop();
     proxyStopping_ = true;
     if (!proxyRestartRequested_) {
         firewallFallbackBlocked_ = false;
@@ -183,18 +184,17 @@ void MorvaneApp::stopProxy(bool confirm) {
 }
 
 void MorvaneApp::onProxyStopped() {
-    if (proxy_) {
+    if (proxyRun_) {
         logDebug("Proxy is now stopped");
-        proxy_.reset();
-        zombieConnCloser_.clear();
+        proxyRun_.reset();
         const auto connections = liveConnections_;
         for (const auto& connection : connections) {
             onConnectionClosed(connection);
         }
         liveConnections_.clear();
         emit proxy_stopped();
-        if (appsRegistry_) {
-            for (const auto& [id, app] : appsRegistry_->apps()) {
+        if (AppsRegistry* registry = appsRegistry()) {
+            for (const auto& [id, app] : registry->apps()) {
                 app->stop_session();
             }
         }
@@ -229,7 +229,7 @@ void MorvaneApp::restartProxy() {
     if (proxyStopping_) {
         proxyRestartRequested_ = true;
         QTimer::singleShot(0, this, [this] { hideBlur(); });
-    } else if (proxy_) {
+    } else if (proxyRun_) {
         proxyRestartRequested_ = true;
         stopProxy(false);
     } else {
@@ -337,7 +337,7 @@ void MorvaneApp::onDivertDriverChanged(DivertDriver driver) {
 }
 
 std::shared_ptr<WinpkFilterThread> MorvaneApp::winpkFilterThread() const {
-    return proxy_ ? proxy_->worker() : nullptr;
+    return proxyRun_ ? proxyRun_->proxy->worker() : nullptr;
 }
 
 void MorvaneApp::onAppStatusChanged(App* app) {
@@ -345,8 +345,8 @@ void MorvaneApp::onAppStatusChanged(App* app) {
         recentApps_->onAppEnabledChanged(app);
         appsModel_->onAppEnabledChanged(app);
     }
-    if (proxy_ && proxy_->worker()) {
-        proxy_->worker()->on_app_status_changed(app);
+    if (const auto worker = winpkFilterThread()) {
+        worker->on_app_status_changed(app);
     }
 }
 

@@ -1,6 +1,8 @@
 // How a session ends: close, logout, the service's expiry notices and the
 // about-to-quit handler all run into stop, and finishLogout releases the
-// session's services in a fixed order before quitting or starting again.
+// session's services before quitting or starting again: the network map's, the
+// relay client, then the signed-in user's, each group in the order its
+// declaration gives.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -30,18 +32,6 @@
 #include "service/user_messages_receiver.h"
 #include "shaper/traffic_shaper.h"
 #include "ui_support/icon_cache.h"
-
-namespace {
-
-template <class T>
-void releaseLater(T*& object) {
-    if (object) {
-        object->deleteLater();
-        object = nullptr;
-    }
-}
-
-}  // namespace
 
 void MorvaneApp::requestClose(bool confirmed) {
     if (stopInProgress_) {
@@ -96,19 +86,19 @@ void MorvaneApp::stop(bool wait) {
                         {{QStringLiteral("total_connections_id"), totalConnectionsId()},
                          {QStringLiteral("total_connections"), QString::number(totalConnections_)}});
     }
-    if (mixpanelClient_) {
-        mixpanelClient_->sendEvents(5);
+    if (MixpanelClient* analytics = mixpanelClient()) {
+        analytics->sendEvents(5);
     }
-    if (!proxy_) {
+    if (!proxyRun_) {
         finishLogout();
     } else {
         if (!quitting_) {
             showBlur(tr("Stopping Proxy"), QString());
         }
-        proxy_->stop();
+        proxyRun_->proxy->stop();
         if (wait) {
             logWarning("Waiting for proxy to stop...");
-            while (proxy_) {
+            while (proxyRun_) {
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
                 QThread::msleep(10);
             }
@@ -147,7 +137,7 @@ void MorvaneApp::finishLogout() {
         logDebug("Waiting for pending analytics send...");
         return;
     }
-    if (iconCache_ && iconCache_->running_downloads() > 0) {
+    if (const IconCache* icons = iconCache(); icons && icons->running_downloads() > 0) {
         // A download still writes into the cache's folder and table: icon_cache_completed resumes.
         logDebug("Waiting for icon downloads to finish...");
         return;
@@ -157,20 +147,18 @@ void MorvaneApp::finishLogout() {
     setStatus(AppStatus::logout);
     emit onLogout();
     trafficShaper_.reset();
-    networkMap_.reset();
-    cities_.clear();
-    fastKeys_.reset();
-    if (appsRegistry_) {
-        appsRegistry_->release_network_map();
+    if (networkMapServices_ && networkMapServices_->appsRegistry) {
+        networkMapServices_->appsRegistry->release_network_map();
     }
-    appsRegistry_ = nullptr;
+    // Readers on other threads stop seeing it before it goes.
+    publishedRemoteConfig_->publish(nullptr);
+    // The network map runs its queries on the relay client's thread: it goes while that thread runs.
+    networkMapServices_.reset();
+    fastKeys_.reset();
     routesRemeasuredAt_.clear();
-    sessionId_.clear();
     // The overlay (GameOverlay::stop) stops here once it exists.
-    releaseLater(pingMonitor_);
-    if (domainNameServer_) {
-        domainNameServer_->stop();
-        domainNameServer_.reset();
+    if (signedIn_ && signedIn_->domainNameServer) {
+        signedIn_->domainNameServer->stop();
     }
     if (clientBase_) {
         clientBase_->join();
@@ -179,30 +167,21 @@ void MorvaneApp::finishLogout() {
     // Only now: a sign-in still running on the joined thread could have published them again.
     setDatacenterTable(nullptr);
     setIpGroupTable(nullptr);
-    releaseLater(eventService_);
-    releaseLater(iconCache_);
-    releaseLater(remoteBanners_);
-    // Readers on other threads stop seeing it before it goes.
-    publishedRemoteConfig_->publish(nullptr);
-    releaseLater(remoteConfig_);
-    if (zombieConnCloser_) {
-        zombieConnCloser_->deleteLater();
-        zombieConnCloser_.clear();
-    }
-    // TunnelKick goes here once it exists.
-    releaseLater(alertsReceiver_);
-    releaseLater(userMessagesReceiver_);
     releaseAnalytics();
+    // After the relay client's thread: whatever that thread finished last still found them.
+    signedIn_.reset();
+    if (proxyRun_ && proxyRun_->zombieConnCloser) {
+        proxyRun_->zombieConnCloser->deleteLater();
+        proxyRun_->zombieConnCloser.clear();
+    }
     if (authExpiredTimer_) {
         authExpiredTimer_->stop();
-        releaseLater(authExpiredTimer_);
+        std::exchange(authExpiredTimer_, nullptr)->deleteLater();
         if (!quitting_) {
             QTimer::singleShot(timings_.reuseNoticeDelay, this,
                                [] { emit ErrorInterface::instance()->reuseDetected(); });
         }
     }
-    releaseLater(pingRuleMonitor_);
-    releaseLater(dnsOverride_);
     stopInProgress_ = false;
     emit loggedOut();
     startDone_ = false;
@@ -214,7 +193,7 @@ void MorvaneApp::finishLogout() {
 }
 
 void MorvaneApp::releaseAnalytics() {
-    MixpanelClient* leaving = std::exchange(mixpanelClient_, nullptr);
+    MixpanelClient* leaving = signedIn_ ? std::exchange(signedIn_->mixpanelClient, nullptr) : nullptr;
     if (!leaving) {
         return;
     }
@@ -230,7 +209,8 @@ void MorvaneApp::releaseAnalytics() {
 }
 
 bool MorvaneApp::waitsForAnalytics() const {
-    return mixpanelClient_ && mixpanelClient_->hasPendingEvents() && !mixpanelClient_->deadlineReached();
+    const MixpanelClient* analytics = mixpanelClient();
+    return analytics && analytics->hasPendingEvents() && !analytics->deadlineReached();
 }
 
 void MorvaneApp::on_mixpanel_events_send_completed() {

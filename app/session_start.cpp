@@ -14,6 +14,7 @@
 #include "core/post_to_main_thread.h"
 #include "core/settings/disk_storage.h"
 #include "latency/ping_monitor.h"
+#include "latency/ping_rule_monitor.h"
 #include "latency/route_network_map.h"
 #include "model/app_factory.h"
 #include "model/apps_registry.h"
@@ -35,9 +36,17 @@ struct AppsData {
     AppLocalSettingsMap settings;
 };
 
+SignedInServices& MorvaneApp::signedInServices() {
+    if (!signedIn_) {
+        signedIn_ = std::make_unique<SignedInServices>();
+    }
+    return *signedIn_;
+}
+
 void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
-    domainNameServer_ = std::make_shared<DomainNameServer>();
-    sessionId_ = sessionId;
+    SignedInServices& session = signedInServices();
+    session.domainNameServer = std::make_shared<DomainNameServer>();
+    session.sessionId = sessionId;
     if (hasOption("enable-ping-monitoring")) {
         PingMonitorSettings settings;
         settings.reportUrl = QUrl(webServiceUrl() + QStringLiteral("/v1/latency_reports"));
@@ -46,87 +55,94 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
         // addresses: the web service's own host.
         int port = 0;
         webServiceHostPort(settings.gatewayTestHost, port);
-        pingMonitor_ = new PingMonitor(pingMonitorHost_.get(), std::move(settings), this);
+        session.pingMonitor = new PingMonitor(pingMonitorHost_.get(), std::move(settings), this);
     }
     // TunnelKick joins here.
-    alertsReceiver_ = new AlertsReceiver(api(), this);
-    connect(this, &MorvaneApp::mainScreenShown, alertsReceiver_, &AlertsReceiver::on_main_screen_shown);
+    session.alertsReceiver = new AlertsReceiver(api(), this);
+    connect(this, &MorvaneApp::mainScreenShown, session.alertsReceiver.get(), &AlertsReceiver::on_main_screen_shown);
     loadTotalConnections();
     const QString eventHost = QString::fromStdString(commandLine_.eventservice);
-    mixpanelClient_ = new MixpanelClient(eventHost, this);
+    auto* analytics = new MixpanelClient(eventHost, this);
+    session.mixpanelClient = analytics;
     // This build exists only for 64-bit systems.
-    mixpanelClient_->addCommonProperty("$os", QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
-                                                                           QStringLiteral("64-bit")).toStdString());
-    mixpanelClient_->addCommonProperty("client_version", buildVersion());
-    connect(mixpanelClient_, &MixpanelClient::events_send_completed, this,
+    analytics->addCommonProperty("$os", QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
+                                                                     QStringLiteral("64-bit")).toStdString());
+    analytics->addCommonProperty("client_version", buildVersion());
+    connect(analytics, &MixpanelClient::events_send_completed, this,
             &MorvaneApp::on_mixpanel_events_send_completed);
     if (!statsFetched_) {
         fetchStats();
         statsFetched_ = true;
     }
     const auto user = serviceHost_->user();
-    eventService_ = new EventService(user.get(), sessionId_, eventHost, this);
+    session.eventService = new EventService(user.get(), session.sessionId, eventHost, this);
     createUserMessagesReceiver();
     emit loggedIn();
 }
 
 void MorvaneApp::createUserMessagesReceiver() {
-    userMessagesReceiver_ = new UserMessagesReceiver(this, timings_.userMessages);
+    auto* receiver = new UserMessagesReceiver(this, timings_.userMessages);
+    signedInServices().userMessagesReceiver = receiver;
     auto* hub = ErrorInterface::instance();
-    connect(userMessagesReceiver_, &UserMessagesReceiver::messageAdded, hub, &ErrorInterface::userMessageAdded);
-    connect(userMessagesReceiver_, &UserMessagesReceiver::messageUpdated, hub, &ErrorInterface::userMessageUpdated);
-    connect(userMessagesReceiver_, &UserMessagesReceiver::messageRemoved, hub, &ErrorInterface::userMessageRemoved);
-    connect(this, &MorvaneApp::mainScreenShown, userMessagesReceiver_, &UserMessagesReceiver::fetch_messages);
+    connect(receiver, &UserMessagesReceiver::messageAdded, hub, &ErrorInterface::userMessageAdded);
+    connect(receiver, &UserMessagesReceiver::messageUpdated, hub, &ErrorInterface::userMessageUpdated);
+    connect(receiver, &UserMessagesReceiver::messageRemoved, hub, &ErrorInterface::userMessageRemoved);
+    connect(this, &MorvaneApp::mainScreenShown, receiver, &UserMessagesReceiver::fetch_messages);
 }
 
 void MorvaneApp::storeRemoteBanners() {
-    if (!remoteBanners_ || !storage_) {
+    const RemoteBanners* banners = remoteBanners();
+    if (!banners || !storage_) {
         return;
     }
-    const QString text = remoteBanners_->bannersJson();
+    const QString text = banners->bannersJson();
     if (!text.isEmpty() && !storage_->state.remote_banners.write(text)) {
         logError("Cannot store the remote banners");
     }
 }
 
 bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
-    if (networkMap_ || !data) {
+    if (networkMapServices_ || !data) {
         return false;
     }
-    cities_.clear();
-    cities_ = std::move(data->cities);
+    networkMapServices_ = std::make_unique<NetworkMapServices>();
+    NetworkMapServices& services = *networkMapServices_;
+    services.cities = std::move(data->cities);
     data->cities.clear();
     const auto* mapController = NetworkMapController::instance();
-    networkMap_ = std::make_shared<RouteNetworkMap>(std::make_shared<ClientMapAccess>(clientBase_),
-                                                    mapController ? mapController->analyzed_continents_source() : nullptr);
-    networkMap_->buildServerMaps(*data);
+    services.networkMap = std::make_shared<RouteNetworkMap>(
+        std::make_shared<ClientMapAccess>(clientBase_),
+        mapController ? mapController->analyzed_continents_source() : nullptr);
+    services.networkMap->buildServerMaps(*data);
 
-    appsRegistry_ = new AppsRegistry(this);
-    connect(appsRegistry_, &AppsRegistry::error_occurred, this,
+    AppsRegistry* registry = services.appsRegistry = new AppsRegistry(this);
+    connect(registry, &AppsRegistry::error_occurred, this,
             [this](const QString& text) { showError(tr("Apps registry error"), text); });
-    connect(appsRegistry_, &AppsRegistry::app_region_not_found, this,
+    connect(registry, &AppsRegistry::app_region_not_found, this,
             [](App* app, const std::string& name, const std::string& countryCode) {
                 logInfo(boost::format("Region '%1%' removed for app #%2%") % name % app->id());
                 emit ErrorInterface::instance()->displayFsRemoved(app->id(), app->name(), app->category(),
                                                                   QString::fromStdString(name),
                                                                   QString::fromStdString(countryCode));
             });
-    connect(appsRegistry_, &AppsRegistry::app_asia_automatic_fs_continent, this, [] {
+    connect(registry, &AppsRegistry::app_asia_automatic_fs_continent, this, [] {
         logInfo("Detected at least one app configured in automatic FS mode with Asia continent");
         emit ErrorInterface::instance()->displayAsiaAutomaticFSDialog();
     });
-    connect(appsRegistry_, &AppsRegistry::app_community_server_not_found, this,
+    connect(registry, &AppsRegistry::app_community_server_not_found, this,
             [](App* app, const std::string& name) {
                 logInfo(boost::format("Community server '%1%' removed for app #%2%") % name % app->id());
                 emit ErrorInterface::instance()->displayCustomServerRemoved(app->id(), app->name(), app->category(),
                                                                             QString::fromStdString(name));
             });
-    iconCache_ = new IconCache(this, storage_);
-    connect(iconCache_, &IconCache::icon_cache_completed, this, &MorvaneApp::on_icon_cache_completed);
+    auto* icons = new IconCache(this, storage_);
+    services.iconCache = icons;
+    connect(icons, &IconCache::icon_cache_completed, this, &MorvaneApp::on_icon_cache_completed);
     networkMapTaskRunning_ = true;
-    remoteConfig_ = new RemoteConfig(this);
-    connect(remoteConfig_, &RemoteConfig::remote_config_failed, this, &MorvaneApp::onRemoteConfigFinished);
-    connect(remoteConfig_, &RemoteConfig::remote_config_available, this, &MorvaneApp::onRemoteConfigFinished);
+    auto* remoteConfig = new RemoteConfig(this);
+    services.remoteConfig = remoteConfig;
+    connect(remoteConfig, &RemoteConfig::remote_config_failed, this, &MorvaneApp::onRemoteConfigFinished);
+    connect(remoteConfig, &RemoteConfig::remote_config_available, this, &MorvaneApp::onRemoteConfigFinished);
     if (storage_) {
         // Shared rather than this object: the store may ask after the application object has gone.
         storage_->setRemoteDefaultMethodProvider([published = publishedRemoteConfig_] {
@@ -136,15 +152,15 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
         });
     }
     waitingForRemoteConfig_ = true;
-    remoteConfig_->fetch();
-    remoteBanners_ = new RemoteBanners(this);
-    connect(remoteBanners_, &RemoteBanners::remote_banners_changed, this, &MorvaneApp::storeRemoteBanners);
-    remoteBanners_->fetch();
+    remoteConfig->fetch();
+    auto* banners = new RemoteBanners(this);
+    services.remoteBanners = banners;
+    connect(banners, &RemoteBanners::remote_banners_changed, this, &MorvaneApp::storeRemoteBanners);
+    banners->fetch();
 
     QPointer<MorvaneApp> self(this);
     auto client = clientBase_;
-    auto map = networkMap_;
-    IconCache* icons = iconCache_;
+    auto map = services.networkMap;
     networkMapTask_ =
         QtConcurrent::run([data, icons] {
             // Before sync and before any download: the cache lives until logout, which waits for this task.
@@ -172,16 +188,17 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
 void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<ClientBase>,
                               std::shared_ptr<NetworkMap>, std::shared_ptr<AppsData> apps) {
     const AppStatus current = status();
-    if (current == AppStatus::do_logout || current == AppStatus::logout || !appsRegistry_) {
+    AppsRegistry* registry = appsRegistry();
+    if (current == AppStatus::do_logout || current == AppStatus::logout || !registry) {
         return;
     }
     if (!hasOption("debug-banners")) {
         AppFactory factory(data->datacenters, std::move(apps->rules));
-        appsRegistry_->load_apps(factory, *data, apps->settings);
+        registry->load_apps(factory, *data, apps->settings);
         if (!quitting_ && !stopInProgress_) {
             loadItemModels();
             loadConnectionStartedEvents();
-            for (const auto& [id, app] : appsRegistry_->apps()) {
+            for (const auto& [id, app] : registry->apps()) {
                 connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
                 connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
                 connect(app, &App::session_started, this,
@@ -190,8 +207,8 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
             reloadItemModels();
         }
     }
-    if (iconCache_) {
-        iconCache_->sync(*data);
+    if (IconCache* icons = iconCache()) {
+        icons->sync(*data);
     }
     emit appsLoaded();
     adviseDeliveryOptimization();
@@ -221,16 +238,21 @@ void MorvaneApp::waitForRemoteConfig() {
 }
 
 void MorvaneApp::onRemoteConfigFinished() {
-    if (!waitingForRemoteConfig_ && dnsOverride_) {
+    // A configuration released by a logout may still finish before it is deleted: its session is over.
+    if (!networkMapServices_) {
+        return;
+    }
+    NetworkMapServices& services = *networkMapServices_;
+    if (!waitingForRemoteConfig_ && services.dnsOverride) {
         return;
     }
     waitingForRemoteConfig_ = false;
-    if (remoteConfig_ && remoteConfig_->isAvailable()) {
+    if (services.remoteConfig && services.remoteConfig->isAvailable()) {
         // Written once before this signal; from here on other threads may read it.
-        publishedRemoteConfig_->publish(remoteConfig_);
+        publishedRemoteConfig_->publish(services.remoteConfig.get());
     }
-    if (!dnsOverride_) {
-        dnsOverride_ = new DnsOverride(dnsOverrideSource(), this);
+    if (!services.dnsOverride) {
+        services.dnsOverride = new DnsOverride(dnsOverrideSource(), this);
     }
     if (status() == AppStatus::waiting_remote_config) {
         startInitialNetworkMap();
@@ -245,7 +267,8 @@ void MorvaneApp::startInitialNetworkMap() {
     emit startNetworkMapAfterLogin();
     setStatus(AppStatus::network_map);
     // GameOverlay::start joins here, given the registry and a received remote configuration.
-    if (!remoteConfig_ || !remoteConfig_->isAvailable()) {
+    const RemoteConfig* config = remoteConfig();
+    if (!config || !config->isAvailable()) {
         logWarning("Getting the remote config failed, the overlay will be unvailable");
     }
 }
@@ -256,13 +279,15 @@ void MorvaneApp::onInitialNetworkMapDone(bool ok) {
     if (current == AppStatus::do_logout || current == AppStatus::logout) {
         return;
     }
-    if (ok && appsRegistry_ && networkMap_) {
-        for (const auto& [id, app] : appsRegistry_->apps()) {
+    AppsRegistry* registry = appsRegistry();
+    const auto map = networkMap();
+    if (ok && registry && map) {
+        for (const auto& [id, app] : registry->apps()) {
             const auto fsId = app->static_fs_id();
             if (!app->is_enabled() || !app->is_static_fs_unavailable() || !fsId) {
                 continue;
             }
-            if (const auto fs = networkMap_->findFinalServer(*fsId)) {
+            if (const auto fs = map->findFinalServer(*fsId)) {
                 logInfo(boost::format("FS '%1%' unavailable for app #%2%") % fs->name.toStdString() % app->id());
                 emit ErrorInterface::instance()->displayFsUnavailable(app->id(), app->name(), app->category(),
                                                                       fs->name,
