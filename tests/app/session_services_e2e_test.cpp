@@ -18,18 +18,24 @@
 #include "app/morvane_app.h"
 #include "controllers/shell_host.h"
 #include "core/settings/disk_storage.h"
+#include "latency/ping_rule_monitor.h"
 #include "platform/libmorvane/api.h"
+#include "proxy/dns/dns_override.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
 #include "service/event_service.h"
+#include "service/mixpanel_client.h"
+#include "service/remote_banners.h"
 #include "service/remote_config.h"
 #include "service/service_host.h"
+#include "service/user_messages_receiver.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 #include "ui_support/blur_interface.h"
+#include "ui_support/icon_cache.h"
 
 namespace {
 
@@ -186,12 +192,34 @@ private slots:
         QTRY_VERIFY(anySinkBodyHas(recorder, "events", "a session error"));
         QVERIFY(anySinkBodyHas(recorder, "events", "\"user_id\":" + std::to_string(app.account()->userId)));
 
+        // Whatever the session made is deleted once the logout let go of it.
+        const QList<QPointer<QObject>> made{MorvaneApp::eventService(),
+                                            app.mixpanelClient(),
+                                            app.alertsReceiver(),
+                                            app.userMessagesReceiver(),
+                                            MorvaneApp::pingRuleMonitor(),
+                                            app.remoteConfig(),
+                                            app.remoteBanners(),
+                                            app.iconCache(),
+                                            app.dnsOverride()};
+        const auto gone = [](const QPointer<QObject>& object) { return object.isNull(); };
+        QVERIFY(std::none_of(made.begin(), made.end(), gone));
+        // A configuration request that reports after the logout let go of it, before its deletion,
+        // belongs to no session: it makes nothing that the next session would find.
+        QPointer<RemoteConfig> released = app.remoteConfig();
+        connect(&app, &MorvaneApp::loggedOut, released.data(), [&released] {
+            if (released)
+                emit released->remote_config_available();
+        });
+
         QSignalSpy restarted(&app, &MorvaneApp::restarted);
         app.logout(false);
         QTRY_COMPARE_WITH_TIMEOUT(restarted.count(), 1, 20000);
         // The logout's own event arrives although the session's analytics client was released.
         QTRY_VERIFY(anySinkBodyHas(recorder, "analytics", "logged_out"));
         QVERIFY(SessionServices::of(app).none());
+        QVERIFY(!app.dnsOverride());
+        QTRY_VERIFY(std::all_of(made.begin(), made.end(), gone));
         QVERIFY(!app.readRemoteConfig([](const RemoteConfig&) {}));
         QVERIFY(!host->user());
         QVERIFY(!host->eventService());
