@@ -150,7 +150,9 @@ public:
     std::shared_ptr<DomainNameServer> domainNameServer() const {
         return signedIn_ ? signedIn_->domainNameServer : nullptr;
     }
-    DnsOverride* dnsOverride() const { return networkMapServices_ ? networkMapServices_->dnsOverride.get() : nullptr; }
+    DnsOverride* dnsOverride() const {
+        return networkMapServices_ ? networkMapServices_->dnsOverride.get() : nullptr;
+    }
 
     // The session's services; null without an application object or a session.
     static EventService* eventService();
@@ -162,7 +164,9 @@ public:
     UserMessagesReceiver* userMessagesReceiver() const {
         return signedIn_ ? signedIn_->userMessagesReceiver.get() : nullptr;
     }
-    RemoteConfig* remoteConfig() const { return networkMapServices_ ? networkMapServices_->remoteConfig.get() : nullptr; }
+    RemoteConfig* remoteConfig() const {
+        return networkMapServices_ ? networkMapServices_->remoteConfig.get() : nullptr;
+    }
     RemoteBanners* remoteBanners() const {
         return networkMapServices_ ? networkMapServices_->remoteBanners.get() : nullptr;
     }
@@ -269,11 +273,15 @@ public:
     std::shared_ptr<NetworkMap> networkMap() const {
         return networkMapServices_ ? networkMapServices_->networkMap : nullptr;
     }
-    AppsRegistry* appsRegistry() const { return networkMapServices_ ? networkMapServices_->appsRegistry : nullptr; }
+    AppsRegistry* appsRegistry() const {
+        return networkMapServices_ ? networkMapServices_->appsRegistry : nullptr;
+    }
     // The network map's city with that id; null when unknown or outside a network map.
     const CityInfo* findCity(std::uint32_t id) const;
     // The session's application icons; null before the network map and after logout.
-    IconCache* iconCache() const { return networkMapServices_ ? networkMapServices_->iconCache.get() : nullptr; }
+    IconCache* iconCache() const {
+        return networkMapServices_ ? networkMapServices_->iconCache.get() : nullptr;
+    }
     // Empty outside a session.
     QString sessionId() const { return signedIn_ ? signedIn_->sessionId : QString(); }
     bool networkMapTaskRunning() const { return networkMapTaskRunning_; }

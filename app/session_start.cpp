@@ -59,7 +59,8 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
     }
     // TunnelKick joins here.
     session.alertsReceiver = new AlertsReceiver(api(), this);
-    connect(this, &MorvaneApp::mainScreenShown, session.alertsReceiver.get(), &AlertsReceiver::on_main_screen_shown);
+    connect(this, &MorvaneApp::mainScreenShown, session.alertsReceiver.get(),
+            &AlertsReceiver::on_main_screen_shown);
     loadTotalConnections();
     const QString eventHost = QString::fromStdString(commandLine_.eventservice);
     auto* analytics = new MixpanelClient(eventHost, this);
