@@ -85,8 +85,15 @@ void MorvaneApp::init(DiskStorage* storage) {
     // The service's alerts reach whichever receiver the current session made.
     morvane_webservice_on_alert_received = &AlertsReceiver::on_alert_received;
     QPointer<MorvaneApp> self(this);
-    ClientBase::set_session_notice_receivers(
-        {this, [self] { if (self) self->onAuthenticationExpired(); }, [self] { if (self) self->onPasswordExpired(); }});
+    ClientBase::set_session_notice_receivers({this,
+                                              [self] {
+                                                  if (self)
+                                                      self->onAuthenticationExpired();
+                                              },
+                                              [self] {
+                                                  if (self)
+                                                      self->onPasswordExpired();
+                                              }});
     staging_ = QString::fromStdString(commandLine_.ws) == stagingWebServiceAddress;
 
     QTimer::singleShot(0, this, [this] { checkUpdatesOrStart(); });
@@ -103,7 +110,9 @@ void MorvaneApp::checkUpdatesOrStart() {
         // Direct: the answer may come on the updater's thread, and onUpdatesChecked queues its work.
         connect(
             appUpdater_, &AppUpdater::updates_checked, this,
-            [this](const std::optional<AppUpdaterResponse>& response) { onUpdatesChecked(response.has_value()); },
+            [this](const std::optional<AppUpdaterResponse>& response) {
+                onUpdatesChecked(response.has_value());
+            },
             Qt::DirectConnection);
     }
     appUpdater_->start_check();
@@ -146,12 +155,13 @@ void MorvaneApp::start(bool first) {
     // library's atomics and FastKeys (general/quick_keys).
     const auto driver = selectDivertDriver();
     if (isDiagnosticsActive()) {
-        sendDiagnostics("redir_drivers",
-                        QJsonObject{{QStringLiteral("current_driver"), driver ? divertDriverToText(*driver) : QString()},
-                                    {QStringLiteral("winpktfilter_available"),
-                                     isDivertDriverAvailable(DivertDriver::WinpkFilter)},
-                                    {QStringLiteral("nfsdk_available"),
-                                     isDivertDriverAvailable(DivertDriver::NetFilterSdk)}});
+        sendDiagnostics(
+            "redir_drivers",
+            QJsonObject{
+                {QStringLiteral("current_driver"), driver ? divertDriverToText(*driver) : QString()},
+                {QStringLiteral("winpktfilter_available"),
+                 isDivertDriverAvailable(DivertDriver::WinpkFilter)},
+                {QStringLiteral("nfsdk_available"), isDivertDriverAvailable(DivertDriver::NetFilterSdk)}});
         adviseSystemTweaks();
     }
     trafficShaper_ = std::make_shared<TrafficShaper>();

@@ -4,8 +4,8 @@
 
 #include "app/morvane_app.h"
 #include "controllers/network_map_controller.h"
-#include "core/settings/disk_storage.h"
 #include "core/post_to_main_thread.h"
+#include "core/settings/disk_storage.h"
 #include "model/network_map.h"
 #include "platform/libmorvane/api.h"
 #include "proxy/dns/domain_name_server.h"
@@ -13,13 +13,21 @@
 #include "service/event_service.h"
 #include "service/remote_config.h"
 
-std::shared_ptr<NetworkMap> AppModelHost::network_map() { return app_.networkMap(); }
+std::shared_ptr<NetworkMap> AppModelHost::network_map() {
+    return app_.networkMap();
+}
 
-std::shared_ptr<DomainNameService> AppModelHost::domain_name_server() { return app_.domainNameServer(); }
+std::shared_ptr<DomainNameService> AppModelHost::domain_name_server() {
+    return app_.domainNameServer();
+}
 
-AppsRegistry* AppModelHost::apps_registry() { return app_.appsRegistry(); }
+AppsRegistry* AppModelHost::apps_registry() {
+    return app_.appsRegistry();
+}
 
-DiskStorage* AppModelHost::storage() { return app_.storage(); }
+DiskStorage* AppModelHost::storage() {
+    return app_.storage();
+}
 
 std::shared_ptr<libmorvane::BackgroundPingSmartOptimizationFilter> AppModelHost::smart_optimization_filter() {
     const auto api = app_.api();
@@ -28,24 +36,34 @@ std::shared_ptr<libmorvane::BackgroundPingSmartOptimizationFilter> AppModelHost:
 
 bool AppModelHost::is_login_redirected_for_app(std::int32_t app_id) {
     bool redirected = false;
-    app_.readRemoteConfig([&](const RemoteConfig& config) { redirected = config.isLoginRedirectedForApp(app_id); });
+    app_.readRemoteConfig(
+        [&](const RemoteConfig& config) { redirected = config.isLoginRedirectedForApp(app_id); });
     return redirected;
 }
 
-bool AppModelHost::is_closing() { return app_.quitting() || app_.stopInProgress(); }
+bool AppModelHost::is_closing() {
+    return app_.quitting() || app_.stopInProgress();
+}
 
-bool AppModelHost::is_multi_internet_enabled() { return app_.isMultiInternetEnabled(); }
+bool AppModelHost::is_multi_internet_enabled() {
+    return app_.isMultiInternetEnabled();
+}
 
-std::string AppModelHost::proxify_tools() { return app_.commandLine().proxifyTools; }
+std::string AppModelHost::proxify_tools() {
+    return app_.commandLine().proxifyTools;
+}
 
 void AppModelHost::show_error(const QString& title, const QString& message) {
     QPointer<MorvaneApp> app(&app_);
     postToMainThread(&app_, [app, title, message] {
-        if (app) app->showError(title, message);
+        if (app)
+            app->showError(title, message);
     });
 }
 
-void AppModelHost::set_last_session(const SessionSummary& summary) { app_.setLastSession(summary); }
+void AppModelHost::set_last_session(const SessionSummary& summary) {
+    app_.setLastSession(summary);
+}
 
 void AppModelHost::flush_dns_cache() {
     // This system keeps no resolver cache of its own for the client to flush.
@@ -56,14 +74,15 @@ std::optional<MORVANE_CONTINENT> AppModelHost::measured_continents() {
     return controller ? std::optional(controller->analyzed_continents()) : std::nullopt;
 }
 
-bool AppModelHost::schedule_ping_for_explicit_optimization(int reason, const libmorvane::Continents& continents,
-                                                          std::uint64_t attempt) {
+bool AppModelHost::schedule_ping_for_explicit_optimization(int reason,
+                                                           const libmorvane::Continents& continents,
+                                                           std::uint64_t attempt) {
     auto* controller = NetworkMapController::instance();
     if (!controller) {
         return false;
     }
-    controller->schedule_ping_for_explicit_optimization(static_cast<RoutesOptimizationReason>(reason), continents,
-                                                        attempt);
+    controller->schedule_ping_for_explicit_optimization(static_cast<RoutesOptimizationReason>(reason),
+                                                        continents, attempt);
     return true;
 }
 
@@ -78,7 +97,9 @@ bool ClientMapAccess::runWithMap(const std::function<void(libmorvane::NetworkMap
     }));
 }
 
-bool AppDnsOverrideSource::has_remote_config() { return app_.remoteConfig() != nullptr; }
+bool AppDnsOverrideSource::has_remote_config() {
+    return app_.remoteConfig() != nullptr;
+}
 
 std::optional<QString> AppDnsOverrideSource::dns_override_for_country() {
     std::optional<QString> server;
@@ -87,7 +108,7 @@ std::optional<QString> AppDnsOverrideSource::dns_override_for_country() {
 }
 
 QMetaObject::Connection AppDnsOverrideSource::on_dns_optimizer_in_use_changed(QObject* receiver,
-                                                                             std::function<void()> handler) {
+                                                                              std::function<void()> handler) {
     return QObject::connect(&app_, &MorvaneApp::dnsOptimizerInUseChanged, receiver,
                             [handler = std::move(handler)](bool) { handler(); });
 }
@@ -97,18 +118,26 @@ std::shared_ptr<LibraryMapAccess> AppMeasurementHost::libraryAccess() {
     return client ? std::make_shared<ClientMapAccess>(client) : nullptr;
 }
 
-PingRuleMonitor* AppMeasurementHost::pingRuleMonitor() { return MorvaneApp::pingRuleMonitor(); }
+PingRuleMonitor* AppMeasurementHost::pingRuleMonitor() {
+    return MorvaneApp::pingRuleMonitor();
+}
 
 QVariant AppMeasurementHost::optimizationAccuracy() {
     DiskStorage* storage = app_.storage();
     return storage ? storage->routes.optimization_accuracy.read() : QVariant(100);
 }
 
-EventPoster* AppMeasurementHost::eventService() { return MorvaneApp::eventService(); }
+EventPoster* AppMeasurementHost::eventService() {
+    return MorvaneApp::eventService();
+}
 
-QObject* AppMeasurementHost::reportOwner() { return &app_; }
+QObject* AppMeasurementHost::reportOwner() {
+    return &app_;
+}
 
-QString AppPingMonitorHost::webServiceUrl() const { return app_.webServiceUrl(); }
+QString AppPingMonitorHost::webServiceUrl() const {
+    return app_.webServiceUrl();
+}
 
 std::optional<QString> AppPingMonitorHost::authenticationToken() const {
     const auto account = app_.account();

@@ -6,7 +6,6 @@
 #include "app/morvane_app.h"
 #include "model/app.h"
 #include "model/connection.h"
-#include "network/network_interfaces_model.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
 #include "models/connections_model.h"
@@ -14,10 +13,12 @@
 #include "models/last_session_data.h"
 #include "models/recent_apps.h"
 #include "models/socket_events.h"
+#include "network/network_interfaces_model.h"
 #include "platform/libmorvane/api.h"
 #include "relay/client_base.h"
 
-std::optional<libmorvane::Geolocation> ClientGeolocation::ip_geolocation(const boost::asio::ip::address_v4& address) {
+std::optional<libmorvane::Geolocation> ClientGeolocation::ip_geolocation(
+    const boost::asio::ip::address_v4& address) {
     const auto client = client_.lock();
     if (!client) {
         return std::nullopt;
@@ -32,9 +33,13 @@ std::optional<libmorvane::Geolocation> ClientGeolocation::ip_geolocation(const b
     return found;
 }
 
-AppsRegistry* AppModelsHost::appsRegistry() { return app_.appsRegistry(); }
+AppsRegistry* AppModelsHost::appsRegistry() {
+    return app_.appsRegistry();
+}
 
-std::shared_ptr<NetworkMap> AppModelsHost::networkMap() { return app_.networkMap(); }
+std::shared_ptr<NetworkMap> AppModelsHost::networkMap() {
+    return app_.networkMap();
+}
 
 GeolocationLookup* AppModelsHost::geolocation() {
     auto client = app_.clientBase();
@@ -46,11 +51,17 @@ GeolocationLookup* AppModelsHost::geolocation() {
     return &geolocation_;
 }
 
-DiskStorage* AppModelsHost::storage() { return app_.storage(); }
+DiskStorage* AppModelsHost::storage() {
+    return app_.storage();
+}
 
-std::vector<std::shared_ptr<Connection>> AppModelsHost::liveConnections() { return app_.liveConnections(); }
+std::vector<std::shared_ptr<Connection>> AppModelsHost::liveConnections() {
+    return app_.liveConnections();
+}
 
-std::shared_ptr<Connection> AppModelsHost::findConnection(int id) { return app_.findConnection(id); }
+std::shared_ptr<Connection> AppModelsHost::findConnection(int id) {
+    return app_.findConnection(id);
+}
 
 std::vector<std::shared_ptr<Socket>> AppModelsHost::socketsOfConnection(int id) {
     return app_.socketsOfConnection(static_cast<std::uint32_t>(id));
@@ -64,9 +75,13 @@ void AppModelsHost::requestCsat(const QString& connectionId, const QString& appN
     emit ErrorInterface::instance()->displayCsat(connectionId, appName, appIcon);
 }
 
-AppsModel* AppModelsHost::appsModel() { return app_.appsModel(); }
+AppsModel* AppModelsHost::appsModel() {
+    return app_.appsModel();
+}
 
-CommunityServersModel* AppModelsHost::communityServersModel() { return app_.communityServersModel(); }
+CommunityServersModel* AppModelsHost::communityServersModel() {
+    return app_.communityServersModel();
+}
 
 ConnectionsModel* createConnectionsModel(MorvaneApp& app) {
     auto* model = new ConnectionsModel(&app);
@@ -85,11 +100,13 @@ void MorvaneApp::createItemModels() {
     gamePageNetworkInterfacesModel_ = new GamePageNetworkInterfacesModel(networkInterfacesModel_, this);
     connect(networkInterfacesModel_, &NetworkInterfacesModel::interfaceFound, this,
             [this](const std::shared_ptr<NetworkInterface>& iface) {
-                if (iface) interfaceNames_.insert(static_cast<std::uint32_t>(iface->index), iface->name);
+                if (iface)
+                    interfaceNames_.insert(static_cast<std::uint32_t>(iface->index), iface->name);
             });
     connect(this, &MorvaneApp::connection_created, recentApps_,
             [this](const std::shared_ptr<Connection>& connection) {
-                if (connection) recentApps_->touch(connection->app);
+                if (connection)
+                    recentApps_->touch(connection->app);
             });
     connect(this, &MorvaneApp::socket_created, &SocketEvents::instance(), &SocketEvents::socketCreated);
     connect(this, &MorvaneApp::socket_closed, &SocketEvents::instance(), &SocketEvents::socketClosed);

@@ -13,7 +13,8 @@ class MorvaneApp;
 class ClientGeolocation final : public GeolocationLookup {
 public:
     void setClient(const std::shared_ptr<ClientBase>& client) { client_ = client; }
-    std::optional<libmorvane::Geolocation> ip_geolocation(const boost::asio::ip::address_v4& address) override;
+    std::optional<libmorvane::Geolocation> ip_geolocation(
+        const boost::asio::ip::address_v4& address) override;
 
 private:
     // Not kept alive from here: an ended session's client, its library object and their threads go at logout.

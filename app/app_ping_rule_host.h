@@ -10,7 +10,8 @@ class AppPingRuleHost final : public PingRuleHost {
 public:
     explicit AppPingRuleHost(MorvaneApp& app) : app_(app) {}
 
-    bool watchReachability(QObject* context, std::function<void(QNetworkInformation::Reachability)> changed) override;
+    bool watchReachability(QObject* context,
+                           std::function<void(QNetworkInformation::Reachability)> changed) override;
     std::optional<bool> isMetered() const override;
     std::optional<QString> authenticationToken() const override;
     // The returned reply finishes once the web-API client has its final answer, after its retries.

@@ -29,13 +29,21 @@ std::shared_ptr<const ServiceUser> AppServiceHost::user() const {
     return user;
 }
 
-QString AppServiceHost::sessionId() const { return app_.sessionId(); }
+QString AppServiceHost::sessionId() const {
+    return app_.sessionId();
+}
 
-bool AppServiceHost::isStaging() const { return app_.isStaging(); }
+bool AppServiceHost::isStaging() const {
+    return app_.isStaging();
+}
 
-DiskStorage* AppServiceHost::storage() const { return app_.storage(); }
+DiskStorage* AppServiceHost::storage() const {
+    return app_.storage();
+}
 
-MixpanelClient* AppServiceHost::analytics() const { return app_.mixpanelClient(); }
+MixpanelClient* AppServiceHost::analytics() const {
+    return app_.mixpanelClient();
+}
 
 void AppServiceHost::track(const std::string& event, const AnalyticsProperties& properties) {
     if (auto* analytics = app_.mixpanelClient()) {
@@ -43,7 +51,9 @@ void AppServiceHost::track(const std::string& event, const AnalyticsProperties& 
     }
 }
 
-EventService* AppServiceHost::eventService() const { return MorvaneApp::eventService(); }
+EventService* AppServiceHost::eventService() const {
+    return MorvaneApp::eventService();
+}
 
 void AppServiceHost::showToast(const QString& title, const QString& message, const QString& severity) {
     emit ErrorInterface::instance()->displayToast(title, message, severity);
@@ -58,7 +68,9 @@ std::shared_ptr<LibraryMapAccess> AppServiceHost::libraryAccess() const {
     return client ? std::make_shared<ClientMapAccess>(client) : nullptr;
 }
 
-QObject* AppServiceHost::reportOwner() { return &app_; }
+QObject* AppServiceHost::reportOwner() {
+    return &app_;
+}
 
 void PublishedRemoteConfig::publish(const RemoteConfig* config) {
     std::lock_guard lock(mutex_);
@@ -74,14 +86,17 @@ bool PublishedRemoteConfig::read(const std::function<void(const RemoteConfig&)>&
     return true;
 }
 
-bool ServiceSessionReports::hasEventSender() const { return MorvaneApp::eventService() != nullptr; }
+bool ServiceSessionReports::hasEventSender() const {
+    return MorvaneApp::eventService() != nullptr;
+}
 
 void ServiceSessionReports::sendConnectionStartReport(const std::shared_ptr<Connection>& connection) {
     sendReport(ConnectionReport::connection_start, *connection, {});
 }
 
 void ServiceSessionReports::sendConnectionEndReport(
-    const std::shared_ptr<Connection>& connection, std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) {
+    const std::shared_ptr<Connection>& connection,
+    std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) {
     sendReport(ConnectionReport::connection_end, *connection, std::move(sockets));
 }
 
@@ -98,7 +113,9 @@ void ServiceSessionReports::sendError(const QString& text) {
     }
 }
 
-bool ServiceSessionReports::tracks() const { return app_.mixpanelClient() != nullptr; }
+bool ServiceSessionReports::tracks() const {
+    return app_.mixpanelClient() != nullptr;
+}
 
 void ServiceSessionReports::track(const QString& event, const QVariantMap& properties) {
     auto* analytics = app_.mixpanelClient();

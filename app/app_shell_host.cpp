@@ -75,7 +75,8 @@ std::optional<NetworkFlags> AppShellHost::networkFlags() {
     if (!interfaces) {
         return std::nullopt;
     }
-    return NetworkFlags{interfaces->hasInternetConnection(), interfaces->ipv4Online(), interfaces->ipv6Online()};
+    return NetworkFlags{interfaces->hasInternetConnection(), interfaces->ipv4Online(),
+                        interfaces->ipv6Online()};
 }
 
 bool AppShellHost::isStaging() {
@@ -206,7 +207,8 @@ std::optional<AccountAddress> AppShellHost::accountAddress() {
     if (!current) {
         return std::nullopt;
     }
-    return AccountAddress{current->location.internetProvider, current->location.ipAddress, current->location.city, current->location.countryName};
+    return AccountAddress{current->location.internetProvider, current->location.ipAddress,
+                          current->location.city, current->location.countryName};
 }
 
 bool AppShellHost::profileSet(const EventProperties& properties) {

@@ -29,7 +29,9 @@ bool isServiceRunning(const std::string& serviceName) {
     return status && status->current_state == service::StateRunning;
 }
 
-bool canOpenDevice(const std::string& devicePath) { return ndisapi::device_exists(devicePath); }
+bool canOpenDevice(const std::string& devicePath) {
+    return ndisapi::device_exists(devicePath);
+}
 
 bool isDeviceDriverLoaded(const std::wstring& baseName) {
     const auto drivers = loadedDeviceDrivers(driverRoots);
@@ -52,8 +54,12 @@ void detectConflictingDrivers(bool force) {
     drWebPresent = isServiceRunning("DrWebLwf") || isDeviceDriverLoaded(L"drweblwf.sys");
 }
 
-bool isWinDivertRunning() { return winDivertPresent.load(); }
-bool isDrWebFirewallRunning() { return drWebPresent.load(); }
+bool isWinDivertRunning() {
+    return winDivertPresent.load();
+}
+bool isDrWebFirewallRunning() {
+    return drWebPresent.load();
+}
 
 void setConflictingDriverRootsForTesting(const HostRoots& roots) {
     driverRoots = roots;

@@ -40,7 +40,9 @@ std::uint32_t processOf(const Connection& connection) {
 }
 
 // Whole hours since `then`, any part of an hour dropped.
-qint64 wholeHoursSince(const QDateTime& then, const QDateTime& now) { return then.secsTo(now) / 3600; }
+qint64 wholeHoursSince(const QDateTime& then, const QDateTime& now) {
+    return then.secsTo(now) / 3600;
+}
 
 }  // namespace
 
@@ -70,12 +72,14 @@ void MorvaneApp::onConnectionCreated(std::shared_ptr<Connection> c) {
         c->app->acquire_connection(c->community_server_id);
     }
     const std::int64_t seconds = requiredReportLifetime(*c);
-    logDebug(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % c->id % seconds);
+    logDebug(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % c->id %
+             seconds);
     // A rule may ask for more than a millisecond timer holds: wait as long as it can instead of wrapping.
     const std::int64_t unit = std::max<std::int64_t>(timings_.reportSecond.count(), 0);
     const std::int64_t cap = unit > 0 ? INT_MAX / unit : INT_MAX;
     const auto delay = static_cast<int>(std::clamp<std::int64_t>(seconds, 0, cap) * unit);
-    QTimer::singleShot(delay, this, [this, weak = std::weak_ptr<Connection>(c)] { sendConnectionStartReport(weak); });
+    QTimer::singleShot(delay, this,
+                       [this, weak = std::weak_ptr<Connection>(c)] { sendConnectionStartReport(weak); });
     if (PingMonitor* monitor = pingMonitor()) {
         monitor->onConnectionCreated(c);
     }
@@ -265,7 +269,9 @@ std::shared_ptr<Connection> MorvaneApp::findConnection(int id) const {
     return {};
 }
 
-bool MorvaneApp::anyConnectionAlive() { return Connection::instance_count() > 0; }
+bool MorvaneApp::anyConnectionAlive() {
+    return Connection::instance_count() > 0;
+}
 
 void MorvaneApp::onSocketCreated(const libmorvane::BridgePoolSocketStartupInfo& info) {
     auto socket = Socket::fromStartupInfo(info);
@@ -325,7 +331,8 @@ void MorvaneApp::installLocalServerCallbacks(std::shared_ptr<LocalServer> server
     QPointer<MorvaneApp> self(this);
     server->connection_created = [self](const std::shared_ptr<Connection>& c) {
         postToMainThread(self, [self, c] {
-            if (self) self->onConnectionCreated(c);
+            if (self)
+                self->onConnectionCreated(c);
         });
     };
     server->connection_close_initiated = [self](const std::shared_ptr<Connection>& c) {
@@ -340,25 +347,29 @@ void MorvaneApp::installLocalServerCallbacks(std::shared_ptr<LocalServer> server
             }
         }
         postToMainThread(self, [self, c, sockets = std::move(sockets)]() mutable {
-            if (self) self->sendConnectionEndReport(c, std::move(sockets));
+            if (self)
+                self->sendConnectionEndReport(c, std::move(sockets));
         });
     };
     server->connection_closed = [self](const std::shared_ptr<Connection>& c) {
         postToMainThread(self, [self, c] {
-            if (!self) return;
+            if (!self)
+                return;
             const auto delay = self->timings_.connectionCloseDelay;
             QTimer::singleShot(delay, self, [self, c] { self->onConnectionClosed(c); });
         });
     };
     server->connection_rejected = [self](const std::shared_ptr<Connection>& c, const char* reason) {
         postToMainThread(self, [self, c, text = std::string(reason ? reason : "")] {
-            if (self) self->onConnectionRejected(c, text.c_str());
+            if (self)
+                self->onConnectionRejected(c, text.c_str());
         });
     };
     server->connection_failed = [self](App* app) {
         // The application outlives the proxy's run, but not necessarily the posted call.
         postToMainThread(self, [self, app = QPointer<App>(app)] {
-            if (self) self->onConnectionFailed(app);
+            if (self)
+                self->onConnectionFailed(app);
         });
     };
     // Ping spikes (TrafficShaper::enable_temporarily) join here with the traffic shaper.
@@ -374,7 +385,8 @@ void postToApp(std::function<void(MorvaneApp&)> call) {
     }
     QPointer<MorvaneApp> self(app);
     postToMainThread(app, [self, call = std::move(call)] {
-        if (self) call(*self);
+        if (self)
+            call(*self);
     });
 }
 
@@ -385,7 +397,9 @@ void onLibrarySocketCreated(const libmorvane::BridgePoolSocketStartupInfo* info)
 }
 
 void onLibrarySocketRtt(const std::shared_ptr<libmorvane::BridgePoolSocket>& socket, libmorvane::Ping rtt) {
-    postToApp([key = static_cast<const void*>(socket.get()), rtt](MorvaneApp& app) { app.onSocketRttMeasured(key, rtt); });
+    postToApp([key = static_cast<const void*>(socket.get()), rtt](MorvaneApp& app) {
+        app.onSocketRttMeasured(key, rtt);
+    });
 }
 
 void onLibrarySocketClosed(const std::shared_ptr<libmorvane::BridgePoolSocket>& socket) {

@@ -44,9 +44,12 @@ const char* const ReportTemplate =
 
 std::string memorySizeText(std::uint64_t bytes) {
     const auto v = static_cast<float>(bytes);
-    if (bytes < KiB) return printed("%.3f KB", v / 1024.0f);
-    if (bytes < MiB) return printed("%.2f KB", v / 1024.0f);
-    if (bytes < GiB) return printed("%.2f MB", v / 1048576.0f);
+    if (bytes < KiB)
+        return printed("%.3f KB", v / 1024.0f);
+    if (bytes < MiB)
+        return printed("%.2f KB", v / 1024.0f);
+    if (bytes < GiB)
+        return printed("%.2f MB", v / 1048576.0f);
     return printed("%.2f GB", v / 1073741824.0f);
 }
 
@@ -57,8 +60,10 @@ std::string memoryDeltaText(std::uint64_t previous, std::uint64_t current) {
     const char sign = current > previous ? '+' : '-';
     const std::uint64_t d = current > previous ? current - previous : previous - current;
     const auto v = static_cast<float>(d);
-    if (d < KiB) return printed(" (%c%.3f KB)", sign, v / 1024.0f);
-    if (d < MiB) return printed(" (%c%.2f KB)", sign, v / 1024.0f);
+    if (d < KiB)
+        return printed(" (%c%.3f KB)", sign, v / 1024.0f);
+    if (d < MiB)
+        return printed(" (%c%.2f KB)", sign, v / 1024.0f);
     return printed(" (%c%.2f MB)", sign, v / 1048576.0f);
 }
 
@@ -72,11 +77,11 @@ std::string memoryReportText(const ProcessMemoryCounters& previous, const Proces
     boost::format report(ReportTemplate);
     report % current.PageFaultCount % faults;
     using Field = std::uint64_t ProcessMemoryCounters::*;
-    for (Field field : {&ProcessMemoryCounters::PeakWorkingSetSize, &ProcessMemoryCounters::WorkingSetSize,
-                        &ProcessMemoryCounters::QuotaPeakPagedPoolUsage, &ProcessMemoryCounters::QuotaPagedPoolUsage,
-                        &ProcessMemoryCounters::QuotaPeakNonPagedPoolUsage,
-                        &ProcessMemoryCounters::QuotaNonPagedPoolUsage, &ProcessMemoryCounters::PagefileUsage,
-                        &ProcessMemoryCounters::PeakPagefileUsage}) {
+    for (Field field :
+         {&ProcessMemoryCounters::PeakWorkingSetSize, &ProcessMemoryCounters::WorkingSetSize,
+          &ProcessMemoryCounters::QuotaPeakPagedPoolUsage, &ProcessMemoryCounters::QuotaPagedPoolUsage,
+          &ProcessMemoryCounters::QuotaPeakNonPagedPoolUsage, &ProcessMemoryCounters::QuotaNonPagedPoolUsage,
+          &ProcessMemoryCounters::PagefileUsage, &ProcessMemoryCounters::PeakPagefileUsage}) {
         report % memorySizeText(current.*field) % memoryDeltaText(previous.*field, current.*field);
     }
     return report.str();

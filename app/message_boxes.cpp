@@ -6,10 +6,18 @@ MessageBoxAnswer WidgetMessageBoxes::show(const QString& title, const QString& t
                                           MessageBoxButtons buttons) {
     QMessageBox::Icon boxIcon = QMessageBox::Information;
     switch (icon) {
-        case MessageBoxIcon::Information: boxIcon = QMessageBox::Information; break;
-        case MessageBoxIcon::Question: boxIcon = QMessageBox::Question; break;
-        case MessageBoxIcon::Warning: boxIcon = QMessageBox::Warning; break;
-        case MessageBoxIcon::Error: boxIcon = QMessageBox::Critical; break;
+        case MessageBoxIcon::Information:
+            boxIcon = QMessageBox::Information;
+            break;
+        case MessageBoxIcon::Question:
+            boxIcon = QMessageBox::Question;
+            break;
+        case MessageBoxIcon::Warning:
+            boxIcon = QMessageBox::Warning;
+            break;
+        case MessageBoxIcon::Error:
+            boxIcon = QMessageBox::Critical;
+            break;
     }
     const bool yesNo = buttons == MessageBoxButtons::YesNo;
     QMessageBox box(boxIcon, title, text, yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);

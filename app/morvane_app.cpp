@@ -291,7 +291,9 @@ void MorvaneApp::raiseMainWindow() {
     window->requestActivate();
 }
 
-DnsOverrideSource& MorvaneApp::dnsOverrideSource() { return *dnsOverrideSource_; }
+DnsOverrideSource& MorvaneApp::dnsOverrideSource() {
+    return *dnsOverrideSource_;
+}
 
 void MorvaneApp::fetchStats() {
     auto* client = new WsNetworkAccessManager("Stats", this);

@@ -2,8 +2,8 @@
 
 #include <qwindowdefs.h>
 #include <QApplication>
-#include <QFuture>
 #include <QDateTime>
+#include <QFuture>
 #include <QHash>
 #include <QPointer>
 #include <QSharedPointer>
@@ -28,8 +28,8 @@
 #include "model/datacenter.h"
 #include "model/initial_data.h"
 #include "model/ip_group_map.h"
-#include "platform/win/process_memory.h"
 #include "platform/libmorvane/web_service.h"
+#include "platform/win/process_memory.h"
 #include "service/user_messages_receiver.h"
 
 class AppLoginHost;
@@ -183,7 +183,9 @@ public:
     RecentApps* recentApps() const { return recentApps_; }
     LastSessionData* lastSessionData() const { return lastSessionData_; }
     NetworkInterfacesModel* networkInterfacesModel() const { return networkInterfacesModel_; }
-    GamePageNetworkInterfacesModel* gamePageNetworkInterfacesModel() const { return gamePageNetworkInterfacesModel_; }
+    GamePageNetworkInterfacesModel* gamePageNetworkInterfacesModel() const {
+        return gamePageNetworkInterfacesModel_;
+    }
     // A finished game session becomes the last session shown.
     void setLastSession(const SessionSummary& summary);
 

@@ -75,8 +75,8 @@ bool MorvaneApp::markRebootRequired() {
     }
     rebootRequired_.reset();
     // By absolute path: an elevated start must not pick up a program of that name from elsewhere.
-    const QString program =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("morvane_reboot_required.exe"));
+    const QString program = QDir(QCoreApplication::applicationDirPath())
+                                .absoluteFilePath(QStringLiteral("morvane_reboot_required.exe"));
     return shellExecute(program, QString(), true);
 }
 
@@ -87,7 +87,9 @@ void MorvaneApp::showBlur(const QString& text, const QString& progress) {
     BlurInterface::instance()->show(text, progress);
 }
 
-void MorvaneApp::hideBlur() { BlurInterface::instance()->hide(); }
+void MorvaneApp::hideBlur() {
+    BlurInterface::instance()->hide();
+}
 
 bool MorvaneApp::startProxy() {
     const AppStatus current = status();
@@ -118,7 +120,8 @@ bool MorvaneApp::startProxy() {
     auto isCurrent = [this, generation] { return proxyRun_ && proxyGeneration_ == generation; };
     connect(proxy, &Proxy::local_server_is_about_to_start, this, &MorvaneApp::local_server_is_about_to_start);
     connect(proxy, &Proxy::local_server_is_about_to_start, this, &MorvaneApp::installLocalServerCallbacks);
-    connect(proxy, &Proxy::winpkf_thread_is_about_to_start, this, &MorvaneApp::winpkf_thread_is_about_to_start);
+    connect(proxy, &Proxy::winpkf_thread_is_about_to_start, this,
+            &MorvaneApp::winpkf_thread_is_about_to_start);
     connect(proxy, &Proxy::stopped, this, [this, isCurrent] {
         if (isCurrent()) {
             onProxyStopped();
@@ -252,12 +255,14 @@ void MorvaneApp::onProxyError(ProxyErrorCode code) {
             onFirewallBlock();
             return;
         case ProxyErrorCode::BadDriverVersion:
-            showError(tr("Proxy"), tr("A bad driver version was detected. Please reinstall Morvane, and if the "
-                                      "problem persists, contact our support."));
+            showError(tr("Proxy"),
+                      tr("A bad driver version was detected. Please reinstall Morvane, and if the "
+                         "problem persists, contact our support."));
             reports_->sendError(QStringLiteral("Bad driver version"));
             if (isDivertDriverAvailable(DivertDriver::WinpkFilter)) {
                 if (storage_) {
-                    (void)storage_->packet_redirection.method2.write(divertDriverToText(DivertDriver::WinpkFilter));
+                    (void)storage_->packet_redirection.method2.write(
+                        divertDriverToText(DivertDriver::WinpkFilter));
                 }
                 emit divertDriverChanged(DivertDriver::WinpkFilter);
                 firewallFallbackBlocked_ = true;
@@ -279,10 +284,11 @@ void MorvaneApp::onFirewallBlock() {
     const QString title = tr("Proxy is inactive");
     if (*driver == DivertDriver::WinpkFilter && isDivertDriverAvailable(DivertDriver::NetFilterSdk) &&
         !firewallFallbackBlocked_) {
-        showNotification(title,
-                         tr("Seems that a Firewall is blocking Morvane driver. The packet redirection method will "
-                            "be changed in an attempt to solve the problem."),
-                         static_cast<int>(DialogSeverity::Warning));
+        showNotification(
+            title,
+            tr("Seems that a Firewall is blocking Morvane driver. The packet redirection method will "
+               "be changed in an attempt to solve the problem."),
+            static_cast<int>(DialogSeverity::Warning));
         reports_->sendError(QStringLiteral("Firewall blocks Proxy (winpktfilter)"));
         logWarning("Firewall blocked Morvane. Switching to NFSDK.");
         if (storage_) {
@@ -295,13 +301,15 @@ void MorvaneApp::onFirewallBlock() {
         if (*driver == DivertDriver::NetFilterSdk) {
             reports_->sendError(QStringLiteral("Firewall blocks Proxy (nfsdk)"));
         }
-        showError(title, tr("Firewall blocked Morvane.") + QStringLiteral("\n\n") +
-                             tr("Please disable Firewall or add Morvane to exceptions. If error persist contact our "
-                                "support."));
+        showError(title,
+                  tr("Firewall blocked Morvane.") + QStringLiteral("\n\n") +
+                      tr("Please disable Firewall or add Morvane to exceptions. If error persist contact our "
+                         "support."));
     }
     const bool netFilter = *driver == DivertDriver::NetFilterSdk;
-    reports_->track(QStringLiteral("firewall_block"),
-                    {{QStringLiteral("driver"), netFilter ? QStringLiteral("nfsdk") : QStringLiteral("winpktfilter")}});
+    reports_->track(
+        QStringLiteral("firewall_block"),
+        {{QStringLiteral("driver"), netFilter ? QStringLiteral("nfsdk") : QStringLiteral("winpktfilter")}});
 }
 
 bool MorvaneApp::setMultiInternetEnabled(bool on) {
@@ -351,11 +359,12 @@ void MorvaneApp::onAppStatusChanged(App* app) {
 }
 
 MessageDialog* MorvaneApp::confirmTurnOffOptimization() {
-    MessageDialog* dialog = MessageDialog::create(
-        tr("Turn off Morvane optimization"),
-        tr("All active connections will be stopped. You won\u2019t be able to optimize any applications until the "
-           "toggle is turned back on."),
-        tr("Do you want to continue?"), tr("Cancel"), tr("Yes, turn off?"), false);
+    MessageDialog* dialog =
+        MessageDialog::create(tr("Turn off Morvane optimization"),
+                              tr("All active connections will be stopped. You won\u2019t be able to optimize "
+                                 "any applications until the "
+                                 "toggle is turned back on."),
+                              tr("Do you want to continue?"), tr("Cancel"), tr("Yes, turn off?"), false);
     dialog->show();
     return dialog;
 }

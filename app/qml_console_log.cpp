@@ -32,11 +32,20 @@ std::string QmlConsoleLog::formatLine(int level, const std::string& message) con
     escaped.reserve(message.size());
     for (const char c : message) {
         switch (c) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        default: escaped += c;
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            default:
+                escaped += c;
         }
     }
     return std::string("<font color='") + colour + "'>[" + Log::levelName(level) + "] " + escaped + "</font>";

@@ -47,9 +47,9 @@ void installInterfaceFonts() {
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
     // The display type's own family is not ours to ship; its names resolve to our wide family.
-    for (const char* name : {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt",
-                             "Organetto BoldExt", "Organetto UltraBoldExt", "Organetto Light Ext",
-                             "Organetto Bold Ext", "Organetto-RegularExt"}) {
+    for (const char* name :
+         {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt", "Organetto BoldExt",
+          "Organetto UltraBoldExt", "Organetto Light Ext", "Organetto Bold Ext", "Organetto-RegularExt"}) {
         QFont::insertSubstitution(QString::fromLatin1(name), wideFamily);
     }
 }
@@ -60,8 +60,8 @@ void prepareQmlEngine(QQmlApplicationEngine& engine) {
     registerMorvaneQmlTypes();
     installQmlEngineSupport(engine);
     engine.rootContext()->setContextProperty(QStringLiteral("ErrorInterface"), ErrorInterface::instance());
-    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/morvane/content/LayersManager.qml")), "LayersManager",
-                             1, 0, "LayersManager");
+    qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/qt/qml/morvane/content/LayersManager.qml")),
+                             "LayersManager", 1, 0, "LayersManager");
 }
 
 QString onRootObjectCreated(QObject* root, const QUrl& url, MorvaneApp& app) {
@@ -92,7 +92,8 @@ AnalyticsProperties qmlLoadFailureProperties(const QmlLoadFailure& failure) {
         {"error", failure.warnings.join('\n').toStdString()},
         {"library_paths", failure.libraryPaths.join(';').toStdString()},
         {"import_paths", failure.importPaths.join(';').toStdString()},
-        {"has_qt_conf", yesNo(appDir.exists(QStringLiteral("qt6.conf")) || appDir.exists(QStringLiteral("qt.conf")))},
+        {"has_qt_conf",
+         yesNo(appDir.exists(QStringLiteral("qt6.conf")) || appDir.exists(QStringLiteral("qt.conf")))},
         {"has_qt_dir", yesNo(QFileInfo::exists(QStringLiteral("C:\\Qt")))},
         {"has_qml_dir", yesNo(appDir.exists(QStringLiteral("qml")))},
         {"QT_PLUGIN_PATH", failure.pluginPathVariable.toStdString()},
@@ -108,8 +109,13 @@ void reportQmlLoadFailure(const QQmlApplicationEngine& engine, const QUrl& url, 
     if (warnings.empty()) {
         return;
     }
-    QmlLoadFailure failure{url.toString(), {}, QCoreApplication::libraryPaths(), engine.importPathList(),
-                           QCoreApplication::applicationDirPath(), qEnvironmentVariable("QT_PLUGIN_PATH"), {}};
+    QmlLoadFailure failure{url.toString(),
+                           {},
+                           QCoreApplication::libraryPaths(),
+                           engine.importPathList(),
+                           QCoreApplication::applicationDirPath(),
+                           qEnvironmentVariable("QT_PLUGIN_PATH"),
+                           {}};
     for (const std::string& warning : warnings) {
         failure.warnings.append(QString::fromStdString(warning));
     }
@@ -120,8 +126,8 @@ void reportQmlLoadFailure(const QQmlApplicationEngine& engine, const QUrl& url, 
 }
 
 QString graphicsApiName(int api) {
-    static const char* const names[] = {"Software", "OpenVG",  "OpenGL", "Direct3D11",
-                                        "Vulkan",   "Metal",   "NULL",   "Direct3D12"};
+    static const char* const names[] = {"Software", "OpenVG", "OpenGL", "Direct3D11",
+                                        "Vulkan",   "Metal",  "NULL",   "Direct3D12"};
     if (api < 1 || api > 8) {
         return QStringLiteral("Unknown");
     }
@@ -131,7 +137,8 @@ QString graphicsApiName(int api) {
 void logGraphicsBackend() {
     for (auto* window : QGuiApplication::topLevelWindows()) {
         if (auto* quick = qobject_cast<QQuickWindow*>(window)) {
-            logInfo("RHI backend: " + graphicsApiName(quick->rendererInterface()->graphicsApi()).toStdString());
+            logInfo("RHI backend: " +
+                    graphicsApiName(quick->rendererInterface()->graphicsApi()).toStdString());
             return;
         }
     }

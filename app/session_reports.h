@@ -23,8 +23,9 @@ public:
     // Kind 0: the connection lived its required lifetime.
     virtual void sendConnectionStartReport(const std::shared_ptr<Connection>& connection) = 0;
     // Kind 1: a reported connection ended; the sockets are handed over.
-    virtual void sendConnectionEndReport(const std::shared_ptr<Connection>& connection,
-                                         std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) = 0;
+    virtual void sendConnectionEndReport(
+        const std::shared_ptr<Connection>& connection,
+        std::vector<std::shared_ptr<libmorvane::BridgePoolSocket>> sockets) = 0;
     // An error event for the service's error log.
     virtual void sendError(const QString& text) = 0;
     // One analytics event.

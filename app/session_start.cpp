@@ -66,8 +66,9 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
     auto* analytics = new MixpanelClient(eventHost, this);
     session.mixpanelClient = analytics;
     // This build exists only for 64-bit systems.
-    analytics->addCommonProperty("$os", QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(),
-                                                                     QStringLiteral("64-bit")).toStdString());
+    analytics->addCommonProperty(
+        "$os",
+        QStringLiteral("%1 %2").arg(QSysInfo::prettyProductName(), QStringLiteral("64-bit")).toStdString());
     analytics->addCommonProperty("client_version", buildVersion());
     connect(analytics, &MixpanelClient::events_send_completed, this,
             &MorvaneApp::on_mixpanel_events_send_completed);
@@ -133,8 +134,8 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
     connect(registry, &AppsRegistry::app_community_server_not_found, this,
             [](App* app, const std::string& name) {
                 logInfo(boost::format("Community server '%1%' removed for app #%2%") % name % app->id());
-                emit ErrorInterface::instance()->displayCustomServerRemoved(app->id(), app->name(), app->category(),
-                                                                            QString::fromStdString(name));
+                emit ErrorInterface::instance()->displayCustomServerRemoved(
+                    app->id(), app->name(), app->category(), QString::fromStdString(name));
             });
     auto* icons = new IconCache(this, storage_);
     services.iconCache = icons;
@@ -162,26 +163,29 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
     QPointer<MorvaneApp> self(this);
     auto client = clientBase_;
     auto map = services.networkMap;
-    networkMapTask_ =
-        QtConcurrent::run([data, icons] {
-            // Before sync and before any download: the cache lives until logout, which waits for this task.
-            if (icons) icons->load_local_paths(*data);
-            auto apps = std::make_shared<AppsData>();
-            apps->rules = build_app_rules_table(*data);
-            apps->settings = AppsRegistry::load_local_settings();
-            return apps;
-        })
-            .then(QtFuture::Launch::Async,
-                  [self, data, client, map](std::shared_ptr<AppsData> apps) {
-                      postToMainThread(self, [self, data, client, map, apps] {
-                          if (self) self->onAppsLoaded(data, client, map, apps);
-                      });
-                  })
-            .then(QtFuture::Launch::Async, [self] {
-                postToMainThread(self, [self] {
-                    if (self) self->onNetworkMapTaskDone();
-                });
-            });
+    networkMapTask_ = QtConcurrent::run([data, icons] {
+                          // Before sync and before any download: the cache lives until logout, which waits
+                          // for this task.
+                          if (icons)
+                              icons->load_local_paths(*data);
+                          auto apps = std::make_shared<AppsData>();
+                          apps->rules = build_app_rules_table(*data);
+                          apps->settings = AppsRegistry::load_local_settings();
+                          return apps;
+                      })
+                          .then(QtFuture::Launch::Async,
+                                [self, data, client, map](std::shared_ptr<AppsData> apps) {
+                                    postToMainThread(self, [self, data, client, map, apps] {
+                                        if (self)
+                                            self->onAppsLoaded(data, client, map, apps);
+                                    });
+                                })
+                          .then(QtFuture::Launch::Async, [self] {
+                              postToMainThread(self, [self] {
+                                  if (self)
+                                      self->onNetworkMapTaskDone();
+                              });
+                          });
     setStatus(AppStatus::loading_apps);
     return true;
 }
@@ -203,7 +207,9 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
                 connect(app, &App::enabled, this, [this, app] { onAppStatusChanged(app); });
                 connect(app, &App::disabled, this, [this, app] { onAppStatusChanged(app); });
                 connect(app, &App::session_started, this,
-                        [this, app](auto, libmorvane::CommunityServerID cs) { sendConnectionStartedEvent(app, cs); });
+                        [this, app](auto, libmorvane::CommunityServerID cs) {
+                            sendConnectionStartedEvent(app, cs);
+                        });
             }
             reloadItemModels();
         }
@@ -289,10 +295,11 @@ void MorvaneApp::onInitialNetworkMapDone(bool ok) {
                 continue;
             }
             if (const auto fs = map->findFinalServer(*fsId)) {
-                logInfo(boost::format("FS '%1%' unavailable for app #%2%") % fs->name.toStdString() % app->id());
-                emit ErrorInterface::instance()->displayFsUnavailable(app->id(), app->name(), app->category(),
-                                                                      fs->name,
-                                                                      QString::fromStdString(fs->country_code));
+                logInfo(boost::format("FS '%1%' unavailable for app #%2%") % fs->name.toStdString() %
+                        app->id());
+                emit ErrorInterface::instance()->displayFsUnavailable(
+                    app->id(), app->name(), app->category(), fs->name,
+                    QString::fromStdString(fs->country_code));
             }
         }
     }

@@ -40,21 +40,22 @@
 #include "platform/crashpad/crash_reporter.h"
 #include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
-#include "service/web_api_config.h"
 #include "platform/win/message_box.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/network_adapters.h"
 #include "platform/win/process_priority.h"
 #include "platform/win/wmi_repair.h"
+#include "service/web_api_config.h"
 
 namespace {
 
 const QString instanceMutexName = QStringLiteral("Global\\{40a0c09c-965f-4cc1-9c33-27055e8d75c4}");
 
 void sendStartupDiagnostics(const std::string& systemDescription) {
-    sendDiagnostics("start", QJsonObject{{"version", QString::fromStdString(buildVersion())},
-                                         {"os", QString::fromStdString(systemDescription)},
-                                         {"concurrency", static_cast<int>(std::thread::hardware_concurrency())}});
+    sendDiagnostics("start",
+                    QJsonObject{{"version", QString::fromStdString(buildVersion())},
+                                {"os", QString::fromStdString(systemDescription)},
+                                {"concurrency", static_cast<int>(std::thread::hardware_concurrency())}});
     QJsonArray adapters;
     for (const auto& adapter : listPhysicalNetworkAdapters()) {
         adapters.append(QJsonObject{{"device_id", adapter.deviceId}, {"product_name", adapter.productName}});
@@ -89,7 +90,8 @@ void writeLogHeader(const std::string& systemDescription, int argc, char** argv)
     morvane_log_set_debug_handler(onLibraryLogDebug);
     morvane_log_set_warning_handler(onLibraryLogWarning);
     morvane_log_set_error_handler(onLibraryLogError);
-    logInfo("Started: " + QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")).toStdString());
+    logInfo("Started: " +
+            QDateTime::currentDateTime().toString(QStringLiteral("hh:mm:ss dd/MM/yyyy")).toStdString());
     logInfo("Version: " + buildVersion());
     logInfo(systemDescription);
     logInfo("Hardware concurrency: " + std::to_string(std::thread::hardware_concurrency()));
@@ -99,7 +101,8 @@ void writeLogHeader(const std::string& systemDescription, int argc, char** argv)
 // Start-up failures that the user must see before the process ends, worded like the other start-up boxes.
 void showStartupFailure(const QString& text) {
     logError("UI-message: " + text.toStdString());
-    messageBoxPresenter()->show(QStringLiteral("Morvane"), text, MessageBoxIcon::Error, MessageBoxButtons::Ok);
+    messageBoxPresenter()->show(QStringLiteral("Morvane"), text, MessageBoxIcon::Error,
+                                MessageBoxButtons::Ok);
 }
 
 }  // namespace
@@ -136,7 +139,9 @@ int runClient(int argc, char** argv) {
     appInstance.store(&app);
 
     const std::string systemDescription =
-        QStringLiteral("%1 (%2)").arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture()).toStdString();
+        QStringLiteral("%1 (%2)")
+            .arg(QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture())
+            .toStdString();
 
     std::shared_ptr<Log> diagnosticsLog;
     if (hasOption("diagnostics")) {
@@ -192,7 +197,8 @@ int runClient(int argc, char** argv) {
     app.init(storage);
     QApplication::setApplicationVersion(QString::fromStdString(version));
     QApplication::setApplicationName(QStringLiteral("morvane"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/qt/qml/morvane/content/assets/images/icons/logo.svg")));
+    QApplication::setWindowIcon(
+        QIcon(QStringLiteral(":/qt/qml/morvane/content/assets/images/icons/logo.svg")));
     installQtMessageHandler();
     logInfo("libmorvane version: " + app.libraryVersion());
 
@@ -207,8 +213,8 @@ int runClient(int argc, char** argv) {
     if (hasOption("verify-proxy-rule")) {
         const std::string verdict = verify_proxy_rule_file(commandLine.verifyProxyRule);
         logInfo(verdict);
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"), QString::fromStdString(verdict),
-                        QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
+                        QString::fromStdString(verdict), QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
         box.exec();
         return 0;
@@ -218,10 +224,12 @@ int runClient(int argc, char** argv) {
     prepareQmlEngine(*engine);
     wireControllers(app, *engine);
     // The item models' QML types are registered by the interface's registration, with the other folders'.
-    engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"), createConnectionsModel(app));
+    engine->rootContext()->setContextProperty(QStringLiteral("connectionsModel"),
+                                              createConnectionsModel(app));
     QString loadFailure;
-    QObject::connect(engine.get(), &QQmlApplicationEngine::objectCreated, &app,
-                     [&](QObject* root, const QUrl& url) { loadFailure = onRootObjectCreated(root, url, app); });
+    QObject::connect(
+        engine.get(), &QQmlApplicationEngine::objectCreated, &app,
+        [&](QObject* root, const QUrl& url) { loadFailure = onRootObjectCreated(root, url, app); });
     engine->load(qmlRootUrl);
     setQmlRootLoaded(true);
     if (!loadFailure.isEmpty()) {

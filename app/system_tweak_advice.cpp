@@ -11,22 +11,26 @@
 
 QJsonObject MorvaneApp::systemTweaksConfig() {
     QJsonObject config;
-    config.insert(QStringLiteral("high_udp_ports"), storage_ && storage_->routes.high_udp_ports.read().toBool());
+    config.insert(QStringLiteral("high_udp_ports"),
+                  storage_ && storage_->routes.high_udp_ports.read().toBool());
     config.insert(QStringLiteral("win_perf_counters"), !isPerformanceCountersDisabled());
     config.insert(QStringLiteral("ntfs_last_access"), !isNtfsLastAccessDisabled());
     config.insert(QStringLiteral("win_update_delivery_optimiz"), isDeliveryOptimizationEnabled());
     return config;
 }
 
-void MorvaneApp::adviseSystemTweaks() { sendDiagnostics("config", systemTweaksConfig()); }
+void MorvaneApp::adviseSystemTweaks() {
+    sendDiagnostics("config", systemTweaksConfig());
+}
 
 void MorvaneApp::adviseDeliveryOptimization() {
     try {
         if (isWindows10OrLater() && isDeliveryOptimizationEnabled()) {
             showInfo(QStringLiteral("Windows Update Settings"),
-                     QStringLiteral("Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a "
-                                    "game connection. This mechanism will be disabled. Only Microsoft's servers will "
-                                    "be used instead."));
+                     QStringLiteral(
+                         "Delivery Optimization for Windows Updates using Peer-to-Peer mechanism may break a "
+                         "game connection. This mechanism will be disabled. Only Microsoft's servers will "
+                         "be used instead."));
             disableDeliveryOptimization();
         }
     } catch (const std::exception& e) {
