@@ -32,10 +32,6 @@ TcpBridgePool::TcpBridgePool(std::shared_ptr<asio::io_context> io_context, Creat
       resume_timer_(*io_context_),
       read_buffer_(kReadBufferSize) {}
 
-std::shared_ptr<TcpBridgePool> TcpBridgePool::self() {
-    return std::static_pointer_cast<TcpBridgePool>(shared_from_this());
-}
-
 int TcpBridgePool::start(const char* data, std::size_t size) {
     if (is_closed()) {
         return MORVANE_ERROR_CLOSED;
@@ -49,13 +45,13 @@ int TcpBridgePool::start(const char* data, std::size_t size) {
         socket_record_->bytes_sent += size;
     }
     handshake_timer_.expires_after(timings_.handshake_timeout);
-    handshake_timer_.async_wait([this, self = self()](boost::system::error_code ec) {
+    handshake_timer_.async_wait([this, self = shared_from_this()](boost::system::error_code ec) {
         if (!ec && !is_open()) {
             reject("The bridge did not answer the greeting in time");
         }
     });
     socket_.async_connect({route_.first_bridge, route_.tcp_port},
-                          [this, self = self()](boost::system::error_code ec) {
+                          [this, self = shared_from_this()](boost::system::error_code ec) {
                               if (is_closed()) {
                                   return;
                               }
@@ -72,7 +68,7 @@ int TcpBridgePool::start(const char* data, std::size_t size) {
 
 void TcpBridgePool::greet() {
     asio::async_write(socket_, asio::buffer(route_.greeting),
-                      [this, self = self()](boost::system::error_code ec, std::size_t) {
+                      [this, self = shared_from_this()](boost::system::error_code ec, std::size_t) {
                           if (is_closed()) {
                               return;
                           }
@@ -86,7 +82,8 @@ void TcpBridgePool::greet() {
 
 void TcpBridgePool::read_answer() {
     asio::async_read(
-        socket_, asio::buffer(answer_), [this, self = self()](boost::system::error_code ec, std::size_t) {
+        socket_, asio::buffer(answer_),
+        [this, self = shared_from_this()](boost::system::error_code ec, std::size_t) {
             if (is_closed()) {
                 return;
             }
@@ -158,7 +155,7 @@ void TcpBridgePool::write_queue() {
     }
     const auto count = buffers.size();
     asio::async_write(socket_, buffers,
-                      [this, self = self(), count](boost::system::error_code ec, std::size_t) {
+                      [this, self = shared_from_this(), count](boost::system::error_code ec, std::size_t) {
                           writing_ = false;
                           if (is_closed()) {
                               return;
@@ -218,7 +215,7 @@ void TcpBridgePool::read_downstream() {
     }
     if (std::chrono::steady_clock::now() < suspended_until_) {
         resume_timer_.expires_at(suspended_until_);
-        resume_timer_.async_wait([this, self = self()](boost::system::error_code ec) {
+        resume_timer_.async_wait([this, self = shared_from_this()](boost::system::error_code ec) {
             if (!ec) {
                 read_downstream();
             }
@@ -226,28 +223,28 @@ void TcpBridgePool::read_downstream() {
         return;
     }
     reading_ = true;
-    socket_.async_read_some(
-        asio::buffer(read_buffer_), [this, self = self()](boost::system::error_code ec, std::size_t size) {
-            reading_ = false;
-            if (is_closed()) {
-                return;
-            }
-            if (ec == asio::error::eof) {
-                fin_received_ = true;
-                notify_fin();
-                check_finished();
-                return;
-            }
-            if (ec) {
-                finish(ec == asio::error::connection_reset
-                           ? std::string("The bridge reset the connection")
-                           : fmt::format("Cannot receive from the bridge: {}", ec.message()));
-                return;
-            }
-            socket_record_->bytes_received += size;
-            notify_payload(read_buffer_.data(), size);
-            read_downstream();
-        });
+    socket_.async_read_some(asio::buffer(read_buffer_), [this, self = shared_from_this()](
+                                                            boost::system::error_code ec, std::size_t size) {
+        reading_ = false;
+        if (is_closed()) {
+            return;
+        }
+        if (ec == asio::error::eof) {
+            fin_received_ = true;
+            notify_fin();
+            check_finished();
+            return;
+        }
+        if (ec) {
+            finish(ec == asio::error::connection_reset
+                       ? std::string("The bridge reset the connection")
+                       : fmt::format("Cannot receive from the bridge: {}", ec.message()));
+            return;
+        }
+        socket_record_->bytes_received += size;
+        notify_payload(read_buffer_.data(), size);
+        read_downstream();
+    });
 }
 
 void TcpBridgePool::suspend_downstream(int payloads_waiting) {
@@ -275,7 +272,7 @@ void TcpBridgePool::measure_round_trip() {
             pinger_ = std::make_shared<BridgePinger>(*io_context_);
         }
         pinger_->ping({route_.first_bridge, route_.udp_port}, timings_.ping_interval,
-                      [this, self = self()](std::optional<std::chrono::microseconds> round_trip) {
+                      [this, self = shared_from_this()](std::optional<std::chrono::microseconds> round_trip) {
                           if (round_trip) {
                               report_round_trip(to_ping(*round_trip));
                           }

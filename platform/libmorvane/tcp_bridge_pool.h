@@ -46,7 +46,6 @@ private:
     void read_downstream();
     void resume_after(std::chrono::milliseconds pause);
     void check_finished();
-    std::shared_ptr<TcpBridgePool> self();
 
     boost::asio::ip::tcp::socket socket_;
     boost::asio::steady_timer handshake_timer_;

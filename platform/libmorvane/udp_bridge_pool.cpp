@@ -33,10 +33,6 @@ UdpBridgePool::UdpBridgePool(std::shared_ptr<asio::io_context> io_context, Creat
       idle_timer_(*io_context_),
       receive_buffer_(65536) {}
 
-std::shared_ptr<UdpBridgePool> UdpBridgePool::self() {
-    return std::static_pointer_cast<UdpBridgePool>(shared_from_this());
-}
-
 int UdpBridgePool::start(const char* data, std::size_t size) {
     if (size > wire::kMaxDatagram) {
         return MORVANE_ERROR_INVALID_ARGUMENT;
@@ -58,9 +54,8 @@ int UdpBridgePool::start(const char* data, std::size_t size) {
     }
     if (ec) {
         asio::post(*io_context_,
-                   [this, self = self(), reason = fmt::format("No socket for the bridge: {}", ec.message())] {
-                       reject(reason);
-                   });
+                   [this, self = shared_from_this(),
+                    reason = fmt::format("No socket for the bridge: {}", ec.message())] { reject(reason); });
         return MORVANE_OK;
     }
     if (size > 0) {
@@ -80,7 +75,7 @@ void UdpBridgePool::greet(std::chrono::steady_clock::time_point deadline) {
     boost::system::error_code ignored;
     socket_.send(asio::buffer(route_.greeting), 0, ignored);
     greeting_timer_.expires_after(kGreetingRepeat);
-    greeting_timer_.async_wait([this, self = self(), deadline](boost::system::error_code ec) {
+    greeting_timer_.async_wait([this, self = shared_from_this(), deadline](boost::system::error_code ec) {
         if (!ec && !is_open() && !is_closed()) {
             greet(deadline);
         }
@@ -89,7 +84,7 @@ void UdpBridgePool::greet(std::chrono::steady_clock::time_point deadline) {
 
 void UdpBridgePool::receive() {
     socket_.async_receive(asio::buffer(receive_buffer_),
-                          [this, self = self()](boost::system::error_code ec, std::size_t size) {
+                          [this, self = shared_from_this()](boost::system::error_code ec, std::size_t size) {
                               if (is_closed() || ec == asio::error::operation_aborted) {
                                   return;
                               }
@@ -209,10 +204,11 @@ void UdpBridgePool::flush() {
         socket_.send(asio::buffer(queue_.front()), 0, ec);
         if (no_room(ec)) {
             waiting_for_room_ = true;
-            socket_.async_wait(udp::socket::wait_write, [this, self = self()](boost::system::error_code) {
-                waiting_for_room_ = false;
-                flush();
-            });
+            socket_.async_wait(udp::socket::wait_write,
+                               [this, self = shared_from_this()](boost::system::error_code) {
+                                   waiting_for_room_ = false;
+                                   flush();
+                               });
             return;
         }
         queue_.pop_front();
@@ -234,7 +230,7 @@ void UdpBridgePool::measure_round_trip() {
 
 void UdpBridgePool::watch_idle(std::uint64_t seen) {
     idle_timer_.expires_after(timings_.udp_idle_timeout);
-    idle_timer_.async_wait([this, self = self(), seen](boost::system::error_code ec) {
+    idle_timer_.async_wait([this, self = shared_from_this(), seen](boost::system::error_code ec) {
         if (ec || is_closed()) {
             return;
         }

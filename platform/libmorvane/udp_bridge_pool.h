@@ -43,7 +43,6 @@ private:
     void queue_frame(wire::FrameType type, const char* data, std::size_t size);
     void flush();
     void watch_idle(std::uint64_t seen);
-    std::shared_ptr<UdpBridgePool> self();
 
     boost::asio::ip::udp::socket socket_;
     boost::asio::steady_timer greeting_timer_;
