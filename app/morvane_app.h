@@ -76,7 +76,6 @@ class Connection;
 class DnsOverride;
 class DomainNameServer;
 class EventService;
-class FastKeys;
 class GameOverlay;
 class GamePageNetworkInterfacesModel;
 class IconCache;
@@ -468,7 +467,6 @@ private:
 
     // From start to logout.
     std::shared_ptr<ClientBase> clientBase_;
-    std::shared_ptr<FastKeys> fastKeys_;
     std::shared_ptr<TrafficShaper> trafficShaper_;
     bool startDone_ = false;
     bool stopInProgress_ = false;

@@ -154,7 +154,6 @@ void MorvaneApp::finishLogout() {
     publishedRemoteConfig_->publish(nullptr);
     // The network map runs its queries on the relay client's thread: it goes while that thread runs.
     networkMapServices_.reset();
-    fastKeys_.reset();
     routesRemeasuredAt_.clear();
     // The overlay (GameOverlay::stop) stops here once it exists.
     if (signedIn_ && signedIn_->domainNameServer) {
