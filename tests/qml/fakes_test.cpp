@@ -319,6 +319,11 @@ QString places(const QStringList& where) {
 
 class FakesTest : public QObject {
     Q_OBJECT
+public:
+    // The test module's files carry one fixed time, so the engine's disk cache could hand an
+    // edited file's old compiled form back (see qml_test_main.cpp).
+    static void initMain() { qputenv("QML_DISABLE_DISK_CACHE", "1"); }
+
 private slots:
     void initTestCase() {
         engine_.addImportPath(QStringLiteral("qrc:/qt/qml"));

@@ -19,6 +19,11 @@ public slots:
 };
 
 int main(int argc, char** argv) {
+    // The test module is compiled as it loads, and its resources carry one fixed time (the
+    // build sets it so generated sources hit the compiler cache); the engine's disk cache
+    // tells files apart by that time, so it would hand an edited file's old compiled form
+    // back. Compiling afresh costs little.
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
     // Charts draw through Qt Widgets' graphics view and need a QApplication.
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
