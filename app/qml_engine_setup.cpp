@@ -46,6 +46,12 @@ void installInterfaceFonts() {
         QFontDatabase::addApplicationFont(fonts + QStringLiteral("Ubuntu-%1.ttf").arg(weight));
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
+    // The icon faces are named by the theme, not by a loader: they must be there before the
+    // first glyph is laid out.
+    for (const char* face : {"Font-Awesome-Classic-Pro-Solid-v7.otf", "Font-Awesome-Classic-Pro-Regular.otf",
+                             "Font-Awesome-Classic-Brands-Regular.otf", "Font-Awesome-Custom-Morvane.otf"}) {
+        QFontDatabase::addApplicationFont(fonts + QString::fromLatin1(face));
+    }
     // The display type's own family is not ours to ship; its names resolve to our wide family.
     for (const char* name :
          {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt", "Organetto BoldExt",

@@ -12,7 +12,7 @@ Window {
     height: 600
     title: "Log Window"
     visible: true
-    color: "#1e1e1e"
+    color: Theme.consoleBackground
     property bool shown: false
 
     ScrollView {
@@ -25,8 +25,8 @@ Window {
             textFormat: TextEdit.RichText
             wrapMode: TextEdit.Wrap
             font.family: "Courier New"
-            font.pixelSize: 13
-            color: "#f4f4f4"
+            font.pixelSize: 13  // not themed: the console's fixed-width face has a size of its own
+            color: Theme.consoleText
             background: Rectangle { color: "transparent" }
 
             Connections {

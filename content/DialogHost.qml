@@ -82,7 +82,7 @@ Item {
     function showAsiaAutomaticFSDialog() {
         var loader = modalDialogForAsiaAutomaticFSDialog
         loader.headerText = "<font style='font-weight: bold; font-size: 18px;'>" + qsTr("Connection rules have been updated") + "</font>"
-        loader.bodyText = "<font color='#FFFFFF' style='font-weight: bold; font-size: 16px;'>"
+        loader.bodyText = "<font color='" + Theme.white + "' style='font-weight: bold; font-size: 16px;'>"
                 + qsTr("We have updated our network regions for Asia and Oceania.") + "</font><br><br>"
                 + qsTr("With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?")
         loader.buttonLeftText = qsTr("Change to Oceania")
@@ -321,7 +321,7 @@ Item {
         sourceComponent: ModalComponent {
             dialogWidth: 581
             headerText: qsTr("Your session has expired")
-            bodyText: "<font color='#EBECED'><b>" + qsTr("Please log in again") + "</b></font>"
+            bodyText: "<font color='" + Theme.textPrimary + "'><b>" + qsTr("Please log in again") + "</b></font>"
             buttonRightText: qsTr("Ok, close")
             onOpenedChanged: main.blur = opened
             onRightButtonClicked: close()

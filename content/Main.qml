@@ -19,11 +19,6 @@ ApplicationWindow {
     width: 1440 * resizeAspectRatio
     height: width * 9 / 16
 
-    readonly property alias fontAwesome: fontAwesomeSolid.name
-    readonly property alias fontAwesomeCustomMorvane: fontAwesomeCustom.name
-    readonly property alias fontAwesomeClassicRegular: fontAwesomeRegular.name
-    readonly property alias fontAwesomeBrandsRegular: fontAwesomeBrands.name
-
     property bool blur: false
     property bool overlay: false
     property bool isToastVisible: false
@@ -39,7 +34,6 @@ ApplicationWindow {
     property bool isAnimationRunning: pagesLoader.progress < 1
     property bool bannerCarouselVisible: true
     property bool resetRouteSettings: false
-    property int radiusWindow: 20
     property string ispName: ProfileController.ispContractName
     property var serversUnavailable: []
     property string sidebarState: sidebar.state
@@ -162,13 +156,9 @@ ApplicationWindow {
     }
 
     FontLoader { id: ubuntuFont; source: "fonts/Ubuntu-Regular.ttf" }
-    FontLoader { id: fontAwesomeCustom; source: "fonts/Font-Awesome-Custom-Morvane.otf" }
     FontLoader { source: "fonts/Ubuntu-Light.ttf" }
     FontLoader { source: "fonts/Ubuntu-Medium.ttf" }
     FontLoader { source: "fonts/Ubuntu-Bold.ttf" }
-    FontLoader { id: fontAwesomeSolid; source: "fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
-    FontLoader { id: fontAwesomeRegular; source: "fonts/Font-Awesome-Classic-Pro-Regular.otf" }
-    FontLoader { id: fontAwesomeBrands; source: "fonts/Font-Awesome-Classic-Brands-Regular.otf" }
 
     font.family: ubuntuFont.name
 
@@ -285,8 +275,8 @@ ApplicationWindow {
     Rectangle {
         id: background
         anchors.fill: parent
-        color: "#0B0C0F"
-        radius: main.radiusWindow
+        color: Theme.surfaceDeepest
+        radius: Theme.windowRadius
         clip: true
 
         Rectangle {
@@ -294,8 +284,8 @@ ApplicationWindow {
             anchors.fill: parent
             color: "transparent"
             border.width: 1
-            border.color: "#212630"
-            radius: main.radiusWindow
+            border.color: Theme.surfaceRaisedHover
+            radius: Theme.windowRadius
             z: LayersManager.appBorderZ
         }
 
@@ -374,9 +364,9 @@ ApplicationWindow {
             z: LayersManager.coverZ
             active: main.overlay
             sourceComponent: Rectangle {
-                color: "#0B0C0F"
+                color: Theme.surfaceDeepest
                 opacity: 0.7
-                radius: main.radiusWindow
+                radius: Theme.windowRadius
                 MouseArea {
                     objectName: "overlayBlocker"
                     anchors.fill: parent

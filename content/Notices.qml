@@ -13,10 +13,10 @@ Item {
     property string helpUrl: "/knowledge-base/3"
 
     readonly property var styles: ({
-        "success": { main: "#22EBA3", background: "#0C211D", icon: "\uf00c" },
-        "warning": { main: "#EB8322", background: "#22180F", icon: "\uf06a" },
-        "error": { main: "#EB8322", background: "#211810", icon: "\uf057" },
-        "info": { main: "#4083FF", background: "#101826", icon: "\uf05a" }
+        "success": { main: Theme.green, background: Theme.successBackground, icon: "\uf00c" },
+        "warning": { main: Theme.orange, background: Theme.warningBackground, icon: "\uf06a" },
+        "error": { main: Theme.orange, background: Theme.errorBackground, icon: "\uf057" },
+        "info": { main: Theme.blue, background: Theme.infoBackground, icon: "\uf05a" }
     })
 
     function styleOf(severity) { return styles.hasOwnProperty(severity) ? styles[severity] : styles["info"] }
@@ -193,9 +193,9 @@ Item {
             message: toastMessage.notice.message || ""
             buttonMessage: toastMessage.notice.buttonMessage || ""
             iconSource: toastMessage.notice.iconSource || ""
-            color: toastMessage.notice.color || "#101826"
-            borderColor: toastMessage.notice.borderColor || "#4083FF"
-            iconColor: toastMessage.notice.iconColor || "#4083FF"
+            color: toastMessage.notice.color || Theme.infoBackground
+            borderColor: toastMessage.notice.borderColor || Theme.blue
+            iconColor: toastMessage.notice.iconColor || Theme.blue
             severity: toastMessage.notice.severity || "info"
             auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
             isNoInternetToast: !!toastMessage.notice.isNoInternetToast
@@ -218,9 +218,9 @@ Item {
             message: toastMessageAutoHide.notice.message || ""
             buttonMessage: toastMessageAutoHide.notice.buttonMessage || ""
             iconSource: toastMessageAutoHide.notice.iconSource || ""
-            color: toastMessageAutoHide.notice.color || "#101826"
-            borderColor: toastMessageAutoHide.notice.borderColor || "#4083FF"
-            iconColor: toastMessageAutoHide.notice.iconColor || "#4083FF"
+            color: toastMessageAutoHide.notice.color || Theme.infoBackground
+            borderColor: toastMessageAutoHide.notice.borderColor || Theme.blue
+            iconColor: toastMessageAutoHide.notice.iconColor || Theme.blue
             severity: toastMessageAutoHide.notice.severity || "info"
             auxMessage: toastMessageAutoHide.notice.auxMessage || ""
             autohideTimeoutSec: toastMessageAutoHide.notice.autohideTimeoutSec || 0
@@ -246,8 +246,8 @@ Item {
         sourceComponent: SnackBarComponent {
             message: snackBarComponent.notice.message || ""
             iconSource: snackBarComponent.notice.iconSource || ""
-            iconColor: snackBarComponent.notice.iconColor || "#4083FF"
-            bgColor: snackBarComponent.notice.bgColor || "#101826"
+            iconColor: snackBarComponent.notice.iconColor || Theme.blue
+            bgColor: snackBarComponent.notice.bgColor || Theme.infoBackground
             severity: snackBarComponent.notice.severity || "info"
             buttonMessage: snackBarComponent.notice.buttonMessage || ""
             auxMessage: snackBarComponent.notice.auxMessage || ""

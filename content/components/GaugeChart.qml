@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // A 270-degree speed dial: dark track, value arc under a horizontal two-colour gradient,
 // a needle that turns to the value and the value in Mbps with a caption under it.
@@ -37,7 +38,7 @@ Canvas {
         ctx.beginPath()
         ctx.arc(cx, cy, r, a0, a0 + sweep, false)
         ctx.lineWidth = 20
-        ctx.strokeStyle = "#191D24"
+        ctx.strokeStyle = Theme.surfaceRaised
         ctx.lineCap = "round"
         ctx.stroke()
 
@@ -52,11 +53,11 @@ Canvas {
         ctx.stroke()
 
         ctx.font = "bold 18px Ubuntu"
-        ctx.fillStyle = "#EBECED"
+        ctx.fillStyle = Theme.textPrimary
         ctx.textAlign = "center"
         ctx.fillText(showNumber ? qsTr("%1 Mbps").arg(Math.round(currentValue)) : qsTr("- Mbps"), cx, cy + 62)
         ctx.font = "14px Ubuntu"
-        ctx.fillStyle = "#C6C8CB"
+        ctx.fillStyle = Theme.textSoft
         ctx.fillText(gaugeText, cx, cy + 82)
     }
 
@@ -65,7 +66,7 @@ Canvas {
         width: 18
         height: 18
         radius: width / 2
-        color: "#191D24"
+        color: Theme.surfaceRaised
         anchors.centerIn: parent
 
         Item {
@@ -94,7 +95,7 @@ Canvas {
                 width: 4
                 height: 4
                 radius: width / 2
-                color: "#878D97"
+                color: Theme.textSecondary
                 anchors.centerIn: parent
             }
         }

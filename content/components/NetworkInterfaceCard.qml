@@ -31,9 +31,9 @@ Rectangle {
     }
 
     height: 188
-    radius: 8
+    radius: Theme.radiusLarge
     color: "transparent"
-    border.color: "#242933"
+    border.color: Theme.surfaceHighlight
 
     component ElidedHint: MouseArea {
         required property Text target
@@ -51,16 +51,16 @@ Rectangle {
         readonly property bool present: root.hasText(value)
         text: present ? value : qsTr("Unavailable")
         textFormat: Text.PlainText
-        color: present ? "#EBECED" : "#555C68"
-        font.pixelSize: 14
+        color: present ? Theme.textPrimary : Theme.textDim
+        font.pixelSize: Theme.fontSizeBody
         font.weight: present ? 400 : 300
         font.italic: !present
         wrapMode: Text.NoWrap
     }
 
     component Caption: Text {
-        font.pixelSize: 14
-        color: "#878D97"
+        font.pixelSize: Theme.fontSizeBody
+        color: Theme.textSecondary
     }
 
     Row {
@@ -78,8 +78,8 @@ Rectangle {
                 objectName: "interfaceNameText"
                 text: root.textOf(root.interfaceData.name)
                 textFormat: Text.PlainText
-                color: "#EBECED"
-                font.pixelSize: 16
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 700
                 Layout.fillWidth: true
                 Layout.bottomMargin: 12
@@ -93,8 +93,8 @@ Rectangle {
                 objectName: "deviceText"
                 text: root.textOf(root.interfaceData.device)
                 textFormat: Text.PlainText
-                color: "#878D97"
-                font.pixelSize: 14
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 600
                 Layout.fillWidth: true
                 wrapMode: Text.NoWrap
@@ -111,8 +111,8 @@ Rectangle {
                     objectName: "providerText"
                     text: root.textOf(root.interfaceData.isp)
                     textFormat: Text.PlainText
-                    font.pixelSize: 14
-                    color: "#EBECED"
+                    font.pixelSize: Theme.fontSizeBody
+                    color: Theme.textPrimary
                     Layout.fillWidth: true
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
@@ -155,14 +155,14 @@ Rectangle {
                 textRole: "label"
                 currentIndex: root.priorityIndex()
                 width: 105
-                checkedColor: "#191D24"
+                checkedColor: Theme.surfaceRaised
                 contentItem: Text {
                     objectName: "priorityText"
                     readonly property int shown: root.priorityIndex()
                     text: shown >= 0 ? root.priorityComboBoxOptions[shown].label : "Select"
                     textFormat: Text.PlainText
-                    color: "#EBECED"
-                    font.pixelSize: 14
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontSizeBody
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     leftPadding: 15

@@ -7,7 +7,6 @@ Item {
 
     width: 1440
     height: 810
-    property int radiusWindow: 20
     property real resizeAspectRatio: 1
     property real resizeAspectRatioDiagram: 1
     property bool isTutorialRunning: false

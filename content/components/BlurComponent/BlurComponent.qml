@@ -31,13 +31,13 @@ Dialog {
             width: 80
             height: width
             radius: width
-            color: "#22EBA3"
+            color: Theme.green
 
             Text {
                 objectName: "checkMark"
                 text: "\uf00c"
-                font.family: main.fontAwesome
-                color: "#000000"
+                font.family: Theme.iconFont
+                color: Theme.black
                 font.pixelSize: 22 * resizeAspectRatio
                 anchors.centerIn: parent
             }
@@ -55,10 +55,10 @@ Dialog {
             objectName: "coverStatus"
             text: dialog.statusText
             Layout.topMargin: 20
-            font.family: "Ubuntu"
-            font.pixelSize: 18
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSubtitle
             font.bold: true
-            color: "#ffffff"
+            color: Theme.white
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
         }
@@ -67,10 +67,10 @@ Dialog {
             objectName: "coverProgress"
             text: dialog.statusProgress
             Layout.alignment: Qt.AlignHCenter
-            font.family: "Ubuntu"
-            font.pixelSize: 16
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: Font.Normal
-            color: "#555C68"
+            color: Theme.textDim
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
         }

@@ -23,7 +23,7 @@ Rectangle {
         }
     }
 
-    radius: 4
+    radius: Theme.radiusSmall
     color: colourOf(colorRectangle)
 
     ColumnLayout {
@@ -34,7 +34,7 @@ Rectangle {
             Text {
                 objectName: "cardTitle"
                 text: cardComponent.headerText
-                color: "#F5F5F6"
+                color: Theme.textBright
                 height: 40 * main.resizeAspectRatio
                 font.weight: 600
                 font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
@@ -71,7 +71,7 @@ Rectangle {
                     objectName: "cardLabel"
                     text: modelData.key ? modelData.key : ""
                     visible: !cardComponent.isLogCard
-                    color: "#6F7C8A"
+                    color: Theme.textKey
                     padding: 5
                     font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
                     Layout.preferredWidth: parent.width / 2
@@ -82,7 +82,7 @@ Rectangle {
                 Text {
                     objectName: "cardValue"
                     text: modelData.value !== undefined ? modelData.value : ""
-                    color: "#DADBDD"
+                    color: Theme.textValue
                     padding: 5
                     font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
                     verticalAlignment: Text.AlignVCenter

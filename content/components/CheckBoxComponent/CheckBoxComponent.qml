@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import morvane
 
 // The program's check box. With autoToggle off a click only reports the state it asks
 // for, so a page can drive `checked` from its own data.
@@ -34,18 +35,18 @@ CheckBox {
         implicitWidth: checkbox.rectWidth
         implicitHeight: checkbox.rectHeight
         radius: 3
-        color: checkbox.checked ? "#4EEFB5" : "transparent"
+        color: checkbox.checked ? Theme.greenLight : "transparent"
         border.width: 1
-        border.color: checkbox.checked ? "#000000" : "#555c68"
+        border.color: checkbox.checked ? Theme.black : Theme.textDim
 
         Text {
             id: indicatorText
             anchors.centerIn: parent
             visible: checkbox.checked
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 15 * main.resizeAspectRatio
             text: checkbox.sectionType ? "\uf068" : "\uf00c"
-            color: "#000000"
+            color: Theme.black
         }
     }
 

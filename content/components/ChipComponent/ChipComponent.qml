@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import morvane
 
 // A pill-shaped, selectable label. Single choice by default (the user binds isSelected);
 // with multiSelect each click toggles it before the click is reported.
@@ -17,18 +18,18 @@ Rectangle {
     height: 36
     radius: height / 2
     border.width: 1
-    color: isSelected ? "#191D24" : chipMouseArea.containsMouse ? "#242933" : "transparent"
-    border.color: isSelected ? "#22EBA3" : chipMouseArea.containsMouse ? "#242933" : "#313741"
+    color: isSelected ? Theme.surfaceRaised : chipMouseArea.containsMouse ? Theme.surfaceHighlight : "transparent"
+    border.color: isSelected ? Theme.green : chipMouseArea.containsMouse ? Theme.surfaceHighlight : Theme.line
 
     Text {
         id: textItem
         objectName: "chipText"
         anchors.centerIn: parent
         text: chipContainer.text
-        font.family: "Ubuntu"
-        font.pixelSize: 14
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeBody
         font.bold: true
-        color: chipContainer.isSelected || chipMouseArea.containsMouse ? "#FFFFFF" : "#878D97"
+        color: chipContainer.isSelected || chipMouseArea.containsMouse ? Theme.white : Theme.textSecondary
     }
 
     MouseArea {

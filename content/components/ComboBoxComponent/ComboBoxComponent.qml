@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import morvane
 
 // The plain drop-down list: one fill for field and rows, an optional caption, sizes that
 // follow the window's scale. Every selectedId is applied, the empty one included.
@@ -43,9 +44,9 @@ ComboBox {
             text: root.topText
             x: 15
             y: 5
-            color: "#878D97"
-            font.family: "Ubuntu"
-            font.pixelSize: 10
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeTiny
         }
     }
 
@@ -59,8 +60,8 @@ ComboBox {
             anchors.top: root.topText !== "" ? parent.top : undefined
             anchors.topMargin: 20
             text: root.displayText
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
+            color: Theme.textLight
+            font.family: Theme.fontFamily
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             elide: Text.ElideRight
         }
@@ -72,9 +73,9 @@ ComboBox {
         anchors.rightMargin: 15 * resizeAspectRatio
         anchors.verticalCenter: parent.verticalCenter
         text: "\uf078"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 20 * resizeAspectRatio
-        color: "#E0E1E2"
+        color: Theme.textLight
     }
 
     delegate: ItemDelegate {
@@ -87,8 +88,8 @@ ComboBox {
             anchors.left: parent.left
             anchors.leftMargin: 15
             text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
-            color: row.index === root.highlightedIndex ? "white" : "#E0E1E2"
-            font.family: "Ubuntu"
+            color: row.index === root.highlightedIndex ? "white" : Theme.textLight
+            font.family: Theme.fontFamily
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
         }

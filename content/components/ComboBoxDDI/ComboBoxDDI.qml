@@ -8,7 +8,7 @@ import morvane
 ComboBox {
     id: root
 
-    property string comboboxColor: "#111317"
+    property string comboboxColor: Theme.surface
     property bool initialized: false
 
     function flagOf(countryCode) {
@@ -272,9 +272,9 @@ ComboBox {
 
     indicator: Text {
         text: "\uf078"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 16 * resizeAspectRatio
-        color: "#E0E1E2"
+        color: Theme.textLight
         anchors.right: parent.right
         anchors.rightMargin: 15
         anchors.verticalCenter: parent.verticalCenter
@@ -295,9 +295,9 @@ ComboBox {
             Text {
                 objectName: "selectedCode"
                 text: root.displayText
-                color: "#E0E1E2"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 Layout.alignment: Qt.AlignVCenter
                 Layout.rightMargin: 10
@@ -321,7 +321,7 @@ ComboBox {
         objectName: "dialRow_" + countryCode
         width: ListView.view ? ListView.view.width : 102
         height: 48 * resizeAspectRatio
-        color: mouseArea.containsMouse ? "#242933" : "#191D24"
+        color: mouseArea.containsMouse ? Theme.surfaceHighlight : Theme.surfaceRaised
 
         MouseArea {
             id: mouseArea
@@ -346,9 +346,9 @@ ComboBox {
             }
             Text {
                 text: row.dialCode
-                color: "#E0E1E2"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.bold: true
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -363,7 +363,7 @@ ComboBox {
         height: 240
         padding: 0
         background: Rectangle {
-            color: "#111317"
+            color: Theme.surface
             radius: 5
             layer.enabled: root.hovered || root.down
         }

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // A compact server filter: a sort glyph with the current choice, the choices opening
 // below it. The placing view reads selectedId and applies the filter.
 ComboBox {
     id: root
 
-    property color checkedColor: "#191D24"
+    property color checkedColor: Theme.surfaceRaised
     property string selectedId: ""
 
     function applySelectedId() {
@@ -17,8 +18,8 @@ ComboBox {
 
     width: 120
     height: 44
-    font.family: "Ubuntu"
-    font.pixelSize: 16
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSizeLarge
     indicator: null
 
     Component.onCompleted: applySelectedId()
@@ -36,9 +37,9 @@ ComboBox {
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf884"
-            font.family: main.fontAwesome
-            font.pixelSize: 16
-            color: "#EBECED"
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontSizeLarge
+            color: Theme.textPrimary
         }
         Text {
             objectName: "comboButtonText"
@@ -46,10 +47,10 @@ ComboBox {
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: root.displayText
-            font.family: "Ubuntu"
-            font.pixelSize: 16
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: 700
-            color: "#EBECED"
+            color: Theme.textPrimary
         }
     }
 
@@ -73,24 +74,24 @@ ComboBox {
                 Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 Layout.fillWidth: true
                 text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 600
             }
             Text {
                 objectName: "comboCheckmark"
                 text: "\uf00c"
-                font.family: main.fontAwesome
-                font.pixelSize: 16
-                color: "#EBECED"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeLarge
+                color: Theme.textPrimary
                 visible: row.index === root.currentIndex
             }
         }
         background: Rectangle {
             width: row.width
             height: row.height
-            color: row.index === root.highlightedIndex ? "#242933" : root.checkedColor
+            color: row.index === root.highlightedIndex ? Theme.surfaceHighlight : root.checkedColor
         }
     }
 

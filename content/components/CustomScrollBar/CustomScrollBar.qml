@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import morvane
 
 // The program's thin scroll bar: no track, a fully rounded handle that lightens while
 // the pointer is over the bar.
 ScrollBar {
     id: scroll
-    property color mainColor: "#191D24"
-    property color hoverColor: "#242933"
+    property color mainColor: Theme.surfaceRaised
+    property color hoverColor: Theme.surfaceHighlight
 
     hoverEnabled: true
     implicitWidth: orientation === Qt.Vertical ? 10 : 0

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import morvane
 
 // What a list, table or chart shows when it has nothing: an optional badge or picture,
 // a title, a wrapped message and an auxiliary line whose links all lead to one action.
@@ -28,14 +29,14 @@ ColumnLayout {
         radius: 32
         color: "transparent"
         border.width: 1
-        border.color: "#313741"
+        border.color: Theme.line
 
         Text {
             objectName: "emptyStateGlyph"
             anchors.centerIn: parent
             text: emptyStateComponent.iconSource
-            color: "#EBECED"
-            font.family: emptyStateComponent.isCustomFont ? main.fontAwesomeCustomMorvane : main.fontAwesome
+            color: Theme.textPrimary
+            font.family: emptyStateComponent.isCustomFont ? Theme.iconFontCustom : Theme.iconFont
             font.pixelSize: Math.round(13 * main.resizeAspectRatio)
         }
     }
@@ -56,7 +57,7 @@ ColumnLayout {
         Layout.preferredHeight: 16
         Layout.topMargin: 10
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-        color: "#EBECED"
+        color: Theme.textPrimary
         font.weight: 600
         font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
     }
@@ -73,8 +74,8 @@ ColumnLayout {
             text: emptyStateComponent.textNotFound
             Layout.fillWidth: true
             Layout.rightMargin: 10
-            color: "#878D97"
-            linkColor: hoveredLink !== "" ? "#EC4046" : "#ffffff"
+            color: Theme.textSecondary
+            linkColor: hoveredLink !== "" ? Theme.red : Theme.white
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.weight: 400
@@ -96,8 +97,8 @@ ColumnLayout {
         Layout.topMargin: 9
         Layout.bottomMargin: 3
         Layout.alignment: Qt.AlignHCenter
-        color: "#878D97"
-        linkColor: hoveredLink !== "" ? "#EC4046" : "#ffffff"
+        color: Theme.textSecondary
+        linkColor: hoveredLink !== "" ? Theme.red : Theme.white
         horizontalAlignment: Text.AlignHCenter
         font.weight: 400
         font.pixelSize: Math.max(12 * main.resizeAspectRatio, 11)

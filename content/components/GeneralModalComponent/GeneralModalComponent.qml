@@ -24,8 +24,8 @@ Dialog {
     anchors.centerIn: parent
 
     background: Rectangle {
-        color: "#111317"
-        border.color: "#191D24"
+        color: Theme.surface
+        border.color: Theme.surfaceRaised
         radius: 8 * resizeAspectRatio
 
         ColumnLayout {
@@ -41,7 +41,7 @@ Dialog {
             Rectangle {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                color: "#111317"
+                color: Theme.surface
                 radius: 4 * resizeAspectRatio
                 ColumnLayout {
                     anchors.fill: parent
@@ -51,9 +51,9 @@ Dialog {
                         Layout.alignment: Qt.AlignHCenter
                         text: generalModalComponent.mainText
                         wrapMode: Text.Wrap
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.weight: 500
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.fontSizeTitle
                         color: "white"
                     }
                     Label {
@@ -66,7 +66,7 @@ Dialog {
                         horizontalAlignment: Text.AlignHCenter
                         lineHeightMode: Text.ProportionalHeight
                         lineHeight: 1.5 * resizeAspectRatio
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.weight: 400
                         font.pixelSize: 14 * resizeAspectRatio
                         color: generalModalComponent.secondaryColor
@@ -87,15 +87,15 @@ Dialog {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            color: "#FFFFFF"
-                            font.family: "Ubuntu"
+                            color: Theme.white
+                            font.family: Theme.fontFamily
                             font.weight: 600
                             font.pixelSize: 14 * resizeAspectRatio
                         }
                         background: Rectangle {
                             id: buttonRectangleFinishTutorial
-                            color: "#C42121"
-                            radius: 4
+                            color: Theme.redDeep
+                            radius: Theme.radiusSmall
                         }
                         onClicked: generalModalComponent.buttonAction()
                     }
@@ -107,9 +107,9 @@ Dialog {
     Text {
         objectName: "closeCross"
         text: "\uf00d"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 20 * resizeAspectRatio
-        color: "#EBECED"
+        color: Theme.textPrimary
         width: 40
         height: 40
         anchors.top: parent.top

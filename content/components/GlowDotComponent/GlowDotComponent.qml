@@ -1,10 +1,11 @@
 import QtQuick
+import morvane
 
 // A dot with a soft glow: concentric circles of one colour, more opaque towards the core.
 Item {
     id: glowDot
 
-    property var dotColor: "#EB8322"
+    property var dotColor: Theme.orange
     property var modelOpacity: [0.12, 0.2, 0.3, 1]
 
     width: 22

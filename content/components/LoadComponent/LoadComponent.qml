@@ -52,9 +52,9 @@ ColumnLayout {
                 id: textLoading
                 objectName: "loadingText"
                 text: root.auxText
-                color: "#F5F5F6"
+                color: Theme.textBright
                 font.weight: 600
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizeSubtitle
                 anchors.horizontalCenter: loadingLogo.horizontalCenter
                 anchors.top: loadingLogo.bottom
                 anchors.topMargin: 15

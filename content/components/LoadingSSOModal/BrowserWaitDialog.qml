@@ -23,7 +23,7 @@ Dialog {
     height: 248
     focus: true
     closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: "#111317"; radius: 6 }
+    background: Rectangle { color: Theme.surface; radius: Theme.radiusMedium }
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -67,8 +67,8 @@ Dialog {
         Label {
             objectName: "waitTitle"
             text: waitDialog.titleText
-            color: "#EBECED"
-            font.pixelSize: 18
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontSizeSubtitle
             font.weight: 600
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
@@ -76,8 +76,8 @@ Dialog {
         Label {
             objectName: "waitHint"
             text: waitDialog.hintText
-            color: "#878D97"
-            font.pixelSize: 16
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSizeLarge
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -89,15 +89,15 @@ Dialog {
                 objectName: "didNotOpen"
                 Layout.alignment: Qt.AlignHCenter
                 text: waitDialog.didNotOpenText
-                color: "#878D97"
+                color: Theme.textSecondary
             }
             Label {
                 id: labelCancel
                 objectName: "labelCancel"
                 text: waitDialog.cancelText
-                color: mouseAreaCancel.containsMouse ? "#EC4046" : "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 12
+                color: mouseAreaCancel.containsMouse ? Theme.red : Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSmall
                 font.weight: 600
                 font.underline: true
                 MouseArea {

@@ -1,7 +1,8 @@
 import QtQuick
+import morvane
 
 // A thin horizontal rule between groups of a menu or list.
 Rectangle {
     implicitHeight: 1
-    color: "#191D24"
+    color: Theme.surfaceRaised
 }

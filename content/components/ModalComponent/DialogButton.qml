@@ -10,21 +10,21 @@ Button {
     implicitHeight: 40
     leftPadding: 20
     rightPadding: 20
-    font.pixelSize: 14
+    font.pixelSize: Theme.fontSizeBody
     font.weight: Font.DemiBold
 
     contentItem: Text {
         text: control.text
         font: control.font
-        color: !control.enabled ? "#878D97" : control.primary ? "#FFFFFF" : "#EBECED"
+        color: !control.enabled ? Theme.textSecondary : control.primary ? Theme.white : Theme.textPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }
     background: Rectangle {
-        radius: 8
-        color: !control.enabled ? "#242933" : control.primary ? (control.down ? "#C9353A" : "#EC4046") : "transparent"
+        radius: Theme.radiusLarge
+        color: !control.enabled ? Theme.surfaceHighlight : control.primary ? (control.down ? Theme.redPressed : Theme.red) : "transparent"
         border.width: control.primary ? 0 : 1
-        border.color: control.hovered ? "#878D97" : "#313741"
+        border.color: control.hovered ? Theme.textSecondary : Theme.line
     }
 }

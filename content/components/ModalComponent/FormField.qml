@@ -7,13 +7,13 @@ TextField {
     id: field
     implicitHeight: 42
     leftPadding: 14
-    color: "#F5F5F6"
-    placeholderTextColor: "#878D97"
-    selectionColor: "#EC4046"
-    font.pixelSize: 14
+    color: Theme.textBright
+    placeholderTextColor: Theme.textSecondary
+    selectionColor: Theme.red
+    font.pixelSize: Theme.fontSizeBody
     background: Rectangle {
-        radius: 8
-        color: "#16181D"
-        border.color: field.activeFocus ? "#EC4046" : "#313741"
+        radius: Theme.radiusLarge
+        color: Theme.fieldBackground
+        border.color: field.activeFocus ? Theme.red : Theme.line
     }
 }

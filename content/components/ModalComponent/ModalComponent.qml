@@ -68,16 +68,16 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#111317"
-        radius: 6
+        color: Theme.surface
+        radius: Theme.radiusMedium
     }
 
     header: Rectangle {
         id: headerRectangle
         width: dialog.width
         height: dialogHeaderText.contentHeight + 48
-        color: "#111317"
-        radius: 6
+        color: Theme.surface
+        radius: Theme.radiusMedium
 
         Label {
             id: dialogHeaderText
@@ -90,11 +90,11 @@ Dialog {
             anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.styleName: "Bold"
             font.weight: 600
-            font.pixelSize: 18
-            color: "#EBECED"
+            font.pixelSize: Theme.fontSizeSubtitle
+            color: Theme.textPrimary
 
             HoverHandler {
                 id: modalHeaderTextHoverHandler
@@ -112,9 +112,9 @@ Dialog {
             objectName: "dialogCloseButton"
             visible: dialog.isCloseButtonVisible
             text: "\uf00d"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 20 * main.resizeAspectRatio
-            color: "#EBECED"
+            color: Theme.textPrimary
             width: 40
             height: 40
             anchors.right: parent.right
@@ -135,7 +135,7 @@ Dialog {
             width: dialog.width
             height: 1
             anchors.bottom: parent.bottom
-            color: "#242933"
+            color: Theme.surfaceHighlight
         }
     }
 
@@ -143,8 +143,8 @@ Dialog {
         id: block
         textFormat: dialog.textFormat
         wrapMode: Text.WordWrap
-        color: "#EBECED"
-        linkColor: hoveredLink !== "" ? "#EC4046" : "#EBECED"
+        color: Theme.textPrimary
+        linkColor: hoveredLink !== "" ? Theme.red : Theme.textPrimary
         Layout.preferredWidth: columnDialogBody.width * 0.95
         Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
         Layout.leftMargin: 12
@@ -166,7 +166,7 @@ Dialog {
             objectName: "dialogBodyText"
             visible: dialog.bodyText !== ""
             text: dialog.bodyText
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: 600
             Layout.topMargin: 6
             Layout.bottomMargin: dialogSubBodyText.visible ? 0 : 33
@@ -176,7 +176,7 @@ Dialog {
             objectName: "dialogMiddleText"
             visible: dialog.middleText !== ""
             text: dialog.middleText
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 500
             Layout.topMargin: 6
         }
@@ -185,9 +185,9 @@ Dialog {
             objectName: "dialogSubBodyText"
             visible: dialog.subBodyText !== ""
             text: dialog.subBodyText
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 400
-            color: "#878D97"
+            color: Theme.textSecondary
             Layout.topMargin: dialogBodyText.visible ? 0 : 4
             Layout.bottomMargin: dialogBodyText.visible ? 31 : 13
         }
@@ -206,14 +206,14 @@ Dialog {
         width: parent ? parent.width : dialog.width
         visible: dialog.buttonLeftText !== "" || dialog.buttonRightText !== ""
         height: visible ? 76 : 0
-        color: "#111317"
-        radius: 6
+        color: Theme.surface
+        radius: Theme.radiusMedium
 
         Rectangle {
             width: dialog.width
             height: 1
             anchors.top: parent.top
-            color: "#242933"
+            color: Theme.surfaceHighlight
         }
 
         RowLayout {
@@ -234,8 +234,8 @@ Dialog {
                 topPadding: 10
                 bottomPadding: 10
                 text: dialog.buttonLeftText
-                palette.buttonText: "#EBECED"
-                font.pixelSize: 16
+                palette.buttonText: Theme.textPrimary
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: Font.DemiBold
                 contentItem: Text {
                     text: leftButton.text
@@ -246,8 +246,8 @@ Dialog {
                 }
                 background: Rectangle {
                     objectName: "leftButtonBackground"
-                    radius: 4
-                    color: leftButtonHoverHandler.hovered ? "#191D24" : "transparent"
+                    radius: Theme.radiusSmall
+                    color: leftButtonHoverHandler.hovered ? Theme.surfaceRaised : "transparent"
                 }
                 HoverHandler { id: leftButtonHoverHandler; cursorShape: Qt.PointingHandCursor }
                 onClicked: dialog.leftButtonClicked()
@@ -290,26 +290,26 @@ Dialog {
                     Text {
                         objectName: "rightButtonLabel"
                         text: dialog.buttonRightText
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: Font.DemiBold
-                        color: dialog.isRightButtonLoading ? "#555C68" : "#EBECED"
+                        color: dialog.isRightButtonLoading ? Theme.textDim : Theme.textPrimary
                         Layout.alignment: Qt.AlignVCenter
                     }
                     Text {
                         objectName: "rightButtonIcon"
                         visible: dialog.buttonRightIcon !== ""
                         text: dialog.buttonRightIcon
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
-                        color: "#EBECED"
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontSizeLarge
+                        color: Theme.textPrimary
                         Layout.alignment: Qt.AlignVCenter
                     }
                 }
                 background: Rectangle {
                     objectName: "rightButtonBackground"
-                    radius: 4
-                    color: dialog.isRightButtonLoading ? "#242933"
-                                                       : rightButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
+                    radius: Theme.radiusSmall
+                    color: dialog.isRightButtonLoading ? Theme.surfaceHighlight
+                                                       : rightButtonHoverHandler.hovered ? Theme.red : Theme.redAction
                 }
                 HoverHandler { id: rightButtonHoverHandler; cursorShape: Qt.PointingHandCursor }
                 onClicked: dialog.rightButtonClicked()

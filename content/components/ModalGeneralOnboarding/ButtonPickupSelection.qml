@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Templates as T
+import morvane
 
 // One answer tile of the onboarding survey: a click toggles it; a chosen tile shows a red
 // border and label on the unchanged dark fill, and hovering shows the same red look.
@@ -13,9 +14,9 @@ T.Button {
 
     background: Rectangle {
         objectName: "pickupBackground"
-        color: control.hovered ? Qt.rgba(236 / 255, 64 / 255, 70 / 255, 0.1) : "#111317"
+        color: control.hovered ? Qt.rgba(236 / 255, 64 / 255, 70 / 255, 0.1) : Theme.surface
         border.width: 1
-        border.color: control.hovered || control.checked ? "#EC4046" : "#242933"
+        border.color: control.hovered || control.checked ? Theme.red : Theme.surfaceHighlight
         radius: 8 * resizeAspectRatio
     }
 
@@ -23,13 +24,13 @@ T.Button {
         objectName: "pickupLabel"
         anchors.fill: parent
         text: control.buttonText
-        color: control.hovered || control.checked ? "#EC4046" : "#EBECED"
+        color: control.hovered || control.checked ? Theme.red : Theme.textPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.WordWrap
         leftPadding: 15
         rightPadding: 15
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.pixelSize: 16 * resizeAspectRatio
         font.bold: true
         font.weight: 500

@@ -52,14 +52,14 @@ Rectangle {
         id: page
         layer.enabled: true
         layer.effect: OpacityMaskComponent {
-            maskSource: Rectangle { width: page.width; height: page.height; radius: main.radiusWindow }
+            maskSource: Rectangle { width: page.width; height: page.height; radius: Theme.windowRadius }
         }
     }
 
     // The display families stand for single faces of one wide family with several weights,
     // so the bold family's texts also ask for its bold face by weight.
     component OnboardingHeadline: Text {
-        color: "#EBECED"
+        color: Theme.textPrimary
         font.weight: 200
     }
 
@@ -73,9 +73,9 @@ Rectangle {
         Layout.fillHeight: true
         background: Rectangle {
             visible: action.filled
-            color: "#F52929"
-            border.color: "#313741"
-            radius: 4
+            color: Theme.redAction
+            border.color: Theme.line
+            radius: Theme.radiusSmall
         }
         contentItem: Item {
             Row {
@@ -89,8 +89,8 @@ Rectangle {
                     objectName: action.objectName + "Text"
                     anchors.verticalCenter: parent.verticalCenter
                     text: action.label
-                    color: "#EBECED"
-                    font.family: "Ubuntu"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: 24 * resizeAspectRatio
                     font.weight: 700
                     horizontalAlignment: Text.AlignHCenter
@@ -101,8 +101,8 @@ Rectangle {
                     objectName: action.objectName + "Icon"
                     anchors.verticalCenter: parent.verticalCenter
                     text: action.glyph
-                    color: "#EBECED"
-                    font.family: main.fontAwesome
+                    color: Theme.textPrimary
+                    font.family: Theme.iconFont
                     font.pixelSize: 24 * resizeAspectRatio
                     font.weight: 700
                 }
@@ -132,7 +132,7 @@ Rectangle {
                 width: 213
                 height: 48
                 iconText: "\uf1ab"
-                backgroundColor: "#0B0C0F"
+                backgroundColor: Theme.surfaceDeepest
                 model: LocationHelper.getLanguages()
                 textRole: "description"
                 valueRole: "acronym"
@@ -181,8 +181,8 @@ Rectangle {
                 Text {
                     Layout.alignment: Qt.AlignCenter
                     text: qsTr("Our <b>AI-optimized technology</b> ensures a stable connection.")
-                    color: "#EBECED"
-                    font.family: "Ubuntu"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: 24 * resizeAspectRatio
                     font.weight: 400
                 }
@@ -226,8 +226,8 @@ Rectangle {
                 Item { Layout.preferredHeight: 56 * resizeAspectRatio; Layout.fillWidth: true }
                 Text {
                     text: qsTr("There are <b>more than 2000 titles</b> for you <br>to play online with <b>quality</b> and<br>connection <b>speed</b>.")
-                    color: "#EBECED"
-                    font.family: "Ubuntu"
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
                     font.pixelSize: 24 * resizeAspectRatio
                     font.weight: 400
                 }
@@ -246,7 +246,7 @@ Rectangle {
                 anchors.topMargin: 165.75 * resizeAspectRatio
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
-                color: "#EBECED"
+                color: Theme.textPrimary
                 horizontalAlignment: Text.AlignHCenter
                 font.family: "Organetto Light Ext"
                 font.pixelSize: 36 * resizeAspectRatio
@@ -324,7 +324,7 @@ Rectangle {
                 Layout.preferredHeight: 4 * resizeAspectRatio
                 background: Rectangle {
                     radius: 1
-                    color: onboardingStackLayout.currentIndex === index ? "#F52929" : "#EBECED"
+                    color: onboardingStackLayout.currentIndex === index ? Theme.redAction : Theme.textPrimary
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 onClicked: onboardingStackLayout.currentIndex = index

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import morvane
 
 // The connection page's waiting picture: three game tiles drop into a row, the row scrolls
 // left fading two more in, a pointer rises onto the rocket and presses it, and the rocket
@@ -8,8 +9,8 @@ ColumnLayout {
     id: root
 
     property var icons: ["\ue025", "\uf8f6", "\uf447", "\ue027", "\uf11b"]
-    property color iconColor: "#555C68"
-    property color glowColor: "#EC4046"
+    property color iconColor: Theme.textDim
+    property color glowColor: Theme.red
     property int itemSize: 80
     property int iconSpacing: 10
     property real cursorTargetX: 130
@@ -68,7 +69,7 @@ ColumnLayout {
             t.slideX = 0
             t.scale = 1
             t.z = 0
-            t.bg.color = "#212630"
+            t.bg.color = Theme.surfaceRaisedHover
             t.bg.radius = 12
             t.bg.border.width = 0
             t.bg.opacity = i === centeredIndex ? 1 : nonSelectedOpacity
@@ -80,7 +81,7 @@ ColumnLayout {
 
     function highlightRocket() {
         iconRocket.bg.border.width = 2
-        iconRocket.txt.color = "#FFFFFF"
+        iconRocket.txt.color = Theme.white
         iconRocket.z = 10
         if (iconTower)
             iconTower.z = 0
@@ -137,15 +138,15 @@ ColumnLayout {
                             id: bgRect
                             anchors.fill: parent
                             radius: 12
-                            color: "#212630"
+                            color: Theme.surfaceRaisedHover
                             border.width: 0
                             border.color: root.glowColor
                             Text {
                                 id: iconText
                                 anchors.centerIn: parent
                                 text: modelData
-                                font.family: main.fontAwesome
-                                font.pixelSize: 32
+                                font.family: Theme.iconFont
+                                font.pixelSize: Theme.fontSizeDisplay
                                 color: root.iconColor
                             }
                         }
@@ -160,11 +161,11 @@ ColumnLayout {
                 y: 330
                 z: 10
                 text: "\uf245"
-                font.family: main.fontAwesome
-                font.pixelSize: 32
-                color: "#FFFFFF"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeDisplay
+                color: Theme.white
                 style: Text.Outline
-                styleColor: "#000000"
+                styleColor: Theme.black
                 opacity: 0
             }
         }
@@ -176,17 +177,17 @@ ColumnLayout {
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("Launch any application and enjoy")
-            color: "#FFFFFF"
-            font.family: "Ubuntu"
-            font.pixelSize: 18
+            color: Theme.white
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSubtitle
             font.weight: 500
         }
         Text {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("When you start any of your optimized apps, you\u2019ll see their data here")
-            color: "#878D97"
-            font.family: "Ubuntu"
-            font.pixelSize: 14
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 400
         }
     }
@@ -249,7 +250,7 @@ ColumnLayout {
         SequentialAnimation {
             ParallelAnimation {
                 NumberAnimation { target: cursorHand; property: "scale"; to: 0.85; duration: 90 }
-                PropertyAction { target: root.iconRocket ? root.iconRocket.bg : null; property: "color"; value: "#2B0F10" }
+                PropertyAction { target: root.iconRocket ? root.iconRocket.bg : null; property: "color"; value: Theme.tourPressed }
                 PropertyAction { target: root.iconRocket ? root.iconRocket.bg : null; property: "border.width"; value: 2 }
                 NumberAnimation { target: root.iconRocket; property: "scale"; to: 0.91; duration: 90 }
                 ColorAnimation { target: root.iconRocket ? root.iconRocket.bg : null; property: "border.color"; to: root.glowColor; duration: 90 }

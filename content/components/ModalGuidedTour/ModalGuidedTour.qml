@@ -44,7 +44,7 @@ Popup {
     enter: null
     exit: null
 
-    Overlay.modal: Rectangle { color: "#D90B0C0F" }
+    Overlay.modal: Rectangle { color: Theme.tourScrim }
 
     function startTour() {
         if (startTutorialOnSecondaryAction) {
@@ -71,7 +71,7 @@ Popup {
     background: Rectangle {
         radius: 16
         clip: true
-        color: "#0E1116"
+        color: Theme.tourBackground
     }
 
     // Laid over the card's background, so the buttons take the clicks the popup lets through.
@@ -86,7 +86,7 @@ Popup {
             id: animationComponent
             Rectangle {
                 objectName: "quickSetupCard"
-                color: "#0E1116"
+                color: Theme.tourBackground
                 radius: 16
                 Item {
                     anchors.fill: parent
@@ -121,16 +121,16 @@ Popup {
                             spacing: 4
                             Text {
                                 text: root.headerPrimaryText
-                                color: "#C7CDD6"
+                                color: Theme.tourTitle
                                 font.family: "Organetto Light Ext"
-                                font.pixelSize: 32
+                                font.pixelSize: Theme.fontSizeDisplay
                                 font.weight: 200
                             }
                             Text {
                                 text: root.headerSecondaryText
-                                color: "#FFFFFF"
+                                color: Theme.white
                                 font.family: "Organetto Bold Ext"
-                                font.pixelSize: 32
+                                font.pixelSize: Theme.fontSizeDisplay
                                 // The bold display face, from our wide substitute's bold weight.
                                 font.weight: Font.Bold
                             }
@@ -141,15 +141,15 @@ Popup {
                         height: 2
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
-                            GradientStop { position: 0.0; color: "#FB2C36" }
-                            GradientStop { position: 0.6; color: "#FB2C36" }
-                            GradientStop { position: 1.0; color: "#000000" }
+                            GradientStop { position: 0.0; color: Theme.tourGradientRed }
+                            GradientStop { position: 0.6; color: Theme.tourGradientRed }
+                            GradientStop { position: 1.0; color: Theme.black }
                         }
                     }
                     Rectangle {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        color: "#13161C"
+                        color: Theme.tourPanel
                         ColumnLayout {
                             anchors.fill: parent
                             anchors.margins: 28
@@ -160,15 +160,15 @@ Popup {
                                     width: 4
                                     height: 18
                                     radius: 2
-                                    color: "#FF3B30"
+                                    color: Theme.tourRed
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
                                 Text {
                                     objectName: "tourTitle"
                                     text: root.titleText
-                                    color: "#FFFFFF"
+                                    color: Theme.white
                                     wrapMode: Text.WordWrap
-                                    font.pixelSize: 18
+                                    font.pixelSize: Theme.fontSizeSubtitle
                                     font.weight: Font.DemiBold
                                 }
                             }
@@ -177,9 +177,9 @@ Popup {
                                 Layout.leftMargin: 18
                                 Layout.fillWidth: true
                                 text: root.descriptionText
-                                color: "#8B919D"
+                                color: Theme.tourText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: 16
+                                font.pixelSize: Theme.fontSizeLarge
                             }
                             Item { Layout.fillHeight: true }
                             Rectangle {
@@ -187,9 +187,9 @@ Popup {
                                 height: 1
                                 gradient: Gradient {
                                     orientation: Gradient.Horizontal
-                                    GradientStop { position: 0.0; color: "#0FFFFFFF" }
-                                    GradientStop { position: 0.5; color: "#0AFFFFFF" }
-                                    GradientStop { position: 1.0; color: "#00000000" }
+                                    GradientStop { position: 0.0; color: Theme.tourShineStrong }
+                                    GradientStop { position: 0.5; color: Theme.tourShineWeak }
+                                    GradientStop { position: 1.0; color: Theme.clear }
                                 }
                             }
                             RowLayout {
@@ -201,18 +201,18 @@ Popup {
                                     implicitHeight: 44
                                     implicitWidth: exploreText.implicitWidth + 28
                                     background: Rectangle {
-                                        radius: 4
+                                        radius: Theme.radiusSmall
                                         border.width: 1
-                                        border.color: "#39424E"
-                                        color: exploreButton.enabled && hhExplore.hovered ? "#242933" : "transparent"
+                                        border.color: Theme.lineMuted
+                                        color: exploreButton.enabled && hhExplore.hovered ? Theme.surfaceHighlight : "transparent"
                                     }
                                     contentItem: Text {
                                         id: exploreText
                                         text: root.primaryButtonText
-                                        color: "#EBECED"
+                                        color: Theme.textPrimary
                                         wrapMode: Text.WordWrap
-                                        font.family: "Ubuntu"
-                                        font.pixelSize: 14
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: Theme.fontSizeBody
                                         font.weight: 600
                                         horizontalAlignment: Text.AlignHCenter
                                         verticalAlignment: Text.AlignVCenter
@@ -230,9 +230,9 @@ Popup {
                                     implicitHeight: 44
                                     implicitWidth: startRow.implicitWidth + 38
                                     background: Rectangle {
-                                        radius: 4
+                                        radius: Theme.radiusSmall
                                         height: 44
-                                        color: !startButton.enabled ? "#242933" : hhStart.hovered ? "#EC4046" : "#F52929"
+                                        color: !startButton.enabled ? Theme.surfaceHighlight : hhStart.hovered ? Theme.red : Theme.redAction
                                         opacity: startButton.pressed ? 0.7 : 1
                                     }
                                     contentItem: Item {
@@ -242,19 +242,19 @@ Popup {
                                             spacing: 8
                                             Text {
                                                 text: root.secondaryButtonText
-                                                color: "#EBECED"
+                                                color: Theme.textPrimary
                                                 wrapMode: Text.WordWrap
-                                                font.family: "Ubuntu"
-                                                font.pixelSize: 14
+                                                font.family: Theme.fontFamily
+                                                font.pixelSize: Theme.fontSizeBody
                                                 font.weight: 600
                                             }
                                             Text {
                                                 objectName: "startRocket"
                                                 visible: root.startTutorialOnSecondaryAction
                                                 text: "\ue027"
-                                                color: "#EBECED"
-                                                font.family: main.fontAwesome
-                                                font.pixelSize: 16
+                                                color: Theme.textPrimary
+                                                font.family: Theme.iconFont
+                                                font.pixelSize: Theme.fontSizeLarge
                                                 anchors.verticalCenter: parent.verticalCenter
                                             }
                                         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls
+import morvane
 
 // The picture of a quick set-up in progress: a carousel of game tiles stepping right every
 // three seconds with the middle tile enlarged, and a magnifying glass swinging below as if
@@ -49,16 +50,16 @@ Item {
                 width: slot.isCurrentItem ? 80 : 60
                 height: width
                 radius: 12
-                color: "#212630"
+                color: Theme.surfaceRaisedHover
                 opacity: slot.isCurrentItem ? 1 : 0.4
                 Behavior on width { NumberAnimation { duration: 200 } }
                 Behavior on opacity { NumberAnimation { duration: 200 } }
                 Text {
                     anchors.centerIn: parent
                     text: model.icon
-                    font.family: main.fontAwesome
+                    font.family: Theme.iconFont
                     font.pixelSize: slot.isCurrentItem ? 40 : 28
-                    color: "#555C68"
+                    color: Theme.textDim
                     Behavior on font.pixelSize { NumberAnimation { duration: 200 } }
                 }
             }
@@ -71,9 +72,9 @@ Item {
         id: iconSearch
         objectName: "iconSearch"
         text: "\uf002"
-        font.family: main.fontAwesome
-        font.pixelSize: 35
-        color: "#FFFFFF"
+        font.family: Theme.iconFont
+        font.pixelSize: 35  // not themed: a glyph drawn at its own size
+        color: Theme.white
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         transformOrigin: Item.Center

@@ -22,7 +22,7 @@ Dialog {
     implicitWidth: 500
     implicitHeight: 278
     closePolicy: Popup.NoAutoClose
-    background: Rectangle { color: "#111317"; radius: 8 }
+    background: Rectangle { color: Theme.surface; radius: Theme.radiusLarge }
 
     function doItLater() {
         main.isAnyServerUnavailable = false
@@ -43,13 +43,13 @@ Dialog {
             anchors.leftMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Server unavailable at the moment")
-            color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 18
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSubtitle
             font.weight: 700
             font.bold: true
         }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#242933" }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.surfaceHighlight }
     }
 
     contentItem: Item {
@@ -63,9 +63,9 @@ Dialog {
                 Layout.fillWidth: true
                 Layout.preferredHeight: implicitHeight
                 text: qsTr("Select a different one to keep your connection running.")
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 16
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 900
                 font.bold: true
             }
@@ -74,8 +74,8 @@ Dialog {
                 Layout.preferredHeight: 56
                 color: "transparent"
                 border.width: 1
-                border.color: "#242933"
-                radius: 4
+                border.color: Theme.surfaceHighlight
+                radius: Theme.radiusSmall
                 RowLayout {
                     anchors.fill: parent
                     anchors.margins: 16
@@ -98,9 +98,9 @@ Dialog {
                         text: dialog.appName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 500
                     }
                     Loader {
@@ -122,9 +122,9 @@ Dialog {
                         text: dialog.server
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 500
                     }
                 }
@@ -142,9 +142,9 @@ Dialog {
         Label {
             id: buttonLabel
             anchors.centerIn: parent
-            color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 16
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: 500
         }
         MouseArea {
@@ -159,7 +159,7 @@ Dialog {
         id: footerRectangle
         width: parent ? parent.width : dialog.width
         height: 76
-        Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: "#242933" }
+        Rectangle { anchors.top: parent.top; width: parent.width; height: 1; color: Theme.surfaceHighlight }
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 24
@@ -176,8 +176,8 @@ Dialog {
             }
             FooterButton {
                 objectName: "changeServerButton"
-                color: "#F52929"
-                radius: 4
+                color: Theme.redAction
+                radius: Theme.radiusSmall
                 label.text: qsTr("Change server")
                 onClicked: dialog.changeServer()
             }

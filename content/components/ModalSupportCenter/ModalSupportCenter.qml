@@ -24,7 +24,7 @@ Dialog {
 
     function linkTo(address) {
         var escaped = Scripts.escapeHtml(address)
-        return "<a style=\"color:#878D97\" href=\"" + escaped + "\">" + escaped + "</a>"
+        return "<a style=\"color:" + Theme.textSecondary + "\" href=\"" + escaped + "\">" + escaped + "</a>"
     }
 
     parent: Overlay.overlay
@@ -33,12 +33,12 @@ Dialog {
     height: 440
     closePolicy: Popup.CloseOnEscape
     padding: 0
-    Overlay.modal: Rectangle { color: "#99000000"; radius: 20 }
-    background: Rectangle { color: "#111317"; radius: 6 }
+    Overlay.modal: Rectangle { color: Theme.scrim; radius: 20 }
+    background: Rectangle { color: Theme.surface; radius: Theme.radiusMedium }
 
     component ChannelLabel: Label {
-        color: "#878D97"
-        font.pixelSize: 16
+        color: Theme.textSecondary
+        font.pixelSize: Theme.fontSizeLarge
     }
 
     component FlatButton: Button {
@@ -46,7 +46,7 @@ Dialog {
         Layout.preferredHeight: 44
         leftPadding: 14
         rightPadding: 14
-        background: Rectangle { radius: 6; color: flat.hovered ? "#191D24" : "transparent" }
+        background: Rectangle { radius: Theme.radiusMedium; color: flat.hovered ? Theme.surfaceRaised : "transparent" }
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
@@ -59,19 +59,19 @@ Dialog {
             Layout.leftMargin: 24
             text: qsTr("You can copy error message below and contact our support team")
             wrapMode: Text.WordWrap
-            color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 18
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSubtitle
             font.weight: 600
         }
-        Rectangle { Layout.fillWidth: true; height: 1; color: "#242933" }
+        Rectangle { Layout.fillWidth: true; height: 1; color: Theme.surfaceHighlight }
 
         Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 142
             Layout.leftMargin: 18
             Layout.rightMargin: 18
-            color: "#242933"
+            color: Theme.surfaceHighlight
             radius: 10
 
             RowLayout {
@@ -87,8 +87,8 @@ Dialog {
                     Label {
                         Layout.fillWidth: true
                         text: qsTr("Error message:")
-                        color: "#EBECED"
-                        font.pixelSize: 16
+                        color: Theme.textPrimary
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 600
                     }
                     TextEdit {
@@ -109,8 +109,8 @@ Dialog {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 3
                         elide: Text.ElideRight
-                        color: "#878D97"
-                        font.pixelSize: 14
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontSizeBody
                         HoverHandler {
                             id: errorTextHover
                             cursorShape: hovered ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -134,17 +134,17 @@ Dialog {
                         spacing: 8
                         Text {
                             text: "\uf0c5"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 18
-                            color: "#EBECED"
+                            font.family: Theme.iconFont
+                            font.pixelSize: Theme.fontSizeSubtitle
+                            color: Theme.textPrimary
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
                             id: copyButtonText
                             text: qsTr("Copy")
-                            color: "#EBECED"
-                            font.family: "Ubuntu"
-                            font.pixelSize: 16
+                            color: Theme.textPrimary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizeLarge
                             font.weight: 600
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -169,8 +169,8 @@ Dialog {
             spacing: 8
             Label {
                 text: qsTr("Our support channels")
-                color: "#EBECED"
-                font.pixelSize: 16
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 600
             }
             ColumnLayout {
@@ -181,8 +181,8 @@ Dialog {
                     Layout.fillWidth: true
                     textFormat: Text.RichText
                     text: qsTr("Discord") + " : " + supportCenter.linkTo(supportCenter.chatAddress)
-                    color: "#878D97"
-                    font.pixelSize: 16
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSizeLarge
                     wrapMode: Text.WrapAnywhere
                     onLinkActivated: (link) => Scripts.openWebUrl(link)
                     HoverHandler {
@@ -210,7 +210,7 @@ Dialog {
             }
         }
 
-        Rectangle { Layout.fillWidth: true; Layout.topMargin: 20; height: 1; color: "#242933" }
+        Rectangle { Layout.fillWidth: true; Layout.topMargin: 20; height: 1; color: Theme.surfaceHighlight }
 
         RowLayout {
             id: footer
@@ -226,9 +226,9 @@ Dialog {
                 Layout.alignment: Qt.AlignVCenter
                 contentItem: Text {
                     text: qsTr("Ok, close")
-                    color: "#EBECED"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 16
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 600
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

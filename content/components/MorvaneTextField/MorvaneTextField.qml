@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // A form's single-line input: the caption floats to the top edge on focus or content,
 // and validation runs once the user has stopped typing for debounceMs.
@@ -14,9 +15,9 @@ TextField {
     property bool required: false
     property bool valid: false
     property bool error: false
-    property color bgDefault: "#191D24"
-    property color bgDisabled: "#313741"
-    property color bgHover: "#242933"
+    property color bgDefault: Theme.surfaceRaised
+    property color bgDisabled: Theme.line
+    property color bgHover: Theme.surfaceHighlight
 
     readonly property bool floating: activeFocus || text !== ""
 
@@ -40,9 +41,9 @@ TextField {
     implicitWidth: 0
     topPadding: floating ? 16 : 0
     verticalAlignment: TextInput.AlignVCenter
-    color: enabled ? "#EBECED" : "#6B7280"
-    font.family: "Ubuntu"
-    font.pixelSize: 14
+    color: enabled ? Theme.textPrimary : Theme.fieldTextDisabled
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSizeBody
 
     onTextChanged: validateTimer.restart()
 
@@ -55,11 +56,11 @@ TextField {
 
     background: Rectangle {
         objectName: "textFieldBackground"
-        radius: 6
+        radius: Theme.radiusMedium
         color: !root.enabled ? root.bgDisabled
              : root.activeFocus ? root.bgDefault
              : hoverHandler.hovered ? root.bgHover : root.bgDefault
-        border.color: root.error ? "#EB8322" : root.activeFocus ? "#555C68" : "transparent"
+        border.color: root.error ? Theme.orange : root.activeFocus ? Theme.textDim : "transparent"
         border.width: root.activeFocus || root.error ? 1 : 0
 
         Text {
@@ -69,11 +70,11 @@ TextField {
             anchors.leftMargin: 12
             anchors.top: parent.top
             anchors.topMargin: root.floating ? 6 : 16
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.pixelSize: root.floating ? 10 : 14
-            color: !root.enabled ? "#111317"
-                 : root.activeFocus ? "#9AA3AF"
-                 : root.text !== "" ? "#555C68" : "#6B7280"
+            color: !root.enabled ? Theme.surface
+                 : root.activeFocus ? Theme.fieldBorderFocus
+                 : root.text !== "" ? Theme.textDim : Theme.fieldTextDisabled
             Behavior on anchors.topMargin { NumberAnimation { duration: 120 } }
             Behavior on font.pixelSize { NumberAnimation { duration: 120 } }
             Behavior on color { ColorAnimation { duration: 120 } }
@@ -89,8 +90,8 @@ TextField {
         objectName: "textFieldError"
         visible: root.error
         text: root.errorMessage
-        color: "#EB8322"
-        font.pixelSize: 12
+        color: Theme.orange
+        font.pixelSize: Theme.fontSizeSmall
         leftPadding: 4
         anchors.top: parent.bottom
         anchors.topMargin: 4

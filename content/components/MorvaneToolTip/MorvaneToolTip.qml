@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // The interface's one tooltip: a title row (title, "New" badge, grey suffix), an optional
 // wrapped description and an optional rich-text block. The placing item binds `visible`.
@@ -37,10 +38,10 @@ ToolTip {
                 visible: root.title.length > 0
                 Layout.preferredWidth: implicitWidth
                 wrapMode: Text.NoWrap
-                font.family: "Ubuntu"
-                font.pixelSize: 12
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSmall
                 font.weight: Font.Medium
-                color: "#EBECED"
+                color: Theme.textPrimary
             }
             Loader {
                 id: rectIsNewFeature
@@ -52,14 +53,14 @@ ToolTip {
                 sourceComponent: Rectangle {
                     implicitWidth: 48
                     implicitHeight: 18
-                    radius: 8
-                    color: "#243c3e"
+                    radius: Theme.radiusLarge
+                    color: Theme.greenDeep
                     Text {
                         anchors.centerIn: parent
                         text: qsTr("New")
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         font.bold: true
-                        color: "#22EBA3"
+                        color: Theme.green
                     }
                 }
             }
@@ -70,10 +71,10 @@ ToolTip {
                 visible: root.titleSuffix.length > 0
                 Layout.preferredWidth: implicitWidth
                 wrapMode: Text.NoWrap
-                font.family: "Ubuntu"
-                font.pixelSize: 12
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSmall
                 font.weight: Font.Medium
-                color: "#878D97"
+                color: Theme.textSecondary
             }
         }
 
@@ -86,10 +87,10 @@ ToolTip {
             Layout.fillWidth: true
             Layout.margins: 6 * resizeAspectRatio
             wrapMode: Text.WordWrap
-            font.family: "Ubuntu"
-            font.pixelSize: 12
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium
-            color: "#878D97"
+            color: Theme.textSecondary
         }
 
         Text {
@@ -105,15 +106,15 @@ ToolTip {
             Layout.topMargin: 10 * resizeAspectRatio
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
-            font.family: "Ubuntu"
-            font.pixelSize: 12
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: Font.Medium
-            color: "#878D97"
+            color: Theme.textSecondary
         }
     }
 
     background: Rectangle {
-        color: "#242933"
-        radius: 8
+        color: Theme.surfaceHighlight
+        radius: Theme.radiusLarge
     }
 }

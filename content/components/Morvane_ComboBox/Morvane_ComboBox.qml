@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // The settings screens' drop-down list. It selects its row by identifier: `selectedId`
 // is matched against each row's valueRole field, and a pick writes that field back.
@@ -12,9 +13,9 @@ ComboBox {
     // Kept for the pages that set it; the design shows no caption above the button.
     property string topText: ""
     property string iconText: ""
-    property color backgroundColor: "#191D24"
-    property color selectedColor: "#242933"
-    property color textColor: "#E0E1E2"
+    property color backgroundColor: Theme.surfaceRaised
+    property color selectedColor: Theme.surfaceHighlight
+    property color textColor: Theme.textLight
     property bool showCheckmark: true
     property bool showIcon: iconText !== ""
     property color checkedColor: backgroundColor
@@ -46,7 +47,7 @@ ComboBox {
         implicitHeight: root.height
         radius: 5
         color: !root.enabled ? root.checkedColor
-             : root.hovered ? "#242933"
+             : root.hovered ? Theme.surfaceHighlight
              : root.down ? Qt.darker(root.checkedColor, 1.2) : root.checkedColor
         layer.enabled: root.hovered || root.down
     }
@@ -62,8 +63,8 @@ ComboBox {
             height: 24
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
-            font.family: main.fontAwesome
-            font.pixelSize: 16
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontSizeLarge
             text: root.iconText
             color: root.textColor
         }
@@ -71,8 +72,8 @@ ComboBox {
             objectName: "comboButtonText"
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
-            font.family: "Ubuntu"
-            font.pixelSize: 14
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 600
             color: root.textColor
             text: root.showValueInButton && root.valueRole !== ""
@@ -85,8 +86,8 @@ ComboBox {
         id: chevron
         objectName: "comboChevron"
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 16
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontSizeLarge
         color: root.textColor
         anchors.right: parent.right
         anchors.rightMargin: 15
@@ -108,8 +109,8 @@ ComboBox {
             Text {
                 Layout.alignment: Qt.AlignVCenter
                 Layout.fillWidth: true
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 600
                 color: root.textColor
                 elide: Text.ElideRight
@@ -120,8 +121,8 @@ ComboBox {
                 objectName: "comboCheckmark"
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf00c"
-                font.family: main.fontAwesome
-                font.pixelSize: 14
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeBody
                 color: root.textColor
                 visible: root.showCheckmark && row.index === root.currentIndex
             }

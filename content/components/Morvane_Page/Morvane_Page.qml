@@ -26,8 +26,8 @@ Rectangle {
     signal backButtonClicked()
 
     anchors.fill: parent
-    color: isTransparent ? "transparent" : "#0B0C0F"
-    radius: main.radiusWindow
+    color: isTransparent ? "transparent" : Theme.surfaceDeepest
+    radius: Theme.windowRadius
     clip: true
 
     onScrollEnabledChanged: flickable.contentY = 0
@@ -88,9 +88,9 @@ Rectangle {
                         Layout.alignment: Qt.AlignVCenter
                         sourceComponent: Text {
                             text: "\uf060"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            color: "#EBECED"
+                            font.family: Theme.iconFont
+                            font.pixelSize: Theme.fontSizeLarge
+                            color: Theme.textPrimary
                             MouseArea {
                                 objectName: "backButton"
                                 anchors.fill: parent
@@ -119,9 +119,9 @@ Rectangle {
                         objectName: "titleText"
                         Layout.alignment: Qt.AlignVCenter
                         text: root.title
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 24
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeHeading
                         font.weight: Font.Bold
                     }
                     Loader {
@@ -134,15 +134,15 @@ Rectangle {
                         sourceComponent: Rectangle {
                             implicitHeight: 18
                             implicitWidth: newFeatureText.width + 16
-                            radius: 8
-                            color: "#243c3e"
+                            radius: Theme.radiusLarge
+                            color: Theme.greenDeep
                             Text {
                                 id: newFeatureText
                                 anchors.centerIn: parent
                                 text: qsTr("New")
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontSizeBody
                                 font.bold: true
-                                color: "#22EBA3"
+                                color: Theme.green
                             }
                         }
                     }
@@ -186,7 +186,7 @@ Rectangle {
             contentItem: Rectangle {
                 implicitWidth: 8
                 radius: 20
-                color: flickableScrollHover.hovered ? "#878D97" : "#191D24"
+                color: flickableScrollHover.hovered ? Theme.textSecondary : Theme.surfaceRaised
                 Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.Linear } }
                 HoverHandler { id: flickableScrollHover }
             }

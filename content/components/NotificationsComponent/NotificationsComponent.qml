@@ -55,7 +55,7 @@ Dialog {
     padding: 0
 
     Overlay.modal: Rectangle {
-        color: "#99000000"
+        color: Theme.scrim
         radius: 20
     }
 
@@ -82,10 +82,10 @@ Dialog {
     }
 
     background: Rectangle {
-        color: "#111317"
-        border.color: "#242933"
+        color: Theme.surface
+        border.color: Theme.surfaceHighlight
         border.width: 1
-        radius: 6
+        radius: Theme.radiusMedium
     }
 
     // The picture lies over the background, where the popup lets it take clicks.
@@ -148,12 +148,12 @@ Dialog {
         width: dialog.width
         height: 20
         color: "transparent"
-        radius: 4
+        radius: Theme.radiusSmall
         Text {
             id: closeButton
             text: "\uf00d"
-            color: "#EBECED"
-            font.family: main.fontAwesome
+            color: Theme.textPrimary
+            font.family: Theme.iconFont
             font.pixelSize: 22 * resizeAspectRatio
             anchors.top: parent.top
             anchors.right: parent.right

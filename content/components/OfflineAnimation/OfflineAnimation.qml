@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // The offline picture with its title and explanation, centred as one block.
 Item {
@@ -51,8 +52,8 @@ Item {
             anchors.topMargin: -40
             text: root.titleText
             horizontalAlignment: Text.AlignHCenter
-            color: "#EBECED"
-            font.pixelSize: 16
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: 600
         }
 
@@ -65,8 +66,8 @@ Item {
             text: root.subtitleText
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            color: "#878D97"
-            font.pixelSize: 14
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSizeBody
         }
     }
 }

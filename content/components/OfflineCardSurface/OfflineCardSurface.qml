@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // The dark card the pages put their offline picture into.
 Rectangle {
@@ -6,8 +7,8 @@ Rectangle {
 
     default property alias content: contentItem.data
 
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
 
     Item {
         id: contentItem

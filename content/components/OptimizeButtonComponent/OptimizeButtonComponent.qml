@@ -32,11 +32,11 @@ Button {
 
     background: Rectangle {
         id: gradientBorder
-        radius: 6
+        radius: Theme.radiusMedium
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { id: gradientStop1; position: -0.5; color: "transparent" }
-            GradientStop { id: gradientStop2; position: -0.5; color: "#F52929" }
+            GradientStop { id: gradientStop2; position: -0.5; color: Theme.redAction }
             GradientStop { id: gradientStop3; position: 0.0; color: "transparent" }
         }
 
@@ -70,9 +70,9 @@ Button {
         anchors.centerIn: parent
         width: optimizeGameButton.width - (optimizeGameButton.movingGradientAnimation ? 4 * gradientBorder.border.width : 0)
         height: optimizeGameButton.height - (optimizeGameButton.movingGradientAnimation ? 4 * gradientBorder.border.width : 0)
-        radius: 6
+        radius: Theme.radiusMedium
         border.width: 1
-        color: optimizeGameButton.hovered ? "#111317" : "#242933"
+        color: optimizeGameButton.hovered ? Theme.surface : Theme.surfaceHighlight
         border.color: color
 
         Image {
@@ -90,7 +90,7 @@ Button {
             id: mask
             visible: false
             anchors.fill: backgroundImageElement
-            radius: 6
+            radius: Theme.radiusMedium
             layer.enabled: true
             layer.smooth: enabled
         }
@@ -102,9 +102,9 @@ Button {
             Text {
                 id: rocketIcon
                 text: "\ue027"
-                font.family: main.fontAwesome
-                font.pixelSize: 26
-                color: "#555C68"
+                font.family: Theme.iconFont
+                font.pixelSize: 26  // not themed: a glyph drawn at its own size
+                color: Theme.textDim
                 Layout.leftMargin: 24
                 Layout.alignment: Qt.AlignVCenter
             }
@@ -116,20 +116,20 @@ Button {
                 Layout.fillWidth: true
                 Text {
                     text: qsTr("Ready to optimize?")
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 600
-                    color: "#EBECED"
+                    color: Theme.textPrimary
                 }
                 Text {
                     text: qsTr("Add a game or app and ensure the best connection route.")
-                    font.pixelSize: 14
-                    color: "#878D97"
+                    font.pixelSize: Theme.fontSizeBody
+                    color: Theme.textSecondary
                 }
             }
             Rectangle {
                 id: addButton
                 color: "transparent"
-                radius: 4
+                radius: Theme.radiusSmall
                 Layout.rightMargin: 24
                 Layout.preferredHeight: 40
                 Layout.preferredWidth: addButtonText.contentWidth + addButtonIcon.contentWidth + 40
@@ -143,19 +143,19 @@ Button {
                     Text {
                         id: addButtonIcon
                         text: "+"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 700
-                        color: "#EBECED"
+                        color: Theme.textPrimary
                         Layout.alignment: Qt.AlignCenter
                     }
                     Text {
                         id: addButtonText
                         text: qsTr("Add")
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 700
-                        color: "#EBECED"
+                        color: Theme.textPrimary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         Layout.alignment: Qt.AlignCenter

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Window
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // A page selector for long lists: Previous, a window of numbered pages with ellipses that
 // jump to either end on wide windows, and Next.
@@ -58,9 +59,9 @@ Item {
                 Text {
                     Layout.alignment: Qt.AlignVCenter
                     text: "\uf060"
-                    font.family: main.fontAwesome
+                    font.family: Theme.iconFont
                     font.pixelSize: 22 * resizeAspectRatio
-                    color: root.currentPage === 1 ? "#313741" : "#EBECED"
+                    color: root.currentPage === 1 ? Theme.line : Theme.textPrimary
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
@@ -71,7 +72,7 @@ Item {
                     objectName: "previousLabel"
                     text: qsTr("Previous")
                     font.weight: 600
-                    color: root.currentPage === 1 ? "#313741" : "#EBECED"
+                    color: root.currentPage === 1 ? Theme.line : Theme.textPrimary
                 }
             }
         }
@@ -90,7 +91,7 @@ Item {
                     text: "..."
                     visible: root.wide && root.showEllipsis && root.startIndex > 0
                     background: Rectangle { color: "transparent" }
-                    contentItem: Text { text: "..."; font.weight: 600; color: "#313741" }
+                    contentItem: Text { text: "..."; font.weight: 600; color: Theme.line }
                     onClicked: root.goTo(1)
                 }
 
@@ -112,14 +113,14 @@ Item {
                             id: paginationRectangleContent
                             implicitWidth: 30
                             implicitHeight: 30
-                            radius: 4
-                            color: pageButtonContent.page === root.currentPage ? "#EC4046" : "transparent"
+                            radius: Theme.radiusSmall
+                            color: pageButtonContent.page === root.currentPage ? Theme.red : "transparent"
                         }
                         contentItem: Text {
                             id: paginationNumberContent
                             text: pageButtonContent.page
                             font.weight: 600
-                            color: pageButtonContent.page === root.currentPage ? "#EBECED" : "#313741"
+                            color: pageButtonContent.page === root.currentPage ? Theme.textPrimary : Theme.line
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                         }
@@ -132,7 +133,7 @@ Item {
                     text: "..."
                     visible: root.wide && root.showEllipsis && root.startIndex + root.maxDisplayedPages < root.totalPages
                     background: Rectangle { color: "transparent" }
-                    contentItem: Text { text: "..."; font.weight: 600; color: "#313741" }
+                    contentItem: Text { text: "..."; font.weight: 600; color: Theme.line }
                     onClicked: root.goTo(root.totalPages)
                 }
             }
@@ -152,14 +153,14 @@ Item {
                     objectName: "nextLabel"
                     text: qsTr("Next")
                     font.weight: 600
-                    color: root.currentPage === root.totalPages ? "#313741" : "#EBECED"
+                    color: root.currentPage === root.totalPages ? Theme.line : Theme.textPrimary
                 }
                 Text {
                     Layout.alignment: Qt.AlignVCenter
                     text: "\uf061"
-                    font.family: main.fontAwesome
+                    font.family: Theme.iconFont
                     font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
-                    color: root.currentPage === root.totalPages ? "#313741" : "#EBECED"
+                    color: root.currentPage === root.totalPages ? Theme.line : Theme.textPrimary
                     enabled: root.currentPage < root.totalPages
                     MouseArea {
                         anchors.fill: parent

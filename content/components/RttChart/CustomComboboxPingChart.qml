@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // How many minutes of history the ping chart shows; each new choice goes straight into the
 // chart's controller, found by its id `controller` in the enclosing chart.
@@ -27,7 +28,7 @@ ComboBox {
         implicitWidth: 102
         implicitHeight: parent.height
         radius: 5
-        color: root.down ? Qt.darker("#191D24", 1.2) : "#191D24"
+        color: root.down ? Qt.darker(Theme.surfaceRaised, 1.2) : Theme.surfaceRaised
         layer.enabled: root.hovered || root.down
     }
 
@@ -37,9 +38,9 @@ ComboBox {
             id: textCombo
             objectName: "textCombo"
             text: root.displayText
-            font.family: "Ubuntu"
-            font.pixelSize: 14
-            color: "#EBECED"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
+            color: Theme.textPrimary
             elide: Text.ElideRight
             anchors.left: parent.left
             anchors.leftMargin: 14
@@ -51,9 +52,9 @@ ComboBox {
         id: indicator
         objectName: "timeWindowIndicator"
         text: "\uf078"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 14 * resizeAspectRatio
-        color: root.enabled ? "#EBECED" : "#878D97"
+        color: root.enabled ? Theme.textPrimary : Theme.textSecondary
         anchors.right: root.right
         anchors.rightMargin: 15 * resizeAspectRatio
         anchors.verticalCenter: root.verticalCenter
@@ -88,7 +89,7 @@ ComboBox {
         background: Rectangle {
             width: row.width
             height: row.height
-            color: root.highlightedIndex === row.index ? "#212630" : "#191D24"
+            color: root.highlightedIndex === row.index ? Theme.surfaceRaisedHover : Theme.surfaceRaised
         }
 
         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -101,8 +102,8 @@ ComboBox {
 
             Text {
                 text: row.model.label
-                color: "#EBECED"
-                font.family: "Ubuntu"
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
                 font.weight: 600
                 verticalAlignment: Text.AlignVCenter
                 Layout.alignment: Qt.AlignVCenter
@@ -111,9 +112,9 @@ ComboBox {
             Text {
                 objectName: "checkMark"
                 text: "\uf00c"
-                font.family: main.fontAwesome
-                font.pixelSize: 20
-                color: "#E0E1E2"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeTitle
+                color: Theme.textLight
                 Layout.alignment: Qt.AlignVCenter
                 visible: row.model.value === root.currentValue
             }

@@ -68,12 +68,12 @@ Rectangle {
 
                         property string name: legend.seriesNames[index] || ""
                         property bool checked: legend.seriesStates[index] || false
-                        property color markerColor: legend.seriesColors[index] || "#000000"
+                        property color markerColor: legend.seriesColors[index] || Theme.black
 
-                        color: checked ? "#191D24" : rectMousearea.containsMouse ? "#101215" : "transparent"
-                        border.color: checked ? "#191D24" : rectMousearea.containsMouse ? "#3A3F46" : "transparent"
+                        color: checked ? Theme.surfaceRaised : rectMousearea.containsMouse ? Theme.legendHover : "transparent"
+                        border.color: checked ? Theme.surfaceRaised : rectMousearea.containsMouse ? Theme.legendHoverBorder : "transparent"
                         border.width: 1
-                        radius: 4
+                        radius: Theme.radiusSmall
                         implicitWidth: label.implicitWidth + marker.implicitWidth + 34
                         implicitHeight: label.implicitHeight + marker.implicitHeight + 10
                         width: implicitWidth
@@ -84,8 +84,8 @@ Rectangle {
                             objectName: "legendLabel"
                             text: rect.name
                             textFormat: Text.PlainText
-                            color: rect.checked ? "#EBECED" : "#878D97"
-                            font.pixelSize: 14
+                            color: rect.checked ? Theme.textPrimary : Theme.textSecondary
+                            font.pixelSize: Theme.fontSizeBody
                             font.weight: 600
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: parent.left

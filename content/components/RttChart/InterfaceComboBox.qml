@@ -29,15 +29,15 @@ ComboBox {
         objectName: "textMeasurer"
         visible: false
         text: root.currentText
-        font.family: "Ubuntu"
-        font.pixelSize: 14
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeBody
     }
 
     background: Rectangle {
         implicitWidth: root.width
         implicitHeight: root.height
-        radius: 4
-        color: root.enabled ? "#191D24" : "#242933"
+        radius: Theme.radiusSmall
+        color: root.enabled ? Theme.surfaceRaised : Theme.surfaceHighlight
     }
 
     contentItem: Item {
@@ -46,9 +46,9 @@ ComboBox {
             objectName: "currentSelectionText"
             text: root.enabled ? root.currentText : root.disabledText()
             textFormat: Text.PlainText
-            font.family: "Ubuntu"
-            font.pixelSize: 14
-            color: "#EBECED"
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
+            color: Theme.textPrimary
             opacity: root.enabled ? 1 : 0.4
             anchors.verticalCenter: parent.verticalCenter
             x: 14
@@ -61,9 +61,9 @@ ComboBox {
         id: indicatorIcon
         objectName: "indicatorIcon"
         text: "\uf078"
-        font.family: main.fontAwesome
-        font.pixelSize: 14
-        color: root.enabled ? "#EBECED" : Qt.rgba(0.922, 0.925, 0.929, 0.4)
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontSizeBody
+        color: root.enabled ? Theme.textPrimary : Qt.rgba(0.922, 0.925, 0.929, 0.4)
         anchors.right: root.right
         anchors.rightMargin: 15 * root.diagramScale
         anchors.verticalCenter: root.verticalCenter
@@ -79,17 +79,17 @@ ComboBox {
         HoverHandler { cursorShape: Qt.PointingHandCursor }
 
         background: Rectangle {
-            radius: 4
-            color: entry.index === root.currentIndex ? "#242933" : "#191D24"
+            radius: Theme.radiusSmall
+            color: entry.index === root.currentIndex ? Theme.surfaceHighlight : Theme.surfaceRaised
 
             RowLayout {
                 anchors.fill: parent
                 Text {
                     text: entry.modelData
                     textFormat: Text.PlainText
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
-                    color: "#EBECED"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
+                    color: Theme.textPrimary
                     Layout.leftMargin: 16
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
@@ -98,9 +98,9 @@ ComboBox {
                 }
                 Text {
                     text: "\uf00c"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 12
-                    color: "#EBECED"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeSmall
+                    color: Theme.textPrimary
                     Layout.rightMargin: 14
                     visible: entry.index === root.currentIndex
                 }
@@ -114,7 +114,7 @@ ComboBox {
         width: root.width
         height: 48 * root.diagramScale * root.count
         padding: 0
-        background: Rectangle { color: "#191D24"; radius: 4 }
+        background: Rectangle { color: Theme.surfaceRaised; radius: Theme.radiusSmall }
 
         contentItem: ListView {
             interactive: false

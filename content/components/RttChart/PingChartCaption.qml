@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import morvane
 
 // What the ping chart's line styles stand for: latency lines and packet-loss marks.
 RowLayout {
@@ -12,9 +13,9 @@ RowLayout {
         fillMode: Image.PreserveAspectFit
     }
     component CaptionText: Text {
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.pixelSize: 14 * main.resizeAspectRatio
-        color: "#EBECED"
+        color: Theme.textPrimary
         verticalAlignment: Text.AlignVCenter
         Layout.fillHeight: true
         Layout.leftMargin: 5 * main.resizeAspectRatio

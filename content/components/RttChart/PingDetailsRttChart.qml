@@ -52,7 +52,7 @@ ColumnLayout {
         Layout.fillWidth: true
         antialiasing: true
         legend.visible: false
-        backgroundColor: "#111317"
+        backgroundColor: Theme.surface
 
         onSeriesAdded: (series) => legend.addSeries(series.name)
 
@@ -62,8 +62,8 @@ ColumnLayout {
             format: "hh:mm:ss"
             min: controller.xAxisMin
             max: controller.xAxisMax
-            labelsColor: "#878D97"
-            color: "#242933"
+            labelsColor: Theme.textSecondary
+            color: Theme.surfaceHighlight
         }
 
         ValuesAxis {
@@ -71,8 +71,8 @@ ColumnLayout {
             gridVisible: false
             min: controller.yAxisMin
             max: controller.yAxisMax
-            labelsColor: "#878D97"
-            color: "#242933"
+            labelsColor: Theme.textSecondary
+            color: Theme.surfaceHighlight
         }
 
         ChartDragArea {
@@ -142,7 +142,7 @@ ColumnLayout {
                 Layout.preferredWidth: 1
                 Layout.preferredHeight: 22
                 Layout.alignment: Qt.AlignVCenter
-                color: "#242933"
+                color: Theme.surfaceHighlight
                 visible: controlRow.showMultiInternetCombobox
             }
 
@@ -160,7 +160,7 @@ ColumnLayout {
         Layout.preferredHeight: 40
         Layout.preferredWidth: root.width * 0.8
         Layout.alignment: Qt.AlignHCenter
-        seriesColors: ["#22EBA3", "#EBECED"].concat(root.chartPalette || [])
+        seriesColors: [Theme.green, Theme.textPrimary].concat(root.chartPalette || [])
         onToggled: (seriesIndex, seriesName, checked) => {
             chartView.series(parseInt(seriesIndex)).visible = checked
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtCharts
 import RttChartController
+import morvane
 
 // Live round-trip times of the monitored servers: series made here and filled by the
 // controller from their sample generators, the time window dragged with the left button.
@@ -80,9 +81,9 @@ ColumnLayout {
             min: controller.xAxisMin
             max: controller.xAxisMax
             tickCount: 15
-            color: "#242933"
-            labelsColor: "#878D97"
-            labelsFont: Qt.font({ family: "Ubuntu", pixelSize: 12 })
+            color: Theme.surfaceHighlight
+            labelsColor: Theme.textSecondary
+            labelsFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.fontSizeSmall })
         }
 
         ValuesAxis {
@@ -91,9 +92,9 @@ ColumnLayout {
             min: controller.yAxisMin
             max: controller.yAxisMax
             labelFormat: "%d"
-            color: "#242933"
-            labelsColor: "#878D97"
-            labelsFont: Qt.font({ family: "Ubuntu", pixelSize: 12 })
+            color: Theme.surfaceHighlight
+            labelsColor: Theme.textSecondary
+            labelsFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.fontSizeSmall })
         }
 
         ChartDragArea {

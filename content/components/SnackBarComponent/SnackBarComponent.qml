@@ -20,7 +20,7 @@ Rectangle {
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
 
-    readonly property color shownIconColor: iconColor !== "" ? iconColor : "#E0E1E2"
+    readonly property color shownIconColor: iconColor !== "" ? iconColor : Theme.textLight
     readonly property int textFormat: plainText ? Text.PlainText : Text.AutoText
 
     signal buttonAction()
@@ -35,11 +35,11 @@ Rectangle {
         }
     }
 
-    color: "#191D24"
+    color: Theme.surfaceRaised
     width: 313
     height: implicitHeight
     implicitHeight: Math.max(contentLayout.implicitHeight + 32, 65)
-    radius: 4
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: "transparent"
 
@@ -57,8 +57,8 @@ Rectangle {
 
     Text {
         text: "\uf00d"
-        color: "#EBECED"
-        font.family: main.fontAwesome
+        color: Theme.textPrimary
+        font.family: Theme.iconFont
         font.pixelSize: 14 * resizeAspectRatio
         anchors.right: parent.right
         anchors.top: parent.top
@@ -100,7 +100,7 @@ Rectangle {
                 Layout.rightMargin: 10
                 Layout.alignment: rectangleMessage.isMultiInternetContext ? Qt.AlignTop : Qt.AlignVCenter
                 // The icon font: the display family has no such glyphs.
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: 18 * resizeAspectRatio
                 font.weight: Font.Black
             }
@@ -118,13 +118,13 @@ Rectangle {
                     Layout.fillWidth: true
                     text: rectangleMessage.message
                     textFormat: rectangleMessage.textFormat
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 700
-                    color: "#E0E1E2"
-                    linkColor: "#E0E1E2"
+                    color: Theme.textLight
+                    linkColor: Theme.textLight
                     wrapMode: Text.WordWrap
-                    onLinkHovered: (link) => linkColor = link !== "" ? "#808d82" : color
+                    onLinkHovered: (link) => linkColor = link !== "" ? Theme.linkHover : color
                     onLinkActivated: (link) => Scripts.openWebUrl(link)
 
                     MouseArea {
@@ -146,11 +146,11 @@ Rectangle {
                     visible: text !== ""
                     text: rectangleMessage.auxMessage
                     textFormat: rectangleMessage.textFormat
-                    font.family: "Ubuntu"
-                    font.pixelSize: 12
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: 400
-                    color: "#878D97"
-                    linkColor: rectangleMessage.isMultiInternetContext ? "#FFFFFF" : color
+                    color: Theme.textSecondary
+                    linkColor: rectangleMessage.isMultiInternetContext ? Theme.white : color
                     wrapMode: Text.WordWrap
                     onLinkActivated: {
                         if (rectangleMessage.isMultiInternetContext) {
@@ -174,14 +174,14 @@ Rectangle {
                 visible: rectangleMessage.buttonMessage !== ""
                 padding: 10
                 text: rectangleMessage.buttonMessage
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.bold: true
                 font.pointSize: 10
-                palette.buttonText: "#FFFFFF"
+                palette.buttonText: Theme.white
                 background: Rectangle {
-                    radius: 4
+                    radius: Theme.radiusSmall
                     border.width: 1
-                    border.color: "#FFFFFF"
+                    border.color: Theme.white
                     color: rectangleMessage.color
                 }
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -205,13 +205,13 @@ Rectangle {
         contentItem: Rectangle {
             implicitHeight: progressBar.height
             width: progressBar.visualPosition * progressBar.width
-            radius: 6
+            radius: Theme.radiusMedium
             color: rectangleMessage.shownIconColor
         }
         background: Rectangle {
             implicitWidth: progressBar.width
             implicitHeight: progressBar.height
-            radius: 6
+            radius: Theme.radiusMedium
             color: "transparent"
         }
     }

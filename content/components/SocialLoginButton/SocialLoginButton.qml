@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // The round button of a single-sign-on service: its icon in a circle, its name below.
 Rectangle {
@@ -14,7 +15,7 @@ Rectangle {
     width: 44 * resizeAspectRatio
     height: 44 * resizeAspectRatio
     radius: width / 2
-    color: isDiscordAuth ? (buttonMouseArea.containsMouse ? "#717CF4" : "#5865F2") : "#FFFFFF"
+    color: isDiscordAuth ? (buttonMouseArea.containsMouse ? Theme.socialAccentHover : Theme.socialAccent) : Theme.white
 
     Image {
         id: backgroundHoverOverlay
@@ -45,7 +46,7 @@ Rectangle {
         // their circles, ran into each other in the compact window.
         font.pixelSize: 16 * resizeAspectRatio
         font.weight: 600
-        color: buttonMouseArea.containsMouse ? "#EBECED" : "#878D97"
+        color: buttonMouseArea.containsMouse ? Theme.textPrimary : Theme.textSecondary
     }
 
     MouseArea {

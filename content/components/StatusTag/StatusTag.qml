@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import morvane
 
 // A server's state in one word, on a faint background of its own colour.
 Rectangle {
@@ -8,14 +9,14 @@ Rectangle {
     required property string status
 
     readonly property var look: status === "optimized"
-        ? { text: qsTr("Optimized"), color: "#22EBA3", background: Qt.rgba(34 / 255, 235 / 255, 163 / 255, 0.1) }
+        ? { text: qsTr("Optimized"), color: Theme.green, background: Qt.rgba(34 / 255, 235 / 255, 163 / 255, 0.1) }
         : status === "available"
-        ? { text: qsTr("Available"), color: "#4083FF", background: Qt.rgba(64 / 255, 131 / 255, 255 / 255, 0.1) }
-        : { text: qsTr("Unavailable"), color: "#878D97", background: Qt.rgba(135 / 255, 141 / 255, 151 / 255, 0.1) }
+        ? { text: qsTr("Available"), color: Theme.blue, background: Qt.rgba(64 / 255, 131 / 255, 255 / 255, 0.1) }
+        : { text: qsTr("Unavailable"), color: Theme.textSecondary, background: Qt.rgba(135 / 255, 141 / 255, 151 / 255, 0.1) }
 
     width: textItem.contentWidth + 24
     height: 22
-    radius: 4
+    radius: Theme.radiusSmall
     color: look.background
 
     RowLayout {
@@ -26,8 +27,8 @@ Rectangle {
             objectName: "statusText"
             text: statusTag.look.text
             color: statusTag.look.color
-            font.family: "Ubuntu"
-            font.pixelSize: 12
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSmall
         }
     }
 }

@@ -15,7 +15,7 @@ Rectangle {
     property string buttonMessage: ""
     property int autohideTimeoutSec: 0
     property string borderColor: "transparent"
-    property string iconColor: "#EBECED"
+    property string iconColor: Theme.textPrimary
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
 
@@ -35,8 +35,8 @@ Rectangle {
         }
     }
 
-    color: "#621010"
-    radius: 4
+    color: Theme.toastErrorBackground
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
     visible: !main.isTutorialRunning
@@ -93,7 +93,7 @@ Rectangle {
             text: rectangleMessage.iconSource
             visible: rectangleMessage.iconSource !== ""
             color: rectangleMessage.iconColor
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: Math.max(18 * rectangleMessage.s, 15)
             Layout.bottomMargin: 5
         }
@@ -108,15 +108,15 @@ Rectangle {
                 id: messageLabel
                 objectName: "toastText"
                 Layout.fillWidth: true
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(18 * rectangleMessage.s, 15)
                 font.weight: 500
-                color: "#FFFFFF"
+                color: Theme.white
                 linkColor: color
                 text: rectangleMessage.message
                 textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
                 wrapMode: Text.WordWrap
-                onLinkHovered: (link) => linkColor = link !== "" ? "#808d82" : color
+                onLinkHovered: (link) => linkColor = link !== "" ? Theme.linkHover : color
                 onLinkActivated: (link) => Scripts.openWebUrl(link)
 
                 MouseArea {
@@ -132,9 +132,9 @@ Rectangle {
             Label {
                 objectName: "toastAuxText"
                 Layout.fillWidth: true
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(14 * rectangleMessage.s, 12)
-                color: "#878D97"
+                color: Theme.textSecondary
                 text: rectangleMessage.auxMessage
                 textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
                 wrapMode: Text.WordWrap
@@ -146,15 +146,15 @@ Rectangle {
             visible: rectangleMessage.buttonMessage !== ""
             padding: 10
             text: rectangleMessage.buttonMessage
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.bold: true
             font.pointSize: Math.max(10 * rectangleMessage.s, 9)
-            palette.buttonText: "#FFFFFF"
+            palette.buttonText: Theme.white
             background: Rectangle {
                 color: rectangleMessage.color
                 border.width: 1
-                border.color: "#FFFFFF"
-                radius: 4
+                border.color: Theme.white
+                radius: Theme.radiusSmall
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: rectangleMessage.buttonAction()
@@ -162,9 +162,9 @@ Rectangle {
 
         Text {
             text: "\uf00d"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: Math.max(22 * rectangleMessage.s, 18)
-            color: "#EBECED"
+            color: Theme.textPrimary
             Layout.rightMargin: 15
             Layout.bottomMargin: 5
             MouseArea {
@@ -199,14 +199,14 @@ Rectangle {
             objectName: "autoHideLine"
             implicitHeight: progressBar.height
             width: progressBar.visualPosition * progressBar.width
-            radius: 6
-            color: rectangleMessage.severity === "success" ? "#22EBA3"
-                 : rectangleMessage.severity === "info" ? "#E0E1E2" : "#FF243D"
+            radius: Theme.radiusMedium
+            color: rectangleMessage.severity === "success" ? Theme.green
+                 : rectangleMessage.severity === "info" ? Theme.textLight : Theme.redAlert
         }
         background: Rectangle {
             implicitWidth: progressBar.width
             implicitHeight: progressBar.height
-            radius: 6
+            radius: Theme.radiusMedium
             color: "transparent"
         }
     }

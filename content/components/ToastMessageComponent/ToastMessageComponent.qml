@@ -14,7 +14,7 @@ Rectangle {
     property string iconSource: ""
     property bool isNoInternetToast: false
     property string borderColor: "transparent"
-    property string iconColor: "#EBECED"
+    property string iconColor: Theme.textPrimary
     property string severity: "info"
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
@@ -25,8 +25,8 @@ Rectangle {
     signal buttonAction()
     signal buttonClose()
 
-    color: "#621010"
-    radius: 4
+    color: Theme.toastErrorBackground
+    radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
     implicitHeight: resizeAspectRatio < 1 ? 92 : 108
@@ -47,15 +47,15 @@ Rectangle {
                 objectName: "toastText"
                 Layout.fillWidth: true
                 Layout.topMargin: 12
-                font.family: "Ubuntu"
-                font.pixelSize: 16
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 600
-                color: "#FFFFFF"
+                color: Theme.white
                 linkColor: color
                 text: rectangleMessage.message
                 textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
                 wrapMode: Text.WordWrap
-                onLinkHovered: (link) => linkColor = link !== "" ? "#808d82" : color
+                onLinkHovered: (link) => linkColor = link !== "" ? Theme.linkHover : color
                 // Any link of a toast leads to the signed-in pricing page; the link itself
                 // is the fallback when signing in the address fails.
                 onLinkActivated: (link) => Scripts.openAuthenticatedUrl(
@@ -67,8 +67,8 @@ Rectangle {
                     text: rectangleMessage.iconSource !== "" ? rectangleMessage.iconSource : ""
                     visible: rectangleMessage.iconSource !== ""
                     color: rectangleMessage.iconColor
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeLarge
                     anchors.right: parent.left
                     anchors.rightMargin: 16
                     anchors.top: parent.top
@@ -88,9 +88,9 @@ Rectangle {
                 objectName: "toastAuxText"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 12
-                font.family: "Ubuntu"
-                font.pixelSize: 14
-                color: "#878D97"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
+                color: Theme.textSecondary
                 text: rectangleMessage.auxMessage
                 textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
                 wrapMode: Text.WordWrap
@@ -105,15 +105,15 @@ Rectangle {
             Layout.preferredHeight: 44
             padding: 10
             text: rectangleMessage.buttonMessage
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.bold: true
             font.pointSize: 10
-            palette.buttonText: "#FFFFFF"
+            palette.buttonText: Theme.white
             background: Rectangle {
                 color: rectangleMessage.color
                 border.width: 1
-                border.color: "#FFFFFF"
-                radius: 4
+                border.color: Theme.white
+                radius: Theme.radiusSmall
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: rectangleMessage.buttonAction()
@@ -125,16 +125,16 @@ Rectangle {
             Layout.preferredWidth: 1
             Layout.preferredHeight: 0.7 * buttonAction.height
             Layout.alignment: Qt.AlignVCenter
-            color: "#313741"
+            color: Theme.line
         }
 
         Text {
             objectName: "toastCloseMark"
             visible: !rectangleMessage.isNoInternetToast
             text: "\uf00d"
-            font.family: main.fontAwesome
-            font.pixelSize: 22
-            color: "#EBECED"
+            font.family: Theme.iconFont
+            font.pixelSize: 22  // not themed: a glyph drawn at its own size
+            color: Theme.textPrimary
             Layout.rightMargin: 15
             Layout.alignment: Qt.AlignVCenter
             MouseArea {

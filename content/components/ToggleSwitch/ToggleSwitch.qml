@@ -80,8 +80,8 @@ Switch {
         y: control.height / 2 - height / 2
         radius: 13
         border.width: 1
-        color: !control.enabled ? "#555C68" : control.checked ? "#22EBA3" : "#242933"
-        border.color: control.checked ? "#22EBA3" : "#313741"
+        color: !control.enabled ? Theme.textDim : control.checked ? Theme.green : Theme.surfaceHighlight
+        border.color: control.checked ? Theme.green : Theme.line
 
         Rectangle {
             objectName: "switchKnob"
@@ -90,7 +90,7 @@ Switch {
             radius: height
             anchors.verticalCenter: parent.verticalCenter
             x: control.checked ? parent.width - width - 2 : 2
-            color: !control.enabled ? "#878D97" : control.pressed ? "#cccccc" : "#ffffff"
+            color: !control.enabled ? Theme.textSecondary : control.pressed ? Theme.textPressed : Theme.white
             Behavior on x { NumberAnimation { duration: 50 } }
         }
 
@@ -101,7 +101,7 @@ Switch {
         objectName: "switchLabel"
         text: control.message
         font: control.font
-        color: "#ffffff"
+        color: Theme.white
         verticalAlignment: Text.AlignVCenter
         leftPadding: control.indicator.width + control.spacing
     }

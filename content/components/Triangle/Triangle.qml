@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // A left-pointing triangle centred in the canvas, filled and outlined; shown filled while
 // pressed.
@@ -7,8 +8,8 @@ Canvas {
 
     property int triangleWidth: 60
     property int triangleHeight: 60
-    property color strokeStyle: "#ffffff"
-    property color fillStyle: "#ffffff"
+    property color strokeStyle: Theme.white
+    property color fillStyle: Theme.white
     property int lineWidth: 3
     property bool fill: true
     property bool stroke: true

@@ -10,8 +10,8 @@ Row {
         id: minimizeIcon
         objectName: "minimizeIcon"
         text: "\uf2d1"
-        color: "#EBECED"
-        font.family: main.fontAwesome
+        color: Theme.textPrimary
+        font.family: Theme.iconFont
         font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
         MouseArea {
             objectName: "minimizeButton"
@@ -28,8 +28,8 @@ Row {
         id: closeIcon
         objectName: "closeIcon"
         text: "\uf00d"
-        color: "#EBECED"
-        font.family: main.fontAwesome
+        color: Theme.textPrimary
+        font.family: Theme.iconFont
         font.pixelSize: Math.max(30 * main.resizeAspectRatio, 24)
         MouseArea {
             objectName: "closeButton"

@@ -41,8 +41,8 @@ Rectangle {
         return routeType.hasOwnProperty(selection) ? routeType[selection] : ""
     }
 
-    radius: 6
-    color: externalMouseArea.containsMouse ? "#191D24" : "#111317"
+    radius: Theme.radiusMedium
+    color: externalMouseArea.containsMouse ? Theme.surfaceRaised : Theme.surface
 
     MorvaneToolTip {
         objectName: "serverUnavailableTip"
@@ -55,9 +55,9 @@ Rectangle {
         id: closeButton
         objectName: "closeButton"
         text: "\uf00d"
-        font.family: main.fontAwesome
-        font.pixelSize: 20
-        color: closeMouseArea.containsMouse ? "#EBECED" : "#878D97"
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontSizeTitle
+        color: closeMouseArea.containsMouse ? Theme.textPrimary : Theme.textSecondary
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 8
@@ -128,7 +128,7 @@ Rectangle {
                     Rectangle {
                         id: mask
                         anchors.fill: parent
-                        radius: 6
+                        radius: Theme.radiusMedium
                         visible: false
                         layer.enabled: true
                         layer.smooth: true
@@ -150,10 +150,10 @@ Rectangle {
                         Layout.alignment: Qt.AlignLeft
                         Layout.leftMargin: 7
                         Layout.rightMargin: 5
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 500
-                        color: "#F5F5F6"
+                        color: Theme.textBright
                         wrapMode: Text.WordWrap
                         elide: Text.ElideRight
                         maximumLineCount: 2
@@ -164,10 +164,10 @@ Rectangle {
                         Layout.preferredWidth: toggleSwitchSetting.x - (iconContainer.x + iconContainer.width * 0.9)
                         Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                         Layout.leftMargin: 7
-                        font.family: "Ubuntu"
-                        font.pixelSize: 12
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeSmall
                         font.weight: 400
-                        color: "#878D97"
+                        color: Theme.textSecondary
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                     }

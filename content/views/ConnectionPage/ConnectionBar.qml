@@ -25,9 +25,9 @@ ColumnLayout {
 
         Label {
             text: qsTr("Connections")
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
-            font.pixelSize: 24
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeHeading
             font.weight: 600
         }
         Item { Layout.fillWidth: true }
@@ -43,23 +43,23 @@ ColumnLayout {
                     text: qsTr("Go to Connections")
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 6
-                    color: "#EBECED"
-                    font.pixelSize: 16
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 600
                 }
                 Text {
                     text: "\uf054"
-                    font.family: main.fontAwesome
+                    font.family: Theme.iconFont
                     Layout.alignment: Qt.AlignRight
                     Layout.rightMargin: 6
                     Layout.topMargin: 3
-                    color: "#EBECED"
+                    color: Theme.textPrimary
                     font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
                 }
             }
             background: Rectangle {
-                radius: 6
-                color: goToConnectionsButton.hovered ? "#191D24" : "transparent"
+                radius: Theme.radiusMedium
+                color: goToConnectionsButton.hovered ? Theme.surfaceRaised : "transparent"
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
@@ -191,10 +191,10 @@ ColumnLayout {
             objectName: "addCard"
             width: 301
             height: 90
-            radius: 6
-            color: addButtonMousearea.containsMouse ? "#111317" : "transparent"
+            radius: Theme.radiusMedium
+            color: addButtonMousearea.containsMouse ? Theme.surface : "transparent"
             border.width: 1
-            border.color: addButtonMousearea.containsMouse ? "transparent" : "#242933"
+            border.color: addButtonMousearea.containsMouse ? "transparent" : Theme.surfaceHighlight
 
             Rectangle {
                 visible: !addButtonMousearea.containsMouse
@@ -202,13 +202,13 @@ ColumnLayout {
                 width: 40
                 height: 40
                 radius: 20
-                color: "#191D24"
+                color: Theme.surfaceRaised
                 Text {
                     anchors.centerIn: parent
                     text: "\ue59e"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
-                    color: "#EBECED"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeLarge
+                    color: Theme.textPrimary
                 }
             }
             RowLayout {
@@ -217,15 +217,15 @@ ColumnLayout {
                 spacing: 8
                 Text {
                     text: "\ue59e"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
-                    color: "#EBECED"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeLarge
+                    color: Theme.textPrimary
                 }
                 Text {
                     text: qsTr("Add")
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 600
-                    color: "#EBECED"
+                    color: Theme.textPrimary
                 }
             }
             MouseArea {

@@ -47,10 +47,10 @@ Morvane_Page {
             visible: !main.isTutorialRunning
             hoverEnabled: true
             background: Rectangle {
-                radius: 6
-                color: startGuidedTourButton.hovered ? "#191D24" : "transparent"
+                radius: Theme.radiusMedium
+                color: startGuidedTourButton.hovered ? Theme.surfaceRaised : "transparent"
                 border.width: 1
-                border.color: "#39424E"
+                border.color: Theme.lineMuted
             }
             contentItem: Item {
                 Row {
@@ -58,9 +58,9 @@ Morvane_Page {
                     anchors.centerIn: parent
                     Text {
                         text: qsTr("Tutorial")
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 600
                         leftPadding: 10
                         anchors.verticalCenter: parent.verticalCenter

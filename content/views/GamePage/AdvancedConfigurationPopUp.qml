@@ -54,8 +54,8 @@ Popup {
     enter: null
     exit: null
     background: Rectangle {
-        color: "#191D24"
-        radius: 6
+        color: Theme.surfaceRaised
+        radius: Theme.radiusMedium
     }
 
     onOpened: forceActiveFocus()
@@ -105,14 +105,14 @@ Popup {
                         text: sectionRow.modelData.title
                         font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
                         font.weight: 600 * main.resizeAspectRatio
-                        color: "#FFFFFF"
+                        color: Theme.white
                     }
                     OptionText {
                         id: auxOpt
                         width: parent.width
                         text: sectionRow.modelData.auxText
                         font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
-                        color: "#555C68"
+                        color: Theme.textDim
                     }
                 }
             }
@@ -140,12 +140,12 @@ Popup {
                     text: qsTr("Download from Morvane CDN")
                     font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
                     font.weight: 600
-                    color: "#FFFFFF"
+                    color: Theme.white
                 }
                 Label {
                     text: qsTr("Download from Morvane CDN")
                     font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-                    color: "#555C68"
+                    color: Theme.textDim
                 }
             }
         }
@@ -172,7 +172,7 @@ Popup {
                 Layout.fillWidth: true
                 font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
                 font.weight: 600 * main.resizeAspectRatio
-                color: "#FFFFFF"
+                color: Theme.white
             }
         }
 
@@ -183,7 +183,7 @@ Popup {
             Layout.fillWidth: true
             model: GamePageController.gameServers
             currentIndex: GamePageController.selectedGameServerIndex
-            checkedColor: "#111317"
+            checkedColor: Theme.surface
             enabled: specificServerToggle.checked
             onCurrentIndexChanged: GamePageController.selectedGameServerIndex = currentIndex
         }
@@ -210,7 +210,7 @@ Popup {
                 countRoutes: GamePageController.numTcpRoutesForUdp
                 minRoutes: GamePageController.minTcpRoutesForUdp
                 maxRoutes: GamePageController.maxTcpRoutesForUdp
-                borderColor: popupAdvConfigs.singleUdpRoute ? "#946B18" : "transparent"
+                borderColor: popupAdvConfigs.singleUdpRoute ? Theme.cautionBorder : "transparent"
                 onCountRoutesChanged: popupAdvConfigs.countChanged(tcpRoutesForUdp, udpRoutesForUdp, "numTcpRoutesForUdp")
             }
             ComboboxRoutes {
@@ -221,7 +221,7 @@ Popup {
                 countRoutes: GamePageController.numUdpRoutesForUdp
                 minRoutes: GamePageController.minUdpRoutesForUdp
                 maxRoutes: GamePageController.maxUdpRoutesForUdp
-                borderColor: popupAdvConfigs.singleUdpRoute ? "#946B18" : "transparent"
+                borderColor: popupAdvConfigs.singleUdpRoute ? Theme.cautionBorder : "transparent"
                 onCountRoutesChanged: popupAdvConfigs.countChanged(udpRoutesForUdp, tcpRoutesForUdp, "numUdpRoutesForUdp")
             }
         }
@@ -236,7 +236,7 @@ Popup {
 
         SectionHeading {
             visible: popupAdvConfigs.areRoutesForTcpConfigurable
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizeBody
             Layout.leftMargin: 20 * main.resizeAspectRatio
             Layout.topMargin: 20 * main.resizeAspectRatio
         }
@@ -256,7 +256,7 @@ Popup {
                 countRoutes: GamePageController.numTcpRoutesForTcp
                 minRoutes: GamePageController.minTcpRoutesForTcp
                 maxRoutes: GamePageController.maxTcpRoutesForTcp
-                borderColor: popupAdvConfigs.singleTcpRoute ? "#946B18" : "transparent"
+                borderColor: popupAdvConfigs.singleTcpRoute ? Theme.cautionBorder : "transparent"
                 onCountRoutesChanged: popupAdvConfigs.countChanged(tcpRoutesForTcp, udpRoutesForTcp, "numTcpRoutesForTcp")
             }
             ComboboxRoutes {
@@ -267,7 +267,7 @@ Popup {
                 countRoutes: GamePageController.numUdpRoutesForTcp
                 minRoutes: GamePageController.minUdpRoutesForTcp
                 maxRoutes: GamePageController.maxUdpRoutesForTcp
-                borderColor: popupAdvConfigs.singleTcpRoute ? "#946B18" : "transparent"
+                borderColor: popupAdvConfigs.singleTcpRoute ? Theme.cautionBorder : "transparent"
                 onCountRoutesChanged: popupAdvConfigs.countChanged(udpRoutesForTcp, tcpRoutesForTcp, "numUdpRoutesForTcp")
             }
         }
@@ -298,9 +298,9 @@ Popup {
 
     component SectionHeading: Label {
         text: qsTr("Plexaro® routes")
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.styleName: "normal"
-        color: "#ffffff"
+        color: Theme.white
         Layout.fillWidth: true
     }
 }

@@ -31,10 +31,10 @@ Item {
                 x: 15 - applyRoutesButton.leftPadding
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\uf04b"
-                font.family: main.fontAwesome
-                font.pixelSize: 14
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 500
-                color: "#EBECED"
+                color: Theme.textPrimary
                 opacity: applyRoutesButton.enabled ? 1 : 0.4
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor
@@ -46,10 +46,10 @@ Item {
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Apply routes")
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 500
-                color: "#EBECED"
+                color: Theme.textPrimary
                 opacity: applyRoutesButton.enabled ? 1 : 0.4
             }
         }
@@ -57,9 +57,9 @@ Item {
         background: Rectangle {
             id: gradientBorder
             objectName: "gradientBorder"
-            radius: 4
-            readonly property color edge: applyRoutesButton.enabled ? "#A10A0B" : "#242933"
-            readonly property color middle: applyRoutesButton.enabled ? "#EEBACD" : "#242933"
+            radius: Theme.radiusSmall
+            readonly property color edge: applyRoutesButton.enabled ? Theme.applyEdge : Theme.surfaceHighlight
+            readonly property color middle: applyRoutesButton.enabled ? Theme.applyMiddle : Theme.surfaceHighlight
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop {
@@ -108,7 +108,7 @@ Item {
                 width: applyRoutesRoot.moving ? parent.width - 4 : parent.width
                 height: applyRoutesRoot.moving ? parent.height - 4 : parent.height
                 radius: gradientBorder.radius - 1
-                color: !applyRoutesButton.enabled ? "#242933" : applyRoutesButtonHoverHandler.hovered ? "#EC4046" : "#F52929"
+                color: !applyRoutesButton.enabled ? Theme.surfaceHighlight : applyRoutesButtonHoverHandler.hovered ? Theme.red : Theme.redAction
                 Behavior on color  {
                     ColorAnimation {
                         duration: 100

@@ -27,16 +27,16 @@ ColumnLayout {
         id: routesLabel
         text: comboRoutes.routeTypeName
         font.pixelSize: 14 * main.resizeAspectRatio
-        color: "#FFFFFF"
+        color: Theme.white
 
         Text {
             id: helpIconTextButton
             x: routesLabel.contentWidth + 10
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf059"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-            color: "#EBECED"
+            color: Theme.textPrimary
             MouseArea {
                 id: mouseAreaHelpIconTextButton
                 anchors.fill: parent
@@ -58,8 +58,8 @@ ColumnLayout {
         objectName: "valueBox"
         Layout.preferredWidth: 155 * main.resizeAspectRatio
         Layout.preferredHeight: 45 * main.resizeAspectRatio
-        color: "#111317"
-        radius: 6
+        color: Theme.surface
+        radius: Theme.radiusMedium
         border.width: 1
         border.color: comboRoutes.borderColor
 
@@ -69,8 +69,8 @@ ColumnLayout {
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             text: comboRoutes.countRoutes
-            font.pixelSize: 14
-            color: "#EBECED"
+            font.pixelSize: Theme.fontSizeBody
+            color: Theme.textPrimary
         }
 
         Item {
@@ -86,9 +86,9 @@ ColumnLayout {
                 objectName: "upArrow"
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\uf2ec"
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: 8 * main.resizeAspectRatio
-                color: "#EBECED"
+                color: Theme.textPrimary
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -3
@@ -103,9 +103,9 @@ ColumnLayout {
                 anchors.topMargin: 8
                 text: "\uf2ec"
                 rotation: 180
-                font.family: main.fontAwesome
+                font.family: Theme.iconFont
                 font.pixelSize: Math.max(8 * main.resizeAspectRatio, 6)
-                color: "#EBECED"
+                color: Theme.textPrimary
                 MouseArea {
                     anchors.fill: parent
                     anchors.margins: -3

@@ -43,8 +43,8 @@ Rectangle {
     }
 
     implicitHeight: rowLayoutDiagramHeader.height + diagramRect.height
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
 
     Timer {
         id: refreshPause
@@ -74,9 +74,9 @@ Rectangle {
 
                 Text {
                     text: qsTr("Game route diagram")
-                    color: "#FFFFFF"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 18
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeSubtitle
                     font.bold: true
                     font.weight: 500
                 }
@@ -107,10 +107,10 @@ Rectangle {
 
                     background: Rectangle {
                         objectName: "updateDiagramBackground"
-                        radius: 4
+                        radius: Theme.radiusSmall
                         border.width: 1
-                        border.color: "#313741"
-                        color: updateDiagramButton.enabled && updateDiagramButton.hovered ? "#191D24" : "transparent"
+                        border.color: Theme.line
+                        color: updateDiagramButton.enabled && updateDiagramButton.hovered ? Theme.surfaceRaised : "transparent"
                         Behavior on color { ColorAnimation { duration: 100 } }
 
                         Text {
@@ -118,9 +118,9 @@ Rectangle {
                             objectName: "updateDiagramButtonIcon"
                             anchors.centerIn: parent
                             text: "\ue630"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 14
-                            color: updateDiagramButton.enabled ? "#EBECED" : "#313741"
+                            font.family: Theme.iconFont
+                            font.pixelSize: Theme.fontSizeBody
+                            color: updateDiagramButton.enabled ? Theme.textPrimary : Theme.line
                         }
                     }
                 }
@@ -145,8 +145,8 @@ Rectangle {
         anchors.top: parent.top
         anchors.rightMargin: 16
         anchors.topMargin: 16
-        color: "#191D24"
-        radius: 4
+        color: Theme.surfaceRaised
+        radius: Theme.radiusSmall
         visible: !!GamePageController.lastEstimatedPing && !GamePageController.automaticFs
 
         ColumnLayout {
@@ -159,7 +159,7 @@ Rectangle {
                 Layout.preferredWidth: parent.width * 0.99
                 Layout.alignment: Qt.AlignCenter
                 Layout.topMargin: 1
-                color: "#111317"
+                color: Theme.surface
                 radius: 3
 
                 Label {
@@ -173,10 +173,10 @@ Rectangle {
                     text: MultiInternetController.enableMultiInternet && diagramPageRect.interfaceRows > 1
                           ? qsTr("Estimated ping (%1)").arg(comboBoxNetworkInterface.shownText)
                           : qsTr("Estimated ping")
-                    font.pixelSize: 14
-                    font.family: "Ubuntu"
+                    font.pixelSize: Theme.fontSizeBody
+                    font.family: Theme.fontFamily
                     font.weight: 400
-                    color: "#E0E1E2"
+                    color: Theme.textLight
 
                     HoverHandler { id: estimatedPingLabelHoverHandler }
                     MorvaneToolTip {
@@ -200,10 +200,10 @@ Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: GamePageController.lastEstimatedPing ? qsTr("%1 ms").arg(GamePageController.lastEstimatedPing) : "-"
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 14
-                    font.family: "Ubuntu"
+                    font.pixelSize: Theme.fontSizeBody
+                    font.family: Theme.fontFamily
                     font.weight: 400
-                    color: "#22EBA3"
+                    color: Theme.green
                 }
             }
         }

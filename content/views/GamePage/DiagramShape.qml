@@ -74,7 +74,7 @@ Shape {
                     width: 70 * repeaterItem.scale_
                     height: width
                     radius: 40 * repeaterItem.scale_
-                    color: "#4EEFB5"
+                    color: Theme.greenLight
 
                     Image {
                         anchors.fill: parent
@@ -96,10 +96,10 @@ Shape {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    font.family: "Ubuntu"
+                    font.family: Theme.fontFamily
                     font.pixelSize: Math.max(14 * repeaterItem.scale_, 12)
                     font.capitalization: Font.Capitalize
-                    color: "#EBECED"
+                    color: Theme.textPrimary
                 }
             }
 
@@ -109,7 +109,7 @@ Shape {
                 width: 0.1 * repeaterItem.width
                 height: 0.2 * repeaterItem.height
                 color: "transparent"
-                radius: 4
+                radius: Theme.radiusSmall
                 z: 3
                 anchors.left: rectMiddleLine.right
                 anchors.leftMargin: (shapeElement.isMultiBridge ? 2.7 : 0.4) * width
@@ -121,8 +121,8 @@ Shape {
                     y: repeaterItem.centerPositionSideBoxes
                     width: 148 * repeaterItem.scale_
                     height: 78 * repeaterItem.scale_
-                    color: "#191d24"
-                    radius: 4
+                    color: Theme.surfaceRaised
+                    radius: Theme.radiusSmall
 
                     Rectangle {
                         id: serverPanel
@@ -131,8 +131,8 @@ Shape {
                         anchors.left: rectDestiny.left
                         anchors.right: rectDestiny.right
                         anchors.margins: 2
-                        color: "#111317"
-                        radius: 4
+                        color: Theme.surface
+                        radius: Theme.radiusSmall
 
                         RowLayout {
                             id: serverRow
@@ -148,10 +148,10 @@ Shape {
                                 text: GamePageController.automaticFs ? qsTr("Auto") : GamePageController.fsName
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.family: "Ubuntu"
+                                font.family: Theme.fontFamily
                                 font.pixelSize: Math.max(14 * repeaterItem.scale_, 12)
                                 font.capitalization: Font.Capitalize
-                                color: "#EBECED"
+                                color: Theme.textPrimary
                             }
                             Text {
                                 objectName: "destinationContinent"
@@ -161,10 +161,10 @@ Shape {
                                 text: GamePageController.automaticFs ? "" : GamePageController.fsContinent
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.family: "Ubuntu"
-                                font.pixelSize: 12
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSizeSmall
                                 font.capitalization: Font.Capitalize
-                                color: "#555C68"
+                                color: Theme.textDim
                             }
                         }
                     }
@@ -180,19 +180,19 @@ Shape {
                             Layout.leftMargin: 15 * repeaterItem.scale_
                             text: qsTr("Destination")
                             elide: Text.ElideRight
-                            font.family: "Ubuntu"
+                            font.family: Theme.fontFamily
                             font.pixelSize: Math.max(14 * repeaterItem.scale_, 12)
                             font.capitalization: Font.Capitalize
-                            color: "#EBECED"
+                            color: Theme.textPrimary
                         }
                         Text {
                             objectName: "destinationGlyph"
                             Layout.alignment: Qt.AlignRight
                             Layout.rightMargin: 5
                             text: "\uf233"
-                            font.family: main.fontAwesome
+                            font.family: Theme.iconFont
                             font.pixelSize: Math.max(14 * repeaterItem.scale_, 10)
-                            color: "#EBECED"
+                            color: Theme.textPrimary
                         }
                     }
                 }
@@ -206,7 +206,7 @@ Shape {
                     anchors.left: rectDestiny.right
                     anchors.leftMargin: 1.8 * width
                     y: rectDestiny.y + rectDestiny.height / 2
-                    color: "#313741"
+                    color: Theme.line
 
                     Repeater {
                         model: 2
@@ -232,17 +232,17 @@ Shape {
                     y: repeaterItem.centerPositionSideBoxes
                     anchors.left: rectangleSeparatorDestinyGamePicture.right
                     anchors.leftMargin: 0.3 * width
-                    color: "#313741"
-                    radius: 4
+                    color: Theme.line
+                    radius: Theme.radiusSmall
                     border.width: 2
-                    border.color: "#242933"
+                    border.color: Theme.surfaceHighlight
 
                     Rectangle {
                         id: iconBacking
                         anchors.fill: parent
                         anchors.margins: 5
-                        color: "#212630"
-                        radius: 4
+                        color: Theme.surfaceRaisedHover
+                        radius: Theme.radiusSmall
 
                         AppIcon {
                             anchors.centerIn: iconBacking
@@ -258,7 +258,7 @@ Shape {
                 id: rectMiddleLine
                 objectName: "rectMiddleLine"
                 visible: repeaterItem.isCentreRow
-                color: shapePath.isEven ? "transparent" : "#313741"
+                color: shapePath.isEven ? "transparent" : Theme.line
                 width: 0.46 * repeaterItem.width
                 height: 2
                 x: shapePath.startXPosition - 0.2 * repeaterItem.width
@@ -397,7 +397,7 @@ Shape {
         property bool isMultiBridge: false
 
         strokeWidth: 2
-        strokeColor: "#313741"
+        strokeColor: Theme.line
         fillColor: "transparent"
         startX: startXPosition - startXPosition * 0.7
         startY: shapeElement.hostHeight * 0.2 / ((repeaterCount + 1) * 2) - (repeaterCount + 1) * 10 + ySpacing

@@ -185,19 +185,19 @@ Morvane_Page {
             hoverEnabled: true
             background: Rectangle {
                 id: rectangleResetConfigs
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
-                border.color: "#313741"
-                color: buttonResetConfigs.hovered ? "#191D24" : "transparent"
+                border.color: Theme.line
+                color: buttonResetConfigs.hovered ? Theme.surfaceRaised : "transparent"
                 Behavior on color { ColorAnimation { duration: 100 } }
             }
             contentItem: Text {
                 id: resetConfigsText
                 text: qsTr("Reset settings")
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 500
-                color: "#EBECED"
+                color: Theme.textPrimary
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -277,8 +277,8 @@ Morvane_Page {
         Rectangle {
             objectName: "headerCard"
             visible: main.hasInternet
-            color: "#111317"
-            radius: 4
+            color: Theme.surface
+            radius: Theme.radiusSmall
             Layout.preferredWidth: parent.width
             Layout.preferredHeight: 160
             Layout.topMargin: 5

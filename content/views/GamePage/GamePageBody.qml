@@ -39,7 +39,7 @@ Item {
             property bool isNoRouteSelected: !gamePageItem.showDisableButton
             visible: !diagram.visible && (GamePageController.showEmptyState || isNoRouteSelected
                                           || GamePageController.serverUnavailable)
-            color: "#111317"
+            color: Theme.surface
             height: 402 * resizeAspectRatioEmptyState
             Layout.preferredWidth: parent.width
             Layout.preferredHeight: height

@@ -36,8 +36,8 @@ RowLayout {
         hoverEnabled: true
         padding: 0
         background: Rectangle {
-            radius: 4
-            color: routeSelection.hovered ? "#212630" : "#191D24"
+            radius: Theme.radiusSmall
+            color: routeSelection.hovered ? Theme.surfaceRaisedHover : Theme.surfaceRaised
         }
         contentItem: Item {
             RowLayout {
@@ -50,9 +50,9 @@ RowLayout {
                 Text {
                     id: routeSelectionIcon
                     text: "\uf0ac"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 14
-                    color: "#EBECED"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeBody
+                    color: Theme.textPrimary
                 }
                 Text {
                     id: routesConfigLabelText
@@ -65,10 +65,10 @@ RowLayout {
                     readonly property real shownWidth: Math.min(implicitWidth, maximumWidth)
                     text: gamePageItem.routeText
                     textFormat: Text.PlainText
-                    font.family: "Ubuntu"
+                    font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
-                    color: "#EBECED"
+                    font.pixelSize: Theme.fontSizeBody
+                    color: Theme.textPrimary
                     elide: Text.ElideRight
                     Layout.preferredWidth: shownWidth
                     Layout.maximumWidth: shownWidth
@@ -82,16 +82,16 @@ RowLayout {
                     Layout.preferredWidth: implicitWidth
                     Layout.preferredHeight: 26
                     radius: 5
-                    color: "#0B0C0F"
+                    color: Theme.surfaceDeepest
                     Label {
                         id: automaticLabel
                         objectName: "automaticLabel"
                         anchors.centerIn: parent
                         text: GamePageController.communityServerId > 0 ? qsTr("Community") : qsTr("Automatic")
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.bold: true
-                        font.pixelSize: 12
-                        color: "#EBECED"
+                        font.pixelSize: Theme.fontSizeSmall
+                        color: Theme.textPrimary
                     }
                 }
                 Image {
@@ -148,10 +148,10 @@ RowLayout {
             id: redirectLoginText
             visible: toggleButton.visible
             text: qsTr("Redirect login")
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.bold: true
-            font.pixelSize: 14
-            color: "#EBECED"
+            font.pixelSize: Theme.fontSizeBody
+            color: Theme.textPrimary
         }
         MenuSeparatorCustom {
             visible: toggleButton.visible
@@ -168,10 +168,10 @@ RowLayout {
             opacity: enabled ? 1 : 0.5
             hoverEnabled: true
             background: Rectangle {
-                radius: 4
+                radius: Theme.radiusSmall
                 border.width: 1
-                border.color: "#313741"
-                color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? "#313741" : "transparent"
+                border.color: Theme.line
+                color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? Theme.line : "transparent"
                 Behavior on color { ColorAnimation { duration: 100 } }
             }
             contentItem: Item {
@@ -189,11 +189,11 @@ RowLayout {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTr("Re-optimize")
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.bold: true
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 600
-                        color: optimizeroutesButton.enabled ? "#EBECED" : "#313741"
+                        color: optimizeroutesButton.enabled ? Theme.textPrimary : Theme.line
                     }
                 }
             }
@@ -210,11 +210,11 @@ RowLayout {
             Layout.preferredHeight: 44
             Layout.preferredWidth: implicitWidth
             Layout.alignment: Qt.AlignRight | Qt.AlignTop
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 1
-            border.color: "#313741"
+            border.color: Theme.line
             opacity: enabled ? 1 : 0.5
-            color: enabled && mouseAreaAdvConfig.containsMouse ? "#313741" : "transparent"
+            color: enabled && mouseAreaAdvConfig.containsMouse ? Theme.line : "transparent"
             Behavior on color { ColorAnimation { duration: 100 } }
 
             Row {
@@ -227,16 +227,16 @@ RowLayout {
                 spacing: 16
                 Text {
                     text: "\uf085"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 14
-                    color: advancedConfigurationsButton.enabled ? "#EBECED" : "#313741"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeBody
+                    color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
                 Text {
                     text: qsTr("Advanced settings")
-                    font.family: "Ubuntu"
+                    font.family: Theme.fontFamily
                     font.bold: true
-                    font.pixelSize: 14
-                    color: advancedConfigurationsButton.enabled ? "#EBECED" : "#313741"
+                    font.pixelSize: Theme.fontSizeBody
+                    color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
             }
 

@@ -47,9 +47,9 @@ RowLayout {
 
     Label {
         text: qsTr("Server")
-        color: "#EBECED"
-        font.family: "Ubuntu"
-        font.pixelSize: 18
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeSubtitle
         font.bold: true
         Layout.alignment: Qt.AlignVCenter
     }
@@ -57,9 +57,9 @@ RowLayout {
     Text {
         id: helpIconText
         text: "\uf059"
-        font.family: main.fontAwesome
-        font.pixelSize: 16
-        color: helpIconTextHoverHandler.hovered ? "#EBECED" : "#313741"
+        font.family: Theme.iconFont
+        font.pixelSize: Theme.fontSizeLarge
+        color: helpIconTextHoverHandler.hovered ? Theme.textPrimary : Theme.line
         Layout.alignment: Qt.AlignVCenter
         HoverHandler {
             id: helpIconTextHoverHandler
@@ -90,10 +90,10 @@ RowLayout {
     Text {
         text: "Overlay"
         visible: GamePageController.supportsOverlay
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.weight: 700
         font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-        color: "#F5F5F6"
+        color: Theme.textBright
         Layout.leftMargin: 8
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
     }
@@ -109,8 +109,8 @@ RowLayout {
             id: betaLabel
             anchors.centerIn: parent
             text: "Beta"
-            color: "#4083FF"
-            font.family: "Ubuntu"
+            color: Theme.blue
+            font.family: Theme.fontFamily
             font.bold: true
             font.weight: 700
             font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
@@ -121,10 +121,10 @@ RowLayout {
         id: overlayInfo
         visible: GamePageController.supportsOverlay
         text: "\uf059"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.bold: true
         font.pixelSize: Math.max(18 * main.resizeAspectRatio, 16)
-        color: overlayInfoHoverHandler.hovered ? "#EBECED" : "#313741"
+        color: overlayInfoHoverHandler.hovered ? Theme.textPrimary : Theme.line
         Layout.leftMargin: 4
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
         HoverHandler {
@@ -148,8 +148,8 @@ RowLayout {
         Layout.leftMargin: 24
         Layout.rightMargin: -7
         Layout.alignment: Qt.AlignRight | Qt.AlignTop
-        color: "#191D24"
-        radius: 4
+        color: Theme.surfaceRaised
+        radius: Theme.radiusSmall
         Rectangle {
             width: parent.radius
             height: parent.height
@@ -164,9 +164,9 @@ RowLayout {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf111"
-            font.family: main.fontAwesome
-            font.pixelSize: 10
-            color: GamePageController.serverUnavailable ? "#EB8322" : "#22EBA3"
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontSizeTiny
+            color: GamePageController.serverUnavailable ? Theme.orange : Theme.green
         }
         Text {
             id: textTimer
@@ -177,10 +177,10 @@ RowLayout {
             text: main.isTutorialRunning
                   ? Qt.formatTime(new Date(gamePageItem.fakeSessionTime * 1000), "mm:ss")
                   : GamePageController.serverUnavailable ? qsTr("Paused") : GamePageController.appSessionTime
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.weight: 500
-            font.pixelSize: 14
-            color: "#EBECED"
+            font.pixelSize: Theme.fontSizeBody
+            color: Theme.textPrimary
         }
     }
 
@@ -193,8 +193,8 @@ RowLayout {
         Layout.preferredWidth: 40
         Layout.preferredHeight: 44
         Layout.alignment: Qt.AlignRight | Qt.AlignTop
-        radius: 4
-        color: !enabled ? "#242933" : disableButtonMouseArea.containsMouse ? "#212630" : "#191D24"
+        radius: Theme.radiusSmall
+        color: !enabled ? Theme.surfaceHighlight : disableButtonMouseArea.containsMouse ? Theme.surfaceRaisedHover : Theme.surfaceRaised
         Rectangle {
             objectName: "squareLeftCorners"
             visible: timerButton.visible
@@ -207,9 +207,9 @@ RowLayout {
             id: disableButton
             anchors.centerIn: parent
             text: "\uf011"
-            font.family: main.fontAwesome
-            font.pixelSize: 14
-            color: backgroundDisableRectangle.enabled ? "#EBECED" : "#555C68"
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontSizeBody
+            color: backgroundDisableRectangle.enabled ? Theme.textPrimary : Theme.textDim
         }
         MouseArea {
             id: disableButtonMouseArea

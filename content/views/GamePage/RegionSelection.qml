@@ -28,7 +28,7 @@ Morvane_Page {
     ]
     property var filteredFsRegions: []
     property var continentFiltered: []
-    readonly property string whenToUse: "<font color='#EBECED'><b>" + qsTr("When to use it?") + "</b></font> "
+    readonly property string whenToUse: "<font color='" + Theme.textPrimary + "'><b>" + qsTr("When to use it?") + "</b></font> "
     property var faqTexts: ({
         auto: { title: qsTr("Automatic server selection"),
                 primaryText: qsTr("Morvane dynamically selects the most efficient routes for your connection, optimizing it based on the game region, either globally or continentally."),
@@ -166,24 +166,24 @@ Morvane_Page {
         anchors.top: parent ? parent.top : undefined
         anchors.right: parent ? parent.right : undefined
         anchors.rightMargin: 4
-        radius: 4
-        color: mouseArea.containsMouse ? "#191D24" : "transparent"
+        radius: Theme.radiusSmall
+        color: mouseArea.containsMouse ? Theme.surfaceRaised : "transparent"
         RowLayout {
             anchors.centerIn: parent
             spacing: 8
             Label {
                 id: whatsDifferenceLabel
                 text: qsTr("What's the difference?")
-                font.family: "Ubuntu"
-                font.pixelSize: 18
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSubtitle
                 font.weight: 600
-                color: "#EBECED"
+                color: Theme.textPrimary
             }
             Text {
                 text: "\uf059"
-                font.family: main.fontAwesome
-                font.pixelSize: 14
-                color: "#EBECED"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeBody
+                color: Theme.textPrimary
             }
         }
         MouseArea {

@@ -16,8 +16,8 @@ Rectangle {
     Layout.preferredWidth: 320
     Layout.preferredHeight: columnFAQ.implicitHeight + 60
     Layout.alignment: Qt.AlignTop
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
 
     ColumnLayout {
         id: columnFAQ
@@ -32,18 +32,18 @@ Rectangle {
             Layout.alignment: Qt.AlignTop
             Text {
                 text: "\uf059"
-                font.family: main.fontAwesome
-                font.pixelSize: 14
-                color: "#555C68"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeBody
+                color: Theme.textDim
             }
             Label {
                 text: qsTr("What's the difference?")
                 Layout.fillWidth: true
                 wrapMode: Text.WordWrap
-                font.family: "Ubuntu"
-                font.pixelSize: 16
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 500
-                color: "#FFFFFF"
+                color: Theme.white
             }
         }
         DropDownFAQ {

@@ -104,17 +104,17 @@ ColumnLayout {
             Rectangle {
                 id: rectAttention
                 anchors.fill: parent
-                color: "#4083FF"
+                color: Theme.blue
                 opacity: 0.1
-                radius: 4
+                radius: Theme.radiusSmall
             }
             RowLayout {
                 anchors.fill: parent
                 spacing: 0
                 Text {
                     text: "\uf06a"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeLarge
                     color: warningLabel.color
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     Layout.leftMargin: 16
@@ -130,10 +130,10 @@ ColumnLayout {
                     lineHeight: 1.25
                     lineHeightMode: Text.ProportionalHeight
                     wrapMode: Text.WordWrap
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 400
-                    color: "#4083FF"
+                    color: Theme.blue
                 }
             }
         }

@@ -130,8 +130,8 @@ Item {
     Rectangle {
         id: serversRectangleRoot
         objectName: "step4"
-        color: "#111317"
-        radius: 6
+        color: Theme.surface
+        radius: Theme.radiusMedium
         height: root.height
         width: main.isTutorialRunning ? (main.resizeAspectRatio < 1 ? 620 : 605) : root.width
 
@@ -145,21 +145,21 @@ Item {
                 Layout.margins: 12
                 Layout.fillWidth: true
                 implicitHeight: 44
-                color: "#ffffff"
-                font.family: "Ubuntu"
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizeBody
                 verticalAlignment: TextInput.AlignVCenter
                 placeholderText: root.serverType !== "auto" ? qsTr("Search for a server")
                                  : root.hasCustomRegions() ? qsTr("Search for a custom region")
                                  : qsTr("Search for a region")
-                placeholderTextColor: "#555C68"
+                placeholderTextColor: Theme.textDim
                 leftPadding: searchIconButton.width
                 background: Rectangle {
                     id: textFieldSearchRoutesRectangle
-                    radius: 6
-                    color: "#191D24"
-                    border.color: "#191D24"
+                    radius: Theme.radiusMedium
+                    color: Theme.surfaceRaised
+                    border.color: Theme.surfaceRaised
                 }
                 Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
                 onTextChanged: {
@@ -176,9 +176,9 @@ Item {
                 Text {
                     id: searchIconButton
                     text: "\uf002"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
-                    color: "#EBECED"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeLarge
+                    color: Theme.textPrimary
                     width: 40
                     height: 40
                     anchors.left: parent.left
@@ -212,8 +212,8 @@ Item {
                         objectName: "chevronTextIcon"
                         visible: stack.currentIndex > 0 && !root.isSearchingMode
                         text: "\uf053"
-                        font.family: main.fontAwesome
-                        color: "#EBECED"
+                        font.family: Theme.iconFont
+                        color: Theme.textPrimary
                         font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
                         Layout.leftMargin: 20
                     }
@@ -224,9 +224,9 @@ Item {
                               ? LocationHelper.codeToContinentName(root.controller ? root.controller.selectedContinent : undefined) || ""
                               : root.getRegionText()
                         textFormat: Text.PlainText
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.fontSizeMini
                         font.capitalization: Font.AllUppercase
-                        color: "#878D97"
+                        color: Theme.textSecondary
                         Layout.leftMargin: 16
                         Layout.preferredWidth: parent.width - (chevronTextIcon.width + 10)
                         Layout.bottomMargin: 5
@@ -236,9 +236,9 @@ Item {
                         objectName: "resultsTitle"
                         visible: root.isSearchingMode
                         text: qsTr("RESULTS")
-                        font.pixelSize: 11
+                        font.pixelSize: Theme.fontSizeMini
                         font.capitalization: Font.AllUppercase
-                        color: "#878D97"
+                        color: Theme.textSecondary
                         Layout.leftMargin: 20
                         Layout.preferredWidth: parent.width - (chevronTextIcon.width + 10)
                         Layout.bottomMargin: 5

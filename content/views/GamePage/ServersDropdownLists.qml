@@ -84,7 +84,7 @@ StackLayout {
                 readonly property bool community: stack.dropdown.serverType === "community"
                 height: 45
                 width: stack.rowWidth
-                color: mouseareaContinent.containsMouse ? "#212630" : "transparent"
+                color: mouseareaContinent.containsMouse ? Theme.surfaceRaisedHover : "transparent"
 
                 RowLayout {
                     id: continentRow
@@ -100,8 +100,8 @@ StackLayout {
                                                : continentRow.width * (main.resizeAspectRatio < 1 ? 0.22 : 0.17)
                         Layout.leftMargin: rectContinent.community ? 8 + 38 : 16
                         Layout.bottomMargin: 2
-                        color: "#E0E1E2"
-                        font.pixelSize: 14
+                        color: Theme.textLight
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 400
                         Loader {
                             id: providerImageLoader
@@ -121,8 +121,8 @@ StackLayout {
                             visible: active
                             sourceComponent: Label {
                                 text: qsTr("(Recommended)")
-                                color: "#878D97"
-                                font.pixelSize: 14
+                                color: Theme.textSecondary
+                                font.pixelSize: Theme.fontSizeBody
                                 font.weight: 400
                             }
                         }
@@ -136,9 +136,9 @@ StackLayout {
                         visible: active
                         sourceComponent: Label {
                             text: rectContinent.modelData.ping + " ms"
-                            color: "#878D97"
-                            font.family: "Ubuntu"
-                            font.pixelSize: 12
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizeSmall
                             font.weight: 400
                         }
                     }
@@ -150,8 +150,8 @@ StackLayout {
                         visible: active
                         sourceComponent: Text {
                             text: "\uf054"
-                            color: "#EBECED"
-                            font.family: main.fontAwesome
+                            color: Theme.textPrimary
+                            font.family: Theme.iconFont
                             font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
                         }
                     }
@@ -184,7 +184,7 @@ StackLayout {
                 required property var modelData
                 height: 48
                 width: stack.rowWidth
-                color: mouseareaCustom.containsMouse ? "#212630" : "transparent"
+                color: mouseareaCustom.containsMouse ? Theme.surfaceRaisedHover : "transparent"
                 RowLayout {
                     anchors.fill: parent
                     spacing: 8
@@ -194,8 +194,8 @@ StackLayout {
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.leftMargin: 20
-                        color: "#E0E1E2"
-                        font.pixelSize: 14
+                        color: Theme.textLight
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 400
                     }
                     PingLabel {
@@ -262,8 +262,8 @@ StackLayout {
                     text: serverRow.model.display
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
-                    color: "#E0E1E2"
-                    font.pixelSize: 14
+                    color: Theme.textLight
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 400
                 }
                 PingLabel {
@@ -304,8 +304,8 @@ StackLayout {
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 20
-                    color: "#E0E1E2"
-                    font.pixelSize: 14
+                    color: Theme.textLight
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 400
                 }
                 PingLabel {
@@ -320,8 +320,8 @@ StackLayout {
     component PingLabel: Label {
         property bool updateLink: false
         objectName: "pingLabel"
-        color: "#878D97"
-        font.pixelSize: 12
+        color: Theme.textSecondary
+        font.pixelSize: Theme.fontSizeSmall
         font.weight: 400
         font.underline: updateLink
         Layout.alignment: Qt.AlignRight
@@ -341,7 +341,7 @@ StackLayout {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: enabled ? Qt.PointingHandCursor : Qt.ForbiddenCursor
-            onEntered: selectableRow.color = "#212630"
+            onEntered: selectableRow.color = Theme.surfaceRaisedHover
             onExited: selectableRow.color = "transparent"
             onClicked: if (enabled) selectableRow.picked()
         }

@@ -1,13 +1,14 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import morvane
 
 // Amber banner: a single route is not recommended.
 Rectangle {
     implicitHeight: labelWarningText.paintedHeight + 10
-    color: "#312408"
-    radius: 8
+    color: Theme.cautionBackground
+    radius: Theme.radiusLarge
     border.width: 1
-    border.color: "#946B18"
+    border.color: Theme.cautionBorder
 
     Text {
         id: iconWarning
@@ -15,8 +16,8 @@ Rectangle {
         anchors.leftMargin: 8
         anchors.verticalCenter: parent.verticalCenter
         text: "\uf05a"
-        color: "#F7B228"
-        font.family: main.fontAwesome
+        color: Theme.cautionIcon
+        font.family: Theme.iconFont
         font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
     }
     Label {
@@ -28,7 +29,7 @@ Rectangle {
         anchors.rightMargin: 8 * main.resizeAspectRatio
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("We don't recommend using only one route unless you have limited bandwidth. <b> Your game experience may suffer </b>")
-        color: "#FFFFFF"
+        color: Theme.white
         font.pixelSize: Math.max(12 * main.resizeAspectRatio, 11)
         font.weight: 400
         font.bold: false

@@ -40,9 +40,9 @@ Image {
                     id: centralText
                     width: parent.width
                     text: qsTr("Help Center")
-                    font.pixelSize: 24
+                    font.pixelSize: Theme.fontSizeHeading
                     font.weight: 600
-                    color: "#FFFFFF"
+                    color: Theme.white
                     horizontalAlignment: Text.AlignHCenter
                     topPadding: 50
                     bottomPadding: 16
@@ -51,9 +51,9 @@ Image {
                     width: parent.width
                     anchors.top: centralText.bottom
                     text: qsTr("Need help? Get support through the channels below.")
-                    font.pixelSize: 16
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 400
-                    color: "#878D97"
+                    color: Theme.textSecondary
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                 }
@@ -70,7 +70,7 @@ Image {
                     helperName: qsTr("FAQ")
                     helperSubtext: qsTr("Commom questions")
                     iconSource: "?"
-                    fontFamily: main.fontAwesome
+                    fontFamily: Theme.iconFont
                     nameInEvent: "FAQ"
                     fallbackLinkTo: main.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
                 }
@@ -81,7 +81,7 @@ Image {
                     helperName: qsTr("Chat")
                     helperSubtext: qsTr("Talk to support")
                     iconSource: "\uf4b6"
-                    fontFamily: main.fontAwesome
+                    fontFamily: Theme.iconFont
                     nameInEvent: "Chat"
                     fallbackLinkTo: main.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5"
                 }
@@ -92,7 +92,7 @@ Image {
                     helperName: qsTr("Discord")
                     helperSubtext: qsTr("Join the community")
                     iconSource: "\uf392"
-                    fontFamily: main.fontAwesomeBrandsRegular
+                    fontFamily: Theme.iconFontBrands
                     nameInEvent: "Discord"
                 }
             }
@@ -112,15 +112,15 @@ Image {
                     Text {
                         Layout.alignment: Qt.AlignRight
                         text: qsTr("Disconnected?")
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 600
-                        color: "#FFFFFF"
+                        color: Theme.white
                         horizontalAlignment: Text.AlignRight
                     }
                     Text {
                         text: qsTr("Scan with another device to get help.")
-                        font.pixelSize: 12
-                        color: "#878D97"
+                        font.pixelSize: Theme.fontSizeSmall
+                        color: Theme.textSecondary
                         horizontalAlignment: Text.AlignRight
                     }
                 }

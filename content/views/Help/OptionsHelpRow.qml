@@ -17,10 +17,10 @@ Rectangle {
     required property string nameInEvent
     readonly property string discordInviteUrl: "https://discord.gg/invite/morvane?utm_source=Software_V5&utm_medium=General&utm_campaign=button_discord&utm_content=alwayson"
 
-    color: isHovered ? "#191D24" : "#111317"
+    color: isHovered ? Theme.surfaceRaised : Theme.surface
     border.width: 1
-    border.color: "#313741"
-    radius: 8
+    border.color: Theme.line
+    radius: Theme.radiusLarge
 
     function activate() {
         AppController.track("get_in_touch_option_selected", { button_name: nameInEvent })
@@ -54,8 +54,8 @@ Rectangle {
                 anchors.centerIn: parent
                 text: root.iconSource
                 font.family: root.fontFamily
-                font.pixelSize: 40
-                color: "#E0E1E2"
+                font.pixelSize: 40  // not themed: a glyph drawn at its own size
+                color: Theme.textLight
             }
         }
         Item {
@@ -67,9 +67,9 @@ Rectangle {
                 id: optionTextName
                 width: parent.width
                 text: root.helperName
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 600
-                color: "#F5F5F6"
+                color: Theme.textBright
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
@@ -81,8 +81,8 @@ Rectangle {
                 anchors.top: optionTextName.bottom
                 anchors.topMargin: 8
                 text: root.helperSubtext
-                font.pixelSize: 14
-                color: "#555C68"
+                font.pixelSize: Theme.fontSizeBody
+                color: Theme.textDim
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap

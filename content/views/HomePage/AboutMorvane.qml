@@ -24,9 +24,9 @@ Item {
         RowLayout {
             Text {
                 text: qsTr("About Morvane")
-                color: "#E0E1E2"
-                font.family: "Ubuntu"
-                font.pixelSize: 24
+                color: Theme.textLight
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeHeading
                 font.styleName: "Bold"
                 font.weight: 600
             }
@@ -57,7 +57,7 @@ Item {
                         width: aboutMorvane.width * 0.242
                         height: 193
                         radius: 16
-                        color: "#111317"
+                        color: Theme.surface
                         Rectangle {
                             id: content
                             anchors.fill: parent
@@ -69,8 +69,8 @@ Item {
                                     Layout.preferredHeight: content.height / 2
                                     text: modelData.title
                                     wrapMode: Text.WordWrap
-                                    color: "#878D97"
-                                    font.pixelSize: 18
+                                    color: Theme.textSecondary
+                                    font.pixelSize: Theme.fontSizeSubtitle
                                     font.weight: 400
                                 }
                                 Text {
@@ -79,8 +79,8 @@ Item {
                                     Layout.alignment: Qt.AlignVCenter
                                     text: modelData.value
                                     wrapMode: Text.WordWrap
-                                    color: "#FFFFFF"
-                                    font.pixelSize: 60
+                                    color: Theme.white
+                                    font.pixelSize: 60  // not themed: a headline figure drawn at its own size
                                     font.weight: 700
                                 }
                             }

@@ -123,9 +123,9 @@ Item {
         Label {
             id: labelTitle
             text: qsTr("For you")
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
-            font.pixelSize: 24
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
             font.weight: 600
         }
@@ -163,8 +163,8 @@ Item {
                         required property string slug
                         readonly property var entry: root.bannersData ? root.bannersData[slug] : null
                         readonly property var variant: root.variantOf(entry)
-                        color: "#000000"
-                        radius: 8
+                        color: Theme.black
+                        radius: Theme.radiusLarge
                         gradient: BannerLoadingGradient {
                             enabled: root.isBannerLoading || !bannerImageLoader.item
                                      || bannerImageLoader.item.status !== Image.Ready
@@ -205,8 +205,8 @@ Item {
                 anchors.bottom: swipeView.bottom
                 width: swipeView.width
                 height: main.resizeAspectRatio < 1 ? 62 : 72
-                color: "#111317"
-                radius: 8
+                color: Theme.surface
+                radius: Theme.radiusLarge
                 // Only the bottom corners are round: a square band covers the top ones.
                 Rectangle {
                     width: parent.width
@@ -248,8 +248,8 @@ Item {
                     Text {
                         objectName: "bannerCounter"
                         text: qsTr("%1 of %2").arg(swipeView.currentIndex + 1).arg(swipeView.count)
-                        color: indicator.isEnabled ? "#E0E1E2" : "#4A4D52"
-                        font.pixelSize: 16
+                        color: indicator.isEnabled ? Theme.textLight : Theme.indicatorIdle
+                        font.pixelSize: Theme.fontSizeLarge
                         visible: indicator.canSwipe
                     }
                     FooterArrow {
@@ -269,9 +269,9 @@ Item {
                         Layout.rightMargin: 48
                         visible: buttonActionText.text !== ""
                         background: Rectangle {
-                            radius: 4
-                            border.color: "#313741"
-                            color: buttonAction.hovered ? "#313741" : "transparent"
+                            radius: Theme.radiusSmall
+                            border.color: Theme.line
+                            color: buttonAction.hovered ? Theme.line : "transparent"
                         }
                         contentItem: Text {
                             id: buttonActionText
@@ -283,9 +283,9 @@ Item {
                             visible: text !== ""
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
-                            color: "#EBECED"
-                            font.family: "Ubuntu"
-                            font.pixelSize: 16
+                            color: Theme.textPrimary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizeLarge
                             font.weight: 600
                         }
                         onClicked: {
@@ -318,7 +318,7 @@ Item {
             Rectangle {
                 id: mask
                 anchors.fill: swipeView
-                radius: 8
+                radius: Theme.radiusLarge
                 visible: false
                 layer.enabled: true
                 layer.smooth: true

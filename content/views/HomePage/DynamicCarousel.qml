@@ -28,9 +28,9 @@ Item {
 
         Label {
             text: dynamicCarousel.carouselTitle
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
-            font.pixelSize: 24
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
             font.weight: 600
         }
@@ -55,8 +55,8 @@ Item {
                     objectName: "appCard_" + model.id
                     width: dynamicCarousel.itemDelegateWidth
                     height: ListView.view.height
-                    radius: 6
-                    color: "#111317"
+                    radius: Theme.radiusMedium
+                    color: Theme.surface
                     MouseArea {
                         anchors.fill: parent
                         onClicked: dynamicCarousel.openGamePage(carouselDelegate.model, carouselDelegate.index)
@@ -81,15 +81,15 @@ Item {
                                     text: carouselDelegate.model.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
-                                    color: "#C6C8CB"
+                                    color: Theme.textSoft
                                     font.pixelSize: 18 * main.resizeAspectRatio
                                     font.weight: 600
                                 }
                                 Text {
                                     id: buttonPlay
                                     text: qsTr("Play")
-                                    color: "#878D97"
-                                    font.pixelSize: 14
+                                    color: Theme.textSecondary
+                                    font.pixelSize: Theme.fontSizeBody
                                     font.weight: 600
                                     visible: dynamicCarousel.carouselType === "mostPlayed"
                                     MouseArea {
@@ -102,15 +102,15 @@ Item {
                                         anchors.leftMargin: 8
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: "\uf054"
-                                        color: "#EBECED"
-                                        font.family: main.fontAwesome
+                                        color: Theme.textPrimary
+                                        font.family: Theme.iconFont
                                         font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
                                     }
                                 }
                                 Text {
                                     text: carouselDelegate.model.category
                                     textFormat: Text.PlainText
-                                    color: "#878D97"
+                                    color: Theme.textSecondary
                                     font.pixelSize: 14 * main.resizeAspectRatio
                                     font.weight: 600
                                     visible: dynamicCarousel.carouselType === "latestAdded"

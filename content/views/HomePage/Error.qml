@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // What a home section shows instead of its content while it is in error mode.
 Item {
@@ -14,8 +15,8 @@ Item {
             objectName: "errorIcon"
             Layout.alignment: Qt.AlignHCenter
             text: "\ue12e"
-            color: "#EC4046"
-            font.family: main.fontAwesome
+            color: Theme.red
+            font.family: Theme.iconFont
             font.pixelSize: Math.max(28 * main.resizeAspectRatio, 24)
         }
         Rectangle {
@@ -27,9 +28,9 @@ Item {
                 id: errorText
                 anchors.centerIn: parent
                 text: qsTr("An error occured while loading")
-                color: "#878D97"
-                font.family: "Ubuntu"
-                font.pixelSize: 20
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeTitle
                 font.styleName: "Bold"
                 font.weight: 500
             }
@@ -41,15 +42,15 @@ Item {
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.bottomMargin: 20
             background: Rectangle {
-                color: "#191D24"
-                radius: 4
+                color: Theme.surfaceRaised
+                radius: Theme.radiusSmall
                 border.width: 1
                 border.color: "transparent"
             }
             contentItem: Text {
                 text: qsTr("Try again")
-                color: "#C6C8CB"
-                font.family: "Ubuntu"
+                color: Theme.textSoft
+                font.family: Theme.fontFamily
                 font.bold: true
                 font.pointSize: 10
                 horizontalAlignment: Text.AlignHCenter

@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // One of the banner footer's arrows: white while it can step, grey and inert otherwise.
 Rectangle {
@@ -11,13 +12,13 @@ Rectangle {
 
     implicitWidth: 32
     implicitHeight: 32
-    color: "#111317"
+    color: Theme.surface
 
     Text {
         anchors.centerIn: parent
         text: arrow.glyph
-        color: arrow.active ? "#FFFFFF" : "#4A4D52"
-        font.pixelSize: 20
+        color: arrow.active ? Theme.white : Theme.indicatorIdle
+        font.pixelSize: Theme.fontSizeTitle
     }
     MouseArea {
         anchors.fill: parent

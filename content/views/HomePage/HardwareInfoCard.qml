@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import morvane
 
 // The load of one processor or graphics adapter as a ring gauge, with its clock and name.
 Item {
@@ -16,8 +17,8 @@ Item {
         if (!limits)
             return "transparent"
         if (usage <= limits[0])
-            return "#22EBA3"
-        return usage <= limits[1] ? "#FF800B" : "#EC4046"
+            return Theme.green
+        return usage <= limits[1] ? Theme.orangeStatus : Theme.red
     }
 
     onHardwareUsageChanged: canvas.requestPaint()
@@ -26,7 +27,7 @@ Item {
         id: rectangleRootCircularComponent
         width: flickableHardwareInfo.width * 0.318
         height: 200
-        color: "#111317"
+        color: Theme.surface
         radius: 10
 
         RowLayout {
@@ -39,8 +40,8 @@ Item {
                 objectName: "frequencyText"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("%1%2MHz").arg(hardwareData.hardwareFrequency).arg(" ")
-                color: "#878D97"
-                font.pixelSize: 14
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 600
                 visible: !hardwareData.hideFrequency
             }
@@ -51,10 +52,10 @@ Item {
             width: 110
             height: 110
             anchors.centerIn: parent
-            color: "#191D24"
+            color: Theme.surfaceRaised
             radius: width * 0.5
             border.width: 1
-            border.color: "#191D24"
+            border.color: Theme.surfaceRaised
 
             Canvas {
                 id: canvas
@@ -71,7 +72,7 @@ Item {
                     ctx.beginPath()
                     ctx.arc(cx, cy, r, 0, 2 * Math.PI, false)
                     ctx.lineWidth = 10
-                    ctx.strokeStyle = "#191D24"
+                    ctx.strokeStyle = Theme.surfaceRaised
                     ctx.stroke()
                     ctx.beginPath()
                     ctx.arc(cx, cy, r, start, end, false)
@@ -89,9 +90,9 @@ Item {
                 anchors.centerIn: parent
                 radius: width / 2
                 gradient: Gradient {
-                    GradientStop { position: 0.0; color: "#191D2400" }
-                    GradientStop { position: 0.8; color: "#191D24" }
-                    GradientStop { position: 1.0; color: "#191D24" }
+                    GradientStop { position: 0.0; color: Theme.surfaceRaisedClear }
+                    GradientStop { position: 0.8; color: Theme.surfaceRaised }
+                    GradientStop { position: 1.0; color: Theme.surfaceRaised }
                 }
             }
             Rectangle {
@@ -99,10 +100,10 @@ Item {
                 width: 93
                 height: 93
                 anchors.centerIn: parent
-                color: "#111317"
+                color: Theme.surface
                 radius: width * 0.5
                 border.width: 2
-                border.color: "#111317"
+                border.color: Theme.surface
             }
         }
 
@@ -118,17 +119,17 @@ Item {
                 anchors.top: parent.top
                 anchors.topMargin: 35
                 text: hardwareData.hardwareUsage + "%"
-                color: "#FFFFFF"
-                font.family: "Ubuntu"
-                font.pixelSize: 24
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeHeading
                 font.weight: 700
                 Text {
                     anchors.top: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Use")
-                    color: "#878D97"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: 600
                 }
             }
@@ -147,8 +148,8 @@ Item {
                 anchors.top: parent.top
                 text: hardwareData.hardwareName !== "" ? hardwareData.hardwareName : hardwareData.hardwareType
                 textFormat: Text.PlainText
-                color: "#C6C8CB"
-                font.pixelSize: 14
+                color: Theme.textSoft
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 400
             }
         }

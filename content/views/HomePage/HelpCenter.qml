@@ -29,9 +29,9 @@ ColumnLayout {
 
     Text {
         text: qsTr("Help Center")
-        color: "#E0E1E2"
-        font.family: "Ubuntu"
-        font.pixelSize: 24
+        color: Theme.textLight
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeHeading
         font.styleName: "Bold"
         font.weight: 600
     }
@@ -55,15 +55,15 @@ ColumnLayout {
             model: [
                 { key: "faq", title: qsTr("FAQ"),
                   subtitle: qsTr("Find answers to common questions and learn how to get the most out of Morvane."),
-                  icon: "\uf059", font: main.fontAwesome,
+                  icon: "\uf059", font: Theme.iconFont,
                   linkTo: main.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson" },
                 { key: "chat", title: qsTr("Chat"),
                   subtitle: qsTr("Get the assistance you need from our dedicated support team."),
-                  icon: "\uf4b6", font: main.fontAwesome,
+                  icon: "\uf4b6", font: Theme.iconFont,
                   linkTo: main.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5" },
                 { key: "discord", title: qsTr("Discord"),
                   subtitle: qsTr("Join our Discord server for real-time support and assistance from our gaming community."),
-                  icon: "\uf392", font: main.fontAwesomeBrandsRegular,
+                  icon: "\uf392", font: Theme.iconFontBrands,
                   linkTo: helpCenter.discordUrl + "/invite/morvane?utm_source=Software_V5&utm_medium=General&utm_campaign=button_discord&utm_content=alwayson" }
             ]
             delegate: Rectangle {
@@ -73,8 +73,8 @@ ColumnLayout {
                 objectName: "helpCard_" + modelData.key
                 width: listView.width * 0.325
                 height: 220 * main.resizeAspectRatio
-                color: "#111317"
-                radius: 4
+                color: Theme.surface
+                radius: Theme.radiusSmall
                 Rectangle {
                     id: content
                     anchors.fill: parent
@@ -87,7 +87,7 @@ ColumnLayout {
                             Layout.leftMargin: 20 * main.resizeAspectRatio
                             Layout.topMargin: 15 * main.resizeAspectRatio
                             text: card.modelData.icon
-                            color: "#EBECED"
+                            color: Theme.textPrimary
                             font.family: card.modelData.font
                             font.pixelSize: 22 * main.resizeAspectRatio
                         }
@@ -96,7 +96,7 @@ ColumnLayout {
                             Layout.topMargin: 24 * main.resizeAspectRatio
                             Layout.leftMargin: 20 * main.resizeAspectRatio
                             text: card.modelData.title
-                            color: "#F5F5F6"
+                            color: Theme.textBright
                             font.pixelSize: 18 * main.resizeAspectRatio
                             font.weight: 600
                             wrapMode: Text.WordWrap
@@ -107,7 +107,7 @@ ColumnLayout {
                             Layout.topMargin: 8 * main.resizeAspectRatio
                             Layout.leftMargin: 20 * main.resizeAspectRatio
                             text: card.modelData.subtitle
-                            color: "#878D97"
+                            color: Theme.textSecondary
                             font.pixelSize: 14 * main.resizeAspectRatio
                             font.weight: 400
                             wrapMode: Text.WordWrap
@@ -119,7 +119,7 @@ ColumnLayout {
                             Layout.leftMargin: 20 * main.resizeAspectRatio
                             topPadding: 5 * main.resizeAspectRatio
                             text: qsTr("Go to")
-                            color: card.hovered ? "#EC4046" : "#F5F5F6"
+                            color: card.hovered ? Theme.red : Theme.textBright
                             font.pixelSize: 14 * main.resizeAspectRatio
                             font.weight: 600
                             Text {
@@ -130,8 +130,8 @@ ColumnLayout {
                                 anchors.left: parent.right
                                 anchors.leftMargin: 10 * main.resizeAspectRatio
                                 text: "\uf08e"
-                                color: card.hovered ? "#EC4046" : "#EBECED"
-                                font.family: main.fontAwesome
+                                color: card.hovered ? Theme.red : Theme.textPrimary
+                                font.family: Theme.iconFont
                                 font.pixelSize: 13 * main.resizeAspectRatio
                                 MouseArea {
                                     id: mouseAreaHelpCenterIcon

@@ -102,9 +102,9 @@ Morvane_Page {
                 Layout.bottomMargin: 30
                 Text {
                     text: qsTr("Hardware Information")
-                    color: "#E0E1E2"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 24
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeHeading
                     font.styleName: "Bold"
                     font.weight: 600
                 }
@@ -115,8 +115,8 @@ Morvane_Page {
                     Layout.alignment: Qt.AlignVCenter
                     Layout.rightMargin: 50
                     text: qsTr("Go to General Settings")
-                    color: "#878D97"
-                    font.pixelSize: 14
+                    color: Theme.textSecondary
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 600
                     MouseArea {
                         anchors.fill: parent
@@ -129,8 +129,8 @@ Morvane_Page {
                         anchors.leftMargin: 8
                         anchors.verticalCenter: parent.verticalCenter
                         text: "\uf054"
-                        color: "#EBECED"
-                        font.family: main.fontAwesome
+                        color: Theme.textPrimary
+                        font.family: Theme.iconFont
                         font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
                         MouseArea {
                             anchors.fill: parent

@@ -21,9 +21,9 @@ Item {
         Label {
             id: labelTitle
             text: qsTr("Last session data")
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
-            font.pixelSize: 24
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeHeading
             font.weight: 600
             font.styleName: "Bold"
         }
@@ -33,8 +33,8 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 250 * main.resizeAspectRatio
             Layout.alignment: Qt.AlignVCenter
-            color: "#111317"
-            radius: 8
+            color: Theme.surface
+            radius: Theme.radiusLarge
             visible: !lastSession.isErrorMode
 
             ColumnLayout {
@@ -71,9 +71,9 @@ Item {
                         text: lastSession.session && lastSession.session.appName
                               ? Scripts.keepLastWordsTogether(lastSession.session.appName) : ""
                         textFormat: Text.PlainText
-                        color: "#F5F5F6"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
+                        color: Theme.textBright
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 500
                         font.styleName: "Bold"
                         verticalAlignment: Text.AlignVCenter
@@ -91,10 +91,10 @@ Item {
                         Layout.alignment: Qt.AlignVCenter
                         visible: !!lastSession.session && lastSession.session.connectionId !== ""
                                  && lastSession.session.isGame && !lastSession.ratedThisSession
-                        color: openPopOverCSATButtonMouseArea.containsMouse && !lastSession.isDisabled ? "#242933" : "transparent"
+                        color: openPopOverCSATButtonMouseArea.containsMouse && !lastSession.isDisabled ? Theme.surfaceHighlight : "transparent"
                         border.width: 1
-                        border.color: "#313741"
-                        radius: 4
+                        border.color: Theme.line
+                        radius: Theme.radiusSmall
                         opacity: lastSession.isDisabled ? 0.5 : 1
                         z: header.z + 1
 
@@ -107,9 +107,9 @@ Item {
                                 id: openPopOverCSATButtonIcon
                                 Layout.alignment: Qt.AlignCenter
                                 text: "\uf005"
-                                color: lastSession.isDisabled ? "#313741" : "#EBECED"
-                                font.family: main.fontAwesome
-                                font.pixelSize: 16
+                                color: lastSession.isDisabled ? Theme.line : Theme.textPrimary
+                                font.family: Theme.iconFont
+                                font.pixelSize: Theme.fontSizeLarge
                             }
                             Text {
                                 id: openPopOverCSATButtonText
@@ -117,9 +117,9 @@ Item {
                                 Layout.rightMargin: 14
                                 Layout.alignment: Qt.AlignCenter
                                 text: qsTr("Rate connection")
-                                color: lastSession.isDisabled ? "#313741" : "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 16
+                                color: lastSession.isDisabled ? Theme.line : Theme.textPrimary
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSizeLarge
                                 font.weight: 600
                             }
                         }
@@ -173,18 +173,18 @@ Item {
                     spacing: 12
                     Label {
                         text: qsTr("Duration")
-                        color: "#878D97"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
+                        color: Theme.textSecondary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 400
                         wrapMode: Text.WordWrap
                     }
                     Label {
                         objectName: "lastSessionDuration"
                         text: lastSession.session && lastSession.session.duration ? lastSession.session.duration : ""
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 600
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.WordWrap
@@ -201,8 +201,8 @@ Item {
             Rectangle {
                 id: exceptionsRectangle
                 anchors.fill: parent
-                color: "#111317"
-                radius: 4
+                color: Theme.surface
+                radius: Theme.radiusSmall
                 visible: !(lastSession.session && lastSession.session.available)
                 EmptyStateComponent {
                     objectName: "lastSessionEmptyState"

@@ -41,9 +41,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Text {
             text: qsTr("Stay in")
-            color: "#E0E1E2"
-            font.family: "Ubuntu"
-            font.pixelSize: 24
+            color: Theme.textLight
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
             font.weight: 600
         }
@@ -54,8 +54,8 @@ ColumnLayout {
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 44
             background: Rectangle {
-                radius: 6
-                color: viewAllPostsButton.hovered ? "#191D24" : "transparent"
+                radius: Theme.radiusMedium
+                color: viewAllPostsButton.hovered ? Theme.surfaceRaised : "transparent"
             }
             contentItem: RowLayout {
                 spacing: 8
@@ -63,8 +63,8 @@ ColumnLayout {
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 6
                     text: qsTr("View all posts")
-                    color: "#EBECED"
-                    font.pixelSize: 16
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 600
                 }
                 Text {
@@ -72,8 +72,8 @@ ColumnLayout {
                     Layout.rightMargin: 6
                     Layout.topMargin: 3
                     text: "\uf054"
-                    color: "#EBECED"
-                    font.family: main.fontAwesome
+                    color: Theme.textPrimary
+                    font.family: Theme.iconFont
                     font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
                 }
             }
@@ -102,8 +102,8 @@ ColumnLayout {
                 required property var modelData
                 width: news.itemDelegateWidth
                 height: news.itemDelegateHeight
-                color: "#111317"
-                radius: 6
+                color: Theme.surface
+                radius: Theme.radiusMedium
                 Rectangle {
                     id: content
                     anchors.fill: parent
@@ -146,8 +146,8 @@ ColumnLayout {
                             Layout.alignment: Qt.AlignVCenter
                             text: card.modelData.title || ""
                             textFormat: Text.PlainText
-                            color: "#F5F5F6"
-                            font.pixelSize: 18
+                            color: Theme.textBright
+                            font.pixelSize: Theme.fontSizeSubtitle
                             font.weight: 600
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
@@ -161,8 +161,8 @@ ColumnLayout {
                             Layout.alignment: Qt.AlignTop
                             text: card.modelData.excerpt ? card.modelData.excerpt : qsTr("Check it out!")
                             textFormat: Text.PlainText
-                            color: "#C6C8CB"
-                            font.pixelSize: 12
+                            color: Theme.textSoft
+                            font.pixelSize: Theme.fontSizeSmall
                             font.weight: 400
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight

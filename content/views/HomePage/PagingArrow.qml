@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // A long arrow that pages a horizontal list; dimmed and inert while it cannot go further.
 Text {
@@ -8,8 +9,8 @@ Text {
     signal step()
 
     text: glyph
-    color: enabled ? "#EBECED" : "#242933"
-    font.family: main.fontAwesome
+    color: enabled ? Theme.textPrimary : Theme.surfaceHighlight
+    font.family: Theme.iconFont
     font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
 
     MouseArea {

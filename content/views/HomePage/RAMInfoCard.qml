@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // The machine's memory: a usage bar, the memory in use, available and installed, and its name.
 Item {
@@ -46,23 +47,23 @@ Item {
         Text {
             id: top
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-            color: "#878D97"
-            font.pixelSize: 12
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSizeSmall
         }
         Text {
             id: figure
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             Layout.topMargin: 2
             Layout.bottomMargin: 4
-            color: "#FFFFFF"
-            font.pixelSize: 24
+            color: Theme.white
+            font.pixelSize: Theme.fontSizeHeading
             font.weight: 700
         }
         Text {
             id: caption
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
-            color: "#878D97"
-            font.pixelSize: 12
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: 600
         }
     }
@@ -70,14 +71,14 @@ Item {
         Layout.preferredWidth: 1
         Layout.preferredHeight: 77
         Layout.alignment: Qt.AlignVCenter
-        color: "#191D24"
+        color: Theme.surfaceRaised
     }
 
     Rectangle {
         id: rectangleRootCircularComponent
         width: flickableHardwareInfo.width * 0.315
         height: 200
-        color: "#111317"
+        color: Theme.surface
         radius: 10
 
         ColumnLayout {
@@ -97,11 +98,11 @@ Item {
                 to: 1
                 value: hardwareData.hardwareUsage / 100
                 background: Rectangle {
-                    color: "#2D2F36"
+                    color: Theme.meterTrack
                     radius: height / 2
                 }
                 contentItem: Rectangle {
-                    color: "#3A57BA"
+                    color: Theme.meterFill
                     width: parent.width * progressBar.value
                     height: parent.height
                     radius: height / 2
@@ -134,8 +135,8 @@ Item {
                 Layout.bottomMargin: 10
                 text: hardwareData.hardwareName
                 textFormat: Text.PlainText
-                color: "#C6C8CB"
-                font.pixelSize: 14
+                color: Theme.textSoft
+                font.pixelSize: Theme.fontSizeBody
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // The last session's four figures, each a caption over a divider over its value.
 RowLayout {
@@ -29,9 +30,9 @@ RowLayout {
                 Layout.fillWidth: true
                 Layout.leftMargin: index === 0 ? 0 : 12
                 text: modelData.caption
-                color: "#878D97"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 600
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
@@ -39,16 +40,16 @@ RowLayout {
             Rectangle {
                 Layout.fillWidth: true
                 height: 1
-                color: "#313741"
+                color: Theme.line
             }
             Label {
                 objectName: "metricValue" + index
                 Layout.fillWidth: modelData.fill
                 Layout.leftMargin: index === 0 ? 0 : 12
                 text: modelData.value
-                color: "#C6C8CB"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 400
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft

@@ -14,9 +14,9 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     padding: 32
     background: Rectangle {
-        color: "#111317"
-        radius: 8
-        border.color: "#313741"
+        color: Theme.surface
+        radius: Theme.radiusLarge
+        border.color: Theme.line
     }
 
     Component.onCompleted: open()
@@ -26,9 +26,9 @@ Dialog {
         spacing: 24
         Text {
             text: qsTr("Learn how to set up a game.")
-            color: "#F5F5F6"
-            font.family: "Ubuntu"
-            font.pixelSize: 20
+            color: Theme.textBright
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeTitle
             font.weight: 600
         }
         RowLayout {

@@ -20,9 +20,9 @@ Rectangle {
 
     width: main.width
     height: main.height
-    color: "#0B0C0F"
-    border.color: "#212630"
-    radius: main.radiusWindow
+    color: Theme.surfaceDeepest
+    border.color: Theme.surfaceRaisedHover
+    radius: Theme.windowRadius
 
     MouseArea {
         anchors.top: parent.top
@@ -67,8 +67,8 @@ Rectangle {
             Label {
                 objectName: "loadingTitle"
                 text: qsTr("Analyzing routes")
-                font.pixelSize: 30
-                color: "#fefef6"
+                font.pixelSize: 30  // not themed: the loading screen's title has a size of its own
+                color: Theme.textCream
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: loadingScreen.compact ? 21 : 120
             }
@@ -104,8 +104,8 @@ Rectangle {
                         property int percentage: NetworkMapController ? NetworkMapController.progress : 0
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: percentage + "%"
-                        color: "#EC4046"
-                        font.pixelSize: 44
+                        color: Theme.red
+                        font.pixelSize: 44  // not themed: the loading screen's figure has a size of its own
                         font.weight: 600
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -119,8 +119,8 @@ Rectangle {
                         objectName: "statusLabel"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: NetworkMapController ? NetworkMapController.status : ""
-                        color: "#F5F5F6"
-                        font.pixelSize: 14
+                        color: Theme.textBright
+                        font.pixelSize: Theme.fontSizeBody
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -144,8 +144,8 @@ Rectangle {
                             required property int index
                             objectName: "interfaceName" + index
                             text: modelData.name
-                            color: "#EBECED"
-                            font.pixelSize: 14
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontSizeBody
                             font.weight: 600
                             elide: Text.ElideRight
                             width: Math.min(implicitWidth, 200)
@@ -157,7 +157,7 @@ Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 1
                                 height: 22
-                                color: "#242933"
+                                color: Theme.surfaceHighlight
                             }
                         }
                     }
@@ -174,14 +174,14 @@ Rectangle {
                 to: 100
                 value: (NetworkMapController ? NetworkMapController.progress : 0) + 1
                 Behavior on value { NumberAnimation { duration: 100 } }
-                background: Rectangle { implicitWidth: 200; implicitHeight: 4; radius: 6; color: "#313741" }
+                background: Rectangle { implicitWidth: 200; implicitHeight: 4; radius: Theme.radiusMedium; color: Theme.line }
                 contentItem: Item {
                     Rectangle {
                         objectName: "progressFill"
                         height: progressBar.height
                         width: progressBar.visualPosition * progressBar.width
-                        radius: 6
-                        color: "#EC4046"
+                        radius: Theme.radiusMedium
+                        color: Theme.red
                         Rectangle {
                             anchors.right: parent.right
                             anchors.rightMargin: 3
@@ -189,7 +189,7 @@ Rectangle {
                             width: 10
                             height: parent.height * 0.8
                             radius: 50
-                            color: "#EBECED"
+                            color: Theme.textPrimary
                         }
                     }
                 }
@@ -206,9 +206,9 @@ Rectangle {
                         required property var modelData
                         objectName: "continent_" + modelData.bit
                         text: modelData.label
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 500
-                        color: modelData.active ? "#EBECED" : "#878D97"
+                        color: modelData.active ? Theme.textPrimary : Theme.textSecondary
                         Rectangle {
                             width: 14
                             height: 14
@@ -216,7 +216,7 @@ Rectangle {
                             anchors.right: parent.left
                             anchors.rightMargin: 6
                             anchors.verticalCenter: parent.verticalCenter
-                            color: parent.modelData.active ? "#EC4046" : "#313741"
+                            color: parent.modelData.active ? Theme.red : Theme.line
                         }
                     }
                 }

@@ -8,8 +8,8 @@ import morvane
 Rectangle {
     id: formRectangle
 
-    color: "#0B0C0F"
-    radius: 6
+    color: Theme.surfaceDeepest
+    radius: Theme.radiusMedium
     Layout.preferredWidth: 380 * resizeAspectRatio
     Layout.preferredHeight: 422 * resizeAspectRatio
     Layout.alignment: Qt.AlignRight

@@ -82,7 +82,7 @@ Item {
         Rectangle {
             id: mask
             anchors.fill: parent
-            radius: main.radiusWindow
+            radius: Theme.windowRadius
             visible: false
             layer.enabled: true
             layer.smooth: true
@@ -100,7 +100,7 @@ Item {
             textRole: "description"
             valueRole: "acronym"
             iconText: ""
-            backgroundColor: "#0B0C0F"
+            backgroundColor: Theme.surfaceDeepest
             selectedId: AppController.applicationLanguage
             Component.onCompleted: initialized = true
             onSelectedIdChanged: {
@@ -148,21 +148,21 @@ Item {
                 Text {
                     width: parent.width
                     text: qsTr("AN AI-POWERED")
-                    color: "#FFFFFF"
+                    color: Theme.white
                     wrapMode: Text.WordWrap
                     font.pixelSize: 48 * resizeAspectRatio
                     font.weight: 800
                 }
                 Text {
                     text: qsTr("GAME OPTIMIZATION")
-                    color: "#FFFFFF"
+                    color: Theme.white
                     wrapMode: Text.WordWrap
                     font.pixelSize: 48 * resizeAspectRatio
                     font.weight: 800
                 }
                 Text {
                     text: qsTr("PLATFORM")
-                    color: "#FFFFFF"
+                    color: Theme.white
                     wrapMode: Text.WordWrap
                     font.pixelSize: 48 * resizeAspectRatio
                     font.weight: 300

@@ -31,7 +31,7 @@ ColumnLayout {
         visible: false
         color: formRectangle.warningBg
         border.color: "transparent"
-        radius: 4
+        radius: Theme.radiusSmall
         Layout.fillWidth: true
         Layout.topMargin: 16 * resizeAspectRatio
         implicitHeight: Math.max(44 * resizeAspectRatio, contentRow.implicitHeight + 2 * 16 * resizeAspectRatio)
@@ -45,8 +45,8 @@ ColumnLayout {
                 id: iconLoginError
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf06a"
-                font.family: main.fontAwesome
-                font.pixelSize: 14
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeBody
                 color: formRectangle.warningColor
             }
             Text {
@@ -56,8 +56,8 @@ ColumnLayout {
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 color: formRectangle.warningColor
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 text: ""
                 onLinkActivated: (link) => {
                     if (link === "support-center") {
@@ -82,10 +82,10 @@ ColumnLayout {
         id: ssoWarningRectangle
         objectName: "ssoWarningRectangle"
         visible: false
-        color: "#1A4083FF"
+        color: Theme.blueFaint
         border.color: "transparent"
         border.width: 1
-        radius: 4
+        radius: Theme.radiusSmall
         Layout.fillWidth: true
         Layout.preferredHeight: 72 * resizeAspectRatio
         Layout.topMargin: 16 * resizeAspectRatio
@@ -96,9 +96,9 @@ ColumnLayout {
             anchors.leftMargin: 16 * resizeAspectRatio
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf05a"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
-            color: "#4083FF"
+            color: Theme.blue
         }
         Text {
             id: infoSSOLoginText
@@ -108,8 +108,8 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             width: 0.85 * ssoWarningRectangle.width
             wrapMode: Text.WordWrap
-            color: "#4083FF"
-            font.family: "Ubuntu"
+            color: Theme.blue
+            font.family: Theme.fontFamily
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
             lineHeight: 1.3
             lineHeightMode: Text.ProportionalHeight
@@ -141,17 +141,17 @@ ColumnLayout {
             text: qsTr("Login")
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.pixelSize: 16 * resizeAspectRatio
             font.weight: 600
-            color: buttonLogin.enabled ? "#FFFFFF" : "#EBECED"
+            color: buttonLogin.enabled ? Theme.white : Theme.textPrimary
             opacity: buttonLogin.enabled ? 1 : 0.4
         }
         background: Rectangle {
             id: buttonLoginRectangle
             objectName: "buttonLoginRectangle"
-            radius: 4
-            color: !buttonLogin.enabled ? "#242933" : (buttonLoginHover.hovered ? "#EC4046" : "#F52929")
+            radius: Theme.radiusSmall
+            color: !buttonLogin.enabled ? Theme.surfaceHighlight : (buttonLoginHover.hovered ? Theme.red : Theme.redAction)
             Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
         }
         HoverHandler { id: buttonLoginHover; cursorShape: Qt.PointingHandCursor }
@@ -166,9 +166,9 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 5 * resizeAspectRatio
             text: qsTr("Or continue with")
-            color: "#878D97"
-            font.family: "Ubuntu"
-            font.pixelSize: 12
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeSmall
             font.weight: 600
         }
 
@@ -205,20 +205,20 @@ ColumnLayout {
             Label {
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Don't have an account?")
-                color: "#878D97"
-                font.family: "Ubuntu"
-                font.pixelSize: 12
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSmall
                 font.weight: 400
             }
             Label {
                 id: labelCreateAccount
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Register")
-                font.family: "Ubuntu"
-                font.pixelSize: 12
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSmall
                 font.weight: 600
                 font.underline: true
-                color: mouseAreaCreateAccount.containsMouse ? "#EC4046" : "#EBECED"
+                color: mouseAreaCreateAccount.containsMouse ? Theme.red : Theme.textPrimary
                 MouseArea {
                     id: mouseAreaCreateAccount
                     objectName: "createAccount"

@@ -10,8 +10,8 @@ import "LoginMessages.js" as LoginMessages
 Rectangle {
     id: formRectangle
 
-    readonly property color warningColor: "#EB8322"
-    readonly property color warningBg: "#1AEB8322"
+    readonly property color warningColor: Theme.orange
+    readonly property color warningBg: Theme.orangeFaint
     property string lastBackendRawMessage: ""
     property var lastErrCode: null
     property string lastErrMsg: ""
@@ -31,8 +31,8 @@ Rectangle {
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
-    radius: 6
-    color: "#0B0C0F"
+    radius: Theme.radiusMedium
+    color: Theme.surfaceDeepest
 
     // The service's web site: configured beside the portal, the portal's address otherwise.
     function websiteUrl() {
@@ -67,8 +67,8 @@ Rectangle {
         errorLoginRectangle.visible = true
         ssoWarningRectangle.visible = false
         lastBackendRawMessage = delivered
-        textFieldEmailRectangle.border.color = "#191D24"
-        textFieldPasswordRectangle.border.color = "#191D24"
+        textFieldEmailRectangle.border.color = Theme.surfaceRaised
+        textFieldPasswordRectangle.border.color = Theme.surfaceRaised
         var text = LoginMessages.failureMessage(LoginController, errcode, raw, websiteUrl())
         if (text === null)
             showSsoWarning(loginScreen.currentSSOService)
@@ -79,8 +79,8 @@ Rectangle {
     function showSsoWarning(provider) {
         errorLoginRectangle.visible = false
         ssoWarningRectangle.visible = true
-        textFieldEmailRectangle.border.color = "#191D24"
-        textFieldPasswordRectangle.border.color = "#191D24"
+        textFieldEmailRectangle.border.color = Theme.surfaceRaised
+        textFieldPasswordRectangle.border.color = Theme.surfaceRaised
         infoSSOLoginText.text = LoginMessages.ssoWarning(provider)
     }
 
@@ -186,9 +186,9 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 48 * resizeAspectRatio
                     placeholderText: qsTr("Enter email")
-                    placeholderTextColor: "#555C68"
+                    placeholderTextColor: Theme.textDim
                     color: "white"
-                    font.family: "Ubuntu"
+                    font.family: Theme.fontFamily
                     font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
                     leftPadding: 15
                     verticalAlignment: TextInput.AlignVCenter
@@ -196,23 +196,23 @@ Rectangle {
                     KeyNavigation.tab: textFieldPassword
                     background: Rectangle {
                         id: textFieldEmailRectangle
-                        radius: 4
-                        color: "#191D24"
-                        border.color: "#191D24"
+                        radius: Theme.radiusSmall
+                        color: Theme.surfaceRaised
+                        border.color: Theme.surfaceRaised
                     }
                     function validateEmailField() {
                         if (text === "") {
                             errorMessage = qsTr("Email cannot be empty")
-                            textFieldEmailRectangle.border.color = "#EC4046"
+                            textFieldEmailRectangle.border.color = Theme.red
                             return false
                         }
                         if (!formRectangle.validateEmail(text)) {
                             errorMessage = qsTr("Please enter a valid Email")
-                            textFieldEmailRectangle.border.color = "#EC4046"
+                            textFieldEmailRectangle.border.color = Theme.red
                             return false
                         }
                         errorMessage = ""
-                        textFieldEmailRectangle.border.color = "#191D24"
+                        textFieldEmailRectangle.border.color = Theme.surfaceRaised
                         return true
                     }
                     onTextChanged: {
@@ -231,8 +231,8 @@ Rectangle {
                 Layout.preferredHeight: 18
                 Layout.topMargin: 4 * resizeAspectRatio
                 text: textFieldEmail.errorMessage
-                color: "#EC4046"
-                font.pixelSize: 12
+                color: Theme.red
+                font.pixelSize: Theme.fontSizeSmall
                 visible: text !== ""
             }
 
@@ -244,9 +244,9 @@ Rectangle {
                 Layout.minimumHeight: 48 * resizeAspectRatio
                 Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * resizeAspectRatio
                 placeholderText: qsTr("Enter password")
-                placeholderTextColor: "#555C68"
+                placeholderTextColor: Theme.textDim
                 color: "white"
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.styleName: "Regular"
                 font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
                 leftPadding: 15
@@ -256,18 +256,18 @@ Rectangle {
                 echoMode: showHideToolButton.checked ? TextInput.Normal : TextInput.Password
                 background: Rectangle {
                     id: textFieldPasswordRectangle
-                    radius: 4
-                    color: "#191D24"
-                    border.color: "#191D24"
+                    radius: Theme.radiusSmall
+                    color: Theme.surfaceRaised
+                    border.color: Theme.surfaceRaised
                 }
                 function validatePasswordField() {
                     if (text === "") {
                         errorMessage = qsTr("Password cannot be empty")
-                        textFieldPasswordRectangle.border.color = "#EC4046"
+                        textFieldPasswordRectangle.border.color = Theme.red
                         return false
                     }
                     errorMessage = ""
-                    textFieldPasswordRectangle.border.color = "#191D24"
+                    textFieldPasswordRectangle.border.color = Theme.surfaceRaised
                     return true
                 }
                 onEditingFinished: validatePasswordField()
@@ -279,8 +279,8 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.rightMargin: 15
                     anchors.verticalCenter: parent.verticalCenter
-                    color: "#EBECED"
-                    font.family: main.fontAwesome
+                    color: Theme.textPrimary
+                    font.family: Theme.iconFont
                     font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
                     text: checked ? "\uf06e" : "\uf070"
                     MouseArea {
@@ -298,8 +298,8 @@ Rectangle {
                 Layout.preferredHeight: 18 * resizeAspectRatio
                 Layout.topMargin: 4 * resizeAspectRatio
                 text: textFieldPassword.errorMessage
-                color: "#EC4046"
-                font.pixelSize: 12
+                color: Theme.red
+                font.pixelSize: Theme.fontSizeSmall
                 visible: text !== ""
             }
 
@@ -321,15 +321,15 @@ Rectangle {
                         width: 18 * resizeAspectRatio
                         height: width
                         radius: 3 * resizeAspectRatio
-                        color: rememberCredentials.checked ? "#4EEFB5" : "transparent"
+                        color: rememberCredentials.checked ? Theme.greenLight : "transparent"
                         border.width: 1
-                        border.color: rememberCredentials.checked ? "#4EEFB5" : "#555c68"
+                        border.color: rememberCredentials.checked ? Theme.greenLight : Theme.textDim
                         Text {
                             anchors.centerIn: parent
                             visible: rememberCredentials.checked
                             text: "\uf00c"
-                            color: "#000000"
-                            font.family: main.fontAwesome
+                            color: Theme.black
+                            font.family: Theme.iconFont
                             font.pixelSize: 14 * resizeAspectRatio
                         }
                     }
@@ -341,8 +341,8 @@ Rectangle {
                 }
                 Text {
                     text: qsTr("Keep me logged in")
-                    color: "#EBECED"
-                    font.pixelSize: 12
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontSizeSmall
                     font.bold: true
                 }
                 Item { Layout.fillWidth: true }
@@ -350,12 +350,12 @@ Rectangle {
                     id: labelForgotPassword
                     Layout.alignment: Qt.AlignRight
                     text: qsTr("Forgot password?")
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizeSmall
                     font.bold: true
                     font.styleName: "Bold"
                     font.underline: true
                     font.capitalization: Font.MixedCase
-                    color: mouseAreaForgotPassword.containsMouse ? "#EC4046" : "#878D97"
+                    color: mouseAreaForgotPassword.containsMouse ? Theme.red : Theme.textSecondary
                     MouseArea {
                         id: mouseAreaForgotPassword
                         objectName: "forgotPassword"

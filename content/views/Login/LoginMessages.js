@@ -3,7 +3,7 @@
 // The texts of a failed sign-in: a bold title and a body that may carry action links.
 
 function retryLink(label) {
-    return " <a href='retry-recaptcha' style='color:#EB8322; text-decoration:underline;'>" + label + "</a>"
+    return " <a href='retry-recaptcha' style='color:#EB8322; text-decoration:underline;'>" + label + "</a>"  // not themed: a link's colour inside rich text, where no theme reaches
 }
 
 // The service's own words go into a rich-text box: markup in them must show as text.
@@ -63,7 +63,7 @@ function failureMessage(reasons, errcode, raw, website) {
     case reasons.PasswordExpired:
         return combine(qsTr("Your password has expired."),
                        qsTr("For better account protection, we ask that you ")
-                       + "<a href='password-reset' style='color:#EB8322; text-decoration:underline;'>"
+                       + "<a href='password-reset' style='color:#EB8322; text-decoration:underline;'>"  // not themed: a link's colour inside rich text, where no theme reaches
                        + qsTr("reset it now") + "</a>.")
     case reasons.Other:
         if (raw === "Email already taken")
@@ -72,11 +72,11 @@ function failureMessage(reasons, errcode, raw, website) {
     }
     return combine(qsTr("Something went wrong!"),
                    qsTr("Please try again later. If the issue persists, contact our Support Center ")
-                   + "<a href='support-center' style='color:#EB8322;'>" + qsTr("here") + "</a>.")
+                   + "<a href='support-center' style='color:#EB8322;'>" + qsTr("here") + "</a>.")  // not themed: a link's colour inside rich text, where no theme reaches
 }
 
 function ssoWarning(provider) {
     var name = provider === "Google" ? "Google" : "Discord"
-    return qsTr("<font color='#4083FF'><style><b>Your %1 login requires confirmation!</b>").arg(name)
+    return qsTr("<font color='#4083FF'><style><b>Your %1 login requires confirmation!</b>").arg(name)  // not themed: the colour is part of the translatable text
             + " <a href='link-account'>" + qsTr("Go to Morvane portal") + "</a></style></font>"
 }

@@ -38,8 +38,8 @@ ColumnLayout {
             id: percentageLabel
             objectName: "loadingPercentage"
             anchors.centerIn: parent
-            color: "#FFFFFF"
-            font.pixelSize: 14
+            color: Theme.white
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 600
             text: LoginController.loginProgress + "%"
         }
@@ -50,7 +50,7 @@ ColumnLayout {
             anchors.horizontalCenter: loadingLogo.horizontalCenter
             anchors.top: loadingLogo.bottom
             anchors.topMargin: 15 * resizeAspectRatio
-            color: "#F5F5F6"
+            color: Theme.textBright
             font.weight: 600
             font.pixelSize: 18 * resizeAspectRatio
             text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."

@@ -11,16 +11,16 @@ TextField {
 
     Layout.fillWidth: true
     Layout.minimumHeight: 48 * resizeAspectRatio
-    placeholderTextColor: "#555C68"
+    placeholderTextColor: Theme.textDim
     color: "white"
-    font.family: "Ubuntu"
+    font.family: Theme.fontFamily
     font.styleName: "Regular"
     font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
     leftPadding: 15
     rightPadding: showHide.width + 16 * resizeAspectRatio + 8
     verticalAlignment: TextInput.AlignVCenter
     echoMode: showHide.checked ? TextInput.Normal : TextInput.Password
-    background: Rectangle { radius: 6; color: "#191D24"; border.color: "#191D24" }
+    background: Rectangle { radius: Theme.radiusMedium; color: Theme.surfaceRaised; border.color: Theme.surfaceRaised }
 
     Text {
         id: showHide
@@ -30,9 +30,9 @@ TextField {
         anchors.rightMargin: 16 * resizeAspectRatio
         anchors.verticalCenter: parent.verticalCenter
         text: checked ? "\uf06e" : "\uf070"
-        font.family: main.fontAwesome
+        font.family: Theme.iconFont
         font.pixelSize: 16 * resizeAspectRatio
-        color: "#EBECED"
+        color: Theme.textPrimary
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor

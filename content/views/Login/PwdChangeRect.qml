@@ -15,8 +15,8 @@ Rectangle {
     property string pendingPassword: ""
     readonly property var rules: PasswordRules.checks(textFieldNewPassword.text)
 
-    color: "#0B0C0F"
-    radius: 6
+    color: Theme.surfaceDeepest
+    radius: Theme.radiusMedium
     Layout.preferredWidth: 380 * resizeAspectRatio
     Layout.preferredHeight: resizeAspectRatio === 1 ? 572 : 472
     Layout.alignment: Qt.AlignRight
@@ -103,18 +103,18 @@ Rectangle {
         Text {
             Layout.topMargin: 16 * resizeAspectRatio
             text: qsTr("Reset your password")
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.bold: true
             font.pixelSize: 18 * resizeAspectRatio
-            color: "#EBECED"
+            color: Theme.textPrimary
         }
         Text {
             Layout.fillWidth: true
             text: qsTr("The password you received is temporary. We ask that you reset it now.")
             wrapMode: Text.WordWrap
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
-            color: "#95999D"
+            color: Theme.textHint
         }
 
         PasswordField {
@@ -138,9 +138,9 @@ Rectangle {
                 Layout.fillWidth: true
                 text: qsTr("Your password must include:")
                 wrapMode: Text.WordWrap
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
-                color: "#95999D"
+                color: Theme.textHint
             }
             Repeater {
                 model: [qsTr("At least 8 characters"), qsTr("At least a number"), qsTr("At least a symbol"),
@@ -155,15 +155,15 @@ Rectangle {
                     spacing: 8
                     Text {
                         text: parent.holds ? "\uf00c" : "\ue59b"
-                        color: parent.holds ? "#22EBA3" : "#EB8322"
-                        font.family: main.fontAwesome
+                        color: parent.holds ? Theme.green : Theme.orange
+                        font.family: Theme.iconFont
                         font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
                     }
                     Text {
                         text: modelData
-                        color: "#FFFFFF"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 12
+                        color: Theme.white
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeSmall
                         font.bold: true
                     }
                 }
@@ -179,9 +179,9 @@ Rectangle {
             Rectangle {
                 id: errorRectangle
                 anchors.fill: parent
-                color: "#EB8322"
+                color: Theme.orange
                 opacity: 0.1
-                radius: 4
+                radius: Theme.radiusSmall
             }
             RowLayout {
                 anchors.fill: parent
@@ -190,19 +190,19 @@ Rectangle {
                 Text {
                     Layout.alignment: Qt.AlignVCenter
                     text: "\uf06a"
-                    font.family: main.fontAwesome
-                    font.pixelSize: 16
-                    color: "#EB8322"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeLarge
+                    color: Theme.orange
                 }
                 Text {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                     textFormat: Text.RichText
                     wrapMode: Text.WordWrap
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 400
-                    color: "#EB8322"
+                    color: Theme.orange
                     text: qsTr("<b>Oops, something went wrong!</b> Please try again, and if the issue persists, contact support.")
                 }
             }
@@ -222,16 +222,16 @@ Rectangle {
                 text: qsTr("Confirm and Login")
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.weight: 600
                 font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
-                color: buttonLogin.enabled ? "#FFFFFF" : "#EBECED"
+                color: buttonLogin.enabled ? Theme.white : Theme.textPrimary
                 opacity: buttonLogin.enabled ? 1 : 0.4
             }
             background: Rectangle {
                 id: buttonLoginRectangle
-                radius: 6
-                color: buttonLogin.enabled ? "#F52929" : "#242933"
+                radius: Theme.radiusMedium
+                color: buttonLogin.enabled ? Theme.redAction : Theme.surfaceHighlight
             }
         }
 

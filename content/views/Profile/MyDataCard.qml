@@ -15,17 +15,17 @@ RowLayout {
     readonly property string countryCode: ProfileController.country
 
     component Label14: Text {
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.weight: 400
-        font.pixelSize: 14
-        color: "#878D97"
+        font.pixelSize: Theme.fontSizeBody
+        color: Theme.textSecondary
         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
     }
     component Value14: Text {
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.weight: 600
-        font.pixelSize: 14
-        color: "#EBECED"
+        font.pixelSize: Theme.fontSizeBody
+        color: Theme.textPrimary
         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
     }
 
@@ -34,16 +34,16 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
         Layout.preferredHeight: 254
-        color: "#111317"
+        color: Theme.surface
         radius: 10
 
         Text {
             id: myDataText
             text: qsTr("My data")
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.weight: 600
-            font.pixelSize: 18
-            color: "#FFFFFF"
+            font.pixelSize: Theme.fontSizeSubtitle
+            color: Theme.white
             anchors.top: parent.top
             anchors.left: parent.left
             anchors.margins: 24
@@ -151,9 +151,9 @@ RowLayout {
                         Layout.preferredWidth: 244 * resizeAspectRatio
                         Layout.preferredHeight: 44
                         Layout.topMargin: 5
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizeBody
                         background: Rectangle {
-                            color: "#F52929"
+                            color: Theme.redAction
                             radius: 5
                             border.color: "transparent"
                             RowLayout {
@@ -162,15 +162,15 @@ RowLayout {
                                 Text {
                                     text: qsTr("Activate")
                                     font.weight: 600
-                                    font.pixelSize: 14
-                                    color: "#FFFFFF"
+                                    font.pixelSize: Theme.fontSizeBody
+                                    color: Theme.white
                                     Layout.alignment: Qt.AlignVCenter
                                 }
                                 Text {
                                     text: "\uf35d"
-                                    font.family: main.fontAwesome
-                                    font.pixelSize: 14
-                                    color: "#FFFFFF"
+                                    font.family: Theme.iconFont
+                                    font.pixelSize: Theme.fontSizeBody
+                                    color: Theme.white
                                     Layout.alignment: Qt.AlignVCenter
                                     Layout.topMargin: 2
                                 }
@@ -190,8 +190,8 @@ RowLayout {
                         visible: profileScreen.isAffiliateLinkActive
                         Layout.preferredWidth: 220
                         Layout.preferredHeight: 40
-                        radius: 4
-                        color: referralLinkButtonHover.containsMouse ? "#212630" : "#191D24"
+                        radius: Theme.radiusSmall
+                        color: referralLinkButtonHover.containsMouse ? Theme.surfaceRaisedHover : Theme.surfaceRaised
                         MouseArea {
                             id: referralLinkButtonHover
                             anchors.fill: parent
@@ -215,10 +215,10 @@ RowLayout {
                                 id: referralLinkText
                                 objectName: "referralLinkText"
                                 text: Scripts.serviceSiteUrl() + "/aff.php?aff=" + profileScreen.affiliateId
-                                font.family: "Ubuntu"
+                                font.family: Theme.fontFamily
                                 font.bold: true
-                                font.pixelSize: 14
-                                color: "#C6C8CB"
+                                font.pixelSize: Theme.fontSizeBody
+                                color: Theme.textSoft
                                 elide: Text.ElideRight
                                 leftPadding: 10
                                 Layout.alignment: Qt.AlignVCenter
@@ -230,7 +230,7 @@ RowLayout {
                             }
                             Rectangle {
                                 id: lineSeparator
-                                color: "#111317"
+                                color: Theme.surface
                                 Layout.preferredWidth: 1
                                 Layout.preferredHeight: parent.height
                                 Layout.alignment: Qt.AlignVCenter
@@ -238,9 +238,9 @@ RowLayout {
                             Text {
                                 id: copyIcon
                                 text: "\uf0c5 "
-                                font.family: main.fontAwesome
-                                font.pixelSize: 16
-                                color: "#EBECED"
+                                font.family: Theme.iconFont
+                                font.pixelSize: Theme.fontSizeLarge
+                                color: Theme.textPrimary
                                 horizontalAlignment: Text.AlignHCenter
                                 Layout.alignment: Qt.AlignVCenter
                                 Layout.preferredWidth: 40

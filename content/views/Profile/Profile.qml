@@ -27,9 +27,9 @@ Morvane_Page {
             Layout.preferredWidth: moreDetailsButtonText.contentWidth + moreDetailsButtonIcon.contentWidth + 40
                                    + moreDetailsButton.spacing
             background: Rectangle {
-                color: moreDetailsButton.hovered ? "#191D24" : "transparent"
+                color: moreDetailsButton.hovered ? Theme.surfaceRaised : "transparent"
                 opacity: moreDetailsButton.pressed ? 0.6 : 1
-                radius: 4
+                radius: Theme.radiusSmall
                 RowLayout {
                     id: moreDetailsButtonRowLayout
                     anchors.fill: parent
@@ -37,10 +37,10 @@ Morvane_Page {
                     Text {
                         id: moreDetailsButtonText
                         text: qsTr("More Details")
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 600
-                        color: buttonMoreDetailsMouseArea.containsMouse ? "#EBECED" : "#878D97"
+                        color: buttonMoreDetailsMouseArea.containsMouse ? Theme.textPrimary : Theme.textSecondary
                         Layout.leftMargin: 14
                         Layout.rightMargin: 8
                         Layout.alignment: Qt.AlignCenter
@@ -48,8 +48,8 @@ Morvane_Page {
                     Text {
                         id: moreDetailsButtonIcon
                         text: "\uf08e"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 18
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontSizeSubtitle
                         color: moreDetailsButtonText.color
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -77,10 +77,10 @@ Morvane_Page {
                                    + logoutButton.spacing
             Layout.rightMargin: 5
             background: Rectangle {
-                color: logoutButton.hovered ? "#191D24" : "transparent"
+                color: logoutButton.hovered ? Theme.surfaceRaised : "transparent"
                 opacity: logoutButton.pressed ? 0.6 : 1
-                radius: 4
-                border.color: "#313741"
+                radius: Theme.radiusSmall
+                border.color: Theme.line
                 RowLayout {
                     id: logoutButtonRowLayout
                     anchors.fill: parent
@@ -88,10 +88,10 @@ Morvane_Page {
                     Text {
                         id: logoutButtonText
                         text: qsTr("Log Out")
-                        font.family: "Ubuntu"
-                        font.pixelSize: 16
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeLarge
                         font.weight: 600
-                        color: "#EBECED"
+                        color: Theme.textPrimary
                         Layout.leftMargin: 14
                         Layout.rightMargin: 8
                         Layout.alignment: Qt.AlignCenter
@@ -99,9 +99,9 @@ Morvane_Page {
                     Text {
                         id: logoutButtonIcon
                         text: "\uf08b"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 18
-                        color: "#EBECED"
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontSizeSubtitle
+                        color: Theme.textPrimary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         Layout.alignment: Qt.AlignCenter

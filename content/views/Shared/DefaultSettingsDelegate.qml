@@ -72,7 +72,7 @@ Rectangle {
 
     implicitHeight: section && section.height !== undefined ? section.height : 0
     width: parent ? parent.width : (section && section.width !== undefined ? section.width : 0)
-    color: "#111317"
+    color: Theme.surface
     radius: 5
 
     BlurComponent {
@@ -105,11 +105,11 @@ Rectangle {
                         Layout.leftMargin: 30 * defaultSettingsModelDelegate.r
                         Layout.fillWidth: true
                         text: defaultSettingsModelDelegate.section ? defaultSettingsModelDelegate.section.name : ""
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.styleName: "Bold"
                         font.pixelSize: 30 * defaultSettingsModelDelegate.r
                         font.capitalization: Font.Capitalize
-                        color: "#FFFFFF"
+                        color: Theme.white
                         wrapMode: Text.WordWrap
                     }
                     Button {
@@ -123,20 +123,20 @@ Rectangle {
                         topPadding: 10 * defaultSettingsModelDelegate.r
                         bottomPadding: 10 * defaultSettingsModelDelegate.r
                         text: visible ? defaultSettingsModelDelegate.section.buttonTitle : ""
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.bold: true
                         font.pointSize: 10
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                         contentItem: Text {
                             text: actionButton.text
                             font: actionButton.font
-                            color: "#878D97"
+                            color: Theme.textSecondary
                         }
                         background: Rectangle {
                             color: "transparent"
                             border.width: 1
-                            border.color: "#212630"
-                            radius: 4
+                            border.color: Theme.surfaceRaisedHover
+                            radius: Theme.radiusSmall
                         }
                         onClicked: dialog.open()
                     }

@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#0B0C0F"
+        color: Theme.surfaceDeepest
         opacity: 0.6
         MouseArea { anchors.fill: parent }
     }
@@ -22,8 +22,8 @@ Item {
         width: 420 * resizeAspectRatio
         height: column.implicitHeight + 48
         radius: 14
-        color: "#16181D"
-        border.color: "#212630"
+        color: Theme.fieldBackground
+        border.color: Theme.surfaceRaisedHover
         Column {
             id: column
             anchors.centerIn: parent
@@ -32,15 +32,15 @@ Item {
             Text {
                 width: parent.width
                 text: qsTr("Pick a game in the library, then press Optimize.")
-                color: "#F5F5F6"
-                font.pixelSize: 16
+                color: Theme.textBright
+                font.pixelSize: Theme.fontSizeLarge
                 wrapMode: Text.Wrap
             }
             Text {
                 objectName: "ftueDone"
                 text: qsTr("Got it")
-                color: "#EC4046"
-                font.pixelSize: 15
+                color: Theme.red
+                font.pixelSize: Theme.fontSizeBodyPlus
                 font.weight: Font.DemiBold
                 MouseArea {
                     anchors.fill: parent

@@ -11,10 +11,10 @@ ColumnLayout {
 
     component RowLabel: Text {
         Layout.topMargin: 24 * main.resizeAspectRatio
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.styleName: "Bold"
         font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
-        color: "#FFFFFF"
+        color: Theme.white
         wrapMode: Text.WordWrap
     }
     component Separator: MenuSeparatorCustom {

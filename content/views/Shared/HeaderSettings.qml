@@ -35,8 +35,8 @@ Item {
                 objectName: "headerEmail"
                 Layout.alignment: Qt.AlignLeft | Qt.AlignBottom
                 text: ProfileController.email
-                color: "#FFFFFF"
-                font.family: "Ubuntu"
+                color: Theme.white
+                font.family: Theme.fontFamily
                 font.styleName: "Bold"
                 font.pixelSize: 30 * resizeAspectRatio
             }
@@ -62,8 +62,8 @@ Item {
                 Label {
                     objectName: "headerTitle"
                     text: headerComponent.pageTitle
-                    color: "#FFFFFF"
-                    font.family: "Ubuntu"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.styleName: "Bold"
                     font.pixelSize: 30 * resizeAspectRatio
                 }
@@ -71,9 +71,9 @@ Item {
                     objectName: "headerDescription"
                     Layout.fillWidth: true
                     text: headerComponent.pageDescription
-                    color: "#878D97"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    color: Theme.textSecondary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     wrapMode: Text.WordWrap
                 }
             }

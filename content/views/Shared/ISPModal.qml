@@ -27,15 +27,15 @@ Dialog {
     Component.onCompleted: showISPDialog = !!(controller && controller.ispContractUpdated)
 
     Overlay.modal: Rectangle {
-        color: "#99000000"
-        radius: main.radiusWindow
+        color: Theme.scrim
+        radius: Theme.windowRadius
     }
 
     background: Rectangle {
-        color: "#111317"
-        border.color: "#191D24"
+        color: Theme.surface
+        border.color: Theme.surfaceRaised
         border.width: 1
-        radius: 8
+        radius: Theme.radiusLarge
         clip: true
         Image {
             id: modalBg
@@ -52,12 +52,12 @@ Dialog {
         signal clicked()
         implicitWidth: Math.max(82 * main.resizeAspectRatio, label.implicitWidth + 40 * main.resizeAspectRatio)
         implicitHeight: 48 * main.resizeAspectRatio
-        radius: 4
-        color: area.containsMouse ? "#EC4046" : "#C42121"
+        radius: Theme.radiusSmall
+        color: area.containsMouse ? Theme.red : Theme.redDeep
         Text {
             id: label
             anchors.centerIn: parent
-            color: "#FBFBFB"
+            color: Theme.textWhiteSoft
             font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
             font.weight: 600
             horizontalAlignment: Text.AlignHCenter
@@ -100,7 +100,7 @@ Dialog {
                 objectName: "title"
                 Layout.topMargin: 15 * ispModal.r
                 text: qsTr("You have received a ")
-                color: "#FFFFFF"
+                color: Theme.white
                 font.pixelSize: Math.max(30 * ispModal.r, 28)
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
@@ -109,7 +109,7 @@ Dialog {
                 id: paintedTitle
                 Layout.topMargin: 15 * ispModal.r
                 text: qsTr("Rare item!")
-                color: "#22EBA3"
+                color: Theme.green
                 font.pixelSize: Math.max(30 * ispModal.r, 28)
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
@@ -187,7 +187,7 @@ Dialog {
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 20 * ispModal.r
             text: qsTr("is with you on the game!")
-            color: "#E0E1E2"
+            color: Theme.textLight
             font.pixelSize: Math.max(14 * ispModal.r, 12)
             horizontalAlignment: Text.AlignHCenter
             visible: false

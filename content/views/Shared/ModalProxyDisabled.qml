@@ -25,7 +25,7 @@ Dialog {
     rightPadding: 24
     topPadding: 25
     bottomPadding: 25
-    background: Rectangle { color: "#111317"; radius: 4 }
+    background: Rectangle { color: Theme.surface; radius: Theme.radiusSmall }
 
     onClosed: main.pendingFtueCompletionModalAfterApplySuccess = false
 
@@ -60,8 +60,8 @@ Dialog {
         id: headerRectangle
         width: dialog.width
         height: 56
-        color: "#111317"
-        radius: 4
+        color: Theme.surface
+        radius: Theme.radiusSmall
         Label {
             id: dialogHeaderText
             anchors.left: parent.left
@@ -69,16 +69,16 @@ Dialog {
             anchors.verticalCenter: parent.verticalCenter
             padding: 10
             text: qsTr("Apply Routes")
-            color: "#EBECED"
-            font.family: "Ubuntu"
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
             font.styleName: "Bold"
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeSubtitle
         }
         Rectangle {
             width: parent.width
             height: 1
             anchors.verticalCenter: parent.bottom
-            color: "#242933"
+            color: Theme.surfaceHighlight
         }
     }
 
@@ -98,9 +98,9 @@ Dialog {
             Layout.fillHeight: true
             Layout.topMargin: 20
             text: qsTr("The Morvane proxy is currently disabled")
-            color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 16
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeLarge
             font.weight: 500
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
@@ -111,9 +111,9 @@ Dialog {
             Layout.fillHeight: true
             Layout.topMargin: 8
             text: qsTr("To optimize this connection, the Morvane proxy must be enabled.")
-            color: "#555C68"
-            font.family: "Ubuntu"
-            font.pixelSize: 14
+            color: Theme.textDim
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 400
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
@@ -124,9 +124,9 @@ Dialog {
         id: footerRectangle
         width: dialog.width
         height: 76
-        color: "#111317"
-        radius: 4
-        Rectangle { width: parent.width; height: 1; anchors.top: parent.top; color: "#242933" }
+        color: Theme.surface
+        radius: Theme.radiusSmall
+        Rectangle { width: parent.width; height: 1; anchors.top: parent.top; color: Theme.surfaceHighlight }
 
         RowLayout {
             id: rowLayoutFooter
@@ -152,16 +152,16 @@ Dialog {
                 }
                 contentItem: Item {}
                 background: Rectangle {
-                    radius: 4
-                    color: leftButton.hovered ? "#242933" : "transparent"
+                    radius: Theme.radiusSmall
+                    color: leftButton.hovered ? Theme.surfaceHighlight : "transparent"
                     Text {
                         id: cancelButtonText
                         anchors.centerIn: parent
                         text: qsTr("Cancel")
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.bold: true
-                        font.pixelSize: 16
-                        color: leftButton.hovered ? "#EBECED" : "#878D97"
+                        font.pixelSize: Theme.fontSizeLarge
+                        color: leftButton.hovered ? Theme.textPrimary : Theme.textSecondary
                     }
                 }
             }
@@ -177,10 +177,10 @@ Dialog {
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 onClicked: dialog.confirm()
                 background: Rectangle {
-                    radius: 4
-                    color: rightButton.hovered ? "#EC4046" : "#F52929"
+                    radius: Theme.radiusSmall
+                    color: rightButton.hovered ? Theme.red : Theme.redAction
                     border.width: 1
-                    border.color: dialog.isLeftButtonFocused ? "#212630" : "transparent"
+                    border.color: dialog.isLeftButtonFocused ? Theme.surfaceRaisedHover : "transparent"
                 }
                 contentItem: RowLayout {
                     spacing: 8
@@ -189,19 +189,19 @@ Dialog {
                         Layout.leftMargin: 14
                         Layout.alignment: Qt.AlignCenter
                         text: "\uf04b"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 16
-                        color: "#EBECED"
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontSizeLarge
+                        color: Theme.textPrimary
                     }
                     Text {
                         id: applyRoutesText
                         Layout.rightMargin: 14
                         Layout.alignment: Qt.AlignCenter
                         text: qsTr("Enable and Apply Routes")
-                        font.family: "Ubuntu"
+                        font.family: Theme.fontFamily
                         font.bold: true
-                        font.pixelSize: 16
-                        color: "#EBECED"
+                        font.pixelSize: Theme.fontSizeLarge
+                        color: Theme.textPrimary
                     }
                 }
             }

@@ -15,8 +15,8 @@ Rectangle {
     property bool isProxyRunning: AppController.proxyRunning
     readonly property int maxSearchLength: 50
 
-    color: main.isUiVisible ? "#111317" : "transparent"
-    radius: main.radiusWindow
+    color: main.isUiVisible ? Theme.surface : "transparent"
+    radius: Theme.windowRadius
     visible: main.isUiVisible
 
     function openGame(appId, gameName, gameIcon, gameCategory) {
@@ -97,20 +97,20 @@ Rectangle {
                     leftPadding: searchIconButton.width + 5
                     rightPadding: closeIconButton.width + 10
                     placeholderText: qsTr("Search")
-                    placeholderTextColor: "#555C68"
-                    color: "#ffffff"
-                    font.family: "Ubuntu"
+                    placeholderTextColor: Theme.textDim
+                    color: Theme.white
+                    font.family: Theme.fontFamily
                     font.styleName: "Regular"
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizeBody
                     verticalAlignment: TextInput.AlignVCenter
                     hoverEnabled: true
                     background: Rectangle {
                         id: textFieldSearchNavbarRectangle
                         implicitWidth: 100
                         implicitHeight: 24
-                        color: "#191D24"
-                        border.color: "#191D24"
-                        radius: 6
+                        color: Theme.surfaceRaised
+                        border.color: Theme.surfaceRaised
+                        radius: Theme.radiusMedium
                     }
 
                     onFocusChanged: if (focus) AppController.track("topbar_search_client")
@@ -147,9 +147,9 @@ Rectangle {
                         anchors.leftMargin: 10 * resizeAspectRatio
                         anchors.topMargin: 10 * resizeAspectRatio
                         text: "\uf002"
-                        font.family: main.fontAwesome
+                        font.family: Theme.iconFont
                         font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
-                        color: "#EBECED"
+                        color: Theme.textPrimary
                         MouseArea {
                             id: iconSearchMouseArea
                             objectName: "navbarSearchIcon"
@@ -170,9 +170,9 @@ Rectangle {
                         anchors.rightMargin: 10 * resizeAspectRatio
                         anchors.topMargin: 10 * resizeAspectRatio
                         text: "\uf00d"
-                        font.family: main.fontAwesome
+                        font.family: Theme.iconFont
                         font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
-                        color: "#EBECED"
+                        color: Theme.textPrimary
                         visible: textFieldSearchNavbar.activeFocus || navbarComponent.searchedText !== ""
                         MouseArea {
                             id: closeIconBtnMouseArea
@@ -198,7 +198,7 @@ Rectangle {
                     padding: 0
                     closePolicy: Popup.CloseOnPressOutsideParent
                     onClosed: closeIconBtnMouseArea.clearSearch()
-                    background: Rectangle { color: "#191D24"; radius: 6 }
+                    background: Rectangle { color: Theme.surfaceRaised; radius: Theme.radiusMedium }
 
                     contentItem: Rectangle {
                         id: rectanglePopup
@@ -223,7 +223,7 @@ Rectangle {
                                 required property var model
                                 width: popupSearchGame.width
                                 height: 48
-                                color: navGameSearchMouseArea.containsMouse ? "#212630" : "transparent"
+                                color: navGameSearchMouseArea.containsMouse ? Theme.surfaceRaisedHover : "transparent"
 
                                 MouseArea {
                                     id: navGameSearchMouseArea
@@ -277,8 +277,8 @@ Rectangle {
                                     y: 14
                                     width: resizeAspectRatio < 1 ? resultRow.width * 0.75 : resultRow.width
                                     text: navGameSearchMouseArea.gameName
-                                    color: "#E0E1E2"
-                                    font.pixelSize: 14
+                                    color: Theme.textLight
+                                    font.pixelSize: Theme.fontSizeBody
                                     horizontalAlignment: Text.AlignLeft
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight
@@ -317,8 +317,8 @@ Rectangle {
         id: sidebarBackground
         objectName: "navbarTourShade"
         anchors.fill: parent
-        radius: main.radiusWindow
-        color: "#0B0C0F"
+        radius: Theme.windowRadius
+        color: Theme.surfaceDeepest
         opacity: 0.85
         visible: main.isTutorialStarted && main.isTutorialRunning
         MouseArea {

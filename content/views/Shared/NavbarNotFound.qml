@@ -20,15 +20,15 @@ Column {
         radius: 30
         color: "transparent"
         border.width: 1
-        border.color: "#313741"
+        border.color: Theme.line
         Text {
             anchors.centerIn: parent
             text: "\u2715"
-            font.family: "Ubuntu"
-            font.pixelSize: 20
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeTitle
             font.weight: 600
             font.bold: true
-            color: "#878D97"
+            color: Theme.textSecondary
         }
     }
     Item { width: 1; height: 8 }
@@ -36,9 +36,9 @@ Column {
         objectName: "notFoundTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("No results")
-        color: "#EBECED"
-        font.family: "Ubuntu"
-        font.pixelSize: 16
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeLarge
         font.weight: 600
     }
     Text {
@@ -47,9 +47,9 @@ Column {
         width: notFound.popupWidth * 0.85
         text: qsTr("We could not find \"%1\".").arg(notFound.searchedText)
         textFormat: Text.PlainText
-        color: "#EBECED"
-        font.family: "Ubuntu"
-        font.pixelSize: 14
+        color: Theme.textPrimary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeBody
         font.weight: 500
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAnywhere
@@ -61,9 +61,9 @@ Column {
         width: notFound.popupWidth * 0.85
         // A narrow pop-up left "for?" alone on the last line.
         text: Scripts.keepLastWordsTogether(qsTr("Didn't find what you were looking for?"))
-        color: "#718096"
-        font.family: "Ubuntu"
-        font.pixelSize: 12
+        color: Theme.textQuiet
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeSmall
         font.weight: 500
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
@@ -74,17 +74,17 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         width: requestApplicationText.width + 24
         height: 44
-        radius: 4
+        radius: Theme.radiusSmall
         border.width: 1
-        border.color: "#313741"
-        color: requestApplicationMouseArea.containsMouse ? "#313741" : "transparent"
+        border.color: Theme.line
+        color: requestApplicationMouseArea.containsMouse ? Theme.line : "transparent"
         Text {
             id: requestApplicationText
             anchors.centerIn: parent
             text: qsTr("Request application")
-            color: "#EBECED"
-            font.family: "Ubuntu"
-            font.pixelSize: 14
+            color: Theme.textPrimary
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 600
         }
         MouseArea {

@@ -105,11 +105,11 @@ Column {
         objectName: "csatHeader"
         width: root.width
         height: 72
-        radius: 6
+        radius: Theme.radiusMedium
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.1; color: "#212630" }
-            GradientStop { position: 1.0; color: "#111317" }
+            GradientStop { position: 0.1; color: Theme.surfaceRaisedHover }
+            GradientStop { position: 1.0; color: Theme.surface }
         }
 
         RowLayout {
@@ -132,9 +132,9 @@ Column {
                 Layout.alignment: Qt.AlignVCenter
                 Layout.preferredWidth: implicitWidth
                 text: qsTr("Rate your connection")
-                color: "#FFFFFF"
-                font.family: "Ubuntu"
-                font.pixelSize: 16
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 700
                 wrapMode: Text.WordWrap
             }
@@ -144,9 +144,9 @@ Column {
                 objectName: "csatChevron"
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf077"
-                font.family: main.fontAwesome
-                font.pixelSize: 18
-                color: "#EBECED"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeSubtitle
+                color: Theme.textPrimary
                 rotation: root.expanded ? 180 : 0
                 Behavior on rotation { NumberAnimation { duration: 200 } }
             }
@@ -166,10 +166,10 @@ Column {
         width: root.width
         height: !root.expanded ? 0 : root.commentFieldOpen ? 368 : 283
         opacity: root.expanded ? 1 : 0
-        radius: 6
+        radius: Theme.radiusMedium
         gradient: Gradient {
-            GradientStop { position: 0.1; color: "#111317" }
-            GradientStop { position: 1.0; color: "#191D24" }
+            GradientStop { position: 0.1; color: Theme.surface }
+            GradientStop { position: 1.0; color: Theme.surfaceRaised }
         }
         Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutBack } }
         Behavior on opacity { NumberAnimation { duration: 400 } }
@@ -190,7 +190,7 @@ Column {
         Rectangle {
             width: parent.width
             height: 1
-            color: "#313741"
+            color: Theme.line
         }
 
         ColumnLayout {
@@ -240,8 +240,8 @@ Column {
                         onCheckedChanged: if (checked) evaluationButtonsGroup.selectedButtonIndex = index
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
                         background: Rectangle {
-                            color: "#212630"
-                            radius: 6
+                            color: Theme.surfaceRaisedHover
+                            radius: Theme.radiusMedium
                             opacity: rateEmojiButton.pressed ? 0.6 : rateEmojiButton.checked || rateEmojiButton.hovered ? 1 : 0
                             Behavior on opacity { NumberAnimation { duration: 50 } }
                         }
@@ -260,9 +260,9 @@ Column {
                                 Layout.alignment: Qt.AlignHCenter
                                 Layout.bottomMargin: 8
                                 text: qsTr(rateEmojiButton.btnText)
-                                color: "#EBECED"
-                                font.family: "Ubuntu"
-                                font.pixelSize: 14
+                                color: Theme.textPrimary
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Theme.fontSizeBody
                                 font.weight: 500
                             }
                         }
@@ -290,19 +290,19 @@ Column {
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.WrapAtWordBoundaryOrAnywhere
                     clip: true
-                    color: "#EBECED"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    color: Theme.textPrimary
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     leftPadding: 16
                     rightPadding: 16
                     topPadding: 8
                     bottomPadding: 8
                     verticalAlignment: TextEdit.AlignTop
                     background: Rectangle {
-                        color: "#0B0C0F"
+                        color: Theme.surfaceDeepest
                         border.width: 1
-                        border.color: "#313741"
-                        radius: 6
+                        border.color: Theme.line
+                        radius: Theme.radiusMedium
                     }
                     onTextChanged: root.limitComment()
 
@@ -315,9 +315,9 @@ Column {
                         anchors.topMargin: feedbackText.topPadding
                         anchors.bottomMargin: feedbackText.bottomPadding
                         text: qsTr("Help us understand your choice! Tell us your reasons. Your feedback is important!")
-                        color: "#555C68"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textDim
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 24
                         horizontalAlignment: Text.AlignLeft
@@ -336,9 +336,9 @@ Column {
                 Layout.rightMargin: 32
                 Layout.topMargin: 4
                 text: feedbackText.length + "/" + root.maxComment
-                font.family: "Ubuntu"
-                font.pixelSize: 12
-                color: "#555C68"
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSmall
+                color: Theme.textDim
                 opacity: root.commentFieldOpen ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
             }
@@ -351,11 +351,11 @@ Column {
                 Layout.topMargin: -8
                 Layout.leftMargin: 32
                 flat: true
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 background: Rectangle {
-                    color: "#212630"
-                    radius: 6
+                    color: Theme.surfaceRaisedHover
+                    radius: Theme.radiusMedium
                     opacity: addCommentButton.pressed ? 0.6 : addCommentButton.hovered ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: 50 } }
                 }
@@ -368,19 +368,19 @@ Column {
                             id: commentIcon
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.commentFieldOpen ? "\uf1f8" : "\uf067"
-                            font.family: main.fontAwesome
-                            font.pixelSize: 16
-                            color: "#878D97"
+                            font.family: Theme.iconFont
+                            font.pixelSize: Theme.fontSizeLarge
+                            color: Theme.textSecondary
                         }
                         Text {
                             id: commentText
                             objectName: "commentText"
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.commentFieldOpen ? qsTr("Remove comment") : qsTr("Add comment")
-                            font.family: "Ubuntu"
-                            font.pixelSize: 14
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizeBody
                             font.weight: 600
-                            color: "#878D97"
+                            color: Theme.textSecondary
                         }
                     }
                 }
@@ -395,7 +395,7 @@ Column {
             Rectangle {
                 Layout.preferredHeight: 1
                 Layout.fillWidth: true
-                color: "#313741"
+                color: Theme.line
             }
 
             RowLayout {
@@ -412,8 +412,8 @@ Column {
                     Layout.preferredHeight: 16
                     rectWidth: 16
                     rectHeight: 16
-                    textColor: "#878D97"
-                    font.pixelSize: 14
+                    textColor: Theme.textSecondary
+                    font.pixelSize: Theme.fontSizeBody
                     autoToggle: false
                     checked: false
                     onClickedImpl: checked = !checked
@@ -424,9 +424,9 @@ Column {
                         x: parent.width + 8
                         y: 0
                         text: qsTr("Don't show again")
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
-                        color: "#878D97"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
+                        color: Theme.textSecondary
                         wrapMode: Text.WordWrap
                         MouseArea {
                             anchors.fill: parent
@@ -449,16 +449,16 @@ Column {
                     background: Rectangle {
                         color: "transparent"
                         border.width: 1
-                        border.color: "#313741"
-                        radius: 6
+                        border.color: Theme.line
+                        radius: Theme.radiusMedium
                         opacity: closeButton.pressed ? 0.6 : 1
                     }
                     contentItem: Text {
                         id: closeButtonText
                         text: qsTr("Close")
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 500
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -477,17 +477,17 @@ Column {
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     background: Rectangle {
                         objectName: "sendButtonBackground"
-                        color: sendButton.enabled ? "#F52929" : "#242933"
-                        radius: 6
+                        color: sendButton.enabled ? Theme.redAction : Theme.surfaceHighlight
+                        radius: Theme.radiusMedium
                         opacity: sendButton.pressed ? 0.4 : 1
                         Behavior on opacity { NumberAnimation { duration: 100 } }
                     }
                     contentItem: Text {
                         id: sendButtonText
                         text: qsTr("Submit")
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 500
                         opacity: sendButton.enabled ? 1 : 0.4
                         horizontalAlignment: Text.AlignHCenter

@@ -89,10 +89,10 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 10 * columnRepeaterChildren.r
             text: columnRepeaterChildren.modelData.text || ""
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.styleName: "Bold"
             font.pixelSize: Math.max(16 * columnRepeaterChildren.r, 14)
-            color: "#FFFFFF"
+            color: Theme.white
             wrapMode: Text.WordWrap
             opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
         }
@@ -111,7 +111,7 @@ ColumnLayout {
             ]
             textRole: "label"
             valueRole: "id"
-            checkedColor: "#191D24"
+            checkedColor: Theme.surfaceRaised
             topText: ""
             controller: card.hostView ? card.hostView.controller : null
             selectedId: card.hostView && card.hostView.controller && card.hostView.controller.packetRedirectionMethod
@@ -139,20 +139,20 @@ ColumnLayout {
             Layout.preferredHeight: 40 * columnRepeaterChildren.r
             text: hotKey
             placeholderText: qsTr("Select a key")
-            placeholderTextColor: "#555C68"
-            font.family: "Ubuntu"
+            placeholderTextColor: Theme.textDim
+            font.family: Theme.fontFamily
             font.styleName: "Regular"
-            font.pixelSize: 14
-            color: "#ffffff"
+            font.pixelSize: Theme.fontSizeBody
+            color: Theme.white
             hoverEnabled: true
             readOnly: true
             background: Rectangle {
                 id: textFieldSearchNavbarRectangle
-                radius: 6
+                radius: Theme.radiusMedium
                 implicitWidth: 100 * columnRepeaterChildren.r
                 implicitHeight: 24 * columnRepeaterChildren.r
-                color: "#191D24"
-                border.color: "#191D24"
+                color: Theme.surfaceRaised
+                border.color: Theme.surfaceRaised
             }
             Keys.onReleased: (event) => {
                 if (columnRepeaterChildren.isIgnoredKey(event.key))
@@ -171,9 +171,9 @@ ColumnLayout {
             Layout.preferredHeight: 14
             visible: !columnRepeaterChildren.permitted || !!columnRepeaterChildren.modelData.restartComputer
             text: "\uf06a"
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: 14 * columnRepeaterChildren.r
-            color: columnRepeaterChildren.permitted ? "#555C68" : "#EC4046"
+            color: columnRepeaterChildren.permitted ? Theme.textDim : Theme.red
         }
 
         Text {
@@ -184,10 +184,10 @@ ColumnLayout {
             visible: exclamationMarkButton.visible
             text: columnRepeaterChildren.permitted ? qsTr("You will have to restart your computer")
                                                    : qsTr("Functionality unavailable")
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.styleName: "Bold"
-            font.pixelSize: 12
-            color: "#555C68"
+            font.pixelSize: Theme.fontSizeSmall
+            color: Theme.textDim
             wrapMode: Text.WordWrap
         }
     }
@@ -200,10 +200,10 @@ ColumnLayout {
         Layout.bottomMargin: (columnRepeaterChildren.modelData.auxText || "") === "" ? 0 : 25
         Layout.rightMargin: 40 * columnRepeaterChildren.r
         text: columnRepeaterChildren.modelData.auxText || ""
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.styleName: "Bold"
         font.pixelSize: Math.max(16 * columnRepeaterChildren.r, 14)
-        color: "#555C68"
+        color: Theme.textDim
         wrapMode: Text.WordWrap
         opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
     }

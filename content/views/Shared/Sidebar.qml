@@ -57,8 +57,8 @@ Rectangle {
             entry.state = sideBarItem.state === "open" ? "left" : "middle"
     }
 
-    color: "#111317"
-    radius: main.radiusWindow
+    color: Theme.surface
+    radius: Theme.windowRadius
     z: LayersManager.sidebarNavbarZ
     state: "close"
 
@@ -165,8 +165,8 @@ Rectangle {
             Layout.rightMargin: 18 * resizeAspectRatio
             Layout.bottomMargin: 40
             text: "v%1".arg(BuildInfo.getMorvaneVersion())
-            color: "#878D97"
-            font.family: "Ubuntu"
+            color: Theme.textSecondary
+            font.family: Theme.fontFamily
             font.pixelSize: 13 * resizeAspectRatio
         }
     }
@@ -176,9 +176,9 @@ Rectangle {
         id: sidebarBackground
         objectName: "sidebarTourShade"
         anchors.fill: buttonColumn
-        color: "#0B0C0F"
+        color: Theme.surfaceDeepest
         opacity: 0.85
-        radius: main.radiusWindow
+        radius: Theme.windowRadius
         visible: main.isTutorialStarted && main.isTutorialRunning
         MouseArea {
             anchors.fill: parent

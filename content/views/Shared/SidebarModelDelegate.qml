@@ -23,7 +23,7 @@ Rectangle {
     signal clicked()
 
     radius: 10
-    color: buttonMouseArea.containsMouse && !isLogo ? "#1C2026" : "transparent"
+    color: buttonMouseArea.containsMouse && !isLogo ? Theme.sidebarHover : "transparent"
     Behavior on color { ColorAnimation { duration: 200 } }
 
     state: "middle"
@@ -72,7 +72,7 @@ Rectangle {
         active: button.text === qsTr("Multi internet") && MultiInternetController.enableMultiInternet
                 && button.hasOneMiInterfaceActive
         visible: active
-        sourceComponent: GlowDotComponent { width: 22; height: 22; dotColor: "#FFA63A" }
+        sourceComponent: GlowDotComponent { width: 22; height: 22; dotColor: Theme.orangeGlow }
     }
 
     Rectangle {
@@ -80,11 +80,11 @@ Rectangle {
         objectName: "currentMarker"
         width: 5 * resizeAspectRatio
         height: 0.6 * button.height
-        radius: 4
+        radius: Theme.radiusSmall
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.left
         anchors.rightMargin: sideBarItem.state === "close" ? (resizeAspectRatio < 1 ? 0.25 : 9) : 6
-        color: button.isCurrent ? "#ec4046" : "transparent"
+        color: button.isCurrent ? Theme.red : "transparent"
     }
 
     Loader {
@@ -106,9 +106,9 @@ Rectangle {
         width: 0.8 * button.width
         height: 0.8 * button.height
         anchors.centerIn: parent
-        radius: 4
+        radius: Theme.radiusSmall
         opacity: 0.1
-        color: button.isCurrent ? "#ec4046" : "transparent"
+        color: button.isCurrent ? Theme.red : "transparent"
     }
 
     Text {
@@ -117,9 +117,9 @@ Rectangle {
         anchors.centerIn: parent
         visible: !button.isLogo
         text: button.image
-        font.family: button.text === qsTr("Community servers") ? main.fontAwesomeCustomMorvane : main.fontAwesome
+        font.family: button.text === qsTr("Community servers") ? Theme.iconFontCustom : Theme.iconFont
         font.pixelSize: Math.max(16 * resizeAspectRatio, 13)
-        color: button.isCurrent ? "#ec4046" : "#ffffff"
+        color: button.isCurrent ? Theme.red : Theme.white
     }
 
     MouseArea {

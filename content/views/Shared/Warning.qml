@@ -9,9 +9,9 @@ Rectangle {
 
     required property string messageText
     property string iconSource: ""
-    property string backgroundColor: "#FFCC00"
+    property string backgroundColor: Theme.bannerYellow
     property string borderColor: "transparent"
-    property string textColor: "#878D97"
+    property string textColor: Theme.textSecondary
     property int iconHeight: 20 * resizeAspectRatio
     property int iconWidth: 20 * resizeAspectRatio
     property int borderRadius: 4
@@ -35,7 +35,7 @@ Rectangle {
             Layout.leftMargin: 15 * resizeAspectRatio
             text: warningComponent.iconSource
             color: warningComponent.textColor
-            font.family: main.fontAwesome
+            font.family: Theme.iconFont
             font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
         }
         Label {

@@ -28,7 +28,8 @@ TestMain {
         }
         function test_gauge_colours(data) {
             var card = main.load(main.views + "HardwareInfoCard.qml")
-            compare(card.getColorBasedOnUsageAndType(data.usage, data.type), data.colour)
+            var colour = card.getColorBasedOnUsageAndType(data.usage, data.type)
+            verify(Qt.colorEqual(colour, data.colour), colour + " is not " + data.colour)
         }
 
         function test_hardware_card_texts_data() {

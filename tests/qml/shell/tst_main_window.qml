@@ -150,7 +150,7 @@ Item {
             compare(win.isSnackBarComponentVisible, data.snack)
             var loader = findIn(data.snack ? "snackBarComponent" : data.auto ? "toastMessageAutoHide" : "toastMessage")
             tryVerify(function () { return loader.item !== null })
-            compare(loader.item.iconColor, data.colour)
+            verify(Qt.colorEqual(loader.item.iconColor, data.colour), loader.item.iconColor + " is not " + data.colour)
         }
 
         function test_snack_bar_keeps_toast_but_toast_removes_snack_bar() {

@@ -21,11 +21,11 @@ Rectangle {
     // only in its first column, so the other cells ask the tree again on each change.
     property int structureVersion: 0
 
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
     implicitHeight: columnLayout.implicitHeight + 50
 
-    function textColor(cellData) { return cellData && !cellData.isRoot ? "#555C68" : "#F5F5F6" }
+    function textColor(cellData) { return cellData && !cellData.isRoot ? Theme.textDim : Theme.textBright }
 
     function pingText(display) {
         if (display === undefined || display === null)
@@ -97,9 +97,9 @@ Rectangle {
             delegate: Text {
                 required property var modelData
                 text: modelData
-                color: "#878D97"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textSecondary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 700
                 font.bold: true
                 wrapMode: Text.WordWrap
@@ -111,7 +111,7 @@ Rectangle {
             Layout.topMargin: 12
             Layout.preferredWidth: columnLayout.width
             implicitHeight: 1
-            color: "#212630"
+            color: Theme.surfaceRaisedHover
         }
 
         TreeView {
@@ -175,8 +175,8 @@ Rectangle {
                 }
 
                 background: Rectangle {
-                    color: treeViewDelegate.row === treeView.hoveredRow ? "#212630"
-                                                                       : treeViewDelegate.depth > 0 ? "#0B0C0F" : "#111317"
+                    color: treeViewDelegate.row === treeView.hoveredRow ? Theme.surfaceRaisedHover
+                                                                       : treeViewDelegate.depth > 0 ? Theme.surfaceDeepest : Theme.surface
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                     Loader {
                         property var cellData: treeViewDelegate.cellContext
@@ -214,8 +214,8 @@ Rectangle {
                 Layout.leftMargin: cellData && cellData.hasChildren ? 0 : 12
                 Layout.fillWidth: true
                 color: root.textColor(cellData)
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
                 font.weight: 400
                 elide: Text.ElideRight
                 HoverHandler { id: hoverLabel; cursorShape: Qt.PointingHandCursor }
@@ -233,17 +233,17 @@ Rectangle {
                 height: 22
                 Layout.preferredWidth: width
                 Layout.preferredHeight: height
-                color: "#111317"
-                radius: 6
+                color: Theme.surface
+                radius: Theme.radiusMedium
                 border.width: 1
-                border.color: "#232832"
+                border.color: Theme.lineFaint
                 Layout.rightMargin: 12
                 Text {
                     anchors.centerIn: parent
                     text: cellData ? cellData.connections : ""
-                    color: "#E0E1E2"
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    color: Theme.textLight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 500
                 }
             }
@@ -281,9 +281,9 @@ Rectangle {
             Text {
                 objectName: "cellGlyph"
                 visible: !!cellData && cellData.isLarge
-                font.family: main.fontAwesome
-                font.pixelSize: 16
-                color: "#555C68"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeLarge
+                color: Theme.textDim
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 verticalAlignment: Text.AlignVCenter
@@ -345,12 +345,12 @@ Rectangle {
                 id: eyeGlyph
                 objectName: "detailsEye"
                 text: "\uf06e"
-                font.family: main.fontAwesome
-                font.pixelSize: 16
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeLarge
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.leftMargin: 12
-                color: detailsMouseArea.containsMouse ? "#ED585B" : "#EBECED"
+                color: detailsMouseArea.containsMouse ? Theme.redHover : Theme.textPrimary
                 MouseArea {
                     id: detailsMouseArea
                     objectName: "detailsMouseArea"
@@ -377,11 +377,11 @@ Rectangle {
                 objectName: "expandChevron"
                 anchors.centerIn: parent
                 text: "\uf078"
-                font.family: main.fontAwesome
-                font.pixelSize: 14
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeBody
                 visible: !!cellData && cellData.hasChildren
                 rotation: cellData && cellData.expanded ? 180 : 0
-                color: arrowMouseArea.containsMouse ? "#ED585B" : "#EBECED"
+                color: arrowMouseArea.containsMouse ? Theme.redHover : Theme.textPrimary
                 MouseArea {
                     id: arrowMouseArea
                     anchors.fill: parent

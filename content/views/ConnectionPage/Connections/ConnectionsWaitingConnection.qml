@@ -3,8 +3,8 @@ import morvane
 
 // Shown while optimised applications have made no connection yet.
 Rectangle {
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
     implicitWidth: parent ? parent.width : 0
     implicitHeight: parent ? parent.height : 0
 

@@ -23,7 +23,7 @@ Rectangle {
         anchors.left: diagram.left
         anchors.top: diagram.top
         anchors.topMargin: diagram.height * 0.501
-        color: "#313741"
+        color: Theme.line
     }
 
     ServerComponent {
@@ -37,7 +37,7 @@ Rectangle {
                                                      : (GamePageController.automaticFs ? qsTr("Auto") : "")
         bsRoute: qsTr("Destination")
         bsRegion: GamePageController.routeRegion
-        borderColor: "#191D24"
+        borderColor: Theme.surfaceRaised
         icon: ""
 
         Rectangle {
@@ -47,7 +47,7 @@ Rectangle {
             anchors.left: destination.right
             anchors.top: destination.top
             anchors.topMargin: destination.height * 0.501
-            color: "#313741"
+            color: Theme.line
 
             Rectangle {
                 id: connectorDot
@@ -56,7 +56,7 @@ Rectangle {
                 radius: 40 * resizeAspectRatioDiagram
                 anchors.right: connectorLine.right
                 anchors.verticalCenter: connectorLine.verticalCenter
-                color: "#313741"
+                color: Theme.line
 
                 Rectangle {
                     id: gameBox
@@ -66,17 +66,17 @@ Rectangle {
                     anchors.left: connectorDot.right
                     anchors.leftMargin: 5
                     anchors.verticalCenter: connectorDot.verticalCenter
-                    color: "#313741"
-                    radius: 4
+                    color: Theme.line
+                    radius: Theme.radiusSmall
                     border.width: 2
-                    border.color: "#242933"
+                    border.color: Theme.surfaceHighlight
 
                     Rectangle {
                         id: gameWell
                         anchors.fill: gameBox
                         anchors.margins: 5
-                        color: "#212630"
-                        radius: 4
+                        color: Theme.surfaceRaisedHover
+                        radius: Theme.radiusSmall
 
                         AppIcon {
                             objectName: "gameIcon"
@@ -98,7 +98,7 @@ Rectangle {
         radius: 40 * resizeAspectRatioDiagram
         anchors.left: middleLineRect.left
         anchors.verticalCenter: diagram.verticalCenter
-        color: "#313741"
+        color: Theme.line
     }
 
     ColumnLayout {
@@ -113,8 +113,8 @@ Rectangle {
             Layout.preferredHeight: 70 * resizeAspectRatioDiagram
             radius: 40 * resizeAspectRatioDiagram
             gradient: Gradient {
-                GradientStop { position: 0.0; color: "#4EEFB5" }
-                GradientStop { position: 0.8; color: "#313741" }
+                GradientStop { position: 0.0; color: Theme.greenLight }
+                GradientStop { position: 0.8; color: Theme.line }
             }
 
             Image {
@@ -131,9 +131,9 @@ Rectangle {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
-            color: "#EBECED"
+            color: Theme.textPrimary
         }
     }
 
@@ -144,10 +144,10 @@ Rectangle {
         width: diagram.width * 0.9
         height: routesColumnLayout.height * (diagram.routeCount * 0.1 + 0.32 + diagram.routeCount / 100)
         anchors.centerIn: diagram
-        color: "#111317"
+        color: Theme.surface
         radius: 5
         border.width: 1
-        border.color: "#313741"
+        border.color: Theme.line
     }
 
     ColumnLayout {
@@ -178,7 +178,7 @@ Rectangle {
                 bs2Route: modelData.bs2Route || ""
                 bs2Region: modelData.bs2Region || ""
                 bs2Ping: modelData.bs2Ping || ""
-                color: (index === 0 || index === repeaterRoutes.count - 1) ? "transparent" : "#313741"
+                color: (index === 0 || index === repeaterRoutes.count - 1) ? "transparent" : Theme.line
             }
         }
     }

@@ -43,8 +43,8 @@ RowLayout {
         id: textMeasurer
         visible: false
         text: comboBoxNetworkInterface.currentText
-        font.family: "Ubuntu"
-        font.pixelSize: 14
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeBody
     }
 
     ComboBox {
@@ -90,8 +90,8 @@ RowLayout {
             background: Rectangle {
                 width: entry.width
                 height: entry.height
-                radius: 4
-                color: comboBoxNetworkInterface.currentIndex === entry.index ? "#242933" : "#191D24"
+                radius: Theme.radiusSmall
+                color: comboBoxNetworkInterface.currentIndex === entry.index ? Theme.surfaceHighlight : Theme.surfaceRaised
 
                 RowLayout {
                     anchors.fill: parent
@@ -103,17 +103,17 @@ RowLayout {
                         text: entry.connectionName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        color: "#EBECED"
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        color: Theme.textPrimary
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                     }
                     Text {
                         Layout.rightMargin: 16
                         visible: comboBoxNetworkInterface.currentIndex === entry.index
                         text: "\uf00c"
-                        font.family: main.fontAwesome
-                        font.pixelSize: 12
-                        color: "#EBECED"
+                        font.family: Theme.iconFont
+                        font.pixelSize: Theme.fontSizeSmall
+                        color: Theme.textPrimary
                     }
                 }
             }
@@ -122,9 +122,9 @@ RowLayout {
         indicator: Text {
             id: indicatorIcon
             text: "\uf078"
-            font.family: main.fontAwesome
-            font.pixelSize: 14
-            color: comboBoxNetworkInterface.enabled ? "#EBECED" : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
+            font.family: Theme.iconFont
+            font.pixelSize: Theme.fontSizeBody
+            color: comboBoxNetworkInterface.enabled ? Theme.textPrimary : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
             anchors.right: comboBoxNetworkInterface.right
             anchors.rightMargin: 15
             anchors.verticalCenter: comboBoxNetworkInterface.verticalCenter
@@ -134,8 +134,8 @@ RowLayout {
             objectName: "comboBackground"
             width: comboBoxNetworkInterface.width
             height: comboBoxNetworkInterface.height
-            radius: 4
-            color: comboBoxNetworkInterface.enabled ? "#191D24" : "#242933"
+            radius: Theme.radiusSmall
+            color: comboBoxNetworkInterface.enabled ? Theme.surfaceRaised : Theme.surfaceHighlight
         }
 
         contentItem: Item {
@@ -153,9 +153,9 @@ RowLayout {
                 textFormat: Text.PlainText
                 opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
                 elide: Text.ElideRight
-                color: "#EBECED"
-                font.family: "Ubuntu"
-                font.pixelSize: 14
+                color: Theme.textPrimary
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeBody
             }
         }
 
@@ -167,8 +167,8 @@ RowLayout {
             padding: 0
 
             background: Rectangle {
-                color: "#191D24"
-                radius: 4
+                color: Theme.surfaceRaised
+                radius: Theme.radiusSmall
             }
 
             enter: Transition {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // One server type of the region selection: selection dot, status badge, title and text.
 Rectangle {
@@ -18,10 +19,10 @@ Rectangle {
 
     Layout.fillWidth: true
     Layout.preferredHeight: 162
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
     border.width: 1
-    border.color: selected && !main.isTutorialRunning ? "#22EBA3" : "transparent"
+    border.color: selected && !main.isTutorialRunning ? Theme.green : "transparent"
 
     MouseArea {
         objectName: "cardMouseArea"
@@ -48,10 +49,10 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop | Qt.AlignLeft
                 radius: 30
                 border.width: 1
-                color: cardServerSelection.selected ? "#22EBA3"
-                       : cardServerSelection.enabled ? "transparent" : "#191D24"
+                color: cardServerSelection.selected ? Theme.green
+                       : cardServerSelection.enabled ? "transparent" : Theme.surfaceRaised
                 border.color: cardServerSelection.selected ? "transparent"
-                              : cardServerSelection.enabled ? "#D0D5DD" : "#313741"
+                              : cardServerSelection.enabled ? Theme.textPale : Theme.line
                 Rectangle {
                     objectName: "selectionDot"
                     anchors.centerIn: parent
@@ -59,7 +60,7 @@ Rectangle {
                     width: parent.width / 2
                     height: width
                     radius: parent.radius / 2
-                    color: "#0B0C0F"
+                    color: Theme.surfaceDeepest
                 }
             }
             Item { Layout.fillWidth: true }
@@ -71,15 +72,15 @@ Rectangle {
                 Layout.alignment: Qt.AlignTop | Qt.AlignRight
                 Layout.topMargin: 15
                 Layout.rightMargin: 24
-                radius: 4
-                color: cardServerSelection.enabled ? "#132925" : "#202225"
+                radius: Theme.radiusSmall
+                color: cardServerSelection.enabled ? Theme.serverCardSelected : Theme.serverCardDisabled
                 Label {
                     id: recTextAuto
                     objectName: "recTextAuto"
                     anchors.centerIn: parent
                     text: cardServerSelection.enabled ? qsTr("Recommended") : qsTr("Not Available")
-                    color: cardServerSelection.enabled ? "#22EBA3" : "#878D97"
-                    font.pixelSize: 12
+                    color: cardServerSelection.enabled ? Theme.green : Theme.textSecondary
+                    font.pixelSize: Theme.fontSizeSmall
                     font.weight: 700
                 }
             }
@@ -87,9 +88,9 @@ Rectangle {
         Label {
             objectName: "cardTitle"
             text: cardServerSelection.cardTitle
-            font.pixelSize: 15
+            font.pixelSize: Theme.fontSizeBodyPlus
             font.weight: 700
-            color: cardServerSelection.enabled ? "#EBECED" : "#555C68"
+            color: cardServerSelection.enabled ? Theme.textPrimary : Theme.textDim
             Layout.leftMargin: 24
             Layout.topMargin: 5
             Layout.alignment: Qt.AlignTop
@@ -98,9 +99,9 @@ Rectangle {
             objectName: "cardDescription"
             text: cardServerSelection.enabled ? cardServerSelection.cardAuxText
                   : qsTr("This Game does not have %1 server selection.").arg(cardServerSelection.type)
-            color: cardServerSelection.enabled ? "#878D97" : "#313741"
-            font.family: "Ubuntu"
-            font.pixelSize: 14
+            color: cardServerSelection.enabled ? Theme.textSecondary : Theme.line
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizeBody
             font.weight: 400
             wrapMode: Text.Wrap
             Layout.preferredWidth: contentLayout.width * 0.87

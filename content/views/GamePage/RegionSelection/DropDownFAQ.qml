@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Controls.Basic
+import morvane
 
 // One question of the region selection's explanations; its placer opens and closes it.
 Column {
@@ -20,16 +21,16 @@ Column {
     Rectangle {
         width: dropdownFAQ.width
         height: 51
-        color: "#191D24"
-        radius: 4
+        color: Theme.surfaceRaised
+        radius: Theme.radiusSmall
         RowLayout {
             anchors.fill: parent
             Label {
                 text: dropdownFAQ.title
-                font.pixelSize: 14
-                font.family: "Ubuntu"
+                font.pixelSize: Theme.fontSizeBody
+                font.family: Theme.fontFamily
                 font.weight: 500
-                color: "#EBECED"
+                color: Theme.textPrimary
                 Layout.preferredWidth: parent.width * 0.8
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 15
@@ -38,9 +39,9 @@ Column {
                 id: iconChevronDown
                 objectName: "iconChevronDown"
                 text: "\uf078"
-                font.family: main.fontAwesome
-                font.pixelSize: 18
-                color: "#EBECED"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeSubtitle
+                color: Theme.textPrimary
                 antialiasing: true
                 Layout.alignment: Qt.AlignRight
                 Layout.rightMargin: 45
@@ -75,10 +76,10 @@ Column {
             width: parent.width
             text: dropdownFAQ.primaryText
             wrapMode: Text.WordWrap
-            font.pixelSize: 15
-            font.family: "Ubuntu"
+            font.pixelSize: Theme.fontSizeBodyPlus
+            font.family: Theme.fontFamily
             font.weight: 400
-            color: "#878D97"
+            color: Theme.textSecondary
         }
         Label {
             id: labelAutoInfoSecond
@@ -89,10 +90,10 @@ Column {
             width: parent.width
             text: dropdownFAQ.secondaryText
             wrapMode: Text.WordWrap
-            font.pixelSize: 14
-            font.family: "Ubuntu"
+            font.pixelSize: Theme.fontSizeBody
+            font.family: Theme.fontFamily
             font.weight: 400
-            color: "#878D97"
+            color: Theme.textSecondary
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import morvane
 
 // An option tab of the "What's the difference?" dialog; its placer keeps the selection.
 Button {
@@ -18,19 +19,19 @@ Button {
     contentItem: Text {
         anchors.fill: faqButton
         text: faqButton.buttonText
-        color: faqButton.isSelected ? "#EBECED" : "#878D97"
-        font.family: "Ubuntu"
-        font.pixelSize: 16
+        color: faqButton.isSelected ? Theme.textPrimary : Theme.textSecondary
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontSizeLarge
         font.weight: 600
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }
     background: Rectangle {
         anchors.fill: faqButton
-        radius: 4
+        radius: Theme.radiusSmall
         color: "transparent"
         border.width: 1
-        border.color: faqButton.isSelected ? "#22EBA3" : "transparent"
+        border.color: faqButton.isSelected ? Theme.green : "transparent"
     }
 
     MouseArea {

@@ -10,12 +10,12 @@ Label {
     readonly property string knowledgeBaseUrl: main.websiteUrl + "/knowledgebase"
 
     wrapMode: Text.WordWrap
-    font.family: "Ubuntu"
-    font.pixelSize: 14
+    font.family: Theme.fontFamily
+    font.pixelSize: Theme.fontSizeBody
     font.weight: 400
     font.bold: true
-    color: "#555C68"
-    text: qsTr("Find out more ") + "<font color='#EBECED'>\n<a href=\"" + Scripts.escapeHtml(knowledgeBaseUrl) + "\">"
+    color: Theme.textDim
+    text: qsTr("Find out more ") + "<font color='" + Theme.textPrimary + "'>\n<a href=\"" + Scripts.escapeHtml(knowledgeBaseUrl) + "\">"
           + qsTr("FAQ") + "</a>.</font>"
     onLinkActivated: (link) => AppController.openUrl(link)
 

@@ -24,7 +24,7 @@ Dialog {
     implicitWidth: 383
     implicitHeight: 385
     closePolicy: Popup.CloseOnPressOutside
-    background: Rectangle { color: "#191D24"; radius: 6 }
+    background: Rectangle { color: Theme.surfaceRaised; radius: Theme.radiusMedium }
 
     ColumnLayout {
         id: contentColumn
@@ -70,9 +70,9 @@ Dialog {
             Layout.preferredHeight: 200
             Layout.topMargin: 16
             color: "transparent"
-            radius: 4
+            radius: Theme.radiusSmall
             border.width: 1
-            border.color: "#242933"
+            border.color: Theme.surfaceHighlight
 
             ColumnLayout {
                 id: columnLayoutFAQ
@@ -87,10 +87,10 @@ Dialog {
                     Layout.preferredWidth: columnLayoutFAQ.width * 0.91
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     wrapMode: Text.WordWrap
-                    font.family: "Ubuntu"
-                    font.pixelSize: 16
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeLarge
                     font.weight: 500
-                    color: "#EBECED"
+                    color: Theme.textPrimary
                 }
                 Label {
                     objectName: "faqPrimary"
@@ -98,18 +98,18 @@ Dialog {
                     Layout.preferredWidth: columnLayoutFAQ.width * 0.93
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     wrapMode: Text.WordWrap
-                    font.family: "Ubuntu"
-                    font.pixelSize: 14
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSizeBody
                     font.weight: 400
-                    color: "#878D97"
+                    color: Theme.textSecondary
                 }
                 Text {
                     id: questionIcon
                     text: "\uf059"
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                    font.family: main.fontAwesome
-                    font.pixelSize: 18
-                    color: "#878D97"
+                    font.family: Theme.iconFont
+                    font.pixelSize: Theme.fontSizeSubtitle
+                    color: Theme.textSecondary
                     antialiasing: true
                     Label {
                         objectName: "faqSecondary"
@@ -117,10 +117,10 @@ Dialog {
                         width: columnLayoutFAQ.width * 0.87
                         text: dialog.selectedTexts ? dialog.selectedTexts.secondaryText : ""
                         wrapMode: Text.WordWrap
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 400
-                        color: "#878D97"
+                        color: Theme.textSecondary
                     }
                 }
             }
@@ -131,8 +131,8 @@ Dialog {
         id: headerRectangle
         width: dialog.width
         height: 56
-        color: "#191D24"
-        radius: 4
+        color: Theme.surfaceRaised
+        radius: Theme.radiusSmall
         RowLayout {
             anchors.fill: parent
             spacing: 0
@@ -141,10 +141,10 @@ Dialog {
                 text: qsTr("What's the difference?")
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
                 Layout.leftMargin: 24
-                font.family: "Ubuntu"
-                font.pixelSize: 18
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeSubtitle
                 font.weight: 600
-                color: "#EBECED"
+                color: Theme.textPrimary
             }
             Text {
                 id: closeButton
@@ -154,9 +154,9 @@ Dialog {
                 Layout.rightMargin: 24
                 width: 40
                 height: 40
-                font.family: main.fontAwesome
-                font.pixelSize: 20
-                color: "#EBECED"
+                font.family: Theme.iconFont
+                font.pixelSize: Theme.fontSizeTitle
+                color: Theme.textPrimary
                 MouseArea {
                     anchors.fill: parent
                     cursorShape: Qt.PointingHandCursor
@@ -168,7 +168,7 @@ Dialog {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#242933"
+            color: Theme.surfaceHighlight
         }
     }
 
@@ -177,7 +177,7 @@ Dialog {
         width: parent ? parent.width : dialog.width
         height: 35
         color: "transparent"
-        radius: 4
+        radius: Theme.radiusSmall
         FaqLinkLabel {
             id: labelFindOutMore
             anchors.left: parent.left

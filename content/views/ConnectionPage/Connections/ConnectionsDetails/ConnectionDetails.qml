@@ -21,7 +21,7 @@ Morvane_Page {
     isSubpage: true
     subpageGameIcon: gameIcon
     color: "transparent"
-    radius: main.radiusWindow
+    radius: Theme.windowRadius
     onBackButtonClicked: pagesLoader.goBack()
 
     function msOrDash(value) { return value === 0 ? "-" : qsTr("%1 ms").arg(value) }
@@ -103,8 +103,8 @@ Morvane_Page {
 
         Rectangle {
             Layout.fillWidth: true
-            color: "#111317"
-            radius: 8
+            color: Theme.surface
+            radius: Theme.radiusLarge
             implicitHeight: columnLayout.implicitHeight
 
             ColumnLayout {

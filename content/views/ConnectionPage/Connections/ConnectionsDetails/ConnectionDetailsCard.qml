@@ -12,8 +12,8 @@ Rectangle {
     property string iconText: ""
     property var cardDetails: []
 
-    radius: 8
-    color: "#111317"
+    radius: Theme.radiusLarge
+    color: Theme.surface
 
     ColumnLayout {
         anchors.fill: parent
@@ -28,8 +28,8 @@ Rectangle {
                 id: iconConnectionDetails
                 objectName: "cardIcon"
                 text: connectionDetailsCard.icon
-                color: "#555C68"
-                font.family: main.fontAwesome
+                color: Theme.textDim
+                font.family: Theme.iconFont
                 font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 5
@@ -38,10 +38,10 @@ Rectangle {
                 id: textConnectionDetails
                 objectName: "cardTitle"
                 text: connectionDetailsCard.iconText
-                font.family: "Ubuntu"
-                font.pixelSize: 16
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizeLarge
                 font.weight: 600
-                color: "#E0E1E2"
+                color: Theme.textLight
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignLeft
@@ -67,9 +67,9 @@ Rectangle {
                         id: modelRowText
                         objectName: "rowLabel"
                         text: modelData.text
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
-                        color: "#878D97"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
+                        color: Theme.textSecondary
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignLeft
@@ -80,10 +80,10 @@ Rectangle {
                         // Server names come from the service and geolocation: shown as typed.
                         textFormat: Text.PlainText
                         text: modelData.auxText
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
                         font.weight: 600
-                        color: "#EBECED"
+                        color: Theme.textPrimary
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true
                         Layout.leftMargin: 16

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import morvane
 
 // A tab of the details panel: green-edged while selected.
 Button {
@@ -11,15 +12,15 @@ Button {
     topPadding: 12
     bottomPadding: 12
     hoverEnabled: true
-    font.pixelSize: 16
+    font.pixelSize: Theme.fontSizeLarge
     font.weight: 600
-    palette.buttonText: "#EBECED"
+    palette.buttonText: Theme.textPrimary
     background: Rectangle {
         objectName: "tabBackground"
-        radius: 6
+        radius: Theme.radiusMedium
         border.width: 1
-        color: !tabButton.selected && tabButton.hovered ? "#242933" : "#191D24"
-        border.color: tabButton.selected ? "#22EBA3" : "transparent"
+        color: !tabButton.selected && tabButton.hovered ? Theme.surfaceHighlight : Theme.surfaceRaised
+        border.color: tabButton.selected ? Theme.green : "transparent"
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

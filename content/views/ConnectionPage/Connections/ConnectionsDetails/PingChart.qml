@@ -9,20 +9,19 @@ PingDetailsRttChart {
 
     property var routesModel: detailsModel.routes
     property int routeCount: 0
-    property var chartPalette: ["#89832E", "#1F35A2", "#892F2F", "#2C8184", "#8F3079", "#87502D", "#552F8B",
-        "#2E895A", "#68653C", "#586296", "#9F5D5D", "#5B9799", "#925784", "#9A745D", "#705793", "#569273"]
+    property var chartPalette: Theme.chartPalette
 
     function reloadRoutes() {
         routeCount = 0
         removeAllSeries()
         var actual = createSeries(ChartView.SeriesTypeLine, qsTr("Actual ping"), routesModel.pingSeries)
         if (actual) {
-            actual.color = "#22EBA3"
+            actual.color = Theme.green
             actual.width = 1
         }
         var average = createSeries(ChartView.SeriesTypeLine, qsTr("Average ping"), routesModel.smaPingSeries)
         if (average) {
-            average.color = "#EBECED"
+            average.color = Theme.textPrimary
             average.width = 1
             average.style = Qt.DashLine
         }

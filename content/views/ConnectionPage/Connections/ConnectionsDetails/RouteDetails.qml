@@ -16,8 +16,8 @@ Rectangle {
         qsTr("Last ping"), qsTr("Packet loss")]
     readonly property alias tableView: tableView
 
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
     Layout.fillWidth: true
     Layout.fillHeight: true
 
@@ -84,7 +84,7 @@ Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width
                             height: 1
-                            color: "#212630"
+                            color: Theme.surfaceRaisedHover
                         }
                         Label {
                             id: headerText
@@ -94,9 +94,9 @@ Rectangle {
                             anchors.left: parent.left
                             anchors.leftMargin: column === 0 ? 0 : 16
                             verticalAlignment: Text.AlignVCenter
-                            color: "#878D97"
-                            font.family: "Ubuntu"
-                            font.pixelSize: 14
+                            color: Theme.textSecondary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizeBody
                             font.bold: true
                             elide: Text.ElideRight
                             HoverHandler {
@@ -162,14 +162,14 @@ Rectangle {
                                 Layout.leftMargin: -12
                                 Layout.topMargin: 2
                                 radius: width / 2
-                                color: itemDelegateTableView.established ? "#1A22EBA3" : "#1A878D97"
+                                color: itemDelegateTableView.established ? Theme.greenFaint : Theme.secondaryFaint
                                 Text {
                                     id: statusIndicatorIcon
                                     anchors.centerIn: parent
                                     text: itemDelegateTableView.established ? "\uf8dd" : "\ue250"
-                                    color: itemDelegateTableView.established ? "#22EBA3" : "#878D97"
-                                    font.family: main.fontAwesome
-                                    font.pixelSize: 12
+                                    color: itemDelegateTableView.established ? Theme.green : Theme.textSecondary
+                                    font.family: Theme.iconFont
+                                    font.pixelSize: Theme.fontSizeSmall
                                 }
                             }
                             Text {
@@ -181,8 +181,8 @@ Rectangle {
                                                     itemDelegateTableView.cellValue)
                                 Layout.leftMargin: itemDelegateTableView.column === 0 ? 0 : 8
                                 Layout.preferredWidth: parent.width * 0.95
-                                font.pixelSize: 14
-                                color: "#EBECED"
+                                font.pixelSize: Theme.fontSizeBody
+                                color: Theme.textPrimary
                                 elide: Text.ElideRight
                                 HoverHandler {
                                     id: textHoverHandler

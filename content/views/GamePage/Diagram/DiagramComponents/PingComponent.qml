@@ -9,10 +9,10 @@ Rectangle {
 
     implicitWidth: 60 * resizeAspectRatioDiagram
     implicitHeight: 28
-    color: "#111317"
+    color: Theme.surface
     border.width: 2
-    border.color: "#313741"
-    radius: 6
+    border.color: Theme.line
+    radius: Theme.radiusMedium
 
     Text {
         objectName: "pingText"
@@ -21,7 +21,7 @@ Rectangle {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.pixelSize: Math.max(12 * resizeAspectRatioDiagram, 10)
-        font.family: "Ubuntu"
-        color: "#C6C8CB"
+        font.family: Theme.fontFamily
+        color: Theme.textSoft
     }
 }

@@ -23,7 +23,7 @@ Rectangle {
 
     implicitHeight: 1
     implicitWidth: parent ? parent.width * 1.5 : 0
-    color: "#313741"
+    color: Theme.line
 
     PingComponent {
         id: pingLeftSide

@@ -11,13 +11,13 @@ Rectangle {
     property string bsName: ""
     property string bsRoute: ""
     property string bsRegion: ""
-    property string borderColor: "#22EBA3"
+    property string borderColor: Theme.green
     property string icon: ""
 
     implicitWidth: 148 * resizeAspectRatioDiagram
     implicitHeight: 78
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
     border.width: 2
     border.color: borderColor
 
@@ -35,9 +35,9 @@ Rectangle {
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
-            color: "#EBECED"
+            color: Theme.textPrimary
 
             HoverHandler {
                 id: serverNameHoverHandler
@@ -62,9 +62,9 @@ Rectangle {
             text: serverComponent.bsRegion.slice(0, 2)
             textFormat: Text.PlainText
             font.pixelSize: Math.max(12 * resizeAspectRatioDiagram, 10)
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
-            color: "#555C68"
+            color: Theme.textDim
 
             HoverHandler {
                 id: bsRegionHoverHandler
@@ -90,7 +90,7 @@ Rectangle {
         anchors.bottomMargin: 2
         anchors.leftMargin: 2
         anchors.rightMargin: 2
-        color: "#191d24"
+        color: Theme.surfaceRaised
         radius: 0
 
         RowLayout {
@@ -107,9 +107,9 @@ Rectangle {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
-                font.family: "Ubuntu"
+                font.family: Theme.fontFamily
                 font.capitalization: Font.Capitalize
-                color: "#878D97"
+                color: Theme.textSecondary
 
                 HoverHandler {
                     id: bsRouteHoverHandler
@@ -149,8 +149,8 @@ Rectangle {
                 sourceComponent: Text {
                     text: serverComponent.icon
                     font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 10)
-                    font.family: main.fontAwesome
-                    color: "#EBECED"
+                    font.family: Theme.iconFont
+                    color: Theme.textPrimary
                 }
             }
         }

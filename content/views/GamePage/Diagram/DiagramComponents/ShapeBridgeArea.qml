@@ -17,7 +17,7 @@ Rectangle {
     height: 78 * scale_
     x: startXPosition - 50
     y: row.rowY - height / 2
-    color: row.isMultiBridge ? "#111317" : "transparent"
+    color: row.isMultiBridge ? Theme.surface : "transparent"
 
     RowLayout {
         id: areaLayout
@@ -52,7 +52,7 @@ Rectangle {
                     visible: !area.row.isMultiBridge
                     width: 0.15 * mainlyRec.width
                     height: mainlyRec.height
-                    color: "#111317"
+                    color: Theme.surface
                     anchors.right: index === 0 ? mainlyRec.left : undefined
                     anchors.left: index === 1 ? mainlyRec.right : undefined
 
@@ -72,23 +72,23 @@ Rectangle {
             Layout.preferredWidth: 0.25 * areaLayout.width
             Layout.preferredHeight: mainlyRec.height
             color: "transparent"
-            radius: 4
+            radius: Theme.radiusSmall
 
             Rectangle {
                 id: middleLineBridge
                 width: pingMiddleBridge.width
                 height: 2
                 anchors.centerIn: pingMiddleBridge
-                color: "#313741"
+                color: Theme.line
 
                 Rectangle {
                     width: 60 * area.scale_
                     height: 0.4 * pingMiddleBridge.height
                     anchors.centerIn: middleLineBridge
-                    color: "#111317"
-                    radius: 6
+                    color: Theme.surface
+                    radius: Theme.radiusMedium
                     border.width: 2
-                    border.color: "#313741"
+                    border.color: Theme.line
 
                     Text {
                         objectName: "middlePingText"
@@ -96,9 +96,9 @@ Rectangle {
                         text: area.entry.bs2Ping || ""
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.family: "Ubuntu"
-                        font.pixelSize: 14
-                        color: "#C6C8CB"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizeBody
+                        color: Theme.textSoft
                     }
                 }
 

@@ -16,10 +16,10 @@ Rectangle {
     property real routeSize: 14
     property alias logoHover: logoMouseArea
 
-    color: "#111317"
-    radius: 4
+    color: Theme.surface
+    radius: Theme.radiusSmall
     border.width: 2
-    border.color: "#22EBA3"
+    border.color: Theme.green
 
     RowLayout {
         id: nameRow
@@ -34,10 +34,10 @@ Rectangle {
             text: box.name
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.pixelSize: box.nameSize
             font.capitalization: Font.Capitalize
-            color: "#EBECED"
+            color: Theme.textPrimary
         }
         Text {
             objectName: "bridgeRegion"
@@ -47,10 +47,10 @@ Rectangle {
             text: box.region
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.pixelSize: box.regionSize
             font.capitalization: Font.Capitalize
-            color: "#555C68"
+            color: Theme.textDim
         }
     }
 
@@ -60,8 +60,8 @@ Rectangle {
         anchors.left: box.left
         anchors.right: box.right
         anchors.margins: 2
-        color: "#191d24"
-        radius: 4
+        color: Theme.surfaceRaised
+        radius: Theme.radiusSmall
 
         Text {
             objectName: "bridgeRoute"
@@ -72,10 +72,10 @@ Rectangle {
             text: box.route
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.family: "Ubuntu"
+            font.family: Theme.fontFamily
             font.pixelSize: box.routeSize
             font.capitalization: Font.Capitalize
-            color: "#878D97"
+            color: Theme.textSecondary
         }
     }
 
@@ -87,8 +87,8 @@ Rectangle {
         anchors.bottomMargin: -width / 2
         anchors.left: box.left
         anchors.leftMargin: width / 2
-        color: "#212630"
-        radius: 4
+        color: Theme.surfaceRaisedHover
+        radius: Theme.radiusSmall
 
         Image {
             width: parent.width * 0.85

@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // A ring with a small core, marking where a line of the shape-drawn diagram ends.
 Rectangle {
@@ -7,14 +8,14 @@ Rectangle {
     width: 15
     height: 15
     radius: 50
-    color: "#111317"
+    color: Theme.surface
     border.width: 1
-    border.color: "#313741"
+    border.color: Theme.line
 
     Rectangle {
         anchors.fill: parent
         anchors.margins: parent.coreMargins
-        radius: 4
+        radius: Theme.radiusSmall
         color: parent.border.color
     }
 }

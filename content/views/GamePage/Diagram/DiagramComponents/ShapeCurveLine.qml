@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // One bend of the shape-drawn diagram's forks: a rounded frame whose mask, in the
 // background colour, leaves only two adjoining sides and the corner between them.
@@ -12,14 +13,14 @@ Rectangle {
     color: "transparent"
     radius: 15
     border.width: 2
-    border.color: "#313741"
+    border.color: Theme.line
 
     Rectangle {
         objectName: "curveMask"
         width: curve.width * 1.5
         height: curve.height
         radius: 15
-        color: "#111317"
+        color: Theme.surface
         anchors.top: curve.keepTop ? curve.top : undefined
         anchors.topMargin: 2
         anchors.bottom: curve.keepTop ? undefined : curve.bottom

@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // A ping of the shape-drawn diagram on its row's line, sized to its text; the dot on its
 // bridge side shows on two-bridge rows.
@@ -15,10 +16,10 @@ Rectangle {
     width: (50 + text.length * 2.5) * resizeAspectRatio
     height: rowHeight / 15
     y: rowY - height / 2
-    color: "#111317"
-    radius: 6
+    color: Theme.surface
+    radius: Theme.radiusMedium
     border.width: 2
-    border.color: "#313741"
+    border.color: Theme.line
 
     Text {
         objectName: "pingText"
@@ -26,9 +27,9 @@ Rectangle {
         text: badge.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
-        font.family: "Ubuntu"
+        font.family: Theme.fontFamily
         font.pixelSize: Math.max(13 * resizeAspectRatio, 12)
-        color: "#C6C8CB"
+        color: Theme.textSoft
     }
 
     ShapeConnectorDot {

@@ -1,0 +1,143 @@
+pragma Singleton
+import QtQuick
+
+// The design's look in one place: colours named by what they are for, type sizes, radii and
+// the faces. Two roles may share a value today and part tomorrow, so a view names
+// the role it means, never the value.
+QtObject {
+    // The faces the window loads: the application's text face and the icon faces our font
+    // build names.
+    readonly property string fontFamily: "Ubuntu"
+    readonly property string iconFont: "Morvane Icons Solid"
+    readonly property string iconFontRegular: "Morvane Icons Regular"
+    readonly property string iconFontBrands: "Morvane Icons Brands"
+    readonly property string iconFontCustom: "Morvane Icons Custom"
+
+    // Type sizes in pixels, unscaled as the design draws them.
+    readonly property int fontSizeTiny: 10
+    readonly property int fontSizeMini: 11
+    readonly property int fontSizeSmall: 12
+    readonly property int fontSizeBody: 14
+    readonly property int fontSizeBodyPlus: 15
+    readonly property int fontSizeLarge: 16
+    readonly property int fontSizeSubtitle: 18
+    readonly property int fontSizeTitle: 20
+    readonly property int fontSizeHeading: 24
+    readonly property int fontSizeDisplay: 32
+
+    // Corner radii.
+    readonly property int radiusSmall: 4
+    readonly property int radiusMedium: 6
+    readonly property int radiusLarge: 8
+    readonly property int windowRadius: 20
+
+    // Surfaces, darkest first.
+    readonly property color surfaceDeepest: "#0B0C0F"
+    readonly property color surface: "#111317"
+    readonly property color surfaceRaised: "#191D24"
+    readonly property color surfaceRaisedHover: "#212630"
+    readonly property color surfaceHighlight: "#242933"
+    readonly property color fieldBackground: "#16181D"
+    readonly property color sidebarHover: "#1C2026"
+    readonly property color scrim: "#99000000"
+    readonly property color black: "#000000"
+
+    // Lines, frames and tracks.
+    readonly property color line: "#313741"
+    readonly property color lineFaint: "#232832"
+    readonly property color lineMuted: "#39424E"
+    readonly property color indicatorIdle: "#4A4D52"
+    readonly property color meterTrack: "#2D2F36"
+    readonly property color meterFill: "#3A57BA"
+
+    // Text and glyphs, brightest first.
+    readonly property color white: "#FFFFFF"
+    readonly property color textWhiteSoft: "#FBFBFB"
+    readonly property color textCream: "#FEFEF6"
+    readonly property color textBright: "#F5F5F6"
+    readonly property color textPrimary: "#EBECED"
+    readonly property color textLight: "#E0E1E2"
+    readonly property color textValue: "#DADBDD"
+    readonly property color textPale: "#D0D5DD"
+    readonly property color textSoft: "#C6C8CB"
+    readonly property color textPressed: "#CCCCCC"
+    readonly property color textHint: "#95999D"
+    readonly property color textSecondary: "#878D97"
+    readonly property color textQuiet: "#718096"
+    readonly property color textKey: "#6F7C8A"
+    readonly property color textDim: "#555C68"
+    readonly property color fieldBorderFocus: "#9AA3AF"
+    readonly property color fieldTextDisabled: "#6B7280"
+    readonly property color linkHover: "#808D82"
+
+    // Accents.
+    readonly property color green: "#22EBA3"
+    readonly property color greenLight: "#4EEFB5"
+    readonly property color greenFaint: "#1A22EBA3"
+    readonly property color greenDeep: "#243C3E"
+    readonly property color red: "#EC4046"
+    readonly property color redAction: "#F52929"
+    readonly property color redPressed: "#C9353A"
+    readonly property color redHover: "#ED585B"
+    readonly property color redDeep: "#C42121"
+    readonly property color redAlert: "#FF243D"
+    readonly property color orange: "#EB8322"
+    readonly property color orangeStatus: "#FF800B"
+    readonly property color orangeGlow: "#FFA63A"
+    readonly property color orangeFaint: "#1AEB8322"
+    readonly property color blue: "#4083FF"
+    readonly property color blueFaint: "#1A4083FF"
+    readonly property color secondaryFaint: "#1A878D97"
+
+    // Notices: each severity's dark background behind its main colour.
+    readonly property color successBackground: "#0C211D"
+    readonly property color warningBackground: "#22180F"
+    readonly property color errorBackground: "#211810"
+    readonly property color infoBackground: "#101826"
+    readonly property color toastErrorBackground: "#621010"
+
+    // The warnings of a single route and the yellow banner.
+    readonly property color cautionBackground: "#312408"
+    readonly property color cautionBorder: "#946B18"
+    readonly property color cautionIcon: "#F7B228"
+    readonly property color bannerYellow: "#FFCC00"
+
+    // The server cards of the region choice.
+    readonly property color serverCardSelected: "#132925"
+    readonly property color serverCardDisabled: "#202225"
+
+    // The apply button's glowing edge.
+    readonly property color applyEdge: "#A10A0B"
+    readonly property color applyMiddle: "#EEBACD"
+
+    // The chart legend's hover.
+    readonly property color legendHover: "#101215"
+    readonly property color legendHoverBorder: "#3A3F46"
+
+    // The guided tour's card.
+    readonly property color tourScrim: "#D90B0C0F"
+    readonly property color tourBackground: "#0E1116"
+    readonly property color tourPanel: "#13161C"
+    readonly property color tourTitle: "#C7CDD6"
+    readonly property color tourText: "#8B919D"
+    readonly property color tourRed: "#FF3B30"
+    readonly property color tourGradientRed: "#FB2C36"
+    readonly property color tourPressed: "#2B0F10"
+    readonly property color tourShineStrong: "#0FFFFFFF"
+    readonly property color tourShineWeak: "#0AFFFFFF"
+    readonly property color clear: "#00000000"
+    readonly property color surfaceRaisedClear: "#191D2400"
+
+    // The social sign-in button's own colours.
+    readonly property color socialAccent: "#5865F2"
+    readonly property color socialAccentHover: "#717CF4"
+
+    // The developer console.
+    readonly property color consoleBackground: "#1E1E1E"
+    readonly property color consoleText: "#F4F4F4"
+
+    // The route lines of the ping chart, in the order routes are drawn.
+    readonly property var chartPalette: ["#89832E", "#1F35A2", "#892F2F", "#2C8184", "#8F3079", "#87502D",
+        "#552F8B", "#2E895A", "#68653C", "#586296", "#9F5D5D", "#5B9799", "#925784", "#9A745D", "#705793",
+        "#569273"]
+}
