@@ -71,10 +71,13 @@ fi
 #   property     a property, method or signal the type does not have: a typo, or a member the
 #                native class renamed, which otherwise only shows as undefined on screen.
 #   import       a module or file that cannot be imported: nothing in the file works.
-#   alias, required, signal, inheritance-cycle, deferred-property-id, with
+#   alias, required, signal, inheritance-cycle, with
 #                errors at load time or bindings that silently do nothing.
 # Reported, not enforced:
 #   deprecated   Qt's deprecations are a reason to move on, not to stop a change.
+#   deferred-property-id
+#                an id inside a control's background or content item makes Qt build it at once
+#                rather than when needed: the files refer to those ids on purpose.
 #   unused-imports, multiline-strings
 #                style; nothing misbehaves.
 # Off:
@@ -84,9 +87,8 @@ fi
 # Every level is given here, above any .qmllint.ini; --ignore-settings would also drop -I (Qt 6.4).
 levels=(
   --unqualified warning --type warning --property warning --import warning
-  --alias warning --required warning --signal warning --inheritance-cycle warning
-  --deferred-property-id warning --with warning
-  --deprecated info --unused-imports info --multiline-strings info
+  --alias warning --required warning --signal warning --inheritance-cycle warning --with warning
+  --deprecated info --deferred-property-id info --unused-imports info --multiline-strings info
   --compiler disable --controls-sanity disable --multiple-attached-objects disable
 )
 # lint DIR JSON FILE...: qmllint's findings for the files (paths relative to DIR) into JSON.

@@ -5,24 +5,9 @@
 set -uo pipefail
 
 script=$1
-failures=0
+source "$(dirname "$0")/../support/expect.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# expect NAME STATUS TEXT COMMAND...: the command ends with STATUS and its output holds TEXT.
-expect() {
-  local name=$1 status=$2 text=$3
-  shift 3
-  local output actual
-  output=$("$@" 2>&1)
-  actual=$?
-  if [[ $actual -ne $status || "$output" != *"$text"* ]]; then
-    echo "FAIL $name: status $actual (wanted $status, text \"$text\"), output: $output"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
 
 # A file that reads the native singletons, a native module's type and one of the interface's own
 # controls: each resolves only through the build's description.
