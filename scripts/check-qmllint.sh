@@ -112,9 +112,18 @@ fi
 
 # A finding is its message and the text it points at, wherever the line went: a change that
 # edits or moves a line with an older finding does not make that finding its own.
-if python3 - "$root" "$work" <<'PY'
+if python3 - "$root" "$work" "$imports" <<'PY'
 import collections, json, os, sys
-root, work = sys.argv[1], sys.argv[2]
+root, work, imports = sys.argv[1], sys.argv[2], sys.argv[3]
+
+def the_files(message):
+    """Whether a finding is the file's to answer for."""
+    # A heading: the failures under it come as findings of their own.
+    if message.startswith("Warnings occurred while importing module"):
+        return False
+    # Qt's installation lacks a type description (Debian's Qt5Compat.GraphicalEffects does).
+    missing = "QML types file does not exist: "
+    return not (message.startswith(missing) and not message[len(missing):].startswith((root, imports)))
 
 def findings(json_file, folder):
     found = {}
@@ -127,7 +136,7 @@ def findings(json_file, folder):
             text = ""
         lines = text.splitlines()
         for w in entry["warnings"]:
-            if w["type"] == "info":
+            if w["type"] == "info" or not the_files(w["message"]):
                 continue
             offset, length = w.get("charOffset"), w.get("length", 0)
             spot = text[offset:offset + length] if offset is not None else ""
@@ -145,7 +154,7 @@ for name in sorted(now):
             continue
         new += 1
         where = f"{w['line']}:{w['column']}" if "line" in w else "0:0"
-        print(f"{name}:{where}: {w['message']}\n    {line.strip()}")
+        print(f"{name}:{where}: {w['message']}" + (f"\n    {line.strip()}" if line.strip() else ""))
 sys.exit(1 if new else 0)
 PY
 then

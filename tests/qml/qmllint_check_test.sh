@@ -43,22 +43,26 @@ for entry in "${cases[@]}"; do
 done
 sed 's/^import BuildInfo$/import NoSuchModule/' "$work/Native.qml" >"$work/import.qml"
 expect "missing module" 1 "Failed to import NoSuchModule" bash "$script" "$work/import.qml"
+# Debian's Qt lacks a type description of this module's private part; that is not the file's fault.
+sed 's/^import BuildInfo$/import Qt5Compat.GraphicalEffects\nimport BuildInfo/' "$work/Native.qml" >"$work/effects.qml"
+expect "a Qt module with a description missing" 0 "1 file(s) pass" bash "$script" "$work/effects.qml"
 
 # Without files: those of content/ that differ from main since the merge base, in a copy of the
 # script in a small repository. A file main already had is not checked unless it changed.
 repo="$work/repo"
 mkdir -p "$repo/scripts" "$repo/content"
 cp "$script" "$repo/scripts/"
-git -C "$repo" init -q -b main
+git() { command git -C "$repo" -c user.name=t -c user.email=t@localhost -c commit.gpgsign=false "$@"; }
+git init -q -b main
 printf 'import QtQuick\nItem { width: 1 }\n' >"$repo/content/Good.qml"
 printf 'import QtQuick\nItem { width: parentWindow.width }\n' >"$repo/content/Old.qml"
 cp "$repo/content/Good.qml" "$repo/content/Gone.qml"
-git -C "$repo" add -A
-git -C "$repo" -c user.name=t -c user.email=t@localhost commit -qm base
-git -C "$repo" checkout -qb work
+git add -A
+git commit -qm base
+git checkout -qb work
 expect "nothing changed" 0 "no file of content/ differs from main" bash "$repo/scripts/check-qmllint.sh"
 printf 'import QtQuick\nItem { width: 2 }\n' >"$repo/content/Good.qml"
-git -C "$repo" -c user.name=t -c user.email=t@localhost commit -qam change
+git commit -qam change
 rm "$repo/content/Gone.qml"
 expect "a committed change, a removed file" 0 "1 file(s) pass" bash "$repo/scripts/check-qmllint.sh"
 printf 'import QtQuick\nItem { width: parentWindow.height }\n' >"$repo/content/New.qml"
