@@ -112,11 +112,12 @@ fi
 
 # A finding is its message and the text it points at, wherever the line went: a change that
 # edits or moves a line with an older finding does not make that finding its own.
-if python3 - "$root" "$work" "$imports" <<'PY'
+status=0
+python3 - "$root" "$work" "$imports" <<'PY' || status=$?
 import collections, json, os, sys
 root, work, imports = sys.argv[1], sys.argv[2], sys.argv[3]
 
-def the_files(message):
+def owned(message):
     """Whether a finding is the file's to answer for."""
     # A heading: the failures under it come as findings of their own.
     if message.startswith("Warnings occurred while importing module"):
@@ -136,11 +137,11 @@ def findings(json_file, folder):
             text = ""
         lines = text.splitlines()
         for w in entry["warnings"]:
-            if w["type"] == "info" or not the_files(w["message"]):
+            if w["type"] == "info" or not owned(w["message"]):
                 continue
-            offset, length = w.get("charOffset"), w.get("length", 0)
-            spot = text[offset:offset + length] if offset is not None else ""
             line = lines[w["line"] - 1] if 0 < w.get("line", 0) <= len(lines) else ""
+            column = w.get("column", 1) - 1
+            spot = line[column:column + w.get("length", 0)]
             found.setdefault(name, []).append(((w["message"], spot), w, line))
     return found
 
@@ -157,9 +158,14 @@ for name in sorted(now):
         print(f"{name}:{where}: {w['message']}" + (f"\n    {line.strip()}" if line.strip() else ""))
 sys.exit(1 if new else 0)
 PY
-then
-  echo "check-qmllint: ${#files[@]} file(s) pass${base:+ (what they had at the merge base aside)}"
-else
-  echo "check-qmllint: qmllint finds the above in the ${#files[@]} file(s) checked${base:+, beyond what they had at the merge base}"
-  exit 1
-fi
+case $status in
+  0) echo "check-qmllint: ${#files[@]} file(s) pass${base:+ (what they had at the merge base aside)}" ;;
+  1)
+    echo "check-qmllint: qmllint finds the above in the ${#files[@]} file(s) checked${base:+, beyond what they had at the merge base}"
+    exit 1
+    ;;
+  *)
+    echo "check-qmllint: qmllint's findings could not be read" >&2
+    exit 2
+    ;;
+esac
