@@ -201,6 +201,7 @@ def main():
     foreign = [native] + [os.path.abspath(p) for p in args.foreign]
 
     unnamed = [(h, c) for h, c in described if is_unnamed(c)]
+    home_is_native = home in modules or bool(unnamed)
     for module, (major, names) in sorted(modules.items()):
         missing = [name for name in names if name not in by_name]
         if missing:
@@ -209,7 +210,7 @@ def main():
         own = [by_name[name] for name in names] + (unnamed if module == home else [])
         run_registrar(args, module, major, own, foreign, work)
         if module != home:
-            depends = f"depends {home} 1.0\n" if home in modules else ""
+            depends = f"depends {home} 1.0\n" if home_is_native else ""
             write_if_changed(os.path.join(module_folder(args.out, module), "qmldir"),
                              f"module {module}\ntypeinfo native.qmltypes\n{QT_DEPENDENCY}{depends}")
     if home not in modules and unnamed:
