@@ -28,6 +28,15 @@ function(morvane_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
+# morvane_qml_types(<library>): the library has classes that the program registers with QML at
+# run time (its folder's qml_registration.cpp). moc describes them in a metatypes file, from
+# which the build writes qmllint's view of the modules QML imports (content/CMakeLists.txt).
+# Call it after the library's AUTOMOC is on.
+function(morvane_qml_types name)
+  qt_extract_metatypes(${name} OUTPUT_FILES metatypes)
+  set_property(GLOBAL APPEND PROPERTY MORVANE_QML_METATYPES "${metatypes}")
+endfunction()
+
 function(_morvane_label_test name label)
   set(labels ${label} ${ARGN})
   set_tests_properties(${name} PROPERTIES

@@ -5,7 +5,7 @@ set -uo pipefail
 
 part=$1
 script=$2
-failures=0
+source "$(dirname "$0")/../support/expect.sh"
 work=$(mktemp -d)
 netns=""
 cleanup() {
@@ -13,21 +13,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# expect NAME STATUS TEXT COMMAND...: the command ends with STATUS and its output holds TEXT.
-expect() {
-  local name=$1 status=$2 text=$3
-  shift 3
-  local output actual
-  output=$("$@" 2>&1)
-  actual=$?
-  if [[ $actual -ne $status || "$output" != *"$text"* ]]; then
-    echo "FAIL $name: status $actual (wanted $status), output: $output"
-    failures=$((failures + 1))
-  else
-    echo "ok   $name"
-  fi
-}
 
 refusals() {
   expect "no separator" 2 "usage:" bash "$script" cs2.exe socat

@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Runs qmllint over the interface's QML and scripts; prints its findings of the kinds enforced
+# below and exits 1 if there are any.
+#   scripts/check-qmllint.sh            the files of content/ that differ from main (changed since
+#                                       the merge base, committed or not, and new ones), and only
+#                                       what the change adds: a finding the file had at the merge
+#                                       base is older than the change and does not fail it
+#   scripts/check-qmllint.sh --all      every file of content/, every finding
+#   scripts/check-qmllint.sh FILE...    those files, every finding
+# It reads the import folder the build writes (content/CMakeLists.txt): the module morvane with
+# the native types the program registers at run time. That is build/qmllint or
+# build-asan/qmllint, or the folder QMLLINT_IMPORTS names; QMLLINT_BASE names another branch
+# than main to compare with. Exits 77 when there is nothing to compare with.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+qmllint=${QMLLINT:-/usr/lib/qt6/bin/qmllint}
+[[ -x "$qmllint" ]] || { echo "check-qmllint: $qmllint is missing (qt6-declarative-dev-tools)" >&2; exit 2; }
+
+imports=${QMLLINT_IMPORTS:-}
+if [[ -z "$imports" ]]; then
+  for dir in build/qmllint build-asan/qmllint; do
+    if [[ -f "$dir/morvane/qmldir" ]]; then
+      imports=$dir
+      break
+    fi
+  done
+fi
+if [[ -z "$imports" || ! -f "$imports/morvane/qmldir" ]]; then
+  echo "check-qmllint: no import folder; build it: cmake --build build --target morvane_qmllint_imports" >&2
+  exit 2
+fi
+imports=$(cd "$imports" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+patterns=('content/*.qml' 'content/*.js')
+base=""
+if [[ "${1:-}" == --all ]]; then
+  mapfile -t files < <(git ls-files -- "${patterns[@]}")
+elif (($#)); then
+  files=("$@")
+else
+  base_ref=${QMLLINT_BASE:-main}
+  if ! git rev-parse -q --verify "$base_ref^{commit}" >/dev/null; then
+    if git rev-parse -q --verify "origin/$base_ref^{commit}" >/dev/null; then
+      base_ref=origin/$base_ref
+    else
+      echo "check-qmllint: no branch $base_ref to compare with; nothing checked (--all checks every file)"
+      exit 77
+    fi
+  fi
+  base=$(git merge-base HEAD "$base_ref")
+  # The working tree against the merge base: commits of this branch and uncommitted edits alike.
+  mapfile -t files < <({
+    git diff --name-only --diff-filter=d "$base" -- "${patterns[@]}"
+    git ls-files --others --exclude-standard -- "${patterns[@]}"
+  } | sort -u)
+  if ((${#files[@]} == 0)); then
+    echo "check-qmllint: no file of content/ differs from $base_ref"
+    exit 0
+  fi
+fi
+
+# Enforced: what a correct file can always satisfy, and where the program itself would fail.
+#   unqualified  a name found in no scope: at run time a ReferenceError, or a name that only
+#                resolves through the file that happens to load this one (the id of a parent
+#                document), which breaks when the file is used elsewhere.
+#   type         a type no import provides, or a value of the wrong type: the component fails
+#                to load, or the binding fails.
+#   property     a property, method or signal the type does not have: a typo, or a member the
+#                native class renamed, which otherwise only shows as undefined on screen.
+#   import       a module or file that cannot be imported: nothing in the file works.
+#   alias, required, signal, inheritance-cycle, with
+#                errors at load time or bindings that silently do nothing.
+# Reported, not enforced:
+#   deprecated   Qt's deprecations are a reason to move on, not to stop a change.
+#   deferred-property-id
+#                an id inside a control's background or content item makes Qt build it at once
+#                rather than when needed: the files refer to those ids on purpose.
+#   unused-imports, multiline-strings
+#                style; nothing misbehaves.
+# Off:
+#   compiler     about compiling bindings to C++, which this build does not do (byte code only).
+#   controls-sanity, multiple-attached-objects
+#                checks for Qt Quick Controls' own implementation and for speed.
+# Every level is given here, above any .qmllint.ini; --ignore-settings would also drop -I (Qt 6.4).
+levels=(
+  --unqualified warning --type warning --property warning --import warning
+  --alias warning --required warning --signal warning --inheritance-cycle warning --with warning
+  --deprecated info --deferred-property-id info --unused-imports info --multiline-strings info
+  --compiler disable --controls-sanity disable --multiple-attached-objects disable
+)
+# lint DIR JSON FILE...: qmllint's findings for the files (paths relative to DIR) into JSON.
+lint() {
+  local dir=$1 json=$2
+  shift 2
+  (cd "$dir" && "$qmllint" "${levels[@]}" -I "$imports" --json "$json" "$@" >/dev/null 2>&1) || true
+  [[ -s "$json" ]] || { echo "check-qmllint: qmllint wrote no findings for $dir" >&2; exit 2; }
+}
+lint "$root" "$work/now.json" "${files[@]}"
+echo '{"files": []}' >"$work/base.json"
+if [[ -n "$base" ]]; then
+  # The changed files as they were at the merge base, beside the other files of that time.
+  mapfile -t old < <(git ls-tree -r --name-only "$base" -- "${files[@]}")
+  if ((${#old[@]})); then
+    git ls-tree -r -z --name-only "$base" -- content | grep -zE '\.(qml|js)$' |
+      xargs -0 git archive --format=tar "$base" -- | tar -x -i -C "$work"
+    lint "$work" "$work/base.json" "${old[@]}"
+  fi
+fi
+
+# A finding is its message and the text it points at, wherever the line went: a change that
+# edits or moves a line with an older finding does not make that finding its own.
+status=0
+python3 - "$root" "$work" "$imports" <<'PY' || status=$?
+import collections, json, os, sys
+root, work, imports = sys.argv[1], sys.argv[2], sys.argv[3]
+
+def owned(message):
+    """Whether a finding is the file's to answer for."""
+    # A heading: the failures under it come as findings of their own.
+    if message.startswith("Warnings occurred while importing module"):
+        return False
+    # Qt's installation lacks a type description (Debian's Qt5Compat.GraphicalEffects does).
+    missing = "QML types file does not exist: "
+    return not (message.startswith(missing) and not message[len(missing):].startswith((root, imports)))
+
+def findings(json_file, folder):
+    found = {}
+    for entry in json.load(open(json_file))["files"]:
+        path = os.path.join(folder, entry["filename"])
+        name = os.path.relpath(path, folder) if path.startswith(folder + "/") else path
+        try:
+            text = open(path, encoding="utf-8").read()
+        except OSError:
+            text = ""
+        lines = text.splitlines()
+        for w in entry["warnings"]:
+            if w["type"] == "info" or not owned(w["message"]):
+                continue
+            line = lines[w["line"] - 1] if 0 < w.get("line", 0) <= len(lines) else ""
+            column = w.get("column", 1) - 1
+            spot = line[column:column + w.get("length", 0)]
+            found.setdefault(name, []).append(((w["message"], spot), w, line))
+    return found
+
+now, base = findings(f"{work}/now.json", root), findings(f"{work}/base.json", work)
+new = 0
+for name in sorted(now):
+    older = collections.Counter(key for key, _, _ in base.get(name, []))
+    for key, w, line in now[name]:
+        if older[key]:
+            older[key] -= 1
+            continue
+        new += 1
+        where = f"{w['line']}:{w['column']}" if "line" in w else "0:0"
+        print(f"{name}:{where}: {w['message']}" + (f"\n    {line.strip()}" if line.strip() else ""))
+sys.exit(1 if new else 0)
+PY
+case $status in
+  0) echo "check-qmllint: ${#files[@]} file(s) pass${base:+ (what they had at the merge base aside)}" ;;
+  1)
+    echo "check-qmllint: qmllint finds the above in the ${#files[@]} file(s) checked${base:+, beyond what they had at the merge base}"
+    exit 1
+    ;;
+  *)
+    echo "check-qmllint: qmllint's findings could not be read" >&2
+    exit 2
+    ;;
+esac
