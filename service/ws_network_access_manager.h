@@ -25,6 +25,12 @@ public:
         std::chrono::milliseconds retryUnit{1000};        // one "second" of the back-off series 1, 2, 4, 8
     };
 
+    // Every answer of the web API is JSON of a few kilobytes; a thousand times that is still no burden,
+    // while a peer streaming without end must not grow the client until the overall limit.
+    static constexpr qint64 jsonReplyLimit = 4 * 1024 * 1024;
+    // The error text of an attempt whose reply outgrew replyLimit, as the relay library's own calls say it.
+    static constexpr const char* bodyLimitExceeded = "body limit exceeded";
+
     // Copies the installed service host's endpoint list, when a host is installed.
     WsNetworkAccessManager(const char* logName, QObject* parent = nullptr);
     ~WsNetworkAccessManager() override;
@@ -38,6 +44,8 @@ public:
     // Base URLs "https://host:port"; replace only before the first request.
     QStringList endpoints;
     Timings timings = defaultTimings();
+    // An attempt whose announced or received body grows past this fails like a broken connection.
+    qint64 replyLimit = jsonReplyLimit;
 
     // The timings new managers start with; tests shorten them for the features that make their own.
     static Timings defaultTimings();
@@ -66,6 +74,7 @@ private:
 
     PendingRequest* newPendingRequest(const QNetworkRequest& request, const QString& path);
     void sendRequest(PendingRequest* request);
+    void limitReply(QNetworkReply* reply);
     void onReplyFinished(QNetworkReply* reply);
     void onOverallTimeout(PendingRequest* request);
     void finishRequest(PendingRequest* request);

@@ -1,6 +1,7 @@
 #include "ui_support/app_updater.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
@@ -214,6 +215,7 @@ void AppUpdater::download_package(const QString& url) {
     }
     const QString path = dir.path + QLatin1Char('/') + name;
     auto* downloader = new FileDownloader(this);
+    downloader->sizeLimit = updaterConfig().packageSizeLimit;
     connect(downloader, &FileDownloader::progress_changed, this,
             [this](qlonglong received, qlonglong total) { emit package_download_progress(received, total); });
     connect(downloader, &FileDownloader::completed, this, [this, path](const QString& error) {
@@ -236,12 +238,14 @@ void AppUpdater::launch_installer(const QString& path) {
     const QString signatureError = verifyPackageSignature(path, updatePublicKeyPem());
     if (!signatureError.isEmpty()) {
         logError("[AppUpdater] Package refused: " + signatureError.toStdString());
+        // A refused package is of no use, and the next check fetches the package anew.
+        QFile::remove(path);
+        report_update_failure(tr("The update package %1 was refused: its signature is not valid").arg(path));
+        return;
     }
-    if (!signatureError.isEmpty() || !startInstaller(path, QStringLiteral("/SILENT"))) {
-        emit package_download_finished(false);
-        if (UiSupportHost* host = uiSupportHost()) {
-            host->showError(tr("Update failed"), QStringLiteral("Failed to launch %1").arg(path));
-        }
+    if (!startInstaller(path, QStringLiteral("/SILENT"))) {
+        QFile::remove(path);
+        report_update_failure(QStringLiteral("Failed to launch %1").arg(path));
         return;
     }
     emit package_download_finished(true);

@@ -25,7 +25,8 @@ Q_DECLARE_METATYPE(std::optional<AppUpdaterResponse>)
 // whether a newer client exists and, when one does, downloads its package
 // into a private directory, verifies its signature, hands it to the system
 // with "/SILENT" and closes the client. Every failure of the check itself
-// means no update. GUI thread, except the endpoint ping.
+// means no update; a package that fails or is refused is deleted, so that
+// failed updates cannot pile up on the disk. GUI thread, except the endpoint ping.
 class AppUpdater : public QObject {
     Q_OBJECT
 public:

@@ -12,6 +12,7 @@
 #include "tests/service/service_test_host.h"
 #include "tests/service/web_service_fixture.h"
 #include "tests/support/delayed_tcp_acceptor.h"
+#include "tests/support/endless_http_peer.h"
 
 namespace {
 
@@ -177,6 +178,114 @@ INSTANTIATE_TEST_SUITE_P(
                                  {500, 404, 200},
                                  {{0, 0}, {1, 0}, {2, 1}}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// How the first endpoint answers; the second, on another host name, answers {"ok": true}.
+enum class Oversize {
+    ExactlyTheLimit,
+    OverWithLength,
+    OverChunked,
+    AnnouncedOver,
+    EndlessBody,
+    EndlessErrorPage
+};
+
+struct LimitCase {
+    const char* name;
+    Oversize first;
+};
+
+class ReplyLimit : public WsClient, public ::testing::WithParamInterface<LimitCase> {};
+
+// A TLS peer with the local service's certificate, which the client trusts.
+std::unique_ptr<testing_support::EndlessHttpPeer> tlsPeer(testing_support::EndlessHttpPeer::Answer answer) {
+    const auto dir = testing_support::devCertDir();
+    return std::make_unique<testing_support::EndlessHttpPeer>(
+        answer, QString::fromStdString((dir / "server.pem").string()),
+        QString::fromStdString((dir / "server.key").string()));
+}
+
+// A reply past the limit fails its attempt as a broken connection does, so the request goes on to
+// the next endpoint; a peer streaming without end is cut off near the limit, not at the overall limit.
+TEST_P(ReplyLimit, AReplyPastTheLimitFailsItsAttempt) {
+    const auto& given = GetParam();
+    const auto limit = WsNetworkAccessManager::jsonReplyLimit;
+    std::unique_ptr<testing_support::EndlessHttpPeer> peer;
+    std::vector<devservice::DevResponse> answers;
+    switch (given.first) {
+        case Oversize::ExactlyTheLimit:
+            answers.push_back({200, std::string(limit, 'x')});
+            break;
+        case Oversize::OverWithLength:
+            answers.push_back({200, std::string(limit + 1, 'x')});
+            break;
+        case Oversize::OverChunked:
+            answers.push_back({200, std::string(limit + 1, 'x'), "application/json", {}, true});
+            break;
+        case Oversize::AnnouncedOver:
+            peer = tlsPeer({200, limit + 1});
+            break;
+        case Oversize::EndlessBody:
+            peer = tlsPeer({});
+            break;
+        case Oversize::EndlessErrorPage:
+            peer = tlsPeer({500});
+            break;
+    }
+    if (given.first != Oversize::ExactlyTheLimit) {
+        answers.push_back({200, R"({"ok": true})"});
+    }
+    service.recorder().script("GET", "/v1/client_test", std::move(answers));
+    manager.endpoints << (peer ? peer->url() : endpoint()) << endpoint("localhost");
+    AttemptLog log(manager);
+    manager.get(QNetworkRequest(), QStringLiteral("/v1/client_test"));
+    ASSERT_TRUE(waitFinished(log)) << given.name;
+
+    const std::string refused =
+        "[ClientTest] Reply larger than " + std::to_string(limit) + " bytes: body limit exceeded";
+    EXPECT_EQ(log.error, QNetworkReply::NoError) << given.name;
+    if (given.first == Oversize::ExactlyTheLimit) {
+        EXPECT_EQ(log.urls.size(), 1u);
+        EXPECT_EQ(log.body.size(), limit);
+        EXPECT_FALSE(logged(refused));
+        return;
+    }
+    EXPECT_EQ(log.urls.size(), 2u) << given.name;
+    EXPECT_EQ(log.body, R"({"ok": true})") << given.name;
+    EXPECT_TRUE(logged(refused)) << given.name;
+    EXPECT_TRUE(logged("[ClientTest] Request failed: body limit exceeded")) << given.name;
+    if (peer) {
+        // Only the client ends the exchange: the closed connection shows that it stopped reading, and
+        // what it was sent is the limit and what the loopback connection's buffers hold.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return peer->closed() == 1; }, 5000)) << given.name;
+        EXPECT_EQ(peer->connections(), 1);
+        EXPECT_LT(peer->bytesSent(), limit + 64 * 1024 * 1024) << given.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WsClientLimits, ReplyLimit,
+    ::testing::Values(LimitCase{"a body of exactly the limit", Oversize::ExactlyTheLimit},
+                      LimitCase{"one byte over, with its length", Oversize::OverWithLength},
+                      LimitCase{"one byte over, chunked", Oversize::OverChunked},
+                      LimitCase{"a length over the limit, body withheld", Oversize::AnnouncedOver},
+                      LimitCase{"an endless body", Oversize::EndlessBody},
+                      LimitCase{"an endless error page", Oversize::EndlessErrorPage}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(WsClient, WithoutRetryTheLimitIsTheFinalError) {
+    const auto peer = tlsPeer({});
+    manager.endpoints << peer->url();
+    manager.noRetry = true;
+    AttemptLog log(manager);
+    manager.post(QNetworkRequest(), QStringLiteral("/v1/client_test"), "{}");
+    ASSERT_TRUE(waitFinished(log));
+    QTest::qWait(100);
+    ASSERT_EQ(log.finals.size(), 1u);
+    EXPECT_EQ(log.error, QNetworkReply::UnknownContentError);
+    EXPECT_EQ(log.errorString, "body limit exceeded");
+    EXPECT_EQ(log.operation, QNetworkAccessManager::PostOperation);
+    EXPECT_TRUE(log.body.isEmpty());
+}
 
 TEST_F(WsClient, AFirstAttemptThatSucceedsLogsTwoLines) {
     manager.endpoints << endpoint();

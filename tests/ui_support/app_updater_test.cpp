@@ -1,4 +1,5 @@
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -6,17 +7,30 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 #include "platform/libmorvane/config.h"
 #include "platform/win/standin_state.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
+#include "tests/support/endless_http_peer.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/ui_support/test_ui_support_host.h"
 #include "ui_support/app_updater.h"
 #include "ui_support/blur_interface.h"
 #include "ui_support/updater_config.h"
+
+namespace {
+
+// How a package comes that ends short of a whole file.
+enum class Package { RedirectElsewhere, Endless, AnnouncedTooLarge };
+
+constexpr qint64 kPackageLimit = 1024 * 1024;
+// What the loopback connection's buffers may hold on top of what the client read.
+constexpr qint64 kKernelBuffers = 64 * 1024 * 1024;
+
+}  // namespace
 
 // The update check against the local service: its answer is scripted, its
 // packages are the ones the build signed.
@@ -42,6 +56,27 @@ private:
         return checked[0][0].value<std::optional<AppUpdaterResponse>>();
     }
     QString packagePath(const QString& name) const { return cacheHome_->path() + "/Morvane/updates/" + name; }
+    // What a failed update left behind: nothing, so that failures cannot fill the disk.
+    QStringList updatesLeft() const {
+        return QDir(packagePath(QString())).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
+    // Offers the package at the URL: the update must fail with the message, leaving nothing behind.
+    void expectFailedUpdate(const QString& url, const QString& message) {
+        offerUpdate("5.21.0", url);
+        AppUpdater updater;
+        QSignalSpy finished(&updater, &AppUpdater::package_download_finished);
+        QVERIFY(check(updater).has_value());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QCOMPARE(finished[0][0].toBool(), false);
+        QCOMPARE(host_->errors.size(), 1);
+        QVERIFY2(host_->errors[0].startsWith("Update failed: "), qPrintable(host_->errors[0]));
+        QVERIFY2(host_->errors[0].contains(message), qPrintable(host_->errors[0]));
+        QTRY_VERIFY(!blurEvents().isEmpty() && blurEvents().last() == "hide");
+        QTest::qWait(200);
+        QCOMPARE(host_->closeRequests, 0);
+        QVERIFY(StandInState::instance().value("installer", "last").isUndefined());
+        QCOMPARE(updatesLeft(), QStringList());
+    }
     QStringList blurEvents() const { return blurEvents_; }
 
     std::unique_ptr<devservice::DevService> service_;
@@ -184,9 +219,11 @@ private slots:
         QTest::addColumn<bool>("downloaded");
         QTest::addColumn<QString>("message");
         QTest::newRow("other key") << "/updates/morvane-setup-other-key.exe" << true
-                                   << "Failed to launch %1/morvane-setup-other-key.exe";
+                                   << "The update package %1/morvane-setup-other-key.exe was refused: "
+                                      "its signature is not valid";
         QTest::newRow("altered") << "/updates/morvane-setup-altered.exe" << true
-                                 << "Failed to launch %1/morvane-setup-altered.exe";
+                                 << "The update package %1/morvane-setup-altered.exe was refused: "
+                                    "its signature is not valid";
         QTest::newRow("empty name") << "/updates/" << false << "is not a plain file name";
         QTest::newRow("dot dot") << "/updates/%2E%2E" << false << "is not a plain file name";
         QTest::newRow("encoded slash") << "/updates/a%2Fb.exe" << false << "is not a plain file name";
@@ -198,46 +235,98 @@ private slots:
         QFETCH(bool, downloaded);
         QFETCH(QString, message);
         message.replace("%1", packagePath(QString()).chopped(1));
-        offerUpdate("5.21.0", serviceUrl(path));
-        AppUpdater updater;
-        QSignalSpy finished(&updater, &AppUpdater::package_download_finished);
-        QVERIFY(check(updater).has_value());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
-        QCOMPARE(finished[0][0].toBool(), false);
-        QCOMPARE(host_->errors.size(), 1);
-        QVERIFY2(host_->errors[0].startsWith("Update failed: "), qPrintable(host_->errors[0]));
-        QVERIFY2(host_->errors[0].contains(message), qPrintable(host_->errors[0]));
-        QTRY_VERIFY(!blurEvents().isEmpty() && blurEvents().last() == "hide");
-        QTest::qWait(200);
-        QCOMPARE(host_->closeRequests, 0);
-        QVERIFY(StandInState::instance().value("installer", "last").isUndefined());
+        expectFailedUpdate(serviceUrl(path), message);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
         const auto requests = service_->recorder().requests();
         const bool fetched = std::any_of(requests.begin(), requests.end(),
                                          [](const auto& r) { return r.target.rfind("/updates/", 0) == 0; });
         QCOMPARE(fetched, downloaded);
     }
 
-    void refusedLaunchFails() {
-        StandInState::instance().injectFailure("startInstaller", 5);
-        offerUpdate("5.21.0", serviceUrl("/updates/morvane-setup-5.21.0.exe"));
+    // Packages that end short of a whole file: refused before or while they arrive, and gone.
+    void packagesEndingShortLeaveNoFile_data() {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("message");
+        const QString tooLarge =
+            "The download of \"%1\" is larger than " + QString::number(kPackageLimit) + " bytes";
+        QTest::newRow("redirect to another host")
+            << int(Package::RedirectElsewhere) << "The redirect of \"%1\" to another server";
+        QTest::newRow("endless package") << int(Package::Endless) << tooLarge;
+        QTest::newRow("announced size over the limit") << int(Package::AnnouncedTooLarge) << tooLarge;
+    }
+    void packagesEndingShortLeaveNoFile() {
+        QFETCH(int, source);
+        QFETCH(QString, message);
+        std::optional<testing_support::EndlessHttpPeer> peer;
+        const auto certificate =
+            QString::fromStdString((testing_support::devCertDir() / "server.pem").string());
+        const auto key = QString::fromStdString((testing_support::devCertDir() / "server.key").string());
+        QString url;
+        switch (Package(source)) {
+            case Package::RedirectElsewhere: {
+                url = serviceUrl("/updates/moved.exe");
+                const QString elsewhere =
+                    QStringLiteral("https://localhost:%1/updates/morvane-setup-5.21.0.exe")
+                        .arg(service_->port());
+                service_->recorder().script(
+                    "GET", "/updates/moved.exe",
+                    {devservice::DevResponse{
+                        302, "", "text/plain", {}, false, {{"Location", elsewhere.toStdString()}}}});
+                break;
+            }
+            case Package::Endless:
+                peer.emplace(testing_support::EndlessHttpPeer::Answer{}, certificate, key);
+                url = peer->url("/updates/morvane-setup-5.21.0.exe");
+                break;
+            case Package::AnnouncedTooLarge:
+                peer.emplace(testing_support::EndlessHttpPeer::Answer{200, kPackageLimit + 1}, certificate,
+                             key);
+                url = peer->url("/updates/morvane-setup-5.21.0.exe");
+                break;
+        }
+        UpdaterConfig config = updaterConfig();
+        config.packageSizeLimit = kPackageLimit;
+        setUpdaterConfig(config);
+        expectFailedUpdate(url, "Update failed: " + message.replace("%1", url));
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        if (peer) {
+            // Only the client can end the exchange: the connection closed shows that it stopped reading.
+            QTRY_COMPARE(peer->closed(), 1);
+            QVERIFY2(peer->bytesSent() < kPackageLimit + kKernelBuffers,
+                     qPrintable(QString::number(peer->bytesSent())));
+        }
+        const auto requests = service_->recorder().requests();
+        QVERIFY(std::none_of(requests.begin(), requests.end(),
+                             [](const auto& r) { return r.target == "/updates/morvane-setup-5.21.0.exe"; }));
+    }
+
+    void sameServerRedirectIsFollowed() {
+        service_->recorder().script(
+            "GET", "/updates/moved.exe",
+            {devservice::DevResponse{
+                302, "", "text/plain", {}, false, {{"Location", "/updates/morvane-setup-5.21.0.exe"}}}});
+        offerUpdate("5.21.0", serviceUrl("/updates/moved.exe"));
         AppUpdater updater;
         QSignalSpy finished(&updater, &AppUpdater::package_download_finished);
         QVERIFY(check(updater).has_value());
         QVERIFY(finished.wait(20000));
-        QCOMPARE(finished[0][0].toBool(), false);
-        QCOMPARE(host_->errors,
-                 QStringList({"Update failed: Failed to launch " + packagePath("morvane-setup-5.21.0.exe")}));
+        QCOMPARE(finished[0][0].toBool(), true);
+        QVERIFY(host_->errors.isEmpty());
+    }
+
+    void refusedLaunchFails() {
+        StandInState::instance().injectFailure("startInstaller", 5);
+        expectFailedUpdate(serviceUrl("/updates/morvane-setup-5.21.0.exe"),
+                           "Update failed: Failed to launch " + packagePath("morvane-setup-5.21.0.exe"));
     }
 
     void missingPackageFailsWithTheDownloadError() {
-        offerUpdate("5.21.0", serviceUrl("/updates/morvane-setup-9.9.9.exe"));
-        AppUpdater updater;
-        QSignalSpy finished(&updater, &AppUpdater::package_download_finished);
-        QVERIFY(check(updater).has_value());
-        QVERIFY(finished.wait(20000));
-        QCOMPARE(host_->errors.size(), 1);
-        QVERIFY2(host_->errors[0].startsWith("Update failed: Network error 203: "),
-                 qPrintable(host_->errors[0]));
+        expectFailedUpdate(serviceUrl("/updates/morvane-setup-9.9.9.exe"),
+                           "Update failed: Network error 203: ");
         // The service counts the missing package as unexpected; that is this test's point.
         service_->recorder().reset();
     }

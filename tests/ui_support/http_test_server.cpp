@@ -68,6 +68,9 @@ void HttpTestServer::serve(QTcpSocket* socket) {
         QByteArray answer = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
         answer += "Content-Type: " + reply.contentType + "\r\n";
         answer += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        if (!reply.location.isEmpty()) {
+            answer += "Location: " + reply.location + "\r\n";
+        }
         answer += "Connection: close\r\n\r\n";
         answer += reply.body;
         socket->write(answer);

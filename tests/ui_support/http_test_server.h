@@ -17,6 +17,7 @@ public:
         int status = 200;
         QByteArray body;
         QByteArray contentType = "application/octet-stream";
+        QByteArray location{};  // sent as the Location header when set
     };
 
     HttpTestServer();
