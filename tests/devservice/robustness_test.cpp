@@ -273,9 +273,9 @@ TEST(SessionBudget, AllBridgesStayWithinOneBudgetBelowTheProcessLimit) {
 TEST(PendingGreetings, CountPerBridgeAndSourceWithinTheBudget) {
     devservice::DescriptorBudget budget(5);
     devservice::PendingGreetings pending(3, 2, budget);
-    const auto one = boost::asio::ip::make_address("127.0.0.1");
-    const auto two = boost::asio::ip::make_address("::1");
-    const auto three = boost::asio::ip::make_address("127.0.0.2");
+    const boost::asio::ip::address one = boost::asio::ip::address_v4::loopback();
+    const boost::asio::ip::address two = boost::asio::ip::address_v6::loopback();
+    const boost::asio::ip::address three = boost::asio::ip::address_v4(0x7f000002);
     std::vector<devservice::PendingGreeting> held;
     auto enter = [&](std::uint32_t bridge, const boost::asio::ip::address& source) {
         auto place = pending.enter(bridge, source);
@@ -369,11 +369,10 @@ TEST_F(LocalService, AcceptLoopsOutliveTheDescriptorLimit) {
 // so the web port still has descriptors to answer with.
 TEST_F(LocalService, SilentBridgeConnectionsLeaveTheWebPortAnswering) {
     const auto& bridge = service.data().world.at("bridges").as_array().front().as_object();
-    const auto address = boost::asio::ip::make_address(std::string(bridge.at("ipv4").as_string()));
     sockaddr_in target{};
     target.sin_family = AF_INET;
     target.sin_port = htons(service.bridges()->ports().at(bridge.at("id").to_number<std::uint32_t>()).tcp);
-    target.sin_addr.s_addr = htonl(address.to_v4().to_uint());
+    ASSERT_EQ(::inet_pton(AF_INET, std::string(bridge.at("ipv4").as_string()).c_str(), &target.sin_addr), 1);
     constexpr int crowd = 1100;
     const devservice::BridgeLimits limits;
     rlimit before{};
