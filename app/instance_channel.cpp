@@ -4,6 +4,7 @@
 #include <QLocalSocket>
 
 #include "core/paths.h"
+#include "core/waiting_connections.h"
 #include "platform/win/named_mutex.h"
 
 QString instanceServerPath() {
@@ -21,7 +22,8 @@ bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs, 
     return socket.bytesToWrite() == 0 || socket.waitForBytesWritten(writeTimeoutMs);
 }
 
-InstanceServer::InstanceServer(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {}
+InstanceServer::InstanceServer(QObject* parent)
+    : QObject(parent), server_(new QLocalServer(this)), waiting_(new WaitingConnections(this)) {}
 
 InstanceServer::~InstanceServer() = default;
 
@@ -38,8 +40,15 @@ bool InstanceServer::listen(const QString& serverPath, const NamedMutex& instanc
     return true;
 }
 
+void InstanceServer::setConnectionLimits(std::chrono::milliseconds timeout, std::size_t waiting) {
+    waiting_->setLimits(timeout, waiting);
+}
+
 void InstanceServer::onInstanceConnection() {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
+        if (!waiting_->admit(socket)) {
+            continue;
+        }
         connect(
             socket, &QLocalSocket::readyRead, this, [this, socket] { onInstanceMessage(socket); },
             Qt::DirectConnection);
@@ -48,6 +57,7 @@ void InstanceServer::onInstanceConnection() {
 
 void InstanceServer::onInstanceMessage(QLocalSocket* socket) {
     const QByteArray message = socket->readAll();
+    waiting_->settle(socket);
     // Only the first chunk counts: a message split over several writes is dropped.
     socket->disconnect(this);
     socket->close();

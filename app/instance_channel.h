@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <cstddef>
 
 class NamedMutex;
+class WaitingConnections;
 class QLocalServer;
 class QLocalSocket;
 
@@ -18,7 +21,8 @@ bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs =
                                int writeTimeoutMs = 500);
 
 // The running instance's side. Reads the first chunk of each connection and
-// asks for the main window when it is exactly "show".
+// asks for the main window when it is exactly "show". A connection that sends
+// nothing for two seconds is closed, and at most sixteen wait at once.
 class InstanceServer : public QObject {
     Q_OBJECT
 public:
@@ -29,6 +33,8 @@ public:
     // only by the holder of the instance lock: without it, the path belongs to a running instance. False
     // when listening fails.
     bool listen(const QString& serverPath, const NamedMutex& instanceLock);
+    // Tests shorten the wait for a message.
+    void setConnectionLimits(std::chrono::milliseconds timeout, std::size_t waiting);
 
 signals:
     // Emitted queued, never from inside the socket handler.
@@ -39,4 +45,5 @@ private:
     void onInstanceMessage(QLocalSocket* socket);
 
     QLocalServer* server_;
+    WaitingConnections* waiting_;
 };

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 #include <QSysInfo>
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -105,6 +107,21 @@ void showStartupFailure(const QString& text) {
                                 MessageBoxButtons::Ok);
 }
 
+// Verifying a rule file is no run of the client: it neither counts as the running instance nor
+// starts anything, and it ends with the verdict's exit status, so that a script can act on it.
+int verifyProxyRuleFile(int& argc, char** argv, const std::string& path) {
+    QApplication application(argc, argv);
+    const std::shared_ptr<Log> log = createLogWriters(nullptr);
+    const ProxyRuleVerdict verdict = check_proxy_rule_file(path);
+    std::cout << verdict.text << std::endl;
+    logInfo(verdict.text);
+    QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
+                    QString::fromStdString(verdict.text), QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    return verdict.exit_code;
+}
+
 }  // namespace
 
 std::string argumentsLine(int argc, const char* const argv[]) {
@@ -119,6 +136,9 @@ std::string argumentsLine(int argc, const char* const argv[]) {
 int runClient(int argc, char** argv) {
     const std::string version = buildVersion();
     const CommandLineInterface commandLine = parseCommandLine(argc, argv);
+    if (hasOption("verify-proxy-rule")) {
+        return verifyProxyRuleFile(argc, argv, commandLine.verifyProxyRule);
+    }
 
     const QDir dataDir = dataDirectory();
     makeOwnerOnlyDirectory(dataDir.path());
@@ -209,16 +229,6 @@ int runClient(int argc, char** argv) {
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreationFailed, &app, [] { QCoreApplication::exit(-1); },
         Qt::QueuedConnection);
-
-    if (hasOption("verify-proxy-rule")) {
-        const std::string verdict = verify_proxy_rule_file(commandLine.verifyProxyRule);
-        logInfo(verdict);
-        QMessageBox box(QMessageBox::Warning, QObject::tr("Verify proxy rule file"),
-                        QString::fromStdString(verdict), QMessageBox::Ok);
-        box.setDefaultButton(QMessageBox::Ok);
-        box.exec();
-        return 0;
-    }
 
     installInterfaceFonts();
     prepareQmlEngine(*engine);

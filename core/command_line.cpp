@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/build_info.h"
+#include "core/host_port.h"
 
 namespace po = boost::program_options;
 
@@ -19,6 +20,18 @@ po::variables_map& optionTable() {
 }
 
 const unsigned lineLength = po::options_description::m_default_line_length;
+
+// A server address that does not parse is refused with the other bad values of the command line,
+// before anything is contacted.
+template <class Check>
+auto addressOf(std::string* member, const char* option, Check check) {
+    return po::value(member)->notifier([option, check](const std::string& value) {
+        if (!check(value)) {
+            throw std::runtime_error("the address '" + value + "' of --" + option +
+                                     " is not a host name or IP address with a port from 1 to 65535");
+        }
+    });
+}
 
 }  // namespace
 
@@ -73,7 +86,10 @@ void CommandLineInterface::describe() {
         "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option instructs "
         "the filter to pass data with this address to userspace. Useful for profiling in local network.")(
         "dev", "Enable developer mode")(
-        "ws", po::value(&ws),
+        "ws",
+        addressOf(
+            &ws, "ws",
+            [](const std::string& value) { return parseHostPort(value, webServiceDefaultPort).has_value(); }),
         "Override default addresses of WebService to specified IP or hostname with port 443")(
         "eventservice", po::value(&eventservice), "Override default address of EventService: IPv4[:port]")(
         "portalapi", po::value(&portalapi),
@@ -83,7 +99,7 @@ void CommandLineInterface::describe() {
                                                                               "Log all messages to console.")(
         "proxify-tools", po::value(&proxifyTools),
         "Enable additional applications to proxify. Specify the final server name to use")(
-        "diagnostics", po::value(&diagnostics)->implicit_value(""),
+        "diagnostics", addressOf(&diagnostics, "diagnostics", isDiagnosticsServerAddress)->implicit_value(""),
         "Enable diagnostics sending, with optional server address")(
         "enable-ping-monitoring", "Enable ping monitoring.")("debug-banners", "Enable banners debug.")(
         "debug-report", "Enable connections report debug.")(

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <boost/program_options/options_description.hpp>
+#include <cstdint>
 #include <string>
+
+// The web service's port where --ws names a host alone.
+inline constexpr std::uint16_t webServiceDefaultPort = 443;
 
 // The parsed command line of one run. The values of the valued options live
 // here; which switches were given is asked with hasOption().

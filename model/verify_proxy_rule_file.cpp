@@ -126,9 +126,13 @@ std::string review(ProxyRules& rules) {
 }  // namespace
 
 std::string verify_proxy_rule_file(const std::string& path) {
+    return check_proxy_rule_file(path).text;
+}
+
+ProxyRuleVerdict check_proxy_rule_file(const std::string& path) {
     const auto content = read_rule_file(path);
     if (!content) {
-        return unreadable;
+        return {unreadable, 2};
     }
 
     std::string report;
@@ -140,5 +144,8 @@ std::string verify_proxy_rule_file(const std::string& path) {
         // The caller shows the verdict in a box; a parse error is the verdict, not a crash.
         report = std::string(error.what()) + line_end;
     }
-    return report.empty() ? "Success" : "Error:" + std::string(line_end) + cut_long_lines(report);
+    if (report.empty()) {
+        return {"Success", 0};
+    }
+    return {"Error:" + std::string(line_end) + cut_long_lines(report), 1};
 }

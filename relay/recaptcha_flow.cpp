@@ -1,12 +1,14 @@
 #include "relay/recaptcha_flow.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include "core/log.h"
+#include "core/waiting_connections.h"
 #include "platform/win/shell_execute.h"
 #include "relay/login_host.h"
 #include "relay/sign_in_config.h"
@@ -14,6 +16,8 @@
 namespace {
 
 const QString assetRoot = QStringLiteral(":/qt/qml/morvane/");
+// A request head longer than any browser's GET of these pages ends the connection.
+constexpr qint64 maxRequestHead = 8 * 1024;
 
 QByteArray loadAsset(const QString& relativePath, bool text) {
     QFile file(assetRoot + relativePath);
@@ -38,9 +42,47 @@ QString siteKey() {
     return staging ? signInConfig().recaptchaSiteKeyStaging : signInConfig().recaptchaSiteKeyProduction;
 }
 
+// 128 random bits as hex: the folder only the opened page knows.
+QByteArray makeNonce() {
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
+// Compares without stopping at the first difference, so the time taken tells nothing of the nonce.
+bool sameSecret(const QByteArray& a, const QByteArray& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    char difference = 0;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        difference = static_cast<char>(difference | (a[i] ^ b[i]));
+    }
+    return difference == 0;
+}
+
+// The value of the request's one Host header; empty when there is none or more than one.
+QString hostOf(const QStringList& lines) {
+    QString host;
+    int found = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const auto colon = lines.at(i).indexOf(QLatin1Char(':'));
+        if (colon > 0 &&
+            lines.at(i).left(colon).trimmed().compare(QLatin1String("host"), Qt::CaseInsensitive) == 0) {
+            host = lines.at(i).mid(colon + 1).trimmed();
+            ++found;
+        }
+    }
+    return found == 1 ? host : QString();
+}
+
 }  // namespace
 
-RecaptchaFlow::RecaptchaFlow(QObject* parent) : QObject(parent) {}
+RecaptchaFlow::RecaptchaFlow(QObject* parent) : QObject(parent), waiting_(new WaitingConnections(this)) {}
+
+void RecaptchaFlow::setConnectionLimits(std::chrono::milliseconds timeout, std::size_t waiting) {
+    waiting_->setLimits(timeout, waiting);
+}
 
 quint16 RecaptchaFlow::port() const {
     return server_ && server_->isListening() ? server_->serverPort() : 0;
@@ -58,8 +100,11 @@ bool RecaptchaFlow::start() {
         return false;
     }
     answered_ = false;
-    shellExecute(QStringLiteral("http://localhost:%1/recaptcha.html").arg(server_->serverPort()), QString(),
-                 false);
+    nonce_ = makeNonce();
+    shellExecute(QStringLiteral("http://localhost:%1/%2/recaptcha.html")
+                     .arg(server_->serverPort())
+                     .arg(QString::fromLatin1(nonce_)),
+                 QString(), false);
     return true;
 }
 
@@ -77,8 +122,10 @@ void RecaptchaFlow::handleNewConnection() {
         return;
     }
     while (QTcpSocket* socket = server->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, &RecaptchaFlow::handleRequest);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (waiting_->admit(socket)) {
+            connect(socket, &QTcpSocket::readyRead, this, &RecaptchaFlow::handleRequest);
+        }
     }
 }
 
@@ -87,34 +134,55 @@ void RecaptchaFlow::handleRequest() {
     if (!socket) {
         return;
     }
-    const QString request = QString::fromUtf8(socket->readAll());
-    const QStringList lines = request.split(QStringLiteral("\r\n"));
-    if (lines.isEmpty()) {
+    // The head may arrive in pieces: it is read once whole.
+    const QByteArray pending = socket->peek(maxRequestHead);
+    const auto headEnd = pending.indexOf("\r\n\r\n");
+    if (headEnd < 0 && socket->bytesAvailable() < maxRequestHead) {
         return;
     }
+    waiting_->settle(socket);
+    disconnect(socket, &QTcpSocket::readyRead, this, &RecaptchaFlow::handleRequest);
+    const QStringList lines = QString::fromUtf8(pending.left(headEnd)).split(QStringLiteral("\r\n"));
     const QStringList parts = lines.first().split(QLatin1Char(' '));
-    if (parts.size() < 2) {
+    if (headEnd < 0 || parts.size() < 2) {
+        socket->abort();
         return;
     }
     const QString path = parts.at(1);
+    const QString port = QString::number(socket->localPort());
+    const QString host = hostOf(lines);
+    // Another Host is a page of some other site that had its name point here.
+    if (host != QStringLiteral("localhost:") + port && host != QStringLiteral("127.0.0.1:") + port) {
+        socket->write("HTTP/1.1 400 Bad Request\r\n\r\n");
+    } else if (const auto folderEnd = path.indexOf(QLatin1Char('/'), 1);
+               folderEnd < 0 || !sameSecret(path.mid(1, folderEnd - 1).toLatin1(), nonce_)) {
+        socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
+    } else {
+        serve(socket, path.mid(folderEnd + 1).section(QLatin1Char('?'), 0, 0), path);
+    }
+    socket->disconnectFromHost();
+}
+
+void RecaptchaFlow::serve(QTcpSocket* socket, const QString& resource, const QString& path) {
     const quint16 serverPort = socket->localPort();
-    if (path.startsWith(QLatin1String("/recaptcha.html"))) {
+    if (resource == QLatin1String("recaptcha.html")) {
         QByteArray page = loadAsset(QStringLiteral("content/assets/html/recaptcha.html"), true);
         if (page.isEmpty()) {
             socket->write("HTTP/1.1 404 Not Found\r\n\r\nFile not found");
             return;
         }
         page.replace("{{PORT}}", QByteArray::number(serverPort));
+        page.replace("{{NONCE}}", nonce_);
         page.replace("{{SITEKEY}}", siteKey().toUtf8());
         sendFile(socket, "text/html", page);
-    } else if (path.startsWith(QLatin1String("/logo.png"))) {
+    } else if (resource == QLatin1String("logo.png")) {
         const QByteArray logo = loadAsset(QStringLiteral("content/assets/images/logo-morvane.png"), false);
         if (logo.isEmpty()) {
             socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
             return;
         }
         sendFile(socket, "image/png", logo);
-    } else if (path.startsWith(QLatin1String("/callback"))) {
+    } else if (resource == QLatin1String("callback")) {
         // Only the first answer counts; a page reloaded or a second tab gets nothing from it.
         if (answered_) {
             socket->write("HTTP/1.1 200 OK\r\n\r\n");

@@ -1,12 +1,21 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <cstddef>
 
 class QTcpServer;
+class QTcpSocket;
+class WaitingConnections;
 
 // Serves the reCAPTCHA check page on a loopback port, opens it in the browser and
-// takes the token the page sends back to the same server. GUI thread.
+// takes the token the page sends back to the same server. Any local process or web
+// page can reach that port, so a request is served only when its Host is the
+// server's own loopback address and its path starts with the flow's nonce, a random
+// folder made anew at each start that only the opened page knows. Each connection
+// carries one request; one that sends none in time is closed. GUI thread.
 class RecaptchaFlow : public QObject {
     Q_OBJECT
 public:
@@ -18,6 +27,8 @@ public:
     void stop();
     // The port the page server listens on; 0 while stopped.
     quint16 port() const;
+    // Tests shorten the wait for a request.
+    void setConnectionLimits(std::chrono::milliseconds timeout, std::size_t waiting);
 
 signals:
     void finished(QString token);
@@ -28,6 +39,10 @@ private slots:
     void handleRequest();
 
 private:
+    void serve(QTcpSocket* socket, const QString& resource, const QString& path);
+
     QTcpServer* server_ = nullptr;
+    WaitingConnections* waiting_;
+    QByteArray nonce_;
     bool answered_ = false;
 };

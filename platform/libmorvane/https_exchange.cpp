@@ -105,7 +105,10 @@ bool is_address(const std::string& host) {
 http::request<http::string_body> make_message(const WebServiceEndpoint& endpoint,
                                               const HttpRequest& request) {
     http::request<http::string_body> message{to_verb(request.method), request.target, 11};
-    message.set(http::field::host, fmt::format("{}:{}", endpoint.host, endpoint.port));
+    // An IPv6 address goes in brackets, or its colons would read as the port's.
+    const bool ipv6 = endpoint.host.find(':') != std::string::npos;
+    message.set(http::field::host, ipv6 ? fmt::format("[{}]:{}", endpoint.host, endpoint.port)
+                                        : fmt::format("{}:{}", endpoint.host, endpoint.port));
     for (const auto& [key, value] : request.headers) {
         message.set(static_cast<http::field>(key), value);
     }

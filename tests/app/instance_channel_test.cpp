@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "app/instance_channel.h"
 #include "platform/win/named_mutex.h"
@@ -109,6 +112,27 @@ private slots:
         QTimer::singleShot(0, [&] { QVERIFY(sendChunks(chunks)); });
         QTest::qWait(400);
         QCOMPARE(spy.count(), 0);
+    }
+
+    // Peers that connect and say nothing cannot hold the instance's descriptors: past the limit they are
+    // closed at once, the others when their wait is over, and a "show" gets through afterwards.
+    void silentConnectionsAreClosed() {
+        server_->setConnectionLimits(std::chrono::milliseconds(1500), 3);
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 5; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(path_);
+            QVERIFY(silent.back()->waitForConnected(2000));
+        }
+        const auto connected = [&](int from, int to) {
+            return static_cast<int>(std::count_if(
+                silent.begin() + from, silent.begin() + to,
+                [](const auto& socket) { return socket->state() == QLocalSocket::ConnectedState; }));
+        };
+        QTRY_COMPARE(connected(3, 5), 0);
+        QCOMPARE(connected(0, 3), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(connected(0, 3), 0, 5000);
+        QVERIFY(showArrives(*server_, path_));
     }
 
     void sendingWithoutServerGivesUp() { QVERIFY(!sendShowToRunningInstance(path_ + "-nobody", 500, 500)); }

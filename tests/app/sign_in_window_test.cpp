@@ -321,13 +321,12 @@ private slots:
 
         QTRY_VERIFY(browser_->requests().size() > before);
         const QUrl page(browser_->requests().back().file);
-        QCOMPARE(page.path(), QStringLiteral("/recaptcha.html"));
+        QVERIFY(page.path().endsWith(QStringLiteral("/recaptcha.html")));
         Fetched served;
         fetch(page, served);
         QCOMPARE(served.status, 200);
-        QVERIFY(served.body.contains("/callback"));
-        QUrl solved(page);
-        solved.setPath(QStringLiteral("/callback"));
+        QUrl solved = page.resolved(QUrl(QStringLiteral("callback")));
+        QVERIFY(served.body.contains(solved.toString().toUtf8()));
         solved.setQuery(QStringLiteral("token=") +
                         QString::fromStdString(*data().sign_in.valid_recaptcha_tokens.begin()));
         Fetched answered;

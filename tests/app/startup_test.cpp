@@ -112,8 +112,15 @@ private slots:
         QVERIFY(!QFile::exists(dir("work/client.log")));
     }
 
+    void badCommandLineStopsStartUp_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("missing value") << QStringList{"--ws"};
+        QTest::newRow("port out of range") << QStringList{"--ws=127.0.0.1:99999"};
+        QTest::newRow("no host") << QStringList{"--diagnostics=:::::"};
+    }
     void badCommandLineStopsStartUp() {
-        QProcess* p = client({"--ws"});
+        QFETCH(QStringList, args);
+        QProcess* p = client(args);
         p->start();
         QVERIFY(p->waitForFinished(10000));
         QVERIFY(p->exitCode() != 0);
@@ -269,17 +276,44 @@ private slots:
         QVERIFY(!p->readAllStandardError().contains("Started: "));
     }
 
-    void verifyProxyRuleShowsTheVerdictInsteadOfTheInterface() {
-        QFile rules(dir("work/game.rules"));
-        QVERIFY(rules.open(QIODevice::WriteOnly));
-        rules.write("default { tcp_bridges: 2; }\ndefault { tcp_bridges: 3; }\n");
-        rules.close();
-        QProcess* p = client({"--logging", "--verify-proxy-rule", "game.rules"});
+    // The verdict goes to the output, the log and a box instead of the client, which never starts
+    // (no settings store); closing the box ends the run with the verdict's exit status.
+    void verifyProxyRuleShowsTheVerdictInsteadOfTheClient_data() {
+        QTest::addColumn<QByteArray>("rules");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("sound") << QByteArray("default { tcp_bridges: 2; }\n") << "Success" << 0;
+        QTest::newRow("two defaults")
+            << QByteArray("default { tcp_bridges: 2; }\ndefault { tcp_bridges: 3; }\n")
+            << "Error:\r\nAllow only one default rule" << 1;
+        QTest::newRow("missing") << QByteArray() << "Exception opening/reading file" << 2;
+    }
+    void verifyProxyRuleShowsTheVerdictInsteadOfTheClient() {
+        QFETCH(QByteArray, rules);
+        QFETCH(QString, verdict);
+        QFETCH(int, exitCode);
+        if (!rules.isEmpty()) {
+            QFile file(dir("work/game.rules"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(rules);
+        }
+        XDesktop desktop;
+        QVERIFY(desktop.ok());
+        QProcess* p = client({"--logging", "--verify-proxy-rule", "game.rules"}, Screen::Desktop);
         p->start();
-        // The verdict box waits for the user; the log shows what it says.
-        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("[Info ] Error:\r\nAllow only one default rule"), 10000);
+        QVERIFY(p->waitForStarted());
+        xcb_window_t box = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (box = desktop.viewableWindowOf(p->processId(), QStringLiteral("Verify proxy rule file"))) != 0,
+            15000);
         QCOMPARE(p->state(), QProcess::Running);
-        stop(p);
+        desktop.requestClose(box);
+        QVERIFY(p->waitForFinished(10000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), exitCode);
+        QVERIFY(QString::fromUtf8(p->readAllStandardOutput()).startsWith(verdict));
+        QVERIFY(logText().contains("[Info ] " + verdict));
+        QVERIFY(!QFile::exists(dir("config/Morvane/storage.db")));
     }
 
     void diagnosticsLinkCarriesStartEventsAndTheLog() {

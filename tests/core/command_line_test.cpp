@@ -6,6 +6,7 @@
 
 #include "core/build_info.h"
 #include "core/command_line.h"
+#include "core/host_port.h"
 
 namespace {
 
@@ -156,6 +157,81 @@ INSTANTIATE_TEST_SUITE_P(Table, CommandLineErrors,
                                            std::vector<const char*>{"--logging=1"},  // value to a switch
                                            std::vector<const char*>{"--ver"},        // ambiguous abbreviation
                                            std::vector<const char*>{"--ws=a", "--ws=b"}));  // given twice
+
+bool parses(const std::string& argument) {
+    try {
+        parse({argument.c_str()});
+        return true;
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Failed to parse command-line arguments: ", 0), 0u) << e.what();
+        return false;
+    }
+}
+
+// A server address is taken whole or refused with the other bad values, never cut or wrapped into
+// another server.
+TEST(CommandLine, WebServiceAddressesAreParsedStrictly) {
+    const struct {
+        std::string value;
+        std::string host;  // empty: refused
+        std::uint16_t port;
+    } cases[] = {
+        {"host.example", "host.example", 443},
+        {"host.example:8443", "host.example", 8443},
+        {"10.0.0.1:65535", "10.0.0.1", 65535},
+        {"[::1]:443", "::1", 443},
+        {"[2001:db8::2]", "2001:db8::2", 443},
+        {"xn--bcher-kva.example:1", "xn--bcher-kva.example", 1},
+        {"127.0.0.1:99999", "", 0},
+        {":::::", "", 0},
+        {"256.1.1.1:70000", "", 0},
+        {"256.1.1.1", "", 0},
+        {"1.2.3", "", 0},
+        {"host.example:0", "", 0},
+        {"host.example:", "", 0},
+        {"host.example:+80", "", 0},
+        {"host.example:443x", "", 0},
+        {"::1", "", 0},
+        {"[::1]443", "", 0},
+        {"[::1", "", 0},
+        {"[1.2.3.4]:80", "", 0},
+        {"a:1:2", "", 0},
+        {"-host.example", "", 0},
+        {"under_score.example", "", 0},
+        {"host..example", "", 0},
+        {std::string(64, 'a') + ".example", "", 0},
+        {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto address = parseHostPort(c.value, webServiceDefaultPort);
+        EXPECT_EQ(parses("--ws=" + c.value), !c.host.empty());
+        ASSERT_EQ(address.has_value(), !c.host.empty());
+        if (address) {
+            EXPECT_EQ(address->host, c.host);
+            EXPECT_EQ(address->port, c.port);
+        }
+    }
+}
+
+// Either side may be left for the link's default, and a port may stand alone; the link speaks IPv4.
+TEST(CommandLine, DiagnosticsAddressesAreParsedStrictly) {
+    const struct {
+        const char* value;
+        bool accepted;
+    } cases[] = {
+        {"127.0.0.1:10450", true},  {"7000", true},      {":7000", true},
+        {"host.example:", true},    {":", true},         {"256.1.1.1:70000", false},
+        {"127.0.0.1:99999", false}, {":::::", false},    {"[::1]:443", false},
+        {"host.example:0", false},  {"a:b:9000", false}, {"localhost", false},
+        {"10.0.0.1:-1", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(parses(std::string("--diagnostics=") + c.value), c.accepted);
+    }
+    EXPECT_TRUE(parses("--diagnostics"));
+}
 
 TEST(BuildInfo, VersionTypeAndDate) {
     EXPECT_EQ(buildVersion(), "5.20.1");

@@ -22,6 +22,7 @@
 
 #include "tests/devservice/https_client.h"
 #include "tests/devservice/service_fixture.h"
+#include "tools/devservice/pending_greetings.h"
 #include "tools/devservice/session_budget.h"
 
 namespace {
@@ -197,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"method":"GET","path":"/ping","replies":[{"chunked":"yes"}]})"},
         ControlCase{"ClockStepTooFar", "/control/advance_clock", R"({"seconds":9223372036854775807})"},
         ControlCase{"ClockStepAsText", "/control/advance_clock", R"({"seconds":"60"})"},
-        ControlCase{"ClockStepMissing", "/control/advance_clock", R"({})"}),
+        ControlCase{"ClockStepMissing", "/control/advance_clock", R"({})"},
+        ControlCase{"AlertTimestampAsText", "/control/alerts", R"({"timestamp":"5","script":"x"})"},
+        ControlCase{"AlertWithoutScript", "/control/alerts", R"({"timestamp":5})"},
+        ControlCase{"ExpiredEmailAsNumber", "/control/expire_password", R"({"email":5})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalService, GoodControlValuesStillWork) {
@@ -264,6 +268,41 @@ TEST(SessionBudget, AllBridgesStayWithinOneBudgetBelowTheProcessLimit) {
     EXPECT_EQ(bridgeB.open_sessions(one), 0u);
 }
 
+// Until its greeting nobody knows whose a connection is: each bridge and each source address has a share,
+// every waiting connection holds a descriptor of the budget, and one that greets or goes gives it all back.
+TEST(PendingGreetings, CountPerBridgeAndSourceWithinTheBudget) {
+    devservice::DescriptorBudget budget(5);
+    devservice::PendingGreetings pending(3, 2, budget);
+    const boost::asio::ip::address one = boost::asio::ip::address_v4::loopback();
+    const boost::asio::ip::address two = boost::asio::ip::address_v6::loopback();
+    const boost::asio::ip::address three = boost::asio::ip::address_v4(0x7f000002);
+    std::vector<devservice::PendingGreeting> held;
+    auto enter = [&](std::uint32_t bridge, const boost::asio::ip::address& source) {
+        auto place = pending.enter(bridge, source);
+        if (place) {
+            held.push_back(std::move(*place));
+        }
+        return place.has_value();
+    };
+    EXPECT_TRUE(enter(201, one));
+    EXPECT_TRUE(enter(201, one));
+    EXPECT_FALSE(enter(212, one)) << "the address has its share over all bridges";
+    EXPECT_TRUE(enter(201, two));
+    EXPECT_FALSE(enter(201, three)) << "the bridge has its share";
+    EXPECT_TRUE(enter(212, two));
+    EXPECT_TRUE(enter(212, three));
+    EXPECT_EQ(budget.used(), 5u);
+    EXPECT_FALSE(enter(213, three)) << "no descriptor is left";
+    EXPECT_EQ(pending.pending(213), 0u);
+
+    held.front().release();
+    EXPECT_EQ(pending.pending(201), 2u);
+    EXPECT_TRUE(enter(212, one)) << "a greeted connection's place came free";
+    held.clear();
+    EXPECT_EQ(budget.used(), 0u);
+    EXPECT_EQ(pending.pending(212), 0u);
+}
+
 int openDescriptors() {
     return static_cast<int>(
         QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size());
@@ -323,6 +362,47 @@ TEST_F(LocalService, AcceptLoopsOutliveTheDescriptorLimit) {
         status = client.send("GET", "/ping").status;
     }
     EXPECT_EQ(status, 200) << "the web port stopped accepting";
+}
+
+// The descriptors are few (the limit lies just above what the test holds) and a crowd of connections
+// never greets a bridge: the bridge keeps only its share of them waiting and turns the rest away at once,
+// so the web port still has descriptors to answer with.
+TEST_F(LocalService, SilentBridgeConnectionsLeaveTheWebPortAnswering) {
+    const auto& bridge = service.data().world.at("bridges").as_array().front().as_object();
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(service.bridges()->ports().at(bridge.at("id").to_number<std::uint32_t>()).tcp);
+    ASSERT_EQ(::inet_pton(AF_INET, std::string(bridge.at("ipv4").as_string()).c_str(), &target.sin_addr), 1);
+    constexpr int crowd = 1100;
+    const devservice::BridgeLimits limits;
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int held = openDescriptors();
+    rlimit low = before;
+    low.rlim_cur = static_cast<rlim_t>(held + crowd + 2 * limits.max_pending_greetings_per_source + 64);
+    ASSERT_LE(low.rlim_cur, before.rlim_max);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> silent;
+    for (int i = 0; i < crowd; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) {
+            ADD_FAILURE() << "out of descriptors at connection " << i;
+            break;
+        }
+        silent.push_back(fd);
+        ::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target);
+    }
+    // Time for the bridge to take the crowd in and turn the rest away.
+    std::this_thread::sleep_for(1s);
+    const int waiting = openDescriptors() - held - static_cast<int>(silent.size());
+    const int status = client.send("GET", "/ping").status;
+    for (const int fd : silent) {
+        ::close(fd);
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_LE(waiting, static_cast<int>(limits.max_pending_greetings_per_source) + 4)
+        << "the bridge holds connections that never greeted beyond its share";
+    EXPECT_EQ(status, 200) << "the web port stopped answering";
 }
 
 }  // namespace

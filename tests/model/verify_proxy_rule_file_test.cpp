@@ -30,6 +30,19 @@ TEST(VerifyProxyRuleFile, BadFixtureReportsEveryProblemInRuleOrder) {
               "Rule was not parsed or parsed incompletely: Unknown rule: teleport\r\n");
 }
 
+TEST(VerifyProxyRuleFile, ExitCodeTellsTheOutcomes) {
+    const struct {
+        std::string path;
+        int code;
+    } cases[] = {
+        {fixtures + "/good.rules", 0}, {fixtures + "/bad.rules", 1}, {fixtures + "/missing.rules", 2}};
+    for (const auto& c : cases) {
+        const auto verdict = check_proxy_rule_file(c.path);
+        EXPECT_EQ(verdict.exit_code, c.code) << c.path;
+        EXPECT_EQ(verdict.text, verify_proxy_rule_file(c.path));
+    }
+}
+
 TEST(VerifyProxyRuleFile, PathsThatCannotBeRead) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

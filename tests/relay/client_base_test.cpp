@@ -200,6 +200,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::bad_weak_ptr, (void)client.init({}));
     }
 
+    // An address the command line's parse would refuse (a copy filled by hand) leaves the library's own.
     void commandLineAddressReplacesEndpoints_data() {
         QTest::addColumn<QString>("ws");
         QTest::addColumn<QString>("host");
@@ -208,12 +209,11 @@ private slots:
                                    << "ws.example.test" << 443;
         QTest::newRow("host and port") << "127.0.0.1:8443"
                                        << "127.0.0.1" << 8443;
-        QTest::newRow("port not a number") << "ws.example.test:abc"
-                                           << "ws.example.test" << 0;
-        QTest::newRow("two colons") << "a:1:2"
-                                    << "a" << 1;
-        QTest::newRow("port cut to 16 bits") << "h:70000"
-                                             << "h" << 70000 % 65536;
+        QTest::newRow("IPv6 in brackets") << "[::1]:8443"
+                                          << "::1" << 8443;
+        QTest::newRow("port not a number") << "ws.example.test:abc" << QString() << 0;
+        QTest::newRow("two colons") << "a:1:2" << QString() << 0;
+        QTest::newRow("port past 16 bits") << "h:70000" << QString() << 0;
     }
     void commandLineAddressReplacesEndpoints() {
         QFETCH(QString, ws);
@@ -225,14 +225,18 @@ private slots:
         // The thread applies it before init reports readiness.
         startClient(cli);
         const auto endpoints = client_->get_api()->web_service->endpoints__threadsafe();
-        const std::vector<libmorvane::WebServiceEndpoint> expected = {
-            {host.toStdString(), static_cast<std::uint16_t>(port)}};
+        const std::vector<libmorvane::WebServiceEndpoint> expected =
+            host.isEmpty() ? libmorvane::current_config().default_endpoints
+                           : std::vector<libmorvane::WebServiceEndpoint>{
+                                 {host.toStdString(), static_cast<std::uint16_t>(port)}};
         QVERIFY(endpoints == expected);
         QCOMPARE(log_->count(QStringLiteral("Use WebService from CLI: host=%1, port=%2")
                                  .arg(host)
                                  .arg(port)
                                  .toStdString()),
-                 1);
+                 host.isEmpty() ? 0 : 1);
+        QCOMPARE(log_->count(QStringLiteral("Ignoring WebService address '%1'").arg(ws).toStdString()),
+                 host.isEmpty() ? 1 : 0);
     }
 
     void withoutCommandLineAddressEndpointsStay() {

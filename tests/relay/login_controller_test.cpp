@@ -189,11 +189,14 @@ TEST_F(RecaptchaSignIn, DemandedCheckOpensThePageAndItsTokenRepeatsTheSignIn) {
     // The user passes the check in the browser; the pending sign-in runs again with the token.
     ASSERT_TRUE(host.startSession());
     QSignalSpy succeeded(controller.get(), &LoginController::loginSuccessful);
-    auto reply = QtConcurrent::run([port = page.port()] {
+    // The callback lies beside the page, in the folder named by the flow's nonce.
+    const QByteArray callback = page.resolved(QUrl(QStringLiteral("callback"))).path().toLatin1();
+    auto reply = QtConcurrent::run([port = page.port(), callback] {
         QTcpSocket socket;
         socket.connectToHost(QHostAddress::LocalHost, port);
         socket.waitForConnected(5000);
-        socket.write("GET /callback?token=local-recaptcha-pass HTTP/1.1\r\n\r\n");
+        socket.write("GET " + callback + "?token=local-recaptcha-pass HTTP/1.1\r\nHost: localhost:" +
+                     QByteArray::number(port) + "\r\n\r\n");
         socket.waitForBytesWritten(5000);
         socket.waitForReadyRead(5000);
         return socket.readAll();

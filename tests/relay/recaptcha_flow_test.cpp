@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTest>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
 
 #include "platform/win/shell_execute.h"
 #include "relay/login_controller.h"
@@ -39,7 +46,8 @@ QByteArray exchangeServed(quint16 port, const QByteArray& request) {
 }
 
 QByteArray get(quint16 port, const QByteArray& path) {
-    return exchangeServed(port, "GET " + path + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    return exchangeServed(
+        port, "GET " + path + " HTTP/1.1\r\nHost: localhost:" + QByteArray::number(port) + "\r\n\r\n");
 }
 
 class RecaptchaPage : public ::testing::Test {
@@ -56,6 +64,12 @@ protected:
         setSignInConfig(SignInConfig());
     }
 
+    // The folder of the page last opened in the browser, nonce and slashes: "/<nonce>/".
+    QByteArray folder() const {
+        const QString path = QUrl(browser->requests().back().file).path();
+        return path.left(path.lastIndexOf(QLatin1Char('/')) + 1).toLatin1();
+    }
+
     std::shared_ptr<RecordingShellLauncher> browser = std::make_shared<RecordingShellLauncher>();
     QObject parent;
     RecaptchaFlow flow{&parent};
@@ -66,16 +80,21 @@ TEST_F(RecaptchaPage, ServesTheCheckPageWithPortAndSiteKeyOnLoopbackOnly) {
     const quint16 port = flow.port();
     ASSERT_NE(port, 0);
     ASSERT_EQ(browser->requests().size(), 1u);
-    EXPECT_EQ(browser->requests().front().file,
-              QStringLiteral("http://localhost:%1/recaptcha.html").arg(port));
+    const QString opened = browser->requests().front().file;
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^http://localhost:%1/[0-9a-f]{32}/recaptcha\\.html$").arg(port))
+            .match(opened)
+            .hasMatch())
+        << opened.toStdString();
 
-    const QByteArray page = get(port, "/recaptcha.html?hl=en");
+    const QByteArray page = get(port, folder() + "recaptcha.html?hl=en");
     EXPECT_TRUE(page.startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: "))
         << page.left(80).constData();
-    EXPECT_TRUE(page.contains("http://localhost:" + QByteArray::number(port) + "/callback"));
+    EXPECT_TRUE(page.contains("http://localhost:" + QByteArray::number(port) + folder() + "callback"));
     EXPECT_TRUE(page.contains("site-key-for-test"));
-    EXPECT_FALSE(page.contains("{{PORT}}"));
-    EXPECT_FALSE(page.contains("{{SITEKEY}}"));
+    for (const char* placeholder : {"{{PORT}}", "{{NONCE}}", "{{SITEKEY}}"}) {
+        EXPECT_FALSE(page.contains(placeholder)) << placeholder;
+    }
 
     EXPECT_TRUE(listensOnLoopbackOnly(port));
 }
@@ -84,13 +103,13 @@ TEST_F(RecaptchaPage, OnlyTheFirstCallbackIsAnswered) {
     QSignalSpy finished(&flow, &RecaptchaFlow::finished);
     QSignalSpy failed(&flow, &RecaptchaFlow::errorOccurred);
     ASSERT_TRUE(flow.start());
-    const QByteArray first = get(flow.port(), "/callback?token=abc%20def");
+    const QByteArray first = get(flow.port(), folder() + "callback?token=abc%20def");
     EXPECT_TRUE(first.startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html"));
     EXPECT_TRUE(first.contains("Authentication Successful"));
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.first().at(0).toString(), QStringLiteral("abc def"));
 
-    EXPECT_EQ(get(flow.port(), "/callback?token=other"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
+    EXPECT_EQ(get(flow.port(), folder() + "callback?token=other"), QByteArray("HTTP/1.1 200 OK\r\n\r\n"));
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(failed.count(), 0);
 }
@@ -98,20 +117,101 @@ TEST_F(RecaptchaPage, OnlyTheFirstCallbackIsAnswered) {
 TEST_F(RecaptchaPage, CallbackWithoutTokenIsAnError) {
     QSignalSpy failed(&flow, &RecaptchaFlow::errorOccurred);
     ASSERT_TRUE(flow.start());
-    EXPECT_TRUE(get(flow.port(), "/callback").contains("Authentication Successful"));
+    EXPECT_TRUE(get(flow.port(), folder() + "callback").contains("Authentication Successful"));
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.first().at(0).toString(), QStringLiteral("Token not found"));
 }
 
 TEST_F(RecaptchaPage, OtherRequests) {
     ASSERT_TRUE(flow.start());
-    EXPECT_EQ(get(flow.port(), "/elsewhere"), QByteArray("HTTP/1.1 404 Not Found\r\n\r\n"));
+    EXPECT_EQ(get(flow.port(), folder() + "elsewhere"), QByteArray("HTTP/1.1 404 Not Found\r\n\r\n"));
     EXPECT_TRUE(exchangeServed(flow.port(), "NOBLANK\r\n\r\n").isEmpty());
-    // A new start serves again and answers a callback again.
+    // A new start serves again and answers a callback again, under a nonce of its own.
+    const QByteArray before = folder();
     QSignalSpy finished(&flow, &RecaptchaFlow::finished);
     ASSERT_TRUE(flow.start());
-    get(flow.port(), "/callback?token=t");
+    EXPECT_NE(folder(), before);
+    EXPECT_EQ(get(flow.port(), before + "callback?token=t"), QByteArray("HTTP/1.1 404 Not Found\r\n\r\n"));
+    EXPECT_EQ(finished.count(), 0);
+    get(flow.port(), folder() + "callback?token=t");
     EXPECT_EQ(finished.count(), 1);
+}
+
+// Any local process or web page can reach the port: only a request to the server's own loopback name
+// that knows this flow's nonce is served, and a refused one leaves the callback for the real page.
+TEST_F(RecaptchaPage, CallbackNeedsTheOwnHostAndTheNonce) {
+    QSignalSpy finished(&flow, &RecaptchaFlow::finished);
+    ASSERT_TRUE(flow.start());
+    const QByteArray port = QByteArray::number(flow.port());
+    const QByteArray callback = folder() + "callback?token=t";
+    const QByteArray otherNonce = "/" + QByteArray(32, '0') + "/callback?token=t";
+    const struct {
+        const char* name;
+        QByteArray path;
+        QByteArray headers;
+        QByteArray reply;
+    } refused[] = {
+        {"another site's name", callback, "Host: evil.example:" + port + "\r\n", "HTTP/1.1 400 Bad Request"},
+        {"no Host", callback, "", "HTTP/1.1 400 Bad Request"},
+        {"another port", callback, "Host: localhost:1\r\n", "HTTP/1.1 400 Bad Request"},
+        {"two Hosts", callback, "Host: localhost:" + port + "\r\nHost: evil.example\r\n",
+         "HTTP/1.1 400 Bad Request"},
+        {"no nonce", "/callback?token=t", "Host: localhost:" + port + "\r\n", "HTTP/1.1 404 Not Found"},
+        {"another nonce", otherNonce, "Host: localhost:" + port + "\r\n", "HTTP/1.1 404 Not Found"},
+        {"nonce cut short", folder().left(20) + "/callback?token=t", "Host: localhost:" + port + "\r\n",
+         "HTTP/1.1 404 Not Found"},
+    };
+    for (const auto& c : refused) {
+        EXPECT_TRUE(exchangeServed(flow.port(), "GET " + c.path + " HTTP/1.1\r\n" + c.headers + "\r\n")
+                        .startsWith(c.reply))
+            << c.name;
+    }
+    EXPECT_EQ(finished.count(), 0);
+    const QByteArray served =
+        exchangeServed(flow.port(), "GET " + callback + " HTTP/1.1\r\nhost: 127.0.0.1:" + port + "\r\n\r\n");
+    EXPECT_TRUE(served.contains("Authentication Successful"));
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_EQ(finished.first().at(0).toString(), QStringLiteral("t"));
+}
+
+// Connections that send nothing are closed when their wait is over, past the limit at once, and a
+// request that arrives in pieces is still served.
+TEST_F(RecaptchaPage, SilentConnectionsAreClosed) {
+    flow.setConnectionLimits(std::chrono::milliseconds(1500), 3);
+    ASSERT_TRUE(flow.start());
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int i = 0; i < 5; ++i) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost, flow.port());
+        ASSERT_TRUE(silent.back()->waitForConnected(2000));
+    }
+    const auto connected = [&](int from, int to) {
+        return std::count_if(silent.begin() + from, silent.begin() + to, [](const auto& socket) {
+            return socket->state() == QAbstractSocket::ConnectedState;
+        });
+    };
+    const auto waitFor = [](auto done) {
+        for (int i = 0; i < 500 && !done(); ++i) {
+            QTest::qWait(10);
+        }
+        return done();
+    };
+    EXPECT_TRUE(waitFor([&] { return connected(3, 5) == 0; }));
+    EXPECT_EQ(connected(0, 3), 3);
+    EXPECT_TRUE(waitFor([&] { return connected(0, 3) == 0; }));
+
+    const QByteArray request =
+        "GET " + folder() + "recaptcha.html HTTP/1.1\r\nHost: localhost:" + QByteArray::number(flow.port()) +
+        "\r\n\r\n";
+    QTcpSocket piecemeal;
+    piecemeal.connectToHost(QHostAddress::LocalHost, flow.port());
+    ASSERT_TRUE(piecemeal.waitForConnected(2000));
+    piecemeal.write(request.left(10));
+    piecemeal.flush();
+    QTest::qWait(100);
+    piecemeal.write(request.mid(10));
+    EXPECT_TRUE(waitFor([&] { return piecemeal.bytesAvailable() > 0; }));
+    EXPECT_TRUE(piecemeal.readAll().startsWith("HTTP/1.1 200 OK\r\nContent-Type: text/html"));
 }
 
 TEST_F(RecaptchaPage, ControllerReportsTheFlowsOutcomes) {
@@ -122,7 +222,7 @@ TEST_F(RecaptchaPage, ControllerReportsTheFlowsOutcomes) {
     ASSERT_TRUE(controllerFlow);
     ASSERT_TRUE(controller.startRecaptcha());
     EXPECT_EQ(started.count(), 1);
-    get(controllerFlow->port(), "/callback");
+    get(controllerFlow->port(), folder() + "callback");
     ASSERT_EQ(failed.count(), 1);
     EXPECT_EQ(failed.first().at(0).value<LoginController::LoginFailureReason>(),
               LoginController::LoginFailureReason::Other);
@@ -130,7 +230,7 @@ TEST_F(RecaptchaPage, ControllerReportsTheFlowsOutcomes) {
 
     // A token with no session to repeat the sign-in in fails the repeat.
     ASSERT_TRUE(controller.startRecaptcha());
-    get(controllerFlow->port(), "/callback?token=t");
+    get(controllerFlow->port(), folder() + "callback?token=t");
     ASSERT_EQ(failed.count(), 2);
     EXPECT_EQ(failed.last().at(1).toString(), QStringLiteral("Login failed after Recaptcha."));
     controller.stopRecaptcha();

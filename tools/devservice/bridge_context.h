@@ -7,6 +7,7 @@
 
 #include "tools/devservice/bridge_types.h"
 #include "tools/devservice/greeting_check.h"
+#include "tools/devservice/pending_greetings.h"
 #include "tools/devservice/session_budget.h"
 
 namespace devservice {
@@ -18,13 +19,14 @@ struct BridgeContext {
 
     BridgeContext(boost::asio::io_context& io_context, std::uint32_t id, const RelayKeyring& keyring,
                   const ServiceClock& clock, const BridgeLimits& limits, const BridgeDirectory& directory,
-                  DescriptorBudget& descriptors)
+                  DescriptorBudget& descriptors, PendingGreetings& pending)
         : io_context(io_context),
           id(id),
           check(id, keyring, clock, limits),
           limits(limits),
           directory(directory),
           sessions(limits.max_sessions_per_key, descriptors),
+          pending(pending),
           random(id) {}
 
     // Whether shaping drops this datagram.
@@ -55,6 +57,7 @@ struct BridgeContext {
     const BridgeLimits& limits;
     const BridgeDirectory& directory;
     SessionTally sessions;
+    PendingGreetings& pending;
     BridgeShaping shaping;
     std::minstd_rand random;
     std::size_t tcp_sessions = 0;

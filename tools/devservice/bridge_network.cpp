@@ -65,13 +65,15 @@ std::vector<std::shared_ptr<Listener>> bind_all(BridgeContext& context,
 
 BridgeNetwork::BridgeNetwork(const bj::object& world, const RelayKeyring& keyring, const ServiceClock& clock,
                              const BridgeLimits& limits)
-    : limits_(limits), descriptors_(DescriptorBudget::below_process_limit()) {
+    : limits_(limits),
+      descriptors_(DescriptorBudget::below_process_limit()),
+      pending_(limits_.max_pending_greetings, limits_.max_pending_greetings_per_source, descriptors_) {
     if (const auto* bridges = world.if_contains("bridges"); bridges != nullptr && bridges->is_array()) {
         for (const auto& entry : bridges->get_array()) {
             const auto& bridge = entry.as_object();
             const auto id = bridge.at("id").to_number<std::uint32_t>();
             contexts_.push_back(std::make_unique<BridgeContext>(io_context_, id, keyring, clock, limits_,
-                                                                directory_, descriptors_));
+                                                                directory_, descriptors_, pending_));
             open_bridge(id, addresses_of(bridge, id));
         }
     }

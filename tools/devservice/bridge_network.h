@@ -40,6 +40,7 @@ private:
     BridgeDirectory directory_;
     BridgePortMap ports_;
     DescriptorBudget descriptors_;
+    PendingGreetings pending_;
     std::vector<std::unique_ptr<BridgeContext>> contexts_;
     // Declared after what the relays refer to, so that it and their pending work go first.
     boost::asio::io_context io_context_;

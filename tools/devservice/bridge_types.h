@@ -55,6 +55,10 @@ struct BridgeLimits {
     // Per bridge and signed-in session (relay key), both transports together, so that one account cannot
     // take a bridge's sessions or the service's descriptors.
     std::size_t max_sessions_per_key = 64;
+    // Accepted TCP connections that have not greeted yet, per bridge and per source address over all
+    // bridges: well below the descriptors kept for the web port, so that silent connections cannot starve it.
+    std::size_t max_pending_greetings = 64;
+    std::size_t max_pending_greetings_per_source = 32;
     std::chrono::milliseconds greeting_timeout{10000};
     std::chrono::milliseconds udp_idle_timeout{90000};
     std::int64_t greeting_window_seconds = 300;  // how far a greeting's time may be from the service's

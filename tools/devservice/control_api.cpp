@@ -127,14 +127,22 @@ DevResponse Router::control(const DevRequest& request) {
         return {200, "{}"};
     }
     const auto body = object_body(request);
-    const auto* timestamp = body ? body->if_contains("timestamp") : nullptr;
-    if (post && path == "/control/alerts" && timestamp && timestamp->is_int64() && body->contains("script")) {
-        const auto& script = body->at("script");
-        alerts_.add({timestamp->get_int64(), script.is_string() ? std::string(script.get_string()) : ""});
+    // A known request with a value of the wrong type is a bad request, not an unknown one.
+    if (post && path == "/control/alerts") {
+        const auto* timestamp = body ? body->if_contains("timestamp") : nullptr;
+        const auto* script = body ? body->if_contains("script") : nullptr;
+        if (timestamp == nullptr || !timestamp->is_int64() || script == nullptr ||
+            !(script->is_string() || script->is_null())) {
+            return error_reply(400, "An alert needs a whole-number timestamp and a script text");
+        }
+        alerts_.add({timestamp->get_int64(), script->is_string() ? std::string(script->get_string()) : ""});
         return {200, "{}"};
     }
-    const auto* email = body ? body->if_contains("email") : nullptr;
-    if (post && path == "/control/expire_password" && email && email->is_string()) {
+    if (post && path == "/control/expire_password") {
+        const auto* email = body ? body->if_contains("email") : nullptr;
+        if (email == nullptr || !email->is_string()) {
+            return error_reply(400, "Expiring a password needs the account's email as text");
+        }
         return desk_.expire_password(std::string(email->get_string())) ? DevResponse{200, "{}"}
                                                                        : error_reply(404, "No such account");
     }

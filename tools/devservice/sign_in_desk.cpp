@@ -33,7 +33,8 @@ SignInDesk::SignInDesk(const ServiceData& data, const LoginKey& key, const Servi
       key_(key),
       clock_(clock),
       accounts_(data.accounts),
-      sso_identities_(data.sso_identities) {}
+      sso_identities_(data.sso_identities),
+      failed_sign_ins_(data.sign_in.failed_attempts_before_recaptcha, FailedSignIns::Limits{}) {}
 
 DevResponse SignInDesk::sign_in(const std::string& body) {
     boost::system::error_code ec;
@@ -61,6 +62,10 @@ DevResponse SignInDesk::sign_in(const std::string& body) {
 
 DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
     const auto login = lower(text_of(request, "login"));
+    // No account has a login that long; it is not worth a table entry either.
+    if (login.size() > failed_sign_ins_.limits().login_length) {
+        return refuse(error_id::wrong_credentials);
+    }
     if (auto refusal = check_recaptcha(login, request)) {
         return *refusal;
     }
@@ -68,10 +73,11 @@ DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
     Account* account = find_account(login);
     if (!password || account == nullptr || account->sign_in_method != "password" ||
         !verify_password(account->password, *password)) {
-        ++failed_attempts_[login];
+        failed_sign_ins_.failed(login, clock_.now_seconds());
         return refuse(error_id::wrong_credentials);
     }
-    failed_attempts_.erase(login);
+    // Only the right password starts the count afresh, so a reCAPTCHA buys one guess, not many.
+    failed_sign_ins_.succeeded(login);
     if (auto refusal = check_status(*account)) {
         return *refusal;
     }
@@ -81,20 +87,19 @@ DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
 std::optional<DevResponse> SignInDesk::check_recaptcha(const std::string& login, const bj::object& request) {
     const auto token = text_of(request, "recaptcha_token");
     if (token.empty()) {
-        const auto failures = failed_attempts_.find(login);
-        if (failures != failed_attempts_.end() &&
-            failures->second >= settings_.failed_attempts_before_recaptcha) {
+        if (failed_sign_ins_.recaptcha_required(login, clock_.now_seconds())) {
             return refuse(error_id::recaptcha_required);
         }
         return std::nullopt;
     }
-    if (settings_.expired_recaptcha_tokens.count(token) != 0) {
+    // A token shown once more is refused as the check's own service does: too old or a duplicate.
+    if (settings_.expired_recaptcha_tokens.count(token) != 0 || used_recaptcha_tokens_.count(token) != 0) {
         return refuse(error_id::recaptcha_expired);
     }
     if (settings_.valid_recaptcha_tokens.count(token) == 0) {
         return refuse(error_id::recaptcha_invalid);
     }
-    failed_attempts_.erase(login);
+    used_recaptcha_tokens_.insert(token);
     return std::nullopt;
 }
 

@@ -6,11 +6,13 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "tools/devservice/bridge_types.h"
 #include "tools/devservice/dev_types.h"
+#include "tools/devservice/failed_sign_ins.h"
 #include "tools/devservice/login_key.h"
 #include "tools/devservice/service_data.h"
 
@@ -78,8 +80,9 @@ private:
     std::vector<Account> accounts_;
     const std::vector<SsoIdentity>& sso_identities_;
     std::deque<SsoIdentity> added_sso_identities_;
-    std::map<std::string, IssuedToken> tokens_;   // by the token's SHA-256
-    std::map<std::string, int> failed_attempts_;  // by lower-case login
+    std::map<std::string, IssuedToken> tokens_;    // by the token's SHA-256
+    FailedSignIns failed_sign_ins_;                // by lower-case login
+    std::set<std::string> used_recaptcha_tokens_;  // each accepted token is good once
     struct RelayKey {
         std::string token_sha256;
         libmorvane::wire::Secret secret{};

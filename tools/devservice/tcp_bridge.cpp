@@ -44,6 +44,14 @@ public:
             refuse(wire::too_many_sessions);
             return;
         }
+        boost::system::error_code ec;
+        const auto source = upstream_.remote_endpoint(ec).address();
+        auto place = ec ? std::nullopt : context_.pending.enter(context_.id, source);
+        if (!place) {
+            refuse(wire::too_many_sessions);
+            return;
+        }
+        pending_ = std::move(*place);
         greeting_.resize(wire::kGreetingHeaderSize);
         asio::async_read(upstream_, asio::buffer(greeting_),
                          [self = shared_from_this()](boost::system::error_code ec, std::size_t) {
@@ -74,6 +82,7 @@ private:
     }
 
     void admit() {
+        pending_.release();
         auto greeting = wire::decode_greeting(greeting_);
         if (!greeting || greeting->protocol != wire::transport_tcp) {
             refuse(wire::malformed);
@@ -263,6 +272,7 @@ private:
     std::vector<std::uint8_t> greeting_;
     std::array<std::uint8_t, wire::kAnswerSize> answer_{};
     int open_directions_ = 2;
+    PendingGreeting pending_;
     SessionSlot slot_;
 };
 
