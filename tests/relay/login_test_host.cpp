@@ -1,6 +1,6 @@
 #include "tests/relay/login_test_host.h"
 
-#include "app/app_login_host.h"
+#include "app/hosts/app_login_host.h"
 #include "core/settings/disk_storage.h"
 #include "relay/client_base.h"
 

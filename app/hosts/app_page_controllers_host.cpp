@@ -1,4 +1,4 @@
-#include "app/app_page_controllers_host.h"
+#include "app/hosts/app_page_controllers_host.h"
 
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"

@@ -1,4 +1,4 @@
-#include "app/app_controllers_host.h"
+#include "app/hosts/app_controllers_host.h"
 
 #include <QVariantMap>
 
