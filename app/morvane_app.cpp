@@ -7,13 +7,13 @@
 #include <QUrl>
 
 #include "app/error_interface.h"
+#include "app/hosts/app_application_controllers_host.h"
 #include "app/hosts/app_controllers_host.h"
 #include "app/hosts/app_dns_override_source.h"
 #include "app/hosts/app_login_host.h"
 #include "app/hosts/app_measurement_host.h"
 #include "app/hosts/app_model_host.h"
 #include "app/hosts/app_models_host.h"
-#include "app/hosts/app_page_controllers_host.h"
 #include "app/hosts/app_ping_monitor_host.h"
 #include "app/hosts/app_ping_rule_host.h"
 #include "app/hosts/app_proxy_host.h"
@@ -72,10 +72,10 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
     // The controllers read the settings store through these hosts: all of them are in place
     // before any QML loads.
-    pageControllersHost_ = std::make_unique<AppPageControllersHost>(*this);
-    setControllersHost(pageControllersHost_.get());
-    appControllersHost_ = std::make_unique<MorvaneControllersHost>(*this);
-    setAppControllersHost(appControllersHost_.get());
+    controllersHost_ = std::make_unique<AppControllersHost>(*this);
+    setControllersHost(controllersHost_.get());
+    applicationControllersHost_ = std::make_unique<AppApplicationControllersHost>(*this);
+    setApplicationControllersHost(applicationControllersHost_.get());
     shellHost_ = std::make_unique<AppShellHost>(*this);
     setShellHost(shellHost_.get());
     uiSupportHost_ = std::make_unique<AppUiSupportHost>(*this);
@@ -95,8 +95,8 @@ MorvaneApp::~MorvaneApp() {
     removeHost(modelHost, setModelHost, modelHost_);
     removeHost(modelsHost, setModelsHost, modelsHost_);
     removeHost(measurementHost, setMeasurementHost, measurementHost_);
-    removeHost(controllersHost, setControllersHost, pageControllersHost_);
-    removeHost(appControllersHost, setAppControllersHost, appControllersHost_);
+    removeHost(controllersHost, setControllersHost, controllersHost_);
+    removeHost(applicationControllersHost, setApplicationControllersHost, applicationControllersHost_);
     removeHost(shellHost, setShellHost, shellHost_);
     removeHost(uiSupportHost, setUiSupportHost, uiSupportHost_);
     removeHost(serviceHost, setServiceHost, serviceHost_);

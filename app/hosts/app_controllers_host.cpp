@@ -1,131 +1,145 @@
 #include "app/hosts/app_controllers_host.h"
 
-#include <QVariantMap>
-
-#include "app/error_interface.h"
+#include "app/message_dialog.h"
 #include "app/morvane_app.h"
-#include "platform/win/system_info.h"
-#include "proxy/packet_filter_drivers.h"
-#include "ui_support/icon_cache.h"
+#include "latency/measurement_host.h"
+#include "model/network_interface.h"
+#include "models/game_page_network_interfaces_model.h"
+#include "models/recent_apps.h"
+#include "proxy/winpkfilter_thread.h"
 
-QVariantMap eventPropertiesMap(const EventProperties& properties) {
-    QVariantMap values;
-    for (const auto& [key, value] : properties) {
-        values.insert(QString::fromStdString(key), QString::fromStdString(value));
+std::shared_ptr<LibraryMapAccess> AppControllersHost::libraryAccess() {
+    auto* measurement = measurementHost();
+    return measurement ? measurement->libraryAccess() : nullptr;
+}
+
+std::shared_ptr<NetworkMap> AppControllersHost::networkMap() {
+    return app_.networkMap();
+}
+
+bool AppControllersHost::isNetworkMapStarted() {
+    return app_.networkMap() != nullptr;
+}
+
+bool AppControllersHost::startNetworkMap(QSharedPointer<InitialData> initialData) {
+    return app_.startNetworkMap(std::move(initialData));
+}
+
+void AppControllersHost::onInitialNetworkMapDone(bool success) {
+    app_.onInitialNetworkMapDone(success);
+}
+
+AppsRegistry* AppControllersHost::appsRegistry() {
+    return app_.appsRegistry();
+}
+
+DiskStorage* AppControllersHost::storage() {
+    return app_.storage();
+}
+
+std::optional<CityRecord> AppControllersHost::findCity(std::uint32_t cityId) {
+    const CityInfo* city = app_.findCity(cityId);
+    if (!city) {
+        return std::nullopt;
     }
-    return values;
+    return CityRecord{city->id, city->name, {}, static_cast<MORVANE_CONTINENT>(city->continent)};
 }
 
-std::shared_ptr<ClientBase> MorvaneControllersHost::relayClient() {
-    return app_.clientBase();
+QString AppControllersHost::accountIsp() {
+    const auto account = app_.account();
+    return account ? account->location.internetProvider : QString();
 }
 
-std::optional<DivertDriver> MorvaneControllersHost::selectDivertDriver() {
-    return app_.selectDivertDriver();
+std::optional<AccountPlace> AppControllersHost::accountPlace() {
+    const auto account = app_.account();
+    if (!account) {
+        return std::nullopt;
+    }
+    return AccountPlace{account->location.city, account->location.countryCode};
 }
 
-bool MorvaneControllersHost::isDivertDriverAvailable(DivertDriver driver) {
-    return ::isDivertDriverAvailable(driver);
-}
-
-bool MorvaneControllersHost::probeNdisDriver() {
-    return is_winpkfilter_driver_available(false);
-}
-
-void MorvaneControllersHost::announceDivertDriver(DivertDriver driver) {
-    emit app_.divertDriverChanged(driver);
-}
-
-bool MorvaneControllersHost::hasProxy() {
+bool AppControllersHost::isProxyRunning() {
     return app_.proxy() != nullptr;
 }
 
-void MorvaneControllersHost::restartProxy() {
-    app_.restartProxy();
+bool AppControllersHost::isOverlayTracked(const App&) {
+    // No in-game overlay exists yet to track anything.
+    return false;
 }
 
-bool MorvaneControllersHost::isRebootRequired() {
-    return app_.isRebootRequired();
+void AppControllersHost::touchRecentApp(App& app) {
+    if (auto* recent = app_.recentApps()) {
+        recent->touch(&app);
+    }
 }
 
-bool MorvaneControllersHost::markRebootRequired() {
-    return app_.markRebootRequired();
-}
-
-void MorvaneControllersHost::showError(const QString& title, const QString& message) {
+void AppControllersHost::showError(const QString& title, const QString& message) {
     app_.showError(title, message);
 }
 
-void MorvaneControllersHost::askRestart(const QString& title, const QString& message,
-                                        const QString& leftButton, const QString& rightButton,
-                                        std::function<void()> restart, std::function<void()> dismissed) {
-    auto* callback = ErrorInterface::instance()->showDialog(
-        title, message, static_cast<int>(DialogSeverity::Info), leftButton, rightButton, false);
-    // The right button is followed by the dialog's dismissal: only the first answer counts.
-    auto answered = std::make_shared<bool>(false);
-    QObject::connect(callback, &DialogCallback::rightButtonClicked, callback, [answered, restart] {
-        if (!std::exchange(*answered, true) && restart)
-            restart();
-    });
-    QObject::connect(callback, &DialogCallback::dismissed, callback, [answered, dismissed] {
-        if (!std::exchange(*answered, true) && dismissed)
-            dismissed();
-    });
-}
-
-void MorvaneControllersHost::restartSystem() {
-    ::restartSystem();
-}
-
-// The hot-key service (TunnelKick) has not joined the session: the calls are skipped.
-bool MorvaneControllersHost::setStopHotkeyEnabled(bool) {
-    return false;
-}
-bool MorvaneControllersHost::setStopHotkey(int, unsigned) {
+bool AppControllersHost::isMultiInternetEnabled() {
+    // Multi-internet discovery has not joined the application object: one connection only.
     return false;
 }
 
-// No network-reset service exists on this system.
-bool MorvaneControllersHost::startNetworkReset(std::function<void(int)>, std::function<void()>,
-                                               std::function<void(QString)>) {
-    return false;
-}
-void MorvaneControllersHost::stopNetworkReset() {}
-
-bool MorvaneControllersHost::isRunning() {
-    return app_.status() == AppStatus::running;
+bool AppControllersHost::hasInterfaceChoices() {
+    return app_.gamePageNetworkInterfacesModel() != nullptr;
 }
 
-RecentApps* MorvaneControllersHost::recentApps() {
-    return app_.recentApps();
-}
-
-bool MorvaneControllersHost::hasIconCache() {
-    return app_.iconCache() != nullptr;
-}
-
-bool MorvaneControllersHost::hasIcon(int appId) {
-    const auto* cache = app_.iconCache();
-    return cache && cache->has_icon(libmorvane::AppID{appId, false});
-}
-
-void MorvaneControllersHost::requestIcon(int appId, QObject* context, std::function<void(bool)> done) {
-    auto* cache = app_.iconCache();
-    if (!cache) {
-        return;
+std::optional<InterfaceChoice> AppControllersHost::interfaceChoice(int row) {
+    const auto* model = app_.gamePageNetworkInterfacesModel();
+    if (!model) {
+        return std::nullopt;
     }
-    auto* tracker = cache->request_icon(libmorvane::AppID{appId, false});
-    QObject::connect(tracker, &IconCacheRequestTracker::icon_result, context,
-                     [done = std::move(done)](libmorvane::AppID, bool success) {
-                         if (done)
-                             done(success);
-                     });
+    const auto entry = model->item(row);
+    if (!entry) {
+        return std::nullopt;
+    }
+    if (std::holds_alternative<GamePageNetworkInterfacesModel::AllInterfaces>(*entry)) {
+        return InterfaceChoice{InterfaceChoice::Kind::All, std::nullopt};
+    }
+    InterfaceChoice choice{InterfaceChoice::Kind::Interface, std::nullopt};
+    if (const auto iface = std::get<std::weak_ptr<NetworkInterface>>(*entry).lock()) {
+        choice.interfaceId = static_cast<libmorvane::NetworkInterfaceID>(iface->id);
+    }
+    return choice;
 }
 
-bool MorvaneControllersHost::trackEvent(const QString& name, const EventProperties& properties) {
-    if (!app_.tracksAnalytics()) {
-        return false;
-    }
-    app_.sessionReports().track(name, eventPropertiesMap(properties));
-    return true;
+QAbstractItemModel* AppControllersHost::interfaceChoicesModel() {
+    return app_.gamePageNetworkInterfacesModel();
+}
+
+std::shared_ptr<WinpkFilterThread> AppControllersHost::winpkFilterThread() {
+    return app_.winpkFilterThread();
+}
+
+QString AppControllersHost::webServiceUrl() {
+    return app_.webServiceUrl();
+}
+
+QByteArray AppControllersHost::authToken() {
+    return app_.authToken().toUtf8();
+}
+
+Ipv6TestTarget AppControllersHost::ipv6TestTarget() {
+    // Like the ping monitor's gateway host, the test's host is configuration: the web service's own.
+    Ipv6TestTarget target;
+    int port = 0;
+    app_.webServiceHostPort(target.host, port);
+    target.port = static_cast<std::uint16_t>(port);
+    return target;
+}
+
+void AppControllersHost::askQuestion(const QString& title, const QString& text, const QString& informative,
+                                     std::function<void()> accepted, std::function<void()> rejected) {
+    auto* dialog = MessageDialog::question(title, text, informative);
+    QObject::connect(dialog, &MessageDialog::accepted, dialog, [accepted = std::move(accepted)] {
+        if (accepted)
+            accepted();
+    });
+    QObject::connect(dialog, &MessageDialog::rejected, dialog, [rejected = std::move(rejected)] {
+        if (rejected)
+            rejected();
+    });
+    dialog->show();
 }

@@ -1,46 +1,40 @@
 #pragma once
 
-#include <QVariantMap>
-
-#include "controllers/app_controllers_host.h"
+#include "controllers/controllers_host.h"
 
 class MorvaneApp;
 
-// The application object as the application-wide controllers (shell, settings) see it.
+// The application object as the controllers (network map, game page, game requests) see it.
 // Installed by the application object for its life.
-class MorvaneControllersHost final : public AppControllersHost {
+class AppControllersHost final : public ControllersHost {
 public:
-    explicit MorvaneControllersHost(MorvaneApp& app) : app_(app) {}
+    explicit AppControllersHost(MorvaneApp& app) : app_(app) {}
 
-    std::shared_ptr<ClientBase> relayClient() override;
-    std::optional<DivertDriver> selectDivertDriver() override;
-    bool isDivertDriverAvailable(DivertDriver driver) override;
-    bool probeNdisDriver() override;
-    void announceDivertDriver(DivertDriver driver) override;
-    bool hasProxy() override;
-    void restartProxy() override;
-    bool isRebootRequired() override;
-    bool markRebootRequired() override;
+    std::shared_ptr<LibraryMapAccess> libraryAccess() override;
+    std::shared_ptr<NetworkMap> networkMap() override;
+    bool isNetworkMapStarted() override;
+    bool startNetworkMap(QSharedPointer<InitialData> initialData) override;
+    void onInitialNetworkMapDone(bool success) override;
+    AppsRegistry* appsRegistry() override;
+    DiskStorage* storage() override;
+    std::optional<CityRecord> findCity(std::uint32_t cityId) override;
+    QString accountIsp() override;
+    std::optional<AccountPlace> accountPlace() override;
+    bool isProxyRunning() override;
+    bool isOverlayTracked(const App& app) override;
+    void touchRecentApp(App& app) override;
     void showError(const QString& title, const QString& message) override;
-    void askRestart(const QString& title, const QString& message, const QString& leftButton,
-                    const QString& rightButton, std::function<void()> restart,
-                    std::function<void()> dismissed) override;
-    void restartSystem() override;
-    bool setStopHotkeyEnabled(bool enabled) override;
-    bool setStopHotkey(int keyCode, unsigned modifiers) override;
-    bool startNetworkReset(std::function<void(int)> progress, std::function<void()> success,
-                           std::function<void(QString)> error) override;
-    void stopNetworkReset() override;
-    bool isRunning() override;
-    RecentApps* recentApps() override;
-    bool hasIconCache() override;
-    bool hasIcon(int appId) override;
-    void requestIcon(int appId, QObject* context, std::function<void(bool)> done) override;
-    bool trackEvent(const QString& name, const EventProperties& properties) override;
+    bool isMultiInternetEnabled() override;
+    bool hasInterfaceChoices() override;
+    std::optional<InterfaceChoice> interfaceChoice(int row) override;
+    QAbstractItemModel* interfaceChoicesModel() override;
+    std::shared_ptr<WinpkFilterThread> winpkFilterThread() override;
+    QString webServiceUrl() override;
+    QByteArray authToken() override;
+    Ipv6TestTarget ipv6TestTarget() override;
+    void askQuestion(const QString& title, const QString& text, const QString& informative,
+                     std::function<void()> accepted, std::function<void()> rejected) override;
 
 private:
     MorvaneApp& app_;
 };
-
-// An analytics event's text pairs as the session's reports take them.
-QVariantMap eventPropertiesMap(const EventProperties& properties);

@@ -2,7 +2,7 @@
 
 #include <QVariantMap>
 
-#include "app/hosts/app_controllers_host.h"
+#include "app/hosts/app_application_controllers_host.h"
 #include "app/morvane_app.h"
 #include "app/session_reports.h"
 

@@ -8,7 +8,7 @@
 #include "app/instance_channel.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "controllers/shell_host.h"
 #include "core/command_line.h"
@@ -69,7 +69,7 @@ private slots:
     void hostsFollowTheObjectsLife() {
         initWithSettings();
         auto* controllers = controllersHost();
-        auto* appControllers = appControllersHost();
+        auto* appControllers = applicationControllersHost();
         auto* shell = shellHost();
         auto* support = uiSupportHost();
         QVERIFY(controllers && appControllers && shell && support);
@@ -113,15 +113,15 @@ private slots:
         QCOMPARE(shell->statsJson(), QStringLiteral("{\"users\":1}"));
 
         app_.reset();
-        QVERIFY(!controllersHost() && !appControllersHost() && !shellHost() && !uiSupportHost());
+        QVERIFY(!controllersHost() && !applicationControllersHost() && !shellHost() && !uiSupportHost());
     }
 
     // Analytics are dropped while no sender exists and reach the sender as text pairs once one does.
     void analyticsGoThroughTheSessionReports() {
-        QVERIFY(!appControllersHost()->trackEvent("opened", {{"page", "home"}}));
+        QVERIFY(!applicationControllersHost()->trackEvent("opened", {{"page", "home"}}));
         QVERIFY(!uiSupportHost()->track("opened", {{"page", "home"}}));
         auto& recorder = installRecorder(*app_);
-        QVERIFY(appControllersHost()->trackEvent("opened", {{"page", "home"}}));
+        QVERIFY(applicationControllersHost()->trackEvent("opened", {{"page", "home"}}));
         QVERIFY(uiSupportHost()->track("update_failed", {{"reason", "signature"}, {"step", "2"}}));
         QCOMPARE(recorder.events.size(), 2u);
         QCOMPARE(recorder.events[0].first, QString("opened"));
@@ -144,7 +144,7 @@ private slots:
         dismissAllDialogs(*hub);
         QSignalSpy dialogs(hub, &ErrorInterface::displayDialog);
         QStringList seen;
-        appControllersHost()->askRestart(
+        applicationControllersHost()->askRestart(
             "Restart required", "Restart now?", "Cancel", "Restart", [&] { seen << "restart"; },
             [&] { seen << "dismissed"; });
         QCOMPARE(dialogs.count(), 1);

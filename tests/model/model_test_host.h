@@ -75,12 +75,12 @@ public:
 };
 
 // A model host whose services the test sets; installed for its life.
-class TestHost : public ModelHost {
+class TestModelHost : public ModelHost {
 public:
-    TestHost();
-    ~TestHost() override;
-    TestHost(const TestHost&) = delete;
-    TestHost& operator=(const TestHost&) = delete;
+    TestModelHost();
+    ~TestModelHost() override;
+    TestModelHost(const TestModelHost&) = delete;
+    TestModelHost& operator=(const TestModelHost&) = delete;
 
     std::shared_ptr<NetworkMap> network_map() override { return map; }
     std::shared_ptr<DomainNameService> domain_name_server() override { return dns; }

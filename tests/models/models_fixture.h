@@ -97,7 +97,7 @@ public:
     std::vector<std::string> lines;
     FakeGeolocation geolocation;
     testing_support::TempSettings settings;
-    model_testing::TestHost modelHost;
+    model_testing::TestModelHost modelHost;
     FakeModelsHost host;
     InitialData data;
     std::unique_ptr<AppsRegistry> registry;

@@ -13,10 +13,10 @@
 
 // The application object as sign-in sees it, with a real relay client and a
 // settings store of its own; records what sign-in asked of it.
-class LoginTestHost final : public LoginHost {
+class TestLoginHost final : public LoginHost {
 public:
-    LoginTestHost();
-    ~LoginTestHost() override;
+    TestLoginHost();
+    ~TestLoginHost() override;
 
     // Starts a relay client for a session; false when its I/O thread did not start.
     [[nodiscard]] bool startSession();

@@ -12,18 +12,18 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 
 namespace controllers_testing {
 
 // The application object as the shell and settings controllers see it: answers the
 // test sets, and a record of the calls into it. Installed for its life.
-class TestAppControllersHost : public AppControllersHost {
+class TestApplicationControllersHost : public ApplicationControllersHost {
 public:
-    TestAppControllersHost() { setAppControllersHost(this); }
-    ~TestAppControllersHost() override { setAppControllersHost(nullptr); }
-    TestAppControllersHost(const TestAppControllersHost&) = delete;
-    TestAppControllersHost& operator=(const TestAppControllersHost&) = delete;
+    TestApplicationControllersHost() { setApplicationControllersHost(this); }
+    ~TestApplicationControllersHost() override { setApplicationControllersHost(nullptr); }
+    TestApplicationControllersHost(const TestApplicationControllersHost&) = delete;
+    TestApplicationControllersHost& operator=(const TestApplicationControllersHost&) = delete;
 
     std::shared_ptr<ClientBase> relayClient() override { return client; }
     std::optional<DivertDriver> selectDivertDriver() override {
