@@ -440,6 +440,9 @@ private:
     std::unique_ptr<AppApplicationControllersHost> applicationControllersHost_;
     std::unique_ptr<AppShellHost> shellHost_;
     std::unique_ptr<AppUiSupportHost> uiSupportHost_;
+    // After the adapters, so that the slots are emptied before any adapter goes.
+    struct HostInstalls;
+    std::unique_ptr<HostInstalls> hostInstalls_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;
     std::atomic<AppStatus> status_{AppStatus::started};

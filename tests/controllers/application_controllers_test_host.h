@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "controllers/application_controllers_host.h"
+#include "core/host_install.h"
 
 namespace controllers_testing {
 
@@ -20,11 +21,6 @@ namespace controllers_testing {
 // test sets, and a record of the calls into it. Installed for its life.
 class TestApplicationControllersHost : public ApplicationControllersHost {
 public:
-    TestApplicationControllersHost() { setApplicationControllersHost(this); }
-    ~TestApplicationControllersHost() override { setApplicationControllersHost(nullptr); }
-    TestApplicationControllersHost(const TestApplicationControllersHost&) = delete;
-    TestApplicationControllersHost& operator=(const TestApplicationControllersHost&) = delete;
-
     std::shared_ptr<ClientBase> relayClient() override { return client; }
     std::optional<DivertDriver> selectDivertDriver() override {
         // The effective kit may change once the choice is stored; the test scripts the answers.
@@ -130,6 +126,9 @@ public:
     RecentApps* recent = nullptr;
     bool analytics = true;
     std::vector<std::pair<QString, EventProperties>> events;
+
+private:
+    HostInstall<applicationControllersHost, setApplicationControllersHost> install_{*this};
 };
 
 }  // namespace controllers_testing

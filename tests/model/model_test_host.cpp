@@ -67,14 +67,6 @@ void FakeDomainNameService::stop_game_redirector(GameRedirector& redirector) {
     ++redirector.stops;
 }
 
-TestModelHost::TestModelHost() {
-    setModelHost(this);
-}
-
-TestModelHost::~TestModelHost() {
-    setModelHost(nullptr);
-}
-
 void TestModelHost::show_error(const QString& title, const QString& message) {
     errors.emplace_back(title, message);
 }

@@ -9,14 +9,10 @@ TestLoginHost::TestLoginHost() : settings_(std::make_unique<testing_support::Tem
          {&storage()->user.email, &storage()->user.auth_token_enc2, &storage()->user.jwt_token}) {
         credential->set_cache_enabled(false);
     }
-    setLoginHost(this);
 }
 
 TestLoginHost::~TestLoginHost() {
     endSession();
-    if (loginHost() == this) {
-        setLoginHost(nullptr);
-    }
 }
 
 bool TestLoginHost::startSession() {

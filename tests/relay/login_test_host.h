@@ -8,6 +8,7 @@
 
 #include "app/account.h"
 #include "core/command_line.h"
+#include "core/host_install.h"
 #include "relay/login_host.h"
 #include "tests/support/temp_settings.h"
 
@@ -86,4 +87,5 @@ private:
     std::unique_ptr<testing_support::TempSettings> settings_;
     std::shared_ptr<ClientBase> client_;
     std::atomic<std::shared_ptr<Account>> account_;
+    HostInstall<loginHost, setLoginHost> install_{*this};
 };
