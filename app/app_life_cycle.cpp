@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "app/app_shell_host.h"
 #include "app/conflicting_drivers.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_shell_host.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
 #include "core/log.h"

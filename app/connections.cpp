@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "app/app_service_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_service_host.h"
 #include "app/morvane_app.h"
 #include "controllers/network_map_controller.h"
 #include "core/command_line.h"

@@ -6,18 +6,22 @@
 #include <QQuickWindow>
 #include <QUrl>
 
-#include "app/app_controllers_host.h"
-#include "app/app_login_host.h"
-#include "app/app_model_host.h"
-#include "app/app_models_host.h"
-#include "app/app_page_controllers_host.h"
-#include "app/app_ping_rule_host.h"
-#include "app/app_proxy_host.h"
-#include "app/app_service_host.h"
-#include "app/app_shell_host.h"
-#include "app/app_ui_support_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_application_controllers_host.h"
+#include "app/hosts/app_controllers_host.h"
+#include "app/hosts/app_dns_override_source.h"
+#include "app/hosts/app_login_host.h"
+#include "app/hosts/app_measurement_host.h"
+#include "app/hosts/app_model_host.h"
+#include "app/hosts/app_models_host.h"
+#include "app/hosts/app_ping_monitor_host.h"
+#include "app/hosts/app_ping_rule_host.h"
+#include "app/hosts/app_proxy_host.h"
+#include "app/hosts/app_service_host.h"
+#include "app/hosts/app_shell_host.h"
+#include "app/hosts/app_ui_support_host.h"
 #include "app/service_addresses.h"
+#include "core/host_install.h"
 #include "core/log.h"
 #include "latency/ping_monitor.h"
 #include "latency/ping_rule_monitor.h"
@@ -37,17 +41,23 @@
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
 
-namespace {
+// The adapters in their lower folders' slots, each left in its slot until the destructor's start.
+struct MorvaneApp::HostInstalls {
+    explicit HostInstalls(MorvaneApp& owner) : app(owner) {}
 
-// Takes an adapter of this object out of its seam, unless another one took its place since.
-template <typename Host, typename Adapter>
-void removeHost(Host* (*installed)(), void (*install)(Host*), const std::unique_ptr<Adapter>& adapter) {
-    if (installed() == adapter.get()) {
-        install(nullptr);
-    }
-}
-
-}  // namespace
+    MorvaneApp& app;
+    HostInstall<loginHost, setLoginHost> login{*app.loginHost_};
+    HostInstall<proxyHost, setProxyHost> proxy{*app.proxyHost_};
+    HostInstall<modelHost, setModelHost> model{*app.modelHost_};
+    HostInstall<modelsHost, setModelsHost> models{*app.modelsHost_};
+    HostInstall<measurementHost, setMeasurementHost> measurement{*app.measurementHost_};
+    HostInstall<controllersHost, setControllersHost> controllers{*app.controllersHost_};
+    HostInstall<applicationControllersHost, setApplicationControllersHost> applicationControllers{
+        *app.applicationControllersHost_};
+    HostInstall<shellHost, setShellHost> shell{*app.shellHost_};
+    HostInstall<uiSupportHost, setUiSupportHost> uiSupport{*app.uiSupportHost_};
+    HostInstall<serviceHost, setServiceHost> service{*app.serviceHost_};
+};
 
 MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& commandLine)
     : QApplication(argc, argv), commandLine_(commandLine) {
@@ -55,30 +65,21 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     // whichever way start-up ends.
     appInstance.store(this);
     loginHost_ = std::make_unique<AppLoginHost>(*this);
-    setLoginHost(loginHost_.get());
     proxyHost_ = std::make_unique<AppProxyHost>(*this);
-    setProxyHost(proxyHost_.get());
     modelHost_ = std::make_unique<AppModelHost>(*this);
-    setModelHost(modelHost_.get());
     modelsHost_ = std::make_unique<AppModelsHost>(*this);
-    setModelsHost(modelsHost_.get());
     measurementHost_ = std::make_unique<AppMeasurementHost>(*this);
-    setMeasurementHost(measurementHost_.get());
     pingMonitorHost_ = std::make_unique<AppPingMonitorHost>(*this);
     pingRuleHost_ = std::make_unique<AppPingRuleHost>(*this);
     dnsOverrideSource_ = std::make_unique<AppDnsOverrideSource>(*this);
+    controllersHost_ = std::make_unique<AppControllersHost>(*this);
+    applicationControllersHost_ = std::make_unique<AppApplicationControllersHost>(*this);
+    shellHost_ = std::make_unique<AppShellHost>(*this);
+    uiSupportHost_ = std::make_unique<AppUiSupportHost>(*this);
+    serviceHost_ = std::make_unique<AppServiceHost>(*this);
     // The controllers read the settings store through these hosts: all of them are in place
     // before any QML loads.
-    pageControllersHost_ = std::make_unique<AppPageControllersHost>(*this);
-    setControllersHost(pageControllersHost_.get());
-    appControllersHost_ = std::make_unique<MorvaneControllersHost>(*this);
-    setAppControllersHost(appControllersHost_.get());
-    shellHost_ = std::make_unique<AppShellHost>(*this);
-    setShellHost(shellHost_.get());
-    uiSupportHost_ = std::make_unique<AppUiSupportHost>(*this);
-    setUiSupportHost(uiSupportHost_.get());
-    serviceHost_ = std::make_unique<AppServiceHost>(*this);
-    setServiceHost(serviceHost_.get());
+    hostInstalls_ = std::make_unique<HostInstalls>(*this);
     publishedRemoteConfig_ = std::make_shared<PublishedRemoteConfig>();
     reports_ = std::make_unique<ServiceSessionReports>(*this);
     connect(this, &QCoreApplication::aboutToQuit, this, &MorvaneApp::onAboutToQuit, Qt::DirectConnection);
@@ -87,16 +88,9 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
 MorvaneApp::~MorvaneApp() {
     MorvaneApp* self = this;
     appInstance.compare_exchange_strong(self, nullptr);
-    removeHost(loginHost, setLoginHost, loginHost_);
-    removeHost(proxyHost, setProxyHost, proxyHost_);
-    removeHost(modelHost, setModelHost, modelHost_);
-    removeHost(modelsHost, setModelsHost, modelsHost_);
-    removeHost(measurementHost, setMeasurementHost, measurementHost_);
-    removeHost(controllersHost, setControllersHost, pageControllersHost_);
-    removeHost(appControllersHost, setAppControllersHost, appControllersHost_);
-    removeHost(shellHost, setShellHost, shellHost_);
-    removeHost(uiSupportHost, setUiSupportHost, uiSupportHost_);
-    removeHost(serviceHost, setServiceHost, serviceHost_);
+    // From here the lower folders behave as before sign-in; the adapters live on to the end, for a
+    // thread that fetched one just before.
+    hostInstalls_.reset();
     publishedRemoteConfig_->publish(nullptr);
     // A running proxy stops before its worker could call back into a half-gone object.
     releaseProxy();

@@ -35,10 +35,10 @@
 class AppLoginHost;
 class AppServiceHost;
 class PublishedRemoteConfig;
-class AppPageControllersHost;
+class AppControllersHost;
 class AppShellHost;
 class AppUiSupportHost;
-class MorvaneControllersHost;
+class AppApplicationControllersHost;
 class AppProxyHost;
 class AppModelHost;
 class AppModelsHost;
@@ -436,10 +436,13 @@ private:
     std::unique_ptr<AppPingMonitorHost> pingMonitorHost_;
     std::unique_ptr<AppPingRuleHost> pingRuleHost_;
     std::unique_ptr<AppDnsOverrideSource> dnsOverrideSource_;
-    std::unique_ptr<AppPageControllersHost> pageControllersHost_;
-    std::unique_ptr<MorvaneControllersHost> appControllersHost_;
+    std::unique_ptr<AppControllersHost> controllersHost_;
+    std::unique_ptr<AppApplicationControllersHost> applicationControllersHost_;
     std::unique_ptr<AppShellHost> shellHost_;
     std::unique_ptr<AppUiSupportHost> uiSupportHost_;
+    // After the adapters, so that the slots are emptied before any adapter goes.
+    struct HostInstalls;
+    std::unique_ptr<HostInstalls> hostInstalls_;
     DiskStorage* storage_ = nullptr;
     bool initialized_ = false;
     std::atomic<AppStatus> status_{AppStatus::started};

@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <utility>
 
-#include "app/app_service_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_service_host.h"
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"
 #include "core/log.h"

@@ -3,9 +3,10 @@
 #include <QSysInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "app/app_model_host.h"
-#include "app/app_service_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_measurement_host.h"
+#include "app/hosts/app_ping_monitor_host.h"
+#include "app/hosts/app_service_host.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
 #include "controllers/network_map_controller.h"

@@ -18,10 +18,10 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/app_models_host.h"
 #include "app/controllers_wiring.h"
 #include "app/diagnostics_boxes.h"
 #include "app/frame_filter_kit.h"
+#include "app/hosts/app_models_host.h"
 #include "app/instance_channel.h"
 #include "app/message_boxes.h"
 #include "app/morvane_app.h"

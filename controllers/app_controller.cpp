@@ -373,7 +373,7 @@ EventProperties AppController::eventProperties(const QVariant& properties) {
 }
 
 void AppController::track(const QString& event, const QVariant& properties) {
-    if (auto* host = appControllersHost()) {
+    if (auto* host = applicationControllersHost()) {
         host->trackEvent(event, eventProperties(properties));
     }
 }
@@ -381,7 +381,7 @@ void AppController::track(const QString& event, const QVariant& properties) {
 void AppController::trackApp(const QString& event, int app_id, const QVariant& properties) {
     AppsRegistry* apps = registry();
     const App* app = apps ? apps->find_app(app_id) : nullptr;
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     if (!app || !host) {
         return;
     }
@@ -413,18 +413,18 @@ void AppController::migrateAppsFromAsiaToOceania() {
 }
 
 QString AppController::getDivertDriver() const {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     const auto driver = host ? host->selectDivertDriver() : std::nullopt;
     return driver ? divertDriverToText(*driver) : QString();
 }
 
 bool AppController::isWinpktfAvailable() const {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     return host && host->isDivertDriverAvailable(DivertDriver::WinpkFilter);
 }
 
 bool AppController::isNfsdkAvailable() const {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     return host && host->isDivertDriverAvailable(DivertDriver::NetFilterSdk);
 }
 

@@ -10,7 +10,7 @@
 #include <QVariant>
 #include <memory>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/shell_host.h"
 #include "models/discovered_apps_model.h"
 #include "models/last_session_data.h"

@@ -21,7 +21,7 @@ void AppController::openUrl(const QString& url) {
     if (web && shellLauncher()->execute(ShellRequest{url, {}, false})) {
         return;
     }
-    if (auto* host = appControllersHost()) {
+    if (auto* host = applicationControllersHost()) {
         host->showError(tr("Failed"), tr("Could not open URL ") + url + tr(" in your browser."));
     }
 }

@@ -2,7 +2,7 @@
 
 #include <QQmlEngine>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "core/log.h"
 
 namespace {
@@ -36,7 +36,7 @@ void AppIconsController::load(const QString& source, QObject* icon) {
         setItemSource(source, icon);
         return;
     }
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     if (!host || !host->hasIconCache()) {
         logError("[AppIconsController] Icon cache is not available");
         return;

@@ -2,7 +2,7 @@
 #include <QCoreApplication>
 #include <exception>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/general_settings_controller.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
@@ -77,7 +77,7 @@ void GeneralSettingsController::applyStartupResult(bool enabled, const QString& 
         emit startAutomaticallyChanged(enabled);
         return;
     }
-    if (auto* host = appControllersHost()) {
+    if (auto* host = applicationControllersHost()) {
         host->showError(tr("Cannot modify startup"), error);
     }
     emit startAutomaticallyChanged(false);

@@ -5,7 +5,7 @@
 #include <QJSEngine>
 #include <boost/asio/post.hpp>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
@@ -31,7 +31,7 @@ GeneralSettingsController::GeneralSettingsController(DiskStorage* storage, QObje
     : AsyncController(parent),
       storage_(storage),
       applicationDirectory_(QCoreApplication::applicationDirPath()) {
-    if (auto* host = appControllersHost()) {
+    if (auto* host = applicationControllersHost()) {
         ndisInstalled_ = host->probeNdisDriver();
         ndisRequiresReboot_ = host->isRebootRequired() && ndisInstalled_;
     }
@@ -80,7 +80,7 @@ void GeneralSettingsController::store(Setting& setting, const QVariant& value) c
 
 template <class Setter>
 void GeneralSettingsController::postLibraryCall(Setter setter) {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     const std::shared_ptr<ClientBase> client = host ? host->relayClient() : nullptr;
     if (!client || client->is_stopping()) {
         return;
@@ -174,7 +174,7 @@ bool GeneralSettingsController::smartOptimization() const {
 void GeneralSettingsController::setSmartOptimization(bool val) {
     store(storage_->routes.smart_optimization2, val);
     emit smartOptimizationChanged(val);
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     if (const std::shared_ptr<ClientBase> client = host ? host->relayClient() : nullptr) {
         // The library hands this filter out for any thread; its flag is atomic.
         if (const auto filter =
@@ -285,7 +285,7 @@ bool GeneralSettingsController::hotkeyToStop() const {
 void GeneralSettingsController::setHotkeyToStop(bool val) {
     store(storage_->tunnel_kick.is_enabled, val);
     postToMainThread(this, [val] {
-        if (auto* host = appControllersHost()) {
+        if (auto* host = applicationControllersHost()) {
             host->setStopHotkeyEnabled(val);
         }
     });
@@ -304,7 +304,7 @@ void GeneralSettingsController::setHotkeyToStopAllConnections(int val) {
     store(storage_->tunnel_kick.key_code, keyCode);
     store(storage_->tunnel_kick.modifiers, modifiers);
     postToMainThread(this, [keyCode, modifiers] {
-        if (auto* host = appControllersHost()) {
+        if (auto* host = applicationControllersHost()) {
             host->setStopHotkey(keyCode, modifiers);
         }
     });
@@ -327,7 +327,7 @@ void GeneralSettingsController::resetNewFeatureAvailable() {
 }
 
 void GeneralSettingsController::resetNetwork() {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     if (!host) {
         return;
     }
@@ -354,7 +354,7 @@ void GeneralSettingsController::resetNetwork() {
 }
 
 void GeneralSettingsController::stopResetNetwork() {
-    if (auto* host = appControllersHost()) {
+    if (auto* host = applicationControllersHost()) {
         host->stopNetworkReset();
     }
 }

@@ -4,7 +4,7 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/general_settings_controller.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
@@ -24,7 +24,7 @@ QString GeneralSettingsController::packetRedirectionMethod() const {
 }
 
 void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     const std::optional<DivertDriver> current = host ? host->selectDivertDriver() : std::nullopt;
     if (!current) {
         return;
@@ -49,7 +49,7 @@ void GeneralSettingsController::setPacketRedirectionMethod(QString val) {
                         }
                         self->restartChosen_ = true;
                         self->store(self->storage_->packet_redirection.method2, val);
-                        if (auto* restartHost = appControllersHost()) {
+                        if (auto* restartHost = applicationControllersHost()) {
                             restartHost->restartSystem();
                         }
                     },
@@ -144,7 +144,7 @@ void GeneralSettingsController::onInstallerFinished() {
     }
     const bool success = result.succeeded();
     if (success) {
-        auto* host = appControllersHost();
+        auto* host = applicationControllersHost();
         const bool installed = host && host->probeNdisDriver();
         if (installed != ndisInstalled_) {
             ndisInstalled_ = installed;

@@ -2,7 +2,7 @@
 
 #include <QJsonDocument>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
@@ -15,7 +15,7 @@ void notify(const char* line, const QString& event) {
     if (hasLog()) {
         logDebug(line);
     }
-    if (auto* host = appControllersHost()) {
+    if (auto* host = applicationControllersHost()) {
         host->trackEvent(event, {});
     }
 }

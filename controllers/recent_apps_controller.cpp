@@ -2,7 +2,7 @@
 
 #include <QJsonObject>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "controllers/network_map_controller.h"
 #include "core/log.h"
@@ -51,7 +51,7 @@ bool networkMapPingNeeded() {
 }  // namespace
 
 RecentAppsController::RecentAppsController(QObject* parent) : QObject(parent) {
-    auto* host = appControllersHost();
+    auto* host = applicationControllersHost();
     recent_ = host ? host->recentApps() : nullptr;
     refreshRecentApps();
     if (recent_) {
@@ -90,7 +90,7 @@ void RecentAppsController::refreshRecentApps() {
                 {QStringLiteral("enabled"), app->is_enabled()},
             });
             connect(app, &App::route_selection_method_changed, connectionContext_, [this] {
-                auto* host = appControllersHost();
+                auto* host = applicationControllersHost();
                 if (host && host->isRunning()) {
                     refreshRecentApps();
                 }

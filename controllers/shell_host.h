@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "model/discovered_app.h"
 #include "platform/libmorvane/types.h"
 
@@ -93,7 +93,7 @@ struct PublicAddress {
     QString isp;
 };
 
-// What the shell controller asks of the application object beside AppControllersHost.
+// What the shell controller asks of the application object beside ApplicationControllersHost.
 // Installed by the application object for its life; without it the shell shows
 // neutral values and its actions do nothing.
 class ShellHost {

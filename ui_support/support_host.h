@@ -1,5 +1,7 @@
 #pragma once
 
+// Not ui_support_host.h: the build takes any included ui_*.h for a form it has to generate.
+
 #include <QString>
 #include <string>
 #include <utility>

@@ -2,19 +2,27 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include "app/error_interface.h"
 #include "app/instance_channel.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 #include "controllers/controllers_host.h"
 #include "controllers/shell_host.h"
 #include "core/command_line.h"
 #include "core/settings/disk_storage.h"
+#include "latency/measurement_host.h"
+#include "model/model_host.h"
+#include "models/models_host.h"
 #include "platform/win/named_mutex.h"
+#include "proxy/proxy_host.h"
 #include "relay/client_base.h"
+#include "relay/login_host.h"
+#include "service/service_host.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/delayed_tcp_acceptor.h"
 #include "tests/support/log_lines.h"
@@ -69,14 +77,15 @@ private slots:
     void hostsFollowTheObjectsLife() {
         initWithSettings();
         auto* controllers = controllersHost();
-        auto* appControllers = appControllersHost();
+        auto* applicationControllers = applicationControllersHost();
         auto* shell = shellHost();
         auto* support = uiSupportHost();
-        QVERIFY(controllers && appControllers && shell && support);
+        QVERIFY(controllers && applicationControllers && shell && support);
         QCOMPARE(controllers->storage(), &settings_->storage());
         QCOMPARE(support->storage(), &settings_->storage());
         QVERIFY(!controllers->isNetworkMapStarted() && !controllers->isProxyRunning());
-        QVERIFY(!appControllers->hasProxy() && !shell->proxyHeld() && !appControllers->hasIconCache());
+        QVERIFY(!applicationControllers->hasProxy() && !shell->proxyHeld() &&
+                !applicationControllers->hasIconCache());
         QVERIFY(!support->iconCache() && !support->closing() && !shell->isQuitting());
         // The game page's connection list starts with its "All" row.
         QVERIFY(controllers->hasInterfaceChoices());
@@ -113,15 +122,38 @@ private slots:
         QCOMPARE(shell->statsJson(), QStringLiteral("{\"users\":1}"));
 
         app_.reset();
-        QVERIFY(!controllersHost() && !appControllersHost() && !shellHost() && !uiSupportHost());
+        QVERIFY(!controllersHost() && !applicationControllersHost() && !shellHost() && !uiSupportHost());
+    }
+
+    // Every lower folder's slot holds an adapter from the object's construction to its destruction.
+    void everyHostSlotFollowsTheObjectsLife() {
+        const std::pair<const char*, std::function<bool()>> hostSlots[] = {
+            {"login", [] { return loginHost() != nullptr; }},
+            {"proxy", [] { return proxyHost() != nullptr; }},
+            {"model", [] { return modelHost() != nullptr; }},
+            {"models", [] { return modelsHost() != nullptr; }},
+            {"measurement", [] { return measurementHost() != nullptr; }},
+            {"controllers", [] { return controllersHost() != nullptr; }},
+            {"application controllers", [] { return applicationControllersHost() != nullptr; }},
+            {"shell", [] { return shellHost() != nullptr; }},
+            {"interface support", [] { return uiSupportHost() != nullptr; }},
+            {"service", [] { return serviceHost() != nullptr; }},
+        };
+        for (const auto& [name, filled] : hostSlots) {
+            QVERIFY2(filled(), name);
+        }
+        app_.reset();
+        for (const auto& [name, filled] : hostSlots) {
+            QVERIFY2(!filled(), name);
+        }
     }
 
     // Analytics are dropped while no sender exists and reach the sender as text pairs once one does.
     void analyticsGoThroughTheSessionReports() {
-        QVERIFY(!appControllersHost()->trackEvent("opened", {{"page", "home"}}));
+        QVERIFY(!applicationControllersHost()->trackEvent("opened", {{"page", "home"}}));
         QVERIFY(!uiSupportHost()->track("opened", {{"page", "home"}}));
         auto& recorder = installRecorder(*app_);
-        QVERIFY(appControllersHost()->trackEvent("opened", {{"page", "home"}}));
+        QVERIFY(applicationControllersHost()->trackEvent("opened", {{"page", "home"}}));
         QVERIFY(uiSupportHost()->track("update_failed", {{"reason", "signature"}, {"step", "2"}}));
         QCOMPARE(recorder.events.size(), 2u);
         QCOMPARE(recorder.events[0].first, QString("opened"));
@@ -144,7 +176,7 @@ private slots:
         dismissAllDialogs(*hub);
         QSignalSpy dialogs(hub, &ErrorInterface::displayDialog);
         QStringList seen;
-        appControllersHost()->askRestart(
+        applicationControllersHost()->askRestart(
             "Restart required", "Restart now?", "Cancel", "Restart", [&] { seen << "restart"; },
             [&] { seen << "dismissed"; });
         QCOMPARE(dialogs.count(), 1);

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/app_models_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_models_host.h"
 #include "app/morvane_app.h"
 #include "model/apps_registry.h"
 #include "model/connection.h"

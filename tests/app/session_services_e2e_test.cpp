@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/app_ping_rule_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_ping_rule_host.h"
 #include "app/morvane_app.h"
 #include "controllers/shell_host.h"
 #include "core/settings/disk_storage.h"

@@ -13,7 +13,7 @@
 #include "core/static_data.h"
 #include "model/app.h"
 #include "platform/win/shell_execute.h"
-#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/application_controllers_test_host.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/controllers/shell_test_host.h"
 #include "tests/models/models_fixture.h"
@@ -53,7 +53,7 @@ struct World {
 
     models_testing::AppsWorld apps;
     controllers_testing::TestControllersHost host;
-    controllers_testing::TestAppControllersHost appHost;
+    controllers_testing::TestApplicationControllersHost appHost;
     TestShellHost shell;
     std::shared_ptr<RecordingShellLauncher> launcher;
 };

@@ -6,7 +6,7 @@
 #include "controllers/general_settings_controller.h"
 #include "controllers/qml_registration.h"
 #include "core/settings/disk_storage.h"
-#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/application_controllers_test_host.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/support/temp_settings.h"
 
@@ -44,7 +44,7 @@ QtObject {
     void singletonsReachTheStore() {
         testing_support::TempSettings settings;
         controllers_testing::TestControllersHost host;
-        controllers_testing::TestAppControllersHost appHost;
+        controllers_testing::TestApplicationControllersHost appHost;
         host.settings = &settings.storage();
         QVERIFY(settings->state.on_boarding.write(QStringLiteral(R"({"step":4})")));
         registerAppControllersQmlTypes();

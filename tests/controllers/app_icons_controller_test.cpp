@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "controllers/app_icons_controller.h"
-#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/application_controllers_test_host.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ class AppIconsControllerTest : public QObject {
     Q_OBJECT
 private slots:
     void cachedIconIsShownAtOnce() {
-        controllers_testing::TestAppControllersHost host;
+        controllers_testing::TestApplicationControllersHost host;
         host.cachedIcons = {12};
         Items items;
         auto item = items.make();
@@ -50,7 +50,7 @@ private slots:
     }
     void otherSourcesPassUnchanged() {
         QFETCH(QString, source);
-        controllers_testing::TestAppControllersHost host;
+        controllers_testing::TestApplicationControllersHost host;
         Items items;
         auto item = items.make();
         AppIconsController controller;
@@ -66,7 +66,7 @@ private slots:
     }
     void oneRequestServesEveryWaitingItem() {
         QFETCH(bool, success);
-        controllers_testing::TestAppControllersHost host;
+        controllers_testing::TestApplicationControllersHost host;
         Items items;
         auto first = items.make();
         auto second = items.make();
@@ -88,7 +88,7 @@ private slots:
     }
 
     void switchingItemsGetOnlyTheirLatestSource() {
-        controllers_testing::TestAppControllersHost host;
+        controllers_testing::TestApplicationControllersHost host;
         Items items;
         auto item = items.make();
         auto other = items.make();
@@ -110,7 +110,7 @@ private slots:
     }
 
     void destroyedItemsAreNeverTouched() {
-        controllers_testing::TestAppControllersHost host;
+        controllers_testing::TestApplicationControllersHost host;
         Items items;
         auto item = items.make();
         AppIconsController controller;

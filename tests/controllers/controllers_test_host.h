@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controllers/controllers_host.h"
+#include "core/host_install.h"
 #include "model/network_map.h"
 
 namespace controllers_testing {
@@ -26,11 +27,6 @@ struct Question {
 // and a record of the calls into the application object itself. Installed for its life.
 class TestControllersHost : public ControllersHost {
 public:
-    TestControllersHost() { setControllersHost(this); }
-    ~TestControllersHost() override { setControllersHost(nullptr); }
-    TestControllersHost(const TestControllersHost&) = delete;
-    TestControllersHost& operator=(const TestControllersHost&) = delete;
-
     std::shared_ptr<LibraryMapAccess> libraryAccess() override { return access; }
     std::shared_ptr<NetworkMap> networkMap() override { return map; }
     bool isNetworkMapStarted() override { return mapStarted; }
@@ -95,6 +91,9 @@ public:
     bool refuseMap = false;
     QStringList calls;
     std::vector<Question> questions;
+
+private:
+    HostInstall<controllersHost, setControllersHost> install_{*this};
 };
 
 }  // namespace controllers_testing

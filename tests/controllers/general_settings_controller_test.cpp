@@ -13,11 +13,11 @@
 #include "platform/libmorvane/types.h"
 #include "platform/win/command_runner.h"
 #include "relay/client_base.h"
-#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/application_controllers_test_host.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/support/temp_settings.h"
 
-using controllers_testing::TestAppControllersHost;
+using controllers_testing::TestApplicationControllersHost;
 using controllers_testing::TestControllersHost;
 
 namespace {
@@ -37,7 +37,7 @@ class GeneralSettingsControllerTest : public QObject {
 private:
     std::unique_ptr<testing_support::TempSettings> settings_;
     std::unique_ptr<TestControllersHost> host_;
-    std::unique_ptr<TestAppControllersHost> app_;
+    std::unique_ptr<TestApplicationControllersHost> app_;
     QTemporaryDir config_;
 
     std::unique_ptr<GeneralSettingsController> makeController() {
@@ -60,7 +60,7 @@ private slots:
         settings_ = std::make_unique<testing_support::TempSettings>();
         host_ = std::make_unique<TestControllersHost>();
         host_->settings = &settings_->storage();
-        app_ = std::make_unique<TestAppControllersHost>();
+        app_ = std::make_unique<TestApplicationControllersHost>();
         QDir(config_.path()).removeRecursively();
         QDir().mkpath(config_.path());
     }

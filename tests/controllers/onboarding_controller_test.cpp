@@ -6,16 +6,16 @@
 
 #include "controllers/onboarding_controller.h"
 #include "core/settings/disk_storage.h"
-#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/application_controllers_test_host.h"
 #include "tests/support/temp_settings.h"
 
-using controllers_testing::TestAppControllersHost;
+using controllers_testing::TestApplicationControllersHost;
 
 class OnBoardingControllerTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<TestAppControllersHost> host_;
+    std::unique_ptr<TestApplicationControllersHost> host_;
 
     QString stored() { return settings_->storage().state.on_boarding.read().toString(); }
     QStringList events() const {
@@ -29,7 +29,7 @@ private:
 private slots:
     void init() {
         settings_ = std::make_unique<testing_support::TempSettings>();
-        host_ = std::make_unique<TestAppControllersHost>();
+        host_ = std::make_unique<TestApplicationControllersHost>();
     }
     void cleanup() {
         host_.reset();

@@ -7,7 +7,7 @@
 #include "core/settings/disk_storage.h"
 #include "model/app.h"
 #include "models/recent_apps.h"
-#include "tests/controllers/app_controllers_test_host.h"
+#include "tests/controllers/application_controllers_test_host.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/models/models_fixture.h"
 
@@ -37,7 +37,7 @@ struct World {
 
     models_testing::AppsWorld apps;
     controllers_testing::TestControllersHost host;
-    controllers_testing::TestAppControllersHost appHost;
+    controllers_testing::TestApplicationControllersHost appHost;
     RecentApps recent;
 };
 

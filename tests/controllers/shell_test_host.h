@@ -8,15 +8,13 @@
 #include <vector>
 
 #include "controllers/shell_host.h"
+#include "core/host_install.h"
 
 namespace controllers_testing {
 
 // The application object as the shell sees it: answers the test sets and the calls it received.
 class TestShellHost final : public ShellHost {
 public:
-    TestShellHost() { setShellHost(this); }
-    ~TestShellHost() override { setShellHost(nullptr); }
-
     ShellEvents* events() override { return &shellEvents; }
     bool proxyHeld() override { return proxy; }
     bool startProxy() override {
@@ -91,6 +89,9 @@ public:
         open.set_value();
         return open.get_future().share();
     }
+
+private:
+    HostInstall<shellHost, setShellHost> install_{*this};
 };
 
 }  // namespace controllers_testing

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/host_install.h"
 #include "latency/event_poster.h"
 #include "latency/library_map_access.h"
 #include "latency/measurement_host.h"
@@ -55,9 +56,6 @@ public:
 // The application object as the measurements see it, installed for the host's life.
 class TestMeasurementHost : public MeasurementHost {
 public:
-    TestMeasurementHost() { setMeasurementHost(this); }
-    ~TestMeasurementHost() override { setMeasurementHost(nullptr); }
-
     std::shared_ptr<LibraryMapAccess> libraryAccess() override { return access; }
     PingRuleMonitor* pingRuleMonitor() override { return withRule ? &rule : nullptr; }
     QVariant optimizationAccuracy() override { return accuracy; }
@@ -72,6 +70,9 @@ public:
     RecordingPoster poster;
     bool withPoster = true;
     QObject owner;
+
+private:
+    HostInstall<measurementHost, setMeasurementHost> install_{*this};
 };
 
 }  // namespace latency_testing

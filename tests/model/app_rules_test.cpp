@@ -32,7 +32,7 @@ protected:
         return std::make_unique<App>(info, std::make_shared<Datacenters>(), parse(rules), nullptr);
     }
 
-    model_testing::TestHost host;
+    model_testing::TestModelHost host;
     std::vector<std::string> lines;
 };
 

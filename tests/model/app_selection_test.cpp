@@ -48,7 +48,7 @@ protected:
         return std::make_shared<CommunityServer>(description);
     }
 
-    model_testing::TestHost host;
+    model_testing::TestModelHost host;
     std::shared_ptr<Datacenters> datacenters = [] {
         auto map = std::make_shared<Datacenters>();
         auto datacenter = std::make_shared<Datacenter>();

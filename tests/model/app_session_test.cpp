@@ -30,7 +30,7 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    model_testing::TestHost host;
+    model_testing::TestModelHost host;
     std::chrono::steady_clock::time_point now{1000s};
     App app{model_testing::appInfo(8), std::make_shared<Datacenters>(), std::nullopt, nullptr};
     std::vector<std::string> lines;

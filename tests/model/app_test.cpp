@@ -24,7 +24,7 @@ protected:
                                      rules.isEmpty() ? std::nullopt : rulesOf(rules), nullptr);
     }
 
-    model_testing::TestHost host;
+    model_testing::TestModelHost host;
     std::vector<std::string> lines;
 };
 

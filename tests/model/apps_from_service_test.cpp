@@ -41,7 +41,7 @@ protected:
     testing_support::LibraryWithLocalService local;
     testing_support::ApiOnThread client;
     InitialData data;
-    model_testing::TestHost host;
+    model_testing::TestModelHost host;
     testing_support::TempSettings settings;
     std::unique_ptr<AppsRegistry> registry;
 };

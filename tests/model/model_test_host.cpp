@@ -67,20 +67,12 @@ void FakeDomainNameService::stop_game_redirector(GameRedirector& redirector) {
     ++redirector.stops;
 }
 
-TestHost::TestHost() {
-    setModelHost(this);
-}
-
-TestHost::~TestHost() {
-    setModelHost(nullptr);
-}
-
-void TestHost::show_error(const QString& title, const QString& message) {
+void TestModelHost::show_error(const QString& title, const QString& message) {
     errors.emplace_back(title, message);
 }
 
-bool TestHost::schedule_ping_for_explicit_optimization(int reason, const libmorvane::Continents&,
-                                                       std::uint64_t) {
+bool TestModelHost::schedule_ping_for_explicit_optimization(int reason, const libmorvane::Continents&,
+                                                            std::uint64_t) {
     if (!has_map_controller) {
         return false;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/host_install.h"
 #include "model/app_info.h"
 #include "model/domain_name_service.h"
 #include "model/model_host.h"
@@ -75,13 +76,8 @@ public:
 };
 
 // A model host whose services the test sets; installed for its life.
-class TestHost : public ModelHost {
+class TestModelHost : public ModelHost {
 public:
-    TestHost();
-    ~TestHost() override;
-    TestHost(const TestHost&) = delete;
-    TestHost& operator=(const TestHost&) = delete;
-
     std::shared_ptr<NetworkMap> network_map() override { return map; }
     std::shared_ptr<DomainNameService> domain_name_server() override { return dns; }
     AppsRegistry* apps_registry() override { return registry; }
@@ -118,6 +114,9 @@ public:
     std::optional<MORVANE_CONTINENT> measured;
     bool has_map_controller = false;
     std::vector<int> scheduled_pings;  // the reasons
+
+private:
+    HostInstall<modelHost, setModelHost> install_{*this};
 };
 
 // A description-backed AppInfo: supports TCP and UDP, routes configurable, no regions.

@@ -31,7 +31,7 @@ protected:
         return game.is_excluded_server(boost::asio::ip::make_address(address));
     }
 
-    model_testing::TestHost host;
+    model_testing::TestModelHost host;
     std::vector<std::string> lines;
 };
 

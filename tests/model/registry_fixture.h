@@ -35,7 +35,7 @@ protected:
     bool logged(const std::string& line) const;
 
     testing_support::TempSettings settings;
-    TestHost host;
+    TestModelHost host;
     InitialData data;
     std::unique_ptr<AppsRegistry> registry;
     std::vector<std::string> lines;

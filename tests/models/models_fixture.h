@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/host_install.h"
 #include "model/apps_registry.h"
 #include "model/geolocation.h"
 #include "model/initial_data.h"
@@ -24,11 +25,6 @@ namespace models_testing {
 // A models host whose answers the test sets; installed for its life.
 class FakeModelsHost : public ModelsHost {
 public:
-    FakeModelsHost() { setModelsHost(this); }
-    ~FakeModelsHost() override { setModelsHost(nullptr); }
-    FakeModelsHost(const FakeModelsHost&) = delete;
-    FakeModelsHost& operator=(const FakeModelsHost&) = delete;
-
     AppsRegistry* appsRegistry() override { return registry; }
     std::shared_ptr<NetworkMap> networkMap() override { return map; }
     GeolocationLookup* geolocation() override { return lookup; }
@@ -53,6 +49,9 @@ public:
     std::vector<std::vector<QString>> csatRequests;
     AppsModel* apps = nullptr;
     CommunityServersModel* communityServers = nullptr;
+
+private:
+    HostInstall<modelsHost, setModelsHost> install_{*this};
 };
 
 // The relay client's location lookup with answers by address text.
@@ -97,7 +96,7 @@ public:
     std::vector<std::string> lines;
     FakeGeolocation geolocation;
     testing_support::TempSettings settings;
-    model_testing::TestHost modelHost;
+    model_testing::TestModelHost modelHost;
     FakeModelsHost host;
     InitialData data;
     std::unique_ptr<AppsRegistry> registry;

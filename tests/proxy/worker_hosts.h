@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/host_install.h"
 #include "model/app.h"
 #include "model/domain_name_service.h"
 #include "model/model_host.h"
@@ -37,9 +38,6 @@ public:
 // The games model's host: no registry, no network map unless the test sets them.
 class FakeModelHost : public ModelHost {
 public:
-    FakeModelHost() { setModelHost(this); }
-    ~FakeModelHost() override { setModelHost(nullptr); }
-
     std::shared_ptr<NetworkMap> network_map() override { return map; }
     std::shared_ptr<DomainNameService> domain_name_server() override { return names; }
     AppsRegistry* apps_registry() override { return registry; }
@@ -66,14 +64,14 @@ public:
     AppsRegistry* registry = nullptr;
     DiskStorage* settings = nullptr;
     std::vector<std::pair<QString, QString>> errors;
+
+private:
+    HostInstall<modelHost, setModelHost> install_{*this};
 };
 
 // The packet path's host: a traffic shaper and a relay client that nothing runs.
 class FakeProxyHost : public ProxyHost {
 public:
-    FakeProxyHost() { setProxyHost(this); }
-    ~FakeProxyHost() override { setProxyHost(nullptr); }
-
     std::shared_ptr<ClientBase> relay_client() override { return client; }
     std::shared_ptr<TrafficShaper> traffic_shaper() override { return shaper; }
     std::shared_ptr<DomainNameServer> domain_name_server() override { return nullptr; }
@@ -89,6 +87,9 @@ public:
     std::map<std::pair<std::int32_t, std::uint16_t>, int> reuse_timeouts;
     int firewall_rule_calls = 0;
     bool firewall_rules_fail = false;
+
+private:
+    HostInstall<proxyHost, setProxyHost> install_{*this};
 };
 
 // An application with the rule text, its final server selected, enabled unless told otherwise.

@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <memory>
 
-#include "app/app_models_host.h"
 #include "app/controllers_wiring.h"
+#include "app/hosts/app_models_host.h"
 #include "app/morvane_app.h"
 #include "app/qml_engine_setup.h"
 #include "models/connections_model.h"

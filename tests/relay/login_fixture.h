@@ -95,7 +95,7 @@ protected:
     QTemporaryDir accountsFolder;
     testing_support::LibraryWithLocalService local{writeLoginAccounts(accountsFolder)};
     std::shared_ptr<SharedLogLines> log;
-    LoginTestHost host;
+    TestLoginHost host;
     std::unique_ptr<LoginController> controller;
     QString lastFailure;
     QSharedPointer<InitialData> lastData;

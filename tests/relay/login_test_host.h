@@ -8,15 +8,16 @@
 
 #include "app/account.h"
 #include "core/command_line.h"
+#include "core/host_install.h"
 #include "relay/login_host.h"
 #include "tests/support/temp_settings.h"
 
 // The application object as sign-in sees it, with a real relay client and a
 // settings store of its own; records what sign-in asked of it.
-class LoginTestHost final : public LoginHost {
+class TestLoginHost final : public LoginHost {
 public:
-    LoginTestHost();
-    ~LoginTestHost() override;
+    TestLoginHost();
+    ~TestLoginHost() override;
 
     // Starts a relay client for a session; false when its I/O thread did not start.
     [[nodiscard]] bool startSession();
@@ -86,4 +87,5 @@ private:
     std::unique_ptr<testing_support::TempSettings> settings_;
     std::shared_ptr<ClientBase> client_;
     std::atomic<std::shared_ptr<Account>> account_;
+    HostInstall<loginHost, setLoginHost> install_{*this};
 };

@@ -26,7 +26,7 @@ protected:
         (void)client->run_and_wait([&] { client->get_api()->start_progress.set(text, percent); });
     }
 
-    LoginTestHost host;
+    TestLoginHost host;
     std::unique_ptr<LoginController> controller;
 };
 
@@ -85,7 +85,7 @@ TEST(SessionStage, LoadingStagesSetProgressAndText) {
 TEST(StartupOptions, CommandLineListsAndFixedTexts) {
     std::vector<std::string> lines;
     captureLogLines(lines);
-    LoginTestHost host;
+    TestLoginHost host;
     host.cli.bsToUse = "12,,x,12,7";
     host.cli.addServerGitBranch = "feature-a,";
     host.beginAccount(QStringLiteral("a@b.test"), std::string(64, 'F'));
@@ -107,7 +107,7 @@ TEST(StartupOptions, CommandLineListsAndFixedTexts) {
 }
 
 TEST(StartupOptions, BothBranchOptionsSetNeither) {
-    LoginTestHost host;
+    TestLoginHost host;
     host.cli.useServerGitBranch = "a";
     host.cli.addServerGitBranch = "b";
     const auto options = make_startup_options(host, false, {});
@@ -127,7 +127,7 @@ TEST(HardwareFingerprint, IsStableUpperCaseSha256Hex) {
 }  // namespace
 
 TEST(StartTimeCallbacks, RemotePingsReplaceTheListsOfKnownDatacenters) {
-    LoginTestHost host;
+    TestLoginHost host;
     auto table = std::make_shared<Datacenters>();
     for (std::uint32_t id : {7u, 8u}) {
         auto datacenter = std::make_shared<Datacenter>();

@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+#include "core/host_install.h"
 #include "latency/measurement_host.h"
 #include "latency/user_ping_report.h"
 #include "service/event_service.h"
@@ -97,8 +98,7 @@ TEST_F(EventServiceTest, EventsSentTogetherUseManagersOfTheirOwn) {
 // The measurements' host, handing the real event service to the ping report.
 class ReportHost : public MeasurementHost {
 public:
-    explicit ReportHost(EventPoster* events) : events_(events) { setMeasurementHost(this); }
-    ~ReportHost() override { setMeasurementHost(nullptr); }
+    explicit ReportHost(EventPoster* events) : events_(events) {}
     std::shared_ptr<LibraryMapAccess> libraryAccess() override { return nullptr; }
     PingRuleMonitor* pingRuleMonitor() override { return nullptr; }
     QVariant optimizationAccuracy() override { return 100; }
@@ -108,6 +108,7 @@ public:
 
 private:
     EventPoster* events_;
+    HostInstall<measurementHost, setMeasurementHost> install_{*this};
 };
 
 TEST_F(EventServiceTest, TheUserPingReportReachesTheEventSink) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "core/host_install.h"
 #include "model/socket.h"
 #include "service/service_host.h"
 
@@ -12,9 +13,6 @@
 // fields, installed for the host's life.
 class TestServiceHost : public ServiceHost {
 public:
-    TestServiceHost() { setServiceHost(this); }
-    ~TestServiceHost() override { setServiceHost(nullptr); }
-
     QStringList webServiceEndpoints() const override { return endpoints; }
     std::shared_ptr<const ServiceUser> user() const override { return signedIn; }
     QString sessionId() const override { return session; }
@@ -53,4 +51,7 @@ public:
     std::map<std::uint32_t, std::vector<std::shared_ptr<Socket>>> sockets;
     std::shared_ptr<LibraryMapAccess> access;
     QObject owner;
+
+private:
+    HostInstall<serviceHost, setServiceHost> install_{*this};
 };

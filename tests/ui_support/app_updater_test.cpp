@@ -16,7 +16,7 @@
 #include "tests/support/endless_http_peer.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dirs.h"
-#include "tests/ui_support/test_ui_support_host.h"
+#include "tests/ui_support/support_test_host.h"
 #include "ui_support/app_updater.h"
 #include "ui_support/blur_interface.h"
 #include "ui_support/updater_config.h"

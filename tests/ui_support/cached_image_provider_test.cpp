@@ -8,8 +8,8 @@
 #include "core/command_line.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/ui_support/http_test_server.h"
+#include "tests/ui_support/support_test_host.h"
 #include "tests/ui_support/test_images.h"
-#include "tests/ui_support/test_ui_support_host.h"
 #include "ui_support/cached_image_provider.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 #include "tests/ui_support/http_test_server.h"
+#include "tests/ui_support/support_test_host.h"
 #include "tests/ui_support/test_images.h"
-#include "tests/ui_support/test_ui_support_host.h"
 #include "ui_support/app_icon_provider.h"
 #include "ui_support/icon_cache.h"
 

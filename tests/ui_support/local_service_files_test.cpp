@@ -8,7 +8,7 @@
 #include "tests/devservice/service_fixture.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
-#include "tests/ui_support/test_ui_support_host.h"
+#include "tests/ui_support/support_test_host.h"
 #include "ui_support/cached_image_provider.h"
 #include "ui_support/icon_cache.h"
 

@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <boost/asio/ip/udp.hpp>
 
-#include "app/app_models_host.h"
 #include "app/controllers_wiring.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_models_host.h"
 #include "app/qml_engine_setup.h"
 #include "controllers/app_controller.h"
 #include "model/app.h"

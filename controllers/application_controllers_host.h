@@ -20,9 +20,9 @@ using EventProperties = std::vector<std::pair<std::string, std::string>>;
 // What the application-wide controllers (shell, settings) ask of the application
 // object, beside ControllersHost. The application object installs an adapter for
 // its life; without one the controllers store and emit, and skip the rest.
-class AppControllersHost {
+class ApplicationControllersHost {
 public:
-    virtual ~AppControllersHost() = default;
+    virtual ~ApplicationControllersHost() = default;
 
     // The relay client of the session; empty between a logout and the next client start.
     virtual std::shared_ptr<ClientBase> relayClient() = 0;
@@ -75,6 +75,6 @@ public:
 };
 
 // The installed host, or null.
-AppControllersHost* appControllersHost();
+ApplicationControllersHost* applicationControllersHost();
 // Installs the host (null removes it); the host must outlive its installation.
-void setAppControllersHost(AppControllersHost* host);
+void setApplicationControllersHost(ApplicationControllersHost* host);

@@ -1,4 +1,4 @@
-#include "app/app_controllers_host.h"
+#include "app/hosts/app_application_controllers_host.h"
 
 #include <QVariantMap>
 
@@ -16,49 +16,50 @@ QVariantMap eventPropertiesMap(const EventProperties& properties) {
     return values;
 }
 
-std::shared_ptr<ClientBase> MorvaneControllersHost::relayClient() {
+std::shared_ptr<ClientBase> AppApplicationControllersHost::relayClient() {
     return app_.clientBase();
 }
 
-std::optional<DivertDriver> MorvaneControllersHost::selectDivertDriver() {
+std::optional<DivertDriver> AppApplicationControllersHost::selectDivertDriver() {
     return app_.selectDivertDriver();
 }
 
-bool MorvaneControllersHost::isDivertDriverAvailable(DivertDriver driver) {
+bool AppApplicationControllersHost::isDivertDriverAvailable(DivertDriver driver) {
     return ::isDivertDriverAvailable(driver);
 }
 
-bool MorvaneControllersHost::probeNdisDriver() {
+bool AppApplicationControllersHost::probeNdisDriver() {
     return is_winpkfilter_driver_available(false);
 }
 
-void MorvaneControllersHost::announceDivertDriver(DivertDriver driver) {
+void AppApplicationControllersHost::announceDivertDriver(DivertDriver driver) {
     emit app_.divertDriverChanged(driver);
 }
 
-bool MorvaneControllersHost::hasProxy() {
+bool AppApplicationControllersHost::hasProxy() {
     return app_.proxy() != nullptr;
 }
 
-void MorvaneControllersHost::restartProxy() {
+void AppApplicationControllersHost::restartProxy() {
     app_.restartProxy();
 }
 
-bool MorvaneControllersHost::isRebootRequired() {
+bool AppApplicationControllersHost::isRebootRequired() {
     return app_.isRebootRequired();
 }
 
-bool MorvaneControllersHost::markRebootRequired() {
+bool AppApplicationControllersHost::markRebootRequired() {
     return app_.markRebootRequired();
 }
 
-void MorvaneControllersHost::showError(const QString& title, const QString& message) {
+void AppApplicationControllersHost::showError(const QString& title, const QString& message) {
     app_.showError(title, message);
 }
 
-void MorvaneControllersHost::askRestart(const QString& title, const QString& message,
-                                        const QString& leftButton, const QString& rightButton,
-                                        std::function<void()> restart, std::function<void()> dismissed) {
+void AppApplicationControllersHost::askRestart(const QString& title, const QString& message,
+                                               const QString& leftButton, const QString& rightButton,
+                                               std::function<void()> restart,
+                                               std::function<void()> dismissed) {
     auto* callback = ErrorInterface::instance()->showDialog(
         title, message, static_cast<int>(DialogSeverity::Info), leftButton, rightButton, false);
     // The right button is followed by the dialog's dismissal: only the first answer counts.
@@ -73,43 +74,43 @@ void MorvaneControllersHost::askRestart(const QString& title, const QString& mes
     });
 }
 
-void MorvaneControllersHost::restartSystem() {
+void AppApplicationControllersHost::restartSystem() {
     ::restartSystem();
 }
 
 // The hot-key service (TunnelKick) has not joined the session: the calls are skipped.
-bool MorvaneControllersHost::setStopHotkeyEnabled(bool) {
+bool AppApplicationControllersHost::setStopHotkeyEnabled(bool) {
     return false;
 }
-bool MorvaneControllersHost::setStopHotkey(int, unsigned) {
+bool AppApplicationControllersHost::setStopHotkey(int, unsigned) {
     return false;
 }
 
 // No network-reset service exists on this system.
-bool MorvaneControllersHost::startNetworkReset(std::function<void(int)>, std::function<void()>,
-                                               std::function<void(QString)>) {
+bool AppApplicationControllersHost::startNetworkReset(std::function<void(int)>, std::function<void()>,
+                                                      std::function<void(QString)>) {
     return false;
 }
-void MorvaneControllersHost::stopNetworkReset() {}
+void AppApplicationControllersHost::stopNetworkReset() {}
 
-bool MorvaneControllersHost::isRunning() {
+bool AppApplicationControllersHost::isRunning() {
     return app_.status() == AppStatus::running;
 }
 
-RecentApps* MorvaneControllersHost::recentApps() {
+RecentApps* AppApplicationControllersHost::recentApps() {
     return app_.recentApps();
 }
 
-bool MorvaneControllersHost::hasIconCache() {
+bool AppApplicationControllersHost::hasIconCache() {
     return app_.iconCache() != nullptr;
 }
 
-bool MorvaneControllersHost::hasIcon(int appId) {
+bool AppApplicationControllersHost::hasIcon(int appId) {
     const auto* cache = app_.iconCache();
     return cache && cache->has_icon(libmorvane::AppID{appId, false});
 }
 
-void MorvaneControllersHost::requestIcon(int appId, QObject* context, std::function<void(bool)> done) {
+void AppApplicationControllersHost::requestIcon(int appId, QObject* context, std::function<void(bool)> done) {
     auto* cache = app_.iconCache();
     if (!cache) {
         return;
@@ -122,7 +123,7 @@ void MorvaneControllersHost::requestIcon(int appId, QObject* context, std::funct
                      });
 }
 
-bool MorvaneControllersHost::trackEvent(const QString& name, const EventProperties& properties) {
+bool AppApplicationControllersHost::trackEvent(const QString& name, const EventProperties& properties) {
     if (!app_.tracksAnalytics()) {
         return false;
     }

@@ -1,4 +1,4 @@
-#include "app/app_page_controllers_host.h"
+#include "app/hosts/app_controllers_host.h"
 
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"
@@ -8,36 +8,36 @@
 #include "models/recent_apps.h"
 #include "proxy/winpkfilter_thread.h"
 
-std::shared_ptr<LibraryMapAccess> AppPageControllersHost::libraryAccess() {
+std::shared_ptr<LibraryMapAccess> AppControllersHost::libraryAccess() {
     auto* measurement = measurementHost();
     return measurement ? measurement->libraryAccess() : nullptr;
 }
 
-std::shared_ptr<NetworkMap> AppPageControllersHost::networkMap() {
+std::shared_ptr<NetworkMap> AppControllersHost::networkMap() {
     return app_.networkMap();
 }
 
-bool AppPageControllersHost::isNetworkMapStarted() {
+bool AppControllersHost::isNetworkMapStarted() {
     return app_.networkMap() != nullptr;
 }
 
-bool AppPageControllersHost::startNetworkMap(QSharedPointer<InitialData> initialData) {
+bool AppControllersHost::startNetworkMap(QSharedPointer<InitialData> initialData) {
     return app_.startNetworkMap(std::move(initialData));
 }
 
-void AppPageControllersHost::onInitialNetworkMapDone(bool success) {
+void AppControllersHost::onInitialNetworkMapDone(bool success) {
     app_.onInitialNetworkMapDone(success);
 }
 
-AppsRegistry* AppPageControllersHost::appsRegistry() {
+AppsRegistry* AppControllersHost::appsRegistry() {
     return app_.appsRegistry();
 }
 
-DiskStorage* AppPageControllersHost::storage() {
+DiskStorage* AppControllersHost::storage() {
     return app_.storage();
 }
 
-std::optional<CityRecord> AppPageControllersHost::findCity(std::uint32_t cityId) {
+std::optional<CityRecord> AppControllersHost::findCity(std::uint32_t cityId) {
     const CityInfo* city = app_.findCity(cityId);
     if (!city) {
         return std::nullopt;
@@ -45,12 +45,12 @@ std::optional<CityRecord> AppPageControllersHost::findCity(std::uint32_t cityId)
     return CityRecord{city->id, city->name, {}, static_cast<MORVANE_CONTINENT>(city->continent)};
 }
 
-QString AppPageControllersHost::accountIsp() {
+QString AppControllersHost::accountIsp() {
     const auto account = app_.account();
     return account ? account->location.internetProvider : QString();
 }
 
-std::optional<AccountPlace> AppPageControllersHost::accountPlace() {
+std::optional<AccountPlace> AppControllersHost::accountPlace() {
     const auto account = app_.account();
     if (!account) {
         return std::nullopt;
@@ -58,35 +58,35 @@ std::optional<AccountPlace> AppPageControllersHost::accountPlace() {
     return AccountPlace{account->location.city, account->location.countryCode};
 }
 
-bool AppPageControllersHost::isProxyRunning() {
+bool AppControllersHost::isProxyRunning() {
     return app_.proxy() != nullptr;
 }
 
-bool AppPageControllersHost::isOverlayTracked(const App&) {
+bool AppControllersHost::isOverlayTracked(const App&) {
     // No in-game overlay exists yet to track anything.
     return false;
 }
 
-void AppPageControllersHost::touchRecentApp(App& app) {
+void AppControllersHost::touchRecentApp(App& app) {
     if (auto* recent = app_.recentApps()) {
         recent->touch(&app);
     }
 }
 
-void AppPageControllersHost::showError(const QString& title, const QString& message) {
+void AppControllersHost::showError(const QString& title, const QString& message) {
     app_.showError(title, message);
 }
 
-bool AppPageControllersHost::isMultiInternetEnabled() {
+bool AppControllersHost::isMultiInternetEnabled() {
     // Multi-internet discovery has not joined the application object: one connection only.
     return false;
 }
 
-bool AppPageControllersHost::hasInterfaceChoices() {
+bool AppControllersHost::hasInterfaceChoices() {
     return app_.gamePageNetworkInterfacesModel() != nullptr;
 }
 
-std::optional<InterfaceChoice> AppPageControllersHost::interfaceChoice(int row) {
+std::optional<InterfaceChoice> AppControllersHost::interfaceChoice(int row) {
     const auto* model = app_.gamePageNetworkInterfacesModel();
     if (!model) {
         return std::nullopt;
@@ -105,23 +105,23 @@ std::optional<InterfaceChoice> AppPageControllersHost::interfaceChoice(int row) 
     return choice;
 }
 
-QAbstractItemModel* AppPageControllersHost::interfaceChoicesModel() {
+QAbstractItemModel* AppControllersHost::interfaceChoicesModel() {
     return app_.gamePageNetworkInterfacesModel();
 }
 
-std::shared_ptr<WinpkFilterThread> AppPageControllersHost::winpkFilterThread() {
+std::shared_ptr<WinpkFilterThread> AppControllersHost::winpkFilterThread() {
     return app_.winpkFilterThread();
 }
 
-QString AppPageControllersHost::webServiceUrl() {
+QString AppControllersHost::webServiceUrl() {
     return app_.webServiceUrl();
 }
 
-QByteArray AppPageControllersHost::authToken() {
+QByteArray AppControllersHost::authToken() {
     return app_.authToken().toUtf8();
 }
 
-Ipv6TestTarget AppPageControllersHost::ipv6TestTarget() {
+Ipv6TestTarget AppControllersHost::ipv6TestTarget() {
     // Like the ping monitor's gateway host, the test's host is configuration: the web service's own.
     Ipv6TestTarget target;
     int port = 0;
@@ -130,9 +130,8 @@ Ipv6TestTarget AppPageControllersHost::ipv6TestTarget() {
     return target;
 }
 
-void AppPageControllersHost::askQuestion(const QString& title, const QString& text,
-                                         const QString& informative, std::function<void()> accepted,
-                                         std::function<void()> rejected) {
+void AppControllersHost::askQuestion(const QString& title, const QString& text, const QString& informative,
+                                     std::function<void()> accepted, std::function<void()> rejected) {
     auto* dialog = MessageDialog::question(title, text, informative);
     QObject::connect(dialog, &MessageDialog::accepted, dialog, [accepted = std::move(accepted)] {
         if (accepted)

@@ -1,4 +1,4 @@
-#include "app/app_login_host.h"
+#include "app/hosts/app_login_host.h"
 
 #include <QJsonObject>
 

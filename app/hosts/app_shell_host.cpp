@@ -1,4 +1,4 @@
-#include "app/app_shell_host.h"
+#include "app/hosts/app_shell_host.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,4 +1,4 @@
-#include "app/app_models_host.h"
+#include "app/hosts/app_models_host.h"
 
 #include <variant>
 

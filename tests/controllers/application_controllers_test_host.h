@@ -12,19 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
+#include "core/host_install.h"
 
 namespace controllers_testing {
 
 // The application object as the shell and settings controllers see it: answers the
 // test sets, and a record of the calls into it. Installed for its life.
-class TestAppControllersHost : public AppControllersHost {
+class TestApplicationControllersHost : public ApplicationControllersHost {
 public:
-    TestAppControllersHost() { setAppControllersHost(this); }
-    ~TestAppControllersHost() override { setAppControllersHost(nullptr); }
-    TestAppControllersHost(const TestAppControllersHost&) = delete;
-    TestAppControllersHost& operator=(const TestAppControllersHost&) = delete;
-
     std::shared_ptr<ClientBase> relayClient() override { return client; }
     std::optional<DivertDriver> selectDivertDriver() override {
         // The effective kit may change once the choice is stored; the test scripts the answers.
@@ -130,6 +126,9 @@ public:
     RecentApps* recent = nullptr;
     bool analytics = true;
     std::vector<std::pair<QString, EventProperties>> events;
+
+private:
+    HostInstall<applicationControllersHost, setApplicationControllersHost> install_{*this};
 };
 
 }  // namespace controllers_testing

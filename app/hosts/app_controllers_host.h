@@ -4,11 +4,11 @@
 
 class MorvaneApp;
 
-// The application object as the page controllers (network map, game page, game requests) see it.
+// The application object as the controllers (network map, game page, game requests) see it.
 // Installed by the application object for its life.
-class AppPageControllersHost final : public ControllersHost {
+class AppControllersHost final : public ControllersHost {
 public:
-    explicit AppPageControllersHost(MorvaneApp& app) : app_(app) {}
+    explicit AppControllersHost(MorvaneApp& app) : app_(app) {}
 
     std::shared_ptr<LibraryMapAccess> libraryAccess() override;
     std::shared_ptr<NetworkMap> networkMap() override;

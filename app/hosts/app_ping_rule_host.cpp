@@ -1,4 +1,4 @@
-#include "app/app_ping_rule_host.h"
+#include "app/hosts/app_ping_rule_host.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -2,15 +2,15 @@
 
 #include <QVariantMap>
 
-#include "controllers/app_controllers_host.h"
+#include "controllers/application_controllers_host.h"
 
 class MorvaneApp;
 
 // The application object as the application-wide controllers (shell, settings) see it.
 // Installed by the application object for its life.
-class MorvaneControllersHost final : public AppControllersHost {
+class AppApplicationControllersHost final : public ApplicationControllersHost {
 public:
-    explicit MorvaneControllersHost(MorvaneApp& app) : app_(app) {}
+    explicit AppApplicationControllersHost(MorvaneApp& app) : app_(app) {}
 
     std::shared_ptr<ClientBase> relayClient() override;
     std::optional<DivertDriver> selectDivertDriver() override;

@@ -1,8 +1,8 @@
-#include "app/app_ui_support_host.h"
+#include "app/hosts/app_ui_support_host.h"
 
 #include <QVariantMap>
 
-#include "app/app_controllers_host.h"
+#include "app/hosts/app_application_controllers_host.h"
 #include "app/morvane_app.h"
 #include "app/session_reports.h"
 

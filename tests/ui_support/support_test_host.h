@@ -6,14 +6,12 @@
 #include <mutex>
 
 #include "core/command_line.h"
+#include "core/host_install.h"
 #include "ui_support/support_host.h"
 
 // A host the tests set up field by field; installed for its life.
 class TestUiSupportHost : public UiSupportHost {
 public:
-    TestUiSupportHost() { setUiSupportHost(this); }
-    ~TestUiSupportHost() override { setUiSupportHost(nullptr); }
-
     IconCache* iconCache() override { return cache; }
     bool closing() override { return isClosing.load(); }
     QString countryCode() override {
@@ -53,4 +51,7 @@ public:
     QStringList errors;
     int closeRequests = 0;
     CommandLineInterface cli;
+
+private:
+    HostInstall<uiSupportHost, setUiSupportHost> install_{*this};
 };

@@ -1,7 +1,7 @@
-#include "app/app_service_host.h"
+#include "app/hosts/app_service_host.h"
 
-#include "app/app_model_host.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_measurement_host.h"
 #include "app/morvane_app.h"
 #include "model/connection.h"
 #include "relay/client_base.h"

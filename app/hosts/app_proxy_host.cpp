@@ -1,4 +1,4 @@
-#include "app/app_proxy_host.h"
+#include "app/hosts/app_proxy_host.h"
 
 #include "app/morvane_app.h"
 #include "service/remote_config.h"
