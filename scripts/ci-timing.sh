@@ -9,7 +9,7 @@
 #   CI_TIMING_CORES=0-3 scripts/ci-timing.sh   other cores
 #   CI_TIMING_WORK=/tmp/morvane-ci-timing.XXXX CI_TIMING_RUNS=warm scripts/ci-timing.sh
 #                                        the warm run alone, over the cache an earlier run left
-# Logs and figures stay in the work folder it names; the clones are removed.
+# Logs, figures and each run's build logs stay in the work folder it names; the clones are removed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cores=${CI_TIMING_CORES:-0,1}
@@ -46,6 +46,10 @@ measure() {
     echo "[ci-timing] $label: ten slowest build steps:"
     slowest_steps "$clone"
   } | tee -a "$summary"
+  # The build logs stay for a split of the time by kind of step (compile, link, generation).
+  for log in "$clone"/build*/.ninja_log; do
+    [[ -f "$log" ]] && cp "$log" "$work/$label.ninja_log.$(basename "$(dirname "$log")")"
+  done
   rm -rf "$clone"
 }
 
