@@ -85,6 +85,9 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = manager()->get(request);
     reply->setParent(this);
+    // Each chunk goes to the file as it comes; without a bound the network thread reads ahead
+    // into memory as fast as the peer sends, far past the size limit before it is checked.
+    reply->setReadBufferSize(1024 * 1024);
     auto transfer = std::make_shared<Transfer>(Transfer{target, file, reply, sizeLimit});
     running_.push_back(transfer);
     const auto tooLarge = [transfer] {

@@ -166,7 +166,8 @@ private slots:
         QVERIFY(!QFile::exists(path));
         if (peer) {
             // Only the client can end the exchange: the connection closed shows that it stopped reading.
-            QTRY_COMPARE(peer->closed(), 1);
+            // The network thread closes it a while after the abort, up to 10 s under the sanitizers.
+            QTRY_COMPARE_WITH_TIMEOUT(peer->closed(), 1, 30000);
             QCOMPARE(peer->connections(), 1);
             QVERIFY2(peer->bytesSent() < kLimit + kKernelBuffers,
                      qPrintable(QString::number(peer->bytesSent())));
