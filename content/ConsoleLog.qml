@@ -25,7 +25,7 @@ Window {
             textFormat: TextEdit.RichText
             wrapMode: TextEdit.Wrap
             font.family: "Courier New"
-            font.pixelSize: 13  // not themed: the console's fixed-width face has a size of its own
+            font.pixelSize: Theme.consoleFontSize
             color: Theme.consoleText
             background: Rectangle { color: "transparent" }
 

@@ -25,6 +25,16 @@ QtObject {
     readonly property int fontSizeHeading: 24
     readonly property int fontSizeDisplay: 32
 
+    // Glyphs and figures drawn larger than any text, and the console's fixed-width text.
+    readonly property int glyphSizeMedium: 22
+    readonly property int glyphSizeLarge: 26
+    readonly property int glyphSizeXLarge: 35
+    readonly property int glyphSizeHuge: 40
+    readonly property int figureSizeTitle: 30
+    readonly property int figureSizeLarge: 44
+    readonly property int figureSizeHero: 60
+    readonly property int consoleFontSize: 13
+
     // Corner radii.
     readonly property int radiusSmall: 4
     readonly property int radiusMedium: 6

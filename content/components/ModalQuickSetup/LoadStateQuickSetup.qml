@@ -73,7 +73,7 @@ Item {
         objectName: "iconSearch"
         text: "\uf002"
         font.family: Theme.iconFont
-        font.pixelSize: 35  // not themed: a glyph drawn at its own size
+        font.pixelSize: Theme.glyphSizeXLarge
         color: Theme.white
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

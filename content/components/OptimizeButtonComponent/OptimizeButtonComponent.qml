@@ -103,7 +103,7 @@ Button {
                 id: rocketIcon
                 text: "\ue027"
                 font.family: Theme.iconFont
-                font.pixelSize: 26  // not themed: a glyph drawn at its own size
+                font.pixelSize: Theme.glyphSizeLarge
                 color: Theme.textDim
                 Layout.leftMargin: 24
                 Layout.alignment: Qt.AlignVCenter

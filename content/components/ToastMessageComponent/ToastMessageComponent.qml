@@ -133,7 +133,7 @@ Rectangle {
             visible: !rectangleMessage.isNoInternetToast
             text: "\uf00d"
             font.family: Theme.iconFont
-            font.pixelSize: 22  // not themed: a glyph drawn at its own size
+            font.pixelSize: Theme.glyphSizeMedium
             color: Theme.textPrimary
             Layout.rightMargin: 15
             Layout.alignment: Qt.AlignVCenter

@@ -54,7 +54,7 @@ Rectangle {
                 anchors.centerIn: parent
                 text: root.iconSource
                 font.family: root.fontFamily
-                font.pixelSize: 40  // not themed: a glyph drawn at its own size
+                font.pixelSize: Theme.glyphSizeHuge
                 color: Theme.textLight
             }
         }

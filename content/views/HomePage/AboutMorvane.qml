@@ -80,7 +80,7 @@ Item {
                                     text: modelData.value
                                     wrapMode: Text.WordWrap
                                     color: Theme.white
-                                    font.pixelSize: 60  // not themed: a headline figure drawn at its own size
+                                    font.pixelSize: Theme.figureSizeHero
                                     font.weight: 700
                                 }
                             }

@@ -67,7 +67,7 @@ Rectangle {
             Label {
                 objectName: "loadingTitle"
                 text: qsTr("Analyzing routes")
-                font.pixelSize: 30  // not themed: the loading screen's title has a size of its own
+                font.pixelSize: Theme.figureSizeTitle
                 color: Theme.textCream
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: loadingScreen.compact ? 21 : 120
@@ -105,7 +105,7 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: percentage + "%"
                         color: Theme.red
-                        font.pixelSize: 44  // not themed: the loading screen's figure has a size of its own
+                        font.pixelSize: Theme.figureSizeLarge
                         font.weight: 600
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
