@@ -78,6 +78,30 @@ QString hostOf(const QStringList& lines) {
 
 }  // namespace
 
+RecaptchaRequest readRecaptchaRequest(const QByteArray& head, quint16 port, const QByteArray& nonce) {
+    const QStringList lines = QString::fromUtf8(head).split(QStringLiteral("\r\n"));
+    const QStringList parts = lines.first().split(QLatin1Char(' '));
+    if (parts.size() < 2) {
+        return {};
+    }
+    const QString path = parts.at(1);
+    const QString host = hostOf(lines);
+    // Another Host is a page of some other site that had its name point here.
+    if (host != QStringLiteral("localhost:%1").arg(port) && host != QStringLiteral("127.0.0.1:%1").arg(port)) {
+        return {RecaptchaRequest::otherHost, {}, path};
+    }
+    const auto folderEnd = path.indexOf(QLatin1Char('/'), 1);
+    if (folderEnd < 0 || !sameSecret(path.mid(1, folderEnd - 1).toLatin1(), nonce)) {
+        return {RecaptchaRequest::otherFolder, {}, path};
+    }
+    return {RecaptchaRequest::page, path.mid(folderEnd + 1).section(QLatin1Char('?'), 0, 0), path};
+}
+
+QString recaptchaCallbackToken(quint16 port, const QString& path) {
+    const QUrl url(QStringLiteral("http://localhost:%1%2").arg(port).arg(path));
+    return QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::PrettyDecoded);
+}
+
 RecaptchaFlow::RecaptchaFlow(QObject* parent) : QObject(parent), waiting_(new WaitingConnections(this)) {}
 
 void RecaptchaFlow::setConnectionLimits(std::chrono::milliseconds timeout, std::size_t waiting) {
@@ -142,23 +166,24 @@ void RecaptchaFlow::handleRequest() {
     }
     waiting_->settle(socket);
     disconnect(socket, &QTcpSocket::readyRead, this, &RecaptchaFlow::handleRequest);
-    const QStringList lines = QString::fromUtf8(pending.left(headEnd)).split(QStringLiteral("\r\n"));
-    const QStringList parts = lines.first().split(QLatin1Char(' '));
-    if (headEnd < 0 || parts.size() < 2) {
+    if (headEnd < 0) {
         socket->abort();
         return;
     }
-    const QString path = parts.at(1);
-    const QString port = QString::number(socket->localPort());
-    const QString host = hostOf(lines);
-    // Another Host is a page of some other site that had its name point here.
-    if (host != QStringLiteral("localhost:") + port && host != QStringLiteral("127.0.0.1:") + port) {
+    const auto request = readRecaptchaRequest(pending.left(headEnd), socket->localPort(), nonce_);
+    switch (request.kind) {
+    case RecaptchaRequest::unreadable:
+        socket->abort();
+        return;
+    case RecaptchaRequest::otherHost:
         socket->write("HTTP/1.1 400 Bad Request\r\n\r\n");
-    } else if (const auto folderEnd = path.indexOf(QLatin1Char('/'), 1);
-               folderEnd < 0 || !sameSecret(path.mid(1, folderEnd - 1).toLatin1(), nonce_)) {
+        break;
+    case RecaptchaRequest::otherFolder:
         socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
-    } else {
-        serve(socket, path.mid(folderEnd + 1).section(QLatin1Char('?'), 0, 0), path);
+        break;
+    case RecaptchaRequest::page:
+        serve(socket, request.resource, request.path);
+        break;
     }
     socket->disconnectFromHost();
 }
@@ -189,8 +214,7 @@ void RecaptchaFlow::serve(QTcpSocket* socket, const QString& resource, const QSt
             return;
         }
         answered_ = true;
-        const QUrl url(QStringLiteral("http://localhost:%1%2").arg(serverPort).arg(path));
-        const QString token = QUrlQuery(url).queryItemValue(QStringLiteral("token"), QUrl::PrettyDecoded);
+        const QString token = recaptchaCallbackToken(serverPort, path);
         sendFile(socket, "text/html", loadAsset(QStringLiteral("content/assets/html/response.html"), true));
         socket->flush();
         if (token.isEmpty()) {

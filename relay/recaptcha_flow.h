@@ -6,9 +6,22 @@
 #include <chrono>
 #include <cstddef>
 
+#include <QStringList>
+
 class QTcpServer;
 class QTcpSocket;
 class WaitingConnections;
+
+// What the page server makes of a request head (the text before its blank line) that reached its port.
+struct RecaptchaRequest {
+    enum Kind { unreadable, otherHost, otherFolder, page };
+    Kind kind = unreadable;
+    QString resource;  // the file of a page asked for inside the flow's folder, without the query
+    QString path;      // the whole path, query included
+};
+RecaptchaRequest readRecaptchaRequest(const QByteArray& head, quint16 port, const QByteArray& nonce);
+// The token of the callback's path; empty when it has none.
+QString recaptchaCallbackToken(quint16 port, const QString& path);
 
 // Serves the reCAPTCHA check page on a loopback port, opens it in the browser and
 // takes the token the page sends back to the same server. Any local process or web

@@ -2,8 +2,12 @@
 # Writes the libFuzzer targets' seed corpora from real inputs: the captured frames
 # (tests/proxy/data/frames.txt, as Ethernet frames and as bare IP packets), the local
 # service's rule texts (tools/devservice/data/apps.json) with the rule fixtures, and DNS
-# messages as resolvers send and answer them. Run from the repository root; the output
-# is committed, so the fuzzers' brief runs in ./test.sh start from it.
+# messages as resolvers send and answer them, the local service's HTTP requests (one per
+# route of tools/devservice/data/routes.json and the service's own paths, "{token}" for a live
+# session token) and its bridges' greetings and datagrams, and what the client reads from its own
+# machine (the reCAPTCHA page server's requests, the diagnostics greeting, the stand-in state). Run from the repository root; the
+# output is committed, so the fuzzers' brief runs in ./test.sh start from it.
+import base64
 import hashlib
 import json
 import pathlib
@@ -101,10 +105,147 @@ def dns_messages():
     ]
 
 
+def http_request(method, target, headers=(), body=b""):
+    head = f"{method} {target} HTTP/1.1\r\nHost: 127.0.0.1:8443\r\n"
+    for name, value in headers:
+        head += f"{name}: {value}\r\n"
+    if body or method == "POST":
+        # The fuzzer puts a session token of 64 characters in place of each "{token}".
+        head += f"Content-Length: {len(body) + body.count(b'{token}') * (64 - len('{token}'))}\r\n"
+    return head.encode() + b"\r\n" + body
+
+
+# Sink bodies of the shapes the service checks, as clients send them.
+SINK_BODIES = {
+    "user_messages_report": {"session": {"auth_token": "{token}"}, "items": [{"message_id": 7, "timestamp": 1700000000}]},
+    "error_event": {"session": {}, "message": "Connection lost"},
+    "conn_report": {"session": {"user_id": 1, "authentication_token": "{token}", "authentication_session_id": "s1"},
+                    "connection_id": "c1", "is_conn_end": True, "app_id": 3, "fs_id": 12,
+                    "ds_ip": "127.0.0.1", "ds_port": 27015, "routes": []},
+    "user_pings_report": {"session": {}, "networkmap_id": "m1", "items": [], "protocols": ["udp"]},
+    "analytics_batch": {"authentication": {"auth_token": "{token}", "session_id": "s1"},
+                        "app_events": [{"name": "App Start", "timestamp": 1700000000, "props": {}}],
+                        "app_events_common_props": {}},
+    "analytics_pre_login": [{"event": "Login Shown", "properties": {"token": "local-analytics-token"}}],
+    "analytics_profile": [{"$distinct_id": "1", "$session_id": "s1", "$set": {}, "$token": "local-analytics-token"}],
+}
+
+
+def devservice_requests():
+    routes = json.loads((ROOT / "tools/devservice/data/routes.json").read_text())["routes"]
+    inputs = []
+    for number, route in enumerate(routes):
+        path = route.get("path") or route["prefix"] + "1"
+        headers = list(route.get("headers", {}).items())
+        if route.get("needs_token"):
+            headers.append(("Authorization", "Bearer {token}"))
+        if route.get("token_header"):
+            headers.append((route["token_header"], "{token}"))
+        body = json.dumps(SINK_BODIES[route["shape"]]).encode() if route.get("shape") else b""
+        if route["method"] == "POST" and not body:
+            body = b"{}"
+        inputs.append((f"route_{number:02d}.http", http_request(route["method"], path, headers, body)))
+    sign_in = {"method": "password", "login": "demo@morvane.test", "encrypted_password": "AAAA",
+               "hardware_fingerprint": "hw", "client_version": "5.21.0"}
+    token_sign_in = {"method": "token", "token": "{token}", "hardware_fingerprint": "hw", "client_version": "5.21.0"}
+    bearer = [("Authorization", "Bearer {token}")]
+    inputs += [
+        ("ping.http", http_request("GET", "/ping")),
+        ("public_key.http", http_request("GET", "/v1/auth/public_key")),
+        ("sign_in.http", http_request("POST", "/v1/auth/login", [("Content-Type", "application/json")],
+                                      json.dumps(sign_in).encode())),
+        ("sign_in_token.http", http_request("POST", "/v1/auth/login", [("Content-Type", "application/json")],
+                                            json.dumps(token_sign_in).encode())),
+        ("initial_data.http", http_request("POST", "/v1/initial_data", bearer, b'{"language":"en"}')),
+        ("alerts.http", http_request("GET", "/v1/alerts?since=1700000000", bearer)),
+        ("alerts_read.http", http_request("POST", "/v1/alerts/read", bearer, b'{"last_alert_time":1700000000}')),
+        ("portal.http", http_request("POST", "/auth/sso?path=%2Faccount%3Ftab%3D1", bearer)),
+        ("chunked.http", b"POST /v1/ping_rule HTTP/1.1\r\nHost: 127.0.0.1:8443\r\n"
+                         b"Transfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"),
+        ("control.http", http_request("GET", "/control/requests", [("X-Control-Key", "k")])),
+        ("script.json", json.dumps({"method": "GET", "path": "/ping", "replies": [
+            {"status": 503, "body": {"error": "busy"}, "delay_ms": 100, "chunked": True}, {"body": "pong"}]}).encode()),
+        ("clock.json", b'{"seconds": 86400}'),
+        ("query.txt", b"?path\npath=%2Faccount&since=1700000000&x"),
+    ]
+    return inputs
+
+
+def greeting(protocol, hops, hop_index, destination, port, family=4):
+    header = bytearray(80)
+    header[0:4] = b"MVR1"
+    header[4], header[5], header[6], header[7], header[8] = 1, 1, protocol, hops, hop_index
+    header[12:28] = bytes(range(16))  # key id: an even first byte is a live session's in the fuzzer
+    header[28:44] = bytes(range(100, 116))  # nonce
+    header[44:52] = struct.pack("!q", 1765000000)
+    header[52:60] = struct.pack("!II", 101, 102 if hops == 2 else 0)
+    header[60] = family
+    header[61:61 + len(destination)] = destination
+    header[77:79] = struct.pack("!H", port)
+    return bytes(header) + bytes(32 * hops)
+
+
+def bridge_datagrams():
+    tcp, udp = 2, 4
+    loopback6 = bytes(15) + b"\x01"
+    return [
+        ("udp_greeting_one_hop.bin", greeting(udp, 1, 0, bytes([127, 0, 0, 1]), 27015)),
+        ("udp_greeting_two_hops.bin", greeting(udp, 2, 1, bytes([11, 77, 0, 9]), 3478)),
+        ("udp_greeting_v6.bin", greeting(udp, 1, 0, loopback6, 9000, family=6)),
+        ("tcp_greeting_one_hop.bin", b"T" + greeting(tcp, 1, 0, bytes([127, 0, 0, 1]), 443)),
+        ("tcp_greeting_two_hops.bin", b"T" + greeting(tcp, 2, 0, bytes.fromhex("fd00000000000000000000000000002a"),
+                                                    80, family=6)),
+        ("map_ping.bin", b"MVR1\x08\x00\x00\x00" + struct.pack("!Q", 0x1122334455667788)),
+        ("frame_data.bin", b"\x01" + struct.pack("!Q", 42) + b"payload"),
+        ("frame_ping.bin", b"\x02" + struct.pack("!Q", 42) + struct.pack("!Q", 1)),
+        ("frame_close.bin", b"\x04" + struct.pack("!Q", 42)),
+    ]
+
+
+def registry_value(name, kind, data):
+    return {"name": name, "type": kind, "data": base64.b64encode(data).decode()}
+
+
+def client_local_inputs():
+    port, nonce = 43117, "0123456789abcdef0123456789abcdef"  # as the fuzzer's page server has them
+
+    def page_request(path, host=f"localhost:{port}"):
+        return (f"RGET {path} HTTP/1.1\r\nHost: {host}\r\nUser-Agent: Mozilla/5.0\r\n"
+                "Accept: text/html\r\nAccept-Language: en-US,en;q=0.9").encode()
+
+    run_key = "HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run"
+    morvane_key = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Morvane"
+    state = {
+        "registry": {
+            morvane_key.lower(): {"path": morvane_key, "values": [
+                registry_value("InstallDir", 1, "C:\\Program Files\\Morvane\0".encode("utf-16-le")),
+                registry_value("Version", 4, struct.pack("<I", 52100)),
+                registry_value("Installed", 11, struct.pack("<Q", 1765000000))]},
+            (morvane_key + "\\Drivers").lower(): {"path": morvane_key + "\\Drivers", "readOnly": True,
+                                                   "values": [registry_value("Filter", 3, b"\x01\x02")]},
+            run_key.lower(): {"path": run_key, "values": [
+                registry_value("Morvane", 1, '"C:\\Program Files\\Morvane\\morvane.exe" --minimized\0'.encode("utf-16-le"))]},
+        },
+        "services": {"winmgmt": {"start": "auto"}, "dnscache": 4},
+    }
+    return [
+        ("recaptcha_page.txt", page_request(f"/{nonce}/recaptcha.html")),
+        ("recaptcha_logo.txt", page_request(f"/{nonce}/logo.png", f"127.0.0.1:{port}")),
+        ("recaptcha_callback.txt", page_request(f"/{nonce}/callback?token=03AFcWeA6%2Bx_y-z&v=1")),
+        ("recaptcha_other_host.txt", page_request(f"/{nonce}/callback?token=t", "evil.example")),
+        ("diagnostics_greeting.txt", b"DMorvaneDiagLink v1\n"),
+        ("diagnostics_address.txt", b"D127.0.0.1:10450"),
+        ("standin_state.json", b"S" + json.dumps(state, indent=4).encode()),
+    ]
+
+
 def main():
     write_corpus("tests/proxy/fuzz_corpus", frames())
     write_corpus("tests/model/fuzz_corpus", rules())
     write_corpus("tests/proxy/dns/fuzz_corpus", dns_messages())
+    write_corpus("tests/devservice/http_fuzz_corpus", devservice_requests())
+    write_corpus("tests/devservice/bridge_fuzz_corpus", bridge_datagrams())
+    write_corpus("tests/relay/fuzz_corpus", client_local_inputs())
     return 0
 
 

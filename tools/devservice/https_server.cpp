@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "tools/devservice/accept_retry.h"
+#include "tools/devservice/http_request.h"
 
 namespace devservice {
 
@@ -30,64 +31,13 @@ using tcp = asio::ip::tcp;
 namespace {
 
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
-constexpr std::uint64_t kBodyLimit = 8 * 1024 * 1024;
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
 
 using Stream = beast::ssl_stream<beast::tcp_stream>;
 
-struct Rejection {
-    int status;
-    std::string reason;
-};
-
-// The answer to a read that failed because the request is not valid HTTP; empty when the peer went away,
-// timed out or the TLS layer failed, which get no answer.
-std::optional<Rejection> rejection_for(const beast::error_code& error) {
-    if (error == http::error::body_limit) {
-        return Rejection{413, "The body is larger than " + std::to_string(kBodyLimit) + " bytes"};
-    }
-    if (error == http::error::header_limit) {
-        return Rejection{431, "The request line and headers are larger than 8 KiB"};
-    }
-    static const http::error malformed[] = {
-        http::error::bad_line_ending,    http::error::bad_method,
-        http::error::bad_target,         http::error::bad_version,
-        http::error::bad_field,          http::error::bad_value,
-        http::error::bad_content_length, http::error::bad_transfer_encoding,
-        http::error::bad_chunk,          http::error::bad_chunk_extension,
-        http::error::bad_obs_fold,       http::error::multiple_content_length,
-        http::error::unexpected_body};
-    for (const auto code : malformed) {
-        if (error == code) {
-            return Rejection{400, "Malformed HTTP request: " + error.message()};
-        }
-    }
-    return std::nullopt;
-}
-
-// The unparsed request's first line, cut short, for the record.
-std::string first_line(const beast::flat_buffer& buffer) {
+std::string_view unread_text(const beast::flat_buffer& buffer) {
     const auto data = buffer.data();
-    const std::string_view text(static_cast<const char*>(data.data()), data.size());
-    auto line = text.substr(0, std::min(text.find('\r'), text.find('\n')));
-    return std::string(line.substr(0, 256));
-}
-
-DevRequest to_dev_request(const http::request<http::string_body>& message) {
-    DevRequest request;
-    request.method = std::string(message.method_string());
-    request.target = std::string(message.target());
-    const auto question = request.target.find('?');
-    request.path = request.target.substr(0, question);
-    request.query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
-    for (const auto& field : message) {
-        std::string name(field.name_string());
-        std::transform(name.begin(), name.end(), name.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        request.headers[name] = std::string(field.value());
-    }
-    request.body = message.body();
-    return request;
+    return {static_cast<const char*>(data.data()), data.size()};
 }
 
 }  // namespace
@@ -127,21 +77,19 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
         beast::flat_buffer buffer;
         bool open = !handshake_error;
         while (open) {
-            http::request_parser<http::string_body> parser;
-            parser.body_limit(kBodyLimit);
+            RequestParser parser;
+            parser.body_limit(kRequestBodyLimit);
             beast::get_lowest_layer(*stream).expires_after(kIdleTimeout);
             auto [read_error, read] = co_await http::async_read(*stream, buffer, parser, kNoThrow);
-            const auto& message = parser.get();
-            const bool known_version = message.version() == 10 || message.version() == 11;
-            if (read_error || !known_version) {
-                const auto rejection =
-                    read_error ? rejection_for(read_error) : Rejection{400, "Unknown HTTP version"};
-                if (rejection) {
-                    co_await reject(*stream, buffer, parser, *rejection);
+            auto outcome = request_read(read_error, parser, unread_text(buffer));
+            if (!outcome || outcome->rejection) {
+                if (outcome) {
+                    co_await reject(*stream, outcome->request, *outcome->rejection);
                 }
                 break;
             }
-            const auto response = handler(to_dev_request(message));
+            const auto& message = parser.get();
+            const auto response = handler(outcome->request);
             if (response.delay.count() > 0) {
                 asio::steady_timer timer(context, response.delay);
                 co_await timer.async_wait(kNoThrow);
@@ -170,16 +118,7 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
 
     // Answers a request that is not valid HTTP with its status and records it; the connection then ends,
     // since where the next request would start is unknown.
-    asio::awaitable<void> reject(Stream& stream, const beast::flat_buffer& buffer,
-                                 http::request_parser<http::string_body>& parser,
-                                 const Rejection& rejection) {
-        // The parser has the request line once it was read, even when a header or the body failed.
-        DevRequest request = to_dev_request(parser.get());
-        if (request.target.empty()) {
-            request.target = first_line(buffer);
-        }
-        request.target.resize(std::min<std::size_t>(request.target.size(), 256));
-        request.body = rejection.reason;
+    asio::awaitable<void> reject(Stream& stream, const DevRequest& request, const Rejection& rejection) {
         if (rejected) {
             rejected(request, rejection.status);
         }
@@ -197,7 +136,7 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
         std::array<char, 16384> discard{};
         std::size_t drained = 0;
         beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(2));
-        while (!write_error && drained < kBodyLimit + 1024 * 1024) {
+        while (!write_error && drained < kRequestBodyLimit + 1024 * 1024) {
             auto [read_error, read] = co_await stream.async_read_some(asio::buffer(discard), kNoThrow);
             if (read_error) {
                 break;

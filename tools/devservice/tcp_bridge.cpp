@@ -83,8 +83,8 @@ private:
 
     void admit() {
         pending_.release();
-        auto greeting = wire::decode_greeting(greeting_);
-        if (!greeting || greeting->protocol != wire::transport_tcp) {
+        auto greeting = read_tcp_greeting(greeting_);
+        if (!greeting) {
             refuse(wire::malformed);
             return;
         }
@@ -277,6 +277,14 @@ private:
 };
 
 }  // namespace
+
+std::optional<wire::Greeting> read_tcp_greeting(std::span<const std::uint8_t> bytes) {
+    auto greeting = wire::decode_greeting(bytes);
+    if (greeting && greeting->protocol != wire::transport_tcp) {
+        greeting.reset();
+    }
+    return greeting;
+}
 
 TcpBridge::TcpBridge(BridgeContext& context, const tcp::endpoint& endpoint)
     : context_(context),

@@ -3,11 +3,17 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "tools/devservice/accept_retry.h"
 #include "tools/devservice/bridge_context.h"
 
 namespace devservice {
+
+// A greeting as a TCP bridge reads it, the header and then the signatures it announces; empty when it is
+// malformed or not for a TCP connection.
+std::optional<libmorvane::wire::Greeting> read_tcp_greeting(std::span<const std::uint8_t> bytes);
 
 // One TCP address of a bridge: reads each connection's greeting, opens the
 // next hop (the next bridge or, at the last bridge, the destination), answers,

@@ -67,80 +67,99 @@ void UdpBridge::receive() {
                                        return;
                                    }
                                    if (!ec && !self->context_.lose()) {
-                                       if (wire::is_message({self->buffer_.data(), size})) {
-                                           self->handle_message(size);
-                                       } else {
-                                           self->handle_frame(size);
-                                       }
+                                       self->handle(size);
                                    }
                                    self->receive();
                                });
 }
 
-void UdpBridge::handle_message(std::size_t size) {
-    if (const auto id = wire::decode_map_ping({buffer_.data(), size}, wire::map_ping)) {
-        const auto pong = wire::encode_map_ping(wire::map_pong, *id);
-        send_upstream(sender_, pong.data(), pong.size());
-        return;
+UdpDatagram read_udp_datagram(std::span<const std::uint8_t> bytes) {
+    if (!wire::is_message(bytes)) {
+        return bytes.size() < wire::kFrameHeaderSize
+                   ? UdpDatagram{}
+                   : UdpDatagram{UdpDatagram::frame, wire::read_session(bytes.data()), std::nullopt};
     }
-    if (size >= wire::kGreetingHeaderSize && buffer_[4] == wire::greeting) {
-        handle_greeting(size);
+    if (const auto id = wire::decode_map_ping(bytes, wire::map_ping)) {
+        return {UdpDatagram::map_ping, *id, std::nullopt};
+    }
+    if (bytes.size() < wire::kGreetingHeaderSize || bytes[4] != wire::greeting) {
+        return {};
+    }
+    auto content = wire::decode_greeting(bytes);
+    if (content && content->protocol != wire::transport_udp) {
+        content.reset();
+    }
+    return {UdpDatagram::greeting, 0, content};
+}
+
+void UdpBridge::handle(std::size_t size) {
+    auto datagram = read_udp_datagram({buffer_.data(), size});
+    switch (datagram.kind) {
+    case UdpDatagram::map_ping: {
+        const auto pong = wire::encode_map_ping(wire::map_pong, datagram.id);
+        send_upstream(sender_, pong.data(), pong.size());
+        break;
+    }
+    case UdpDatagram::greeting:
+        if (datagram.content) {
+            handle_greeting(*datagram.content);
+        } else {
+            refuse(wire::malformed);
+        }
+        break;
+    case UdpDatagram::frame:
+        handle_frame(datagram.id, size);
+        break;
+    case UdpDatagram::ignored:
+        break;
     }
 }
 
-void UdpBridge::handle_greeting(std::size_t size) {
-    auto greeting = wire::decode_greeting({buffer_.data(), size});
-    if (!greeting || greeting->protocol != wire::transport_udp) {
-        refuse(wire::malformed);
-        return;
-    }
+void UdpBridge::handle_greeting(wire::Greeting& greeting) {
     if (const auto existing = sessions_.find(sender_); existing != sessions_.end()) {
-        if (existing->second->nonce() == greeting->nonce) {
+        if (existing->second->nonce() == greeting.nonce) {
             existing->second->answer_again();  // the client repeats its greeting until it hears back
             return;
         }
         existing->second->close();
         sessions_.erase(existing);
     }
-    if (const auto refusal = context_.check.admit(*greeting)) {
+    if (const auto refusal = context_.check.admit(greeting)) {
         refuse(*refusal);
         return;
     }
-    auto slot = sessions_.size() < context_.limits.max_sessions ? context_.sessions.open(greeting->key_id, 1)
+    auto slot = sessions_.size() < context_.limits.max_sessions ? context_.sessions.open(greeting.key_id, 1)
                                                                 : std::nullopt;
     if (!slot) {
         refuse(wire::too_many_sessions);
         return;
     }
-    auto session = std::make_shared<UdpSession>(shared_from_this(), sender_, greeting->nonce);
+    auto session = std::make_shared<UdpSession>(shared_from_this(), sender_, greeting.nonce);
     session->hold(std::move(*slot));
     sessions_[sender_] = session;
-    if (greeting->hop_index + 1 == greeting->hop_count) {
-        const auto destination = allowed_destination(*greeting, context_.limits.allowed_destinations);
+    if (greeting.hop_index + 1 == greeting.hop_count) {
+        const auto destination = allowed_destination(greeting, context_.limits.allowed_destinations);
         if (!destination) {
             sessions_.erase(sender_);
             refuse(wire::destination_not_allowed);
-        } else if (!session->open_destination({*destination, greeting->destination_port})) {
+        } else if (!session->open_destination({*destination, greeting.destination_port})) {
             sessions_.erase(sender_);
             refuse(wire::destination_unreachable);
         }
         return;
     }
-    const auto next = context_.directory.find(greeting->route[greeting->hop_index + 1]);
-    ++greeting->hop_index;
+    const auto next = context_.directory.find(greeting.route[greeting.hop_index + 1]);
+    ++greeting.hop_index;
     if (next == context_.directory.end() || next->second.udp.empty() ||
-        !session->open_next_bridge(next->second.udp.front(), wire::encode(*greeting))) {
+        !session->open_next_bridge(next->second.udp.front(), wire::encode(greeting))) {
         sessions_.erase(sender_);
         refuse(wire::next_hop_unreachable);
     }
 }
 
-void UdpBridge::handle_frame(std::size_t size) {
-    if (size < wire::kFrameHeaderSize) {
-        return;
-    }
+void UdpBridge::handle_frame(std::uint64_t session_id, std::size_t size) {
     const auto found = sessions_.find(sender_);
-    if (found == sessions_.end() || found->second->id() != wire::read_session(buffer_.data())) {
+    if (found == sessions_.end() || found->second->id() != session_id) {
         return;  // only the endpoint that opened a session may use it
     }
     auto session = found->second;

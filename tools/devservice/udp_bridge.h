@@ -5,6 +5,8 @@
 #include <chrono>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -13,6 +15,17 @@
 namespace devservice {
 
 class UdpSession;
+
+// What one datagram at a bridge's UDP port is: a network map's ping, a greeting, a session's frame, or
+// nothing the bridge answers.
+struct UdpDatagram {
+    enum Kind { ignored, map_ping, greeting, frame };
+    Kind kind = ignored;
+    std::uint64_t id = 0;  // the ping's id, or the session the frame names
+    // A greeting's content; empty when it is malformed or not for a UDP session.
+    std::optional<libmorvane::wire::Greeting> content;
+};
+UdpDatagram read_udp_datagram(std::span<const std::uint8_t> bytes);
 
 // One UDP address of a bridge: answers network-map pings, admits greetings,
 // and moves each session's frames between the previous hop and the next one
@@ -45,9 +58,9 @@ private:
     };
 
     void receive();
-    void handle_message(std::size_t size);
-    void handle_greeting(std::size_t size);
-    void handle_frame(std::size_t size);
+    void handle(std::size_t size);
+    void handle_greeting(libmorvane::wire::Greeting& greeting);
+    void handle_frame(std::uint64_t session_id, std::size_t size);
     void refuse(libmorvane::wire::Refusal code);
     void send_delayed();
     void sweep();
