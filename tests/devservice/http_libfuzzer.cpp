@@ -118,6 +118,10 @@ void request(std::string text) {
         if (reply.status < 100 || reply.status > 599) {
             std::abort();  // the server could not send it
         }
+        // A sign-in by token gives a new token for the one it used up: the inputs' "{token}" follows.
+        if (read->request.path == "/v1/auth/login" && reply.status == 200) {
+            the_service.token = std::string(bj::parse(reply.body).at("token").as_string());
+        }
     }
     the_service.recorder.reset();
 }
