@@ -34,26 +34,6 @@ namespace asio = boost::asio;
 
 constexpr std::string_view kPasswordExpired = "{1423f340-b495-4aa2-98af-30d8251a1335}";
 
-void notify_session_end(const std::string& body) {
-    const bool password = error_id_of(body).find(kPasswordExpired) != std::string::npos;
-    log_warning(password ? "[Alerts] The password has expired" : "[Alerts] The session is no longer valid");
-    const auto handler = password ? morvane_webservice_on_password_expired.load()
-                                  : morvane_webservice_on_authentication_expired.load();
-    if (handler) {
-        handler();
-    }
-}
-
-// Waits for the interval unless the API stops first; false when it stopped.
-asio::awaitable<bool> pause(const BorrowedStopFlag& stop, std::chrono::milliseconds interval) {
-    const auto executor = co_await asio::this_coro::executor;
-    auto timer = std::make_shared<asio::steady_timer>(executor, interval);
-    CancellerRegistration registration(
-        stop.state(), [timer, executor] { asio::post(executor, [timer] { timer->cancel(); }); });
-    co_await timer->async_wait(asio::as_tuple(asio::use_awaitable));
-    co_return !stop.is_set();
-}
-
 }  // namespace
 
 std::int64_t deliver_alerts(const std::string& body, std::int64_t since) {
@@ -81,6 +61,30 @@ std::int64_t deliver_alerts(const std::string& body, std::int64_t since) {
     }
     return since;
 }
+
+namespace {
+
+void notify_session_end(const std::string& body) {
+    const bool password = error_id_of(body).find(kPasswordExpired) != std::string::npos;
+    log_warning(password ? "[Alerts] The password has expired" : "[Alerts] The session is no longer valid");
+    const auto handler = password ? morvane_webservice_on_password_expired.load()
+                                  : morvane_webservice_on_authentication_expired.load();
+    if (handler) {
+        handler();
+    }
+}
+
+// Waits for the interval unless the API stops first; false when it stopped.
+asio::awaitable<bool> pause(const BorrowedStopFlag& stop, std::chrono::milliseconds interval) {
+    const auto executor = co_await asio::this_coro::executor;
+    auto timer = std::make_shared<asio::steady_timer>(executor, interval);
+    CancellerRegistration registration(
+        stop.state(), [timer, executor] { asio::post(executor, [timer] { timer->cancel(); }); });
+    co_await timer->async_wait(asio::as_tuple(asio::use_awaitable));
+    co_return !stop.is_set();
+}
+
+}  // namespace
 
 asio::awaitable<void> poll_alerts(std::weak_ptr<API> weak_api, std::chrono::milliseconds interval) {
     std::int64_t since = 0;
