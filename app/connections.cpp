@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "app/connection_records.h"
 #include "app/error_interface.h"
 #include "app/hosts/app_service_host.h"
 #include "app/morvane_app.h"
@@ -226,15 +227,8 @@ void MorvaneApp::loadConnectionStartedEvents() {
     if (!storage_) {
         return;
     }
-    const QByteArray text = storage_->state.last_connection_started_events.read().toString().toUtf8();
-    for (const QJsonValue& value : QJsonDocument::fromJson(text).array()) {
-        const QJsonArray entry = value.toArray();
-        const int id = entry.at(0).toInt();
-        const qint64 seconds = entry.at(1).toInteger();
-        if (entry.size() >= 2 && id > 0 && seconds > 0 && !connectionStartedTimes_.contains(id)) {
-            connectionStartedTimes_.insert(id, QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC));
-        }
-    }
+    connectionStartedTimes_ = readConnectionStartedTimes(
+        storage_->state.last_connection_started_events.read().toString().toUtf8());
 }
 
 void MorvaneApp::loadTotalConnections() {
@@ -242,11 +236,8 @@ void MorvaneApp::loadTotalConnections() {
     if (!storage_) {
         return;
     }
-    const QByteArray text = storage_->state.total_connections_json.read().toString().toUtf8();
-    const QJsonValue value = QJsonDocument::fromJson(text).object().value(totalConnectionsId());
-    if (value.isDouble() && value.toInteger() > 0) {
-        totalConnections_ = value.toInteger();
-    }
+    totalConnections_ = readTotalConnections(
+        storage_->state.total_connections_json.read().toString().toUtf8(), totalConnectionsId());
 }
 
 void MorvaneApp::saveTotalConnections() {

@@ -91,7 +91,14 @@ void RemoteConfig::onFinished(QNetworkReply* reply) {
         return;
     }
     logDebug("[RemoteConfig] Configuration received");
-    const auto entries = QJsonDocument::fromJson(reply->readAll()).object().value("data").toArray();
+    readConfiguration(reply->readAll());
+    available_ = true;
+    sendDiagnostics("remote_config", diagnostics_);
+    emit remote_config_available();
+}
+
+void RemoteConfig::readConfiguration(const QByteArray& body) {
+    const auto entries = QJsonDocument::fromJson(body).object().value("data").toArray();
     QJsonObject diagnostics;
     for (const auto& element : entries) {
         const auto entry = element.toObject();
@@ -116,10 +123,7 @@ void RemoteConfig::onFinished(QNetworkReply* reply) {
         diagnostics.insert(keyValue.toVariant().toString(),
                            key == "win_homepage_newsblog" ? QJsonValue(QStringLiteral("...")) : value);
     }
-    available_ = true;
     diagnostics_ = diagnostics;
-    sendDiagnostics("remote_config", diagnostics);
-    emit remote_config_available();
 }
 
 void RemoteConfig::parseRedirectLogin(const QString& text) {

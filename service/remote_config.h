@@ -35,6 +35,9 @@ public:
     // The DNS server of the signed-in user's country.
     std::optional<QString> dnsOverrideForCountry() const;
 
+    // Reads the body of a configuration reply into the answers and the diagnostics.
+    void readConfiguration(const QByteArray& body);
+
     // What the diagnostics event "remote_config" carried; empty before a configuration arrived.
     QJsonObject diagnostics() const { return diagnostics_; }
 

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -24,12 +25,19 @@ constexpr qint64 kTicksPerMs = 10'000;
 constexpr qint64 kTimerLimitTicks =
     21'474'836'480'000;  // 2^31 ms: a timer's interval is a signed 32-bit count
 
+// The latest expiration, in seconds, whose time in ticks a qint64 holds.
+constexpr qint64 kLatestExpiration = std::numeric_limits<qint64>::max() / kTicksPerSecond;
+
 // An exact 64-bit integer, else -1.
 qint64 integerOf(const QJsonValue& value) {
     if (!value.isDouble()) {
         return -1;
     }
     const double number = value.toDouble();
+    // Converting a number outside the range is undefined; 2^63 itself is already outside.
+    if (!(number >= -0x1p63 && number < 0x1p63)) {
+        return -1;
+    }
     const auto whole = static_cast<qint64>(number);
     return static_cast<double>(whole) == number ? whole : -1;
 }
@@ -175,9 +183,11 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
         const auto found = old.find(id);
         Entry* previous = found != old.end() ? &found.value() : nullptr;
         const auto expiration = integerOf(message.value("expiration_timestamp"));
+        // Past the latest one, an expiration is as far as the latest: beyond any timer either way.
+        const qint64 expirationTicks = std::clamp<qint64>(expiration, 0, kLatestExpiration) * kTicksPerSecond;
         QTimer* timer = nullptr;
         if (expiration >= 0) {
-            if (now >= expiration * kTicksPerSecond) {
+            if (now >= expirationTicks) {
                 logWarning("[UserMessage] Ignore expired message: " + compact(message).toStdString());
                 continue;
             }
@@ -187,7 +197,7 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
             }
             if (previous != nullptr && previous->expiryTimer != nullptr) {
                 timer = std::exchange(previous->expiryTimer, nullptr);
-            } else if (const auto remaining = expiration * kTicksPerSecond - now;
+            } else if (const auto remaining = expirationTicks - now;
                        remaining >= kTimerLimitTicks) {
                 logInfo(boost::format("[UserMessage] Not setting an expiration timer for message #%1%, "
                                       "interval too large") %

@@ -34,7 +34,8 @@ namespace asio = boost::asio;
 
 constexpr std::string_view kPasswordExpired = "{1423f340-b495-4aa2-98af-30d8251a1335}";
 
-// Hands every alert of the reply on; returns the newest time seen.
+}  // namespace
+
 std::int64_t deliver_alerts(const std::string& body, std::int64_t since) {
     boost::system::error_code ec;
     const auto document = boost::json::parse(body, ec);
@@ -60,6 +61,8 @@ std::int64_t deliver_alerts(const std::string& body, std::int64_t since) {
     }
     return since;
 }
+
+namespace {
 
 void notify_session_end(const std::string& body) {
     const bool password = error_id_of(body).find(kPasswordExpired) != std::string::npos;

@@ -225,6 +225,13 @@ void write_frame_header(std::uint8_t* out, FrameType type, std::uint64_t session
     put_u64(out + 1, session);
 }
 
+std::optional<Frame> decode_frame(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < kFrameHeaderSize) {
+        return std::nullopt;
+    }
+    return Frame{bytes[0], read_session(bytes.data()), bytes.subspan(kFrameHeaderSize)};
+}
+
 std::uint64_t read_session(const std::uint8_t* frame) {
     return get_u64(frame + 1);
 }

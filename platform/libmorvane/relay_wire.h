@@ -95,6 +95,16 @@ std::optional<std::uint64_t> decode_map_ping(std::span<const std::uint8_t> bytes
 inline bool is_message(std::span<const std::uint8_t> bytes) {
     return !bytes.empty() && bytes[0] == kMagic[0];
 }
+
+// A session frame: its type, the receiver's session id and what follows the header.
+struct Frame {
+    std::uint8_t type = 0;
+    std::uint64_t session = 0;
+    std::span<const std::uint8_t> payload;
+};
+// Empty when the bytes are shorter than a frame header; the type is not checked.
+std::optional<Frame> decode_frame(std::span<const std::uint8_t> bytes);
+
 void write_frame_header(std::uint8_t* out, FrameType type, std::uint64_t session);
 std::uint64_t read_session(const std::uint8_t* frame);
 void write_session(std::uint8_t* frame, std::uint64_t session);

@@ -128,21 +128,21 @@ void UdpBridgePool::handle_message(std::size_t size) {
 }
 
 void UdpBridgePool::handle_frame(std::size_t size) {
-    const auto* frame = receive_buffer_.data();
-    if (!is_open() || size < wire::kFrameHeaderSize || wire::read_session(frame) != session_) {
+    const auto frame = wire::decode_frame({receive_buffer_.data(), size});
+    if (!is_open() || !frame || frame->session != session_) {
         return;
     }
-    const auto payload = size - wire::kFrameHeaderSize;
-    switch (frame[0]) {
+    const auto payload = frame->payload;
+    switch (frame->type) {
         case wire::frame_data:
-            socket_record_->bytes_received += payload;
+            socket_record_->bytes_received += payload.size();
             ++activity_;
-            notify_payload(reinterpret_cast<const char*>(frame + wire::kFrameHeaderSize), payload);
+            notify_payload(reinterpret_cast<const char*>(payload.data()), payload.size());
             break;
         case wire::frame_pong:
-            if (payload == sizeof(std::uint64_t)) {
+            if (payload.size() == sizeof(std::uint64_t)) {
                 std::uint64_t sequence = 0;
-                std::memcpy(&sequence, frame + wire::kFrameHeaderSize, sizeof sequence);
+                std::memcpy(&sequence, payload.data(), sizeof sequence);
                 if (const auto sent = pings_in_flight_.find(sequence); sent != pings_in_flight_.end()) {
                     const auto round_trip = std::chrono::steady_clock::now() - sent->second;
                     pings_in_flight_.erase(sent);

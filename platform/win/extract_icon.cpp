@@ -177,7 +177,10 @@ ExtractedIcon extractFirstLargeIcon(const QString& path) {
         return {{}, ErrorFileNotFound};
     }
     // read(max) reserves the whole maximum up front; ask only for what the file holds.
-    const QByteArray data = file.read(std::min(file.size(), MaxFileSize));
+    return firstLargeIconOf(file.read(std::min(file.size(), MaxFileSize)));
+}
+
+ExtractedIcon firstLargeIconOf(const QByteArray& data) {
     PeResources pe(data);
     if (!pe.parse()) {
         return {{}, ErrorBadExeFormat};

@@ -16,3 +16,5 @@ struct ExtractedIcon {
 
 // Reads at most the first 256 MiB of the file; never follows a reference outside it.
 ExtractedIcon extractFirstLargeIcon(const QString& path);
+// The same from the bytes of a file.
+ExtractedIcon firstLargeIconOf(const QByteArray& data);

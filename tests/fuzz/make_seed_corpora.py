@@ -4,9 +4,11 @@
 # service's rule texts (tools/devservice/data/apps.json) with the rule fixtures, and DNS
 # messages as resolvers send and answer them, the local service's HTTP requests (one per
 # route of tools/devservice/data/routes.json and the service's own paths, "{token}" for a live
-# session token) and its bridges' greetings and datagrams, and what the client reads from its own
-# machine (the reCAPTCHA page server's requests, the diagnostics greeting, the stand-in state). Run from the repository root; the
-# output is committed, so the fuzzers' brief runs in ./test.sh start from it.
+# session token) and its bridges' greetings and datagrams, what the client reads from its own
+# machine (the reCAPTCHA page server's requests, the diagnostics greeting, the stand-in state),
+# the web API's replies as the local service sends them (tools/devservice/data), update
+# packages, executables with icons, and what bridges send a client. Run from the repository
+# root; the output is committed, so the fuzzers' brief runs in ./test.sh start from it.
 import base64
 import hashlib
 import json
@@ -239,6 +241,193 @@ def client_local_inputs():
     ]
 
 
+DEVSERVICE = ROOT / "tools/devservice/data"
+
+
+def load(name):
+    return json.loads((DEVSERVICE / name).read_text())
+
+
+def compact(value):
+    return json.dumps(value, separators=(",", ":"), ensure_ascii=False).encode()
+
+
+def first(document, count):
+    """The document with each list cut to its first entries: the seeds stay small."""
+    return {key: value[:count] if isinstance(value, list) else value for key, value in document.items()}
+
+
+# The readers' order in tests/service/web_api_libfuzzer_entry.cpp: the first byte picks one.
+SIGN_IN, INITIAL_DATA, SERVICE_CALL, ALERTS, UPDATE, REMOTE_CONFIG, BANNERS, USER_MESSAGES, \
+    PING_FOR_GAMES, IPFIX, PING_RULE, ACCOUNT, CONNECTIONS, PUBLIC_KEY = range(14)
+
+# The local service makes its password key at start; this one stands for it (its private half
+# was thrown away).
+PASSWORD_KEY = b"""\
+-----BEGIN PUBLIC KEY-----
+MIIBIjANBgkqhkiG9w0BAQEFAAOCAQ8AMIIBCgKCAQEA0fQyz+rlZjIGGanyrgAZ
+Uvf2RU5Lovb3hkTsav5+V1JZ66/ju4b/IEgwzJWpz5flISwNDF2AU1mARem65bnD
+gMp7YsKKv0CSe7MKRCd84MzkE4Lc5BgTOcwue4zQBj8sGR6Tab+YtxY3WZ5n44DO
+tpXbHaaNSFkEaHI0RpyP8MfgE0clU4Hq+MuUTIvEaHFKGSnTBgK1z9MTZzIJ8v+U
+K1RQLu5F4j66EvlVzMHdQXvJ8ZSNi4/eXR0XlDhAtorQmBMjerVreoRANqQRL0G8
+2X9t4GUQpXPLVGrNU4t56DR4mFOuHp2Q8uTe1NLruKmDyUcn6sUlxq+Iu+v7rkw6
+BwIDAQAB
+-----END PUBLIC KEY-----
+"""
+
+
+def web_api_replies():
+    sign_in = load("sign_in.json")
+    account = load("accounts.json")["accounts"][1]
+    login = {
+        "token": "0f" * 32,
+        "session_id": "1e" * 16,
+        "requirePasswordChange": account["require_password_change"],
+        "user": {"id": account["user_id"], "email": account["email"],
+                 "affiliateId": account["affiliate_id"], "clientId": account["client_id"]},
+        "location": sign_in["location"],
+        "isp_contract": sign_in["isp_contract"],
+        "ping_rule": sign_in["initial_ping_rule"],
+    }
+    world = load("world.json")
+    initial = first(world, 2)
+    initial["apps"] = load("apps.json")["apps"][:2]
+    initial["community_servers"] = load("community_servers.json")["community_servers"][:1]
+    webapi = DEVSERVICE / "webapi"
+    games = json.loads((webapi / "ping_for_games_feature_data.json").read_text())
+    games["regionsByAppId"] = {key: games["regionsByAppId"][key] for key in list(games["regionsByAppId"])[:2]}
+    banners = json.loads((webapi / "banners.json").read_text())
+    replies = [
+        ("sign_in.json", SIGN_IN, compact(login)),
+        ("sign_in_refused.json", SIGN_IN, compact({"error": "Wrong e-mail or password"})),
+        ("initial_data.json", INITIAL_DATA, compact(initial)),
+        ("service_error.json", SERVICE_CALL, compact({"error": "{1423f340-b495-4aa2-98af-30d8251a1335}"})),
+        ("alerts.json", ALERTS, compact({"alerts": [
+            {"timestamp": 1735689600, "script": "(function(){alert.title='Hi';alert.content=user.email;})"},
+            {"timestamp": "late"}]})),
+        ("update.json", UPDATE, (webapi / "check_update.json").read_bytes()),
+        ("update_url.json", UPDATE, compact({"version": "5.21.0", "download_url": "https://127.0.0.1/u/setup.exe"})),
+        ("remote_config.json", REMOTE_CONFIG, (webapi / "remote_config.json").read_bytes()),
+        ("banners.json", BANNERS, (webapi / "banners.json").read_bytes()),
+        ("banners_staging.json", BANNERS, (webapi / "banners_staging.json").read_bytes()),
+        ("banners_list.json", BANNERS, compact(banners["data"]["list"][:1])),
+        ("user_messages.json", USER_MESSAGES, (webapi / "user_messages.json").read_bytes()),
+        # Times past the 64-bit range (a long run found the first).
+        ("user_messages_past_range.json", USER_MESSAGES,
+         b'{"data":[{"id":1,"timestamp":1.7e37},{"id":2,"timestamp":2,"expiration_timestamp":1e18}]}'),
+        ("ping_for_games.json", PING_FOR_GAMES, compact(games)),
+        ("ipfix.json", IPFIX, b'[{"datacenter":{"ipfix":"127.10.1.9","port":27015,"protocol":"UDP","id":101}}]'),
+        ("ipfix_icmp.json", IPFIX, b'[{"datacenter":{"ipfix":"::1","protocol":"ICMP"}}]'),
+        ("ping_rule.json", PING_RULE, (webapi / "ping_rule.json").read_bytes()),
+        ("account.json", ACCOUNT, compact(login)),
+        ("connections_started.json", CONNECTIONS, b"[[1,1735689600],[33,1735693200]]"),
+        ("connections_total.json", CONNECTIONS, b'{"1":12,"2":3}'),
+        ("public_key.pem", PUBLIC_KEY, PASSWORD_KEY),
+    ]
+    return [(name, bytes([reader]) + body) for name, reader, body in replies]
+
+
+def put(buffer, offset, fmt, *values):
+    struct.pack_into("<" + fmt, buffer, offset, *values)
+
+
+def pe_with_icons():
+    """A PE32+ file with one resource section: an icon group of a 16x16 and a 32x32 image."""
+    images = [b"\x89PNG\r\n\x1a\n" + bytes([16]) * 8, b"\x89PNG\r\n\x1a\n" + bytes([32]) * 8]
+    section_rva, section_offset = 0x1000, 0x400
+    rsrc = bytearray(0x200)
+
+    def directory(at, ids):
+        put(rsrc, at + 14, "H", ids)
+
+    def entry(at, ident, target, sub):
+        put(rsrc, at, "II", ident, target | (0x80000000 if sub else 0))
+
+    directory(0, 2)
+    entry(16, 3, 0x50, True)    # icons
+    entry(24, 14, 0x30, True)   # icon groups
+    directory(0x30, 1)
+    entry(0x40, 1, 0x80, True)
+    directory(0x50, 2)
+    entry(0x60, 1, 0x98, True)
+    entry(0x68, 2, 0xB0, True)
+    data_entries = [0x100, 0x110, 0x120]
+    for language, data in zip([0x80, 0x98, 0xB0], data_entries):
+        directory(language, 1)
+        entry(language + 16, 1033, data, False)
+    group = bytearray(6 + 2 * 14)
+    put(group, 2, "HH", 1, 2)
+    for i, image in enumerate(images):
+        side = 16 if i == 0 else 32
+        put(group, 6 + i * 14, "BBBBHHIH", side, side, 0, 0, 1, 32, len(image), i + 1)
+    at = 0x200
+    for data, blob in zip(data_entries, [bytes(group)] + images):
+        put(rsrc, data, "II", section_rva + at, len(blob))
+        rsrc += blob
+        at += len(blob)
+    pe = bytearray(section_offset)
+    pe[0:2] = b"MZ"
+    put(pe, 0x3C, "I", 0x80)
+    put(pe, 0x80, "I", 0x4550)
+    coff = 0x84
+    put(pe, coff + 2, "H", 1)      # one section
+    put(pe, coff + 16, "H", 240)   # optional header size of PE32+
+    optional = coff + 20
+    put(pe, optional, "H", 0x20B)
+    put(pe, optional + 108, "I", 16)                     # data directories
+    put(pe, optional + 112 + 2 * 8, "II", section_rva, len(rsrc))  # resources
+    section = optional + 240
+    pe[section:section + 5] = b".rsrc"
+    put(pe, section + 8, "IIII", len(rsrc), section_rva, len(rsrc), section_offset)
+    return bytes(pe + rsrc)
+
+
+def signed_package(payload, signature):
+    return payload + signature + struct.pack("<I", len(signature)) + b"MVSG"
+
+
+# The readers' order in tests/ui_support/outside_files_libfuzzer_entry.cpp.
+PACKAGE, PACKAGE_NAME, ICON = range(3)
+
+
+def outside_files():
+    # A DER ECDSA signature's shape (SEQUENCE of two INTEGERs); no key of the build made it.
+    signature = bytes([0x30, 0x44, 0x02, 0x20]) + bytes(range(1, 33)) + bytes([0x02, 0x20]) + bytes(range(33, 65))
+    inputs = [
+        ("package.bin", PACKAGE, signed_package(b"MZ setup payload " * 4, signature)),
+        ("package_long_block.bin", PACKAGE, b"payload" + struct.pack("<I", 300) + b"MVSG"),
+        ("package_unsigned.bin", PACKAGE, b"MZ setup payload"),
+        ("name.url", PACKAGE_NAME, b"https://127.0.0.1:8443/updates/morvane-setup-5.21.0.exe?x=1"),
+        ("name_encoded.url", PACKAGE_NAME, b"https://127.0.0.1/u/a%2F..%5Cb%00.exe"),
+        ("icon.exe", ICON, pe_with_icons()),
+    ]
+    return [(name, bytes([reader]) + body) for name, reader, body in inputs]
+
+
+def relay_answer(kind, code, session):
+    return b"MVR1" + bytes([kind, code, 0, 0]) + struct.pack(">Q", session)
+
+
+def relay_datagrams(*datagrams):
+    return b"".join(struct.pack("<H", len(d)) + d for d in datagrams)
+
+
+def bridge_replies():
+    # Ids in network order, as relay_wire.cpp writes them; a pong carries the client's own sequence number.
+    ready, refused, map_pong = 2, 3, 9
+    session = 0x0102030405060708
+    frame = lambda kind, payload=b"": bytes([kind]) + struct.pack(">Q", session) + payload  # noqa: E731
+    return [
+        ("tcp_ready.bin", b"\0" + relay_answer(ready, 0, session)),
+        ("tcp_refused.bin", b"\0" + relay_answer(refused, 2, 0)),
+        ("udp_session.bin", b"\1" + relay_datagrams(
+            relay_answer(ready, 0, session), frame(1, b"\x17\xfe\xfd game datagram"),
+            frame(3, struct.pack("<Q", 1)), frame(4))),
+        ("udp_refused.bin", b"\1" + relay_datagrams(relay_answer(refused, 6, 0))),
+        ("map_pong.bin", b"\2" + b"MVR1" + bytes([map_pong, 0, 0, 0]) + struct.pack(">Q", 99)),
+    ]
+
+
 def main():
     write_corpus("tests/proxy/fuzz_corpus", frames())
     write_corpus("tests/model/fuzz_corpus", rules())
@@ -246,6 +435,9 @@ def main():
     write_corpus("tests/devservice/http_fuzz_corpus", devservice_requests())
     write_corpus("tests/devservice/bridge_fuzz_corpus", bridge_datagrams())
     write_corpus("tests/relay/fuzz_corpus", client_local_inputs())
+    write_corpus("tests/service/fuzz_corpus", web_api_replies())
+    write_corpus("tests/ui_support/fuzz_corpus", outside_files())
+    write_corpus("tests/platform/fuzz_corpus", bridge_replies())
     return 0
 
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/libmorvane/relay_wire.h"
 
 namespace {
@@ -115,10 +117,20 @@ TEST(RelayWire, AnswersAndMapPings) {
     EXPECT_FALSE(wire::decode_map_ping(ping, wire::map_pong));
     EXPECT_TRUE(wire::is_message(ping));
 
-    std::array<std::uint8_t, wire::kFrameHeaderSize> frame{};
+    std::array<std::uint8_t, wire::kFrameHeaderSize + 2> frame{};
     wire::write_frame_header(frame.data(), wire::frame_data, 0xAABBCCDDEEFF0011);
+    frame[wire::kFrameHeaderSize] = 'h';
+    frame[wire::kFrameHeaderSize + 1] = 'i';
     EXPECT_FALSE(wire::is_message(frame));
     EXPECT_EQ(wire::read_session(frame.data()), 0xAABBCCDDEEFF0011u);
+    const auto read = wire::decode_frame(frame);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->type, wire::frame_data);
+    EXPECT_EQ(read->session, 0xAABBCCDDEEFF0011u);
+    EXPECT_EQ(std::string(read->payload.begin(), read->payload.end()), "hi");
+    EXPECT_TRUE(wire::decode_frame(std::span(frame).first(wire::kFrameHeaderSize)).value().payload.empty());
+    EXPECT_FALSE(wire::decode_frame(std::span(frame).first(wire::kFrameHeaderSize - 1)))
+        << "a frame shorter than its header";
 }
 
 }  // namespace

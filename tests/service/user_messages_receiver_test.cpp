@@ -143,6 +143,22 @@ TEST_F(UserMessagesTest, MessagesExpireOnTheirOwnTimeWithinTheTimerBound) {
         << receiver.findChildren<QTimer*>().size() << " timers";  // the poll timer and message 3's
 }
 
+TEST_F(UserMessagesTest, NumbersPastTheIntegerRangeAreNoTimes) {
+    UserMessagesReceiver receiver;
+    Recorder recorder(receiver);
+    receiver.on_messages_reply(reply({QJsonObject{{"id", 1}, {"timestamp", 1.7e37}},
+                                      QJsonObject{{"id", 2}, {"timestamp", 2}, {"expiration_timestamp", 1e18}},
+                                      QJsonObject{{"id", 3}, {"timestamp", 3}, {"expiration_timestamp", 1.7e37}},
+                                      QJsonObject{{"id", 4}, {"timestamp", 0x1p63}}}));
+    // 1 and 4 have no time; 2 expires too late for a timer; 3's expiration is no number, so none.
+    EXPECT_EQ(recorder.take(), (std::vector<std::string>{"added 2", "added 3"}));
+    EXPECT_TRUE(loggedStart("[UserMessage] Invalid message: {\"id\":1"));
+    EXPECT_TRUE(loggedStart("[UserMessage] Invalid message: {\"id\":4"));
+    EXPECT_TRUE(
+        loggedStart("[UserMessage] Not setting an expiration timer for message #2, interval too large"));
+    EXPECT_FALSE(loggedStart("[UserMessage] Ignore expired message: "));
+}
+
 TEST_F(UserMessagesTest, ThreeShownMessagesMakeOnePost) {
     UserMessagesReceiver receiver(nullptr, {300000ms, 200ms});
     receiver.on_messages_reply(reply({message(1, 10), message(2, 20), message(3, 30)}));
