@@ -12,7 +12,8 @@ namespace {
 
 const QString databaseName = QStringLiteral("storage.db");
 // SQLite's companions of a database: a journal left here would be played into the fresh file.
-const QStringList companionSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+const QStringList companionSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                       QStringLiteral("-shm")};
 
 QString failureText(const QString& error) {
     return QStringLiteral("Cannot open disk storage: ") + error;
@@ -42,7 +43,8 @@ bool moveAside(const QDir& folder, const QString& aside, QString& error) {
 }  // namespace
 
 QString damagedDatabaseName(const QDir& folder, const QString& fileName, const QDateTime& when) {
-    const QString stem = fileName + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stem =
+        fileName + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString name = stem;
     for (int n = 2; folder.exists(name); ++n) {
         name = stem + QLatin1Char('-') + QString::number(n);

@@ -36,10 +36,12 @@ std::optional<QByteArray> openSealed(const QByteArray& key, const QByteArray& se
     const bool ok =
         ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, nonceSize, nullptr) == 1 &&
-        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr,
+                           reinterpret_cast<const unsigned char*>(key.constData()),
                            reinterpret_cast<const unsigned char*>(nonce.constData())) == 1 &&
         EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &length,
-                          reinterpret_cast<const unsigned char*>(cipher.constData()), int(cipher.size())) == 1 &&
+                          reinterpret_cast<const unsigned char*>(cipher.constData()),
+                          int(cipher.size())) == 1 &&
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1 &&
         EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + length, &tail) == 1;
     if (!ok) {
@@ -114,8 +116,8 @@ DataProtection& currentUserDataProtection() {
     std::lock_guard lock(mutex);
     // The folders follow the environment (tests point them elsewhere), so the key follows them too.
     const QString wantedOld = dataDirectory().filePath(QStringLiteral("protection.key"));
-    const QString wantedFile =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Morvane/protection.key");
+    const QString wantedFile = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QStringLiteral("/Morvane/protection.key");
     if (!protection || oldPath != wantedOld || filePath != wantedFile) {
         oldPath = wantedOld;
         filePath = wantedFile;

@@ -22,7 +22,8 @@ QString systemError() {
 
 // The key's id in the user keyring; 0 when it holds none, -1 with errno when it cannot be searched.
 long findKey(const QByteArray& description) {
-    const long id = syscall(SYS_keyctl, KEYCTL_SEARCH, KEY_SPEC_USER_KEYRING, keyType, description.constData(), 0);
+    const long id =
+        syscall(SYS_keyctl, KEYCTL_SEARCH, KEY_SPEC_USER_KEYRING, keyType, description.constData(), 0);
     if (id < 0 && (errno == ENOKEY || errno == EKEYEXPIRED || errno == EKEYREVOKED)) {
         return 0;
     }
@@ -63,8 +64,8 @@ bool KernelKeyringPlace::write(const QByteArray& key, QString& error) {
         return false;
     }
     // Readable by the user's own processes, as the user keyring itself is, and by no one else.
-    const unsigned permissions = allBits << possessorShift |
-                                 (viewBit | readBit | writeBit | searchBit | setattrBit) << userShift;
+    const unsigned permissions =
+        allBits << possessorShift | (viewBit | readBit | writeBit | searchBit | setattrBit) << userShift;
     if (syscall(SYS_keyctl, KEYCTL_SETPERM, id, permissions) < 0) {
         error = systemError();
         return false;

@@ -103,7 +103,8 @@ bool SecretServicePlace::remove(QString& error) {
         return false;
     }
     GError* failure = nullptr;
-    secret_password_clear_sync(keySchema(), nullptr, &failure, "purpose", purpose_.toUtf8().constData(), nullptr);
+    secret_password_clear_sync(keySchema(), nullptr, &failure, "purpose", purpose_.toUtf8().constData(),
+                               nullptr);
     if (failure) {
         error = takeMessage(failure);
         return false;

@@ -152,8 +152,9 @@ bool ProtectionKeyStore::keepNewKey(const QByteArray& key, QString& error) {
         // Written but not given back: whatever it holds now is not relied on.
         reasons << place->name() + QStringLiteral(": the key was not read back");
     }
-    error = reasons.isEmpty() ? QStringLiteral("No place can keep the protection key")
-                              : QStringLiteral("No place kept the protection key (%1)").arg(reasons.join("; "));
+    error = reasons.isEmpty()
+                ? QStringLiteral("No place can keep the protection key")
+                : QStringLiteral("No place kept the protection key (%1)").arg(reasons.join("; "));
     for (const QString& reason : reasons) {
         if (hasLog()) {
             logWarning("[Protection] " + reason.toStdString());
@@ -188,10 +189,12 @@ std::vector<QByteArray> ProtectionKeyStore::openingKeys(QString& error) {
     return keys_;
 }
 
-std::unique_ptr<ProtectionKeyStore> currentUserKeyStore(const QString& oldKeyPath, const QString& keyFilePath) {
+std::unique_ptr<ProtectionKeyStore> currentUserKeyStore(const QString& oldKeyPath,
+                                                        const QString& keyFilePath) {
     std::vector<std::unique_ptr<ProtectionKeyPlace>> places;
     places.push_back(std::make_unique<SecretServicePlace>(QStringLiteral("sealing")));
     places.push_back(std::make_unique<KernelKeyringPlace>(QStringLiteral("morvane:protection-key")));
     places.push_back(std::make_unique<KeyFilePlace>(keyFilePath));
-    return std::make_unique<ProtectionKeyStore>(std::move(places), std::make_unique<KeyFilePlace>(oldKeyPath));
+    return std::make_unique<ProtectionKeyStore>(std::move(places),
+                                                std::make_unique<KeyFilePlace>(oldKeyPath));
 }

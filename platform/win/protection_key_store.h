@@ -105,4 +105,5 @@ private:
 
 // The current user's places: the secret service, the kernel keyring, then a key file under the
 // user's data location; oldKeyPath is where earlier versions kept the key.
-std::unique_ptr<ProtectionKeyStore> currentUserKeyStore(const QString& oldKeyPath, const QString& keyFilePath);
+std::unique_ptr<ProtectionKeyStore> currentUserKeyStore(const QString& oldKeyPath,
+                                                        const QString& keyFilePath);

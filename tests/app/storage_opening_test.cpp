@@ -42,7 +42,8 @@ void runOnStore(const QDir& folder, const QStringList& statements) {
     std::lock_guard lock(storage.mutex);
     QSqlQuery query(storage.database);
     for (const QString& statement : statements) {
-        ASSERT_TRUE(query.exec(statement)) << statement.toStdString() << ": " << query.lastError().text().toStdString();
+        ASSERT_TRUE(query.exec(statement))
+            << statement.toStdString() << ": " << query.lastError().text().toStdString();
     }
 }
 
@@ -121,7 +122,8 @@ TEST_P(StorageOpeningTest, ADamagedFileIsOfferedAsideAndNothingIsDeleted) {
     }
 
     ASSERT_NE(opening.storage, nullptr) << opening.failure.toStdString();
-    const QStringList aside = asideFiles().filter(QRegularExpression("^storage\\.db\\.damaged-\\d{8}-\\d{6}$"));
+    const QStringList aside =
+        asideFiles().filter(QRegularExpression("^storage\\.db\\.damaged-\\d{8}-\\d{6}$"));
     ASSERT_EQ(aside.size(), 1) << asideFiles().join(", ").toStdString();
     EXPECT_TRUE(box.text.contains(aside.front())) << box.text.toStdString();
     EXPECT_EQ(contents(folder.filePath(aside.front())), damaged);
@@ -151,7 +153,8 @@ TEST(StorageOpeningOther, AFolderThatCannotHoldTheFileIsNoDamage) {
     const StorageOpening opening = openDiskStorage(QDir(dir.filePath("missing")));
     setMessageBoxPresenter(nullptr);
     EXPECT_EQ(opening.storage, nullptr);
-    EXPECT_TRUE(opening.failure.startsWith("Cannot open disk storage: Cannot open `")) << opening.failure.toStdString();
+    EXPECT_TRUE(opening.failure.startsWith("Cannot open disk storage: Cannot open `"))
+        << opening.failure.toStdString();
     EXPECT_FALSE(opening.shown);
     EXPECT_TRUE(boxes->shown.empty());
 }

@@ -67,25 +67,12 @@ struct StoreCase {
     std::vector<Key> opening;
 };
 
+const PlaceState unreachablePlace{.unreachable = true};
+const PlaceState refusingPlace{.refusesWrites = true};
+const PlaceState forgetfulPlace{.forgets = true};
+
 PlaceState holding(const QByteArray& key) {
-    PlaceState state;
-    state.held = key;
-    return state;
-}
-PlaceState unreachable() {
-    PlaceState state;
-    state.unreachable = true;
-    return state;
-}
-PlaceState refusing() {
-    PlaceState state;
-    state.refusesWrites = true;
-    return state;
-}
-PlaceState forgetful() {
-    PlaceState state;
-    state.forgets = true;
-    return state;
+    return PlaceState{.held = key};
 }
 
 class ProtectionKeyStoreTest : public ::testing::TestWithParam<StoreCase> {
@@ -98,7 +85,8 @@ protected:
         for (PlaceState& state : states) {
             places.push_back(std::make_unique<MemoryPlace>(state));
         }
-        return std::make_unique<ProtectionKeyStore>(std::move(places), std::make_unique<KeyFilePlace>(oldPath));
+        return std::make_unique<ProtectionKeyStore>(std::move(places),
+                                                    std::make_unique<KeyFilePlace>(oldPath));
     }
 };
 
@@ -108,7 +96,8 @@ TEST_P(ProtectionKeyStoreTest, FindsOrKeepsTheKeyAndFindsItAgainAtTheNextStart) 
     if (c.oldFile != Key::None) {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(oldPath).path()));
         QString error;
-        ASSERT_TRUE(KeyFilePlace(oldPath).write(c.oldFile == Key::A ? keyA : keyB, error)) << error.toStdString();
+        ASSERT_TRUE(KeyFilePlace(oldPath).write(c.oldFile == Key::A ? keyA : keyB, error))
+            << error.toStdString();
     }
 
     QString error;
@@ -154,34 +143,40 @@ TEST_P(ProtectionKeyStoreTest, FindsOrKeepsTheKeyAndFindsItAgainAtTheNextStart) 
     EXPECT_EQ(next->openingKeys(error), opening);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, ProtectionKeyStoreTest,
-    ::testing::Values(
-        StoreCase{"NothingKeptANewKeyGoesToTheFirstPlace", {{}, {}}, Key::None, Key::New,
-                  {Key::New, Key::None}, false, {Key::New}},
-        StoreCase{"AnUnreachablePlaceIsPassedAndNeverWritten", {unreachable(), {}}, Key::None, Key::New,
-                  {Key::None, Key::New}, false, {Key::New}},
-        StoreCase{"APlaceThatRefusesTheKeyIsPassed", {refusing(), {}}, Key::None, Key::New,
-                  {Key::None, Key::New}, false, {Key::New}},
-        StoreCase{"APlaceThatDoesNotGiveTheKeyBackIsPassed", {forgetful(), {}}, Key::None, Key::New,
-                  {Key::None, Key::New}, false, {Key::New}},
-        StoreCase{"AKeyInTheLastPlaceIsFoundBeforeAnyIsMade", {{}, {}, holding(keyA)}, Key::None, Key::A,
-                  {Key::None, Key::None, Key::A}, false, {Key::A}},
-        StoreCase{"KeysInTwoPlacesTheFirstSealsBothOpen", {holding(keyB), unreachable(), holding(keyA)},
-                  Key::None, Key::B, {Key::B, Key::None, Key::A}, false, {Key::B, Key::A}},
-        StoreCase{"TheOldKeyMovesToTheFirstPlaceThatKeepsItThenGoes", {unreachable(), refusing(), {}}, Key::A,
-                  Key::A, {Key::None, Key::None, Key::A}, false, {Key::A}},
-        StoreCase{"AnOldKeyMovedBeforeGoes", {holding(keyA), {}}, Key::A, Key::A, {Key::A, Key::None}, false,
-                  {Key::A}},
-        StoreCase{"AnOldKeyUnlikeTheKeptOneStaysAndStillOpens", {{}, holding(keyB)}, Key::A, Key::B,
-                  {Key::None, Key::B}, true, {Key::B, Key::A}},
-        StoreCase{"AnOldKeyNoPlaceKeepsStaysAndSeals", {refusing(), unreachable()}, Key::A, Key::A,
-                  {Key::None, Key::None}, true, {Key::A}}),
-    [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+// clang-format off
+const StoreCase storeCases[] = {
+    // name, places, old file, sealing key, held afterwards, old file stays, opening keys
+    {"NothingKeptANewKeyGoesToTheFirstPlace", {{}, {}}, Key::None,
+     Key::New, {Key::New, Key::None}, false, {Key::New}},
+    {"AnUnreachablePlaceIsPassedAndNeverWritten", {unreachablePlace, {}}, Key::None,
+     Key::New, {Key::None, Key::New}, false, {Key::New}},
+    {"APlaceThatRefusesTheKeyIsPassed", {refusingPlace, {}}, Key::None,
+     Key::New, {Key::None, Key::New}, false, {Key::New}},
+    {"APlaceThatDoesNotGiveTheKeyBackIsPassed", {forgetfulPlace, {}}, Key::None,
+     Key::New, {Key::None, Key::New}, false, {Key::New}},
+    {"AKeyInTheLastPlaceIsFoundBeforeAnyIsMade", {{}, {}, holding(keyA)}, Key::None,
+     Key::A, {Key::None, Key::None, Key::A}, false, {Key::A}},
+    {"KeysInTwoPlacesTheFirstSealsBothOpen", {holding(keyB), unreachablePlace, holding(keyA)}, Key::None,
+     Key::B, {Key::B, Key::None, Key::A}, false, {Key::B, Key::A}},
+    {"TheOldKeyMovesToTheFirstPlaceThatKeepsItThenGoes", {unreachablePlace, refusingPlace, {}}, Key::A,
+     Key::A, {Key::None, Key::None, Key::A}, false, {Key::A}},
+    {"AnOldKeyMovedBeforeGoes", {holding(keyA), {}}, Key::A,
+     Key::A, {Key::A, Key::None}, false, {Key::A}},
+    {"AnOldKeyUnlikeTheKeptOneStaysAndStillOpens", {{}, holding(keyB)}, Key::A,
+     Key::B, {Key::None, Key::B}, true, {Key::B, Key::A}},
+    {"AnOldKeyNoPlaceKeepsStaysAndSeals", {refusingPlace, unreachablePlace}, Key::A,
+     Key::A, {Key::None, Key::None}, true, {Key::A}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Places, ProtectionKeyStoreTest, ::testing::ValuesIn(storeCases),
+                         [](const ::testing::TestParamInfo<StoreCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(ProtectionKeyStoreAlone, OpeningMakesNoKeyAndNoPlaceMeansNoSealing) {
     PlaceState empty;
-    PlaceState gone = unreachable();
+    PlaceState gone = unreachablePlace;
     std::vector<std::unique_ptr<ProtectionKeyPlace>> places;
     places.push_back(std::make_unique<MemoryPlace>(empty));
     places.push_back(std::make_unique<MemoryPlace>(gone));
@@ -213,7 +208,8 @@ TEST_F(KeyFilePlaceTest, KeepsTheKeyOwnerOnlyAndLeavesADamagedOneAlone) {
     // Owner, group and others: only the owner may read the key or enter its folder.
     const auto modes = [](const QString& file) { return QFile::permissions(file) & 0x7077; };
     EXPECT_EQ(modes(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    EXPECT_EQ(modes(QFileInfo(path).path()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(modes(QFileInfo(path).path()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     // A file of another size is a failure, not an empty place: the store never writes over it.
     QFile file(path);
@@ -236,7 +232,8 @@ TEST_F(KeyFilePlaceTest, AnOldPlaceThatIsAlsoTheNewOneIsNotRemoved) {
     ASSERT_TRUE(KeyFilePlace(path).write(keyA, error));
     for (int start = 0; start < 2; ++start) {
         std::vector<std::unique_ptr<ProtectionKeyPlace>> places;
-        places.push_back(std::make_unique<KeyFilePlace>(dir.filePath(QStringLiteral("Morvane/../Morvane/protection.key"))));
+        places.push_back(std::make_unique<KeyFilePlace>(
+            dir.filePath(QStringLiteral("Morvane/../Morvane/protection.key"))));
         ProtectionKeyStore store(std::move(places), std::make_unique<KeyFilePlace>(path));
         EXPECT_EQ(store.sealingKey(error), keyA);
         EXPECT_TRUE(QFile::exists(path));
@@ -285,7 +282,8 @@ TEST(SecretServicePlaceTest, KeepsReplacesAndForgetsItsKeyInTheSessionService) {
     }
     const QByteArray line = standIn.readLine().trimmed();
     if (line.startsWith("missing")) {
-        GTEST_SKIP() << "the stand-in secret service needs python3-dbus and python3-gi: " << line.toStdString();
+        GTEST_SKIP() << "the stand-in secret service needs python3-dbus and python3-gi: "
+                     << line.toStdString();
     }
     ASSERT_EQ(line, QByteArray("ready")) << standIn.readAllStandardError().toStdString();
 

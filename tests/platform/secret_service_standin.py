@@ -25,7 +25,22 @@ class NotSupported(dbus.DBusException):
     _dbus_error_name = "org.freedesktop.DBus.Error.NotSupported"
 
 
-class Item(dbus.service.Object):
+class Exported(dbus.service.Object):
+    """An object whose properties are read through the standard interface."""
+
+    def properties(self):
+        return {}
+
+    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
+    def Get(self, interface, name):
+        return self.properties()[name]
+
+    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
+    def GetAll(self, interface):
+        return self.properties()
+
+
+class Item(Exported):
     def __init__(self, bus, path, collection, attributes, label, secret):
         super().__init__(bus, path)
         self.path = path
@@ -38,14 +53,6 @@ class Item(dbus.service.Object):
         return {"Locked": False, "Label": self.label,
                 "Attributes": dbus.Dictionary(self.attributes, signature="ss"),
                 "Created": dbus.UInt64(0), "Modified": dbus.UInt64(0)}
-
-    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
-    def Get(self, interface, name):
-        return self.properties()[name]
-
-    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
-    def GetAll(self, interface):
-        return self.properties()
 
     @dbus.service.method(ITEM, in_signature="o", out_signature="(oayays)")
     def GetSecret(self, session):
@@ -61,7 +68,7 @@ class Item(dbus.service.Object):
         return (dbus.ObjectPath(session), dbus.ByteArray(b""), dbus.ByteArray(self.secret), "text/plain")
 
 
-class Collection(dbus.service.Object):
+class Collection(Exported):
     def __init__(self, bus, service):
         super().__init__(bus, ROOT + "/aliases/default")
         self.bus = bus
@@ -73,14 +80,6 @@ class Collection(dbus.service.Object):
         return {"Items": dbus.Array([i.path for i in self.items], signature="o"),
                 "Label": "Default", "Locked": False,
                 "Created": dbus.UInt64(0), "Modified": dbus.UInt64(0)}
-
-    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
-    def Get(self, interface, name):
-        return self.properties()[name]
-
-    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
-    def GetAll(self, interface):
-        return self.properties()
 
     @dbus.service.method(COLLECTION, in_signature="a{sv}(oayays)b", out_signature="oo")
     def CreateItem(self, properties, secret, replace):
@@ -100,18 +99,13 @@ class Collection(dbus.service.Object):
         return (item.path, NO_PROMPT)
 
 
-class Service(dbus.service.Object):
+class Service(Exported):
     def __init__(self, bus):
         super().__init__(bus, ROOT)
         self.collection = Collection(bus, self)
         self.sessions = 0
 
-    @dbus.service.method(PROPERTIES, in_signature="ss", out_signature="v")
-    def Get(self, interface, name):
-        return self.GetAll(interface)[name]
-
-    @dbus.service.method(PROPERTIES, in_signature="s", out_signature="a{sv}")
-    def GetAll(self, interface):
+    def properties(self):
         return {"Collections": dbus.Array([self.collection.__dbus_object_path__], signature="o")}
 
     @dbus.service.method(SERVICE, in_signature="sv", out_signature="vo")

@@ -14,7 +14,8 @@ std::unique_ptr<DataProtection> keyedBy(const QStringList& paths) {
     for (const QString& path : paths) {
         places.push_back(std::make_unique<KeyFilePlace>(path));
     }
-    return std::make_unique<KeyStoreDataProtection>(std::make_unique<ProtectionKeyStore>(std::move(places), nullptr));
+    return std::make_unique<KeyStoreDataProtection>(
+        std::make_unique<ProtectionKeyStore>(std::move(places), nullptr));
 }
 
 class DataProtectionTest : public ::testing::Test {
