@@ -12,10 +12,12 @@
 
 namespace {
 
-void logPlace(const ProtectionKeyPlace& place, const QString& text) {
-    if (hasLog()) {
-        logWarning("[Protection] " + place.name().toStdString() + ": " + text.toStdString());
+void logPlace(const ProtectionKeyPlace& place, const QString& text, bool warning = true) {
+    if (!hasLog()) {
+        return;
     }
+    const std::string line = "[Protection] " + place.name().toStdString() + ": " + text.toStdString();
+    warning ? logWarning(line) : logInfo(line);
 }
 
 bool samePath(const QString& a, const QString& b) {
@@ -96,7 +98,8 @@ void ProtectionKeyStore::lookUp() {
         } else if (answer.failure.isEmpty()) {
             emptyPlaces_.push_back(place.get());
         } else {
-            logPlace(*place, QStringLiteral("cannot be used: ") + answer.failure);
+            // Many sessions have no secret service, say: the next place serves.
+            logPlace(*place, QStringLiteral("cannot be used: ") + answer.failure, false);
         }
     }
     if (!oldPlace_) {
