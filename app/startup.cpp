@@ -28,6 +28,7 @@
 #include "app/qml_console_log.h"
 #include "app/qml_engine_setup.h"
 #include "app/service_addresses.h"
+#include "app/storage_opening.h"
 #include "core/build_info.h"
 #include "core/command_line.h"
 #include "core/console_log.h"
@@ -193,21 +194,21 @@ int runClient(int argc, char** argv) {
     setMessageBoxPresenter(std::make_shared<WidgetMessageBoxes>());
     checkAndRepairWmi();
 
+    StorageOpening opening = openDiskStorage(dataDir);
     // The storage's parent is the application object, which deletes it with itself.
-    auto* storage = new DiskStorage(&app);
-    QString storageError;
-    if (!storage->open(dataDir, storageError)) {
-        delete storage;
-        storage = nullptr;
+    DiskStorage* storage = opening.storage.release();
+    if (storage) {
+        storage->setParent(&app);
     }
     if (!start_crash_reporter(dataDir, storage, {app.libraryVersion(), crashHandlerPath(), {}, {}})) {
         logError(crashReporterFailureMessage());
     }
     if (!storage) {
         // Started from a menu, nobody reads stderr: the reason goes into a box as well.
-        const QString failure = QStringLiteral("Cannot open disk storage: ") + storageError;
-        showStartupFailure(failure);
-        throw std::runtime_error(failure.toStdString());
+        if (!opening.shown) {
+            showStartupFailure(opening.failure);
+        }
+        throw std::runtime_error(opening.failure.toStdString());
     }
 
     // Before the first API object exists, which the start after init makes.

@@ -9,6 +9,8 @@ set(MORVANE_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen"
   "XDG_RUNTIME_DIR=${MORVANE_TEST_RUNTIME_DIR}"
   "QT_LOGGING_RULES=qt.qpa.*=false"
+  # No test reaches the session of whoever runs it (its secret service above all).
+  "DBUS_SESSION_BUS_ADDRESS="
   "ASAN_OPTIONS=detect_leaks=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
@@ -80,15 +82,20 @@ function(_morvane_test_sources out)
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-# morvane_add_gtest(<name> LABEL <folder> SOURCES ... [LIBS ...] [EXTRA_LABELS ...])
-# A GoogleTest executable with a Qt core application around it.
+# morvane_add_gtest(<name> LABEL <folder> SOURCES ... [LIBS ...] [EXTRA_LABELS ...] [RUN_UNDER <command>...])
+# A GoogleTest executable with a Qt core application around it; RUN_UNDER starts it through a
+# command (a session bus, say).
 function(morvane_add_gtest name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;EXTRA_LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS;EXTRA_LABELS;RUN_UNDER" ${ARGN})
   set(libs morvane_test_support morvane_gtest_main ${ARG_LIBS} GTest::gtest GTest::gmock)
   _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${libs})
-  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_RUN_UNDER)
+    add_test(NAME ${name} COMMAND ${ARG_RUN_UNDER} $<TARGET_FILE:${name}>)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
   _morvane_label_test(${name} ${ARG_LABEL} ${ARG_EXTRA_LABELS})
 endfunction()
 

@@ -16,7 +16,8 @@ PACKAGES=(
   qml6-module-qttest qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtcore
   libboost1.81-dev libboost-program-options1.81-dev libboost-filesystem1.81-dev
   libboost-date-time1.81-dev libboost-container1.81-dev
-  libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev
+  libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libsecret-1-dev
+  dbus-daemon python3-dbus python3-gi
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
   python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
 )

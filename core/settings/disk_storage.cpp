@@ -1,7 +1,9 @@
 #include "core/settings/disk_storage.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QStringList>
 #include <exception>
 #include <stdexcept>
 
@@ -20,6 +22,20 @@ const char* typeWord(SqliteType type) {
             return "INTEGER";
     }
     throw std::logic_error("Unknown SQLite data type");
+}
+
+// SQLite's result codes that put the fault in the file itself.
+constexpr int sqliteError = 1;
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
+int sqliteCode(const QSqlError& error) {
+    // The low byte is the primary code, whether or not extended codes are on.
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
+bool damageCode(int code) {
+    return code == sqliteCorrupt || code == sqliteNotADatabase;
 }
 
 DivertDriver driverOrDefault(const QString& text) {
@@ -41,6 +57,7 @@ DiskStorage::~DiskStorage() {
 }
 
 bool DiskStorage::open(const QDir& dataDirectory, QString& error) {
+    damagedFile_ = false;
     QString path;
     {
         std::lock_guard lock(mutex);
@@ -54,16 +71,71 @@ bool DiskStorage::open(const QDir& dataDirectory, QString& error) {
             return false;
         }
     }
+    // SQLite reads a file only at the first statement, and damage past the first pages only when
+    // it reaches them: the whole file is checked now, before any setting falls back to its default.
+    if (const QString damage = check_integrity(); !damage.isEmpty()) {
+        error = QStringLiteral("Cannot open `%1`: %2").arg(path, damage);
+        return false;
+    }
+    QSet<QString> checkedTables;
     try {
         for (const CatalogueEntry& entry : settingsCatalogue(*this)) {
             attach_setting(*entry.setting, entry.table, entry.key, entry.type);
+            if (checkedTables.contains(entry.table)) {
+                continue;
+            }
+            checkedTables.insert(entry.table);
+            if (const QString wrong = check_shape(entry.table); !wrong.isEmpty()) {
+                damagedFile_ = true;
+                error = QStringLiteral("Cannot open `%1`: %2").arg(path, wrong);
+                return false;
+            }
         }
     } catch (const std::exception& e) {
-        // SQLite reads a file only at the first statement: a damaged one is noticed here.
         error = QStringLiteral("Cannot open `%1`: %2").arg(path, QString::fromStdString(e.what()));
         return false;
     }
     return true;
+}
+
+QString DiskStorage::check_integrity() {
+    std::lock_guard lock(mutex);
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check"))) {
+        damagedFile_ = damageCode(sqliteCode(query.lastError()));
+        return query.lastError().text();
+    }
+    QStringList findings;
+    while (query.next()) {
+        findings << query.value(0).toString();
+    }
+    if (query.lastError().isValid()) {
+        damagedFile_ = damageCode(sqliteCode(query.lastError()));
+        return query.lastError().text();
+    }
+    if (findings == QStringList{QStringLiteral("ok")}) {
+        return {};
+    }
+    damagedFile_ = true;
+    // The first findings say enough; a badly damaged file has one per page.
+    return QStringLiteral("The database is damaged: ") + findings.mid(0, 3).join(QStringLiteral("; "));
+}
+
+QString DiskStorage::check_shape(const QString& table) {
+    std::lock_guard lock(mutex);
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table))) {
+        return query.lastError().text();
+    }
+    QStringList columns;
+    while (query.next()) {
+        columns << query.value(1).toString();
+    }
+    if (columns == QStringList{QStringLiteral("name"), QStringLiteral("value")}) {
+        return {};
+    }
+    return QStringLiteral("The table `%1` has the columns (%2) instead of (name, value)")
+        .arg(table, columns.join(QStringLiteral(", ")));
 }
 
 void DiskStorage::attach_setting(Setting& setting, const QString& table, const QString& key,
@@ -75,6 +147,9 @@ void DiskStorage::attach_setting(Setting& setting, const QString& table, const Q
     std::lock_guard lock(mutex);
     QSqlQuery query(database);
     if (!query.exec(statement)) {
+        const int code = sqliteCode(query.lastError());
+        // A plain error here is a name that something other than the table took.
+        damagedFile_ = damageCode(code) || code == sqliteError;
         throw std::runtime_error("Cannot init setting " + setting.qualified_name() + ": " +
                                  query.lastError().text().toStdString());
     }

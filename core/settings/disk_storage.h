@@ -20,8 +20,11 @@ public:
     explicit DiskStorage(QObject* parent);
     ~DiskStorage() override;
 
-    // Opens the database and attaches every setting; on failure false with the reason in error.
+    // Opens the database, checks it and attaches every setting; on failure false with the reason in error.
     [[nodiscard]] bool open(const QDir& dataDirectory, QString& error);
+    // Whether the last open failed on the file itself: not a database, damaged inside, or with a
+    // table of the wrong shape. Moving such a file aside lets a fresh one open.
+    bool damagedFile() const { return damagedFile_; }
 
     // The interface language for the stored code; the default language when it is empty or unknown.
     const LanguageInfo& language();
@@ -53,6 +56,12 @@ public:
 
 private:
     void attach_setting(Setting& setting, const QString& table, const QString& key, SqliteType type);
+    // Empty when SQLite finds nothing wrong in the file, else what it found.
+    QString check_integrity();
+    // Empty when the table has the columns the settings use, else what is wrong.
+    QString check_shape(const QString& table);
+
+    bool damagedFile_ = false;
 
     std::mutex providerMutex_;
     std::function<QString()> remoteDefaultMethod_;

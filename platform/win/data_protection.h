@@ -2,10 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
 
+class ProtectionKeyStore;
+
 // Protects secrets for the current user before they are kept on disk: AES-256-GCM
-// under a per-user key in a file that only its owner may read.
+// under a per-user key kept away from the data it seals.
 class DataProtection {
 public:
     virtual ~DataProtection() = default;
@@ -15,18 +18,19 @@ public:
     virtual std::optional<QByteArray> unprotect(const QByteArray& sealed, QString& error) = 0;
 };
 
-// The protection of the current user, keyed by "protection.key" in the data directory.
+// The protection of the current user. Its key is kept by the session's secret service, else the
+// kernel's user keyring, else in "protection.key" under the user's data location; a key found in
+// the old place, "protection.key" beside the settings, is moved from there.
 DataProtection& currentUserDataProtection();
 
-// A protection keyed by the file at keyPath, made with owner-only access when missing.
-class FileKeyDataProtection final : public DataProtection {
+// A protection keyed by the keys of a store: it seals with the first and opens with any of them.
+class KeyStoreDataProtection final : public DataProtection {
 public:
-    explicit FileKeyDataProtection(QString keyPath) : keyPath_(std::move(keyPath)) {}
+    explicit KeyStoreDataProtection(std::unique_ptr<ProtectionKeyStore> keys);
+    ~KeyStoreDataProtection() override;
     std::optional<QByteArray> protect(const QByteArray& plain, QString& error) override;
     std::optional<QByteArray> unprotect(const QByteArray& sealed, QString& error) override;
 
 private:
-    std::optional<QByteArray> key(bool create, QString& error);
-
-    QString keyPath_;
+    std::unique_ptr<ProtectionKeyStore> keys_;
 };
