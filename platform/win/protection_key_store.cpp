@@ -195,9 +195,12 @@ std::vector<QByteArray> ProtectionKeyStore::openingKeys(QString& error) {
 std::unique_ptr<ProtectionKeyStore> currentUserKeyStore(const QString& oldKeyPath,
                                                         const QString& keyFilePath) {
     std::vector<std::unique_ptr<ProtectionKeyPlace>> places;
+    // The keyring comes last: it is emptied when the system restarts, and a key kept there alone
+    // would leave the saved sign-in unreadable after every restart. It serves a user whose data
+    // location cannot hold the file.
     places.push_back(std::make_unique<SecretServicePlace>(QStringLiteral("sealing")));
-    places.push_back(std::make_unique<KernelKeyringPlace>(QStringLiteral("morvane:protection-key")));
     places.push_back(std::make_unique<KeyFilePlace>(keyFilePath));
+    places.push_back(std::make_unique<KernelKeyringPlace>(QStringLiteral("morvane:protection-key")));
     return std::make_unique<ProtectionKeyStore>(std::move(places),
                                                 std::make_unique<KeyFilePlace>(oldKeyPath));
 }

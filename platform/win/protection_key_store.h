@@ -103,7 +103,7 @@ private:
     std::vector<ProtectionKeyPlace*> emptyPlaces_;
 };
 
-// The current user's places: the secret service, the kernel keyring, then a key file under the
-// user's data location; oldKeyPath is where earlier versions kept the key.
+// The current user's places: the secret service, a key file under the user's data location,
+// then the kernel keyring; oldKeyPath is where earlier versions kept the key.
 std::unique_ptr<ProtectionKeyStore> currentUserKeyStore(const QString& oldKeyPath,
                                                         const QString& keyFilePath);
