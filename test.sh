@@ -28,7 +28,7 @@ fuzz_label=()
 JOBS=${JOBS:-$(nproc)}
 BUILD_DIR=${BUILD_DIR:-build-asan}
 cmake -S . -B "$BUILD_DIR" -G Ninja -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON -DBUILD_SHARED_LIBS=ON \
-  -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-} >/dev/null
+  -DMORVANE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen

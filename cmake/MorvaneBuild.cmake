@@ -34,6 +34,17 @@ endif()
 add_compile_options(-fPIC)
 add_compile_definitions(FMT_SHARED)
 
+# Batches: a target's sources compiled eight to a file, so that the heavy templates they share
+# (Asio's coroutines, Beast, Qt's containers) are instantiated once a batch instead of once a
+# file: about 30 % less compile time for a library of the sanitizer build. test.sh, and so CI,
+# builds that way; a build by hand keeps one object a file, so that an edit recompiles one file.
+# Names at file scope (anonymous namespaces included) must therefore differ within a target.
+option(MORVANE_UNITY_BUILD "Compile each target's sources in batches" OFF)
+if(MORVANE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+
 # Precompiled headers (g++ and clang). Three headers serve every target: plain C++ with
 # Boost and {fmt}; the same with Qt Core and Network; that with GoogleTest. A target
 # whose flags differ from them compiles without (g++ warns with -Winvalid-pch).

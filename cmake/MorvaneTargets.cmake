@@ -39,12 +39,27 @@ function(morvane_qml_types name)
   set_property(GLOBAL APPEND PROPERTY MORVANE_QML_METATYPES "${metatypes}")
 endfunction()
 
+# The longest tests, with their seconds in the sanitizer build: CTest starts them first (it
+# orders by COST), so that the last minutes of a run on two cores are not one long test running
+# alone. A fresh clone has no record of an earlier run to order by.
+set(_morvane_test_costs
+  qml_main_road_window_frame_test=56 app_relayed_session_e2e_test=51 qml_charts_test=51
+  qml_main_road_window_socket_test=50 qml_diagram_look_test=46 qml_gamepage_window_full_test=42
+  qml_gamepage_window_test=40 qml_modals_shots_test=39 app_sign_in_window_test=34
+  qml_offline_window_full_test=33 libmorvane_bridge_pool_test=32 core_settings_store_test=30
+  proxy_packet_path_e2e_test=30 app_startup_test=29)
+
 function(_morvane_label_test name label)
   set(labels ${label} ${ARGN})
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}"
     ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT}"
     TIMEOUT 300)
+  list(FILTER _morvane_test_costs INCLUDE REGEX "^${name}=")
+  if(_morvane_test_costs)
+    string(REPLACE "${name}=" "" cost "${_morvane_test_costs}")
+    set_tests_properties(${name} PROPERTIES COST ${cost})
+  endif()
 endfunction()
 
 # Test helpers that many test executables list (the relay harness, test hosts, peers and

@@ -19,12 +19,7 @@
 
 namespace {
 
-AppController* processInstance = nullptr;
-
-AppsRegistry* registry() {
-    auto* host = controllersHost();
-    return host ? host->appsRegistry() : nullptr;
-}
+AppController* appControllerInstance = nullptr;
 
 }  // namespace
 
@@ -45,17 +40,17 @@ AppController::AppController(DiskStorage* storage, QObject* parent)
 AppController::~AppController() {
     discoveryFuture_.waitForFinished();
     boostedPingFuture_.waitForFinished();
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (appControllerInstance == this) {
+        appControllerInstance = nullptr;
     }
 }
 
 AppController* AppController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
+    if (!appControllerInstance) {
         auto* host = controllersHost();
-        processInstance = new AppController(host ? host->storage() : nullptr);
+        appControllerInstance = new AppController(host ? host->storage() : nullptr);
     }
-    return processInstance;
+    return appControllerInstance;
 }
 
 void AppController::connectEvents() {
@@ -379,7 +374,7 @@ void AppController::track(const QString& event, const QVariant& properties) {
 }
 
 void AppController::trackApp(const QString& event, int app_id, const QVariant& properties) {
-    AppsRegistry* apps = registry();
+    AppsRegistry* apps = hostAppsRegistry();
     const App* app = apps ? apps->find_app(app_id) : nullptr;
     auto* host = applicationControllersHost();
     if (!app || !host) {
@@ -401,13 +396,13 @@ void AppController::profileSet(const QVariant& properties) {
 // Forwarded queries.
 
 bool AppController::hasFsAvailable(int app_id) {
-    AppsRegistry* apps = registry();
+    AppsRegistry* apps = hostAppsRegistry();
     const App* app = apps ? apps->find_app(app_id) : nullptr;
     return app && app->has_fs_available();
 }
 
 void AppController::migrateAppsFromAsiaToOceania() {
-    if (AppsRegistry* apps = registry()) {
+    if (AppsRegistry* apps = hostAppsRegistry()) {
         apps->migrate_asia_to_oceania();
     }
 }

@@ -16,11 +16,6 @@ namespace {
 
 using DiscoveredApps = std::vector<scanner_helper::DiscoveredApp>;
 
-AppsRegistry* registry() {
-    auto* host = controllersHost();
-    return host ? host->appsRegistry() : nullptr;
-}
-
 }  // namespace
 
 QAbstractItemModel* AppController::installedApps() const {
@@ -39,7 +34,7 @@ void AppController::discoverInstalledApps() {
         emit installedGamesDiscovered();
     }
     auto* host = shellHost();
-    if (!registry() || !host) {
+    if (!hostAppsRegistry() || !host) {
         logWarning("[AppController] Apps registry is unavailable, cannot discover installed apps");
         return;
     }
@@ -72,7 +67,7 @@ void AppController::discoverInstalledApps() {
 }
 
 void AppController::publishDiscoveredApps(const DiscoveredApps& apps) {
-    AppsRegistry* apps_registry = registry();
+    AppsRegistry* apps_registry = hostAppsRegistry();
     if (!apps_registry) {
         logWarning("[AppController] Apps registry is unavailable");
         installedApps_->setApps({});
@@ -86,7 +81,7 @@ void AppController::publishDiscoveredApps(const DiscoveredApps& apps) {
 }
 
 void AppController::measureBoostedPingOnDiscoveredApps() {
-    if (!registry()) {
+    if (!hostAppsRegistry()) {
         logWarning(
             "[AppController] Apps registry is unavailable, cannot perform boosted ping on discovered apps");
         return;

@@ -3,13 +3,13 @@
 #include <atomic>
 
 namespace {
-std::atomic<ApplicationControllersHost*> installed{nullptr};
+std::atomic<ApplicationControllersHost*> installedApplicationControllersHost{nullptr};
 }
 
 ApplicationControllersHost* applicationControllersHost() {
-    return installed.load();
+    return installedApplicationControllersHost.load();
 }
 
 void setApplicationControllersHost(ApplicationControllersHost* host) {
-    installed.store(host);
+    installedApplicationControllersHost.store(host);
 }

@@ -3,13 +3,23 @@
 #include <atomic>
 
 namespace {
-std::atomic<ControllersHost*> installed{nullptr};
+std::atomic<ControllersHost*> installedControllersHost{nullptr};
 }
 
 ControllersHost* controllersHost() {
-    return installed.load();
+    return installedControllersHost.load();
 }
 
 void setControllersHost(ControllersHost* host) {
-    installed.store(host);
+    installedControllersHost.store(host);
+}
+
+AppsRegistry* hostAppsRegistry() {
+    auto* host = controllersHost();
+    return host ? host->appsRegistry() : nullptr;
+}
+
+DiskStorage* hostStorage() {
+    auto* host = controllersHost();
+    return host ? host->storage() : nullptr;
 }

@@ -112,3 +112,6 @@ public:
 ControllersHost* controllersHost();
 // Installs the host (null removes it); the host must outlive its installation.
 void setControllersHost(ControllersHost* host);
+// The installed host's applications registry and settings store; null without a host or before they exist.
+AppsRegistry* hostAppsRegistry();
+DiskStorage* hostStorage();

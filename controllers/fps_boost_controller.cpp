@@ -8,7 +8,7 @@
 #include "platform/win/exit_windows.h"
 
 namespace {
-FpsBoostController* processInstance = nullptr;
+FpsBoostController* fpsBoostControllerInstance = nullptr;
 const QString perfCountersProperty = QStringLiteral("disableWinPerfCounters");
 
 void showHostError(const QString& title, const QString& message) {
@@ -22,16 +22,16 @@ FpsBoostController::FpsBoostController(QObject* parent)
     : AsyncController(parent), disableWinPerfCounters_(isPerformanceCountersDisabled()) {}
 
 FpsBoostController::~FpsBoostController() {
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (fpsBoostControllerInstance == this) {
+        fpsBoostControllerInstance = nullptr;
     }
 }
 
 FpsBoostController* FpsBoostController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
-        processInstance = new FpsBoostController(nullptr);
+    if (!fpsBoostControllerInstance) {
+        fpsBoostControllerInstance = new FpsBoostController(nullptr);
     }
-    return processInstance;
+    return fpsBoostControllerInstance;
 }
 
 void FpsBoostController::setDisableWinPerfCounters(bool disable) {

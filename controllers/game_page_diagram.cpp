@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t EstimatePort = 50000;
 constexpr std::chrono::milliseconds RoutesPingSpacing{1000};
 constexpr std::chrono::milliseconds PeriodicRoutesPing{3000};
 

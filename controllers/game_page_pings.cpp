@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::uint16_t EstimatePort = 50000;
 // What the service gives for a latency it does not know.
 constexpr std::uint32_t NoLatency = 1000;
 

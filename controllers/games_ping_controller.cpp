@@ -24,11 +24,6 @@ namespace {
 constexpr int PingsPerServer = 5;
 constexpr int BatchSize = 5;
 
-DiskStorage* hostStorage() {
-    auto* host = controllersHost();
-    return host ? host->storage() : nullptr;
-}
-
 QJsonArray distinct(const QStringList& names) {
     QJsonArray array;
     QSet<QString> seen;

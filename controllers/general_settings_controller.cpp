@@ -18,12 +18,7 @@ namespace {
 constexpr int KeyCodeMask = 0x1ffffff;
 constexpr unsigned ModifierMask = 0xfe000000u;
 
-GeneralSettingsController* processInstance = nullptr;
-
-DiskStorage* hostStorage() {
-    auto* host = controllersHost();
-    return host ? host->storage() : nullptr;
-}
+GeneralSettingsController* generalSettingsControllerInstance = nullptr;
 
 }  // namespace
 
@@ -44,13 +39,13 @@ GeneralSettingsController::GeneralSettingsController(DiskStorage* storage, QObje
 }
 
 GeneralSettingsController::~GeneralSettingsController() {
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (generalSettingsControllerInstance == this) {
+        generalSettingsControllerInstance = nullptr;
     }
 }
 
 GeneralSettingsController* GeneralSettingsController::create(QQmlEngine*, QJSEngine* engine) {
-    if (!processInstance) {
+    if (!generalSettingsControllerInstance) {
         // Every setting is read through the store: without one the controller cannot exist.
         DiskStorage* storage = hostStorage();
         if (!storage) {
@@ -64,9 +59,9 @@ GeneralSettingsController* GeneralSettingsController::create(QQmlEngine*, QJSEng
             }
             return nullptr;
         }
-        processInstance = new GeneralSettingsController(storage);
+        generalSettingsControllerInstance = new GeneralSettingsController(storage);
     }
-    return processInstance;
+    return generalSettingsControllerInstance;
 }
 
 bool GeneralSettingsController::readBool(Setting& setting) const {

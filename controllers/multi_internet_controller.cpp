@@ -5,7 +5,7 @@
 #include "controllers/controllers_host.h"
 
 namespace {
-MultiInternetController* processInstance = nullptr;
+MultiInternetController* multiInternetControllerInstance = nullptr;
 }
 
 MultiInternetController::MultiInternetController(QObject* parent) : QObject(parent) {
@@ -13,16 +13,16 @@ MultiInternetController::MultiInternetController(QObject* parent) : QObject(pare
 }
 
 MultiInternetController::~MultiInternetController() {
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (multiInternetControllerInstance == this) {
+        multiInternetControllerInstance = nullptr;
     }
 }
 
 MultiInternetController* MultiInternetController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
-        processInstance = new MultiInternetController(nullptr);
+    if (!multiInternetControllerInstance) {
+        multiInternetControllerInstance = new MultiInternetController(nullptr);
     }
-    return processInstance;
+    return multiInternetControllerInstance;
 }
 
 void MultiInternetController::refresh() {

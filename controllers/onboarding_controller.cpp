@@ -9,7 +9,7 @@
 
 namespace {
 
-OnBoardingController* processInstance = nullptr;
+OnBoardingController* onBoardingControllerInstance = nullptr;
 
 void notify(const char* line, const QString& event) {
     if (hasLog()) {
@@ -28,17 +28,17 @@ OnBoardingController::OnBoardingController(DiskStorage* storage, QObject* parent
 }
 
 OnBoardingController::~OnBoardingController() {
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (onBoardingControllerInstance == this) {
+        onBoardingControllerInstance = nullptr;
     }
 }
 
 OnBoardingController* OnBoardingController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
+    if (!onBoardingControllerInstance) {
         auto* host = controllersHost();
-        processInstance = new OnBoardingController(host ? host->storage() : nullptr);
+        onBoardingControllerInstance = new OnBoardingController(host ? host->storage() : nullptr);
     }
-    return processInstance;
+    return onBoardingControllerInstance;
 }
 
 void OnBoardingController::load() {

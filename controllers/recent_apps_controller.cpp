@@ -16,7 +16,7 @@ namespace {
 // Every continent but Oceania: the network map counts as pinged everywhere only then.
 constexpr MORVANE_CONTINENT AllContinentsPinged = 31;
 
-RecentAppsController* processInstance = nullptr;
+RecentAppsController* recentAppsControllerInstance = nullptr;
 
 QString routeSelectionText(RouteSelectionMethod method) {
     switch (method) {
@@ -60,16 +60,16 @@ RecentAppsController::RecentAppsController(QObject* parent) : QObject(parent) {
 }
 
 RecentAppsController::~RecentAppsController() {
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (recentAppsControllerInstance == this) {
+        recentAppsControllerInstance = nullptr;
     }
 }
 
 RecentAppsController* RecentAppsController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
-        processInstance = new RecentAppsController();
+    if (!recentAppsControllerInstance) {
+        recentAppsControllerInstance = new RecentAppsController();
     }
-    return processInstance;
+    return recentAppsControllerInstance;
 }
 
 void RecentAppsController::refreshRecentApps() {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int HistoryLength = 20;
 
-ScannerController* processInstance = nullptr;
+ScannerController* scannerControllerInstance = nullptr;
 
 qint64 millisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
@@ -30,11 +30,11 @@ ScannerController::ScannerController(DiskStorage* storage, QObject* parent)
 }
 
 ScannerController* ScannerController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
+    if (!scannerControllerInstance) {
         auto* host = controllersHost();
-        processInstance = new ScannerController(host ? host->storage() : nullptr);
+        scannerControllerInstance = new ScannerController(host ? host->storage() : nullptr);
     }
-    return processInstance;
+    return scannerControllerInstance;
 }
 
 QString ScannerController::testName(Test test) {

@@ -3,13 +3,13 @@
 #include <atomic>
 
 namespace {
-std::atomic<ShellHost*> installed{nullptr};
+std::atomic<ShellHost*> installedShellHost{nullptr};
 }
 
 ShellHost* shellHost() {
-    return installed.load();
+    return installedShellHost.load();
 }
 
 void setShellHost(ShellHost* host) {
-    installed.store(host);
+    installedShellHost.store(host);
 }

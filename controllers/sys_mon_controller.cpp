@@ -12,7 +12,7 @@
 
 namespace {
 
-SysMonController* processInstance = nullptr;
+SysMonController* sysMonControllerInstance = nullptr;
 
 void debugLine(const char* line) {
     if (hasLog()) {
@@ -46,17 +46,17 @@ SysMonController::~SysMonController() {
     if (available_) {
         stopMonitoring(true);
     }
-    if (processInstance == this) {
-        processInstance = nullptr;
+    if (sysMonControllerInstance == this) {
+        sysMonControllerInstance = nullptr;
     }
 }
 
 SysMonController* SysMonController::create(QQmlEngine*, QJSEngine*) {
-    if (!processInstance) {
+    if (!sysMonControllerInstance) {
         auto* host = controllersHost();
-        processInstance = new SysMonController(host ? host->storage() : nullptr);
+        sysMonControllerInstance = new SysMonController(host ? host->storage() : nullptr);
     }
-    return processInstance;
+    return sysMonControllerInstance;
 }
 
 bool SysMonController::enabled() const {

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kAttempts = 3;
-constexpr std::chrono::milliseconds kTimeout{1000};
+constexpr std::chrono::milliseconds kPingTimeout{1000};
 
 }  // namespace
 
@@ -56,14 +56,14 @@ void CommunityServersPing::start() {
             onPingFinished(entry);
         });
         connect(entry.pinger, &Pinger::failed, this, [this, &entry] { onPingFinished(entry); });
-        entry.pinger->ping(entry.address, kTimeout);
+        entry.pinger->ping(entry.address, kPingTimeout);
     }
 }
 
 void CommunityServersPing::onPingFinished(Entry& entry) {
     ++entry.attempts;
     if (entry.attempts < kAttempts) {
-        entry.pinger->ping(entry.address, kTimeout);
+        entry.pinger->ping(entry.address, kPingTimeout);
         return;
     }
     if (entry.rttSum > 0) {

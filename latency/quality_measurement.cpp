@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kPings = 3;
-constexpr std::chrono::milliseconds kTimeout{1000};
+constexpr std::chrono::milliseconds kProbeTimeout{1000};
 constexpr int kTcp = 2;
 
 void debug(const boost::format& message) {
@@ -231,7 +231,7 @@ void QualityMeasurement::run_pinger(Pinger* pinger, const QHostAddress& address,
     statistics_ = MinMaxAvg{};
     auto step = [this, pinger, address, completion = std::move(completion)] {
         if (++attempts_ < kPings) {
-            pinger->ping(address, kTimeout);
+            pinger->ping(address, kProbeTimeout);
             return;
         }
         pinger->deleteLater();
@@ -248,7 +248,7 @@ void QualityMeasurement::run_pinger(Pinger* pinger, const QHostAddress& address,
         step();
     });
     connect(pinger, &Pinger::failed, pinger, step);
-    pinger->ping(address, kTimeout);
+    pinger->ping(address, kProbeTimeout);
 }
 
 void QualityMeasurement::finishWithError(const QString& error) {

@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr std::uint16_t EstimatePort = 50000;
-
-std::shared_ptr<NetworkMap> host_network_map() {
-    auto* host = modelHost();
-    return host ? host->network_map() : nullptr;
-}
-
 // A final server on none of the six continents counts for none of them.
 void add_continent(libmorvane::Continents& continents, MORVANE_CONTINENT continent) {
     if (!continent_to_code(continent).empty()) {

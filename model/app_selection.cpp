@@ -11,11 +11,6 @@
 
 namespace {
 
-std::shared_ptr<NetworkMap> host_network_map() {
-    auto* host = modelHost();
-    return host ? host->network_map() : nullptr;
-}
-
 template <class T>
 bool contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();

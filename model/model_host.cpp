@@ -15,3 +15,8 @@ ModelHost* modelHost() {
 void setModelHost(ModelHost* host) {
     installedHost.store(host);
 }
+
+std::shared_ptr<NetworkMap> host_network_map() {
+    auto* host = modelHost();
+    return host ? host->network_map() : nullptr;
+}

@@ -57,3 +57,5 @@ public:
 ModelHost* modelHost();
 // Installs the host (null removes it); the host must outlive its installation.
 void setModelHost(ModelHost* host);
+// The installed host's network map; empty without a host or before the map is built.
+std::shared_ptr<NetworkMap> host_network_map();

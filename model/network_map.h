@@ -14,6 +14,9 @@
 struct InitialData;
 struct OptimizedPingParams;
 
+// The game port that route estimates are asked for when no game port is known yet.
+inline constexpr std::uint16_t EstimatePort = 50000;
+
 // The program's route-estimation map: the service's bridge and final servers by id,
 // filled once from the initial data and read-only afterwards. The route queries
 // belong to the route-estimation layer, which derives from this class.

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::uint16_t EstimatePort = 50000;
-
 OptimizedPing nothing(const char* reason) {
     logError(std::string("[OptimizedPingParams] Cannot get optimized ping because ") + reason);
     return {};

@@ -7,12 +7,10 @@
 #include <ostream>
 
 #include "platform/nfapi/nfapi_types.h"
+#include "proxy/ip_protocols.h"
 #include "proxy/packet_headers.h"
 
 namespace {
-
-constexpr std::uint32_t ProtocolTcp = 6;
-constexpr std::uint32_t ProtocolUdp = 17;
 
 ConnectionInfo from_packet(std::uint32_t protocol, int direction, const IpPacketHeaders& headers,
                            std::uint16_t source_port_network, std::uint16_t destination_port_network) {

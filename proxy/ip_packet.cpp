@@ -1,11 +1,9 @@
 #include "proxy/ip_packet.h"
 
+#include "proxy/ip_protocols.h"
 #include "proxy/ipv6_walk.h"
 
 namespace {
-
-constexpr std::uint8_t ProtocolTcp = 6;
-constexpr std::uint8_t ProtocolUdp = 17;
 
 // Lays the transport header found at `offset` of a packet of `end` bytes.
 void read_transport(ParsedIpPacket& packet, std::uint8_t* start, std::size_t offset, std::size_t end) {

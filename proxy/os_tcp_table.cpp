@@ -8,12 +8,11 @@
 
 #include "core/log.h"
 #include "platform/win/socket_tables.h"
+#include "proxy/ip_protocols.h"
 
 using socket_tables::SocketRow;
 
 namespace {
-
-constexpr std::uint32_t tcp = 6;
 
 std::string describe(const ConnectionInfo& connection) {
     std::ostringstream text;
@@ -40,7 +39,7 @@ bool walk(bool ipv6, const TcpTablePredicate& predicate, socket_tables::SocketTa
     }
     for (const SocketRow& row : rows) {
         TcpTableEntry entry;
-        entry.connection = ConnectionInfo::from_endpoints(tcp, row.local_port, row.remote_port,
+        entry.connection = ConnectionInfo::from_endpoints(ProtocolTcp, row.local_port, row.remote_port,
                                                           row.local_address, row.remote_address);
         entry.process_id = tables.owner_of(row.inode);
         const int action = predicate(entry);

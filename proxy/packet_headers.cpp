@@ -4,12 +4,11 @@
 #include <array>
 #include <cstring>
 
+#include "proxy/ip_protocols.h"
 #include "proxy/ipv6_walk.h"
 
 namespace {
 
-constexpr std::uint8_t ProtocolTcp = 6;
-constexpr std::uint8_t ProtocolUdp = 17;
 constexpr std::size_t TcpChecksumAt = 16;
 constexpr std::size_t UdpChecksumAt = 6;
 

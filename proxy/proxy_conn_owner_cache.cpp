@@ -11,6 +11,7 @@
 #include "core/log.h"
 #include "platform/win/processes.h"
 #include "platform/win/socket_tables.h"
+#include "proxy/ip_protocols.h"
 
 using socket_tables::ModuleAnswer;
 using socket_tables::Protocol;
@@ -18,9 +19,6 @@ using socket_tables::SocketRow;
 namespace ip = boost::asio::ip;
 
 namespace {
-
-constexpr std::uint32_t tcp = 6;
-constexpr std::uint32_t udp = 17;
 
 std::string narrow(const std::wstring& text) {
     std::string out;
@@ -60,7 +58,7 @@ bool matches(std::uint32_t protocol, const SocketRow& row, const ip::address& lo
         }
         return a == b;
     };
-    if (protocol == tcp) {
+    if (protocol == ProtocolTcp) {
         return same(row.local_address, local) && row.remote_port == remote_port &&
                same(row.remote_address, remote);
     }
@@ -137,10 +135,10 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::lookup(const ConnectionInfo
 bool ProxyConnOwnerCache::is_fresh(const ConnectionInfo& connection, const ProxyConnOwner& owner,
                                    std::chrono::steady_clock::time_point now) const {
     const auto age = now - owner.created_at;
-    if (connection.protocol == tcp) {
+    if (connection.protocol == ProtocolTcp) {
         return age < std::chrono::seconds(1);
     }
-    if (connection.protocol == udp) {
+    if (connection.protocol == ProtocolUdp) {
         return age < std::chrono::seconds(3);
     }
     return false;
@@ -162,7 +160,7 @@ std::size_t ProxyConnOwnerCache::owner_count() const {
 }
 
 bool ProxyConnOwnerCache::find_row(const ConnectionInfo& connection, SocketRow& row) {
-    const Protocol protocol = connection.protocol == tcp ? Protocol::Tcp : Protocol::Udp;
+    const Protocol protocol = connection.protocol == ProtocolTcp ? Protocol::Tcp : Protocol::Udp;
     const bool ipv6 = connection.remote_address.is_v6();
     std::vector<SocketRow> rows;
     if (const int error = tables_->read(protocol, ipv6, rows); error != 0) {
@@ -201,7 +199,7 @@ std::shared_ptr<ProxyConnOwner> ProxyConnOwnerCache::fetch_owner(const Connectio
     if (connection.local_address.is_v4() != connection.remote_address.is_v4()) {
         throw ip::bad_address_cast();
     }
-    if (connection.protocol != tcp && connection.protocol != udp) {
+    if (connection.protocol != ProtocolTcp && connection.protocol != ProtocolUdp) {
         if (hasLog()) {
             logError("[Proxy] Undefined transport layer protocol");
         }

@@ -7,13 +7,12 @@
 #include "core/log.h"
 #include "platform/ndisapi/ndisapi.h"
 #include "proxy/dns_message_tests.h"
+#include "proxy/ip_protocols.h"
 #include "proxy/netfilter_names.h"
 #include "proxy/packet_headers.h"
 #include "proxy/winpkfilter_thread.h"
 
 namespace {
-
-constexpr std::uint16_t DnsPort = 53;
 
 std::uint32_t read_address(const std::uint8_t* field) {
     std::uint32_t address;

@@ -65,12 +65,6 @@ std::uint32_t raw_ipv4(const std::uint8_t* bytes) {
     return address;
 }
 
-boost::format line(const char* text) {
-    boost::format format(text);
-    format.exceptions(boost::io::no_error_bits);
-    return format;
-}
-
 std::string protocol_name(std::uint8_t protocol) {
     return protocol == ProtocolIcmp ? std::string("ICMP") : std::to_string(protocol);
 }
@@ -146,7 +140,7 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
             }
             connection = ConnectionInfo::from_udp_packet(ConnectionInfo::Outbound, headers, udp);
             fragment_owners->add(FragmentKey::of(*headers.ipv4), *connection);
-            logDebug(line("[Proxy] Created fragment group %1%") % headers.ipv4->identification());
+            logDebug(log_line("[Proxy] Created fragment group %1%") % headers.ipv4->identification());
             source_port = udp->source_port_network();
         } else {
             const FragmentKey key = FragmentKey::of(*headers.ipv4);
@@ -159,10 +153,10 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
             }
             connection = *owner;
             source_port = connection->local_port_network;
-            logDebug(line("[Proxy] Found port %1% in fragment group %2%") % connection->local_port %
+            logDebug(log_line("[Proxy] Found port %1% in fragment group %2%") % connection->local_port %
                      key.identification);
             if (!headers.ipv4->more_fragments()) {
-                logDebug(line("[Proxy] Erase fragment group %1%") % key.identification);
+                logDebug(log_line("[Proxy] Erase fragment group %1%") % key.identification);
                 fragment_owners->erase(key);
             }
         }
@@ -209,7 +203,7 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
         }
         if (app->must_drop_connection(connection->remote_address,
                                       static_cast<std::uint8_t>(connection->protocol))) {
-            logDebug(line("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % number %
+            logDebug(log_line("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % number %
                      narrow_string(owner->process_file_name) % owner->process_id);
             return true;
         }
@@ -224,7 +218,7 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
                 return override_outbound_dns(api, request, headers, transport.tcp, transport.udp);
             case ProxyRule::Kind::Proxify: {
                 if (hasLog()) {
-                    logDebug(line("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") % number %
+                    logDebug(log_line("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") % number %
                              narrow_string(owner->process_file_name) % owner->process_id);
                 }
                 const bool consumed = transport.tcp

@@ -13,6 +13,7 @@
 #include "platform/win/file_versions.h"
 #include "platform/win/known_folders.h"
 #include "proxy/dns/game_redirector.h"
+#include "proxy/ip_protocols.h"
 #include "proxy/netfilter_names.h"
 #include "proxy/packet_sniffer.h"
 #include "proxy/winpkfilter_thread.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr const char* NfsdkDriverName = "nfmorvane";
 constexpr const char* ExpectedDriverVersion = "1.7.1.6";
 constexpr std::uint32_t ExpectedExtensionsVersion = 7;
-constexpr std::uint16_t DnsPort = 53;
 
 nfapi::NF_RULE_EX loopback_allow_rule(std::uint16_t family, const unsigned char* address, std::size_t size) {
     nfapi::NF_RULE_EX rule{};

@@ -20,12 +20,6 @@ constexpr std::uint8_t TcpSyn = 0x02;
 constexpr std::uint8_t TcpRst = 0x04;
 constexpr std::uint8_t TcpAck = 0x10;
 
-boost::format line(const char* text) {
-    boost::format format(text);
-    format.exceptions(boost::io::no_error_bits);
-    return format;
-}
-
 void log_injected(const char* title, const IpPacketHeaders& headers, const TcpHeader* tcp) {
     if (hasLog()) {
         log_tcp_packet(title, headers, tcp);
@@ -59,12 +53,13 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ConnectionInfo& co
             }
             if (!is_ipv4 && !final_server_supports_ipv6(app)) {
                 logDebug(
-                    line("[Proxy] Received SYN from app at :%1% will not be proxifed, because connection is "
-                         "IPv6, but assigned FS cannot proxify IPv6") %
+                    log_line(
+                        "[Proxy] Received SYN from app at :%1% will not be proxifed, because connection is "
+                        "IPv6, but assigned FS cannot proxify IPv6") %
                     connection.local_port);
                 return false;
             }
-            logDebug(line("[Proxy] Received SYN from proxified application at local port %1% to %2%") %
+            logDebug(log_line("[Proxy] Received SYN from proxified application at local port %1% to %2%") %
                      connection.local_port % connection.remote_address.to_string());
             block.info = connection;
             block.owner = owner;
@@ -72,11 +67,11 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ConnectionInfo& co
             block.rule = rule;
             block.state = syn_sent;
         } else if (flags & TcpFin) {
-            logDebug(line("[Proxy] Received FIN from proxied application at local port %1%") %
+            logDebug(log_line("[Proxy] Received FIN from proxied application at local port %1%") %
                      connection.local_port);
             block.state = block.state == one_fin ? both_fins : one_fin;
         } else if (flags & TcpRst) {
-            logDebug(line("[Proxy] Received RST from proxied application at local port %1%") %
+            logDebug(log_line("[Proxy] Received RST from proxied application at local port %1%") %
                      connection.local_port);
             ended = true;
         } else if (!(flags & TcpAck)) {
@@ -99,7 +94,7 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ConnectionInfo& co
             log_injected("Injected frame (TCP RST) to MSTCP", headers, tcp);
             return true;
         } else if (block.state == syn_acked) {
-            logDebug(line("[Proxy] Received ACK from proxied application at local port %1%") %
+            logDebug(log_line("[Proxy] Received ACK from proxied application at local port %1%") %
                      connection.local_port);
             block.state = established;
         } else if (block.state == both_fins) {
@@ -136,13 +131,15 @@ bool WinpkFilterThread::reflect_ls_tcp_reply(ETH_REQUEST& request, IpPacketHeade
                 return false;
             }
             block.state = syn_acked;
-            logDebug(line("[Proxy] Received SYN+ACK from LS to application at local port %1%") %
+            logDebug(log_line("[Proxy] Received SYN+ACK from LS to application at local port %1%") %
                      key.local_port);
         } else if (flags & TcpFin) {
-            logDebug(line("[Proxy] Received FIN from LS to application at local port %1%") % key.local_port);
+            logDebug(log_line("[Proxy] Received FIN from LS to application at local port %1%") %
+                     key.local_port);
             block.state = block.state == one_fin ? both_fins : one_fin;
         } else if (flags & TcpRst) {
-            logDebug(line("[Proxy] Received RST from LS to application at local port %1%") % key.local_port);
+            logDebug(log_line("[Proxy] Received RST from LS to application at local port %1%") %
+                     key.local_port);
             block.state = none;
         } else if (block.state == both_fins) {
             if (!(flags & TcpAck)) {

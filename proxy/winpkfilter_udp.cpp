@@ -22,12 +22,6 @@
 
 namespace {
 
-boost::format line(const char* text) {
-    boost::format format(text);
-    format.exceptions(boost::io::no_error_bits);
-    return format;
-}
-
 // Tells the user that the frame path failed and stops it.
 void report_failure(WinpkFilterThread& worker, const char* failure) {
     logError(failure);
@@ -142,8 +136,9 @@ bool WinpkFilterThread::redirect_outbound_udp(App* app, const ConnectionInfo& co
             if (connection.remote_address.is_v6() && !final_server_supports_ipv6(app)) {
                 lock.unlock();
                 logDebug(
-                    line("[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% will not be proxified, "
-                         "because selected FS cannot proxify IPv6") %
+                    log_line(
+                        "[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% will not be proxified, "
+                        "because selected FS cannot proxify IPv6") %
                     connection.local_port % connection.remote_address.to_string() % connection.remote_port);
                 return false;
             }
@@ -170,8 +165,8 @@ bool WinpkFilterThread::redirect_outbound_udp(App* app, const ConnectionInfo& co
         }
     }
     if (first_packet) {
-        logDebug(line("[Proxy] Received first UDP-packet from a proxified UDP-app from local port %1% to "
-                      "[%2%]:%3%") %
+        logDebug(log_line("[Proxy] Received first UDP-packet from a proxified UDP-app from local port %1% to "
+                          "[%2%]:%3%") %
                  connection.local_port % connection.remote_address.to_string() % connection.remote_port);
     }
 

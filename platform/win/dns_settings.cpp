@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString section = QStringLiteral("dnsInterfaces");
+const QString dnsSection = QStringLiteral("dnsInterfaces");
 
 void logDns(const QString& message) {
     if (hasLog()) {
@@ -67,7 +67,7 @@ std::optional<DnsSettings> getInterfaceDnsSettings(const QUuid& interfaceGuid) {
         logDns(QStringLiteral("Cannot get interface DNS config: %1").arg(*status));
         return std::nullopt;
     }
-    const QJsonObject stored = StandInState::instance().value(section, key(interfaceGuid)).toObject();
+    const QJsonObject stored = StandInState::instance().value(dnsSection, key(interfaceGuid)).toObject();
     DnsSettings settings;
     settings.servers = stored.value(QStringLiteral("servers")).toString().toStdWString();
     settings.isAuto = settings.servers.empty();
@@ -90,10 +90,11 @@ bool setInterfaceDnsSettings(const QUuid& interfaceGuid, const DnsSettings& sett
     }
     // Only the name servers are written; an automatic interface has none.
     if (settings.isAuto) {
-        StandInState::instance().remove(section, key(interfaceGuid));
+        StandInState::instance().remove(dnsSection, key(interfaceGuid));
     } else {
         StandInState::instance().setValue(
-            section, key(interfaceGuid), QJsonObject{{"servers", QString::fromStdWString(settings.servers)}});
+            dnsSection, key(interfaceGuid),
+            QJsonObject{{"servers", QString::fromStdWString(settings.servers)}});
     }
     return true;
 }

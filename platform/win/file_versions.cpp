@@ -9,14 +9,14 @@
 
 namespace {
 
-const QString section = QStringLiteral("file_versions");
+const QString fileVersionsSection = QStringLiteral("file_versions");
 
 QString keyOf(const QString& filePath) {
     return QDir::cleanPath(filePath);
 }
 
 QJsonObject resourceOf(const QString& filePath) {
-    return StandInState::instance().value(section, keyOf(filePath)).toObject();
+    return StandInState::instance().value(fileVersionsSection, keyOf(filePath)).toObject();
 }
 
 QString blockName(const file_version_standin::Translation& translation) {
@@ -75,7 +75,7 @@ void setResource(const QString& filePath, const std::array<std::uint16_t, 4>& fi
         strings.insert(blockName(translations.front()),
                        QJsonObject{{QStringLiteral("ProductName"), productName}});
     }
-    StandInState::instance().setValue(section, keyOf(filePath),
+    StandInState::instance().setValue(fileVersionsSection, keyOf(filePath),
                                       QJsonObject{{QStringLiteral("fileVersion"), words},
                                                   {QStringLiteral("translations"), pairs},
                                                   {QStringLiteral("strings"), strings}});
@@ -83,7 +83,7 @@ void setResource(const QString& filePath, const std::array<std::uint16_t, 4>& fi
 
 void setString(const QString& filePath, const Translation& translation, const QString& name,
                const QString& value) {
-    StandInState::instance().update(section, keyOf(filePath), [&](const QJsonValue& current) {
+    StandInState::instance().update(fileVersionsSection, keyOf(filePath), [&](const QJsonValue& current) {
         QJsonObject resource = current.toObject();
         QJsonObject strings = resource.value(QStringLiteral("strings")).toObject();
         QJsonObject table = strings.value(blockName(translation)).toObject();
@@ -95,7 +95,7 @@ void setString(const QString& filePath, const Translation& translation, const QS
 }
 
 void removeResource(const QString& filePath) {
-    StandInState::instance().remove(section, keyOf(filePath));
+    StandInState::instance().remove(fileVersionsSection, keyOf(filePath));
 }
 
 }  // namespace file_version_standin

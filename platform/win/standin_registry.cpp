@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString section = QStringLiteral("registry");
+const QString registrySection = QStringLiteral("registry");
 const QString localMachine = QStringLiteral("HKEY_LOCAL_MACHINE");
 const QString wow64Node = QStringLiteral("WOW6432Node");
 
@@ -41,11 +41,11 @@ QString joinPath(const RegistryHandle& parent, const QString& subKey, bool view3
 }
 
 QJsonObject entry(const QString& path) {
-    return StandInState::instance().value(section, id(path)).toObject();
+    return StandInState::instance().value(registrySection, id(path)).toObject();
 }
 
 bool exists(const QString& path) {
-    return isRoot(path) || !StandInState::instance().value(section, id(path)).isUndefined();
+    return isRoot(path) || !StandInState::instance().value(registrySection, id(path)).isUndefined();
 }
 
 // The status of a handle that operations on a key's contents need.
@@ -88,7 +88,7 @@ int findValue(const QJsonArray& values, const QString& name) {
 QStringList children(const QString& path) {
     const QString prefix = id(path) + QLatin1Char('\\');
     QStringList names;
-    const QJsonObject all = StandInState::instance().section(section);
+    const QJsonObject all = StandInState::instance().section(registrySection);
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it.key().startsWith(prefix) && !it.key().mid(prefix.size()).contains(QLatin1Char('\\'))) {
             names << it.value()
@@ -122,14 +122,14 @@ long createPath(const QString& path) {
         return registry_status::accessDenied;
     }
     for (const QString& key : missing) {
-        StandInState::instance().setValue(section, id(key),
+        StandInState::instance().setValue(registrySection, id(key),
                                           QJsonObject{{"path", key}, {"values", QJsonArray()}});
     }
     return registry_status::success;
 }
 
 void changeValues(const QString& path, const std::function<void(QJsonArray&)>& change) {
-    StandInState::instance().update(section, id(path), [&](const QJsonValue& current) {
+    StandInState::instance().update(registrySection, id(path), [&](const QJsonValue& current) {
         QJsonObject key = current.toObject();
         QJsonArray values = key.value(QStringLiteral("values")).toArray();
         change(values);
@@ -345,7 +345,7 @@ void seedValue(int root, const QString& subKey, const QString& name, std::uint32
 
 void setReadOnly(int root, const QString& subKey, bool readOnly) {
     seedKey(root, subKey);
-    StandInState::instance().update(section, id(joinPath(registryRoot(root), subKey, false)),
+    StandInState::instance().update(registrySection, id(joinPath(registryRoot(root), subKey, false)),
                                     [&](const QJsonValue& current) {
                                         QJsonObject key = current.toObject();
                                         key.insert(QStringLiteral("readOnly"), readOnly);
@@ -355,10 +355,10 @@ void setReadOnly(int root, const QString& subKey, bool readOnly) {
 
 void removeKey(int root, const QString& subKey) {
     const QString path = id(joinPath(registryRoot(root), subKey, false));
-    const QJsonObject all = StandInState::instance().section(section);
+    const QJsonObject all = StandInState::instance().section(registrySection);
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (it.key() == path || it.key().startsWith(path + QLatin1Char('\\'))) {
-            StandInState::instance().remove(section, it.key());
+            StandInState::instance().remove(registrySection, it.key());
         }
     }
 }

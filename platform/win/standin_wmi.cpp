@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString section = QStringLiteral("wmi");
+const QString wmiSection = QStringLiteral("wmi");
 const QString serviceSection = QStringLiteral("wmiService");
 std::atomic<std::uint64_t> initializeCalls{0};
 
@@ -40,7 +40,7 @@ bool hasDefault(const QString& key) {
 // The namespace's classes; empty when the namespace does not exist.
 std::optional<QJsonObject> namespaceClasses(const QString& nameSpace) {
     const QString key = nameSpace.toUpper();
-    const QJsonValue stored = StandInState::instance().value(section, key);
+    const QJsonValue stored = StandInState::instance().value(wmiSection, key);
     if (stored.isObject()) {
         return stored.toObject();
     }
@@ -192,7 +192,7 @@ namespace wmi_standin {
 void setObjects(const QString& nameSpace, const QString& className, const QJsonArray& objects) {
     QJsonObject classes = namespaceClasses(nameSpace).value_or(QJsonObject());
     classes.insert(className, objects);
-    StandInState::instance().setValue(section, nameSpace.toUpper(), classes);
+    StandInState::instance().setValue(wmiSection, nameSpace.toUpper(), classes);
 }
 
 void addObject(const QString& nameSpace, const QString& className, const QJsonObject& object) {
@@ -203,7 +203,7 @@ void addObject(const QString& nameSpace, const QString& className, const QJsonOb
 }
 
 void removeNamespace(const QString& nameSpace) {
-    StandInState::instance().setValue(section, nameSpace.toUpper(), QJsonValue::Null);
+    StandInState::instance().setValue(wmiSection, nameSpace.toUpper(), QJsonValue::Null);
 }
 
 void setUnavailable(HResult result) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/qml/client_window.h"
+#include "tests/support/held_port.h"
 #include "tests/support/temp_settings.h"
 
 // The real client's window as a returning user finds it after signing in: the local service
@@ -74,9 +76,18 @@ public:
         window_ = window;
     }
     // The local service goes, as a lost network would take it, and comes back on the port given.
-    void stopService() { local_.reset(); }
+    // While it is away its port stays bound (not listening): the client's probes are refused,
+    // and a listener of another test, which asks the kernel for any free port, never gets this
+    // one and answers them in its place. The service binds beside the hold when it comes back.
+    void stopService() {
+        const std::uint16_t port = local_ ? local_->service().port() : 0;
+        local_.reset();
+        if (port)
+            heldPort_.emplace(port);
+    }
     void startService(const devservice::DevServiceOptions& options) {
         local_ = testing_support::LibraryWithLocalService::withOptions(options);
+        heldPort_.reset();
     }
 
     // From cleanupTestCase: the window, the client and the service go, in that order, then the
@@ -106,6 +117,7 @@ public:
 private:
     AppArguments args_;
     std::unique_ptr<testing_support::LibraryWithLocalService> local_;
+    std::optional<testing_support::HeldPort> heldPort_;
     std::unique_ptr<testing_support::TempSettings> settings_;
     std::unique_ptr<MorvaneApp> app_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -1,27 +1,8 @@
 #include "tools/devservice/request_log.h"
 
-#include <openssl/evp.h>
-
-#include <array>
+#include "tools/devservice/password_hash.h"
 
 namespace devservice {
-
-namespace {
-
-std::string sha256_hex(const std::string& data) {
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned int size = 0;
-    EVP_Digest(data.data(), data.size(), digest.data(), &size, EVP_sha256(), nullptr);
-    static constexpr char hex[] = "0123456789abcdef";
-    std::string text;
-    for (unsigned int i = 0; i < size; ++i) {
-        text += hex[digest[i] >> 4];
-        text += hex[digest[i] & 0xf];
-    }
-    return text;
-}
-
-}  // namespace
 
 std::size_t RequestLog::cost(const RecordedRequest& request) {
     std::size_t total = request.method.size() + request.target.size() + request.body.size();

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tools/devservice/json_fields.h"
+
 namespace devservice {
 
 namespace {
@@ -28,16 +30,6 @@ const bj::object& as_object(const bj::value& value, const std::filesystem::path&
         throw std::runtime_error(file.string() + ": expected a JSON object");
     }
     return value.get_object();
-}
-
-std::string text_of(const bj::object& object, const char* key, const std::string& fallback = {}) {
-    const auto* value = object.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : fallback;
-}
-
-std::int64_t integer_of(const bj::object& object, const char* key, std::int64_t fallback = 0) {
-    const auto* value = object.if_contains(key);
-    return value != nullptr && value->is_int64() ? value->get_int64() : fallback;
 }
 
 const bj::array& array_of(const bj::object& object, const char* key) {

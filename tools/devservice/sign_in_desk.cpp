@@ -5,17 +5,13 @@
 #include <cctype>
 
 #include "tools/devservice/error_ids.h"
+#include "tools/devservice/json_fields.h"
 
 namespace devservice {
 
 namespace {
 
 namespace bj = boost::json;
-
-std::string text_of(const bj::object& object, const char* key) {
-    const auto* value = object.if_contains(key);
-    return value != nullptr && value->is_string() ? std::string(value->get_string()) : std::string();
-}
 
 std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
