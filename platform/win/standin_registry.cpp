@@ -56,7 +56,7 @@ long checkHandle(const RegistryHandle& key) {
     return exists(key.path) ? registry_status::success : registry_status::keyDeleted;
 }
 
-std::optional<long> injected(const char* operation) {
+std::optional<long> injectedRegistryFailure(const char* operation) {
     if (auto code = StandInState::instance().takeInjectedFailure(QString::fromLatin1(operation))) {
         return static_cast<long>(*code);
     }
@@ -68,7 +68,7 @@ long prepare(const RegistryHandle& key, const char* operation) {
     if (const long status = checkHandle(key); status != registry_status::success) {
         return status;
     }
-    return injected(operation).value_or(registry_status::success);
+    return injectedRegistryFailure(operation).value_or(registry_status::success);
 }
 
 int findValue(const QJsonArray& values, const QString& name) {
@@ -159,7 +159,7 @@ long StandInRegistry::openKey(const RegistryHandle& parent, const QString& subKe
     if (parent.isNull()) {
         return registry_status::invalidHandle;
     }
-    if (auto code = injected("registry.open")) {
+    if (auto code = injectedRegistryFailure("registry.open")) {
         return *code;
     }
     const bool view32 = (access & registry_access::view32) != 0 || parent.wow64Node;
@@ -187,7 +187,7 @@ long StandInRegistry::createKey(const RegistryHandle& parent, const QString& sub
     if (parent.isNull()) {
         return registry_status::invalidHandle;
     }
-    if (auto code = injected("registry.create")) {
+    if (auto code = injectedRegistryFailure("registry.create")) {
         return *code;
     }
     if (!exists(parent.path)) {

@@ -14,7 +14,7 @@ const QString wmiSection = QStringLiteral("wmi");
 const QString serviceSection = QStringLiteral("wmiService");
 std::atomic<std::uint64_t> initializeCalls{0};
 
-std::optional<HResult> injected(const char* operation) {
+std::optional<HResult> injectedWmiFailure(const char* operation) {
     if (auto code = StandInState::instance().takeInjectedFailure(QString::fromLatin1(operation))) {
         return static_cast<HResult>(*code);
     }
@@ -88,10 +88,12 @@ class StandInServices : public WmiServices {
 public:
     explicit StandInServices(QString nameSpace) : nameSpace_(std::move(nameSpace)) {}
 
-    HResult setProxyBlanket() override { return injected("wmi.setProxyBlanket").value_or(com_result::ok); }
+    HResult setProxyBlanket() override {
+        return injectedWmiFailure("wmi.setProxyBlanket").value_or(com_result::ok);
+    }
 
     HResult execQuery(const QByteArray& wql, std::unique_ptr<WmiObjectEnumerator>& results) override {
-        if (auto code = injected("wmi.execQuery")) {
+        if (auto code = injectedWmiFailure("wmi.execQuery")) {
             return *code;
         }
         const auto query = WqlQuery::parse(wql);
@@ -136,7 +138,7 @@ private:
 class StandInLocator : public WmiLocator {
 public:
     HResult connectServer(const QString& nameSpace, std::unique_ptr<WmiServices>& services) override {
-        if (auto code = injected("wmi.connectServer")) {
+        if (auto code = injectedWmiFailure("wmi.connectServer")) {
             return *code;
         }
         const QJsonValue down = StandInState::instance().value(serviceSection, QStringLiteral("unavailable"));
@@ -166,7 +168,7 @@ HResult WmiObject::get(const QString& name, QVariant& value) const {
 HResult StandInComApi::initialize() {
     thread_local bool initialized = false;
     ++initializeCalls;
-    if (auto code = injected("com.initialize")) {
+    if (auto code = injectedWmiFailure("com.initialize")) {
         return *code;
     }
     const HResult result = initialized ? com_result::falseResult : com_result::ok;
@@ -175,7 +177,7 @@ HResult StandInComApi::initialize() {
 }
 
 HResult StandInComApi::createLocator(std::unique_ptr<WmiLocator>& locator) {
-    if (auto code = injected("wmi.createLocator")) {
+    if (auto code = injectedWmiFailure("wmi.createLocator")) {
         return *code;
     }
     locator = std::make_unique<StandInLocator>();
