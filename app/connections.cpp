@@ -227,8 +227,8 @@ void MorvaneApp::loadConnectionStartedEvents() {
     if (!storage_) {
         return;
     }
-    connectionStartedTimes_ = readConnectionStartedTimes(
-        storage_->state.last_connection_started_events.read().toString().toUtf8());
+    connectionStartedTimes_ =
+        readConnectionStartedTimes(storage_->state.last_connection_started_events.read().toString().toUtf8());
 }
 
 void MorvaneApp::loadTotalConnections() {

@@ -87,7 +87,8 @@ RecaptchaRequest readRecaptchaRequest(const QByteArray& head, quint16 port, cons
     const QString path = parts.at(1);
     const QString host = hostOf(lines);
     // Another Host is a page of some other site that had its name point here.
-    if (host != QStringLiteral("localhost:%1").arg(port) && host != QStringLiteral("127.0.0.1:%1").arg(port)) {
+    if (host != QStringLiteral("localhost:%1").arg(port) &&
+        host != QStringLiteral("127.0.0.1:%1").arg(port)) {
         return {RecaptchaRequest::otherHost, {}, path};
     }
     const auto folderEnd = path.indexOf(QLatin1Char('/'), 1);
@@ -172,18 +173,18 @@ void RecaptchaFlow::handleRequest() {
     }
     const auto request = readRecaptchaRequest(pending.left(headEnd), socket->localPort(), nonce_);
     switch (request.kind) {
-    case RecaptchaRequest::unreadable:
-        socket->abort();
-        return;
-    case RecaptchaRequest::otherHost:
-        socket->write("HTTP/1.1 400 Bad Request\r\n\r\n");
-        break;
-    case RecaptchaRequest::otherFolder:
-        socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
-        break;
-    case RecaptchaRequest::page:
-        serve(socket, request.resource, request.path);
-        break;
+        case RecaptchaRequest::unreadable:
+            socket->abort();
+            return;
+        case RecaptchaRequest::otherHost:
+            socket->write("HTTP/1.1 400 Bad Request\r\n\r\n");
+            break;
+        case RecaptchaRequest::otherFolder:
+            socket->write("HTTP/1.1 404 Not Found\r\n\r\n");
+            break;
+        case RecaptchaRequest::page:
+            serve(socket, request.resource, request.path);
+            break;
     }
     socket->disconnectFromHost();
 }

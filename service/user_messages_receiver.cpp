@@ -197,8 +197,7 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
             }
             if (previous != nullptr && previous->expiryTimer != nullptr) {
                 timer = std::exchange(previous->expiryTimer, nullptr);
-            } else if (const auto remaining = expirationTicks - now;
-                       remaining >= kTimerLimitTicks) {
+            } else if (const auto remaining = expirationTicks - now; remaining >= kTimerLimitTicks) {
                 logInfo(boost::format("[UserMessage] Not setting an expiration timer for message #%1%, "
                                       "interval too large") %
                         id);

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> input(data, size);
     if (size > 0 && data[0] == 'T') {
         const auto stream = input.subspan(1);
-        const auto tail = wire::greeting_tail_size(stream.first(std::min(stream.size(), wire::kGreetingHeaderSize)));
+        const auto tail =
+            wire::greeting_tail_size(stream.first(std::min(stream.size(), wire::kGreetingHeaderSize)));
         if (!tail || stream.size() < wire::kGreetingHeaderSize + *tail) {
             return 0;
         }

@@ -138,8 +138,9 @@ void control(std::string_view text) {
         for (const auto& element : replies->get_array()) {
             const auto reply = devservice::scripted_reply(element);
             if (const auto* response = std::get_if<devservice::DevResponse>(&reply);
-                response && (response->status < 100 || response->status > 599 || response->delay.count() < 0 ||
-                             response->delay.count() > devservice::kMaxScriptedDelayMs)) {
+                response &&
+                (response->status < 100 || response->status > 599 || response->delay.count() < 0 ||
+                 response->delay.count() > devservice::kMaxScriptedDelayMs)) {
                 std::abort();
             }
         }
@@ -148,7 +149,8 @@ void control(std::string_view text) {
     }
     const auto step = devservice::clock_step(object ? object->if_contains("seconds") : &document);
     if (const auto* seconds = std::get_if<std::int64_t>(&step);
-        seconds && (*seconds > devservice::kMaxClockStepSeconds || *seconds < -devservice::kMaxClockStepSeconds)) {
+        seconds &&
+        (*seconds > devservice::kMaxClockStepSeconds || *seconds < -devservice::kMaxClockStepSeconds)) {
         std::abort();
     }
 }

@@ -133,6 +133,10 @@ TEST_F(PingMethodDetection, ThreeUnansweredAttemptsGiveUp) {
     EXPECT_EQ(count("[PingMonitor #7] Detecting ping method - attempt 1"), 1);
     EXPECT_EQ(count("[PingMonitor #7] Detecting ping method - attempt 2"), 1);
     EXPECT_EQ(count("[PingMonitor #7] No ping method available"), 1);
+    // The last lookup may reach the service after the monitor gave up on a loaded machine.
+    for (int waited = 0; local.service().recorder().requests().size() < 3u && waited < 40; ++waited) {
+        QTest::qWait(50);
+    }
     EXPECT_EQ(local.service().recorder().requests().size(), 3u);
     EXPECT_FALSE(monitor->isMonitored(7));
 }

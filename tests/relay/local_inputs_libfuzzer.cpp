@@ -92,17 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto* text = reinterpret_cast<const char*>(data) + 1;
     const auto length = static_cast<qsizetype>(size - 1);
     switch (data[0]) {
-    case 'R':
-        recaptcha(QByteArray(text, length));
-        break;
-    case 'D':
-        diagnostics({text, size - 1});
-        break;
-    case 'S':
-        standInState(QByteArray(text, length));
-        break;
-    default:
-        break;
+        case 'R':
+            recaptcha(QByteArray(text, length));
+            break;
+        case 'D':
+            diagnostics({text, size - 1});
+            break;
+        case 'S':
+            standInState(QByteArray(text, length));
+            break;
+        default:
+            break;
     }
     return 0;
 }

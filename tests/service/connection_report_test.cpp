@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -115,7 +116,14 @@ protected:
         QObject::connect(made, &ConnectionReport::finished, made, &QObject::deleteLater);
         made->create_and_send(&connection, {});
         EXPECT_TRUE(finished.count() > 0 || finished.wait(5000));
-        QTest::qWait(300);  // the post arrives; nothing more may follow
+        // The post may reach the service a while after the report finished on a loaded machine;
+        // once it is there (or surely is not coming), nothing more may follow.
+        QElapsedTimer waited;
+        waited.start();
+        while (service.recorder().sink_bodies("events").empty() && waited.elapsed() < 2000) {
+            QTest::qWait(50);
+        }
+        QTest::qWait(300);
         if (finishedCount != nullptr) {
             *finishedCount = finished.count();
         } else {

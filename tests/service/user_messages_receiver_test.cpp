@@ -146,10 +146,11 @@ TEST_F(UserMessagesTest, MessagesExpireOnTheirOwnTimeWithinTheTimerBound) {
 TEST_F(UserMessagesTest, NumbersPastTheIntegerRangeAreNoTimes) {
     UserMessagesReceiver receiver;
     Recorder recorder(receiver);
-    receiver.on_messages_reply(reply({QJsonObject{{"id", 1}, {"timestamp", 1.7e37}},
-                                      QJsonObject{{"id", 2}, {"timestamp", 2}, {"expiration_timestamp", 1e18}},
-                                      QJsonObject{{"id", 3}, {"timestamp", 3}, {"expiration_timestamp", 1.7e37}},
-                                      QJsonObject{{"id", 4}, {"timestamp", 0x1p63}}}));
+    receiver.on_messages_reply(
+        reply({QJsonObject{{"id", 1}, {"timestamp", 1.7e37}},
+               QJsonObject{{"id", 2}, {"timestamp", 2}, {"expiration_timestamp", 1e18}},
+               QJsonObject{{"id", 3}, {"timestamp", 3}, {"expiration_timestamp", 1.7e37}},
+               QJsonObject{{"id", 4}, {"timestamp", 0x1p63}}}));
     // 1 and 4 have no time; 2 expires too late for a timer; 3's expiration is no number, so none.
     EXPECT_EQ(recorder.take(), (std::vector<std::string>{"added 2", "added 3"}));
     EXPECT_TRUE(loggedStart("[UserMessage] Invalid message: {\"id\":1"));

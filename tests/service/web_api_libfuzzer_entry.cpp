@@ -95,7 +95,8 @@ void read_initial_data(const std::string& body) {
         touch(app->name);
         touch(app->rules);
     };
-    lm::detail::deliver_initial_data(document.get_object(), options, [](const char* text, int) { touch(text); });
+    lm::detail::deliver_initial_data(document.get_object(), options,
+                                     [](const char* text, int) { touch(text); });
     (void)lm::detail::read_world(document.get_object());
 }
 

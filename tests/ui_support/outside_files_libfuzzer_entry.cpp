@@ -21,7 +21,8 @@ enum Reader : std::uint8_t { package, package_name, icon, reader_count };
 int package_file = -1;
 
 void read_package(const std::uint8_t* data, std::size_t size) {
-    if (ftruncate(package_file, 0) != 0 || pwrite(package_file, data, size, 0) != static_cast<ssize_t>(size)) {
+    if (ftruncate(package_file, 0) != 0 ||
+        pwrite(package_file, data, size, 0) != static_cast<ssize_t>(size)) {
         std::abort();
     }
     static const QString path = QStringLiteral("/proc/self/fd/%1").arg(package_file);
@@ -51,10 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             read_package(rest, length);
             break;
         case package_name: {
-            const QString name = updatePackageName(QString::fromUtf8(reinterpret_cast<const char*>(rest),
-                                                                     static_cast<qsizetype>(length)));
-            if (name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-                name.contains(QLatin1Char('\\')) || name.contains(QChar(0))) {
+            const QString name = updatePackageName(
+                QString::fromUtf8(reinterpret_cast<const char*>(rest), static_cast<qsizetype>(length)));
+            if (name == QLatin1String(".") || name == QLatin1String("..") ||
+                name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                name.contains(QChar(0))) {
                 std::abort();
             }
             break;

@@ -95,23 +95,23 @@ UdpDatagram read_udp_datagram(std::span<const std::uint8_t> bytes) {
 void UdpBridge::handle(std::size_t size) {
     auto datagram = read_udp_datagram({buffer_.data(), size});
     switch (datagram.kind) {
-    case UdpDatagram::map_ping: {
-        const auto pong = wire::encode_map_ping(wire::map_pong, datagram.id);
-        send_upstream(sender_, pong.data(), pong.size());
-        break;
-    }
-    case UdpDatagram::greeting:
-        if (datagram.content) {
-            handle_greeting(*datagram.content);
-        } else {
-            refuse(wire::malformed);
+        case UdpDatagram::map_ping: {
+            const auto pong = wire::encode_map_ping(wire::map_pong, datagram.id);
+            send_upstream(sender_, pong.data(), pong.size());
+            break;
         }
-        break;
-    case UdpDatagram::frame:
-        handle_frame(datagram.id, size);
-        break;
-    case UdpDatagram::ignored:
-        break;
+        case UdpDatagram::greeting:
+            if (datagram.content) {
+                handle_greeting(*datagram.content);
+            } else {
+                refuse(wire::malformed);
+            }
+            break;
+        case UdpDatagram::frame:
+            handle_frame(datagram.id, size);
+            break;
+        case UdpDatagram::ignored:
+            break;
     }
 }
 
