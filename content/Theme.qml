@@ -9,7 +9,7 @@ QtObject {
     // writes it as soon as it knows its own, before any page is made, so that nothing is ever
     // laid out at another scale first. px(n) is the design's length n at that scale.
     property real scale: 1
-    function px(n: real): real { return n * scale }
+    function px(n) { return n * scale }
 
     // The faces the window loads: the application's text face and the icon faces our font
     // build names.
