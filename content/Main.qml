@@ -70,6 +70,10 @@ ApplicationWindow {
     readonly property bool updateCoverActive: updateCoverLoader.item ? updateCoverLoader.item.blurComponent.active : false
 
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
+    // The theme's scale is this one. Written from the change handler rather than by a Binding:
+    // a Binding takes effect only when the window is complete, after the sign-in page it loads
+    // was made and laid out at the theme's default, and a layout keeps the widths it saw then.
+    onResizeAspectRatioChanged: Theme.scale = resizeAspectRatio
 
     // The stored size choice; automatic while the settings are not there to ask.
     function windowSizeChoice() {

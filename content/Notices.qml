@@ -212,7 +212,7 @@ Item {
         x: sidebar.width + 36
         y: main.height * 0.1
         width: notices.width - x - 36
-        height: 84 * resizeAspectRatio
+        height: Theme.px(84)
         visible: opacity > 0
         sourceComponent: ToastMessageAutoHideComponent {
             message: toastMessageAutoHide.notice.message || ""

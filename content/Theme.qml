@@ -5,6 +5,12 @@ import QtQuick
 // the faces. Two roles may share a value today and part tomorrow, so a view names
 // the role it means, never the value.
 QtObject {
+    // The window's scale: 1 at the design's full size, less in the compact window. The window
+    // writes it as soon as it knows its own, before any page is made, so that nothing is ever
+    // laid out at another scale first. px(n) is the design's length n at that scale.
+    property real scale: 1
+    function px(n) { return n * scale }
+
     // The faces the window loads: the application's text face and the icon faces our font
     // build names.
     readonly property string fontFamily: "Ubuntu"

@@ -8,7 +8,7 @@ Item {
     readonly property var languages: ["en_US", "pt_BR", "es_ES", "ru_RU", "zh_CN", "zh_TW", "vi_VN"]
 
     function toggleSize() {
-        if (main.resizeAspectRatio === 1) {
+        if (Theme.scale === 1) {
             main.resizeAspectRatio = 0.75
             AppController.applicationWindowSize = 1
         } else {

@@ -111,10 +111,12 @@ if [[ -n "$base" ]]; then
 fi
 
 # A finding is its message and the text it points at, wherever the line went: a change that
-# edits or moves a line with an older finding does not make that finding its own.
+# edits or moves a line with an older finding does not make that finding its own. qmllint stops
+# at the first fault of a binding, so a change that mends one can bring the next to light: a
+# finding on an edited line whose older finding the change removed stands in for that one.
 status=0
 python3 - "$root" "$work" "$imports" <<'PY' || status=$?
-import collections, json, os, sys
+import difflib, json, os, sys
 root, work, imports = sys.argv[1], sys.argv[2], sys.argv[3]
 
 def owned(message):
@@ -127,7 +129,7 @@ def owned(message):
     return not (message.startswith(missing) and not message[len(missing):].startswith((root, imports)))
 
 def findings(json_file, folder):
-    found = {}
+    found, texts = {}, {}
     for entry in json.load(open(json_file))["files"]:
         path = os.path.join(folder, entry["filename"])
         name = os.path.relpath(path, folder) if path.startswith(folder + "/") else path
@@ -136,6 +138,7 @@ def findings(json_file, folder):
         except OSError:
             text = ""
         lines = text.splitlines()
+        texts[name] = lines
         for w in entry["warnings"]:
             if w["type"] == "info" or not owned(w["message"]):
                 continue
@@ -143,15 +146,40 @@ def findings(json_file, folder):
             column = w.get("column", 1) - 1
             spot = line[column:column + w.get("length", 0)]
             found.setdefault(name, []).append(((w["message"], spot), w, line))
-    return found
+    return found, texts
 
-now, base = findings(f"{work}/now.json", root), findings(f"{work}/base.json", work)
+def line_pairs(old, new):
+    """For each line of the new text, the lines of the old it stands for: the same line where the
+    change left it alone, the lines it replaced where the change edited it; and which it edited."""
+    pairs, edited = {}, set()
+    for tag, i1, i2, j1, j2 in difflib.SequenceMatcher(None, old, new, autojunk=False).get_opcodes():
+        for j in range(j1, j2):
+            if tag == "equal":
+                pairs[j + 1] = (i1 + j - j1 + 1,)
+            elif tag == "replace":
+                pairs[j + 1] = tuple(range(i1 + 1, i2 + 1))
+                edited.add(j + 1)
+    return pairs, edited
+
+(now, now_texts), (base, base_texts) = findings(f"{work}/now.json", root), findings(f"{work}/base.json", work)
 new = 0
 for name in sorted(now):
-    older = collections.Counter(key for key, _, _ in base.get(name, []))
-    for key, w, line in now[name]:
-        if older[key]:
-            older[key] -= 1
+    older = [[key, w.get("line", 0), False] for key, w, _ in base.get(name, [])]
+    pairs, edited = line_pairs(base_texts.get(name, []), now_texts.get(name, []))
+    def older_one(wanted, lines=None):
+        for entry in older:
+            if not entry[2] and wanted(entry[0]) and (lines is None or entry[1] in lines):
+                entry[2] = True
+                return True
+        return False
+    # The same finding where the line stands now, then wherever it went.
+    late = [(key, w, line) for key, w, line in now[name]
+            if not older_one(lambda k: k == key, pairs.get(w.get("line", 0), ()))]
+    late = [(key, w, line) for key, w, line in late if not older_one(lambda k: k == key)]
+    for key, w, line in late:
+        number = w.get("line", 0)
+        # Brought to light on a line whose older finding the change mended.
+        if number in edited and older_one(lambda k: True, pairs[number]):
             continue
         new += 1
         where = f"{w['line']}:{w['column']}" if "line" in w else "0:0"

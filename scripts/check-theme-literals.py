@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Finds the interface's looks written out instead of read from content/Theme.qml.
 
-Colour codes, literal type sizes and the application's font family belong to the theme, so
-that one role has one value. A line may keep one when it says why in a trailing comment
+Colour codes, literal type sizes, the application's font family and reads of the window's scale
+belong to the theme, so that one role has one value. A line may keep one when it says why in a trailing comment
 that starts with "not themed:" (a colour inside a translatable string, a glyph drawn at a
 size of its own). Lists the offending lines and exits 1.
   scripts/check-theme-literals.py              every QML and script file of content/
@@ -16,8 +16,12 @@ COLOUR = re.compile(r"#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6})\b")
 # A size multiplied by the window's scale is the design's length at that scale, not a type size.
 PIXEL_SIZE = re.compile(r"\bpixelSize\s*:\s*\d+(?:\.\d+)?\s*(?:$|;|}|//)")
 APP_FAMILY = re.compile(r"\bfamily\s*:\s*\"Ubuntu\"")
+# A read of the window's scale: lengths take Theme.px(n) or Theme.scale, which the window writes;
+# a write to the window's scale (the size switch) is the window's own.
+SCALE_READ = re.compile(r"(?<![\w.])(?:main\.)?resizeAspectRatio(?!\w)(?!\s*=[^=])")
 REASON = re.compile(r"//\s*not themed:\s*\S")
-CHECKS = ((COLOUR, "a colour code"), (PIXEL_SIZE, "a literal type size"), (APP_FAMILY, "the font family"))
+CHECKS = ((COLOUR, "a colour code"), (PIXEL_SIZE, "a literal type size"), (APP_FAMILY, "the font family"),
+          (SCALE_READ, "the window's scale"))
 
 
 def findings(path: pathlib.Path):
@@ -37,11 +41,15 @@ def main(argv):
     else:
         files = sorted(p for p in content.rglob("*") if p.suffix in (".qml", ".js"))
     theme = content / "Theme.qml"
+    # The window owns the scale and hands it to the theme.
+    window = content / "Main.qml"
     bad = 0
     for path in files:
         if path == theme or path.suffix not in (".qml", ".js") or not path.is_file():
             continue
         for number, what, text in findings(path):
+            if path == window and what == "the window's scale":
+                continue
             bad += 1
             print(f"{path.relative_to(root)}:{number}: {what} outside the theme: {text}")
     if bad:

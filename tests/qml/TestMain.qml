@@ -1,4 +1,5 @@
 import QtQuick
+import morvane
 
 // The window as components see it in tests: the shared properties of `main`, with the
 // window's calls recorded. load() makes a fresh Loader per case.
@@ -9,6 +10,8 @@ Item {
     height: 810
     property real resizeAspectRatio: 1
     property real resizeAspectRatioDiagram: 1
+    // The window's scale reaches the files through the theme, as the window writes it.
+    onResizeAspectRatioChanged: Theme.scale = resizeAspectRatio
     property bool isTutorialRunning: false
     property string sidebarState: "close"
     property bool isToastAutoHideVisible: false

@@ -56,6 +56,7 @@ git() { command git -C "$repo" -c user.name=t -c user.email=t@localhost -c commi
 git init -q -b main
 printf 'import QtQuick\nItem { width: 1 }\n' >"$repo/content/Good.qml"
 printf 'import QtQuick\nItem { width: parentWindow.width }\n' >"$repo/content/Old.qml"
+printf 'import QtQuick\nItem { width: parentWindow.width + otherWindow.width }\n' >"$repo/content/Masked.qml"
 cp "$repo/content/Good.qml" "$repo/content/Gone.qml"
 git add -A
 git commit -qm base
@@ -73,6 +74,13 @@ printf 'import QtQuick\nItem { height: 4; width: parentWindow.width }\n' >"$repo
 expect "an older finding on an edited line" 0 "2 file(s) pass" bash "$repo/scripts/check-qmllint.sh"
 printf 'import QtQuick\nItem { height: parentWindow.height; width: parentWindow.width }\n' >"$repo/content/Old.qml"
 expect "a second finding of the same kind" 1 "content/Old.qml:2:" bash "$repo/scripts/check-qmllint.sh"
+git checkout -q -- content/Old.qml
+# qmllint stops at a binding's first fault: mending it shows the next, which is older than the change;
+# a finding of the same kind in another binding of that line is still the change's.
+printf 'import QtQuick\nItem { width: 2 + otherWindow.width }\n' >"$repo/content/Masked.qml"
+expect "a finding a mend brings to light" 0 "2 file(s) pass" bash "$repo/scripts/check-qmllint.sh"
+printf 'import QtQuick\nItem { width: 2 + otherWindow.width; height: parentWindow.height }\n' >"$repo/content/Masked.qml"
+expect "a new finding beside it" 1 "content/Masked.qml:2:" bash "$repo/scripts/check-qmllint.sh"
 expect "no branch to compare with" 77 "nothing checked" env QMLLINT_BASE=absent bash "$repo/scripts/check-qmllint.sh"
 
 ((failures == 0))

@@ -38,7 +38,7 @@ Dialog {
                 text: "\uf00c"
                 font.family: Theme.iconFont
                 color: Theme.black
-                font.pixelSize: 22 * resizeAspectRatio
+                font.pixelSize: Theme.px(22)
                 anchors.centerIn: parent
             }
         }

@@ -35,20 +35,20 @@ Rectangle {
                 objectName: "cardTitle"
                 text: cardComponent.headerText
                 color: Theme.textBright
-                height: 40 * main.resizeAspectRatio
+                height: Theme.px(40)
                 font.weight: 600
-                font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-                Layout.margins: 15 * main.resizeAspectRatio
+                font.pixelSize: Math.max(Theme.px(14), 12)
+                Layout.margins: Theme.px(15)
             }
             Item { Layout.fillWidth: true }
             Rectangle {
                 objectName: "cardDot"
                 color: cardComponent.colourOf(cardComponent.dotColor)
-                Layout.preferredWidth: 10 * main.resizeAspectRatio
-                Layout.preferredHeight: 10 * main.resizeAspectRatio
-                radius: 50 * main.resizeAspectRatio
+                Layout.preferredWidth: Theme.px(10)
+                Layout.preferredHeight: Theme.px(10)
+                radius: Theme.px(50)
                 Layout.alignment: Qt.AlignRight
-                Layout.rightMargin: 18 * main.resizeAspectRatio
+                Layout.rightMargin: Theme.px(18)
             }
         }
 
@@ -73,7 +73,7 @@ Rectangle {
                     visible: !cardComponent.isLogCard
                     color: Theme.textKey
                     padding: 5
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(14), 12)
                     Layout.preferredWidth: parent.width / 2
                     Layout.alignment: Qt.AlignLeft
                     horizontalAlignment: Text.AlignLeft
@@ -84,7 +84,7 @@ Rectangle {
                     text: modelData.value !== undefined ? modelData.value : ""
                     color: Theme.textValue
                     padding: 5
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(14), 12)
                     verticalAlignment: Text.AlignVCenter
                     Layout.preferredWidth: cardComponent.isLogCard ? parent.width : parent.width / 2
                     Layout.alignment: cardComponent.isLogCard ? Qt.AlignLeft : Qt.AlignRight

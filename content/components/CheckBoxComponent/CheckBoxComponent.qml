@@ -44,7 +44,7 @@ CheckBox {
             anchors.centerIn: parent
             visible: checkbox.checked
             font.family: Theme.iconFont
-            font.pixelSize: 15 * main.resizeAspectRatio
+            font.pixelSize: Theme.px(15)
             text: checkbox.sectionType ? "\uf068" : "\uf00c"
             color: Theme.black
         }

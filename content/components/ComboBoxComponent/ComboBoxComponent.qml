@@ -18,7 +18,7 @@ ComboBox {
         currentIndex = indexOfValue(selectedId)
     }
 
-    height: 42 * resizeAspectRatio
+    height: Theme.px(42)
 
     Component.onCompleted: applySelectedId()
     onSelectedIdChanged: applySelectedId()
@@ -62,7 +62,7 @@ ComboBox {
             text: root.displayText
             color: Theme.textLight
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
             elide: Text.ElideRight
         }
     }
@@ -70,11 +70,11 @@ ComboBox {
     indicator: Text {
         objectName: "comboChevron"
         anchors.right: parent.right
-        anchors.rightMargin: 15 * resizeAspectRatio
+        anchors.rightMargin: Theme.px(15)
         anchors.verticalCenter: parent.verticalCenter
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 20 * resizeAspectRatio
+        font.pixelSize: Theme.px(20)
         color: Theme.textLight
     }
 

@@ -273,7 +273,7 @@ ComboBox {
     indicator: Text {
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 16 * resizeAspectRatio
+        font.pixelSize: Theme.px(16)
         color: Theme.textLight
         anchors.right: parent.right
         anchors.rightMargin: 15
@@ -320,7 +320,7 @@ ComboBox {
         required property string countryCode
         objectName: "dialRow_" + countryCode
         width: ListView.view ? ListView.view.width : 102
-        height: 48 * resizeAspectRatio
+        height: Theme.px(48)
         color: mouseArea.containsMouse ? Theme.surfaceHighlight : Theme.surfaceRaised
 
         MouseArea {

@@ -24,7 +24,7 @@ ColumnLayout {
         visible: emptyStateComponent.iconSource !== ""
         Layout.preferredWidth: 40
         Layout.preferredHeight: 40
-        Layout.topMargin: 15 * main.resizeAspectRatio
+        Layout.topMargin: Theme.px(15)
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
         radius: 32
         color: "transparent"
@@ -37,7 +37,7 @@ ColumnLayout {
             text: emptyStateComponent.iconSource
             color: Theme.textPrimary
             font.family: emptyStateComponent.isCustomFont ? Theme.iconFontCustom : Theme.iconFont
-            font.pixelSize: Math.round(13 * main.resizeAspectRatio)
+            font.pixelSize: Math.round(Theme.px(13))
         }
     }
 
@@ -47,7 +47,7 @@ ColumnLayout {
         source: emptyStateComponent.imageSource
         Layout.preferredWidth: 40
         Layout.preferredHeight: 40
-        Layout.topMargin: 15 * main.resizeAspectRatio
+        Layout.topMargin: Theme.px(15)
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
     }
 
@@ -59,7 +59,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
         color: Theme.textPrimary
         font.weight: 600
-        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+        font.pixelSize: Math.max(Theme.px(16), 14)
     }
 
     RowLayout {
@@ -79,7 +79,7 @@ ColumnLayout {
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             font.weight: 400
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
             onLinkActivated: emptyStateComponent.linkActivatedAction()
             MouseArea {
                 anchors.fill: parent
@@ -101,7 +101,7 @@ ColumnLayout {
         linkColor: hoveredLink !== "" ? Theme.red : Theme.white
         horizontalAlignment: Text.AlignHCenter
         font.weight: 400
-        font.pixelSize: Math.max(12 * main.resizeAspectRatio, 11)
+        font.pixelSize: Math.max(Theme.px(12), 11)
         onLinkActivated: emptyStateComponent.linkActivatedAction()
         MouseArea {
             anchors.fill: parent

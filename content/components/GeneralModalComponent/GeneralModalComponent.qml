@@ -18,23 +18,23 @@ Dialog {
     signal buttonAction()
     signal closeAction()
 
-    width: 371 * resizeAspectRatio
-    height: 450 * resizeAspectRatio
+    width: Theme.px(371)
+    height: Theme.px(450)
     modal: false
     anchors.centerIn: parent
 
     background: Rectangle {
         color: Theme.surface
         border.color: Theme.surfaceRaised
-        radius: 8 * resizeAspectRatio
+        radius: Theme.px(8)
 
         ColumnLayout {
             anchors.fill: parent
-            spacing: 10 * resizeAspectRatio
+            spacing: Theme.px(10)
             Image {
                 objectName: "picture"
                 Layout.fillWidth: true
-                Layout.preferredHeight: 250 * resizeAspectRatio
+                Layout.preferredHeight: Theme.px(250)
                 source: "../../assets/images/" + generalModalComponent.image
                 fillMode: Image.PreserveAspectCrop
             }
@@ -42,10 +42,10 @@ Dialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 color: Theme.surface
-                radius: 4 * resizeAspectRatio
+                radius: Theme.px(4)
                 ColumnLayout {
                     anchors.fill: parent
-                    spacing: 10 * resizeAspectRatio
+                    spacing: Theme.px(10)
                     Label {
                         objectName: "mainText"
                         Layout.alignment: Qt.AlignHCenter
@@ -58,25 +58,25 @@ Dialog {
                     }
                     Label {
                         objectName: "secondaryText"
-                        Layout.preferredWidth: 210 * resizeAspectRatio
-                        Layout.preferredHeight: 34 * resizeAspectRatio
+                        Layout.preferredWidth: Theme.px(210)
+                        Layout.preferredHeight: Theme.px(34)
                         Layout.alignment: Qt.AlignHCenter
                         text: generalModalComponent.secondaryText
                         wrapMode: Text.Wrap
                         horizontalAlignment: Text.AlignHCenter
                         lineHeightMode: Text.ProportionalHeight
-                        lineHeight: 1.5 * resizeAspectRatio
+                        lineHeight: 1.5 * Theme.scale
                         font.family: Theme.fontFamily
                         font.weight: 400
-                        font.pixelSize: 14 * resizeAspectRatio
+                        font.pixelSize: Theme.px(14)
                         color: generalModalComponent.secondaryColor
                     }
                     Button {
                         id: buttonFinishTutorial
                         objectName: "buttonFinishTutorial"
                         Layout.alignment: Qt.AlignHCenter
-                        Layout.bottomMargin: 24 * resizeAspectRatio
-                        Layout.preferredHeight: 35 * resizeAspectRatio
+                        Layout.bottomMargin: Theme.px(24)
+                        Layout.preferredHeight: Theme.px(35)
                         HoverHandler {
                             id: mouseApply
                             acceptedDevices: PointerDevice.Mouse
@@ -90,7 +90,7 @@ Dialog {
                             color: Theme.white
                             font.family: Theme.fontFamily
                             font.weight: 600
-                            font.pixelSize: 14 * resizeAspectRatio
+                            font.pixelSize: Theme.px(14)
                         }
                         background: Rectangle {
                             id: buttonRectangleFinishTutorial
@@ -108,13 +108,13 @@ Dialog {
         objectName: "closeCross"
         text: "\uf00d"
         font.family: Theme.iconFont
-        font.pixelSize: 20 * resizeAspectRatio
+        font.pixelSize: Theme.px(20)
         color: Theme.textPrimary
         width: 40
         height: 40
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 10 * resizeAspectRatio
+        anchors.margins: Theme.px(10)
         MouseArea {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor

@@ -113,7 +113,7 @@ Dialog {
             visible: dialog.isCloseButtonVisible
             text: "\uf00d"
             font.family: Theme.iconFont
-            font.pixelSize: 20 * main.resizeAspectRatio
+            font.pixelSize: Theme.px(20)
             color: Theme.textPrimary
             width: 40
             height: 40

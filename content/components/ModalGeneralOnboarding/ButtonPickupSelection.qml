@@ -17,7 +17,7 @@ T.Button {
         color: control.hovered ? Qt.rgba(236 / 255, 64 / 255, 70 / 255, 0.1) : Theme.surface
         border.width: 1
         border.color: control.hovered || control.checked ? Theme.red : Theme.surfaceHighlight
-        radius: 8 * resizeAspectRatio
+        radius: Theme.px(8)
     }
 
     contentItem: Text {
@@ -31,7 +31,7 @@ T.Button {
         leftPadding: 15
         rightPadding: 15
         font.family: Theme.fontFamily
-        font.pixelSize: 16 * resizeAspectRatio
+        font.pixelSize: Theme.px(16)
         font.bold: true
         font.weight: 500
     }

@@ -69,7 +69,7 @@ Rectangle {
         property string glyph
         property bool filled
         padding: 0
-        Layout.preferredWidth: actionText.width + actionIcon.width + 42 * resizeAspectRatio + 20 * resizeAspectRatio
+        Layout.preferredWidth: actionText.width + actionIcon.width + Theme.px(42) + Theme.px(20)
         Layout.fillHeight: true
         background: Rectangle {
             visible: action.filled
@@ -81,9 +81,9 @@ Rectangle {
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: action.filled ? parent.left : undefined
-                anchors.leftMargin: action.filled ? 21 * resizeAspectRatio : 0
+                anchors.leftMargin: action.filled ? Theme.px(21) : 0
                 anchors.horizontalCenter: action.filled ? undefined : parent.horizontalCenter
-                spacing: 20 * resizeAspectRatio
+                spacing: Theme.px(20)
                 Text {
                     id: actionText
                     objectName: action.objectName + "Text"
@@ -91,7 +91,7 @@ Rectangle {
                     text: action.label
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 24 * resizeAspectRatio
+                    font.pixelSize: Theme.px(24)
                     font.weight: 700
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -103,7 +103,7 @@ Rectangle {
                     text: action.glyph
                     color: Theme.textPrimary
                     font.family: Theme.iconFont
-                    font.pixelSize: 24 * resizeAspectRatio
+                    font.pixelSize: Theme.px(24)
                     font.weight: 700
                 }
             }
@@ -127,8 +127,8 @@ Rectangle {
                 id: languageComboBox
                 objectName: "languageComboBox"
                 property bool initialized: false
-                x: 100 * resizeAspectRatio
-                y: 60 * resizeAspectRatio
+                x: Theme.px(100)
+                y: Theme.px(60)
                 width: 213
                 height: 48
                 iconText: "\uf1ab"
@@ -152,21 +152,21 @@ Rectangle {
 
                 Row {
                     Layout.alignment: Qt.AlignCenter
-                    OnboardingHeadline { text: qsTr("YOUR "); font.family: "Organetto Light Ext"; font.pixelSize: 34 * resizeAspectRatio }
+                    OnboardingHeadline { text: qsTr("YOUR "); font.family: "Organetto Light Ext"; font.pixelSize: Theme.px(34) }
                     OnboardingHeadline {
                         objectName: "titleGameplay"
                         visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
                         text: qsTr("GAMEPLAY")
                         font.family: "Organetto Bold Ext"
                         font.weight: Font.Bold
-                        font.pixelSize: 34 * resizeAspectRatio
+                        font.pixelSize: Theme.px(34)
                     }
                     OnboardingHeadline {
                         objectName: "titleExperience"
                         visible: ["ru_RU", "zh_CN", "zh_TW"].indexOf(root.language) < 0
                         text: qsTr(" EXPERIENCE")
                         font.family: "Organetto Light Ext"
-                        font.pixelSize: 34 * resizeAspectRatio
+                        font.pixelSize: Theme.px(34)
                     }
                 }
                 OnboardingHeadline {
@@ -175,24 +175,24 @@ Rectangle {
                     text: qsTr("OPTIMIZED")
                     font.family: "Organetto-RegularExt"
                     font.weight: 400
-                    font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * resizeAspectRatio
+                    font.pixelSize: (root.language === "ru_RU" ? 70 : 120) * Theme.scale
                 }
-                Item { Layout.preferredHeight: 56 * resizeAspectRatio; Layout.fillWidth: true }
+                Item { Layout.preferredHeight: Theme.px(56); Layout.fillWidth: true }
                 Text {
                     Layout.alignment: Qt.AlignCenter
                     text: qsTr("Our <b>AI-optimized technology</b> ensures a stable connection.")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 24 * resizeAspectRatio
+                    font.pixelSize: Theme.px(24)
                     font.weight: 400
                 }
             }
 
             Image {
-                x: 91 * resizeAspectRatio
-                y: parent.height - 83 * resizeAspectRatio - height
-                width: 158 * resizeAspectRatio
-                height: 36 * resizeAspectRatio
+                x: Theme.px(91)
+                y: parent.height - Theme.px(83) - height
+                width: Theme.px(158)
+                height: Theme.px(36)
                 source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
             }
         }
@@ -205,15 +205,15 @@ Rectangle {
 
             ColumnLayout {
                 anchors.top: parent.top
-                anchors.topMargin: 165.75 * resizeAspectRatio
+                anchors.topMargin: Theme.px(165.75)
                 anchors.left: parent.left
-                anchors.leftMargin: 91 * resizeAspectRatio
+                anchors.leftMargin: Theme.px(91)
                 spacing: 0
 
                 OnboardingHeadline {
                     text: qsTr("IT'S TIME TO TAKE YOUR") + "\n" + qsTr("CONNECTION TO THE")
                     font.family: "Organetto Light Ext"
-                    font.pixelSize: 36 * resizeAspectRatio
+                    font.pixelSize: Theme.px(36)
                 }
                 OnboardingHeadline {
                     objectName: "titleNextLevel"
@@ -221,14 +221,14 @@ Rectangle {
                     text: qsTr("NEXT LEVEL!")
                     font.family: "Organetto Bold Ext"
                     font.weight: Font.Bold
-                    font.pixelSize: 36 * resizeAspectRatio
+                    font.pixelSize: Theme.px(36)
                 }
-                Item { Layout.preferredHeight: 56 * resizeAspectRatio; Layout.fillWidth: true }
+                Item { Layout.preferredHeight: Theme.px(56); Layout.fillWidth: true }
                 Text {
                     text: qsTr("There are <b>more than 2000 titles</b> for you <br>to play online with <b>quality</b> and<br>connection <b>speed</b>.")
                     color: Theme.textPrimary
                     font.family: Theme.fontFamily
-                    font.pixelSize: 24 * resizeAspectRatio
+                    font.pixelSize: Theme.px(24)
                     font.weight: 400
                 }
             }
@@ -243,26 +243,26 @@ Rectangle {
             Text {
                 objectName: "surveyQuestion"
                 anchors.top: parent.top
-                anchors.topMargin: 165.75 * resizeAspectRatio
+                anchors.topMargin: Theme.px(165.75)
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("WHY DID YOU PICK US TO LEVEL UP<br> YOUR GAMING <b>EXPERIENCE?</b>")
                 color: Theme.textPrimary
                 horizontalAlignment: Text.AlignHCenter
                 font.family: "Organetto Light Ext"
-                font.pixelSize: 36 * resizeAspectRatio
+                font.pixelSize: Theme.px(36)
                 font.weight: 400
             }
 
             GridLayout {
                 objectName: "surveyGrid"
                 columns: 3
-                width: 1024 * resizeAspectRatio
-                height: 176 * resizeAspectRatio
+                width: Theme.px(1024)
+                height: Theme.px(176)
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 314.5 * resizeAspectRatio
-                rowSpacing: 32 * resizeAspectRatio
-                columnSpacing: 32 * resizeAspectRatio
+                anchors.bottomMargin: Theme.px(314.5)
+                rowSpacing: Theme.px(32)
+                columnSpacing: Theme.px(32)
 
                 ButtonPickupSelection {
                     id: lowFPSButton
@@ -312,7 +312,7 @@ Rectangle {
 
     RowLayout {
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 83 * resizeAspectRatio
+        anchors.bottomMargin: Theme.px(83)
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 14
 
@@ -320,8 +320,8 @@ Rectangle {
             model: 3
             Button {
                 objectName: "pageMark" + index
-                Layout.preferredWidth: 62 * resizeAspectRatio
-                Layout.preferredHeight: 4 * resizeAspectRatio
+                Layout.preferredWidth: Theme.px(62)
+                Layout.preferredHeight: Theme.px(4)
                 background: Rectangle {
                     radius: 1
                     color: onboardingStackLayout.currentIndex === index ? Theme.redAction : Theme.textPrimary
@@ -335,11 +335,11 @@ Rectangle {
     RowLayout {
         layoutDirection: Qt.RightToLeft
         anchors.right: parent.right
-        anchors.rightMargin: 91 * resizeAspectRatio
+        anchors.rightMargin: Theme.px(91)
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 83 * resizeAspectRatio
-        height: 66 * resizeAspectRatio
-        spacing: 24 * resizeAspectRatio
+        anchors.bottomMargin: Theme.px(83)
+        height: Theme.px(66)
+        spacing: Theme.px(24)
 
         OnboardingActionButton {
             id: nextPageButton
@@ -371,7 +371,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: 70 * resizeAspectRatio
+        height: Theme.px(70)
         onPressed: forceActiveFocus()
         onReleased: dragMainWindow.enabled = true
         DragHandler {
@@ -383,7 +383,7 @@ Rectangle {
     WindowButtons {
         id: actionButtons
         anchors.top: parent.top
-        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.topMargin: Theme.px(26)
         anchors.right: parent.right
         anchors.rightMargin: 15
     }

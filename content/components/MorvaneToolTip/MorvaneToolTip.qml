@@ -19,7 +19,7 @@ ToolTip {
     implicitWidth: Math.max(descriptionText.visible ? 320 : 0,
                             titleText.paintedWidth + suffixText.paintedWidth + rectIsNewFeature.width) + 24
     width: implicitWidth
-    implicitHeight: content.implicitHeight + 16 * resizeAspectRatio
+    implicitHeight: content.implicitHeight + Theme.px(16)
 
     contentItem: ColumnLayout {
         id: content
@@ -27,8 +27,8 @@ ToolTip {
         RowLayout {
             id: rowTitle
             spacing: 4
-            Layout.leftMargin: 6 * resizeAspectRatio
-            Layout.rightMargin: 6 * resizeAspectRatio
+            Layout.leftMargin: Theme.px(6)
+            Layout.rightMargin: Theme.px(6)
 
             Text {
                 id: titleText
@@ -85,7 +85,7 @@ ToolTip {
             visible: root.description !== ""
             width: 320
             Layout.fillWidth: true
-            Layout.margins: 6 * resizeAspectRatio
+            Layout.margins: Theme.px(6)
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizeSmall
@@ -100,10 +100,10 @@ ToolTip {
             visible: root.extraInfo.length > 0
             width: 320
             Layout.fillWidth: true
-            Layout.leftMargin: 6 * resizeAspectRatio
-            Layout.rightMargin: 6 * resizeAspectRatio
-            Layout.bottomMargin: 6 * resizeAspectRatio
-            Layout.topMargin: 10 * resizeAspectRatio
+            Layout.leftMargin: Theme.px(6)
+            Layout.rightMargin: Theme.px(6)
+            Layout.bottomMargin: Theme.px(6)
+            Layout.topMargin: Theme.px(10)
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.family: Theme.fontFamily

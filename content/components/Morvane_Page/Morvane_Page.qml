@@ -53,7 +53,7 @@ Rectangle {
                 id: heroImage
                 objectName: "heroImage"
                 source: "qrc:/qt/qml/morvane/content/assets/images/pageHeros/"
-                        + (main.resizeAspectRatio < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
+                        + (Theme.scale < 1 ? "1080x608" : "1440x810") + "/" + root.headerImage
                 sourceSize: Qt.size(root.width, 195)
             }
         }

@@ -100,7 +100,6 @@ Dialog {
             sourceComponent: Image {
                 id: urlImage
                 objectName: "notificationImage"
-                property real resizeAspect: resizeAspectRatio
                 // Only web addresses are fetched; anything else counts as a picture that
                 // did not load.
                 source: dialog.isWebAddress(dialog.content) ? dialog.content : ""
@@ -108,10 +107,16 @@ Dialog {
 
                 function fitDialog() {
                     var landscape = sourceSize.width > sourceSize.height
-                    dialog.width = (landscape ? 820 : 600) * resizeAspect
-                    dialog.height = (landscape ? 400 : 600) * resizeAspect
+                    dialog.width = Theme.px(landscape ? 820 : 600)
+                    dialog.height = Theme.px(landscape ? 400 : 600)
                 }
-                onResizeAspectChanged: if (status === Image.Ready) fitDialog()
+                Connections {
+                    target: Theme
+                    function onScaleChanged() {
+                        if (urlImage.status === Image.Ready)
+                            urlImage.fitDialog()
+                    }
+                }
                 onStatusChanged: {
                     if (status === Image.Ready) {
                         ErrorInterface.notifyUserMessageShown(dialog.currentNotification.id)
@@ -154,7 +159,7 @@ Dialog {
             text: "\uf00d"
             color: Theme.textPrimary
             font.family: Theme.iconFont
-            font.pixelSize: 22 * resizeAspectRatio
+            font.pixelSize: Theme.px(22)
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.topMargin: 10

@@ -12,7 +12,7 @@ Button {
     property bool isHomePage: false
     readonly property string artworkFolder: "qrc:/qt/qml/morvane/content/assets/images/communityServers/"
     property url backgroundImage: artworkFolder + (isHomePage ? (hovered ? "home_hover.png" : "home.png")
-                                                              : main.resizeAspectRatio < 1
+                                                              : Theme.scale < 1
                                                                 ? (hovered ? "connections_hover_min.png" : "connections_min.png")
                                                                 : (hovered ? "connections_hover.png" : "connections.png"))
     property bool movingGradientAnimation: visible

@@ -60,7 +60,7 @@ Item {
                     Layout.alignment: Qt.AlignVCenter
                     text: "\uf060"
                     font.family: Theme.iconFont
-                    font.pixelSize: 22 * resizeAspectRatio
+                    font.pixelSize: Theme.px(22)
                     color: root.currentPage === 1 ? Theme.line : Theme.textPrimary
                     MouseArea {
                         anchors.fill: parent
@@ -159,7 +159,7 @@ Item {
                     Layout.alignment: Qt.AlignVCenter
                     text: "\uf061"
                     font.family: Theme.iconFont
-                    font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                    font.pixelSize: Math.max(Theme.px(16), 14)
                     color: root.currentPage === root.totalPages ? Theme.line : Theme.textPrimary
                     enabled: root.currentPage < root.totalPages
                     MouseArea {

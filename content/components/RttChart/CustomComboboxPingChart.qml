@@ -53,10 +53,10 @@ ComboBox {
         objectName: "timeWindowIndicator"
         text: "\uf078"
         font.family: Theme.iconFont
-        font.pixelSize: 14 * resizeAspectRatio
+        font.pixelSize: Theme.px(14)
         color: root.enabled ? Theme.textPrimary : Theme.textSecondary
         anchors.right: root.right
-        anchors.rightMargin: 15 * resizeAspectRatio
+        anchors.rightMargin: Theme.px(15)
         anchors.verticalCenter: root.verticalCenter
         rotation: root.popup.visible ? 180 : 0
     }
@@ -84,7 +84,7 @@ ComboBox {
         required property var model
 
         width: root.width
-        height: 48 * resizeAspectRatio
+        height: Theme.px(48)
 
         background: Rectangle {
             width: row.width

@@ -7,18 +7,18 @@ RowLayout {
     spacing: 0
 
     component CaptionIcon: Image {
-        Layout.preferredWidth: 12 * main.resizeAspectRatio
-        Layout.leftMargin: 12 * main.resizeAspectRatio
+        Layout.preferredWidth: Theme.px(12)
+        Layout.leftMargin: Theme.px(12)
         Layout.alignment: Qt.AlignVCenter
         fillMode: Image.PreserveAspectFit
     }
     component CaptionText: Text {
         font.family: Theme.fontFamily
-        font.pixelSize: 14 * main.resizeAspectRatio
+        font.pixelSize: Theme.px(14)
         color: Theme.textPrimary
         verticalAlignment: Text.AlignVCenter
         Layout.fillHeight: true
-        Layout.leftMargin: 5 * main.resizeAspectRatio
+        Layout.leftMargin: Theme.px(5)
         Layout.alignment: Qt.AlignVCenter
     }
 

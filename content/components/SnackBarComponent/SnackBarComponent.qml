@@ -59,7 +59,7 @@ Rectangle {
         text: "\uf00d"
         color: Theme.textPrimary
         font.family: Theme.iconFont
-        font.pixelSize: 14 * resizeAspectRatio
+        font.pixelSize: Theme.px(14)
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 8
@@ -101,7 +101,7 @@ Rectangle {
                 Layout.alignment: rectangleMessage.isMultiInternetContext ? Qt.AlignTop : Qt.AlignVCenter
                 // The icon font: the display family has no such glyphs.
                 font.family: Theme.iconFont
-                font.pixelSize: 18 * resizeAspectRatio
+                font.pixelSize: Theme.px(18)
                 font.weight: Font.Black
             }
 

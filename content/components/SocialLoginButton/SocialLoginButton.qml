@@ -12,8 +12,8 @@ Rectangle {
 
     signal clicked()
 
-    width: 44 * resizeAspectRatio
-    height: 44 * resizeAspectRatio
+    width: Theme.px(44)
+    height: Theme.px(44)
     radius: width / 2
     color: isDiscordAuth ? (buttonMouseArea.containsMouse ? Theme.socialAccentHover : Theme.socialAccent) : Theme.white
 
@@ -32,7 +32,7 @@ Rectangle {
     Image {
         id: icon
         objectName: "socialIcon"
-        sourceSize: Qt.size(24 * resizeAspectRatio, 24 * resizeAspectRatio)
+        sourceSize: Qt.size(Theme.px(24), Theme.px(24))
         anchors.centerIn: parent
     }
 
@@ -44,7 +44,7 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         // Scaled with the circle: at a fixed 16 px the two services' names, which hang wider than
         // their circles, ran into each other in the compact window.
-        font.pixelSize: 16 * resizeAspectRatio
+        font.pixelSize: Theme.px(16)
         font.weight: 600
         color: buttonMouseArea.containsMouse ? Theme.textPrimary : Theme.textSecondary
     }

@@ -19,8 +19,6 @@ Rectangle {
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
 
-    readonly property real s: resizeAspectRatio
-
     signal buttonAction()
     signal buttonClose()
 
@@ -40,8 +38,8 @@ Rectangle {
     border.width: 1
     border.color: borderColor
     visible: !main.isTutorialRunning
-    width: (parent ? parent.width - 70 : 0) * s
-    height: 84 * s
+    width: (parent ? parent.width - 70 : 0) * Theme.scale
+    height: Theme.px(84)
 
     Component.onCompleted: startStopTimer()
     onAutohideTimeoutSecChanged: startStopTimer()
@@ -86,7 +84,7 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.margins: 10 * rectangleMessage.s
+        anchors.margins: Theme.px(10)
 
         Text {
             objectName: "toastIcon"
@@ -94,13 +92,13 @@ Rectangle {
             visible: rectangleMessage.iconSource !== ""
             color: rectangleMessage.iconColor
             font.family: Theme.iconFont
-            font.pixelSize: Math.max(18 * rectangleMessage.s, 15)
+            font.pixelSize: Math.max(Theme.px(18), 15)
             Layout.bottomMargin: 5
         }
 
         ColumnLayout {
-            Layout.leftMargin: 15 * rectangleMessage.s
-            Layout.bottomMargin: 5 * rectangleMessage.s
+            Layout.leftMargin: Theme.px(15)
+            Layout.bottomMargin: Theme.px(5)
             Layout.alignment: Qt.AlignLeft
             Layout.fillWidth: true
 
@@ -109,7 +107,7 @@ Rectangle {
                 objectName: "toastText"
                 Layout.fillWidth: true
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(18 * rectangleMessage.s, 15)
+                font.pixelSize: Math.max(Theme.px(18), 15)
                 font.weight: 500
                 color: Theme.white
                 linkColor: color
@@ -133,7 +131,7 @@ Rectangle {
                 objectName: "toastAuxText"
                 Layout.fillWidth: true
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(14 * rectangleMessage.s, 12)
+                font.pixelSize: Math.max(Theme.px(14), 12)
                 color: Theme.textSecondary
                 text: rectangleMessage.auxMessage
                 textFormat: rectangleMessage.plainText ? Text.PlainText : Text.AutoText
@@ -148,7 +146,7 @@ Rectangle {
             text: rectangleMessage.buttonMessage
             font.family: Theme.fontFamily
             font.bold: true
-            font.pointSize: Math.max(10 * rectangleMessage.s, 9)
+            font.pointSize: Math.max(Theme.px(10), 9)
             palette.buttonText: Theme.white
             background: Rectangle {
                 color: rectangleMessage.color
@@ -163,7 +161,7 @@ Rectangle {
         Text {
             text: "\uf00d"
             font.family: Theme.iconFont
-            font.pixelSize: Math.max(22 * rectangleMessage.s, 18)
+            font.pixelSize: Math.max(Theme.px(22), 18)
             color: Theme.textPrimary
             Layout.rightMargin: 15
             Layout.bottomMargin: 5

@@ -29,7 +29,7 @@ Rectangle {
     radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
-    implicitHeight: resizeAspectRatio < 1 ? 92 : 108
+    implicitHeight: Theme.scale < 1 ? 92 : 108
 
     RowLayout {
         anchors.fill: parent

@@ -29,7 +29,7 @@ Switch {
     checked: control.isChecked
     text: qsTr("Keep me logged in.")
     font.weight: 600
-    font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+    font.pixelSize: Math.max(Theme.px(14), 12)
 
     onToggled: {
         if (disableAutoToggle)

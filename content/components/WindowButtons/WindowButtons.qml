@@ -12,7 +12,7 @@ Row {
         text: "\uf2d1"
         color: Theme.textPrimary
         font.family: Theme.iconFont
-        font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+        font.pixelSize: Math.max(Theme.px(20), 16)
         MouseArea {
             objectName: "minimizeButton"
             anchors.fill: parent
@@ -30,7 +30,7 @@ Row {
         text: "\uf00d"
         color: Theme.textPrimary
         font.family: Theme.iconFont
-        font.pixelSize: Math.max(30 * main.resizeAspectRatio, 24)
+        font.pixelSize: Math.max(Theme.px(30), 24)
         MouseArea {
             objectName: "closeButton"
             anchors.fill: parent

@@ -54,7 +54,7 @@ ColumnLayout {
                     Layout.rightMargin: 6
                     Layout.topMargin: 3
                     color: Theme.textPrimary
-                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(16), 12)
                 }
             }
             background: Rectangle {
@@ -85,7 +85,7 @@ ColumnLayout {
         Repeater {
             id: repeaterBar
             objectName: "repeaterBar"
-            model: main.resizeAspectRatio === 1 ? connectionColumnLayout.recentApps.slice(0, 7)
+            model: Theme.scale === 1 ? connectionColumnLayout.recentApps.slice(0, 7)
                                                 : connectionColumnLayout.recentApps.slice(0, 5)
 
             function openGamePage(id, name, icon, category) {

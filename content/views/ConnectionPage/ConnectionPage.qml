@@ -85,7 +85,7 @@ Morvane_Page {
                 height -= 10
             if (length >= 4)
                 height -= 114
-            return height * main.resizeAspectRatio
+            return height * Theme.scale
         }
 
         ConnectionBar {
@@ -136,14 +136,14 @@ Morvane_Page {
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
             // As tall as its card: a shorter loader let the centred card reach over the bar above.
-            Layout.preferredHeight: 480 * main.resizeAspectRatio
+            Layout.preferredHeight: Theme.px(480)
             sourceComponent: Item {
                 OfflineCardSurface {
                     id: offlineSurface
                     objectName: "offlineSurface"
                     anchors.centerIn: parent
-                    width: 380 * main.resizeAspectRatio
-                    height: 480 * main.resizeAspectRatio
+                    width: Theme.px(380)
+                    height: Theme.px(480)
                     OfflineAnimation {
                         anchors.fill: parent
                         imageWidth: 251

@@ -43,8 +43,8 @@ Popup {
         GamePageController[property] = selector.countRoutes
     }
 
-    width: 360 * main.resizeAspectRatio
-    height: contentLayout.height + 30 * main.resizeAspectRatio
+    width: Theme.px(360)
+    height: contentLayout.height + Theme.px(30)
     // Inside the window: where the room below the button is too short for the whole pop-up (both
     // single-route warnings in the compact window), it moves up until its bottom edge fits.
     margins: 8
@@ -68,7 +68,7 @@ Popup {
         id: contentLayout
         anchors.top: parent.top
         width: parent.width
-        spacing: 5 * main.resizeAspectRatio
+        spacing: Theme.px(5)
 
         Repeater {
             model: [
@@ -85,8 +85,8 @@ Popup {
                 objectName: "option_" + modelData.propName
                 visible: !modelData.visibleProp || !!GamePageController[modelData.visibleProp]
                 Layout.fillWidth: true
-                Layout.preferredHeight: 45 * main.resizeAspectRatio
-                spacing: 5 * main.resizeAspectRatio
+                Layout.preferredHeight: Theme.px(45)
+                spacing: Theme.px(5)
 
                 ToggleSwitch {
                     id: sectionCheckBox
@@ -98,20 +98,20 @@ Popup {
                 }
                 Column {
                     id: sectionText
-                    width: sectionRow.width - sectionCheckBox.width - 5 * main.resizeAspectRatio
+                    width: sectionRow.width - sectionCheckBox.width - Theme.px(5)
                     OptionText {
                         id: titleOpt
                         width: parent.width
                         text: sectionRow.modelData.title
-                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
-                        font.weight: 600 * main.resizeAspectRatio
+                        font.pixelSize: Math.max(Theme.px(16), 12)
+                        font.weight: 600 * Theme.scale
                         color: Theme.white
                     }
                     OptionText {
                         id: auxOpt
                         width: parent.width
                         text: sectionRow.modelData.auxText
-                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.px(16), 12)
                         color: Theme.textDim
                     }
                 }
@@ -122,7 +122,7 @@ Popup {
             objectName: "cdnRow"
             visible: GamePageController.downloadFromMorvaneCDNisAvailable
             spacing: 10
-            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+            Layout.preferredHeight: visible ? Theme.px(40) : 0
             ToggleSwitch {
                 id: toggleCheckBoxDNS
                 objectName: "toggleCheckBoxDNS"
@@ -133,18 +133,18 @@ Popup {
                 onCheckedChanged: GamePageController.downloadFromMorvaneCDN = checked
             }
             ColumnLayout {
-                spacing: 5 * main.resizeAspectRatio
-                Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - 20 * main.resizeAspectRatio
+                spacing: Theme.px(5)
+                Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - Theme.px(20)
                 Label {
                     id: titleDNS
                     text: qsTr("Download from Morvane CDN")
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(14), 12)
                     font.weight: 600
                     color: Theme.white
                 }
                 Label {
                     text: qsTr("Download from Morvane CDN")
-                    font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(14), 12)
                     color: Theme.textDim
                 }
             }
@@ -154,9 +154,9 @@ Popup {
             id: specificServerRow
             objectName: "specificServerRow"
             visible: GamePageController.gameServers.length > 0
-            spacing: 5 * main.resizeAspectRatio
+            spacing: Theme.px(5)
             Layout.fillWidth: true
-            Layout.preferredHeight: visible ? 40 * main.resizeAspectRatio : 0
+            Layout.preferredHeight: visible ? Theme.px(40) : 0
             ToggleSwitch {
                 id: specificServerToggle
                 objectName: "specificServerToggle"
@@ -170,8 +170,8 @@ Popup {
                 id: specificServerTitleOpt
                 text: qsTr("Use specific game server")
                 Layout.fillWidth: true
-                font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
-                font.weight: 600 * main.resizeAspectRatio
+                font.pixelSize: Math.max(Theme.px(16), 12)
+                font.weight: 600 * Theme.scale
                 color: Theme.white
             }
         }
@@ -190,17 +190,17 @@ Popup {
 
         SectionHeading {
             visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
-            Layout.leftMargin: 7 * main.resizeAspectRatio
-            Layout.topMargin: 8 * main.resizeAspectRatio
-            Layout.bottomMargin: 8 * main.resizeAspectRatio
+            font.pixelSize: Math.max(Theme.px(14), 12)
+            Layout.leftMargin: Theme.px(7)
+            Layout.topMargin: Theme.px(8)
+            Layout.bottomMargin: Theme.px(8)
         }
 
         RowLayout {
             id: comboboxesUDP
             objectName: "comboboxesUDP"
             visible: popupAdvConfigs.areRoutesForUdpConfigurable
-            Layout.leftMargin: 7 * main.resizeAspectRatio
+            Layout.leftMargin: Theme.px(7)
             spacing: 10
             ComboboxRoutes {
                 id: tcpRoutesForUdp
@@ -237,8 +237,8 @@ Popup {
         SectionHeading {
             visible: popupAdvConfigs.areRoutesForTcpConfigurable
             font.pixelSize: Theme.fontSizeBody
-            Layout.leftMargin: 20 * main.resizeAspectRatio
-            Layout.topMargin: 20 * main.resizeAspectRatio
+            Layout.leftMargin: Theme.px(20)
+            Layout.topMargin: Theme.px(20)
         }
 
         RowLayout {
@@ -246,7 +246,7 @@ Popup {
             objectName: "comboboxesTCP"
             visible: popupAdvConfigs.areRoutesForTcpConfigurable
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 10 * main.resizeAspectRatio
+            Layout.topMargin: Theme.px(10)
             spacing: 10
             ComboboxRoutes {
                 id: tcpRoutesForTcp

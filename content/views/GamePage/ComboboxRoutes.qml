@@ -26,7 +26,7 @@ ColumnLayout {
     Label {
         id: routesLabel
         text: comboRoutes.routeTypeName
-        font.pixelSize: 14 * main.resizeAspectRatio
+        font.pixelSize: Theme.px(14)
         color: Theme.white
 
         Text {
@@ -35,7 +35,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf059"
             font.family: Theme.iconFont
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
             color: Theme.textPrimary
             MouseArea {
                 id: mouseAreaHelpIconTextButton
@@ -56,8 +56,8 @@ ColumnLayout {
 
     Rectangle {
         objectName: "valueBox"
-        Layout.preferredWidth: 155 * main.resizeAspectRatio
-        Layout.preferredHeight: 45 * main.resizeAspectRatio
+        Layout.preferredWidth: Theme.px(155)
+        Layout.preferredHeight: Theme.px(45)
         color: Theme.surface
         radius: Theme.radiusMedium
         border.width: 1
@@ -87,7 +87,7 @@ ColumnLayout {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "\uf2ec"
                 font.family: Theme.iconFont
-                font.pixelSize: 8 * main.resizeAspectRatio
+                font.pixelSize: Theme.px(8)
                 color: Theme.textPrimary
                 MouseArea {
                     anchors.fill: parent
@@ -104,7 +104,7 @@ ColumnLayout {
                 text: "\uf2ec"
                 rotation: 180
                 font.family: Theme.iconFont
-                font.pixelSize: Math.max(8 * main.resizeAspectRatio, 6)
+                font.pixelSize: Math.max(Theme.px(8), 6)
                 color: Theme.textPrimary
                 MouseArea {
                     anchors.fill: parent

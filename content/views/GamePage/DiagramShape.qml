@@ -44,7 +44,6 @@ Shape {
             readonly property real branchHeight: shapePath.isEven
                 ? shapePath.ySpacing * 0.5 * index + shapePath.ySpacing * 0.5 * (index - 1)
                 : shapePath.ySpacing * 0.98 * index
-            readonly property real scale_: resizeAspectRatio
 
             function raiseDiagramFlag() {
                 if (isMultiBridge)
@@ -71,9 +70,9 @@ Shape {
                     objectName: "rectImage"
                     visible: repeaterItem.isCentreRow
                     y: 1.1 * repeaterItem.centerPositionSideBoxes
-                    width: 70 * repeaterItem.scale_
+                    width: Theme.px(70)
                     height: width
-                    radius: 40 * repeaterItem.scale_
+                    radius: Theme.px(40)
                     color: Theme.greenLight
 
                     Image {
@@ -87,9 +86,9 @@ Shape {
                     objectName: "labelInitialPoint"
                     visible: repeaterItem.isCentreRow
                     anchors.top: rectImage.bottom
-                    anchors.topMargin: 15 * repeaterItem.scale_
+                    anchors.topMargin: Theme.px(15)
                     anchors.horizontalCenter: rectImage.horizontalCenter
-                    width: shapeElement.isMultiBridge ? (main.sidebarState === "open" ? 80 : 135 * repeaterItem.scale_)
+                    width: shapeElement.isMultiBridge ? (main.sidebarState === "open" ? 80 : Theme.px(135))
                                                       : (main.sidebarState === "open" ? 190 : 170)
                     text: GamePageController.userLocation
                     textFormat: Text.PlainText
@@ -97,7 +96,7 @@ Shape {
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * repeaterItem.scale_, 12)
+                    font.pixelSize: Math.max(Theme.px(14), 12)
                     font.capitalization: Font.Capitalize
                     color: Theme.textPrimary
                 }
@@ -119,8 +118,8 @@ Shape {
                     objectName: "rectDestiny"
                     visible: repeaterItem.isCentreRow
                     y: repeaterItem.centerPositionSideBoxes
-                    width: 148 * repeaterItem.scale_
-                    height: 78 * repeaterItem.scale_
+                    width: Theme.px(148)
+                    height: Theme.px(78)
                     color: Theme.surfaceRaised
                     radius: Theme.radiusSmall
 
@@ -149,7 +148,7 @@ Shape {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: Math.max(14 * repeaterItem.scale_, 12)
+                                font.pixelSize: Math.max(Theme.px(14), 12)
                                 font.capitalization: Font.Capitalize
                                 color: Theme.textPrimary
                             }
@@ -177,11 +176,11 @@ Shape {
                         Text {
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignLeft
-                            Layout.leftMargin: 15 * repeaterItem.scale_
+                            Layout.leftMargin: Theme.px(15)
                             text: qsTr("Destination")
                             elide: Text.ElideRight
                             font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(14 * repeaterItem.scale_, 12)
+                            font.pixelSize: Math.max(Theme.px(14), 12)
                             font.capitalization: Font.Capitalize
                             color: Theme.textPrimary
                         }
@@ -191,7 +190,7 @@ Shape {
                             Layout.rightMargin: 5
                             text: "\uf233"
                             font.family: Theme.iconFont
-                            font.pixelSize: Math.max(14 * repeaterItem.scale_, 10)
+                            font.pixelSize: Math.max(Theme.px(14), 10)
                             color: Theme.textPrimary
                         }
                     }
@@ -214,9 +213,9 @@ Shape {
                         ShapeConnectorDot {
                             required property int index
                             objectName: "separatorDot" + index
-                            width: 15 * repeaterItem.scale_
+                            width: Theme.px(15)
                             height: width
-                            radius: 50 * repeaterItem.scale_
+                            radius: Theme.px(50)
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: index % 2 === 0 ? parent.right : undefined
                             anchors.right: index % 2 === 0 ? undefined : parent.left
@@ -227,8 +226,8 @@ Shape {
                 Rectangle {
                     objectName: "gameIconBox"
                     visible: repeaterItem.isCentreRow
-                    width: 76 * repeaterItem.scale_
-                    height: 72 * repeaterItem.scale_
+                    width: Theme.px(76)
+                    height: Theme.px(72)
                     y: repeaterItem.centerPositionSideBoxes
                     anchors.left: rectangleSeparatorDestinyGamePicture.right
                     anchors.leftMargin: 0.3 * width
@@ -276,14 +275,14 @@ Shape {
                 height: repeaterItem.branchHeight
                 anchors.left: repeaterItem.left
                 anchors.top: rectMiddleLine.bottom
-                anchors.topMargin: (shapePath.isEven ? -57 : -3) * repeaterItem.scale_
+                anchors.topMargin: (shapePath.isEven ? -57 : -3) * Theme.scale
 
                 ShapeConnectorDot {
                     objectName: "leftStemDot"
                     z: 2
-                    width: 15 * repeaterItem.scale_
+                    width: Theme.px(15)
                     height: width
-                    radius: 50 * repeaterItem.scale_
+                    radius: Theme.px(50)
                     border.color: leftBottomCurveLine.border.color
                     anchors.bottom: leftBottomCurveLine.top
                     anchors.bottomMargin: -9
@@ -301,7 +300,7 @@ Shape {
                 height: repeaterItem.branchHeight
                 anchors.left: repeaterItem.left
                 anchors.bottom: leftBottomCurveLine.top
-                anchors.bottomMargin: -3 * repeaterItem.scale_
+                anchors.bottomMargin: -Theme.px(3)
             }
 
             ShapeCurveLine {
@@ -316,18 +315,18 @@ Shape {
                 anchors.right: rectDestinyTransparent.right
                 anchors.rightMargin: (shapeElement.isMultiBridge ? 0.123 : 0.127) * shapeElement.width
                 anchors.top: rectMiddleLine.bottom
-                anchors.topMargin: (shapePath.isEven ? -57 : -3) * repeaterItem.scale_
+                anchors.topMargin: (shapePath.isEven ? -57 : -3) * Theme.scale
 
                 ShapeConnectorDot {
                     objectName: "rightStemDot"
                     z: 3
-                    width: 15 * repeaterItem.scale_
+                    width: Theme.px(15)
                     height: width
-                    radius: 50 * repeaterItem.scale_
-                    coreMargins: 3 * repeaterItem.scale_
+                    radius: Theme.px(50)
+                    coreMargins: Theme.px(3)
                     border.color: rigthBottomCurveLine.border.color
                     anchors.bottom: rigthBottomCurveLine.top
-                    anchors.bottomMargin: -9 * repeaterItem.scale_
+                    anchors.bottomMargin: -Theme.px(9)
                     anchors.right: rigthBottomCurveLine.right
                 }
             }
@@ -342,7 +341,7 @@ Shape {
                 anchors.right: rectDestinyTransparent.right
                 anchors.rightMargin: (shapeElement.isMultiBridge ? 0.123 : 0.127) * shapeElement.width
                 anchors.bottom: leftBottomCurveLine.top
-                anchors.bottomMargin: -3 * repeaterItem.scale_
+                anchors.bottomMargin: -Theme.px(3)
             }
 
             ShapeBridgeArea {
@@ -392,7 +391,7 @@ Shape {
         property real half: repeaterCount * 0.5
         property real customSize: shapeElement.hostWidth * 0.02
         property real startXPosition: shapeElement.hostWidth * 0.35
-        property real ySpacing: 110 * resizeAspectRatio
+        property real ySpacing: Theme.px(110)
         // Latched like the diagram's own flag: once a second bridge was drawn, lines stay long.
         property bool isMultiBridge: false
 

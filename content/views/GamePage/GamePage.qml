@@ -258,12 +258,12 @@ Morvane_Page {
             active: !main.hasInternet
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: 450 * main.resizeAspectRatio
+            Layout.preferredHeight: Theme.px(450)
             Layout.alignment: Qt.AlignHCenter
             sourceComponent: Item {
                 OfflineCardSurface {
-                    width: 380 * main.resizeAspectRatio
-                    height: 480 * main.resizeAspectRatio
+                    width: Theme.px(380)
+                    height: Theme.px(480)
                     anchors.centerIn: parent
                     OfflineAnimation {
                         imageWidth: 251

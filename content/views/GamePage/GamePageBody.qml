@@ -35,7 +35,7 @@ Item {
         Rectangle {
             id: emptyRectangle
             objectName: "emptyRectangle"
-            property real resizeAspectRatioEmptyState: main.resizeAspectRatio < 1 ? 0.535 : 1
+            property real resizeAspectRatioEmptyState: Theme.scale < 1 ? 0.535 : 1
             property bool isNoRouteSelected: !gamePageItem.showDisableButton
             visible: !diagram.visible && (GamePageController.showEmptyState || isNoRouteSelected
                                           || GamePageController.serverUnavailable)

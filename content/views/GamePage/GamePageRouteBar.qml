@@ -60,7 +60,7 @@ RowLayout {
                     // Route names come from the service: never read as markup.
                     property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
                                                     + advancedConfigurationsButton.width
-                    readonly property real maximumWidth: main.resizeAspectRatio < 1 && secondLineElemSum > 530
+                    readonly property real maximumWidth: Theme.scale < 1 && secondLineElemSum > 530
                                                          ? (automaticRectangleLabel.visible ? 77 : 150) : Infinity
                     readonly property real shownWidth: Math.min(implicitWidth, maximumWidth)
                     text: gamePageItem.routeText
@@ -254,7 +254,7 @@ RowLayout {
                 id: popupAdvConfigs
                 objectName: "popupAdvConfigs"
                 x: advancedConfigurationsButton.width - width
-                y: advancedConfigurationsButton.height + 5 * main.resizeAspectRatio
+                y: advancedConfigurationsButton.height + Theme.px(5)
 
                 Timer {
                     id: resetPreventionTimer

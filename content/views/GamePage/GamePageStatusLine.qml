@@ -78,8 +78,8 @@ RowLayout {
         objectName: "overlayToggleSwitch"
         visible: GamePageController.supportsOverlay
         isChecked: GamePageController.overlayEnabled && SysMonController.available
-        Layout.preferredWidth: 40 * main.resizeAspectRatio
-        Layout.preferredHeight: 20 * main.resizeAspectRatio
+        Layout.preferredWidth: Theme.px(40)
+        Layout.preferredHeight: Theme.px(20)
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
         onChange: firstLineHeader.overlayFlipped()
         Component.onCompleted: Qt.callLater(function () {
@@ -92,7 +92,7 @@ RowLayout {
         visible: GamePageController.supportsOverlay
         font.family: Theme.fontFamily
         font.weight: 700
-        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+        font.pixelSize: Math.max(Theme.px(14), 12)
         color: Theme.textBright
         Layout.leftMargin: 8
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
@@ -100,8 +100,8 @@ RowLayout {
 
     Rectangle {
         visible: GamePageController.supportsOverlay
-        Layout.preferredHeight: 24 * main.resizeAspectRatio
-        Layout.preferredWidth: betaLabel.width + 20 * main.resizeAspectRatio
+        Layout.preferredHeight: Theme.px(24)
+        Layout.preferredWidth: betaLabel.width + Theme.px(20)
         Layout.leftMargin: 4
         radius: height / 2
         color: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
@@ -113,7 +113,7 @@ RowLayout {
             font.family: Theme.fontFamily
             font.bold: true
             font.weight: 700
-            font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
         }
     }
 
@@ -123,7 +123,7 @@ RowLayout {
         text: "\uf059"
         font.family: Theme.iconFont
         font.bold: true
-        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 16)
+        font.pixelSize: Math.max(Theme.px(18), 16)
         color: overlayInfoHoverHandler.hovered ? Theme.textPrimary : Theme.line
         Layout.leftMargin: 4
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter

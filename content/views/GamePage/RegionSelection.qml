@@ -47,7 +47,7 @@ Morvane_Page {
     title: qsTr("Select a route for %1").arg(gameName)
     headerImage: "Connections.png"
     isSubpage: true
-    scrollEnabled: main.resizeAspectRatio < 1
+    scrollEnabled: Theme.scale < 1
     onBackButtonClicked: pagesLoader.goBack()
 
     function getTabByType(type) {
@@ -160,7 +160,7 @@ Morvane_Page {
 
     headerButtons: Rectangle {
         objectName: "whatsDifferenceButton"
-        visible: main.resizeAspectRatio < 1
+        visible: Theme.scale < 1
         width: whatsDifferenceLabel.width + 70
         height: whatsDifferenceLabel.height + 20
         anchors.top: parent ? parent.top : undefined
@@ -213,7 +213,7 @@ Morvane_Page {
             id: tabSelection
             objectName: "step3"
             Layout.alignment: Qt.AlignTop | Qt.AlignHCenter
-            Layout.preferredWidth: 320 * main.resizeAspectRatio
+            Layout.preferredWidth: Theme.px(320)
             spacing: 24
             Repeater {
                 id: tabsRepeater

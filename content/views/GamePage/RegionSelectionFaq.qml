@@ -12,7 +12,7 @@ Rectangle {
     property alias manualDropdown: manualDropdown
     property alias communityDropdown: communityDropdown
 
-    visible: main.resizeAspectRatio === 1
+    visible: Theme.scale === 1
     Layout.preferredWidth: 320
     Layout.preferredHeight: columnFAQ.implicitHeight + 60
     Layout.alignment: Qt.AlignTop
@@ -22,7 +22,7 @@ Rectangle {
     ColumnLayout {
         id: columnFAQ
         anchors.fill: parent
-        anchors.margins: 24 * main.resizeAspectRatio
+        anchors.margins: Theme.px(24)
         spacing: 0
 
         RowLayout {

@@ -8,12 +8,12 @@ import morvane
 ColumnLayout {
     id: tabSelectionView
 
-    readonly property real resizeAspectRatioServersDropdown: main.resizeAspectRatio < 1 ? 0.685 : 1
+    readonly property real resizeAspectRatioServersDropdown: Theme.scale < 1 ? 0.685 : 1
     property alias serversDropdownAuto: serversDropdownAuto
     property alias serversDropdown: serversDropdown
     property alias serversDropdownCommunity: serversDropdownCommunity
 
-    Layout.preferredWidth: 640 * main.resizeAspectRatio
+    Layout.preferredWidth: Theme.px(640)
     Layout.preferredHeight: 591 * resizeAspectRatioServersDropdown
     Layout.alignment: Qt.AlignTop
     spacing: 10

@@ -133,7 +133,7 @@ Item {
         color: Theme.surface
         radius: Theme.radiusMedium
         height: root.height
-        width: main.isTutorialRunning ? (main.resizeAspectRatio < 1 ? 620 : 605) : root.width
+        width: main.isTutorialRunning ? (Theme.scale < 1 ? 620 : 605) : root.width
 
         ColumnLayout {
             id: dropdownColumn
@@ -183,7 +183,7 @@ Item {
                     height: 40
                     anchors.left: parent.left
                     anchors.top: parent.top
-                    anchors.leftMargin: 10 * main.resizeAspectRatio
+                    anchors.leftMargin: Theme.px(10)
                     anchors.topMargin: 12
                 }
                 Connections {
@@ -214,7 +214,7 @@ Item {
                         text: "\uf053"
                         font.family: Theme.iconFont
                         color: Theme.textPrimary
-                        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+                        font.pixelSize: Math.max(Theme.px(18), 14)
                         Layout.leftMargin: 20
                     }
                     Label {

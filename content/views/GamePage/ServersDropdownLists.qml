@@ -97,7 +97,7 @@ StackLayout {
                               : stack.dropdown.getRegionName(rectContinent.modelData.name, rectContinent.modelData.regionCode)
                         textFormat: Text.PlainText
                         Layout.preferredWidth: rectContinent.modelData.regionCode === "WD" ? paintedWidth + 10
-                                               : continentRow.width * (main.resizeAspectRatio < 1 ? 0.22 : 0.17)
+                                               : continentRow.width * (Theme.scale < 1 ? 0.22 : 0.17)
                         Layout.leftMargin: rectContinent.community ? 8 + 38 : 16
                         Layout.bottomMargin: 2
                         color: Theme.textLight
@@ -152,7 +152,7 @@ StackLayout {
                             text: "\uf054"
                             color: Theme.textPrimary
                             font.family: Theme.iconFont
-                            font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+                            font.pixelSize: Math.max(Theme.px(18), 14)
                         }
                     }
                 }

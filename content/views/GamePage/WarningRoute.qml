@@ -18,19 +18,19 @@ Rectangle {
         text: "\uf05a"
         color: Theme.cautionIcon
         font.family: Theme.iconFont
-        font.pixelSize: Math.max(18 * main.resizeAspectRatio, 14)
+        font.pixelSize: Math.max(Theme.px(18), 14)
     }
     Label {
         id: labelWarningText
         objectName: "labelWarningText"
         anchors.left: iconWarning.right
-        anchors.leftMargin: 5 * main.resizeAspectRatio
+        anchors.leftMargin: Theme.px(5)
         anchors.right: parent.right
-        anchors.rightMargin: 8 * main.resizeAspectRatio
+        anchors.rightMargin: Theme.px(8)
         anchors.verticalCenter: parent.verticalCenter
         text: qsTr("We don't recommend using only one route unless you have limited bandwidth. <b> Your game experience may suffer </b>")
         color: Theme.white
-        font.pixelSize: Math.max(12 * main.resizeAspectRatio, 11)
+        font.pixelSize: Math.max(Theme.px(12), 11)
         font.weight: 400
         font.bold: false
         wrapMode: Text.WordWrap

@@ -34,7 +34,7 @@ Image {
                 Layout.preferredHeight: 150
                 Layout.preferredWidth: contentColumn.width
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: main.resizeAspectRatio < 1 ? 8 : 44
+                Layout.topMargin: Theme.scale < 1 ? 8 : 44
                 Layout.bottomMargin: 16
                 Text {
                     id: centralText
@@ -105,7 +105,7 @@ Image {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignRight | Qt.AlignBottom
                 Layout.rightMargin: 36
-                Layout.topMargin: main.resizeAspectRatio < 1 ? 24 : 44
+                Layout.topMargin: Theme.scale < 1 ? 24 : 44
                 Item { Layout.fillWidth: true }
                 ColumnLayout {
                     spacing: 8
@@ -129,7 +129,7 @@ Image {
                     objectName: "qrCodeHelp"
                     visible: main.hasNoInternet
                     Layout.alignment: Qt.AlignRight
-                    Layout.preferredWidth: 120 * main.resizeAspectRatio
+                    Layout.preferredWidth: Theme.px(120)
                     Layout.preferredHeight: Layout.preferredWidth
                     fillMode: Image.PreserveAspectFit
                     z: 10
@@ -139,7 +139,7 @@ Image {
 
             Item {
                 Layout.preferredHeight: 16
-                visible: main.hasNoInternet && main.resizeAspectRatio < 1
+                visible: main.hasNoInternet && Theme.scale < 1
             }
         }
     }

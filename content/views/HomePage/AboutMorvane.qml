@@ -47,10 +47,10 @@ Item {
                     id: listView
                     objectName: "aboutList"
                     anchors.fill: parent
-                    anchors.topMargin: 20 * main.resizeAspectRatio
+                    anchors.topMargin: Theme.px(20)
                     orientation: ListView.Horizontal
                     interactive: false
-                    spacing: 14 * main.resizeAspectRatio
+                    spacing: Theme.px(14)
                     model: aboutMorvane.aboutModel
                     delegate: Rectangle {
                         required property var modelData
@@ -75,7 +75,7 @@ Item {
                                 }
                                 Text {
                                     objectName: "aboutValue"
-                                    Layout.preferredHeight: 90 * main.resizeAspectRatio
+                                    Layout.preferredHeight: Theme.px(90)
                                     Layout.alignment: Qt.AlignVCenter
                                     text: modelData.value
                                     wrapMode: Text.WordWrap

@@ -140,7 +140,7 @@ Item {
                 objectName: "bannerSwipeView"
                 anchors.top: parent.top
                 width: parent.width
-                height: root.isDataEmpty === 0 ? 250 * main.resizeAspectRatio : 0
+                height: root.isDataEmpty === 0 ? Theme.px(250) : 0
                 clip: true
                 spacing: 0
                 interactive: false
@@ -204,7 +204,7 @@ Item {
                 id: bannerFooter
                 anchors.bottom: swipeView.bottom
                 width: swipeView.width
-                height: main.resizeAspectRatio < 1 ? 62 : 72
+                height: Theme.scale < 1 ? 62 : 72
                 color: Theme.surface
                 radius: Theme.radiusLarge
                 // Only the bottom corners are round: a square band covers the top ones.

@@ -68,8 +68,8 @@ Item {
                         visible: dynamicCarousel.carouselType !== "gameplays"
                         RowLayout {
                             AppIcon {
-                                Layout.preferredWidth: 70 * main.resizeAspectRatio
-                                Layout.preferredHeight: 60 * main.resizeAspectRatio
+                                Layout.preferredWidth: Theme.px(70)
+                                Layout.preferredHeight: Theme.px(60)
                                 Layout.alignment: Qt.AlignVCenter
                                 fillMode: Image.PreserveAspectFit
                                 iconSource: carouselDelegate.model.icon ? carouselDelegate.model.icon : ""
@@ -77,12 +77,12 @@ Item {
                             ColumnLayout {
                                 Layout.alignment: Qt.AlignVCenter
                                 Text {
-                                    Layout.preferredWidth: dynamicCarousel.itemDelegateWidth * 0.6 * main.resizeAspectRatio
+                                    Layout.preferredWidth: dynamicCarousel.itemDelegateWidth * 0.6 * Theme.scale
                                     text: carouselDelegate.model.name
                                     textFormat: Text.PlainText
                                     elide: Text.ElideRight
                                     color: Theme.textSoft
-                                    font.pixelSize: 18 * main.resizeAspectRatio
+                                    font.pixelSize: Theme.px(18)
                                     font.weight: 600
                                 }
                                 Text {
@@ -104,14 +104,14 @@ Item {
                                         text: "\uf054"
                                         color: Theme.textPrimary
                                         font.family: Theme.iconFont
-                                        font.pixelSize: Math.max(14 * main.resizeAspectRatio, 12)
+                                        font.pixelSize: Math.max(Theme.px(14), 12)
                                     }
                                 }
                                 Text {
                                     text: carouselDelegate.model.category
                                     textFormat: Text.PlainText
                                     color: Theme.textSecondary
-                                    font.pixelSize: 14 * main.resizeAspectRatio
+                                    font.pixelSize: Theme.px(14)
                                     font.weight: 600
                                     visible: dynamicCarousel.carouselType === "latestAdded"
                                 }

@@ -17,7 +17,7 @@ Item {
             text: "\ue12e"
             color: Theme.red
             font.family: Theme.iconFont
-            font.pixelSize: Math.max(28 * main.resizeAspectRatio, 24)
+            font.pixelSize: Math.max(Theme.px(28), 24)
         }
         Rectangle {
             Layout.fillWidth: true

@@ -11,9 +11,9 @@ ColumnLayout {
     readonly property string discordUrl: "https://discord.gg"
 
     Layout.topMargin: 15
-    Layout.bottomMargin: 15 * main.resizeAspectRatio
-    Layout.rightMargin: 30 * main.resizeAspectRatio
-    Layout.preferredHeight: 300 * main.resizeAspectRatio
+    Layout.bottomMargin: Theme.px(15)
+    Layout.rightMargin: Theme.px(30)
+    Layout.preferredHeight: Theme.px(300)
     Layout.fillWidth: true
 
     function helpCenterClicked(modelData) {
@@ -44,9 +44,9 @@ ColumnLayout {
             objectName: "helpCenterList"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 20 * main.resizeAspectRatio
+            Layout.topMargin: Theme.px(20)
             orientation: ListView.Horizontal
-            spacing: 15 * main.resizeAspectRatio
+            spacing: Theme.px(15)
             interactive: false
             clip: false
             ScrollBar.horizontal: CustomScrollBar {
@@ -72,67 +72,67 @@ ColumnLayout {
                 readonly property bool hovered: mouseAreaHelpCenterIcon.containsMouse || mouseAreaHelpCenterText.containsMouse
                 objectName: "helpCard_" + modelData.key
                 width: listView.width * 0.325
-                height: 220 * main.resizeAspectRatio
+                height: Theme.px(220)
                 color: Theme.surface
                 radius: Theme.radiusSmall
                 Rectangle {
                     id: content
                     anchors.fill: parent
-                    anchors.rightMargin: 20 * main.resizeAspectRatio
-                    anchors.bottomMargin: 20 * main.resizeAspectRatio
+                    anchors.rightMargin: Theme.px(20)
+                    anchors.bottomMargin: Theme.px(20)
                     color: "transparent"
                     ColumnLayout {
                         spacing: 0
                         Text {
-                            Layout.leftMargin: 20 * main.resizeAspectRatio
-                            Layout.topMargin: 15 * main.resizeAspectRatio
+                            Layout.leftMargin: Theme.px(20)
+                            Layout.topMargin: Theme.px(15)
                             text: card.modelData.icon
                             color: Theme.textPrimary
                             font.family: card.modelData.font
-                            font.pixelSize: 22 * main.resizeAspectRatio
+                            font.pixelSize: Theme.px(22)
                         }
                         Text {
-                            Layout.preferredWidth: content.width * 0.8 * main.resizeAspectRatio
-                            Layout.topMargin: 24 * main.resizeAspectRatio
-                            Layout.leftMargin: 20 * main.resizeAspectRatio
+                            Layout.preferredWidth: content.width * 0.8 * Theme.scale
+                            Layout.topMargin: Theme.px(24)
+                            Layout.leftMargin: Theme.px(20)
                             text: card.modelData.title
                             color: Theme.textBright
-                            font.pixelSize: 18 * main.resizeAspectRatio
+                            font.pixelSize: Theme.px(18)
                             font.weight: 600
                             wrapMode: Text.WordWrap
                         }
                         Text {
                             Layout.preferredWidth: content.width * 0.97
                             Layout.preferredHeight: content.height * 0.2
-                            Layout.topMargin: 8 * main.resizeAspectRatio
-                            Layout.leftMargin: 20 * main.resizeAspectRatio
+                            Layout.topMargin: Theme.px(8)
+                            Layout.leftMargin: Theme.px(20)
                             text: card.modelData.subtitle
                             color: Theme.textSecondary
-                            font.pixelSize: 14 * main.resizeAspectRatio
+                            font.pixelSize: Theme.px(14)
                             font.weight: 400
                             wrapMode: Text.WordWrap
                         }
                         Text {
                             id: link
-                            Layout.topMargin: 35 * main.resizeAspectRatio
-                            Layout.bottomMargin: 20 * main.resizeAspectRatio
-                            Layout.leftMargin: 20 * main.resizeAspectRatio
-                            topPadding: 5 * main.resizeAspectRatio
+                            Layout.topMargin: Theme.px(35)
+                            Layout.bottomMargin: Theme.px(20)
+                            Layout.leftMargin: Theme.px(20)
+                            topPadding: Theme.px(5)
                             text: qsTr("Go to")
                             color: card.hovered ? Theme.red : Theme.textBright
-                            font.pixelSize: 14 * main.resizeAspectRatio
+                            font.pixelSize: Theme.px(14)
                             font.weight: 600
                             Text {
                                 width: 16
                                 height: 16
                                 anchors.top: parent.top
-                                anchors.topMargin: 9 * main.resizeAspectRatio
+                                anchors.topMargin: Theme.px(9)
                                 anchors.left: parent.right
-                                anchors.leftMargin: 10 * main.resizeAspectRatio
+                                anchors.leftMargin: Theme.px(10)
                                 text: "\uf08e"
                                 color: card.hovered ? Theme.red : Theme.textPrimary
                                 font.family: Theme.iconFont
-                                font.pixelSize: 13 * main.resizeAspectRatio
+                                font.pixelSize: Theme.px(13)
                                 MouseArea {
                                     id: mouseAreaHelpCenterIcon
                                     objectName: "helpIconArea_" + card.modelData.key

@@ -65,9 +65,9 @@ Morvane_Page {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.preferredHeight: main.resizeAspectRatio < 1 ? 290 : 350
-            Layout.topMargin: main.resizeAspectRatio < 1 ? 24 : 0
-            Layout.bottomMargin: main.resizeAspectRatio < 1 ? 0 : 34
+            Layout.preferredHeight: Theme.scale < 1 ? 290 : 350
+            Layout.topMargin: Theme.scale < 1 ? 24 : 0
+            Layout.bottomMargin: Theme.scale < 1 ? 0 : 34
             spacing: 24
 
             BannerCarousel {
@@ -131,7 +131,7 @@ Morvane_Page {
                         text: "\uf054"
                         color: Theme.textPrimary
                         font.family: Theme.iconFont
-                        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.px(16), 12)
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
@@ -199,7 +199,7 @@ Morvane_Page {
         News {
             objectName: "news"
             Layout.fillWidth: true
-            Layout.preferredHeight: main.resizeAspectRatio < 1 ? 330 : 420
+            Layout.preferredHeight: Theme.scale < 1 ? 330 : 420
             isErrorMode: false
         }
 

@@ -16,7 +16,7 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: main.resizeAspectRatio < 1 ? 10 : 24
+        spacing: Theme.scale < 1 ? 10 : 24
 
         Label {
             id: labelTitle
@@ -31,7 +31,7 @@ Item {
         Rectangle {
             id: fixedRectangle
             Layout.fillWidth: true
-            Layout.preferredHeight: 250 * main.resizeAspectRatio
+            Layout.preferredHeight: Theme.px(250)
             Layout.alignment: Qt.AlignVCenter
             color: Theme.surface
             radius: Theme.radiusLarge
@@ -209,7 +209,7 @@ Item {
                     width: parent.width
                     height: parent.height * 0.6
                     anchors.top: parent.top
-                    anchors.topMargin: (parent.height / 5) * main.resizeAspectRatio
+                    anchors.topMargin: (parent.height / 5) * Theme.scale
                     iconSource: "\uf8dd"
                     noResultText: qsTr("No connections yet")
                     textNotFound: qsTr("View data from your last session here and rate its quality.")
@@ -221,7 +221,7 @@ Item {
 
         Error {
             Layout.alignment: Qt.AlignCenter
-            Layout.preferredHeight: 250 * main.resizeAspectRatio
+            Layout.preferredHeight: Theme.px(250)
             Layout.preferredWidth: parent.width
             visible: lastSession.isErrorMode
         }

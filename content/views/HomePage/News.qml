@@ -10,8 +10,8 @@ ColumnLayout {
     property bool isErrorMode: false
     property bool readyToLoadImages: !main.isAnimationRunning
     property var newsData: []
-    property int itemDelegateWidth: 284 * main.resizeAspectRatio
-    property int itemDelegateHeight: 316 * main.resizeAspectRatio
+    property int itemDelegateWidth: Theme.px(284)
+    property int itemDelegateHeight: Theme.px(316)
     readonly property string utmQuery: "?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
 
     spacing: 0
@@ -74,7 +74,7 @@ ColumnLayout {
                     text: "\uf054"
                     color: Theme.textPrimary
                     font.family: Theme.iconFont
-                    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(16), 12)
                 }
             }
             onClicked: news.viewMoreClicked()
@@ -90,10 +90,10 @@ ColumnLayout {
             objectName: "newsCarousel"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 20 * main.resizeAspectRatio
+            Layout.topMargin: Theme.px(20)
             clip: true
             orientation: ListView.Horizontal
-            spacing: 20 * main.resizeAspectRatio
+            spacing: Theme.px(20)
             cacheBuffer: 10000
             model: news.newsData
             ScrollBar.horizontal: CustomScrollBar { policy: ScrollBar.AlwaysOff }
@@ -107,10 +107,10 @@ ColumnLayout {
                 Rectangle {
                     id: content
                     anchors.fill: parent
-                    anchors.topMargin: 15 * main.resizeAspectRatio
-                    anchors.leftMargin: 15 * main.resizeAspectRatio
-                    anchors.bottomMargin: 15 * main.resizeAspectRatio
-                    anchors.rightMargin: 10 * main.resizeAspectRatio
+                    anchors.topMargin: Theme.px(15)
+                    anchors.leftMargin: Theme.px(15)
+                    anchors.bottomMargin: Theme.px(15)
+                    anchors.rightMargin: Theme.px(10)
                     color: "transparent"
                     MouseArea {
                         objectName: "newsCardArea"
@@ -127,11 +127,11 @@ ColumnLayout {
                         spacing: 0
                         Image {
                             objectName: "newsImage"
-                            Layout.preferredWidth: 250 * main.resizeAspectRatio
-                            Layout.preferredHeight: 144 * main.resizeAspectRatio
+                            Layout.preferredWidth: Theme.px(250)
+                            Layout.preferredHeight: Theme.px(144)
                             fillMode: Image.Stretch
                             source: news.readyToLoadImages ? card.modelData.imageUrl || "" : ""
-                            Component.onCompleted: sourceSize.width = 279 * main.resizeAspectRatio
+                            Component.onCompleted: sourceSize.width = Theme.px(279)
                             MouseArea {
                                 id: mouseAreaImage
                                 anchors.fill: parent
@@ -140,9 +140,9 @@ ColumnLayout {
                         }
                         Text {
                             objectName: "newsTitle"
-                            Layout.preferredWidth: content.width * 0.9 * main.resizeAspectRatio
-                            Layout.preferredHeight: 50 * main.resizeAspectRatio
-                            Layout.topMargin: 20 * main.resizeAspectRatio
+                            Layout.preferredWidth: content.width * 0.9 * Theme.scale
+                            Layout.preferredHeight: Theme.px(50)
+                            Layout.topMargin: Theme.px(20)
                             Layout.alignment: Qt.AlignVCenter
                             text: card.modelData.title || ""
                             textFormat: Text.PlainText
@@ -156,7 +156,7 @@ ColumnLayout {
                             objectName: "newsExcerpt"
                             Layout.preferredWidth: content.width * 0.9
                             Layout.preferredHeight: content.height * 0.1
-                            Layout.minimumHeight: 60 * main.resizeAspectRatio
+                            Layout.minimumHeight: Theme.px(60)
                             Layout.topMargin: 5
                             Layout.alignment: Qt.AlignTop
                             text: card.modelData.excerpt ? card.modelData.excerpt : qsTr("Check it out!")

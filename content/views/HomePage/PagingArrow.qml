@@ -11,7 +11,7 @@ Text {
     text: glyph
     color: enabled ? Theme.textPrimary : Theme.surfaceHighlight
     font.family: Theme.iconFont
-    font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+    font.pixelSize: Math.max(Theme.px(16), 14)
 
     MouseArea {
         anchors.fill: parent

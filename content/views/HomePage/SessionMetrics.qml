@@ -25,7 +25,7 @@ RowLayout {
             required property int index
             required property var modelData
             Layout.fillWidth: true
-            spacing: main.resizeAspectRatio < 1 ? 8 : 12
+            spacing: Theme.scale < 1 ? 8 : 12
             Label {
                 Layout.fillWidth: true
                 Layout.leftMargin: index === 0 ? 0 : 12

@@ -16,7 +16,7 @@ Rectangle {
         { bit: 16, label: qsTr("Africa"), active: true },
         { bit: 32, label: qsTr("Oceania"), active: true }
     ]
-    readonly property bool compact: resizeAspectRatio < 1
+    readonly property bool compact: Theme.scale < 1
 
     width: main.width
     height: main.height
@@ -241,7 +241,7 @@ Rectangle {
         id: actionButtons
         objectName: "actionButtons"
         anchors.top: parent.top
-        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.topMargin: Theme.px(26)
         anchors.right: parent.right
         anchors.rightMargin: 15
         z: LayersManager.appBorderZ

@@ -10,21 +10,21 @@ Rectangle {
 
     color: Theme.surfaceDeepest
     radius: Theme.radiusMedium
-    Layout.preferredWidth: 380 * resizeAspectRatio
-    Layout.preferredHeight: 422 * resizeAspectRatio
+    Layout.preferredWidth: Theme.px(380)
+    Layout.preferredHeight: Theme.px(422)
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 35 * resizeAspectRatio
+        anchors.margins: Theme.px(35)
 
         Image {
             id: imageLogo
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 134 * resizeAspectRatio
-            Layout.preferredHeight: 28 * resizeAspectRatio
-            sourceSize: Qt.size(134 * resizeAspectRatio, 28 * resizeAspectRatio)
+            Layout.preferredWidth: Theme.px(134)
+            Layout.preferredHeight: Theme.px(28)
+            sourceSize: Qt.size(Theme.px(134), Theme.px(28))
             fillMode: Image.PreserveAspectCrop
             source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
         }

@@ -22,7 +22,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 70 * resizeAspectRatio
+        height: Theme.px(70)
         onPressed: forceActiveFocus()
         DragHandler {
             id: dragMainWindow
@@ -92,8 +92,8 @@ Item {
             id: languageComboBox
             objectName: "languageComboBox"
             property bool initialized: false
-            x: 100 * resizeAspectRatio
-            y: 60 * resizeAspectRatio
+            x: Theme.px(100)
+            y: Theme.px(60)
             width: 213
             height: 48
             model: LocationHelper.getLanguages()
@@ -116,72 +116,72 @@ Item {
     WindowButtons {
         id: actionButtons
         anchors.top: parent.top
-        anchors.topMargin: 26 * resizeAspectRatio
+        anchors.topMargin: Theme.px(26)
         anchors.right: parent.right
         anchors.rightMargin: 15
     }
 
     RowLayout {
         anchors.fill: parent
-        anchors.topMargin: 60 * resizeAspectRatio
-        spacing: 15 * resizeAspectRatio
+        anchors.topMargin: Theme.px(60)
+        spacing: Theme.px(15)
 
         ColumnLayout {
             Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: 100 * resizeAspectRatio
-            Layout.preferredWidth: 400 * resizeAspectRatio
-            spacing: 10 * resizeAspectRatio
+            Layout.leftMargin: Theme.px(100)
+            Layout.preferredWidth: Theme.px(400)
+            spacing: Theme.px(10)
 
             Image {
                 id: bgInfosImage
-                Layout.topMargin: 20 * resizeAspectRatio
-                Layout.preferredWidth: 256 * resizeAspectRatio
-                Layout.preferredHeight: 55 * resizeAspectRatio
-                sourceSize: Qt.size(256 * resizeAspectRatio * 2, 55 * resizeAspectRatio * 2)
+                Layout.topMargin: Theme.px(20)
+                Layout.preferredWidth: Theme.px(256)
+                Layout.preferredHeight: Theme.px(55)
+                sourceSize: Qt.size(Theme.px(256) * 2, Theme.px(55) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-button-bg.svg"
             }
             Column {
                 Layout.fillWidth: true
-                Layout.topMargin: 20 * resizeAspectRatio
-                Layout.bottomMargin: 40 * resizeAspectRatio
+                Layout.topMargin: Theme.px(20)
+                Layout.bottomMargin: Theme.px(40)
                 spacing: 0
                 Text {
                     width: parent.width
                     text: qsTr("AN AI-POWERED")
                     color: Theme.white
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 48 * resizeAspectRatio
+                    font.pixelSize: Theme.px(48)
                     font.weight: 800
                 }
                 Text {
                     text: qsTr("GAME OPTIMIZATION")
                     color: Theme.white
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 48 * resizeAspectRatio
+                    font.pixelSize: Theme.px(48)
                     font.weight: 800
                 }
                 Text {
                     text: qsTr("PLATFORM")
                     color: Theme.white
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 48 * resizeAspectRatio
+                    font.pixelSize: Theme.px(48)
                     font.weight: 300
                 }
             }
             Image {
                 id: bgInfosPlexaro
-                Layout.topMargin: 40 * resizeAspectRatio
-                Layout.preferredWidth: 503 * resizeAspectRatio
-                Layout.preferredHeight: 120 * resizeAspectRatio
-                sourceSize: Qt.size(503 * resizeAspectRatio * 2, 120 * resizeAspectRatio * 2)
+                Layout.topMargin: Theme.px(40)
+                Layout.preferredWidth: Theme.px(503)
+                Layout.preferredHeight: Theme.px(120)
+                sourceSize: Qt.size(Theme.px(503) * 2, Theme.px(120) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-multi-info-bg.svg"
             }
             Image {
                 id: bgInfosBottom
-                Layout.topMargin: 28 * resizeAspectRatio
-                Layout.preferredWidth: 647 * resizeAspectRatio
-                Layout.preferredHeight: 70 * resizeAspectRatio
-                sourceSize: Qt.size(647 * resizeAspectRatio * 2, 70 * resizeAspectRatio * 2)
+                Layout.topMargin: Theme.px(28)
+                Layout.preferredWidth: Theme.px(647)
+                Layout.preferredHeight: Theme.px(70)
+                sourceSize: Qt.size(Theme.px(647) * 2, Theme.px(70) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-bottom-info-bg.svg"
             }
         }

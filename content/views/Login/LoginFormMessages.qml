@@ -33,14 +33,14 @@ ColumnLayout {
         border.color: "transparent"
         radius: Theme.radiusSmall
         Layout.fillWidth: true
-        Layout.topMargin: 16 * resizeAspectRatio
-        implicitHeight: Math.max(44 * resizeAspectRatio, contentRow.implicitHeight + 2 * 16 * resizeAspectRatio)
+        Layout.topMargin: Theme.px(16)
+        implicitHeight: Math.max(Theme.px(44), contentRow.implicitHeight + 2 * 16 * Theme.scale)
 
         RowLayout {
             id: contentRow
             anchors.fill: parent
-            anchors.margins: 16 * resizeAspectRatio
-            spacing: 8 * resizeAspectRatio
+            anchors.margins: Theme.px(16)
+            spacing: Theme.px(8)
             Text {
                 id: iconLoginError
                 Layout.alignment: Qt.AlignVCenter
@@ -87,17 +87,17 @@ ColumnLayout {
         border.width: 1
         radius: Theme.radiusSmall
         Layout.fillWidth: true
-        Layout.preferredHeight: 72 * resizeAspectRatio
-        Layout.topMargin: 16 * resizeAspectRatio
+        Layout.preferredHeight: Theme.px(72)
+        Layout.topMargin: Theme.px(16)
 
         Text {
             id: iconLoginSSOInfo
             anchors.left: parent.left
-            anchors.leftMargin: 16 * resizeAspectRatio
+            anchors.leftMargin: Theme.px(16)
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf05a"
             font.family: Theme.iconFont
-            font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+            font.pixelSize: Math.max(Theme.px(14), 10)
             color: Theme.blue
         }
         Text {
@@ -110,7 +110,7 @@ ColumnLayout {
             wrapMode: Text.WordWrap
             color: Theme.blue
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
             lineHeight: 1.3
             lineHeightMode: Text.ProportionalHeight
             text: ""
@@ -130,8 +130,8 @@ ColumnLayout {
         id: buttonLogin
         objectName: "buttonLogin"
         Layout.fillWidth: true
-        Layout.minimumHeight: 44 * resizeAspectRatio
-        Layout.topMargin: 24 * resizeAspectRatio
+        Layout.minimumHeight: Theme.px(44)
+        Layout.topMargin: Theme.px(24)
         enabled: textFieldEmail.text !== "" && textFieldPassword.text !== "" && validateFields()
         function validateFields() {
             return textFieldEmail.validateEmailField() && textFieldPassword.validatePasswordField()
@@ -142,7 +142,7 @@ ColumnLayout {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             font.family: Theme.fontFamily
-            font.pixelSize: 16 * resizeAspectRatio
+            font.pixelSize: Theme.px(16)
             font.weight: 600
             color: buttonLogin.enabled ? Theme.white : Theme.textPrimary
             opacity: buttonLogin.enabled ? 1 : 0.4
@@ -159,12 +159,12 @@ ColumnLayout {
 
     ColumnLayout {
         Layout.alignment: Qt.AlignHCenter
-        Layout.topMargin: 12 * resizeAspectRatio
-        spacing: 24 * resizeAspectRatio
+        Layout.topMargin: Theme.px(12)
+        spacing: Theme.px(24)
 
         Text {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 5 * resizeAspectRatio
+            Layout.topMargin: Theme.px(5)
             text: qsTr("Or continue with")
             color: Theme.textSecondary
             font.family: Theme.fontFamily
@@ -175,7 +175,7 @@ ColumnLayout {
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: -6
-            spacing: 32 * resizeAspectRatio
+            spacing: Theme.px(32)
             SocialLoginButton {
                 objectName: "googleLogin"
                 iconSource: "qrc:/qt/qml/morvane/content/assets/images/login/google-icon.png"
@@ -200,8 +200,8 @@ ColumnLayout {
 
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 32 * resizeAspectRatio
-            spacing: 6 * resizeAspectRatio
+            Layout.topMargin: Theme.px(32)
+            spacing: Theme.px(6)
             Label {
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Don't have an account?")

@@ -27,7 +27,7 @@ Rectangle {
     readonly property string registerQuery: "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_register&utm_content=alwayson"
     readonly property string resetQuery: "utm_source=Software_V5&utm_medium=Login&utm_campaign=button_password&utm_content=alwayson"
 
-    Layout.preferredWidth: resizeAspectRatio === 1 ? 380 : 330
+    Layout.preferredWidth: Theme.scale === 1 ? 380 : 330
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
     implicitHeight: form.implicitHeight + 2 * form.anchors.margins
@@ -155,14 +155,14 @@ Rectangle {
     ColumnLayout {
         id: form
         anchors.fill: parent
-        anchors.margins: 35 * resizeAspectRatio
+        anchors.margins: Theme.px(35)
 
         Image {
             id: imageLogo
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 134 * resizeAspectRatio
-            Layout.preferredHeight: 28 * resizeAspectRatio
-            sourceSize: Qt.size(134 * resizeAspectRatio, 28 * resizeAspectRatio)
+            Layout.preferredWidth: Theme.px(134)
+            Layout.preferredHeight: Theme.px(28)
+            sourceSize: Qt.size(Theme.px(134), Theme.px(28))
             fillMode: Image.PreserveAspectCrop
             source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
         }
@@ -172,24 +172,24 @@ Rectangle {
             objectName: "loginFields"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 20 * resizeAspectRatio
+            Layout.topMargin: Theme.px(20)
             spacing: 0
             visible: !loginScreen.isLoading && main.hasInternet
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.minimumHeight: 48 * resizeAspectRatio
+                Layout.minimumHeight: Theme.px(48)
                 TextField {
                     id: textFieldEmail
                     objectName: "textFieldEmail"
                     property string errorMessage: ""
                     Layout.fillWidth: true
-                    Layout.preferredHeight: 48 * resizeAspectRatio
+                    Layout.preferredHeight: Theme.px(48)
                     placeholderText: qsTr("Enter email")
                     placeholderTextColor: Theme.textDim
                     color: "white"
                     font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                    font.pixelSize: Math.max(Theme.px(14), 12)
                     leftPadding: 15
                     verticalAlignment: TextInput.AlignVCenter
                     hoverEnabled: true
@@ -229,7 +229,7 @@ Rectangle {
                 objectName: "errorLabelEmail"
                 Layout.preferredWidth: 240
                 Layout.preferredHeight: 18
-                Layout.topMargin: 4 * resizeAspectRatio
+                Layout.topMargin: Theme.px(4)
                 text: textFieldEmail.errorMessage
                 color: Theme.red
                 font.pixelSize: Theme.fontSizeSmall
@@ -241,14 +241,14 @@ Rectangle {
                 objectName: "textFieldPassword"
                 property string errorMessage: ""
                 Layout.fillWidth: true
-                Layout.minimumHeight: 48 * resizeAspectRatio
-                Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * resizeAspectRatio
+                Layout.minimumHeight: Theme.px(48)
+                Layout.topMargin: (errorLabelEmail.visible ? 8 : 16) * Theme.scale
                 placeholderText: qsTr("Enter password")
                 placeholderTextColor: Theme.textDim
                 color: "white"
                 font.family: Theme.fontFamily
                 font.styleName: "Regular"
-                font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.px(14), 12)
                 leftPadding: 15
                 rightPadding: showHideToolButton.width + 15
                 verticalAlignment: TextInput.AlignVCenter
@@ -281,7 +281,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.textPrimary
                     font.family: Theme.iconFont
-                    font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+                    font.pixelSize: Math.max(Theme.px(14), 10)
                     text: checked ? "\uf06e" : "\uf070"
                     MouseArea {
                         anchors.fill: parent
@@ -294,9 +294,9 @@ Rectangle {
             Label {
                 id: errorLabelPassword
                 objectName: "errorLabelPassword"
-                Layout.preferredWidth: 240 * resizeAspectRatio
-                Layout.preferredHeight: 18 * resizeAspectRatio
-                Layout.topMargin: 4 * resizeAspectRatio
+                Layout.preferredWidth: Theme.px(240)
+                Layout.preferredHeight: Theme.px(18)
+                Layout.topMargin: Theme.px(4)
                 text: textFieldPassword.errorMessage
                 color: Theme.red
                 font.pixelSize: Theme.fontSizeSmall
@@ -305,22 +305,22 @@ Rectangle {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * resizeAspectRatio
-                spacing: 8 * resizeAspectRatio
+                Layout.topMargin: (errorLabelPassword.visible ? 8 : 16) * Theme.scale
+                spacing: Theme.px(8)
 
                 CheckBox {
                     id: rememberCredentials
                     objectName: "rememberCredentials"
-                    Layout.preferredWidth: 24 * resizeAspectRatio
-                    Layout.preferredHeight: 24 * resizeAspectRatio
-                    Layout.topMargin: resizeAspectRatio === 1 ? 3 : 2
+                    Layout.preferredWidth: Theme.px(24)
+                    Layout.preferredHeight: Theme.px(24)
+                    Layout.topMargin: Theme.scale === 1 ? 3 : 2
                     checked: true
                     contentItem: null
                     indicator: Rectangle {
                         anchors.centerIn: parent
-                        width: 18 * resizeAspectRatio
+                        width: Theme.px(18)
                         height: width
-                        radius: 3 * resizeAspectRatio
+                        radius: Theme.px(3)
                         color: rememberCredentials.checked ? Theme.greenLight : "transparent"
                         border.width: 1
                         border.color: rememberCredentials.checked ? Theme.greenLight : Theme.textDim
@@ -330,7 +330,7 @@ Rectangle {
                             text: "\uf00c"
                             color: Theme.black
                             font.family: Theme.iconFont
-                            font.pixelSize: 14 * resizeAspectRatio
+                            font.pixelSize: Theme.px(14)
                         }
                     }
                     MouseArea {
@@ -376,7 +376,7 @@ Rectangle {
         Loader {
             id: offlineLoader
             objectName: "offlineLoader"
-            Layout.preferredHeight: 400 * resizeAspectRatio
+            Layout.preferredHeight: Theme.px(400)
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignCenter
             active: !main.hasInternet
@@ -384,8 +384,8 @@ Rectangle {
             sourceComponent: Item {
                 OfflineAnimation {
                     anchors.centerIn: parent
-                    width: 200 * resizeAspectRatio
-                    height: 300 * resizeAspectRatio
+                    width: Theme.px(200)
+                    height: Theme.px(300)
                     imageWidth: 180
                     imageHeight: 214
                     textWidth: 260

@@ -49,10 +49,10 @@ ColumnLayout {
             objectName: "loadingStep"
             anchors.horizontalCenter: loadingLogo.horizontalCenter
             anchors.top: loadingLogo.bottom
-            anchors.topMargin: 15 * resizeAspectRatio
+            anchors.topMargin: Theme.px(15)
             color: Theme.textBright
             font.weight: 600
-            font.pixelSize: 18 * resizeAspectRatio
+            font.pixelSize: Theme.px(18)
             text: loginScreen.needsUpdate ? qsTr("Looking for updates... ") : LoginController.loginStatus + "..."
         }
     }

@@ -10,14 +10,14 @@ TextField {
     property alias revealed: showHide.checked
 
     Layout.fillWidth: true
-    Layout.minimumHeight: 48 * resizeAspectRatio
+    Layout.minimumHeight: Theme.px(48)
     placeholderTextColor: Theme.textDim
     color: "white"
     font.family: Theme.fontFamily
     font.styleName: "Regular"
-    font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+    font.pixelSize: Math.max(Theme.px(14), 12)
     leftPadding: 15
-    rightPadding: showHide.width + 16 * resizeAspectRatio + 8
+    rightPadding: showHide.width + Theme.px(16) + 8
     verticalAlignment: TextInput.AlignVCenter
     echoMode: showHide.checked ? TextInput.Normal : TextInput.Password
     background: Rectangle { radius: Theme.radiusMedium; color: Theme.surfaceRaised; border.color: Theme.surfaceRaised }
@@ -27,11 +27,11 @@ TextField {
         objectName: field.objectName + "Eye"
         property bool checked: false
         anchors.right: parent.right
-        anchors.rightMargin: 16 * resizeAspectRatio
+        anchors.rightMargin: Theme.px(16)
         anchors.verticalCenter: parent.verticalCenter
         text: checked ? "\uf06e" : "\uf070"
         font.family: Theme.iconFont
-        font.pixelSize: 16 * resizeAspectRatio
+        font.pixelSize: Theme.px(16)
         color: Theme.textPrimary
         MouseArea {
             anchors.fill: parent

@@ -17,8 +17,8 @@ Rectangle {
 
     color: Theme.surfaceDeepest
     radius: Theme.radiusMedium
-    Layout.preferredWidth: 380 * resizeAspectRatio
-    Layout.preferredHeight: resizeAspectRatio === 1 ? 572 : 472
+    Layout.preferredWidth: Theme.px(380)
+    Layout.preferredHeight: Theme.scale === 1 ? 572 : 472
     Layout.alignment: Qt.AlignRight
     Layout.rightMargin: 100
 
@@ -88,24 +88,24 @@ Rectangle {
     ColumnLayout {
         id: form
         anchors.fill: parent
-        anchors.margins: 35 * resizeAspectRatio
-        spacing: 16 * resizeAspectRatio
+        anchors.margins: Theme.px(35)
+        spacing: Theme.px(16)
 
         Image {
             id: imageLogo
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 134 * resizeAspectRatio
-            Layout.preferredHeight: 28 * resizeAspectRatio
-            sourceSize: Qt.size(134 * resizeAspectRatio, 28 * resizeAspectRatio)
+            Layout.preferredWidth: Theme.px(134)
+            Layout.preferredHeight: Theme.px(28)
+            sourceSize: Qt.size(Theme.px(134), Theme.px(28))
             fillMode: Image.PreserveAspectCrop
             source: "../../assets/images/logo-morvane.png"
         }
         Text {
-            Layout.topMargin: 16 * resizeAspectRatio
+            Layout.topMargin: Theme.px(16)
             text: qsTr("Reset your password")
             font.family: Theme.fontFamily
             font.bold: true
-            font.pixelSize: 18 * resizeAspectRatio
+            font.pixelSize: Theme.px(18)
             color: Theme.textPrimary
         }
         Text {
@@ -113,7 +113,7 @@ Rectangle {
             text: qsTr("The password you received is temporary. We ask that you reset it now.")
             wrapMode: Text.WordWrap
             font.family: Theme.fontFamily
-            font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
             color: Theme.textHint
         }
 
@@ -139,7 +139,7 @@ Rectangle {
                 text: qsTr("Your password must include:")
                 wrapMode: Text.WordWrap
                 font.family: Theme.fontFamily
-                font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                font.pixelSize: Math.max(Theme.px(14), 12)
                 color: Theme.textHint
             }
             Repeater {
@@ -150,14 +150,14 @@ Rectangle {
                     required property int index
                     objectName: "passwordRule" + index
                     readonly property bool holds: formRectangle.rules[index]
-                    Layout.preferredHeight: index === 0 ? 16 : 16 * resizeAspectRatio
+                    Layout.preferredHeight: index === 0 ? 16 : Theme.px(16)
                     Layout.topMargin: index === 0 ? 6 : 0
                     spacing: 8
                     Text {
                         text: parent.holds ? "\uf00c" : "\ue59b"
                         color: parent.holds ? Theme.green : Theme.orange
                         font.family: Theme.iconFont
-                        font.pixelSize: Math.max(14 * resizeAspectRatio, 12)
+                        font.pixelSize: Math.max(Theme.px(14), 12)
                     }
                     Text {
                         text: modelData
@@ -212,8 +212,8 @@ Rectangle {
             id: buttonLogin
             objectName: "buttonChangePassword"
             Layout.fillWidth: true
-            Layout.minimumHeight: 40 * resizeAspectRatio
-            Layout.bottomMargin: 20 * resizeAspectRatio
+            Layout.minimumHeight: Theme.px(40)
+            Layout.bottomMargin: Theme.px(20)
             hoverEnabled: true
             enabled: PasswordRules.acceptable(textFieldNewPassword.text, textFieldConfirmNewPassword.text)
             onClicked: formRectangle.submit()
@@ -224,7 +224,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 font.family: Theme.fontFamily
                 font.weight: 600
-                font.pixelSize: Math.max(16 * resizeAspectRatio, 14)
+                font.pixelSize: Math.max(Theme.px(16), 14)
                 color: buttonLogin.enabled ? Theme.white : Theme.textPrimary
                 opacity: buttonLogin.enabled ? 1 : 0.4
             }

@@ -148,7 +148,7 @@ RowLayout {
                         id: activateButton
                         objectName: "activateButton"
                         visible: !profileScreen.isAffiliateLinkActive
-                        Layout.preferredWidth: 244 * resizeAspectRatio
+                        Layout.preferredWidth: Theme.px(244)
                         Layout.preferredHeight: 44
                         Layout.topMargin: 5
                         font.pixelSize: Theme.fontSizeBody

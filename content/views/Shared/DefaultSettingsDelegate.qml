@@ -35,7 +35,6 @@ Rectangle {
     readonly property var entries: modelTemplate && section ? (modelTemplate[section.buttonToken] || []) : []
     readonly property bool isGeneralHead: sectionIndex === 0 && sectionPage === "generalSettings"
     property alias reloadProxy: reloadProxy
-    readonly property real r: main.resizeAspectRatio
 
     signal multiInternetInterfaceToggled(string key, bool value)
 
@@ -91,7 +90,7 @@ Rectangle {
             Layout.preferredWidth: mainColumn.width
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.topMargin: 40 * defaultSettingsModelDelegate.r
+            Layout.topMargin: Theme.px(40)
 
             ColumnLayout {
                 id: columnLayoutTitle
@@ -102,12 +101,12 @@ Rectangle {
                     Text {
                         objectName: "sectionTitle"
                         Layout.alignment: Qt.AlignLeft
-                        Layout.leftMargin: 30 * defaultSettingsModelDelegate.r
+                        Layout.leftMargin: Theme.px(30)
                         Layout.fillWidth: true
                         text: defaultSettingsModelDelegate.section ? defaultSettingsModelDelegate.section.name : ""
                         font.family: Theme.fontFamily
                         font.styleName: "Bold"
-                        font.pixelSize: 30 * defaultSettingsModelDelegate.r
+                        font.pixelSize: Theme.px(30)
                         font.capitalization: Font.Capitalize
                         color: Theme.white
                         wrapMode: Text.WordWrap
@@ -117,11 +116,11 @@ Rectangle {
                         objectName: "actionButton"
                         visible: !!(defaultSettingsModelDelegate.section && defaultSettingsModelDelegate.section.buttonTitle)
                         Layout.alignment: Qt.AlignRight
-                        Layout.rightMargin: 30 * defaultSettingsModelDelegate.r
-                        leftPadding: 15 * defaultSettingsModelDelegate.r
-                        rightPadding: 15 * defaultSettingsModelDelegate.r
-                        topPadding: 10 * defaultSettingsModelDelegate.r
-                        bottomPadding: 10 * defaultSettingsModelDelegate.r
+                        Layout.rightMargin: Theme.px(30)
+                        leftPadding: Theme.px(15)
+                        rightPadding: Theme.px(15)
+                        topPadding: Theme.px(10)
+                        bottomPadding: Theme.px(10)
                         text: visible ? defaultSettingsModelDelegate.section.buttonTitle : ""
                         font.family: Theme.fontFamily
                         font.bold: true
@@ -170,7 +169,7 @@ Rectangle {
             property var modelColumn: defaultSettingsModelDelegate.section
             Layout.preferredWidth: mainColumn.width
             Layout.preferredHeight: mainColumn.height
-            Layout.topMargin: 35 * defaultSettingsModelDelegate.r
+            Layout.topMargin: Theme.px(35)
 
             GeneralWindowChoices {
                 visible: defaultSettingsModelDelegate.isGeneralHead

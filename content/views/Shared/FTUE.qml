@@ -19,7 +19,7 @@ Item {
 
     Rectangle {
         anchors.centerIn: parent
-        width: 420 * resizeAspectRatio
+        width: Theme.px(420)
         height: column.implicitHeight + 48
         radius: 14
         color: Theme.fieldBackground

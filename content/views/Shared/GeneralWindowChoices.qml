@@ -6,28 +6,27 @@ import morvane
 // The interface language and the window size, at the head of the general settings.
 ColumnLayout {
     id: choices
-    readonly property real r: main.resizeAspectRatio
     spacing: 0
 
     component RowLabel: Text {
-        Layout.topMargin: 24 * main.resizeAspectRatio
+        Layout.topMargin: Theme.px(24)
         font.family: Theme.fontFamily
         font.styleName: "Bold"
-        font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+        font.pixelSize: Math.max(Theme.px(16), 14)
         color: Theme.white
         wrapMode: Text.WordWrap
     }
     component Separator: MenuSeparatorCustom {
         Layout.fillWidth: true
-        Layout.leftMargin: 30 * main.resizeAspectRatio
-        Layout.rightMargin: 30 * main.resizeAspectRatio
-        Layout.topMargin: 20 * main.resizeAspectRatio
+        Layout.leftMargin: Theme.px(30)
+        Layout.rightMargin: Theme.px(30)
+        Layout.topMargin: Theme.px(20)
     }
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 30 * choices.r
-        Layout.rightMargin: 40 * choices.r
+        Layout.leftMargin: Theme.px(30)
+        Layout.rightMargin: Theme.px(40)
         RowLabel { text: qsTr("Interface Language") }
         Item { Layout.fillWidth: true }
         Morvane_ComboBox {
@@ -59,8 +58,8 @@ ColumnLayout {
 
     RowLayout {
         Layout.fillWidth: true
-        Layout.leftMargin: 30 * choices.r
-        Layout.rightMargin: 40 * choices.r
+        Layout.leftMargin: Theme.px(30)
+        Layout.rightMargin: Theme.px(40)
         RowLabel { text: qsTr("Window Size") }
         Item { Layout.fillWidth: true }
         Morvane_ComboBox {
@@ -68,10 +67,10 @@ ColumnLayout {
             objectName: "windowSizeComboBox"
             width: 200
             height: 48
-            Layout.preferredWidth: 200 * choices.r
-            Layout.preferredHeight: 48 * choices.r
-            Layout.rightMargin: 39 * choices.r
-            Layout.topMargin: 24 * choices.r
+            Layout.preferredWidth: Theme.px(200)
+            Layout.preferredHeight: Theme.px(48)
+            Layout.rightMargin: Theme.px(39)
+            Layout.topMargin: Theme.px(24)
             iconText: "\uf854"
             model: [
                 { id: 0, label: "1440x810", description: qsTr("Max. (1440 x 810)") },

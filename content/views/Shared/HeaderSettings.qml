@@ -26,8 +26,8 @@ Item {
 
         RowLayout {
             objectName: "headerEmailRow"
-            width: imageBackGround.width * 0.8 * resizeAspectRatio
-            height: imageBackGround.height * 2 / 3 * resizeAspectRatio
+            width: imageBackGround.width * 0.8 * Theme.scale
+            height: imageBackGround.height * 2 / 3 * Theme.scale
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             visible: headerComponent.page === "profile"
@@ -38,7 +38,7 @@ Item {
                 color: Theme.white
                 font.family: Theme.fontFamily
                 font.styleName: "Bold"
-                font.pixelSize: 30 * resizeAspectRatio
+                font.pixelSize: Theme.px(30)
             }
             Item { Layout.fillWidth: true }
         }
@@ -47,25 +47,25 @@ Item {
             id: titleRow
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 44 * resizeAspectRatio
-            anchors.rightMargin: 44 * resizeAspectRatio
+            anchors.leftMargin: Theme.px(44)
+            anchors.rightMargin: Theme.px(44)
             anchors.top: parent.top
-            height: imageBackGround.height * 2 / 3 * resizeAspectRatio
-            spacing: 20 * resizeAspectRatio
+            height: imageBackGround.height * 2 / 3 * Theme.scale
+            spacing: Theme.px(20)
             z: LayersManager.alertZ
 
             ColumnLayout {
                 Layout.preferredWidth: (titleRow.width - titleRow.spacing) / 2
                 Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 Layout.leftMargin: 0
-                spacing: 20 * resizeAspectRatio
+                spacing: Theme.px(20)
                 Label {
                     objectName: "headerTitle"
                     text: headerComponent.pageTitle
                     color: Theme.white
                     font.family: Theme.fontFamily
                     font.styleName: "Bold"
-                    font.pixelSize: 30 * resizeAspectRatio
+                    font.pixelSize: Theme.px(30)
                 }
                 Label {
                     objectName: "headerDescription"

@@ -14,11 +14,10 @@ Dialog {
     // Claim closes this instance for the rest of its life, whatever the notifications do later.
     property bool claimed: false
     property bool unwrapped: false
-    readonly property real r: main.resizeAspectRatio
 
     // Settled on the title line's own width, so the line and the dialog do not size each other.
-    width: rowLayoutContentTitle.implicitWidth + 60 * r + leftPadding + rightPadding
-    height: 408 * r
+    width: rowLayoutContentTitle.implicitWidth + Theme.px(60) + leftPadding + rightPadding
+    height: Theme.px(408)
     anchors.centerIn: parent
     modal: true
     closePolicy: Popup.NoAutoClose
@@ -50,15 +49,15 @@ Dialog {
         property alias text: label.text
         property alias hovered: area.containsMouse
         signal clicked()
-        implicitWidth: Math.max(82 * main.resizeAspectRatio, label.implicitWidth + 40 * main.resizeAspectRatio)
-        implicitHeight: 48 * main.resizeAspectRatio
+        implicitWidth: Math.max(Theme.px(82), label.implicitWidth + Theme.px(40))
+        implicitHeight: Theme.px(48)
         radius: Theme.radiusSmall
         color: area.containsMouse ? Theme.red : Theme.redDeep
         Text {
             id: label
             anchors.centerIn: parent
             color: Theme.textWhiteSoft
-            font.pixelSize: Math.max(16 * main.resizeAspectRatio, 14)
+            font.pixelSize: Math.max(Theme.px(16), 14)
             font.weight: 600
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -98,19 +97,19 @@ Dialog {
             Text {
                 id: title
                 objectName: "title"
-                Layout.topMargin: 15 * ispModal.r
+                Layout.topMargin: Theme.px(15)
                 text: qsTr("You have received a ")
                 color: Theme.white
-                font.pixelSize: Math.max(30 * ispModal.r, 28)
+                font.pixelSize: Math.max(Theme.px(30), 28)
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
             }
             Text {
                 id: paintedTitle
-                Layout.topMargin: 15 * ispModal.r
+                Layout.topMargin: Theme.px(15)
                 text: qsTr("Rare item!")
                 color: Theme.green
-                font.pixelSize: Math.max(30 * ispModal.r, 28)
+                font.pixelSize: Math.max(Theme.px(30), 28)
                 font.weight: 700
                 horizontalAlignment: Text.AlignHCenter
             }
@@ -119,7 +118,7 @@ Dialog {
 
         Item {
             objectName: "upperSpacer"
-            Layout.preferredHeight: 40 * ispModal.r
+            Layout.preferredHeight: Theme.px(40)
             visible: !logoISP.visible
         }
 
@@ -127,8 +126,8 @@ Dialog {
             id: badgeISP
             objectName: "badgeISP"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 416 * ispModal.r
-            Layout.preferredHeight: 134 * ispModal.r
+            Layout.preferredWidth: Theme.px(416)
+            Layout.preferredHeight: Theme.px(134)
             fillMode: Image.Stretch
             source: "qrc:/qt/qml/morvane/content/assets/images/isp/isp-badge.png"
             visible: false
@@ -139,8 +138,8 @@ Dialog {
             id: initialBadgeISP
             objectName: "initialBadgeISP"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 150 * ispModal.r
-            Layout.preferredHeight: 150 * ispModal.r
+            Layout.preferredWidth: Theme.px(150)
+            Layout.preferredHeight: Theme.px(150)
             fillMode: Image.Stretch
             source: "qrc:/qt/qml/morvane/content/assets/images/isp/isp-bagde-initial.png"
 
@@ -185,10 +184,10 @@ Dialog {
             id: bodyFirstLine
             objectName: "bodyFirstLine"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: 20 * ispModal.r
+            Layout.bottomMargin: Theme.px(20)
             text: qsTr("is with you on the game!")
             color: Theme.textLight
-            font.pixelSize: Math.max(14 * ispModal.r, 12)
+            font.pixelSize: Math.max(Theme.px(14), 12)
             horizontalAlignment: Text.AlignHCenter
             visible: false
             opacity: 0
@@ -196,13 +195,13 @@ Dialog {
 
         Item {
             objectName: "lowerSpacer"
-            Layout.preferredHeight: 40 * ispModal.r
+            Layout.preferredHeight: Theme.px(40)
             visible: !logoISP.visible
         }
 
         Item {
             Layout.preferredWidth: parent.width
-            Layout.preferredHeight: 50 * ispModal.r
+            Layout.preferredHeight: Theme.px(50)
             Layout.topMargin: 20
             RowLayout {
                 anchors.fill: parent
@@ -228,7 +227,7 @@ Dialog {
 
         Item {
             Layout.preferredWidth: parent.width
-            Layout.preferredHeight: 16 * ispModal.r
+            Layout.preferredHeight: Theme.px(16)
         }
     }
 

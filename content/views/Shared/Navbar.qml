@@ -49,7 +49,7 @@ Rectangle {
         id: rootLayout
         width: parent.width - actionButtons.width
         height: parent.height
-        spacing: 16 * resizeAspectRatio
+        spacing: Theme.px(16)
 
         RowLayout {
             Layout.fillWidth: true
@@ -85,14 +85,14 @@ Rectangle {
                 id: columnPopupSearch
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.rightMargin: resizeAspectRatio !== 1 ? 5 : (sidebar.state === "open" ? 10 : 30 * resizeAspectRatio)
+                Layout.rightMargin: Theme.scale !== 1 ? 5 : (sidebar.state === "open" ? 10 : Theme.px(30))
 
                 TextField {
                     id: textFieldSearchNavbar
                     objectName: "navbarSearch"
                     Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
-                    Layout.preferredHeight: 40 * resizeAspectRatio
-                    Layout.preferredWidth: 300 * resizeAspectRatio
+                    Layout.preferredHeight: Theme.px(40)
+                    Layout.preferredWidth: Theme.px(300)
                     Behavior on Layout.preferredWidth { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
                     leftPadding: searchIconButton.width + 5
                     rightPadding: closeIconButton.width + 10
@@ -144,11 +144,11 @@ Rectangle {
                         height: 40
                         anchors.left: parent.left
                         anchors.top: parent.top
-                        anchors.leftMargin: 10 * resizeAspectRatio
-                        anchors.topMargin: 10 * resizeAspectRatio
+                        anchors.leftMargin: Theme.px(10)
+                        anchors.topMargin: Theme.px(10)
                         text: "\uf002"
                         font.family: Theme.iconFont
-                        font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                        font.pixelSize: Math.max(Theme.px(20), 16)
                         color: Theme.textPrimary
                         MouseArea {
                             id: iconSearchMouseArea
@@ -167,11 +167,11 @@ Rectangle {
                         objectName: "navbarSearchClear"
                         anchors.right: parent.right
                         anchors.top: parent.top
-                        anchors.rightMargin: 10 * resizeAspectRatio
-                        anchors.topMargin: 10 * resizeAspectRatio
+                        anchors.rightMargin: Theme.px(10)
+                        anchors.topMargin: Theme.px(10)
                         text: "\uf00d"
                         font.family: Theme.iconFont
-                        font.pixelSize: Math.max(20 * resizeAspectRatio, 16)
+                        font.pixelSize: Math.max(Theme.px(20), 16)
                         color: Theme.textPrimary
                         visible: textFieldSearchNavbar.activeFocus || navbarComponent.searchedText !== ""
                         MouseArea {
@@ -208,12 +208,12 @@ Rectangle {
                             id: listView
                             objectName: "navbarSearchResults"
                             width: parent.width
-                            height: navbarComponent.gameIsNotFound ? parent.height - 36 * resizeAspectRatio : parent.height
+                            height: navbarComponent.gameIsNotFound ? parent.height - Theme.px(36) : parent.height
                             model: appsModel
                             clip: true
                             ScrollBar.vertical: CustomScrollBar {
                                 id: verticalScrollBar
-                                policy: listView.count > 4 * resizeAspectRatio ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                                policy: listView.count > Theme.px(4) ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                                 snapMode: ScrollBar.SnapAlways
                             }
                             onCountChanged: if (appsModel.rowCount() > 0) positionViewAtIndex(0, ListView.Beginning)
@@ -275,7 +275,7 @@ Rectangle {
                                     anchors.left: appGameIcon.right
                                     anchors.leftMargin: 8
                                     y: 14
-                                    width: resizeAspectRatio < 1 ? resultRow.width * 0.75 : resultRow.width
+                                    width: Theme.scale < 1 ? resultRow.width * 0.75 : resultRow.width
                                     text: navGameSearchMouseArea.gameName
                                     color: Theme.textLight
                                     font.pixelSize: Theme.fontSizeBody
@@ -307,7 +307,7 @@ Rectangle {
 
             Item {
                 Layout.preferredWidth: 30
-                visible: resizeAspectRatio !== 1 && sidebar.state === "open" && AppController.applicationLanguage === "ru_RU"
+                visible: Theme.scale !== 1 && sidebar.state === "open" && AppController.applicationLanguage === "ru_RU"
             }
         }
     }

@@ -12,7 +12,6 @@ ColumnLayout {
     required property int index
     property var card
     property int count: 0
-    readonly property real r: main.resizeAspectRatio
     readonly property bool permitted: modelData.checkPermission !== false
     readonly property bool dimmed: card.currentPage === "MultiInternet" && !checkBoxComponent.enabled
 
@@ -50,8 +49,8 @@ ColumnLayout {
     RowLayout {
         id: rowRepeaterChildren
         Layout.fillWidth: true
-        Layout.leftMargin: 30 * columnRepeaterChildren.r
-        Layout.rightMargin: 40 * columnRepeaterChildren.r
+        Layout.leftMargin: Theme.px(30)
+        Layout.rightMargin: Theme.px(40)
 
         ToggleSwitch {
             id: toggleSwitchSetting
@@ -87,11 +86,11 @@ ColumnLayout {
         Text {
             objectName: "entryLabel"
             Layout.fillWidth: true
-            Layout.topMargin: 10 * columnRepeaterChildren.r
+            Layout.topMargin: Theme.px(10)
             text: columnRepeaterChildren.modelData.text || ""
             font.family: Theme.fontFamily
             font.styleName: "Bold"
-            font.pixelSize: Math.max(16 * columnRepeaterChildren.r, 14)
+            font.pixelSize: Math.max(Theme.px(16), 14)
             color: Theme.white
             wrapMode: Text.WordWrap
             opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
@@ -134,9 +133,9 @@ ColumnLayout {
                                     ? columnRepeaterChildren.hotkeyText(card.hostView.controller.hotkeyToStopAllConnections) : ""
             visible: columnRepeaterChildren.modelData.key === "hotkeyToStop"
             Layout.alignment: Qt.AlignVCenter
-            Layout.rightMargin: 10 * columnRepeaterChildren.r
-            Layout.preferredWidth: 200 * columnRepeaterChildren.r
-            Layout.preferredHeight: 40 * columnRepeaterChildren.r
+            Layout.rightMargin: Theme.px(10)
+            Layout.preferredWidth: Theme.px(200)
+            Layout.preferredHeight: Theme.px(40)
             text: hotKey
             placeholderText: qsTr("Select a key")
             placeholderTextColor: Theme.textDim
@@ -149,8 +148,8 @@ ColumnLayout {
             background: Rectangle {
                 id: textFieldSearchNavbarRectangle
                 radius: Theme.radiusMedium
-                implicitWidth: 100 * columnRepeaterChildren.r
-                implicitHeight: 24 * columnRepeaterChildren.r
+                implicitWidth: Theme.px(100)
+                implicitHeight: Theme.px(24)
                 color: Theme.surfaceRaised
                 border.color: Theme.surfaceRaised
             }
@@ -172,7 +171,7 @@ ColumnLayout {
             visible: !columnRepeaterChildren.permitted || !!columnRepeaterChildren.modelData.restartComputer
             text: "\uf06a"
             font.family: Theme.iconFont
-            font.pixelSize: 14 * columnRepeaterChildren.r
+            font.pixelSize: Theme.px(14)
             color: columnRepeaterChildren.permitted ? Theme.textDim : Theme.red
         }
 
@@ -180,7 +179,7 @@ ColumnLayout {
             id: exclamationText
             objectName: "exclamationText"
             Layout.alignment: Qt.AlignRight
-            Layout.rightMargin: 20 * columnRepeaterChildren.r
+            Layout.rightMargin: Theme.px(20)
             visible: exclamationMarkButton.visible
             text: columnRepeaterChildren.permitted ? qsTr("You will have to restart your computer")
                                                    : qsTr("Functionality unavailable")
@@ -195,14 +194,14 @@ ColumnLayout {
     Text {
         objectName: "auxText"
         Layout.fillWidth: true
-        Layout.leftMargin: card.currentPage === "MultiInternet" ? 54 * columnRepeaterChildren.r
-                           : toggleSwitchSetting.width + rowRepeaterChildren.spacing + 30 * columnRepeaterChildren.r
+        Layout.leftMargin: card.currentPage === "MultiInternet" ? Theme.px(54)
+                           : toggleSwitchSetting.width + rowRepeaterChildren.spacing + Theme.px(30)
         Layout.bottomMargin: (columnRepeaterChildren.modelData.auxText || "") === "" ? 0 : 25
-        Layout.rightMargin: 40 * columnRepeaterChildren.r
+        Layout.rightMargin: Theme.px(40)
         text: columnRepeaterChildren.modelData.auxText || ""
         font.family: Theme.fontFamily
         font.styleName: "Bold"
-        font.pixelSize: Math.max(16 * columnRepeaterChildren.r, 14)
+        font.pixelSize: Math.max(Theme.px(16), 14)
         color: Theme.textDim
         wrapMode: Text.WordWrap
         opacity: columnRepeaterChildren.dimmed ? 0.4 : 1
@@ -211,8 +210,8 @@ ColumnLayout {
     MenuSeparatorCustom {
         objectName: "entrySeparator"
         Layout.fillWidth: true
-        Layout.leftMargin: 30 * columnRepeaterChildren.r
-        Layout.rightMargin: 30 * columnRepeaterChildren.r
+        Layout.leftMargin: Theme.px(30)
+        Layout.rightMargin: Theme.px(30)
         visible: columnRepeaterChildren.index + 1 < columnRepeaterChildren.count && card.sectionPage !== "profile"
     }
 }

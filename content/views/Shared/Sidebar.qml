@@ -95,7 +95,7 @@ Rectangle {
         RowLayout {
             id: logoRow
             Layout.fillWidth: true
-            Layout.preferredHeight: 70 * resizeAspectRatio
+            Layout.preferredHeight: Theme.px(70)
             SidebarModelDelegate {
                 id: logo
                 objectName: "sidebar_logo"
@@ -109,7 +109,7 @@ Rectangle {
             }
         }
 
-        Item { Layout.preferredHeight: 10 * resizeAspectRatio }
+        Item { Layout.preferredHeight: Theme.px(10) }
 
         Repeater {
             id: columnItems
@@ -118,8 +118,8 @@ Rectangle {
                 required property var modelData
                 required property int index
                 objectName: "sidebar_" + modelData.nameInEvent
-                Layout.preferredWidth: 50 * resizeAspectRatio
-                Layout.preferredHeight: 50 * resizeAspectRatio
+                Layout.preferredWidth: Theme.px(50)
+                Layout.preferredHeight: Theme.px(50)
                 Layout.bottomMargin: 3
                 Layout.rightMargin: index === 0 ? 100 : 0
                 Layout.alignment: Qt.AlignLeft
@@ -142,10 +142,10 @@ Rectangle {
 
         SidebarModelDelegate {
             objectName: "sidebar_profile"
-            Layout.preferredWidth: 50 * resizeAspectRatio
-            Layout.preferredHeight: 50 * resizeAspectRatio
+            Layout.preferredWidth: Theme.px(50)
+            Layout.preferredHeight: Theme.px(50)
             Layout.alignment: Qt.AlignLeft
-            Layout.bottomMargin: resizeAspectRatio === 1 ? 20 : 0
+            Layout.bottomMargin: Theme.scale === 1 ? 20 : 0
             image: "\uf007"
             text: qsTr("Profile")
             subPages: ["Profile"]
@@ -161,13 +161,13 @@ Rectangle {
             id: title
             objectName: "sidebarVersion"
             Layout.alignment: Qt.AlignLeft
-            Layout.leftMargin: 18 * resizeAspectRatio
-            Layout.rightMargin: 18 * resizeAspectRatio
+            Layout.leftMargin: Theme.px(18)
+            Layout.rightMargin: Theme.px(18)
             Layout.bottomMargin: 40
             text: "v%1".arg(BuildInfo.getMorvaneVersion())
             color: Theme.textSecondary
             font.family: Theme.fontFamily
-            font.pixelSize: 13 * resizeAspectRatio
+            font.pixelSize: Theme.px(13)
         }
     }
 

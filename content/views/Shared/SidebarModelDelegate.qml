@@ -78,12 +78,12 @@ Rectangle {
     Rectangle {
         id: currentMarker
         objectName: "currentMarker"
-        width: 5 * resizeAspectRatio
+        width: Theme.px(5)
         height: 0.6 * button.height
         radius: Theme.radiusSmall
         anchors.verticalCenter: parent.verticalCenter
         anchors.right: parent.left
-        anchors.rightMargin: sideBarItem.state === "close" ? (resizeAspectRatio < 1 ? 0.25 : 9) : 6
+        anchors.rightMargin: sideBarItem.state === "close" ? (Theme.scale < 1 ? 0.25 : 9) : 6
         color: button.isCurrent ? Theme.red : "transparent"
     }
 
@@ -118,7 +118,7 @@ Rectangle {
         visible: !button.isLogo
         text: button.image
         font.family: button.text === qsTr("Community servers") ? Theme.iconFontCustom : Theme.iconFont
-        font.pixelSize: Math.max(16 * resizeAspectRatio, 13)
+        font.pixelSize: Math.max(Theme.px(16), 13)
         color: button.isCurrent ? Theme.red : Theme.white
     }
 

@@ -12,36 +12,36 @@ Rectangle {
     property string backgroundColor: Theme.bannerYellow
     property string borderColor: "transparent"
     property string textColor: Theme.textSecondary
-    property int iconHeight: 20 * resizeAspectRatio
-    property int iconWidth: 20 * resizeAspectRatio
+    property int iconHeight: Theme.px(20)
+    property int iconWidth: Theme.px(20)
     property int borderRadius: 4
     property int fontSize: 14
 
-    width: 300 * resizeAspectRatio
-    height: 70 * resizeAspectRatio
+    width: Theme.px(300)
+    height: Theme.px(70)
     color: backgroundColor
     radius: borderRadius
     border.color: borderColor
 
     RowLayout {
         anchors.fill: parent
-        spacing: 10 * resizeAspectRatio
+        spacing: Theme.px(10)
 
         Text {
             objectName: "warningGlyph"
             Layout.preferredWidth: warningComponent.iconWidth
             Layout.preferredHeight: warningComponent.iconHeight
             Layout.alignment: Qt.AlignVCenter
-            Layout.leftMargin: 15 * resizeAspectRatio
+            Layout.leftMargin: Theme.px(15)
             text: warningComponent.iconSource
             color: warningComponent.textColor
             font.family: Theme.iconFont
-            font.pixelSize: Math.max(14 * resizeAspectRatio, 10)
+            font.pixelSize: Math.max(Theme.px(14), 10)
         }
         Label {
             objectName: "warningMessage"
             Layout.fillWidth: true
-            Layout.rightMargin: 5 * resizeAspectRatio
+            Layout.rightMargin: Theme.px(5)
             text: qsTr(warningComponent.messageText)
             color: warningComponent.textColor
             font.pixelSize: warningComponent.fontSize

@@ -72,6 +72,21 @@ class OfflineWindowTest : public QObject {
         return findShown(page(), QStringLiteral("offlineLoader")) && findShownText(page(), offlineTitle);
     }
     bool toastShown() const { return findShownText(root(), noInternetToast); }
+    // Every file reads the window's scale from one theme, the one the window writes, also a page
+    // made while the window was: the sign-in form's round buttons are round at the window's scale.
+    void formDrawnAtTheWindowScale() {
+        const double scale = window_->property("resizeAspectRatio").toDouble();
+        QObject* theme = client_window::evaluate(window_, QStringLiteral("Theme")).value<QObject*>();
+        QVERIFY(theme);
+        QCOMPARE(theme->property("scale").toDouble(), scale);
+        for (const char* name : {"googleLogin", "discordLogin"}) {
+            QQuickItem* button = findShown(root(), QString::fromLatin1(name));
+            QVERIFY2(button, name);
+            QCOMPARE(client_window::evaluate(button, QStringLiteral("Theme")).value<QObject*>(), theme);
+            QCOMPARE(button->width(), 44 * scale);
+            QCOMPARE(button->height(), 44 * scale);
+        }
+    }
     // The window followed the service in time; how long it took goes to the test's output.
     void followed(const char* what) {
         const qint64 took = sinceServiceChange_.elapsed();
@@ -115,6 +130,9 @@ private slots:
     void signInFormFollowsTheService() {
         QTRY_VERIFY_WITH_TIMEOUT(findShown(root(), QStringLiteral("textFieldEmail")), 30000);
         QVERIFY(appController()->hasInternetConnection());
+        formDrawnAtTheWindowScale();
+        if (QTest::currentTestFailed())
+            return;
 
         stopService();
         QTRY_VERIFY_WITH_TIMEOUT(offlineShown(), followLimitMs + 1000);
@@ -129,6 +147,9 @@ private slots:
                                  followLimitMs + 1000);
         followed("sign-in form back");
         QTRY_VERIFY(!toastShown());
+        formDrawnAtTheWindowScale();
+        if (QTest::currentTestFailed())
+            return;
         shoot("signin-back");
     }
 

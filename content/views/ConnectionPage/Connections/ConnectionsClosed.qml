@@ -14,7 +14,7 @@ Rectangle {
     readonly property var columnWidthsSmall: [149, 149, 149, 78, 108, 108, 73, 69, 24]
     readonly property var columnComponents: [col0Component, col1Component, iconTextComponent, iconTextComponent,
         dataComponent, dataComponent, iconTextComponent, col7Component, col8Component]
-    readonly property bool isLarge: main.resizeAspectRatio >= 1
+    readonly property bool isLarge: Theme.scale >= 1
     readonly property string iconsPath: "qrc:/qt/qml/morvane/content/assets/images/icons/"
     property alias treeView: treeView
     // Bumped when rows come and go: a row that gains or loses further connections is told

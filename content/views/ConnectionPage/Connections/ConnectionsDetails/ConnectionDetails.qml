@@ -142,7 +142,7 @@ Morvane_Page {
                     property real chartHeight: 400
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.bottomMargin: main.resizeAspectRatio < 1 ? 10 : 20
+                    Layout.bottomMargin: Theme.scale < 1 ? 10 : 20
                     // The route tab has no height of its own: it takes the chart tab's.
                     Layout.preferredHeight: item && item.implicitHeight > 0 ? item.implicitHeight : chartHeight
                     source: connectionPageItem.isPingChartSelected ? "PingChart.qml" : "RouteDetails.qml"

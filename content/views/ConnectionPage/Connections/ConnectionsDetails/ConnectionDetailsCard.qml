@@ -30,7 +30,7 @@ Rectangle {
                 text: connectionDetailsCard.icon
                 color: Theme.textDim
                 font.family: Theme.iconFont
-                font.pixelSize: Math.max(20 * main.resizeAspectRatio, 16)
+                font.pixelSize: Math.max(Theme.px(20), 16)
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 5
             }

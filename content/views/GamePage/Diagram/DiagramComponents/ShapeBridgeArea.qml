@@ -10,11 +10,10 @@ Rectangle {
     required property Item row
     property real startXPosition: 0
     property bool wide: false
-    readonly property real scale_: resizeAspectRatio
     readonly property var entry: row.modelData
 
     width: (wide ? 2 : 0.9) * startXPosition
-    height: 78 * scale_
+    height: Theme.px(78)
     x: startXPosition - 50
     y: row.rowY - height / 2
     color: row.isMultiBridge ? Theme.surface : "transparent"
@@ -31,16 +30,16 @@ Rectangle {
         ShapeBridgeBox {
             id: mainlyRec
             objectName: "mainlyRec"
-            Layout.preferredWidth: 148 * area.scale_
+            Layout.preferredWidth: Theme.px(148)
             Layout.preferredHeight: areaLayout.height
             Layout.alignment: Qt.AlignHCenter
             name: area.entry.bsName || ""
             region: area.entry.bsRegion || ""
             route: area.entry.bsRoute || ""
-            logoSize: 20 * area.scale_
-            nameSize: Math.max(14 * area.scale_, 12)
-            regionSize: Math.max(12 * area.scale_, 10)
-            routeSize: Math.max(14 * area.scale_, 12)
+            logoSize: Theme.px(20)
+            nameSize: Math.max(Theme.px(14), 12)
+            regionSize: Math.max(Theme.px(12), 10)
+            routeSize: Math.max(Theme.px(14), 12)
 
             // Gaps beside a single bridge hide the path's line next to it.
             Repeater {
@@ -82,7 +81,7 @@ Rectangle {
                 color: Theme.line
 
                 Rectangle {
-                    width: 60 * area.scale_
+                    width: Theme.px(60)
                     height: 0.4 * pingMiddleBridge.height
                     anchors.centerIn: middleLineBridge
                     color: Theme.surface

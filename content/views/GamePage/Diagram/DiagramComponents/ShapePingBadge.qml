@@ -13,7 +13,7 @@ Rectangle {
     property bool dotOnRight: true
     property real dotMargin: 0
 
-    width: (50 + text.length * 2.5) * resizeAspectRatio
+    width: (50 + text.length * 2.5) * Theme.scale
     height: rowHeight / 15
     y: rowY - height / 2
     color: Theme.surface
@@ -28,7 +28,7 @@ Rectangle {
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         font.family: Theme.fontFamily
-        font.pixelSize: Math.max(13 * resizeAspectRatio, 12)
+        font.pixelSize: Math.max(Theme.px(13), 12)
         color: Theme.textSoft
     }
 
