@@ -88,31 +88,30 @@ inline QQuickWindow* start(MorvaneApp& app, DiskStorage& storage,
     return window;
 }
 
-// The first item under `item`, itself included, with that object name.
-inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
-    if (!item)
+// The first item under `item`, itself included, that `wanted` takes; with `shownOnly`, a hidden
+// item and all it holds do not count.
+template <typename Wanted>
+QQuickItem* findItem(QQuickItem* item, bool shownOnly, const Wanted& wanted) {
+    if (!item || (shownOnly && !item->isVisible()))
         return nullptr;
-    if (item->objectName() == name)
+    if (wanted(item))
         return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findNamed(child, name))
+        if (QQuickItem* hit = findItem(child, shownOnly, wanted))
             return hit;
     }
     return nullptr;
 }
 
+// The first item under `item`, itself included, with that object name.
+inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    return findItem(item, false, [&](QQuickItem* each) { return each->objectName() == name; });
+}
+
 // The first shown item under `item` with that object name: hidden copies (a page on its way
 // out) do not count.
 inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShown(child, name))
-            return hit;
-    }
-    return nullptr;
+    return findItem(item, true, [&](QQuickItem* each) { return each->objectName() == name; });
 }
 
 // The first shown object under `from` with that object name, through QObject children and
@@ -159,15 +158,9 @@ inline QString readText(const QObject* item) {
 // user reads it.
 template <typename Matches>
 QQuickItem* findShownTextWhere(QQuickItem* item, const Matches& matches) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->property("text").isValid() && matches(readText(item)))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownTextWhere(child, matches))
-            return hit;
-    }
-    return nullptr;
+    return findItem(item, true, [&](QQuickItem* each) {
+        return each->property("text").isValid() && matches(readText(each));
+    });
 }
 
 // The first shown item under `item` whose text is `text`, as a user reads it.
