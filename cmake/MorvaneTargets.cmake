@@ -140,6 +140,38 @@ function(morvane_add_qml_test name)
   _morvane_label_test(${name} ${ARG_LABEL} qml)
 endfunction()
 
+# morvane_add_qml_picture_test(<name> DIR <folder with tst_*.qml> [SOURCES ...] [LIBS ...]
+#                              [DEPENDS <target>...] [TARGET <executable>] [SCREEN <W>x<H>])
+# A Qt Quick Test that draws pictures into the build's artefacts/ or reads pixels back: it runs
+# on a virtual X server (SCREEN, 1600x1200 unless given), so shaders and pictures render as on a
+# desktop. The executable is made of SOURCES, or is the TARGET of another test, run here over
+# another folder.
+function(morvane_add_qml_picture_test name)
+  cmake_parse_arguments(ARG "" "DIR;TARGET;SCREEN" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  find_program(MORVANE_XVFB_RUN xvfb-run REQUIRED)
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1600x1200)
+  endif()
+  get_filename_component(dir "${ARG_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  if(NOT ARG_TARGET)
+    set(ARG_TARGET ${name})
+    set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick ${ARG_LIBS})
+    _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
+    add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE ${libs})
+  endif()
+  if(ARG_DEPENDS)
+    add_dependencies(${ARG_TARGET} ${ARG_DEPENDS})
+  endif()
+  file(MAKE_DIRECTORY "${CMAKE_BINARY_DIR}/artefacts")
+  add_test(NAME ${name}
+    COMMAND "${MORVANE_XVFB_RUN}" -a -s "-screen 0 ${ARG_SCREEN}x24"
+            $<TARGET_FILE:${ARG_TARGET}> -platform xcb -input "${dir}"
+    WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
+  _morvane_label_test(${name} qml)
+endfunction()
+
 # morvane_add_libfuzzer(<name> LABEL <folder> SOURCES ... LIBS ... CORPUS <seed folder> MAX_LEN <bytes> RUNS <n>)
 # A libFuzzer target, in the clang build configured with -DMORVANE_FUZZ=ON only (every library
 # is instrumented there), built by the target morvane_fuzzers. Its CTest run (label libfuzzer)

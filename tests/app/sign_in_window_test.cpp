@@ -3,7 +3,6 @@
 // browser is a recorder: the test opens what the client sent it to, as the user's browser would.
 // The steps run in their order and share one service, whose accounts remember them.
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,30 +25,16 @@
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
-#include "tests/qml/client_window.h"
+#include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
 using client_window::findNamed;
 using client_window::findShown;
+using client_window::findShownContaining;
 using client_window::findShownText;
 
 namespace {
-
-// The first shown item whose text contains `text`: the form joins a failure's title and body
-// into one text.
-QQuickItem* findShownContaining(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    const QVariant value = item->property("text");
-    if (value.isValid() && value.toString().contains(text))
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownContaining(child, text))
-            return hit;
-    }
-    return nullptr;
-}
 
 // A loopback port nobody listens on right now.
 quint16 freePort() {
@@ -72,27 +57,23 @@ const char* const temporaryPassword = "Temp0rary!";
 
 class SignInWindowTest : public QObject {
     Q_OBJECT
-    AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
-    std::unique_ptr<testing_support::TempSettings> settings_;
+    ClientParts client_;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
-    int shot_ = 0;
+    client_window::Pictures pictures_{QStringLiteral("signin-window")};
 
     template <typename T>
     T* singleton(const char* name) {
-        return client_window::singleton<T>(*engine_, name);
+        return client_window::singleton<T>(*client_.engine, name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
     QString currentPage() const { return client_window::currentPage(window_); }
     QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
     QQuickItem* named(const char* name) const { return findNamed(root(), QString::fromLatin1(name)); }
-    const devservice::ServiceData& data() { return local_->service().data(); }
+    const devservice::ServiceData& data() { return client_.local->service().data(); }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     void typeInto(const char* field, const QString& text) {
@@ -104,41 +85,25 @@ class SignInWindowTest : public QObject {
         client_window::replaceText(window_, item, text);
     }
     // A picture of the window as it stands, for a person to look at.
-    void shoot(const char* step) {
-        QTest::qWait(300);
-        QDir().mkpath(QStringLiteral("artefacts"));
-        const QString name = QStringLiteral("artefacts/signin-window-%1-%2.png")
-                                 .arg(++shot_, 2, 10, QLatin1Char('0'))
-                                 .arg(step);
-        window_->grabWindow().save(name);
-    }
+    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step)); }
 
-    // The client as a start of the program makes it: the application's init, the window loaded
-    // before the queued start, whose signal the window waits for.
+    // The client as a start of the program makes it.
     void startClient() {
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
-        // The fonts belong to the application object: each new one takes them again.
-        installInterfaceFonts();
-        QSignalSpy started(app_.get(), &MorvaneApp::started);
-        app_->init(&settings_->storage());
-        engine_ = std::make_unique<QQmlApplicationEngine>();
+        client_.app = std::make_unique<MorvaneApp>(client_.args.argc, client_.args.argv,
+                                                   localServiceCommandLine(*client_.local));
         QString failure;
-        window_ = client_window::open(*app_, *engine_, failure);
+        window_ = client_window::start(*client_.app, client_.settings->storage(), client_.engine, failure);
         QVERIFY2(window_, qPrintable(failure));
-        QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 60000);
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
     // The window and the application go, as a quit leaves them; the store is closed with them.
     void stopClient() {
-        engine_.reset();
+        client_.engine.reset();
         window_ = nullptr;
         // What the window handed over for deletion goes before the application object does.
         QTest::qWait(200);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_->reopen();
+        client_.stopClient();
+        client_.settings->reopen();
     }
 
     void signInWithForm(const QString& email, const QString& password) {
@@ -158,13 +123,10 @@ class SignInWindowTest : public QObject {
                  qPrintable(shown("errorCombinedText")->property("text").toString()));
     }
     void waitForMainWindow() {
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("HomePage"), 90000);
-        // The tour's welcome may open over the home page; a returning user explores alone.
-        if (QQuickItem* tour = named("guidedTourModalLoader")) {
-            tour->setProperty("active", false);
-        }
         // The proxy starts under a cover that takes every click; the user waits for it too.
-        QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
+        client_window::waitForHome(window_, *singleton<AppController>("AppController"));
+        if (QTest::currentTestFailed())
+            return;
         // The cover comes and goes on signals of its own, a little after the proxy runs: the
         // window has settled once it stayed away for a second.
         int clearPolls = 0;
@@ -216,13 +178,13 @@ private slots:
     void initTestCase() {
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ =
+        client_.local =
             testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
         useFrameFilterKit(true);
         setShellLauncher(browser_);
         // The providers' stand-ins are the local service's, on the port this run took.
         SignInConfig config;
-        const QString service = QStringLiteral("https://127.0.0.1:%1").arg(local_->service().port());
+        const QString service = QStringLiteral("https://127.0.0.1:%1").arg(client_.local->service().port());
         for (auto* provider : {&config.google, &config.discord}) {
             const QString name =
                 provider == &config.google ? QStringLiteral("google") : QStringLiteral("discord");
@@ -232,24 +194,19 @@ private slots:
         config.portalUrl = config.portalUrlStaging = service;
         config.ssoReplyPort = freePort();
         setSignInConfig(config);
-        settings_ = std::make_unique<testing_support::TempSettings>();
+        client_.settings = std::make_unique<testing_support::TempSettings>();
         // A returning user: the first-run survey is behind them.
-        QVERIFY(settings_->storage().state.general_onboarding_state.write(2));
+        QVERIFY(client_.settings->storage().state.general_onboarding_state.write(2));
         startClient();
     }
-    void init() { QVERIFY(app_ && window_); }
+    void init() { QVERIFY(client_.app && window_); }
     void cleanup() {
         if (QTest::currentTestFailed() && window_)
             shoot("failed");
         printLogLinesOnFailure(lines_);
     }
     void cleanupTestCase() {
-        engine_.reset();
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
+        client_.stop();
         setSignInConfig(SignInConfig());
         setShellLauncher(nullptr);
         useFrameFilterKit(false);
@@ -384,7 +341,7 @@ private slots:
 
         QTRY_VERIFY_WITH_TIMEOUT(!ssoWait(), 60000);
         waitForMainWindow();
-        QCOMPARE(app_->account()->email, QStringLiteral("google.player@morvane.test"));
+        QCOMPARE(client_.app->account()->email, QStringLiteral("google.player@morvane.test"));
         shoot("signed-in-with-google");
         logout();
     }
@@ -392,8 +349,8 @@ private slots:
     // The account with a temporary password sets a new one first; a service that answers the
     // change with 200 has taken it too.
     void passwordChangeAnsweredWithOkGetsIn() {
-        local_->service().recorder().script("POST", "/auth/change-password",
-                                            {devservice::DevResponse{200, "{}"}});
+        client_.local->service().recorder().script("POST", "/auth/change-password",
+                                                   {devservice::DevResponse{200, "{}"}});
         signInWithForm(QString::fromLatin1(temporaryEmail), QString::fromLatin1(temporaryPassword));
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldNewPassword") != nullptr, 60000);
         shoot("password-change");
@@ -407,8 +364,8 @@ private slots:
     // A refused change shows its error and keeps the fields; pressing again sets the password
     // (201), the service then takes only the new one.
     void failedPasswordChangeMayBeRetried() {
-        local_->service().recorder().script("POST", "/auth/change-password",
-                                            {devservice::DevResponse{500, R"({"error":"try later"})"}});
+        client_.local->service().recorder().script(
+            "POST", "/auth/change-password", {devservice::DevResponse{500, R"({"error":"try later"})"}});
         signInWithForm(QString::fromLatin1(temporaryEmail), QString::fromLatin1(temporaryPassword));
         QTRY_VERIFY_WITH_TIMEOUT(shown("textFieldNewPassword") != nullptr, 60000);
         typeInto("textFieldNewPassword", QStringLiteral("An0ther!Pass"));
@@ -431,7 +388,8 @@ private slots:
     // A sign-in the service fails to answer: the form's support link opens the support centre
     // with the service's words, "Copy" puts them on the clipboard and "Ok, close" closes it.
     void failedServiceOpensTheSupportCentre() {
-        local_->service().recorder().script("POST", "/v1/auth/login", {devservice::DevResponse{500, "{}"}});
+        client_.local->service().recorder().script("POST", "/v1/auth/login",
+                                                   {devservice::DevResponse{500, "{}"}});
         failedSignIn(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password),
                      QStringLiteral("Something went wrong!"));
         client_window::clickLink(window_, shown("errorCombinedText"), QStringLiteral("support-center"));
@@ -456,7 +414,7 @@ private slots:
     // Every request of the steps above was one the service knows.
     void serviceSawNothingUnexpected() {
         QStringList unexpected;
-        for (const auto& request : local_->service().recorder().unexpected()) {
+        for (const auto& request : client_.local->service().recorder().unexpected()) {
             unexpected << QString::fromStdString(request.method + ' ' + request.target);
         }
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QStringLiteral(", "))));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QObject>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -7,14 +10,18 @@
 #include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <memory>
+#include <utility>
 
 #include "app/controllers_wiring.h"
 #include "app/hosts/app_models_host.h"
 #include "app/morvane_app.h"
 #include "app/qml_engine_setup.h"
+#include "controllers/app_controller.h"
+#include "model/app.h"
 #include "models/connections_model.h"
 
 // The real client's window in a test: the engine set up and the root loaded as a start of the
@@ -46,6 +53,7 @@ inline QQuickWindow* open(MorvaneApp& app, QQmlApplicationEngine& engine, QStrin
 // them; null with the reason in `failure`.
 inline QQuickWindow* show(MorvaneApp& app, std::unique_ptr<QQmlApplicationEngine>& engine, QString& failure) {
     installInterfaceFonts();
+    engine.reset();  // the old window goes before the new one is made, as a restart of the program has it
     engine = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow* window = open(app, *engine, failure);
     if (window && !QTest::qWaitForWindowExposed(window)) {
@@ -55,52 +63,77 @@ inline QQuickWindow* show(MorvaneApp& app, std::unique_ptr<QQmlApplicationEngine
     return window;
 }
 
-// The first item under `item`, itself included, with that object name.
-inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
-    if (!item)
+// The client as a start of the program makes it: the application's init, then the window
+// loaded between that and the application's queued start, whose signal the window waits for,
+// then shown; null with the reason in `failure`. The fonts are installed again, since they
+// belong to the application object.
+inline QQuickWindow* start(MorvaneApp& app, DiskStorage& storage,
+                           std::unique_ptr<QQmlApplicationEngine>& engine, QString& failure) {
+    installInterfaceFonts();
+    QSignalSpy started(&app, &MorvaneApp::started);
+    app.init(&storage);
+    engine.reset();
+    engine = std::make_unique<QQmlApplicationEngine>();
+    QQuickWindow* window = open(app, *engine, failure);
+    if (!window)
         return nullptr;
-    if (item->objectName() == name)
+    if (!QTest::qWaitFor([&] { return started.count() == 1; }, 60000)) {
+        failure = QStringLiteral("the application never started");
+        return nullptr;
+    }
+    if (!QTest::qWaitForWindowExposed(window)) {
+        failure = QStringLiteral("the window was never shown");
+        return nullptr;
+    }
+    return window;
+}
+
+// The first item under `item`, itself included, that `wanted` takes; with `shownOnly`, a hidden
+// item and all it holds do not count.
+template <typename Wanted>
+QQuickItem* findItem(QQuickItem* item, bool shownOnly, const Wanted& wanted) {
+    if (!item || (shownOnly && !item->isVisible()))
+        return nullptr;
+    if (wanted(item))
         return item;
     for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findNamed(child, name))
+        if (QQuickItem* hit = findItem(child, shownOnly, wanted))
             return hit;
     }
     return nullptr;
+}
+
+// The first item under `item`, itself included, with that object name.
+inline QQuickItem* findNamed(QQuickItem* item, const QString& name) {
+    return findItem(item, false, [&](QQuickItem* each) { return each->objectName() == name; });
 }
 
 // The first shown item under `item` with that object name: hidden copies (a page on its way
 // out) do not count.
 inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName() == name)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShown(child, name))
-            return hit;
-    }
-    return nullptr;
+    return findItem(item, true, [&](QQuickItem* each) { return each->objectName() == name; });
 }
 
 // The first shown object under `from` with that object name, through QObject children and
 // visual children both, as the interface nests them: a popup's content hangs off the window's
-// overlay, a view's cells off its content item.
-inline QObject* findObject(QObject* from, const QString& name) {
+// overlay, a view's cells off its content item. With `shownOnly` false hidden ones count too
+// (an inactive loader, a view's pooled delegates).
+inline QObject* findObject(QObject* from, const QString& name, bool shownOnly = true) {
     if (!from)
         return nullptr;
-    if (auto* item = qobject_cast<QQuickItem*>(from); item && !item->isVisible())
+    if (auto* item = qobject_cast<QQuickItem*>(from); shownOnly && item && !item->isVisible())
         return nullptr;
     if (from->objectName() == name)
         return from;
     for (QObject* child : from->children()) {
-        if (QObject* found = findObject(child, name))
+        if (QObject* found = findObject(child, name, shownOnly))
             return found;
     }
     if (auto* item = qobject_cast<QQuickItem*>(from)) {
         for (QQuickItem* child : item->childItems()) {
             if (child->parent() == from)
                 continue;  // walked above
-            if (QObject* found = findObject(child, name))
+            if (QObject* found = findObject(child, name, shownOnly))
                 return found;
         }
     }
@@ -121,17 +154,24 @@ inline QString readText(const QObject* item) {
     return item ? item->property("text").toString().replace(QChar(0x00A0), QLatin1Char(' ')) : QString();
 }
 
+// The first shown item under `item`, itself included, with a text that `matches` takes, as a
+// user reads it.
+template <typename Matches>
+QQuickItem* findShownTextWhere(QQuickItem* item, const Matches& matches) {
+    return findItem(item, true, [&](QQuickItem* each) {
+        return each->property("text").isValid() && matches(readText(each));
+    });
+}
+
 // The first shown item under `item` whose text is `text`, as a user reads it.
 inline QQuickItem* findShownText(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->property("text").isValid() && readText(item) == text)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownText(child, text))
-            return hit;
-    }
-    return nullptr;
+    return findShownTextWhere(item, [&](const QString& shown) { return shown == text; });
+}
+
+// The first shown item under `item` whose text holds `text`: a form joins a failure's title and
+// body into one text.
+inline QQuickItem* findShownContaining(QQuickItem* item, const QString& text) {
+    return findShownTextWhere(item, [&](const QString& shown) { return shown.contains(text); });
 }
 
 // A left click in the middle of `item` once it shows, takes input, lies inside the window and
@@ -149,6 +189,13 @@ inline void click(QQuickWindow* window, QQuickItem* item) {
         return stillSamples >= 3 && QRect(QPoint(0, 0), window->size()).contains(centre);
     }());
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// The pointer moved over the middle of `object`, as a user rests it there.
+inline void hover(QQuickWindow* window, QObject* object) {
+    auto* item = qobject_cast<QQuickItem*>(object);
+    QVERIFY(item);
+    QTest::mouseMove(window, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
 // Where the rich text `text` draws its link to `target` (to any link when `target` is empty),
@@ -201,13 +248,63 @@ inline QQuickItem* page(QQuickWindow* window) {
     return loader ? qvariant_cast<QQuickItem*>(loader->property("item")) : nullptr;
 }
 
-// Opens a page as the sidebar does and waits until the loader shows it.
-inline void navigate(QQuickWindow* window, const QString& source, const QString& name) {
+// Opens a page as the sidebar does (with the page's `data`, where it takes some) and waits
+// until the loader shows it.
+inline void navigate(QQuickWindow* window, const QString& source, const QString& name,
+                     const QVariant& data = {}) {
     QVERIFY(QMetaObject::invokeMethod(pagesLoader(window), "navigate", Q_ARG(QVariant, source),
-                                      Q_ARG(QVariant, name), Q_ARG(QVariant, QVariant()),
-                                      Q_ARG(QVariant, false)));
+                                      Q_ARG(QVariant, name), Q_ARG(QVariant, data), Q_ARG(QVariant, false)));
     QTRY_COMPARE(currentPage(window), name);
 }
+
+// After a sign-in: the home page shown with the proxy running. The tour's welcome may open over
+// the home page; a returning user explores alone.
+inline void waitForHome(QQuickWindow* window, AppController& controller) {
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(window), QStringLiteral("HomePage"), 90000);
+    if (QQuickItem* tour = findNamed(window->contentItem(), QStringLiteral("guidedTourModalLoader")))
+        tour->setProperty("active", false);
+    QTRY_VERIFY_WITH_TIMEOUT(controller.proxyRunning(), 30000);
+}
+
+// Opens the game's page as the navigation bar's search does and waits until the loader shows it.
+inline void openGame(QQuickWindow* window, const App& game) {
+    const QVariantMap data{{"appId", game.id()},
+                           {"gameName", game.name()},
+                           {"gameIcon", QStringLiteral("image://appicon/%1").arg(game.id())},
+                           {"category", QStringLiteral("Game")}};
+    navigate(window, QStringLiteral("../content/views/GamePage/GamePage.qml"), QStringLiteral("GamePage"),
+             data);
+}
+
+// Pictures of the window as it stands, for a person to look at: numbered in the order taken,
+// into artefacts/<prefix>-[<window width>-]<number>-<step>.png below the working directory. The
+// width tells apart the runs of one test at two scales.
+class Pictures {
+public:
+    enum class Width { Left, Named };
+    explicit Pictures(QString prefix, Width width = Width::Left)
+        : prefix_(std::move(prefix)), width_(width) {}
+
+    // After `settleMs` for what moves to come to rest.
+    void take(QQuickWindow* window, const QString& step, int settleMs = 300) {
+        QTest::qWait(settleMs);
+        keep(window->grabWindow(), step);
+    }
+    // A picture grabbed earlier (of a moment too brief to wait for), numbered as the next one taken.
+    void keep(const QImage& picture, const QString& step) {
+        QString name = QStringLiteral("artefacts/") + prefix_ + QLatin1Char('-');
+        if (width_ == Width::Named)
+            name += QString::number(qRound(picture.width() / picture.devicePixelRatio())) + QLatin1Char('-');
+        name += QStringLiteral("%1-%2.png").arg(++taken_, 2, 10, QLatin1Char('0')).arg(step);
+        QDir().mkpath(QFileInfo(name).path());
+        picture.save(name);
+    }
+
+private:
+    QString prefix_;
+    Width width_;
+    int taken_ = 0;
+};
 
 // The engine's instance of one of the module's C++ singletons.
 template <typename T>

@@ -23,6 +23,30 @@
 #include "tests/support/held_port.h"
 #include "tests/support/temp_settings.h"
 
+// What a window test holds of the client: the local service in this process, the store the
+// client finds, the application object and the window's engine.
+struct ClientParts {
+    AppArguments args;
+    std::unique_ptr<testing_support::LibraryWithLocalService> local;
+    std::unique_ptr<testing_support::TempSettings> settings;
+    std::unique_ptr<MorvaneApp> app;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+
+    // The window and the application go, as a quit leaves them.
+    void stopClient() {
+        engine.reset();
+        if (app)
+            dismissAllDialogs(*ErrorInterface::instance());
+        app.reset();
+    }
+    // The window, the client and the service go, in that order.
+    void stop() {
+        stopClient();
+        settings.reset();
+        local.reset();
+    }
+};
+
 // The real client's window as a returning user finds it after signing in: the local service
 // in this process, the client on the frame-filter kit with a fresh store, and the demo account
 // signed in up to the home page with the proxy running and no tour in the way.
@@ -47,14 +71,14 @@ public:
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         startService(options);
         useFrameFilterKit(true);
-        settings_ = std::make_unique<testing_support::TempSettings>();
-        CommandLineInterface commandLine = localServiceCommandLine(*local_);
+        parts_.settings = std::make_unique<testing_support::TempSettings>();
+        CommandLineInterface commandLine = localServiceCommandLine(*parts_.local);
         if (prepare)
-            prepare(*local_, *settings_, commandLine);
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, commandLine);
-        initAndWaitForStart(*app_, settings_->storage());
+            prepare(*parts_.local, *parts_.settings, commandLine);
+        parts_.app = std::make_unique<MorvaneApp>(parts_.args.argc, parts_.args.argv, commandLine);
+        initAndWaitForStart(*parts_.app, parts_.settings->storage());
         QString failure;
-        QQuickWindow* window = client_window::show(*app_, engine_, failure);
+        QQuickWindow* window = client_window::show(*parts_.app, parts_.engine, failure);
         QVERIFY2(window, qPrintable(failure));
         window_ = window;
     }
@@ -62,31 +86,27 @@ public:
     void signIn() {
         // A returning user: the first-run survey is behind them.
         singleton<AppController>("AppController")->setGeneralOnboardingState(2);
-        const auto& data = local_->service().data();
+        const auto& data = parts_.local->service().data();
         QQuickWindow* window = std::exchange(window_, nullptr);  // back only once signed in
         QVERIFY(singleton<LoginController>("LoginController")
                     ->startLogin(QString::fromStdString(data.demo_email),
                                  QString::fromStdString(data.demo_password), false));
-        QTRY_COMPARE_WITH_TIMEOUT(client_window::currentPage(window), QStringLiteral("HomePage"), 90000);
-        QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
-        // The tour's welcome may open over the home page; a returning user explores alone.
-        if (QQuickItem* tour =
-                client_window::findNamed(window->contentItem(), QStringLiteral("guidedTourModalLoader")))
-            tour->setProperty("active", false);
-        window_ = window;
+        client_window::waitForHome(window, *singleton<AppController>("AppController"));
+        if (!QTest::currentTestFailed())
+            window_ = window;
     }
     // The local service goes, as a lost network would take it, and comes back on the port given.
     // While it is away its port stays bound (not listening): the client's probes are refused,
     // and a listener of another test, which asks the kernel for any free port, never gets this
     // one and answers them in its place. The service binds beside the hold when it comes back.
     void stopService() {
-        const std::uint16_t port = local_ ? local_->service().port() : 0;
-        local_.reset();
+        const std::uint16_t port = parts_.local ? parts_.local->service().port() : 0;
+        parts_.local.reset();
         if (port)
             heldPort_.emplace(port);
     }
     void startService(const devservice::DevServiceOptions& options) {
-        local_ = testing_support::LibraryWithLocalService::withOptions(options);
+        parts_.local = testing_support::LibraryWithLocalService::withOptions(options);
         heldPort_.reset();
     }
 
@@ -94,32 +114,23 @@ public:
     // test case's log and command line.
     void stop() {
         window_ = nullptr;
-        engine_.reset();
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
+        parts_.stop();
         useFrameFilterKit(false);
         Log::resetForTesting();
         resetCommandLineForTesting();
     }
 
     QQuickWindow* window() const { return window_; }
-    testing_support::LibraryWithLocalService& local() const { return *local_; }
-    MorvaneApp& app() const { return *app_; }
-    QQmlApplicationEngine& engine() { return *engine_; }
+    testing_support::LibraryWithLocalService& local() const { return *parts_.local; }
+    MorvaneApp& app() const { return *parts_.app; }
+    QQmlApplicationEngine& engine() { return *parts_.engine; }
     template <typename T>
     T* singleton(const char* name) {
-        return client_window::singleton<T>(*engine_, name);
+        return client_window::singleton<T>(*parts_.engine, name);
     }
 
 private:
-    AppArguments args_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
+    ClientParts parts_;
     std::optional<testing_support::HeldPort> heldPort_;
-    std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
 };

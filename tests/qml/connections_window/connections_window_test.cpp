@@ -8,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -16,10 +15,7 @@
 #include <QTimer>
 #include <boost/asio/ip/udp.hpp>
 
-#include "app/controllers_wiring.h"
 #include "app/error_interface.h"
-#include "app/hosts/app_models_host.h"
-#include "app/qml_engine_setup.h"
 #include "controllers/app_controller.h"
 #include "model/app.h"
 #include "model/apps_registry.h"
@@ -33,6 +29,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/proxy/netfilter_test_peer.h"
+#include "tests/qml/client_window.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 #include "tests/support/udp_test_servers.h"
@@ -47,37 +44,8 @@ constexpr std::uint16_t gamePort = 27015;                     // in the game's r
 constexpr libmorvane::FinalServerID frankfurt1 = 301;
 constexpr int bridgeLatencyMs = 40;
 
-// Shown items of a page (a view's pooled delegates are hidden): QObject children and visual
-// children both, as the interface nests them.
-QObject* find(QObject* from, const QString& name, bool shownOnly = true) {
-    if (!from)
-        return nullptr;
-    if (auto* item = qobject_cast<QQuickItem*>(from); shownOnly && item && !item->isVisible())
-        return nullptr;
-    if (from->objectName() == name)
-        return from;
-    for (QObject* child : from->children()) {
-        if (QObject* found = find(child, name, shownOnly))
-            return found;
-    }
-    if (auto* item = qobject_cast<QQuickItem*>(from)) {
-        for (QQuickItem* child : item->childItems()) {
-            if (child->parent() == from)
-                continue;  // already walked
-            if (QObject* found = find(child, name, shownOnly))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-QVariant evaluate(QObject* scope, const QString& expression) {
-    QQmlExpression script(qmlContext(scope), scope, expression);
-    const QVariant value = script.evaluate();
-    if (script.hasError())
-        qWarning("%s: %s", qPrintable(expression), qPrintable(script.error().toString()));
-    return value;
-}
+using client_window::evaluate;
+using client_window::findObject;
 
 // The game as the kit sees it: a process named cs2.exe with UDP sockets of its own.
 class SimulatedGame : public QObject {
@@ -126,20 +94,15 @@ class ConnectionsWindowTest : public QObject {
     std::vector<std::string> lines_;
 
     QQuickWindow* window_ = nullptr;
-    QObject* pagesLoader_ = nullptr;
 
-    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(pagesLoader_->property("item")); }
-    QString currentPage() const { return pagesLoader_->property("currentPage").toString(); }
-    QObject* onPage(const QString& name) const { return find(page(), name); }
+    QQuickItem* page() const { return client_window::page(window_); }
+    QString currentPage() const { return client_window::currentPage(window_); }
+    QObject* onPage(const QString& name) const { return findObject(page(), name); }
     QString textOf(QObject* cell, const QString& name) const {
-        QObject* text = find(cell, name);
+        QObject* text = findObject(cell, name);
         return text ? text->property("text").toString() : QString();
     }
-    void hover(QObject* object) {
-        auto* item = qobject_cast<QQuickItem*>(object);
-        QVERIFY(item);
-        QTest::mouseMove(window_, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
+    void hover(QObject* object) { client_window::hover(window_, object); }
     // A press and release in the middle of the item (or at a point of it), as the pointer does.
     void click(QObject* object, QPointF at = QPointF(-1, -1)) {
         auto* item = qobject_cast<QQuickItem*>(object);
@@ -203,35 +166,20 @@ private slots:
             QFAIL(error.what());  // named, rather than an exception the test runner cannot place
         }
 
-        QQmlApplicationEngine engine;
-        installInterfaceFonts();
-        prepareQmlEngine(engine);
-        wireControllers(app, engine);
-        ConnectionsModel* connections = createConnectionsModel(app);
+        std::unique_ptr<QQmlApplicationEngine> engine;
+        QString failure;
+        window_ = client_window::show(app, engine, failure);
+        QVERIFY2(window_, qPrintable(failure));
+        auto* connections = qobject_cast<ConnectionsModel*>(
+            engine->rootContext()->contextProperty(QStringLiteral("connectionsModel")).value<QObject*>());
         QVERIFY(connections);
-        engine.rootContext()->setContextProperty(QStringLiteral("connectionsModel"), connections);
-        QString loadFailure = QStringLiteral("not loaded");
-        connect(&engine, &QQmlApplicationEngine::objectCreated, &app,
-                [&](QObject* root, const QUrl& url) { loadFailure = onRootObjectCreated(root, url, app); });
-        engine.load(qmlRootUrl);
-        QVERIFY2(loadFailure.isEmpty(), qPrintable(loadFailure));
-        QVERIFY(!engine.rootObjects().isEmpty());
-        window_ = qobject_cast<QQuickWindow*>(find(engine.rootObjects().first(), QStringLiteral("main")));
-        if (!window_)
-            window_ = engine.rootObjects().first()->findChild<QQuickWindow*>();
-        QVERIFY(window_);
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
-        pagesLoader_ = find(window_->contentItem(), QStringLiteral("pagesLoader"), false);
-        QVERIFY(pagesLoader_);
+        QVERIFY(client_window::pagesLoader(window_));
 
         // A returning user: the first-run survey is behind them.
-        engine.singletonInstance<AppController*>(qmlTypeId("morvane", 1, 0, "AppController"))
-            ->setGeneralOnboardingState(2);
+        client_window::singleton<AppController>(*engine, "AppController")->setGeneralOnboardingState(2);
         // The demo account signs in through the window's controller; the sign-in page carries on
         // with the network map and the loading screen starts the proxy on the socket-filter kit.
-        auto* login =
-            engine.singletonInstance<LoginController*>(qmlTypeId("morvane", 1, 0, "LoginController"));
+        auto* login = client_window::singleton<LoginController>(*engine, "LoginController");
         QVERIFY(login);
         const auto& data = local.service().data();
         QSignalSpy proxyStarted(&app, &MorvaneApp::proxy_started);
@@ -259,14 +207,12 @@ private slots:
                                      currentPage() != QLatin1String("LoadingScreen"),
                                  30000);
         // The tour's welcome may open over the home page; a returning user explores alone.
-        if (QObject* tour = find(window_->contentItem(), QStringLiteral("guidedTourModalLoader"), false))
+        if (QObject* tour =
+                findObject(window_->contentItem(), QStringLiteral("guidedTourModalLoader"), false))
             tour->setProperty("active", false);
         closeOpenPopups();
-        QMetaObject::invokeMethod(pagesLoader_, "navigate",
-                                  Q_ARG(QVariant, QStringLiteral("views/ConnectionPage/ConnectionPage.qml")),
-                                  Q_ARG(QVariant, QStringLiteral("ConnectionPage")),
-                                  Q_ARG(QVariant, QVariant()), Q_ARG(QVariant, false));
-        QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
+        client_window::navigate(window_, QStringLiteral("views/ConnectionPage/ConnectionPage.qml"),
+                                QStringLiteral("ConnectionPage"));
         QTRY_VERIFY(onPage(QStringLiteral("connectionsWaitingLoader")) &&
                     onPage(QStringLiteral("connectionsWaitingLoader"))->property("active").toBool());
         QVERIFY(onPage(QStringLiteral("fallingIcons")));
@@ -312,12 +258,13 @@ private slots:
 
         // A second socket: the badge counts one further connection, and a click expands the row.
         QVERIFY(cs2.openSocket());
-        QTRY_VERIFY_WITH_TIMEOUT(find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge")) &&
-                                     find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge"))
-                                         ->property("visible")
-                                         .toBool(),
-                                 15000);
-        QCOMPARE(evaluate(find(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge")),
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findObject(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge")) &&
+                findObject(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge"))
+                    ->property("visible")
+                    .toBool(),
+            15000);
+        QCOMPARE(evaluate(findObject(onPage(QStringLiteral("cell_0_0")), QStringLiteral("countBadge")),
                           QStringLiteral("children[0].text"))
                      .toString(),
                  QStringLiteral("1"));
@@ -325,7 +272,7 @@ private slots:
         closeOpenPopups();
         click(onPage(QStringLiteral("cell_0_3")));
         QTRY_VERIFY(onPage(QStringLiteral("cell_1_0")));
-        QTRY_COMPARE(find(onPage(QStringLiteral("cell_0_8")), QStringLiteral("expandChevron"))
+        QTRY_COMPARE(findObject(onPage(QStringLiteral("cell_0_8")), QStringLiteral("expandChevron"))
                          ->property("rotation")
                          .toInt(),
                      180);
@@ -339,16 +286,16 @@ private slots:
         click(cardSwitch);
         // The dialog's loader stays out of sight while inactive: looked up among all objects.
         QObject* warning =
-            find(window_->contentItem(), QStringLiteral("modalDisconnectionWarningDialog"), false);
+            findObject(window_->contentItem(), QStringLiteral("modalDisconnectionWarningDialog"), false);
         QVERIFY(warning);
         QTRY_VERIFY(warning->property("active").toBool());
         QObject* dialog = qvariant_cast<QObject*>(warning->property("item"));
         QVERIFY(dialog);
         QTRY_VERIFY(dialog->property("opened").toBool());
-        QObject* cancel =
-            find(qvariant_cast<QObject*>(dialog->property("contentItem")), QStringLiteral("modalLeftButton"));
+        QObject* cancel = findObject(qvariant_cast<QObject*>(dialog->property("contentItem")),
+                                     QStringLiteral("modalLeftButton"));
         if (!cancel)
-            cancel = find(dialog, QStringLiteral("modalLeftButton"));
+            cancel = findObject(dialog, QStringLiteral("modalLeftButton"));
         QVERIFY(cancel);
         click(cancel);
         QTRY_VERIFY(!warning->property("active").toBool());
@@ -368,9 +315,9 @@ private slots:
 
         // The eye opens the details of the application's main connection.
         // The pointer rests on the eye first, which tells its cell that a click means the details.
-        hover(find(onPage(QStringLiteral("cell_0_7")), QStringLiteral("detailsEye")));
+        hover(findObject(onPage(QStringLiteral("cell_0_7")), QStringLiteral("detailsEye")));
         QTRY_VERIFY(onPage(QStringLiteral("cell_0_7"))->property("details").toBool());
-        click(find(onPage(QStringLiteral("cell_0_7")), QStringLiteral("detailsEye")));
+        click(findObject(onPage(QStringLiteral("cell_0_7")), QStringLiteral("detailsEye")));
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionDetails"));
         QObject* general = onPage(QStringLiteral("generalStatusCard"));
         QVERIFY(general);
@@ -392,7 +339,7 @@ private slots:
         QObject* tab = onPage(QStringLiteral("tabLoader"));
         QObject* chart = qvariant_cast<QObject*>(tab->property("item"));
         QVERIFY(chart);
-        QObject* chartView = find(chart, QStringLiteral("chartView"));
+        QObject* chartView = findObject(chart, QStringLiteral("chartView"));
         QVERIFY(chartView);
         QTRY_VERIFY(evaluate(chartView, QStringLiteral("series(\"Actual ping\") !== null")).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -425,7 +372,7 @@ private slots:
             15000);
 
         // Back on the connections page the waiting card returns once the connections are gone.
-        QMetaObject::invokeMethod(pagesLoader_, "goBack");
+        QMetaObject::invokeMethod(client_window::pagesLoader(window_), "goBack");
         QTRY_COMPARE(currentPage(), QStringLiteral("ConnectionPage"));
         QTRY_VERIFY_WITH_TIMEOUT(
             onPage(QStringLiteral("connectionsWaitingLoader")) &&
@@ -435,7 +382,6 @@ private slots:
         QVERIFY(local.service().recorder().unexpected().empty());
         game->disable();
         window_ = nullptr;
-        pagesLoader_ = nullptr;
         dismissAllDialogs(*ErrorInterface::instance());
     }
 };

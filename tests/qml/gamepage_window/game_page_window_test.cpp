@@ -1,6 +1,5 @@
 // The game page in the real client's window: the local service in this process, the demo
 // account signed in, routes chosen, drawn, applied and stopped with the mouse as a user would.
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +25,7 @@
 namespace {
 
 using client_window::findNamed;
+using client_window::findShownText;
 
 constexpr int UnroutableServerId = 399;
 constexpr auto ShapedLatency = std::chrono::milliseconds(40);
@@ -114,20 +114,6 @@ void collectShown(QQuickItem* item, const QString& name, QList<QQuickItem*>& fou
         collectShown(child, name, found);
 }
 
-// The first shown item whose text is `text`, as a user reads it.
-QQuickItem* findShownText(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    const QVariant value = item->property("text");
-    if (value.isValid() && value.toString() == text)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownText(child, text))
-            return hit;
-    }
-    return nullptr;
-}
-
 // A shown text "<number> ms" under `item`, as a measured ping reads.
 bool hasShownPing(QQuickItem* item) {
     if (!item || !item->isVisible())
@@ -176,7 +162,9 @@ class GamePageWindowTest : public QObject {
     std::unique_ptr<testing_support::ServiceDataCopy> serviceData_;
     SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
-    int shot_ = 0;
+    // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
+    client_window::Pictures pictures_{QStringLiteral("gamepage-window"),
+                                      client_window::Pictures::Width::Named};
 
     template <typename T>
     T* singleton(const char* name) {
@@ -218,27 +206,9 @@ class GamePageWindowTest : public QObject {
         click(found);
     }
     // A picture of the window as it stands, for a person to look at.
-    void shoot(const char* step) {
-        QTest::qWait(300);
-        // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
-        const QString name = QStringLiteral("artefacts/gamepage-window-%1-%2-%3.png")
-                                 .arg(window_->width())
-                                 .arg(++shot_, 2, 10, QLatin1Char('0'))
-                                 .arg(step);
-        QDir().mkpath(QStringLiteral("artefacts"));
-        window_->grabWindow().save(name);
-    }
+    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step)); }
     void openGame(App* game) {
-        // As the navigation bar's search opens a game.
-        const QVariantMap data{{"appId", game->id()},
-                               {"gameName", game->name()},
-                               {"gameIcon", QStringLiteral("image://appicon/%1").arg(game->id())},
-                               {"category", QStringLiteral("Game")}};
-        QVERIFY(QMetaObject::invokeMethod(
-            pagesLoader(), "navigate",
-            Q_ARG(QVariant, QStringLiteral("../content/views/GamePage/GamePage.qml")),
-            Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, data), Q_ARG(QVariant, false)));
-        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        client_window::openGame(window_, *game);
         QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("gamePage"));
     }
     // The route button, a server-type card, then the dropdown's entries in order. A pick that

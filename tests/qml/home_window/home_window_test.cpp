@@ -20,25 +20,8 @@
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
 
-namespace {
-
 using client_window::findNamed;
-
-// The first shown item whose text is `text`, as a user reads it.
-QQuickItem* findShownText(QQuickItem* item, const QString& text) {
-    if (!item || !item->isVisible())
-        return nullptr;
-    const QVariant value = item->property("text");
-    if (value.isValid() && value.toString() == text)
-        return item;
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* hit = findShownText(child, text))
-            return hit;
-    }
-    return nullptr;
-}
-
-}  // namespace
+using client_window::findShownText;
 
 class HomeWindowTest : public QObject {
     Q_OBJECT
@@ -48,7 +31,7 @@ class HomeWindowTest : public QObject {
     SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
-    int shot_ = 0;
+    client_window::Pictures pictures_{QStringLiteral("home-window")};
 
     devservice::DevService& service() const { return client_.local().service(); }
     template <typename T>
@@ -56,16 +39,11 @@ class HomeWindowTest : public QObject {
         return client_.singleton<T>(name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
-    QString currentPage() const { return client_window::currentPage(window_); }
     QQuickItem* page() const { return client_window::page(window_); }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     void navigate(const QString& source, const QString& name) {
-        QVERIFY(QMetaObject::invokeMethod(pagesLoader(), "navigate", Q_ARG(QVariant, source),
-                                          Q_ARG(QVariant, name), Q_ARG(QVariant, QVariant()),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(currentPage(), name);
+        client_window::navigate(window_, source, name);
     }
     QString serviceOrigin() const { return QStringLiteral("https://127.0.0.1:%1").arg(service().port()); }
     bool browserOpened(const QString& address) const {
@@ -83,11 +61,7 @@ class HomeWindowTest : public QObject {
     void shoot(const char* step) {
         // The service's alert and the sign-on notice are toasts over the page; the picture is of the page.
         QMetaObject::invokeMethod(window_, "closeToasts");
-        QTest::qWait(300);
-        QDir().mkpath(QStringLiteral("artefacts"));
-        window_->grabWindow().save(QStringLiteral("artefacts/home-window-%1-%2.png")
-                                       .arg(++shot_, 2, 10, QLatin1Char('0'))
-                                       .arg(step));
+        pictures_.take(window_, QString::fromLatin1(step));
     }
 
 private slots:

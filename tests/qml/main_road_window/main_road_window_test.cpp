@@ -46,8 +46,8 @@
 #include "tests/app/session_e2e_support.h"
 #include "tests/proxy/e2e/e2e_network.h"
 #include "tests/proxy/netfilter_test_peer.h"
-#include "tests/qml/client_window.h"
 #include "tests/qml/main_road_window/road_games.h"
+#include "tests/qml/signed_in_window.h"
 #include "tests/support/service_data_copy.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
@@ -152,7 +152,6 @@ private:
 class MainRoadWindowTest : public QObject {
     Q_OBJECT
     const Kit kit_ = kitOfThisRun();
-    AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
@@ -163,40 +162,34 @@ class MainRoadWindowTest : public QObject {
     std::shared_ptr<ndisapi::TapAdapter> adapter_;
     QString noNetwork_;
     std::unique_ptr<testing_support::ServiceDataCopy> serviceData_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
-    std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    ClientParts client_;
     QQuickWindow* window_ = nullptr;
     App* game_ = nullptr;
     QTemporaryDir games_;
     std::unique_ptr<RoadGame> player_;
     QStringList threadsBeforeStart_;
-    int shot_ = 0;
+    client_window::Pictures pictures_{QStringLiteral("main-road/") + kitName()};
     bool roadBroken_ = false;
 
     template <typename T>
     T* singleton(const char* name) {
-        return engine_->singletonInstance<T*>(qmlTypeId("morvane", 1, 0, name));
+        return client_window::singleton<T>(*client_.engine, name);
     }
     QQuickItem* root() const { return window_->contentItem(); }
     QQuickItem* named(const char* name) const {
         return client_window::findNamed(root(), QString::fromLatin1(name));
     }
     QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
-    QQuickItem* pagesLoader() const { return named("pagesLoader"); }
-    QString currentPage() const {
-        QQuickItem* loader = pagesLoader();
-        return loader ? loader->property("currentPage").toString() : QString();
-    }
-    QQuickItem* page() const { return qvariant_cast<QQuickItem*>(pagesLoader()->property("item")); }
+    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
+    QString currentPage() const { return client_window::currentPage(window_); }
+    QQuickItem* page() const { return client_window::page(window_); }
     QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
     // The text of the item named `text` inside the connections table's cell `cell`.
     QString cellText(const char* cell, const char* text) const {
         QObject* found = findObject(onPage(cell), QString::fromLatin1(text));
         return found ? found->property("text").toString() : QString();
     }
-    QString storageFile() const { return settings_->folder() + QStringLiteral("/storage.db"); }
+    QString storageFile() const { return client_.settings->folder() + QStringLiteral("/storage.db"); }
     QString kitName() const {
         return kit_ == Kit::Frame ? QStringLiteral("frame") : QStringLiteral("socket");
     }
@@ -204,11 +197,7 @@ class MainRoadWindowTest : public QObject {
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     void click(QObject* object) { click(qobject_cast<QQuickItem*>(object)); }
-    void hover(QObject* object) {
-        auto* item = qobject_cast<QQuickItem*>(object);
-        QVERIFY(item);
-        QTest::mouseMove(window_, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    }
+    void hover(QObject* object) { client_window::hover(window_, object); }
     void typeText(const QString& text) { client_window::typeText(window_, text); }
     void typeInto(const char* field, const QString& text) {
         QQuickItem* item = nullptr;
@@ -217,14 +206,7 @@ class MainRoadWindowTest : public QObject {
         QTRY_VERIFY(item->hasActiveFocus());
         client_window::replaceText(window_, item, text);
     }
-    void shoot(const char* step) {
-        QTest::qWait(300);
-        QDir().mkpath(QStringLiteral("artefacts/main-road"));
-        window_->grabWindow().save(QStringLiteral("artefacts/main-road/%1-%2-%3.png")
-                                       .arg(kitName())
-                                       .arg(++shot_, 2, 10, QLatin1Char('0'))
-                                       .arg(QLatin1String(step)));
-    }
+    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step)); }
     // Whatever notice or welcome covers the window goes the way a user sends it: by its close
     // mark, or "Explore on my own".
     // Such a notice may also go by itself at any moment, so each is clicked where it is found,
@@ -261,7 +243,7 @@ class MainRoadWindowTest : public QObject {
     // The connections model's sent (column 4) or received (column 5) bytes of the first row.
     quint64 total(int column) const {
         auto* model = qvariant_cast<QAbstractItemModel*>(
-            engine_->rootContext()->contextProperty(QStringLiteral("connectionsModel")));
+            client_.engine->rootContext()->contextProperty(QStringLiteral("connectionsModel")));
         return model ? model->data(model->index(0, column), Qt::DisplayRole).toList().value(0).toULongLong()
                      : 0;
     }
@@ -293,9 +275,9 @@ private slots:
                 qWarning("%s", qPrintable(noNetwork_));
             }
         }
-        local_ = testing_support::LibraryWithLocalService::withOptions(std::move(options));
+        client_.local = testing_support::LibraryWithLocalService::withOptions(std::move(options));
         // Every bridge adds a known latency, so the pings the window shows are the bridges'.
-        auto* bridges = local_->service().bridges();
+        auto* bridges = client_.local->service().bridges();
         QVERIFY(bridges);
         for (const auto& [bridge, ports] : bridges->ports())
             QVERIFY(bridges->shape(bridge, bridgeLatency, 0));
@@ -317,10 +299,10 @@ private slots:
                                               {1, 7, 1, 6}, {file_version_standin::Translation{}},
                                               QStringLiteral("Driver"));
         }
-        settings_ = std::make_unique<testing_support::TempSettings>();
+        client_.settings = std::make_unique<testing_support::TempSettings>();
         threadsBeforeStart_ = threadNames();
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, localServiceCommandLine(*local_));
-        installInterfaceFonts();
+        client_.app = std::make_unique<MorvaneApp>(client_.args.argc, client_.args.argv,
+                                                   localServiceCommandLine(*client_.local));
     }
     void init() {
         if (roadBroken_)
@@ -338,12 +320,7 @@ private slots:
     }
     void cleanupTestCase() {
         player_.reset();
-        engine_.reset();
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
+        client_.stop();
         if (adapter_)
             adapter_->detach();
         adapter_.reset();
@@ -360,14 +337,9 @@ private slots:
     void firstStartShowsTheOnboarding() {
         // As the program starts: the window is loaded between the application's init and its
         // queued start, whose signal the window waits for.
-        QSignalSpy started(app_.get(), &MorvaneApp::started);
-        app_->init(&settings_->storage());
-        engine_ = std::make_unique<QQmlApplicationEngine>();
         QString failure;
-        window_ = client_window::open(*app_, *engine_, failure);
+        window_ = client_window::start(*client_.app, client_.settings->storage(), client_.engine, failure);
         QVERIFY2(window_, qPrintable(failure));
-        QTRY_COMPARE(started.count(), 1);
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
         QQuickItem* onboarding = named("modalGeneralOnboarding");
         QVERIFY(onboarding);
         QTRY_VERIFY(onboarding->property("active").toBool());
@@ -398,10 +370,10 @@ private slots:
     // The demo account typed in and sent: the loading screen while the network map runs, then
     // the home page with its sidebar and navigation bar, and the proxy running on the run's kit.
     void demoAccountSignsIn() {
-        const auto& data = local_->service().data();
+        const auto& data = client_.local->service().data();
         typeInto("textFieldEmail", QString::fromStdString(data.demo_email));
         typeInto("textFieldPassword", QString::fromStdString(data.demo_password));
-        QSignalSpy proxyStarted(app_.get(), &MorvaneApp::proxy_started);
+        QSignalSpy proxyStarted(client_.app.get(), &MorvaneApp::proxy_started);
         // The loading screen shows while the network map runs. Against the local service that
         // may end before the screen has slid in, so it is watched for, and pictured only once it
         // rests in the window and counts the network map's progress.
@@ -424,9 +396,7 @@ private slots:
         watch.stop();
         QVERIFY2(pages.pages.contains(QStringLiteral("LoadingScreen")), qPrintable(pages.pages.join(',')));
         if (!loadingPicture.isNull())
-            loadingPicture.save(QStringLiteral("artefacts/main-road/%1-%2-loading.png")
-                                    .arg(kitName())
-                                    .arg(++shot_, 2, 10, QLatin1Char('0')));
+            pictures_.keep(loadingPicture, QStringLiteral("loading"));
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
         QCOMPARE(proxyStarted.count(), 1);
         QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(),
@@ -442,7 +412,7 @@ private slots:
             IpPrefixSet special;
             (void)special.addPrefix("127.0.0.1/32", 0, false);
             (void)special.addPrefix("::1/128", 0, false);
-            NetFilterTestPeer::set_special_ranges(*app_->winpkFilterThread(), special);
+            NetFilterTestPeer::set_special_ranges(*client_.app->winpkFilterThread(), special);
         }
         closeWhatCovers();
         QTRY_VERIFY(shown("sidebar_home") != nullptr);
@@ -459,7 +429,7 @@ private slots:
                        rows.contains(QStringLiteral("state__text:remote_banners"));
             }(),
             20000);
-        const QString token = app_->account() ? app_->account()->authToken : QString();
+        const QString token = client_.app->account() ? client_.app->account()->authToken : QString();
         QVERIFY(!token.isEmpty());
         const QByteArray password = QByteArray::fromStdString(data.demo_password);
         QFile file(storageFile());
@@ -485,7 +455,7 @@ private slots:
         QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
         QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("gamePage"));
         QTRY_VERIFY(findShownText(page(), QStringLiteral("Counter-Strike 2")));
-        game_ = findApp(*app_->appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        game_ = findApp(*client_.app->appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game_);
         QVERIFY(!game_->is_enabled());
         shoot("game-page");
@@ -568,9 +538,9 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(player_->echoed(tcp), qPrintable(player_->output()), 30000);
         }
 
-        QTRY_COMPARE_WITH_TIMEOUT(app_->liveConnections().size(), flows.size(), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(client_.app->liveConnections().size(), flows.size(), 15000);
         QSet<QString> protocols;
-        for (const auto& connection : app_->liveConnections()) {
+        for (const auto& connection : client_.app->liveConnections()) {
             QVERIFY(connection->owner);
             QCOMPARE(QString::fromStdWString(connection->owner->process_file_name).toLower(),
                      QStringLiteral("cs2.exe"));
@@ -683,7 +653,7 @@ private slots:
         QTRY_VERIFY(findShownText(root(), QStringLiteral("Routes disabled successfully.")));
         shoot("switched-off");
         // What the relay carried of the game ends with it, while the game plays on directly.
-        QTRY_VERIFY_WITH_TIMEOUT(app_->liveConnections().empty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client_.app->liveConnections().empty(), 10000);
         if (player_)
             player_->stop();
     }
@@ -715,7 +685,7 @@ private slots:
         QTRY_COMPARE(currentPage(), QStringLiteral("Profile"));
         QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("profilePage"));
         QTRY_COMPARE(onPage("emailText") ? onPage("emailText")->property("text").toString() : QString(),
-                     QString::fromStdString(local_->service().data().demo_email));
+                     QString::fromStdString(client_.local->service().data().demo_email));
         QVERIFY(findShownText(page(), QStringLiteral("My data")));
         shoot("profile");
         click(onPage("buttonLogOutMouseArea"));
@@ -730,23 +700,23 @@ private slots:
         // The switch-off's snack bar, still on its way out, went with the session.
         QVERIFY(!window_->property("isSnackBarComponentVisible").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->proxyRunning(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(app_->liveConnections().empty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(client_.app->liveConnections().empty(), 10000);
         for (const char* notice : {"toastMessage", "toastMessageAutoHide", "snackBarComponent"}) {
             QQuickItem* loader = named(notice);
             QTRY_VERIFY2(!loader->isVisible() || !loader->property("active").toBool(), notice);
         }
         QVERIFY(!window_->property("overlay").toBool());
         shoot("logged-out");
-        QVERIFY(local_->service().recorder().unexpected().empty());
+        QVERIFY(client_.local->service().recorder().unexpected().empty());
     }
 
     // Quit: the window and the application object go, and every thread they started with them.
     void quitLeavesNothingRunning() {
         player_.reset();
-        engine_.reset();
+        client_.engine.reset();
         window_ = nullptr;
         dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
+        client_.app.reset();
         QTRY_VERIFY2_WITH_TIMEOUT(
             threadNames() == threadsBeforeStart_,
             qPrintable(threadNames().join(',') + QStringLiteral(" now, before the start: ") +

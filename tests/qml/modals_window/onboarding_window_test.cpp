@@ -1,7 +1,6 @@
 // The first run in the real client's window: an empty data directory opens on the onboarding's
 // first page; "Login" stores the survey and hands over to the sign-in view; "Create account"
 // sends the browser to the registration page and leaves the onboarding due at the next start.
-#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -18,7 +17,7 @@
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
-#include "tests/qml/client_window.h"
+#include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
@@ -28,44 +27,31 @@ const char* const firstAndFourthChosen =
     R"({"lowFPS":true,"optimizeServerRoutes":false,"slowPerformance":false,"highPing":true,)"
     R"("lowestLatency":false,"unstableConnection":false})";
 
-// The local service in this process takes the client's events too.
-CommandLineInterface commandLineFor(testing_support::LibraryWithLocalService& local) {
-    CommandLineInterface commandLine;
-    commandLine.eventservice = "127.0.0.1:" + std::to_string(local.service().port());
-    return commandLine;
-}
-
 }  // namespace
 
 class OnboardingWindowTest : public QObject {
     Q_OBJECT
-    AppArguments args_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::vector<std::string> lines_;
-    std::unique_ptr<testing_support::LibraryWithLocalService> local_;
-    std::unique_ptr<testing_support::TempSettings> settings_;
-    std::unique_ptr<MorvaneApp> app_;
-    std::unique_ptr<QQmlApplicationEngine> engine_;
+    ClientParts client_;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
     QQuickWindow* window_ = nullptr;
+    client_window::Pictures pictures_{QStringLiteral("onboarding-window")};
 
     QQuickItem* root() const { return window_->contentItem(); }
     QQuickItem* named(const char* name) const {
         return client_window::findNamed(root(), QString::fromLatin1(name));
     }
     AppController* appController() const {
-        return engine_->singletonInstance<AppController*>(qmlTypeId("morvane", 1, 0, "AppController"));
+        return client_window::singleton<AppController>(*client_.engine, "AppController");
     }
 
     // A fresh window, as a start of the program shows it.
     void openWindow() {
-        engine_.reset();
-        engine_ = std::make_unique<QQmlApplicationEngine>();
         QString failure;
-        window_ = client_window::open(*app_, *engine_, failure);
+        window_ = client_window::show(*client_.app, client_.engine, failure);
         QVERIFY2(window_, qPrintable(failure));
-        QVERIFY(QTest::qWaitForWindowExposed(window_));
     }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
@@ -84,39 +70,24 @@ class OnboardingWindowTest : public QObject {
                                                login->mapToScene(QPointF(0, 0)).x());
     }
 
-    void shoot(const char* step) {
-        QTest::qWait(300);
-        QDir().mkpath(QStringLiteral("artefacts"));
-        window_->grabWindow().save(
-            QStringLiteral("artefacts/onboarding-window-%1.png").arg(QLatin1String(step)));
-    }
+    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step)); }
 
 private slots:
     void initTestCase() {
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        local_ =
+        client_.local =
             testing_support::LibraryWithLocalService::withOptions(testing_support::localServiceOptions());
         useFrameFilterKit(true);
         setShellLauncher(browser_);
-        settings_ = std::make_unique<testing_support::TempSettings>();
-        app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, commandLineFor(*local_));
-        initAndWaitForStart(*app_, settings_->storage());
-        installInterfaceFonts();
+        client_.settings = std::make_unique<testing_support::TempSettings>();
+        client_.app = std::make_unique<MorvaneApp>(client_.args.argc, client_.args.argv,
+                                                   localServiceCommandLine(*client_.local));
+        initAndWaitForStart(*client_.app, client_.settings->storage());
     }
-    void cleanup() {
-        if (QTest::currentTestFailed()) {
-            for (const auto& line : lines_)
-                qWarning("log: %s", line.c_str());
-        }
-    }
+    void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
-        engine_.reset();
-        if (app_)
-            dismissAllDialogs(*ErrorInterface::instance());
-        app_.reset();
-        settings_.reset();
-        local_.reset();
+        client_.stop();
         setShellLauncher(nullptr);
         useFrameFilterKit(false);
         Log::resetForTesting();
@@ -143,10 +114,11 @@ private slots:
         click(named("nextPageButton"));
 
         QTRY_VERIFY(!onboarding->property("active").toBool());
-        QCOMPARE(settings_->storage().state.general_onboarding_survey.read().toString(),
+        QCOMPARE(client_.settings->storage().state.general_onboarding_survey.read().toString(),
                  QString::fromLatin1(firstAndFourthChosen));
-        QCOMPARE(settings_->storage().state.general_onboarding_state.read().toInt(), 1);
-        QCOMPARE(settings_->storage().state.general_onboarding_create_account_clicked.read().toBool(), false);
+        QCOMPARE(client_.settings->storage().state.general_onboarding_state.read().toInt(), 1);
+        QCOMPARE(client_.settings->storage().state.general_onboarding_create_account_clicked.read().toBool(),
+                 false);
         QTRY_VERIFY(named("pagesLoader")->property("active").toBool());
         QTRY_COMPARE(named("pagesLoader")->property("currentPage").toString(), QStringLiteral("Login"));
         QVERIFY(browser_->requests().empty());
@@ -162,8 +134,9 @@ private slots:
         click(named("createAccountButton"));
 
         QTRY_VERIFY(!named("modalGeneralOnboarding")->property("active").toBool());
-        QCOMPARE(settings_->storage().state.general_onboarding_create_account_clicked.read().toBool(), true);
-        QCOMPARE(settings_->storage().state.general_onboarding_state.read().toInt(), 0);
+        QCOMPARE(client_.settings->storage().state.general_onboarding_create_account_clicked.read().toBool(),
+                 true);
+        QCOMPARE(client_.settings->storage().state.general_onboarding_state.read().toInt(), 0);
         const auto requests = browser_->requests();
         QCOMPARE(requests.size(), std::size_t{1});
         // Without a configured web site the registration page is the local service's.

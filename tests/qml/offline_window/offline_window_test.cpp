@@ -3,7 +3,6 @@
 // a stopped service is a lost internet. The sign-in form, then, signed in, the connections page,
 // the no-internet toast and the help page's "Disconnected?" block must follow within 10 s each
 // way. On a virtual X server, with pictures into artefacts/offline-window-<width>-*.png.
-#include <QDir>
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -49,7 +48,8 @@ class OfflineWindowTest : public QObject {
     std::uint16_t servicePort_ = 0;
     QQuickWindow* window_ = nullptr;
     QElapsedTimer sinceServiceChange_;
-    int shot_ = 0;
+    client_window::Pictures pictures_{QStringLiteral("offline-window"),
+                                      client_window::Pictures::Width::Named};
 
     AppController* appController() { return client_.singleton<AppController>("AppController"); }
     QQuickItem* root() const { return window_->contentItem(); }
@@ -94,14 +94,7 @@ class OfflineWindowTest : public QObject {
         QVERIFY2(took <= followLimitMs, what);
     }
     // A picture of the window as it stands, for a person to look at; the width tells the scales apart.
-    void shoot(const char* step) {
-        QTest::qWait(400);
-        QDir().mkpath(QStringLiteral("artefacts"));
-        window_->grabWindow().save(QStringLiteral("artefacts/offline-window-%1-%2-%3.png")
-                                       .arg(window_->width())
-                                       .arg(++shot_, 2, 10, QLatin1Char('0'))
-                                       .arg(step));
-    }
+    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step), 400); }
 
 private slots:
     void initTestCase() {
@@ -176,15 +169,7 @@ private slots:
                         ? findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"))
                         : nullptr;
         QVERIFY(game);
-        const QVariantMap data{{"appId", game->id()},
-                               {"gameName", game->name()},
-                               {"gameIcon", QStringLiteral("image://appicon/%1").arg(game->id())},
-                               {"category", QStringLiteral("Game")}};
-        QVERIFY(QMetaObject::invokeMethod(client_window::pagesLoader(window_), "navigate",
-                                          Q_ARG(QVariant, QStringLiteral("views/GamePage/GamePage.qml")),
-                                          Q_ARG(QVariant, QStringLiteral("GamePage")), Q_ARG(QVariant, data),
-                                          Q_ARG(QVariant, false)));
-        QTRY_COMPARE(client_window::currentPage(window_), QStringLiteral("GamePage"));
+        client_window::openGame(window_, *game);
         QTRY_VERIFY(offlineShown());
         QVERIFY(!findNamed(page(), QStringLiteral("mainlyRect"))->isVisible());
         shoot("game-offline");
