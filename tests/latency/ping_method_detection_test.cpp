@@ -126,17 +126,15 @@ TEST_F(PingMethodDetection, EchoAndASlowLookupFallBackAtTheTimerAndTheLateReplyI
 
 TEST_F(PingMethodDetection, ThreeUnansweredAttemptsGiveUp) {
     gameServer = "127.99.0.1";
-    start(100ms);
+    // Each attempt lasts long enough for its lookup to reach the service even on a loaded
+    // machine: an attempt that ends first abandons its lookup before the service records it.
+    start(600ms);
     ASSERT_TRUE(waitForLine("[PingMonitor #7] No ping method available"));
     QTest::qWait(300);
     EXPECT_EQ(count("[PingMonitor #7] Detecting ping method - attempt 0"), 1);
     EXPECT_EQ(count("[PingMonitor #7] Detecting ping method - attempt 1"), 1);
     EXPECT_EQ(count("[PingMonitor #7] Detecting ping method - attempt 2"), 1);
     EXPECT_EQ(count("[PingMonitor #7] No ping method available"), 1);
-    // The last lookup may reach the service after the monitor gave up on a loaded machine.
-    for (int waited = 0; local.service().recorder().requests().size() < 3u && waited < 40; ++waited) {
-        QTest::qWait(50);
-    }
     EXPECT_EQ(local.service().recorder().requests().size(), 3u);
     EXPECT_FALSE(monitor->isMonitored(7));
 }
