@@ -392,11 +392,19 @@ private slots:
                                                    {devservice::DevResponse{500, "{}"}});
         failedSignIn(QString::fromStdString(data().demo_email), QString::fromStdString(data().demo_password),
                      QStringLiteral("Something went wrong!"));
-        client_window::clickLink(window_, shown("errorCombinedText"), QStringLiteral("support-center"));
-
+        // The error text may still be moving into place when it first shows, and a click then
+        // misses the link: click again until the centre opens.
         QObject* dialog = nullptr;
-        QTRY_VERIFY((dialog = qvariant_cast<QObject*>(named("supportCenterModal")->property("item"))) !=
-                    nullptr);
+        for (int attempt = 0; attempt < 5 && dialog == nullptr; ++attempt) {
+            client_window::clickLink(window_, shown("errorCombinedText"), QStringLiteral("support-center"));
+            QTest::qWaitFor(
+                [&] {
+                    dialog = qvariant_cast<QObject*>(named("supportCenterModal")->property("item"));
+                    return dialog != nullptr;
+                },
+                2000);
+        }
+        QVERIFY(dialog != nullptr);
         QTRY_VERIFY(dialog->property("opened").toBool());
         auto* content = qvariant_cast<QQuickItem*>(dialog->property("contentItem"));
         const QString details = QStringLiteral("Received HTTP 500 on sign-in");
