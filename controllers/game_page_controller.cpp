@@ -14,11 +14,6 @@ namespace {
 // The overlays of these two applications exclude each other.
 constexpr std::int32_t OverlayPair[2] = {1518, 1961};
 
-AppsRegistry* hostRegistry() {
-    auto* host = controllersHost();
-    return host ? host->appsRegistry() : nullptr;
-}
-
 }  // namespace
 
 GamePageController::GamePageController(QObject* parent) : QObject(parent), sessionTimer_(new QTimer(this)) {
@@ -222,7 +217,7 @@ void GamePageController::resetSettings() {
 }
 
 QJsonObject GamePageController::getAppInfoById(int app_id) const {
-    auto* registry = hostRegistry();
+    auto* registry = hostAppsRegistry();
     if (!registry) {
         logError("Apps not initialized");
         return {};
@@ -245,7 +240,7 @@ void GamePageController::setOverlayEnabled(bool val) {
     }
     app->set_enable_overlay(val);
     emit overlayEnabledChanged(app->enable_overlay());
-    auto* registry = hostRegistry();
+    auto* registry = hostAppsRegistry();
     if (!val || !registry) {
         return;
     }

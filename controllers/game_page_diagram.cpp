@@ -300,8 +300,7 @@ void GamePageController::startPeriodicRoutesPing() {
     }
     periodicRoutesPingTimer_ = new QTimer(this);
     connect(periodicRoutesPingTimer_, &QTimer::timeout, this, [this] {
-        auto* host = controllersHost();
-        auto* storage = host ? host->storage() : nullptr;
+        auto* storage = hostStorage();
         if (storage && storage->routes.realtime_optimization.read().toBool()) {
             updateRoutesPing();
         }

@@ -38,8 +38,7 @@ std::shared_ptr<NetworkMap> hostNetworkMap() {
 }
 
 bool smartOptimization() {
-    auto* host = controllersHost();
-    auto* storage = host ? host->storage() : nullptr;
+    auto* storage = hostStorage();
     return storage ? storage->routes.smart_optimization2.read().toBool() : true;
 }
 
@@ -263,8 +262,7 @@ void GamePageController::setCommunityServerId(uint32_t val) {
         refreshRouteText();
         return;
     }
-    auto* host = controllersHost();
-    auto* registry = host ? host->appsRegistry() : nullptr;
+    auto* registry = hostAppsRegistry();
     auto server = registry ? registry->find_community_server(val) : nullptr;
     if (!server) {
         logWarning(QStringLiteral("[GamePage] Unknown community server #%1").arg(val).toStdString());

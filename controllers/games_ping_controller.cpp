@@ -63,8 +63,7 @@ Pinger* GamesPingController::defaultPinger(const Datacenter& datacenter, QObject
 }
 
 App* GamesPingController::findApp(int appId, bool needsGamePing) const {
-    auto* host = controllersHost();
-    auto* registry = host ? host->appsRegistry() : nullptr;
+    auto* registry = hostAppsRegistry();
     auto* app = registry ? registry->find_app(appId) : nullptr;
     return app && (!needsGamePing || app->game_ping_available()) ? app : nullptr;
 }

@@ -96,8 +96,7 @@ void NetworkMapController::onStartNetworkMapAfterLogin() {
 }
 
 bool NetworkMapController::smartOptimization() const {
-    auto* host = controllersHost();
-    auto* storage = host ? host->storage() : nullptr;
+    auto* storage = hostStorage();
     return storage ? storage->routes.smart_optimization2.read().toBool() : true;
 }
 

@@ -40,8 +40,7 @@ App::App(const AppInfo& info, std::shared_ptr<Datacenters> datacenters, std::opt
             }
         }
     }
-    auto* host = modelHost();
-    if (const auto map = host ? host->network_map() : nullptr) {
+    if (const auto map = host_network_map()) {
         any_allowed_fs_ipv6_ = std::any_of(allowed_fs_.begin(), allowed_fs_.end(), [&map](auto fs) {
             const auto server = map->findFinalServer(fs);
             return server && server->supports_ipv6;

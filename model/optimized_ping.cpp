@@ -14,8 +14,7 @@ OptimizedPing nothing(const char* reason) {
 }  // namespace
 
 OptimizedPing OptimizedPingParams::get_optimized_ping() const {
-    auto* host = modelHost();
-    const auto map = host ? host->network_map() : nullptr;
+    const auto map = host_network_map();
     if (!map) {
         return nothing("network map is unavailable");
     }
