@@ -305,10 +305,11 @@ private slots:
     }
 
     void sameServerRedirectIsFollowed() {
-        service_->recorder().script(
-            "GET", "/updates/moved.exe",
-            {devservice::DevResponse{
-                302, "", "text/plain", {}, false, {{"Location", "/updates/morvane-setup-5.21.0.exe"}}}});
+        // Twice: the network stack may send a GET again on a fresh connection when the kept-alive
+        // one closed under it, and the retry must meet the same redirect.
+        const devservice::DevResponse moved{302, "",    "text/plain",
+                                            {},  false, {{"Location", "/updates/morvane-setup-5.21.0.exe"}}};
+        service_->recorder().script("GET", "/updates/moved.exe", {moved, moved});
         offerUpdate("5.21.0", serviceUrl("/updates/moved.exe"));
         AppUpdater updater;
         QSignalSpy finished(&updater, &AppUpdater::package_download_finished);
