@@ -106,7 +106,13 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
         return {};
     };
 
-    connect(reply, &QNetworkReply::downloadProgress, this, &FileDownloader::progress_changed);
+    // The reply reports progress after the chunk that broke the transfer; a caller that already
+    // heard of the failure must not hear of a download still going.
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, transfer](qint64 received, qint64 total) {
+        if (transfer->error.isEmpty()) {
+            emit progress_changed(received, total);
+        }
+    });
     connect(reply, &QNetworkReply::redirected, this, [this, transfer](const QUrl& next) {
         if (sameOrigin(transfer->url, next)) {
             emit transfer->reply->redirectAllowed();
