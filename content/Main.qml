@@ -74,6 +74,7 @@ ApplicationWindow {
     // a Binding takes effect only when the window is complete, after the sign-in page it loads
     // was made and laid out at the theme's default, and a layout keeps the widths it saw then.
     onResizeAspectRatioChanged: Theme.scale = resizeAspectRatio
+    onResizeAspectRatioDiagramChanged: Theme.diagramScale = resizeAspectRatioDiagram
 
     // The stored size choice; automatic while the settings are not there to ask.
     function windowSizeChoice() {
@@ -90,6 +91,12 @@ ApplicationWindow {
         xmlHttpRequest = new XMLHttpRequest()
         return xmlHttpRequest
     }
+    // The request's own error handler then opens the plain address.
+    function cancelPendingRequest() {
+        timeoutTimer.stop()
+        if (xmlHttpRequest)
+            xmlHttpRequest.abort()
+    }
 
     function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
                        customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
@@ -97,6 +104,16 @@ ApplicationWindow {
                           customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext)
     }
     function closeToasts() { notices.closeToasts() }
+    // Any dialog's closing takes the dimming down, also while another one is still open:
+    // the dialogs have always shared the one flag that way.
+    function setOverlay(shown) { overlay = shown }
+    // A dialog over a page dims the window; its opening or closing also takes the self-hiding
+    // toast down, unless a cover blurs the window.
+    function followDialog(opened) {
+        overlay = opened
+        if (!blur)
+            isToastAutoHideVisible = false
+    }
     function recomputeRestartToast() { notices.recomputeRestartToast() }
     function openRateLimitUrl() { notices.openRateLimitUrl() }
 

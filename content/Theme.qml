@@ -10,6 +10,9 @@ QtObject {
     // laid out at another scale first. px(n) is the design's length n at that scale.
     property real scale: 1
     function px(n) { return n * scale }
+    // The route diagram and its charts shrink less in the compact window; the window writes
+    // this one too.
+    property real diagramScale: 1
 
     // The faces the window loads: the application's text face and the icon faces our font
     // build names.

@@ -12,6 +12,7 @@ Item {
     property real resizeAspectRatioDiagram: 1
     // The window's scale reaches the files through the theme, as the window writes it.
     onResizeAspectRatioChanged: Theme.scale = resizeAspectRatio
+    onResizeAspectRatioDiagramChanged: Theme.diagramScale = resizeAspectRatioDiagram
     property bool isTutorialRunning: false
     property string sidebarState: "close"
     property bool isToastAutoHideVisible: false
@@ -116,6 +117,12 @@ Item {
                       customIcon: customIcon })
     }
     function startSystemMove() { systemMoves++ }
+    function setOverlay(shown) { overlay = shown }
+    function followDialog(opened) {
+        overlay = opened
+        if (!blur)
+            isToastAutoHideVisible = false
+    }
     function startTrayReminder() { trayReminders++ }
     function startTutorial() { tutorialStarts++ }
     function startServerUnavailableTimer() {}
@@ -125,6 +132,11 @@ Item {
     function makeXMLHttpRequest() {
         xmlHttpRequest = new XMLHttpRequest()
         return xmlHttpRequest
+    }
+    function cancelPendingRequest() {
+        timeoutTimer.stop()
+        if (xmlHttpRequest)
+            xmlHttpRequest.abort()
     }
 
     // A fresh Loader for each case, so nothing of one case survives into the next.

@@ -8,7 +8,7 @@ import morvane
 ComboBox {
     id: root
 
-    readonly property real diagramScale: main.resizeAspectRatioDiagram
+    readonly property real diagramScale: Theme.diagramScale
 
     // The first interface of the game page's list stands for a choice that cannot be made.
     function disabledText() {

@@ -112,12 +112,6 @@ Morvane_Page {
         main.overlay = false
     }
 
-    function followDialog(opened) {
-        main.overlay = opened
-        if (!main.blur)
-            main.isToastAutoHideVisible = false
-    }
-
     Loader {
         id: modalOverlayConfirm
         objectName: "modalOverlayConfirm"
@@ -235,7 +229,7 @@ Morvane_Page {
         active: false
         sourceComponent: ModalComponentSetRoutesConfirmation {
             Component.onCompleted: if (!opened) open()
-            onOpenedChanged: gamePageItem.followDialog(opened)
+            onOpenedChanged: main.followDialog(opened)
             onClosed: Qt.callLater(function () { dialogConfirmation.active = false })
             onLeftButtonClicked: close()
             onRightButtonSetRoutesClicked: {

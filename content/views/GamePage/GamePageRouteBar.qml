@@ -17,12 +17,6 @@ RowLayout {
     Layout.preferredHeight: 44
     spacing: 16
 
-    function followDialog(opened) {
-        main.overlay = opened
-        if (!main.blur)
-            main.isToastAutoHideVisible = false
-    }
-
     Button {
         id: routeSelection
         objectName: "step2"
@@ -287,7 +281,7 @@ RowLayout {
         bodyText: qsTr("Do you really want to optimize all routes again? This action may take a few seconds.")
         buttonLeftText: qsTr("Cancel")
         buttonRightText: qsTr("Yes, re-optimize")
-        onOpenedChanged: secondLineHeader.followDialog(opened)
+        onOpenedChanged: main.followDialog(opened)
         onLeftButtonClicked: close()
         onRightButtonClicked: {
             gamePageItem.isOptimizeRoutesNetworkMap = true
