@@ -355,7 +355,11 @@ ApplicationWindow {
                     z: LayersManager.coverZ
                     active: AppController.generalOnboardingState === Main.OnboardingState.NotShown
                     visible: active
-                    sourceComponent: ModalGeneralOnboarding {}
+                    sourceComponent: ModalGeneralOnboarding {
+                        onMinimizeClicked: main.showMinimized()
+                        onCloseClicked: main.close()
+                        onSystemMoveRequested: main.startSystemMove()
+                    }
                 }
 
                 PagesLoader {

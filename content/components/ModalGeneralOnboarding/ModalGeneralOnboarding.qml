@@ -10,6 +10,11 @@ import morvane
 Rectangle {
     id: root
 
+    // The window's caption requests, carried out by the view that places the onboarding.
+    signal minimizeClicked()
+    signal closeClicked()
+    signal systemMoveRequested()
+
     readonly property string registrationPath:
         "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson"
     readonly property string language: AppController.applicationLanguage
@@ -376,7 +381,7 @@ Rectangle {
         onReleased: dragMainWindow.enabled = true
         DragHandler {
             id: dragMainWindow
-            onActiveChanged: if (active) main.startSystemMove()
+            onActiveChanged: if (active) root.systemMoveRequested()
         }
     }
 
@@ -386,5 +391,7 @@ Rectangle {
         anchors.topMargin: Theme.px(26)
         anchors.right: parent.right
         anchors.rightMargin: 15
+        onMinimizeClicked: root.minimizeClicked()
+        onCloseClicked: root.closeClicked()
     }
 }

@@ -1,10 +1,14 @@
 import QtQuick
 import morvane
 
-// Minimise and close of the frameless window: its only caption buttons.
+// Minimise and close of the frameless window: its only caption buttons. The view that places
+// them carries the request to the window.
 Row {
     id: actionButtons
     spacing: 25
+
+    signal minimizeClicked()
+    signal closeClicked()
 
     Text {
         id: minimizeIcon
@@ -18,7 +22,7 @@ Row {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: {
-                main.showMinimized()
+                actionButtons.minimizeClicked()
                 AppController.track("topbar_minimize_client")
             }
         }
@@ -36,7 +40,7 @@ Row {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: {
-                main.close()
+                actionButtons.closeClicked()
                 AppController.track("topbar_close_client")
             }
         }

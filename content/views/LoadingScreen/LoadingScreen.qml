@@ -245,6 +245,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 15
         z: LayersManager.appBorderZ
+        onMinimizeClicked: main.showMinimized()
+        onCloseClicked: main.close()
     }
 
     function activeInterfaces(model) {

@@ -43,6 +43,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 15
         anchors.verticalCenter: parent.verticalCenter
+        onMinimizeClicked: main.showMinimized()
+        onCloseClicked: main.close()
     }
 
     RowLayout {
@@ -247,6 +249,7 @@ Rectangle {
                                         id: dialogConfirmation
                                         objectName: "navbarRoutesConfirmation"
                                         parent: Overlay.overlay
+                                        onOpenedChanged: main.followDialog(opened)
                                         onLeftButtonClicked: close()
                                         onRightButtonSetRoutesClicked: {
                                             main.resetRouteSettings = false

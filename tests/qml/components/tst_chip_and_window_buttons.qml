@@ -71,6 +71,8 @@ TestMain {
         }
         function test_buttons(data) {
             var row = main.load("qrc:/qt/qml/morvane/content/components/WindowButtons/WindowButtons.qml")
+            row.minimizeClicked.connect(main.showMinimized)
+            row.closeClicked.connect(main.close)
             mouseClick(findChild(row, data.button))
             compare(main.windowCalls, [data.call])
             compare(AppController.callsTo("track"), [["track", data.event]])

@@ -14,7 +14,7 @@ TestMain {
         id: modalGeneralOnboarding
         anchors.fill: parent
         active: false
-        sourceComponent: ModalGeneralOnboarding {}
+        sourceComponent: ModalGeneralOnboarding { onSystemMoveRequested: main.startSystemMove() }
     }
 
     TestCase {
