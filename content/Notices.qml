@@ -200,6 +200,7 @@ Item {
             auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
             isNoInternetToast: !!toastMessage.notice.isNoInternetToast
             plainText: !!toastMessage.notice.plainText
+            tutorialRunning: main.isTutorialRunning
             onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
             onButtonClose: notices.closePersistentToast()
         }
@@ -225,6 +226,8 @@ Item {
             auxMessage: toastMessageAutoHide.notice.auxMessage || ""
             autohideTimeoutSec: toastMessageAutoHide.notice.autohideTimeoutSec || 0
             plainText: !!toastMessageAutoHide.notice.plainText
+            tutorialRunning: main.isTutorialRunning
+            onExpired: main.isToastAutoHideVisible = false
             onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
             onButtonClose: {
                 main.isToastAutoHideVisible = false
@@ -254,7 +257,10 @@ Item {
             autohideTimeoutSec: snackBarComponent.notice.autohideTimeoutSec || 0
             isMultiInternetContext: !!snackBarComponent.notice.isMultiInternetContext
             plainText: !!snackBarComponent.notice.plainText
+            tutorialRunning: main.isTutorialRunning
             onButtonClose: main.isSnackBarComponentVisible = false
+            onDismissed: main.isSnackBarComponentVisible = false
+            onPendingRequestCancelled: main.cancelPendingRequest()
         }
     }
 }

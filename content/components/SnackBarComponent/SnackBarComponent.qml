@@ -19,12 +19,18 @@ Rectangle {
     property bool isMultiInternetContext: false
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
+    // The guided tour keeps the card up: its cross does nothing while the tour runs.
+    property bool tutorialRunning: false
 
     readonly property color shownIconColor: iconColor !== "" ? iconColor : Theme.textLight
     readonly property int textFormat: plainText ? Text.PlainText : Text.AutoText
 
     signal buttonAction()
     signal buttonClose()
+    // The card is done without its cross: the countdown ran out or its link led elsewhere.
+    signal dismissed()
+    // The secondary link of a card about a request still on its way gives the request up.
+    signal pendingRequestCancelled()
 
     function startStopTimer() {
         if (visible && autohideTimeoutSec !== 0) {
@@ -66,11 +72,10 @@ Rectangle {
         MouseArea {
             objectName: "closeMark"
             anchors.fill: parent
-            enabled: !main.isTutorialRunning
+            enabled: !rectangleMessage.tutorialRunning
             cursorShape: Qt.PointingHandCursor
             onClicked: {
                 rectangleMessage.buttonClose()
-                main.isSnackBarComponentVisible = false
                 timerProgressbar.stop()
                 progressBar.value = 0
             }
@@ -155,12 +160,9 @@ Rectangle {
                     onLinkActivated: {
                         if (rectangleMessage.isMultiInternetContext) {
                             pagesLoader.navigate("views/MultiInternet/MultiInternet.qml", "MultiInternet")
-                            main.isSnackBarComponentVisible = false
+                            rectangleMessage.dismissed()
                         } else {
-                            // The request's own error handler opens the plain address.
-                            main.timeoutTimer.stop()
-                            if (main.xmlHttpRequest)
-                                main.xmlHttpRequest.abort()
+                            rectangleMessage.pendingRequestCancelled()
                         }
                     }
                     HoverHandler {
@@ -201,7 +203,7 @@ Rectangle {
         from: 0
         to: 9 * rectangleMessage.autohideTimeoutSec
         value: 0
-        onValueChanged: if (value === to) main.isSnackBarComponentVisible = false
+        onValueChanged: if (value === to) rectangleMessage.dismissed()
         contentItem: Rectangle {
             implicitHeight: progressBar.height
             width: progressBar.visualPosition * progressBar.width

@@ -18,9 +18,13 @@ Rectangle {
     property string iconColor: Theme.textPrimary
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
+    // The guided tour hides the toast and keeps its cross from closing it.
+    property bool tutorialRunning: false
 
     signal buttonAction()
     signal buttonClose()
+    // The time ran out; the toast fades out after this.
+    signal expired()
 
     function startStopTimer() {
         if (visible && autohideTimeoutSec !== 0) {
@@ -37,7 +41,7 @@ Rectangle {
     radius: Theme.radiusSmall
     border.width: 1
     border.color: borderColor
-    visible: !main.isTutorialRunning
+    visible: !tutorialRunning
     width: (parent ? parent.width - 70 : 0) * Theme.scale
     height: Theme.px(84)
 
@@ -63,7 +67,7 @@ Rectangle {
         interval: rectangleMessage.autohideTimeoutSec * 1000
         repeat: false
         onTriggered: {
-            main.isToastAutoHideVisible = false
+            rectangleMessage.expired()
             timerToast.stop()
             fadeOutAnimation.start()
         }
@@ -168,7 +172,7 @@ Rectangle {
             MouseArea {
                 objectName: "closeMark"
                 anchors.fill: parent
-                enabled: !main.isTutorialRunning
+                enabled: !rectangleMessage.tutorialRunning
                 cursorShape: Qt.PointingHandCursor
                 onClicked: {
                     rectangleMessage.buttonClose()

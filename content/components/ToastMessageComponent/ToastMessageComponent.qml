@@ -18,6 +18,8 @@ Rectangle {
     property string severity: "info"
     // Texts that came from outside the program are shown as they are, never as markup.
     property bool plainText: false
+    // The guided tour keeps the toast up: its cross does nothing while the tour runs.
+    property bool tutorialRunning: false
 
     readonly property bool buttonShown: buttonMessage !== ""
                                         && !(isNoInternetToast && pagesLoader.currentPage === "Help")
@@ -140,7 +142,7 @@ Rectangle {
             MouseArea {
                 objectName: "closeMark"
                 anchors.fill: parent
-                enabled: !main.isTutorialRunning
+                enabled: !rectangleMessage.tutorialRunning
                 cursorShape: Qt.PointingHandCursor
                 onClicked: rectangleMessage.buttonClose()
             }

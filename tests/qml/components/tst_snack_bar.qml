@@ -5,17 +5,12 @@ import morvane
 TestMain {
     id: main
 
-    property bool isSnackBarComponentVisible: true
-    property bool isTutorialRunning: false
-
     TestCase {
         name: "SnackBar"
         when: windowShown
 
         function init() {
             AppController.clear()
-            main.isSnackBarComponentVisible = true
-            main.isTutorialRunning = false
             main.pagesLoader.navigations = []
             main.timeoutTimer.stop()
         }
@@ -26,6 +21,8 @@ TestMain {
             var signals = []
             c.buttonClose.connect(function () { signals.push("close") })
             c.buttonAction.connect(function () { signals.push("action") })
+            c.dismissed.connect(function () { signals.push("dismissed") })
+            c.pendingRequestCancelled.connect(function () { signals.push("cancel"); main.cancelPendingRequest() })
             return { c: c, signals: signals }
         }
 
@@ -43,11 +40,10 @@ TestMain {
             verify(findChild(t.c, "snackBarTimer").running)
             fire(t.c, 346)
             verify(bar.value < 45)
-            verify(main.isSnackBarComponentVisible)
+            compare(t.signals, [])
             fire(t.c, 1)
             compare(bar.value, 45)
-            verify(!main.isSnackBarComponentVisible)
-            compare(t.signals, [])
+            compare(t.signals, ["dismissed"])
         }
 
         function test_no_countdown_at_zero() {
@@ -70,14 +66,12 @@ TestMain {
         }
 
         function test_close_data() {
-            return [{ tag: "closes", tutorial: false, visible: false, signals: ["close"] },
-                    { tag: "tour blocks it", tutorial: true, visible: true, signals: [] }]
+            return [{ tag: "closes", tutorial: false, signals: ["close"] },
+                    { tag: "tour blocks it", tutorial: true, signals: [] }]
         }
         function test_close(data) {
-            main.isTutorialRunning = data.tutorial
-            var t = card({ message: "Saved", autohideTimeoutSec: 5 })
+            var t = card({ message: "Saved", autohideTimeoutSec: 5, tutorialRunning: data.tutorial })
             mouseClick(findChild(t.c, "closeMark"))
-            compare(main.isSnackBarComponentVisible, data.visible)
             compare(t.signals, data.signals)
             if (!data.tutorial)
                 verify(!findChild(t.c, "snackBarTimer").running)
@@ -87,7 +81,6 @@ TestMain {
             var t = card({ message: "Saved", buttonMessage: "Undo" })
             mouseClick(findChild(t.c, "actionButton"))
             compare(t.signals, ["action"])
-            verify(main.isSnackBarComponentVisible)
         }
 
         function test_message_links_data() {
@@ -98,7 +91,7 @@ TestMain {
             var t = card({ message: "See <a href=\"" + data.link + "\">help</a>" })
             findChild(t.c, "snackBarMessage").linkActivated(data.link)
             compare(AppController.callsTo("openUrl").length, data.opened)
-            verify(main.isSnackBarComponentVisible)
+            compare(t.signals, [])
         }
 
         function test_multi_internet_link_opens_page() {
@@ -108,7 +101,7 @@ TestMain {
             findChild(t.c, "snackBarAuxMessage").linkActivated("#")
             compare(main.pagesLoader.navigations.length, 1)
             compare(main.pagesLoader.navigations[0].pageName, "MultiInternet")
-            verify(!main.isSnackBarComponentVisible)
+            compare(t.signals, ["dismissed"])
         }
 
         function test_secondary_link_aborts_pending_request() {
@@ -123,7 +116,7 @@ TestMain {
             verify(!main.timeoutTimer.running)
             tryVerify(function () { return aborted })
             compare(AppController.callsTo("openUrl").length, 0)
-            verify(main.isSnackBarComponentVisible)
+            compare(t.signals, ["cancel"])
         }
 
         function test_plain_text_shows_markup() {

@@ -5,7 +5,6 @@ import morvane
 TestMain {
     id: main
 
-    property bool isTutorialRunning: false
     property bool isToastAutoHideVisible: true
     property bool hideAuthSnackBar: true
 
@@ -16,7 +15,6 @@ TestMain {
         function init() {
             AppController.clear()
             main.resizeAspectRatio = 1
-            main.isTutorialRunning = false
             main.pagesLoader.currentPage = "HomePage"
         }
 
@@ -63,8 +61,7 @@ TestMain {
                     { tag: "button", target: "toastButtonArea", tutorial: false, signals: ["action"] }]
         }
         function test_close_and_action(data) {
-            main.isTutorialRunning = data.tutorial
-            var t = toast({ message: "m", buttonMessage: "Go" })
+            var t = toast({ message: "m", buttonMessage: "Go", tutorialRunning: data.tutorial })
             mouseClick(findChild(t.t, data.target))
             compare(t.signals, data.signals)
         }
@@ -96,7 +93,6 @@ TestMain {
         function init() {
             AppController.clear()
             main.resizeAspectRatio = 1
-            main.isTutorialRunning = false
             main.isToastAutoHideVisible = true
         }
 
@@ -104,6 +100,7 @@ TestMain {
             var t = main.load("qrc:/qt/qml/morvane/content/components/ToastMessageAutoHideComponent/ToastMessageAutoHideComponent.qml", props)
             var signals = []
             t.buttonClose.connect(function () { signals.push("close:" + t.visible) })
+            t.expired.connect(function () { main.isToastAutoHideVisible = false })
             return { t: t, signals: signals }
         }
 
