@@ -41,7 +41,8 @@ ApplicationWindow {
     property bool isNetworkmapFinished: false
     property real resizeAspectRatio: scaleFor(windowSizeChoice(), 0.75)
     property real resizeAspectRatioDiagram: scaleFor(windowSizeChoice(), 0.85)
-    property int notificationsLength: 0
+    // The count the loading screen's tray reminder reads follows the queue as it is.
+    readonly property int notificationsLength: notificationsDialog.notifications.length
     property int finalServerId: 0
     property bool autoLoginEnabled: true
     property bool needsUpdate: false
@@ -424,7 +425,11 @@ ApplicationWindow {
             id: notices
             z: LayersManager.popupZ
         }
-        NotificationsComponent { id: notificationsDialog }
+        NotificationsComponent {
+            id: notificationsDialog
+            windowMaximized: main.visibility === Window.Maximized
+            onOpenedChanged: main.setOverlay(opened)
+        }
 
         DialogHost {
             id: connectionsMessage

@@ -19,6 +19,8 @@ Dialog {
     property var notifications: []
     property bool isLoading: false
     property alias timerLoad: timerLoad
+    // A maximised window shows the message itself; otherwise the tray tells of it too.
+    property bool windowMaximized: false
 
     function handleAction(action) {
         Scripts.handleUserMessagesAction(action)
@@ -33,11 +35,7 @@ Dialog {
         content = notifications[0].content
         contentType = notifications[0].content_type
     }
-    // The count the loading screen's tray reminder reads follows the queue as it is.
-    function setQueue(queue) {
-        notifications = queue
-        main.notificationsLength = queue.length
-    }
+    function setQueue(queue) { notifications = queue }
     function indexOfId(id) {
         for (var i = 0; i < notifications.length; ++i)
             if (notifications[i].id === id)
@@ -65,7 +63,6 @@ Dialog {
     }
 
     onOpenedChanged: {
-        main.overlay = opened
         isLoading = opened
         if (opened)
             return
@@ -199,7 +196,7 @@ Dialog {
             if (dialog.supportedContentTypes.indexOf(msg.content_type) < 0 || dialog.supportedTypes.indexOf(msg.type) < 0)
                 return
             dialog.setQueue(dialog.notifications.concat([msg]))
-            if (main.visibility !== Window.Maximized) {
+            if (!dialog.windowMaximized) {
                 var count = dialog.notifications.length
                 tray.showMessage(qsTr("There is a new message for you"),
                                  qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))

@@ -23,6 +23,9 @@ Switch {
     readonly property bool loading: asyncHandlerToggle.loadIndicator.visible
 
     signal change(string action, bool value)
+    // The confirmation opened or closed: the view that places a switch with a confirmation
+    // passes this on to the window's dimming.
+    signal confirmationOpenedChanged(bool opened)
 
     function test() { toggled() }
 
@@ -67,7 +70,7 @@ Switch {
             control.change(null, false)
             close()
         }
-        onOpenedChanged: main.overlay = opened
+        onOpenedChanged: control.confirmationOpenedChanged(opened)
     }
 
     indicator: Rectangle {

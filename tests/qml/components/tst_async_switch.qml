@@ -30,6 +30,7 @@ TestMain {
             s.height = 30
             var log = { changes: [], spinner: false }
             s.change.connect(function () { log.changes.push(s.checked) })
+            s.confirmationOpenedChanged.connect(main.setOverlay)
             var spinner = findChild(s, "asyncLoadIndicator")
             spinner.visibleChanged.connect(function () { if (spinner.visible) log.spinner = true })
             return { sw: s, controller: controller, spinner: spinner, log: log }

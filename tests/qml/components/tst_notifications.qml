@@ -7,7 +7,10 @@ TestMain {
 
     Component {
         id: dialogComponent
-        NotificationsComponent {}
+        NotificationsComponent {
+            windowMaximized: main.visibility === Window.Maximized
+            onOpenedChanged: main.setOverlay(opened)
+        }
     }
 
     TestCase {
@@ -18,7 +21,6 @@ TestMain {
 
         function init() {
             AppController.clear()
-            main.notificationsLength = 0
             main.visibility = Window.Windowed
             main.tray.messages = []
             main.overlay = false
@@ -43,7 +45,7 @@ TestMain {
         function test_type_filter(data) {
             ErrorInterface.userMessageAdded(1, message(1, data.msg))
             compare(dialog.notifications.length, data.queued)
-            compare(main.notificationsLength, data.queued)
+            compare(dialog.notifications.length, data.queued)
             compare(main.tray.messages.length, data.queued)
             compare(dialog.opened || dialog.visible, data.queued === 1)
         }
@@ -52,17 +54,17 @@ TestMain {
             for (var id = 1; id <= 3; ++id)
                 ErrorInterface.userMessageAdded(id, message(id))
             compare(dialog.currentNotification.id, 1)
-            compare(main.notificationsLength, 3)
+            compare(dialog.notifications.length, 3)
             tryCompare(dialog, "opened", true)
             verify(main.overlay)
             mouseClick(findChild(dialog.header, "closeMark"))
             tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 2 })
-            compare(main.notificationsLength, 2)
+            compare(dialog.notifications.length, 2)
             mouseClick(findChild(dialog.header, "closeMark"))
             tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 3 })
             mouseClick(findChild(dialog.header, "closeMark"))
             tryCompare(dialog, "visible", false)
-            compare(main.notificationsLength, 0)
+            compare(dialog.notifications.length, 0)
             verify(!main.overlay)
         }
 
@@ -109,7 +111,7 @@ TestMain {
             ErrorInterface.userMessageAdded(2, message(2))
             tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 2 })
             compare(AppController.callsTo("openUrl").length, 1)
-            compare(main.notificationsLength, 1)
+            compare(dialog.notifications.length, 1)
         }
 
         function test_withdrawal_of_shown_message_waits_two_seconds() {
@@ -122,7 +124,7 @@ TestMain {
             compare(dialog.currentNotification.id, 1)
             tryVerify(function () { return dialog.currentNotification && dialog.currentNotification.id === 2 }, 1500)
             compare(AppController.callsTo("openUrl").length, 0)
-            compare(main.notificationsLength, 1)
+            compare(dialog.notifications.length, 1)
         }
 
         function test_withdrawal_and_update_of_waiting_message() {
@@ -133,7 +135,7 @@ TestMain {
             compare(dialog.notifications[1].content, PortalPeer.url + "/new.png")
             ErrorInterface.userMessageRemoved(3)
             compare(dialog.notifications.length, 2)
-            compare(main.notificationsLength, 2)
+            compare(dialog.notifications.length, 2)
             verify(!dialog.timerLoad.running)
             ErrorInterface.userMessageRemoved(99)
             ErrorInterface.userMessageUpdated(99, message(99))
