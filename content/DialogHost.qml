@@ -301,6 +301,7 @@ Item {
             server: modalRegionRemovedDialog.server
             countryCode: modalRegionRemovedDialog.countryCode
             appId: modalRegionRemovedDialog.appId
+            onPostponed: main.isAnyServerUnavailable = false
             onOpened: {
                 main.resetRouteSettings = false
                 main.overlay = true

@@ -468,6 +468,7 @@ ApplicationWindow {
                 isFinishVariant: false
                 showAnimation: false
                 startTutorialOnSecondaryAction: true
+                onTutorialStartRequested: main.startTutorial()
                 onClosed: guidedTourModalLoader.active = false
                 Component.onCompleted: open()
             }

@@ -161,6 +161,7 @@ Loader {
                 close()
                 pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
             }
+            onOpenedChanged: main.followDialog(opened)
             onLeftButtonClicked: close()
             onClosed: dialogConfirmation.active = false
             Component.onCompleted: open()

@@ -3,8 +3,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import morvane
 
-// Asked before the user leaves route settings that were not applied. The window's dark
-// cover follows the dialog; callers close it and decide where to go.
+// Asked before the user leaves route settings that were not applied. Callers make the
+// window's dark cover follow the dialog, close it and decide where to go.
 ModalComponent {
     id: dialogConfirmation
 
@@ -18,9 +18,4 @@ ModalComponent {
 
     onLeftButtonClicked: leftButtonSetRouteClicked()
     onRightButtonClicked: rightButtonSetRoutesClicked()
-    onOpenedChanged: {
-        main.overlay = opened
-        if (!main.blur)
-            main.isToastAutoHideVisible = false
-    }
 }

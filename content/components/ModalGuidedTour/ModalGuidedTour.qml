@@ -31,6 +31,8 @@ Popup {
 
     signal primaryAction()
     signal secondaryAction()
+    // The start animation ran its five seconds: the owner starts the tour.
+    signal tutorialStartRequested()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -64,7 +66,7 @@ Popup {
         repeat: false
         onTriggered: {
             root.close()
-            main.startTutorial()
+            root.tutorialStartRequested()
         }
     }
 

@@ -16,6 +16,8 @@ Dialog {
     property string countryCode: ""
     // For the owner's handler; both actions close the notice directly.
     signal buttonClose()
+    // "Do it later": the owner stops reminding of the unavailable servers.
+    signal postponed()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -25,7 +27,7 @@ Dialog {
     background: Rectangle { color: Theme.surface; radius: Theme.radiusLarge }
 
     function doItLater() {
-        main.isAnyServerUnavailable = false
+        postponed()
         close()
     }
     function changeServer() {

@@ -17,6 +17,8 @@ Button {
                                                                 : (hovered ? "connections_hover.png" : "connections.png"))
     property bool movingGradientAnimation: visible
     readonly property alias rimTimer: rimTimer
+    // The guided tour leads the user elsewhere; a press does nothing while it runs.
+    property bool tutorialRunning: false
 
     hoverEnabled: true
     text: ""
@@ -24,7 +26,7 @@ Button {
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     onClicked: {
-        if (main.isTutorialRunning)
+        if (tutorialRunning)
             return
         optimizeClicked()
         pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")

@@ -69,6 +69,7 @@ ColumnLayout {
     OptimizeButtonComponent {
         id: optmizeButton
         objectName: "optimizeButton"
+        tutorialRunning: main.isTutorialRunning
         visible: connectionColumnLayout.recentApps.length === 0
         isHomePage: connectionColumnLayout.isHomePage
         Layout.fillWidth: true

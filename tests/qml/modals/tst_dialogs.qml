@@ -44,7 +44,11 @@ TestMain {
         }
         function test_unsaved_changes(data) {
             main.blur = data.blur
-            var d = opened("ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml", { focus: true })
+            var d = main.load(component("ModalComponentSetRoutesConfirmation/ModalComponentSetRoutesConfirmation.qml"),
+                              { focus: true })
+            d.openedChanged.connect(function () { main.followDialog(d.opened) })
+            d.open()
+            tryCompare(d, "opened", true)
             var log = { leave: 0, cancel: 0 }
             d.rightButtonSetRoutesClicked.connect(function () { log.leave++ })
             d.leftButtonSetRouteClicked.connect(function () { log.cancel++ })
@@ -179,7 +183,9 @@ TestMain {
         }
 
         function region(props) {
-            return opened("ModalRegionRemovedComponent/ModalRegionRemovedComponent.qml", props)
+            var d = opened("ModalRegionRemovedComponent/ModalRegionRemovedComponent.qml", props)
+            d.postponed.connect(function () { main.isAnyServerUnavailable = false })
+            return d
         }
 
         function test_region_notice_change_server() {

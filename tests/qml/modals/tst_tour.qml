@@ -45,6 +45,7 @@ TestMain {
             var log = { primary: 0, secondary: 0 }
             t.primaryAction.connect(function () { log.primary++ })
             t.secondaryAction.connect(function () { log.secondary++ })
+            t.tutorialStartRequested.connect(main.startTutorial)
             t.closed.connect(function () { if (main) main.unload() })
             t.open()
             tryCompare(t, "opened", true)
