@@ -4,7 +4,9 @@
 Colour codes, literal type sizes, the application's font family and reads of the window's scale
 belong to the theme, so that one role has one value. A line may keep one when it says why in a trailing comment
 that starts with "not themed:" (a colour inside a translatable string, a glyph drawn at a
-size of its own). Lists the offending lines and exits 1.
+size of its own). Components also reach nothing of the window: what they show comes in as
+properties and what they ask of the window goes out as signals, so a component placed in a test
+or a new view needs no window around it. Lists the offending lines and exits 1.
   scripts/check-theme-literals.py              every QML and script file of content/
   scripts/check-theme-literals.py FILE...      those files
 """
@@ -20,6 +22,8 @@ APP_FAMILY = re.compile(r"\bfamily\s*:\s*\"Ubuntu\"")
 # a write to the window's scale (the size switch) is the window's own.
 SCALE_READ = re.compile(r"(?<![\w.])(?:main\.)?resizeAspectRatio(?!\w)(?!\s*=[^=])")
 REASON = re.compile(r"//\s*not themed:\s*\S")
+# The window's id: components take properties and emit signals instead.
+WINDOW_USE = re.compile(r"(?<![\w.])main\.")
 CHECKS = ((COLOUR, "a colour code"), (PIXEL_SIZE, "a literal type size"), (APP_FAMILY, "the font family"),
           (SCALE_READ, "the window's scale"))
 
@@ -41,6 +45,7 @@ def main(argv):
     else:
         files = sorted(p for p in content.rglob("*") if p.suffix in (".qml", ".js"))
     theme = content / "Theme.qml"
+    components = content / "components"
     # The window owns the scale and hands it to the theme.
     window = content / "Main.qml"
     bad = 0
@@ -52,9 +57,15 @@ def main(argv):
                 continue
             bad += 1
             print(f"{path.relative_to(root)}:{number}: {what} outside the theme: {text}")
+        if components in path.parents:
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                if WINDOW_USE.search(line):
+                    bad += 1
+                    print(f"{path.relative_to(root)}:{number}: the window in a component: {line.strip()}")
     if bad:
-        print(f"check-theme-literals: {bad} line(s) write out what content/Theme.qml names; "
-              "use the theme's role, or say why with a trailing \"// not themed: <reason>\"")
+        print(f"check-theme-literals: {bad} line(s) write out what content/Theme.qml names or reach the "
+              "window from a component; use the theme's role, or say why with a trailing "
+              "\"// not themed: <reason>\"; give a component a property or a signal instead of main.")
         return 1
     print(f"check-theme-literals: {len(files)} file(s) take their looks from the theme")
     return 0
