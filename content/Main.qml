@@ -428,7 +428,7 @@ ApplicationWindow {
         NotificationsComponent {
             id: notificationsDialog
             windowMaximized: main.visibility === Window.Maximized
-            onOpenedChanged: main.setOverlay(opened)
+            onOverlayRequested: (shown) => main.setOverlay(shown)
         }
 
         DialogHost {

@@ -22,6 +22,10 @@ Dialog {
     // A maximised window shows the message itself; otherwise the tray tells of it too.
     property bool windowMaximized: false
 
+    // The window's dimming follows the dialog; told before the dialog acts on its closing, whose
+    // actions may open something that dims the window again.
+    signal overlayRequested(bool shown)
+
     function handleAction(action) {
         Scripts.handleUserMessagesAction(action)
         close()
@@ -63,6 +67,7 @@ Dialog {
     }
 
     onOpenedChanged: {
+        overlayRequested(opened)
         isLoading = opened
         if (opened)
             return

@@ -9,7 +9,7 @@ TestMain {
         id: dialogComponent
         NotificationsComponent {
             windowMaximized: main.visibility === Window.Maximized
-            onOpenedChanged: main.setOverlay(opened)
+            onOverlayRequested: (shown) => main.setOverlay(shown)
         }
     }
 
