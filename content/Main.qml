@@ -357,9 +357,9 @@ ApplicationWindow {
                     active: AppController.generalOnboardingState === Main.OnboardingState.NotShown
                     visible: active
                     sourceComponent: ModalGeneralOnboarding {
-                        onMinimizeClicked: main.showMinimized()
-                        onCloseClicked: main.close()
-                        onSystemMoveRequested: main.startSystemMove()
+                        onMinimizeClicked: Window.window.showMinimized()
+                        onCloseClicked: Window.window.close()
+                        onSystemMoveRequested: Window.window.startSystemMove()
                     }
                 }
 

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import morvane
 
 // The call to add a first application: a banner card with a red light sweeping along
-// its rim while it is on screen. A press reaches the host's optimizeClicked() and then
-// opens the games library.
+// its rim while it is on screen. A press reports optimizeClicked() and then opens the
+// games library.
 Button {
     id: optimizeGameButton
 
@@ -19,6 +19,8 @@ Button {
     readonly property alias rimTimer: rimTimer
     // The guided tour leads the user elsewhere; a press does nothing while it runs.
     property bool tutorialRunning: false
+
+    signal optimizeClicked()
 
     hoverEnabled: true
     text: ""

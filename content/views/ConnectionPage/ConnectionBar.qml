@@ -70,6 +70,7 @@ ColumnLayout {
         id: optmizeButton
         objectName: "optimizeButton"
         tutorialRunning: main.isTutorialRunning
+        onOptimizeClicked: connectionColumnLayout.optimizeClicked()
         visible: connectionColumnLayout.recentApps.length === 0
         isHomePage: connectionColumnLayout.isHomePage
         Layout.fillWidth: true

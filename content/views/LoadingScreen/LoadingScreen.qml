@@ -245,8 +245,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 15
         z: LayersManager.appBorderZ
-        onMinimizeClicked: main.showMinimized()
-        onCloseClicked: main.close()
+        onMinimizeClicked: Window.window.showMinimized()
+        onCloseClicked: Window.window.close()
     }
 
     function activeInterfaces(model) {

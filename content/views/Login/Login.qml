@@ -119,8 +119,8 @@ Item {
         anchors.topMargin: Theme.px(26)
         anchors.right: parent.right
         anchors.rightMargin: 15
-        onMinimizeClicked: main.showMinimized()
-        onCloseClicked: main.close()
+        onMinimizeClicked: Window.window.showMinimized()
+        onCloseClicked: Window.window.close()
     }
 
     RowLayout {

@@ -43,8 +43,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 15
         anchors.verticalCenter: parent.verticalCenter
-        onMinimizeClicked: main.showMinimized()
-        onCloseClicked: main.close()
+        onMinimizeClicked: Window.window.showMinimized()
+        onCloseClicked: Window.window.close()
     }
 
     RowLayout {
