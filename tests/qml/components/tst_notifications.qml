@@ -45,7 +45,6 @@ TestMain {
         function test_type_filter(data) {
             ErrorInterface.userMessageAdded(1, message(1, data.msg))
             compare(dialog.notifications.length, data.queued)
-            compare(dialog.notifications.length, data.queued)
             compare(main.tray.messages.length, data.queued)
             compare(dialog.opened || dialog.visible, data.queued === 1)
         }
@@ -134,7 +133,6 @@ TestMain {
             ErrorInterface.userMessageUpdated(2, message(2, { content: PortalPeer.url + "/new.png" }))
             compare(dialog.notifications[1].content, PortalPeer.url + "/new.png")
             ErrorInterface.userMessageRemoved(3)
-            compare(dialog.notifications.length, 2)
             compare(dialog.notifications.length, 2)
             verify(!dialog.timerLoad.running)
             ErrorInterface.userMessageRemoved(99)
