@@ -93,11 +93,11 @@ Rectangle {
             Caption { text: "Combo boxes: main with icon, main showing value, plain with caption, dialling code, filter; social buttons" }
             Row {
                 spacing: 10
-                Morvane_ComboBox { width: 200; height: 44; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "en"; iconText: "\uf0ac" }
+                Morvane_ComboBox { objectName: "galleryIconCombo"; width: 200; height: 44; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "en"; iconText: "\uf0ac" }
                 Morvane_ComboBox { width: 160; height: 44; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "de"; showValueInButton: true }
-                ComboBoxComponent { width: 200; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "en"; topText: "Language"; checkedColor: "#191D24" }
+                ComboBoxComponent { objectName: "galleryPlainCombo"; width: 200; model: gallery.options; textRole: "label"; valueRole: "id"; selectedId: "en"; topText: "Language"; checkedColor: "#191D24" }
                 ComboBoxDDI { comboboxColor: "#191D24"; Component.onCompleted: currentIndex = indexOfValue("GB") }
-                ComboBoxFilterServers { model: ["Ping", "Name"] }
+                ComboBoxFilterServers { objectName: "galleryFilterCombo"; model: ["Ping", "Name"] }
                 // As the sign-in form places them: 32 apart, labels hanging below.
                 Row {
                     spacing: 32 * main.resizeAspectRatio

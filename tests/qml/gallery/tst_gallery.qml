@@ -45,5 +45,25 @@ TestMain {
             verify(Object.keys(colours).length > 20, "the picture is not blank")
             image.save("artefacts/gallery-" + data.tag + ".png")
         }
+
+        // The drop-down lists open, each below its box, with the rows and the chosen one's mark.
+        function test_open_lists_data() { return test_pictures_data() }
+        function test_open_lists(data) {
+            main.resizeAspectRatio = data.scale
+            var gallery = main.load(Qt.resolvedUrl("Gallery.qml"))
+            verify(gallery !== null)
+            var names = ["galleryIconCombo", "galleryPlainCombo", "galleryFilterCombo"]
+            for (var i = 0; i < names.length; ++i) {
+                var combo = findChild(gallery, names[i])
+                verify(combo !== null, names[i])
+                combo.popup.open()
+                tryCompare(combo.popup, "opened", true)
+                tryVerify(function () { return combo.popup.contentItem.count === combo.count })
+            }
+            wait(400)
+            var window = main.Window.contentItem
+            waitForRendering(window)
+            grabImage(window).save("artefacts/gallery-open-" + data.tag + ".png")
+        }
     }
 }
