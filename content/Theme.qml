@@ -46,6 +46,8 @@ QtObject {
 
     // Corner radii.
     readonly property int radiusSmall: 4
+    // The drop-down lists' boxes and pop-ups.
+    readonly property int radiusControl: 5
     readonly property int radiusMedium: 6
     readonly property int radiusLarge: 8
     readonly property int windowRadius: 20

@@ -58,7 +58,7 @@ ComboBox {
         width: root.width
         implicitHeight: root.height
         color: root.down ? Qt.darker(root.checkedColor, 1.2) : root.checkedColor
-        radius: 5
+        radius: Theme.radiusControl
         layer.enabled: root.hovered || root.down
     }
 
@@ -95,27 +95,8 @@ ComboBox {
         }
     }
 
-    popup: Popup {
-        x: 0
-        y: root.height + 8
-        width: root.width
-        implicitHeight: list.implicitHeight
-        padding: 0
-        background: Rectangle {
-            color: "transparent"
-            radius: 5
-            clip: true
-            layer.enabled: root.hovered || root.down
-        }
-        contentItem: ListView {
-            id: list
-            objectName: "comboList"
-            interactive: false
-            clip: true
-            implicitHeight: contentHeight
-            model: root.popup.visible ? root.delegateModel : null
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
+    popup: ComboPopup {
+        combo: root
+        gap: 8
     }
 }

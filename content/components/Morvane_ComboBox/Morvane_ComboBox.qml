@@ -45,7 +45,7 @@ ComboBox {
         objectName: "comboBackground"
         width: root.width
         implicitHeight: root.height
-        radius: 5
+        radius: Theme.radiusControl
         color: !root.enabled ? root.checkedColor
              : root.hovered ? Theme.surfaceHighlight
              : root.down ? Qt.darker(root.checkedColor, 1.2) : root.checkedColor
@@ -133,30 +133,11 @@ ComboBox {
         HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 
-    popup: Popup {
-        padding: 0
-        x: 0
-        y: root.height + 8
-        width: root.width
-        implicitHeight: list.implicitHeight
+    popup: ComboPopup {
+        combo: root
+        gap: 8
+        fill: root.backgroundColor
         transformOrigin: Item.Top
-
-        background: Rectangle {
-            color: root.backgroundColor
-            radius: 5
-            layer.enabled: root.hovered || root.down
-        }
-
-        contentItem: ListView {
-            id: list
-            objectName: "comboList"
-            interactive: false
-            clip: true
-            implicitHeight: contentHeight
-            model: root.popup.visible ? root.delegateModel : null
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
 
         enter: Transition {
             ParallelAnimation {

@@ -27,7 +27,7 @@ ComboBox {
         objectName: "timeWindowBackground"
         implicitWidth: 102
         implicitHeight: parent.height
-        radius: 5
+        radius: Theme.radiusControl
         color: root.down ? Qt.darker(Theme.surfaceRaised, 1.2) : Theme.surfaceRaised
         layer.enabled: root.hovered || root.down
     }
@@ -61,20 +61,10 @@ ComboBox {
         rotation: root.popup.visible ? 180 : 0
     }
 
-    popup: Popup {
+    popup: ComboPopup {
         objectName: "timeWindowPopup"
-        y: root.height - 1
-        width: root.width
-        implicitHeight: contentItem.implicitHeight
-        padding: 0
-
-        contentItem: ListView {
-            implicitHeight: contentHeight
-            model: root.popup.visible ? root.delegateModel : null
-            clip: true
-            currentIndex: root.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
+        combo: root
+        flickable: true
     }
 
     delegate: ItemDelegate {
