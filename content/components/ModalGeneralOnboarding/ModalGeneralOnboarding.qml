@@ -128,27 +128,10 @@ Rectangle {
             objectName: "firstPageRoot"
             source: "qrc:/qt/qml/morvane/content/assets/images/generalOnboarding/firstPage.png"
 
-            Morvane_ComboBox {
-                id: languageComboBox
-                objectName: "languageComboBox"
-                property bool initialized: false
+            LanguagePicker {
                 x: Theme.px(100)
                 y: Theme.px(60)
-                width: 213
-                height: 48
-                iconText: "\uf1ab"
                 backgroundColor: Theme.surfaceDeepest
-                model: LocationHelper.getLanguages()
-                textRole: "description"
-                valueRole: "acronym"
-                selectedId: AppController.applicationLanguage
-                Component.onCompleted: initialized = true
-                onSelectedIdChanged: {
-                    if (!initialized || selectedId === AppController.applicationLanguage)
-                        return
-                    if (!Scripts.applyLanguageChoice(selectedId))
-                        selectedId = Qt.binding(function () { return AppController.applicationLanguage })
-                }
             }
 
             ColumnLayout {

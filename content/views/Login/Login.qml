@@ -88,28 +88,11 @@ Item {
             layer.smooth: true
         }
 
-        Morvane_ComboBox {
-            id: languageComboBox
-            objectName: "languageComboBox"
-            property bool initialized: false
+        LanguagePicker {
             x: Theme.px(100)
             y: Theme.px(60)
-            width: 213
-            height: 48
-            model: LocationHelper.getLanguages()
-            textRole: "description"
-            valueRole: "acronym"
             iconText: ""
             backgroundColor: Theme.surfaceDeepest
-            selectedId: AppController.applicationLanguage
-            Component.onCompleted: initialized = true
-            onSelectedIdChanged: {
-                if (!initialized || selectedId === AppController.applicationLanguage)
-                    return
-                // A language that could not be taken puts the choice back on the one in use.
-                if (!Scripts.applyLanguageChoice(selectedId))
-                    selectedId = Qt.binding(function () { return AppController.applicationLanguage })
-            }
         }
     }
 

@@ -29,29 +29,11 @@ ColumnLayout {
         Layout.rightMargin: Theme.px(40)
         RowLabel { text: qsTr("Interface Language") }
         Item { Layout.fillWidth: true }
-        Morvane_ComboBox {
-            id: languageComboBox
-            objectName: "languageComboBox"
-            property bool initialized: false
-            width: 213
-            height: 48
+        LanguagePicker {
             Layout.preferredWidth: 130
             Layout.preferredHeight: 48
             Layout.rightMargin: 39
             Layout.topMargin: 24
-            iconText: "\uf1ab"
-            model: LocationHelper.getLanguages()
-            textRole: "description"
-            valueRole: "acronym"
-            selectedId: AppController.applicationLanguage
-            Component.onCompleted: initialized = true
-            onSelectedIdChanged: {
-                if (!initialized || selectedId === AppController.applicationLanguage)
-                    return
-                // A language that could not be taken puts the choice back on the one in use.
-                if (!Scripts.applyLanguageChoice(selectedId))
-                    selectedId = Qt.binding(function () { return AppController.applicationLanguage })
-            }
         }
     }
     Separator {}
