@@ -17,6 +17,9 @@ Item {
     property alias modalDialogForReuseDetected: modalDialogForReuseDetected
     property alias modalPasswordExpired: modalPasswordExpired
 
+    // The user put off the servers that are no longer offered.
+    signal unavailableServersPostponed()
+
     function isAnyModalActive() {
         return modalDialogForErrorInterface.active || modalDialogForAsiaAutomaticFSDialog.active
                 || modalDialogForReuseDetected.active || modalRegionRemovedDialog.active
@@ -45,7 +48,7 @@ Item {
         dialog.plainText = !!entry.fromHub
         currentModalItem = entry
         main.deactivateUpdateCover()
-        main.overlay = true
+        main.setOverlay(true)
         dialog.active = true
     }
 
@@ -87,7 +90,7 @@ Item {
                 + qsTr("With the introduction of Oceania existing rules might need to be updated. You currently have connection rules using Asia, do you wish to change it?")
         loader.buttonLeftText = qsTr("Change to Oceania")
         loader.buttonRightText = qsTr("Keep Asia")
-        if (pagesLoader.currentPage === "HomePage")
+        if (pagesLoader.currentPage === Pages.homePage)
             openAsiaDialog()
         else
             main.pendingAsiaAutomaticFSDialog = true
@@ -95,7 +98,7 @@ Item {
 
     function openAsiaDialog() {
         main.deactivateUpdateCover()
-        main.overlay = true
+        main.setOverlay(true)
         modalDialogForAsiaAutomaticFSDialog.active = true
     }
 
@@ -177,14 +180,14 @@ Item {
             isLeftButtonFocused: modalDialogForErrorInterface.isLeftButtonFocused
             dialogWidth: modalDialogForErrorInterface.dialogWidth
             plainText: modalDialogForErrorInterface.plainText
-            onOpenedChanged: if (!main.updateCoverActive) main.overlay = opened
+            onOpenedChanged: if (!main.updateCoverActive) main.setOverlay(opened)
             onLeftButtonClicked: {
                 var entry = connectionsMessage.currentModalItem
                 if (entry && entry.actionLeft === "winDivertAction") {
                     if (!GeneralSettingsController.ndisInstalled) {
                         close()
-                        pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings",
-                                             { scrollToPacketsRedirection: true, openNdisInstallModal: true })
+                        pagesLoader.open(Pages.generalSettings,
+                                         { scrollToPacketsRedirection: true, openNdisInstallModal: true })
                     } else {
                         GeneralSettingsController.packetRedirectionMethod = "winpkf"
                     }
@@ -204,7 +207,7 @@ Item {
                 connectionsMessage.processModalQueue()
             }
             Component.onCompleted: {
-                main.overlay = true
+                main.setOverlay(true)
                 open()
             }
         }
@@ -217,14 +220,14 @@ Item {
         property string bodyText
         property string buttonLeftText
         property string buttonRightText
-        onActiveChanged: main.blur = active
+        onActiveChanged: main.setBlur(active)
         sourceComponent: ModalComponent {
             dialogWidth: 517
             headerText: modalDialogForAsiaAutomaticFSDialog.headerText
             bodyText: modalDialogForAsiaAutomaticFSDialog.bodyText
             buttonLeftText: modalDialogForAsiaAutomaticFSDialog.buttonLeftText
             buttonRightText: modalDialogForAsiaAutomaticFSDialog.buttonRightText
-            onOpenedChanged: main.blur = opened
+            onOpenedChanged: main.setBlur(opened)
             onLeftButtonClicked: {
                 AppController.migrateAppsFromAsiaToOceania()
                 close()
@@ -232,12 +235,12 @@ Item {
             onRightButtonClicked: close()
             onClosed: {
                 modalDialogForAsiaAutomaticFSDialog.active = false
-                main.blur = false
+                main.setBlur(false)
                 connectionsMessage.processModalQueue()
             }
             Component.onCompleted: {
                 main.deactivateUpdateCover()
-                main.blur = true
+                main.setBlur(true)
                 open()
             }
         }
@@ -259,7 +262,7 @@ Item {
             buttonLeftText: qsTr("Cancel")
             buttonRightText: qsTr("Yes, turn off")
             property bool answered: false
-            onOpenedChanged: main.overlay = opened
+            onOpenedChanged: main.setOverlay(opened)
             onRightButtonClicked: {
                 answered = true
                 if (typeof modalDisconnectionWarningDialog.acceptCb === "function")
@@ -301,12 +304,12 @@ Item {
             server: modalRegionRemovedDialog.server
             countryCode: modalRegionRemovedDialog.countryCode
             appId: modalRegionRemovedDialog.appId
-            onPostponed: main.isAnyServerUnavailable = false
+            onPostponed: connectionsMessage.unavailableServersPostponed()
             onOpened: {
                 main.resetRouteSettings = false
-                main.overlay = true
+                main.setOverlay(true)
             }
-            onAboutToHide: if (!modalDialogForErrorInterface.active) main.overlay = false
+            onAboutToHide: if (!modalDialogForErrorInterface.active) main.setOverlay(false)
             onClosed: {
                 modalRegionRemovedDialog.active = false
                 connectionsMessage.processModalQueue()
@@ -324,7 +327,7 @@ Item {
             headerText: qsTr("Your session has expired")
             bodyText: "<font color='" + Theme.textPrimary + "'><b>" + qsTr("Please log in again") + "</b></font>"
             buttonRightText: qsTr("Ok, close")
-            onOpenedChanged: main.blur = opened
+            onOpenedChanged: main.setBlur(opened)
             onRightButtonClicked: close()
             onClosed: {
                 modalDialogForReuseDetected.active = false
@@ -346,8 +349,8 @@ Item {
                          + qsTr("Login again with your new password to continue using.")
             buttonRightText: qsTr("Reset password")
             onOpened: {
-                main.blur = true
-                main.overlay = true
+                main.setBlur(true)
+                main.setOverlay(true)
             }
             onRightButtonClicked: {
                 Scripts.openWebUrl(main.websiteUrl + "/password/reset")
@@ -356,8 +359,8 @@ Item {
             }
             onClosed: {
                 modalPasswordExpired.active = false
-                main.blur = false
-                main.overlay = false
+                main.setBlur(false)
+                main.setOverlay(false)
             }
             Component.onCompleted: open()
         }

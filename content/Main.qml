@@ -19,6 +19,11 @@ ApplicationWindow {
     width: 1440 * resizeAspectRatio
     height: width * 9 / 16
 
+    // The window as its pages, dialogs and notices see it: all they read, write and call of main.
+    // tests/qml/TestMain.qml declares these members in this order for the QML tests. Beside them
+    // the files use the window type's own (width, visibility, minimumWidth, startSystemMove()…)
+    // and the ids pagesLoader, sidebar, notices and popOverCSAT. The shared flags overlay and
+    // blur are written through setOverlay() and setBlur().
     property bool blur: false
     property bool overlay: false
     property bool isToastVisible: false
@@ -34,22 +39,16 @@ ApplicationWindow {
     property bool isAnimationRunning: pagesLoader.progress < 1
     property bool bannerCarouselVisible: true
     property bool resetRouteSettings: false
-    property string ispName: ProfileController.ispContractName
     property var serversUnavailable: []
     property string sidebarState: sidebar.state
-    property bool userClosedBanner: false
     property bool isNetworkmapFinished: false
     property real resizeAspectRatio: scaleFor(windowSizeChoice(), 0.75)
-    property real resizeAspectRatioDiagram: scaleFor(windowSizeChoice(), 0.85)
-    // The count the loading screen's tray reminder reads follows the queue as it is.
-    readonly property int notificationsLength: notificationsDialog.notifications.length
     property int finalServerId: 0
     property bool autoLoginEnabled: true
     property bool needsUpdate: false
     property string fallbackUrl: ""
     property var xmlHttpRequest: undefined
     property bool hideAuthSnackBar: false
-    property int currentTabIndexDiagnosticsPage: 0
     property bool pendingAsiaAutomaticFSDialog: false
     property bool isAnyServerUnavailable: false
     property bool hasNoInternet: false
@@ -58,17 +57,84 @@ ApplicationWindow {
     property bool hasInternet: true
     property bool shouldShowRestartToast: false
     property bool needsRestartToast: false
-    property var toastMessage: notices.toastMessage
     property int mainMinimumWidth: 720
     // The service's web site, for the pages the window opens by path.
     readonly property string websiteUrl: Scripts.portalOrigin()
-
     property alias modalDialog: connectionsMessage.modalDialog
     property alias modalDialogForAsiaAutomaticFSDialog: connectionsMessage.modalDialogForAsiaAutomaticFSDialog
     property alias modalDisconnectionWarningDialog: connectionsMessage.modalDisconnectionWarningDialog
     property alias timeoutTimer: timeoutTimer
-    property alias tray: tray
     readonly property bool updateCoverActive: updateCoverLoader.item ? updateCoverLoader.item.blurComponent.active : false
+
+    function makeXMLHttpRequest() {
+        xmlHttpRequest = new XMLHttpRequest()
+        return xmlHttpRequest
+    }
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                       customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
+        notices.showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                          customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext)
+    }
+    // Any dialog's closing takes the dimming down, also while another one is still open:
+    // the dialogs have always shared the one flag that way.
+    function setOverlay(shown) { overlay = shown }
+    // The cover of an update, a sign-in or a page change blurs the window behind it.
+    function setBlur(shown) { blur = shown }
+    // A dialog over a page dims the window; its opening or closing also takes the self-hiding
+    // toast down, unless a cover blurs the window.
+    function followDialog(opened) {
+        overlay = opened
+        if (!blur)
+            isToastAutoHideVisible = false
+    }
+    function startServerUnavailableTimer() { timerServerUnavailable.restart() }
+    function isAppActive(name) { return connectionsMessage.isAppActive(name) }
+    function deactivateUpdateCover() {
+        if (updateCoverLoader.item)
+            updateCoverLoader.item.blurComponent.active = false
+    }
+    function startTutorial() {
+        closeToasts()
+        if (!isTutorialStarted)
+            OnBoardingController.step = 0
+        pagesLoader.createFTUE()
+    }
+    function openGuidedTourModal() { guidedTourModalLoader.active = true }
+    function openGuidedTourWelcome() { openGuidedTourModal() }
+    function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
+        if (popOverCSAT.visible)
+            return
+        popOverCSAT.connectionId = connectionId
+        popOverCSAT.appIcon = appIcon
+        popOverCSAT.appName = appName
+        popOverCSAT.expanded = expanded
+        popOverCSAT.openCSAT = true
+    }
+    function sendMixpanelProfileProperties() {
+        var method = GeneralSettingsController.packetRedirectionMethod
+        AppController.profileSet({
+            "Client Resolution": AppController.applicationWindowSize === 0 ? "Maximum" : "Minimum",
+            "Client Language": AppController.applicationLanguage,
+            "Client Driver": method === "nfsdk" ? "WFP" : method === "winpkf" ? "NDIS" : "Automatic",
+            "Client Auto Startup": GeneralSettingsController.startAutomatically ? "Enabled" : "Disabled",
+            // Builds without the traffic shaper register no controller for it.
+            "Client Traffic Shaper": typeof TrafficShaperController !== "undefined" && TrafficShaperController.enabled
+                                     ? "Enabled" : "Disabled"
+        })
+    }
+    // Reminds of waiting messages after a sign-in finished while minimised; the loading
+    // page that asks for it is gone by the time it fires.
+    function startTrayReminder() { timerSystemTrayNotification.restart() }
+
+    // The window's own state.
+    property string ispName: ProfileController.ispContractName
+    property bool userClosedBanner: false
+    property real resizeAspectRatioDiagram: scaleFor(windowSizeChoice(), 0.85)
+    // The count the loading screen's tray reminder reads follows the queue as it is.
+    readonly property int notificationsLength: notificationsDialog.notifications.length
+    property int currentTabIndexDiagnosticsPage: 0
+    property var toastMessage: notices.toastMessage
+    property alias tray: tray
 
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
     // The theme's scale is this one. Written from the change handler rather than by a Binding:
@@ -88,10 +154,6 @@ ApplicationWindow {
         return choice === 0 ? 1 : compact
     }
 
-    function makeXMLHttpRequest() {
-        xmlHttpRequest = new XMLHttpRequest()
-        return xmlHttpRequest
-    }
     // The request's own error handler then opens the plain address.
     function cancelPendingRequest() {
         timeoutTimer.stop()
@@ -99,68 +161,11 @@ ApplicationWindow {
             xmlHttpRequest.abort()
     }
 
-    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
-                       customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext) {
-        notices.showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
-                          customIcon, onButtonClick, isNoInternetToast, isSequentialToast, isMultiInternetContext)
-    }
     function closeToasts() { notices.closeToasts() }
-    // Any dialog's closing takes the dimming down, also while another one is still open:
-    // the dialogs have always shared the one flag that way.
-    function setOverlay(shown) { overlay = shown }
-    // A dialog over a page dims the window; its opening or closing also takes the self-hiding
-    // toast down, unless a cover blurs the window.
-    function followDialog(opened) {
-        overlay = opened
-        if (!blur)
-            isToastAutoHideVisible = false
-    }
     function recomputeRestartToast() { notices.recomputeRestartToast() }
     function openRateLimitUrl() { notices.openRateLimitUrl() }
 
-    function startServerUnavailableTimer() { timerServerUnavailable.restart() }
     function showModalRegionRemovedComponent() { connectionsMessage.showModalRegionRemovedComponent() }
-    function isAppActive(name) { return connectionsMessage.isAppActive(name) }
-    function deactivateUpdateCover() {
-        if (updateCoverLoader.item)
-            updateCoverLoader.item.blurComponent.active = false
-    }
-
-    function startTutorial() {
-        closeToasts()
-        if (!isTutorialStarted)
-            OnBoardingController.step = 0
-        pagesLoader.createFTUE()
-    }
-    function openGuidedTourModal() { guidedTourModalLoader.active = true }
-    function openGuidedTourWelcome() { openGuidedTourModal() }
-
-    function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
-        if (popOverCSAT.visible)
-            return
-        popOverCSAT.connectionId = connectionId
-        popOverCSAT.appIcon = appIcon
-        popOverCSAT.appName = appName
-        popOverCSAT.expanded = expanded
-        popOverCSAT.openCSAT = true
-    }
-
-    function sendMixpanelProfileProperties() {
-        var method = GeneralSettingsController.packetRedirectionMethod
-        AppController.profileSet({
-            "Client Resolution": AppController.applicationWindowSize === 0 ? "Maximum" : "Minimum",
-            "Client Language": AppController.applicationLanguage,
-            "Client Driver": method === "nfsdk" ? "WFP" : method === "winpkf" ? "NDIS" : "Automatic",
-            "Client Auto Startup": GeneralSettingsController.startAutomatically ? "Enabled" : "Disabled",
-            // Builds without the traffic shaper register no controller for it.
-            "Client Traffic Shaper": typeof TrafficShaperController !== "undefined" && TrafficShaperController.enabled
-                                     ? "Enabled" : "Disabled"
-        })
-    }
-
-    // Reminds of waiting messages after a sign-in finished while minimised; the loading
-    // page that asks for it is gone by the time it fires.
-    function startTrayReminder() { timerSystemTrayNotification.restart() }
 
     function showFromTray() {
         show()
@@ -225,13 +230,13 @@ ApplicationWindow {
     Connections {
         target: NetworkMapController
         function onNetworkMapStarted() {
-            if (pagesLoader.currentPage !== "Login")
+            if (pagesLoader.currentPage !== Pages.login)
                 timerNetworkMapShow.start()
         }
         function onNetworkMapCompleted() {
             networkMapScreen.visible = false
             timerNetworkMapShow.stop()
-            if (pagesLoader.currentPage !== "GamePage" && pagesLoader.currentPage !== "RegionSelection"
+            if (pagesLoader.currentPage !== Pages.gamePage && pagesLoader.currentPage !== Pages.regionSelection
                     && main.serversUnavailable.length > 0)
                 timerServerUnavailable.restart()
         }
@@ -345,7 +350,7 @@ ApplicationWindow {
                     z: LayersManager.sidebarNavbarZ
                     active: main.isNetworkmapFinished
                     visible: active
-                    sourceComponent: Navbar {}
+                    sourceComponent: Navbar { onDialogOpenedChanged: (opened) => main.followDialog(opened) }
                 }
 
                 Loader {
@@ -366,6 +371,7 @@ ApplicationWindow {
                 PagesLoader {
                     id: pagesLoader
                     objectName: "pagesLoader"
+                    onDialogOpenedChanged: (opened) => main.followDialog(opened)
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     active: !modalGeneralOnboarding.active
@@ -373,8 +379,8 @@ ApplicationWindow {
                     // A lasting toast takes room above the page rather than lying over its title and
                     // buttons. It hangs at a tenth of the window's height, so in a tall window it
                     // reaches further down than its own height below the navigation bar.
-                    Layout.topMargin: notices.toastMessage.item && pagesLoader.currentPage !== "LoadingScreen"
-                                      && pagesLoader.currentPage !== "Login"
+                    Layout.topMargin: notices.toastMessage.item && pagesLoader.currentPage !== Pages.loadingScreen
+                                      && pagesLoader.currentPage !== Pages.login
                                       ? Math.max(notices.toastMessage.height,
                                                  notices.toastMessage.y + notices.toastMessage.height
                                                  - (navbarLoader.visible ? navbarLoader.height : 0))
@@ -424,6 +430,10 @@ ApplicationWindow {
         Notices {
             id: notices
             z: LayersManager.popupZ
+            tutorialRunning: main.isTutorialRunning
+            onAutoHideToastExpired: main.isToastAutoHideVisible = false
+            onSnackBarDismissed: main.isSnackBarComponentVisible = false
+            onPendingRequestCancelled: main.cancelPendingRequest()
         }
         NotificationsComponent {
             id: notificationsDialog
@@ -433,6 +443,7 @@ ApplicationWindow {
 
         DialogHost {
             id: connectionsMessage
+            onUnavailableServersPostponed: main.isAnyServerUnavailable = false
         }
 
         // Loaded apart: the cover needs the native BlurInterface module, and the window must

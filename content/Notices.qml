@@ -11,6 +11,13 @@ Item {
     property alias toastMessageAutoHide: toastMessageAutoHide
     property alias snackBarComponent: snackBarComponent
     property string helpUrl: "/knowledge-base/3"
+    // While the guided tour runs, the notices' actions wait.
+    property bool tutorialRunning: false
+
+    // What the notices end, for the window to clear the flags it keeps for them.
+    signal autoHideToastExpired()
+    signal snackBarDismissed()
+    signal pendingRequestCancelled()
 
     readonly property var styles: ({
         "success": { main: Theme.green, background: Theme.successBackground, icon: "\uf00c" },
@@ -98,7 +105,7 @@ Item {
         }
         showToast(qsTr("No internet connection detected."), "warning", 0, false, qsTr("Help center"),
                   qsTr("Check your connection or contact your internet provider. If your internet is working, please reach out to our support team."),
-                  "", function () { pagesLoader.navigate("views/Help/Help.qml", "HelpCenter") }, true)
+                  "", function () { pagesLoader.open(Pages.help) }, true)
     }
 
     function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
@@ -187,8 +194,8 @@ Item {
         x: sidebar.width + 36
         y: main.height * 0.1
         width: notices.width - x - 36
-        visible: main.isToastVisible && !main.blur && pagesLoader.currentPage !== "Login"
-                 && pagesLoader.currentPage !== "LoadingScreen"
+        visible: main.isToastVisible && !main.blur && pagesLoader.currentPage !== Pages.login
+                 && pagesLoader.currentPage !== Pages.loadingScreen
         sourceComponent: ToastMessageComponent {
             message: toastMessage.notice.message || ""
             buttonMessage: toastMessage.notice.buttonMessage || ""
@@ -200,7 +207,7 @@ Item {
             auxMessage: toastMessageAutoHide.auxMessage !== "" ? toastMessageAutoHide.auxMessage : toastMessage.auxMessage
             isNoInternetToast: !!toastMessage.notice.isNoInternetToast
             plainText: !!toastMessage.notice.plainText
-            tutorialRunning: main.isTutorialRunning
+            tutorialRunning: notices.tutorialRunning
             onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
             onButtonClose: notices.closePersistentToast()
         }
@@ -226,8 +233,8 @@ Item {
             auxMessage: toastMessageAutoHide.notice.auxMessage || ""
             autohideTimeoutSec: toastMessageAutoHide.notice.autohideTimeoutSec || 0
             plainText: !!toastMessageAutoHide.notice.plainText
-            tutorialRunning: main.isTutorialRunning
-            onExpired: main.isToastAutoHideVisible = false
+            tutorialRunning: notices.tutorialRunning
+            onExpired: notices.autoHideToastExpired()
             onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
             onButtonClose: {
                 main.isToastAutoHideVisible = false
@@ -257,10 +264,10 @@ Item {
             autohideTimeoutSec: snackBarComponent.notice.autohideTimeoutSec || 0
             isMultiInternetContext: !!snackBarComponent.notice.isMultiInternetContext
             plainText: !!snackBarComponent.notice.plainText
-            tutorialRunning: main.isTutorialRunning
+            tutorialRunning: notices.tutorialRunning
             onButtonClose: main.isSnackBarComponentVisible = false
-            onDismissed: main.isSnackBarComponentVisible = false
-            onPendingRequestCancelled: main.cancelPendingRequest()
+            onDismissed: notices.snackBarDismissed()
+            onPendingRequestCancelled: notices.pendingRequestCancelled()
         }
     }
 }

@@ -6,18 +6,18 @@ Loader {
     id: pagesLoader
 
     property string currentPage: ""
-    property var pageStack: [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: null }]
+    property var pageStack: [{ pageSource: Pages.file(Pages.login), pageName: Pages.login, data: null }]
     property var ftueInstance: null
     // The sign-in page loaded at creation leaves currentPage empty.
     property bool created: false
     property alias settings: settings
     property alias dialogConfirmation: dialogConfirmation
 
-    readonly property var minimumWidths: ({ "Profile": 950, "MultiInternet": 950, "GeneralSettings": 950,
-                                            "TrafficShaper": 950, "PerformanceBoost": 950,
-                                            "HomePage": 810, "GamePage": 1000 })
+    // The confirmation before leaving a page opened or closed, for the window's dimming.
+    signal dialogOpenedChanged(bool opened)
 
-    source: "views/Login/Login.qml"
+
+    source: Pages.file(Pages.login)
 
     QtObject {
         id: settings
@@ -40,6 +40,9 @@ Loader {
         return false
     }
 
+    // Opens the page of that name (one of Pages').
+    function open(pageName, data, popLast) { navigate(Pages.file(pageName), pageName, data, popLast) }
+
     function navigate(pageSource, pageName, data, popLast) {
         if (data === undefined)
             data = null
@@ -48,21 +51,22 @@ Loader {
         if (typeof pageName !== "string")
             console.error("navigate(" + pageSource + ") invoked with invalid pageName argument")
         var top = topEntry()
-        if (top.pageName === pageName && pageName !== "GamePage")
+        if (top.pageName === pageName && pageName !== Pages.gamePage)
             return
         if (!canOpen(pageSource, pageName))
             return
         var previous = pageStack.length > 1 ? pageStack[pageStack.length - 2] : null
         var previousName = previous ? previous.pageName : ""
-        var free = !main.isAnyServerUnavailable || (previousName !== "ConnectionPage" && previousName !== "HomePage")
-        if (pageName === "GamePage" && top.data && top.pageName !== "Diagnostics" && free) {
+        var free = !main.isAnyServerUnavailable
+                || (previousName !== Pages.connectionPage && previousName !== Pages.homePage)
+        if (pageName === Pages.gamePage && top.data && top.pageName !== Pages.diagnostics && free) {
             if (data && data.appId === top.data.appId)
                 return
             pageStack.pop()
         }
         var leaving = currentPage
-        if ((leaving === "GamePage" || leaving === "RegionSelection") && main.resetRouteSettings
-                && pageName !== "RegionSelection" && free) {
+        if ((leaving === Pages.gamePage || leaving === Pages.regionSelection) && main.resetRouteSettings
+                && pageName !== Pages.regionSelection && free) {
             dialogConfirmation.nextPageSource = pageSource
             dialogConfirmation.nextPageName = pageName
             dialogConfirmation.active = true
@@ -72,28 +76,29 @@ Loader {
             while (pageStack.length > 2)
                 pageStack.pop()
         }
-        if (["GamePage", "RegionSelection", "LoadingScreen", "Login"].indexOf(pageName) < 0
+        if ([Pages.gamePage, Pages.regionSelection, Pages.loadingScreen, Pages.login].indexOf(pageName) < 0
                 && main.serversUnavailable.length > 0)
             main.startServerUnavailableTimer()
         pageStack.push({ pageSource: pageSource, pageName: pageName, data: data })
         GamePageController.fsSelectionController.serversFilter = ""
-        var reset = !main.isAnyServerUnavailable || (leaving !== "HomePage" && leaving !== "ConnectionPage")
-        if (leaving !== "GamePage" && leaving !== "RegionSelection" && reset) {
+        var reset = !main.isAnyServerUnavailable || (leaving !== Pages.homePage && leaving !== Pages.connectionPage)
+        if (leaving !== Pages.gamePage && leaving !== Pages.regionSelection && reset) {
             GamePageController.appId = -1
             main.resetRouteSettings = false
         }
-        if (leaving === "RegionSelection")
+        if (leaving === Pages.regionSelection)
             main.isAnyServerUnavailable = false
         load(topEntry(), data)
-        if (pageName !== "RegionSelection")
-            main.minimumWidth = minimumWidths.hasOwnProperty(pageName) ? minimumWidths[pageName] : main.mainMinimumWidth
-        if (pageName === "HomePage" && main.pendingAsiaAutomaticFSDialog) {
+        if (pageName !== Pages.regionSelection)
+            main.minimumWidth = Pages.minimumWidths.hasOwnProperty(pageName) ? Pages.minimumWidths[pageName]
+                                                                              : main.mainMinimumWidth
+        if (pageName === Pages.homePage && main.pendingAsiaAutomaticFSDialog) {
             main.pendingAsiaAutomaticFSDialog = false
             main.deactivateUpdateCover()
-            main.blur = true
+            main.setBlur(true)
             main.modalDialogForAsiaAutomaticFSDialog.active = true
         }
-        if ((pageName === "GamePage" || pageName === "RegionSelection") && item && item.appId !== undefined)
+        if ((pageName === Pages.gamePage || pageName === Pages.regionSelection) && item && item.appId !== undefined)
             GamePageController.appId = item.appId
     }
 
@@ -103,11 +108,11 @@ Loader {
             return
         pageStack.pop()
         var entry = topEntry()
-        load(entry, entry.pageName === "Diagnostics" ? null : entry.data)
+        load(entry, entry.pageName === Pages.diagnostics ? null : entry.data)
     }
 
     function onLoggedOut() {
-        pageStack = [{ pageSource: "views/Login/Login.qml", pageName: "Login", data: { isLoading: false } }]
+        pageStack = [{ pageSource: Pages.file(Pages.login), pageName: Pages.login, data: { isLoading: false } }]
         main.isSidebarNavbarVisible = false
         // The sign-in page takes the width any unlisted page takes, not the last page's: the
         // profile page's 950 would otherwise hold the sign-in window wide until the next sign-in.
@@ -134,7 +139,7 @@ Loader {
         if (!created)
             return
         currentPage = topEntry().pageName
-        if (currentPage !== "Login")
+        if (currentPage !== Pages.login)
             animationEntered.restart()
     }
 
@@ -161,7 +166,7 @@ Loader {
                 close()
                 pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
             }
-            onOpenedChanged: main.followDialog(opened)
+            onOpenedChanged: pagesLoader.dialogOpenedChanged(opened)
             onLeftButtonClicked: close()
             onClosed: dialogConfirmation.active = false
             Component.onCompleted: open()

@@ -205,9 +205,11 @@ function localizedImage(baseName) {
 }
 
 // The pages a message or banner may open: the sidebar's pages and the game page.
-var switchablePages = ["HomePage", "ConnectionPage", "GamesLibrary", "CommunityServers", "Diagnostics",
-                       "PerformanceBoost", "MultiInternet", "TrafficShaper", "GeneralSettings", "Help",
-                       "Profile", "GamePage"]
+function switchablePages() {
+    return [Pages.homePage, Pages.connectionPage, Pages.gamesLibrary, Pages.communityServers, Pages.diagnostics,
+            Pages.performanceBoost, Pages.multiInternet, Pages.trafficShaper, Pages.generalSettings, Pages.help,
+            Pages.profile, Pages.gamePage]
+}
 
 function handleUserMessagesAction(action) {
     // Links the service builds itself carry an empty event name: nothing to record then.
@@ -234,14 +236,14 @@ function handleUserMessagesAction(action) {
         }
         break
     case "switch_page":
-        if (switchablePages.indexOf(action.page) < 0) {
+        if (switchablePages().indexOf(action.page) < 0) {
             console.warn("Refusing to switch to an unknown page:", action.page)
             break
         }
         var params = action.page_params
-        if (action.page === "GamePage")
+        if (action.page === Pages.gamePage)
             params = getPageParameters(params.appId)
-        pagesLoader.navigate("views/" + action.page + "/" + action.page + ".qml", action.page, params)
+        pagesLoader.open(action.page, params)
         break
     case "no_action":
         break

@@ -19,7 +19,7 @@ Item {
         target: BlurInterface
         function onDisplayBlur(initialStatusText, initialStatusProgress) {
             if (updateCover.dialogShown()) {
-                main.overlay = true
+                main.setOverlay(true)
                 return
             }
             blurComponent.statusText = initialStatusText
@@ -35,7 +35,7 @@ Item {
             if (isFinished) {
                 blurComponent.isCompleted = true
                 if (!updateCover.dialogShown())
-                    main.overlay = false
+                    main.setOverlay(false)
             }
             blurComponent.statusProgress = newStatusProgress
         }
@@ -53,12 +53,12 @@ Item {
             statusProgress: blurComponent.statusProgress
             isCompleted: blurComponent.isCompleted
             z: LayersManager.coverZ
-            onOpenedChanged: main.blur = updateCover.dialogShown() ? true : opened
+            onOpenedChanged: main.setBlur(updateCover.dialogShown() ? true : opened)
             Component.onCompleted: open()
             Component.onDestruction: {
                 close()
                 if (!updateCover.dialogShown())
-                    main.blur = false
+                    main.setBlur(false)
             }
         }
     }

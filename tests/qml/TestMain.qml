@@ -8,57 +8,109 @@ Item {
 
     width: 1440
     height: 810
-    property real resizeAspectRatio: 1
-    property real resizeAspectRatioDiagram: 1
-    // The window's scale reaches the files through the theme, as the window writes it.
-    onResizeAspectRatioChanged: Theme.scale = resizeAspectRatio
-    onResizeAspectRatioDiagramChanged: Theme.diagramScale = resizeAspectRatioDiagram
-    property bool isTutorialRunning: false
-    property string sidebarState: "close"
-    property bool isToastAutoHideVisible: false
-    property int mainMinimumWidth: 720
-    property int minimumWidth: 0
+
+    // The window as its pages, dialogs and notices see it: the members of content/Main.qml's
+    // group of that name, in its order (fakes_test checks it), with values for the tests.
     property bool blur: false
     property bool overlay: false
+    property bool isToastVisible: false
+    property bool isToastAutoHideVisible: false
+    property bool isSnackBarComponentVisible: false
     property bool isLogged: false
-    property bool isNetworkmapFinished: false
     property bool isSidebarNavbarVisible: true
-    property bool isAnyServerUnavailable: false
-    property bool resetRouteSettings: false
-    property bool pendingAsiaAutomaticFSDialog: false
-    property bool hideAuthSnackBar: false
-    property var serversUnavailable: []
-    property bool hasInternet: true
-    property string websiteUrl: "https://morvane.test"
-    property bool pendingFtueCompletionModalAfterApplySuccess: false
-    property bool shouldShowFtueCompletionModal: false
-    property int finalServerId: 0
-    property int tutorialStarts: 0
-    property var activeApps: []
-    property alias modalDisconnectionWarningDialog: modalDisconnectionWarningDialog
-    // The home and help pages' view of the window.
-    property bool hasNoInternet: !hasInternet
+    readonly property bool isUiVisible: isLogged && isSidebarNavbarVisible
     property bool isTutorialStarted: false
+    property bool isTutorialRunning: false
+    property bool shouldShowFtueCompletionModal: false
+    property bool pendingFtueCompletionModalAfterApplySuccess: false
     property bool isAnimationRunning: false
     property bool bannerCarouselVisible: true
-    property string fontAwesomeBrandsRegular: "Morvane Icons Brands"
-    property var csatOpens: []
+    property bool resetRouteSettings: false
+    property var serversUnavailable: []
+    property string sidebarState: "close"
+    property bool isNetworkmapFinished: false
+    property real resizeAspectRatio: 1
+    property int finalServerId: 0
+    // Signed-out cases start on the form rather than on the automatic sign-in.
+    property bool autoLoginEnabled: false
+    property bool needsUpdate: false
+    property string fallbackUrl: ""
+    property var xmlHttpRequest: undefined
+    property bool hideAuthSnackBar: false
+    property bool pendingAsiaAutomaticFSDialog: false
+    property bool isAnyServerUnavailable: false
+    property bool hasNoInternet: !hasInternet
+    property bool showTrafficShaperDisabledDialog: false
+    property int miActiveCount: MultiInternetController.numActiveInterfaces
+    property bool hasInternet: true
+    property bool shouldShowRestartToast: false
+    property bool needsRestartToast: false
+    property int mainMinimumWidth: 720
+    property string websiteUrl: "https://morvane.test"
+    property alias modalDialog: modalDialog
+    property alias modalDialogForAsiaAutomaticFSDialog: modalDialogForAsiaAutomaticFSDialog
+    property alias modalDisconnectionWarningDialog: modalDisconnectionWarningDialog
+    property alias timeoutTimer: timeoutTimer
+    readonly property bool updateCoverActive: false
+
+    function makeXMLHttpRequest() {
+        xmlHttpRequest = new XMLHttpRequest()
+        return xmlHttpRequest
+    }
+    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
+                       customIcon, onButtonClick) {
+        toasts.push({ contentString: contentString, severity: severity, autohideTimeoutSec: autohideTimeoutSec,
+                      isSnackBar: isSnackBar, buttonMessage: buttonMessage, auxMessage: auxMessage,
+                      customIcon: customIcon })
+    }
+    function setOverlay(shown) { overlay = shown }
+    function setBlur(shown) { blur = shown }
+    function followDialog(opened) {
+        overlay = opened
+        if (!blur)
+            isToastAutoHideVisible = false
+    }
+    function startServerUnavailableTimer() {}
+    function isAppActive(name) { return activeApps.indexOf(name) >= 0 }
+    function deactivateUpdateCover() {}
+    function startTutorial() { tutorialStarts++ }
+    function openGuidedTourModal() { guidedTourOpens++ }
+    function openGuidedTourWelcome() { openGuidedTourModal() }
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
         csatOpens.push([connectionId, appName, appIcon, expanded])
     }
+    function sendMixpanelProfileProperties() { profileSends++ }
+    function startTrayReminder() { trayReminders++ }
+
+    // The window's scale reaches the files through the theme, as the window writes it.
+    property real resizeAspectRatioDiagram: 1
+    onResizeAspectRatioChanged: Theme.scale = resizeAspectRatio
+    onResizeAspectRatioDiagramChanged: Theme.diagramScale = resizeAspectRatioDiagram
+
+    // What the window type has and an Item lacks.
+    property int minimumWidth: 0
+    property int minimumHeight: 0
+    property int visibility: Window.Windowed
+    function startSystemMove() { systemMoves++ }
+    function hide() {}
+    function close() {}
+    function showMinimized() {}
+
+    // The window's objects that the files reach.
+    property alias pagesLoader: pagesLoader
+    property alias sidebar: sidebar
     property alias popOverCSAT: popOverCSAT
+    property alias tray: tray
+    QtObject {
+        id: sidebar
+        property string state: main.sidebarState
+    }
     QtObject {
         id: popOverCSAT
         property var connectionId
         property bool answered: false
         property int chosenRating: 0
     }
-    property alias sidebar: sidebar
-    QtObject {
-        id: sidebar
-        property string state: main.sidebarState
-    }
-    function isAppActive(name) { return activeApps.indexOf(name) >= 0 }
     QtObject {
         id: modalDisconnectionWarningDialog
         property bool active: false
@@ -66,25 +118,6 @@ Item {
         property var acceptCb: null
         property var rejectCb: null
     }
-    property int guidedTourOpens: 0
-    function openGuidedTourModal() { guidedTourOpens++ }
-    function openGuidedTourWelcome() { openGuidedTourModal() }
-    property int notificationsLength: 0
-    // The notices', dialogs' and sign-in page's view of the window. Signed-out cases start on
-    // the form rather than on the automatic sign-in, so autoLoginEnabled starts false.
-    property bool autoLoginEnabled: false
-    property bool needsUpdate: false
-    readonly property bool isUiVisible: isLogged && isSidebarNavbarVisible
-    property bool isToastVisible: false
-    property bool isSnackBarComponentVisible: false
-    property bool shouldShowRestartToast: false
-    property bool needsRestartToast: false
-    property bool showTrafficShaperDisabledDialog: false
-    property int miActiveCount: MultiInternetController.numActiveInterfaces
-    readonly property bool updateCoverActive: false
-    property int minimumHeight: 0
-    property alias modalDialog: modalDialog
-    property alias modalDialogForAsiaAutomaticFSDialog: modalDialogForAsiaAutomaticFSDialog
     QtObject {
         id: modalDialog
         property bool active: false
@@ -93,51 +126,23 @@ Item {
         id: modalDialogForAsiaAutomaticFSDialog
         property bool active: false
     }
-    property int profileSends: 0
-    function sendMixpanelProfileProperties() { profileSends++ }
-    function deactivateUpdateCover() {}
-    property string fallbackUrl: ""
-    property var xmlHttpRequest: undefined
-    property int visibility: Window.Windowed
-    property string fontAwesome: "Morvane Icons Solid"
-    property string fontAwesomeCustomMorvane: "Morvane Icons Custom"
-    property alias timeoutTimer: timeoutTimer
-    property alias pagesLoader: pagesLoader
-    property alias tray: tray
-    property Item loaded: loaderHolder.children.length > 0 ? loaderHolder.children[0].item : null
-
-    property var toasts: []
-    property int systemMoves: 0
-    property int trayReminders: 0
-
-    function showToast(contentString, severity, autohideTimeoutSec, isSnackBar, buttonMessage, auxMessage,
-                       customIcon, onButtonClick) {
-        toasts.push({ contentString: contentString, severity: severity, autohideTimeoutSec: autohideTimeoutSec,
-                      isSnackBar: isSnackBar, buttonMessage: buttonMessage, auxMessage: auxMessage,
-                      customIcon: customIcon })
-    }
-    function startSystemMove() { systemMoves++ }
-    function setOverlay(shown) { overlay = shown }
-    function followDialog(opened) {
-        overlay = opened
-        if (!blur)
-            isToastAutoHideVisible = false
-    }
-    function startTrayReminder() { trayReminders++ }
-    function startTutorial() { tutorialStarts++ }
-    function startServerUnavailableTimer() {}
-    function hide() {}
-    function close() {}
-    function showMinimized() {}
-    function makeXMLHttpRequest() {
-        xmlHttpRequest = new XMLHttpRequest()
-        return xmlHttpRequest
-    }
+    // What the notices end with, wired by the tests that place them as the window does.
     function cancelPendingRequest() {
         timeoutTimer.stop()
         if (xmlHttpRequest)
             xmlHttpRequest.abort()
     }
+
+    // What the tests set and read.
+    property var activeApps: []
+    property int tutorialStarts: 0
+    property var csatOpens: []
+    property int guidedTourOpens: 0
+    property int profileSends: 0
+    property var toasts: []
+    property int systemMoves: 0
+    property int trayReminders: 0
+    property Item loaded: loaderHolder.children.length > 0 ? loaderHolder.children[0].item : null
 
     // A fresh Loader for each case, so nothing of one case survives into the next.
     function load(url, props) {
@@ -170,6 +175,7 @@ Item {
         id: pagesLoader
         property string currentPage: "HomePage"
         property var navigations: []
+        function open(pageName, data, popLast) { navigate(Pages.file(pageName), pageName, data, popLast) }
         function navigate(pageSource, pageName, data, popLast) {
             navigations.push({ pageSource: pageSource, pageName: pageName, data: data, popLast: popLast })
         }

@@ -311,6 +311,34 @@ Kind memberKind(const QMetaObject* meta, const QString& name) {
     return Kind::None;
 }
 
+// The heading of the group of members that content/Main.qml offers the files it holds, which
+// tests/qml/TestMain.qml repeats.
+const QString windowGroupHeading = QStringLiteral("// The window as its pages, dialogs and notices see it");
+
+// The members declared in the group under the heading, in order: up to the next section, a blank
+// line followed by a comment at the object's level.
+QStringList groupMembers(const QString& text, const QString& heading) {
+    static const QRegularExpression declaration(QStringLiteral(
+        R"(^    (?:(?:readonly|required|default)\s+)*(?:property\s+[\w.<>]+|function|signal)\s+(\w+))"));
+    const QStringList lines = text.split(u'\n');
+    QStringList names;
+    bool inGroup = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!inGroup) {
+            inGroup = lines[i].trimmed().startsWith(heading);
+            continue;
+        }
+        if (lines[i].trimmed().isEmpty() && i + 1 < lines.size() && lines[i + 1].startsWith(QStringLiteral("    //"))) {
+            break;
+        }
+        const QRegularExpressionMatch match = declaration.match(lines[i]);
+        if (match.hasMatch()) {
+            names << match.captured(1);
+        }
+    }
+    return names;
+}
+
 QString places(const QStringList& where) {
     return where.join(QStringLiteral(", "));
 }
@@ -348,6 +376,7 @@ private slots:
         mainWindow_ = create(mainImports() + mainRootType() + QStringLiteral(" {}"));
         QVERIFY2(mainWindow_, qPrintable(mainRootType()));
         mainDeclarations_ = mainDeclarations();
+        windowGroup_ = groupMembers(readFile(content.filePath(QStringLiteral("Main.qml"))), windowGroupHeading);
         testMain_ = create(QStringLiteral("import morvane\nTestMain {}"));
         QVERIFY(testMain_);
     }
@@ -489,8 +518,17 @@ private slots:
         }
     }
 
-    // Each member the interface reads of main is on Main.qml (else the interface is at fault),
-    // and on TestMain.qml where a QML test may load the file that reads it.
+    // The tests' window declares the window's group member for member, in its order: a member
+    // the window offers its files cannot be left out of the tests' window, nor one linger there.
+    void windowGroupIsMirrored() {
+        QVERIFY2(!windowGroup_.isEmpty(),
+                 qPrintable(QStringLiteral("content/Main.qml has no group headed \"%1\"").arg(windowGroupHeading)));
+        QCOMPARE(groupMembers(readFile(sourceDir + QStringLiteral("/tests/qml/TestMain.qml")), windowGroupHeading),
+                 windowGroup_);
+    }
+
+    // Each member the interface reads of main is on Main.qml (else the interface is at fault):
+    // in its group for the files it holds, which TestMain.qml mirrors, or on the window type.
     void windowMembers_data() {
         QTest::addColumn<QString>("member");
         QTest::addColumn<QStringList>("where");
@@ -518,6 +556,12 @@ private slots:
                                         "nor its %3 has: a fault of the interface")
                                         .arg(member, places(where), mainRootType())));
         if (readUnderTests) {
+            const QString property = member.endsWith(QStringLiteral("Changed")) ? member.chopped(7) : member;
+            QVERIFY2(windowGroup_.contains(member) || windowGroup_.contains(property) ||
+                         memberKind(mainWindow_->metaObject(), member) != Kind::None,
+                     qPrintable(QStringLiteral("the interface reads main.%1 at %2, which is not in the group "
+                                               "\"%3\" of content/Main.qml")
+                                    .arg(member, places(where), windowGroupHeading)));
             QVERIFY2(memberKind(testMain_->metaObject(), member) != Kind::None,
                      qPrintable(QStringLiteral(
                                     "tests/qml/TestMain.qml lacks main.%1, which the interface reads at %2")
@@ -595,6 +639,7 @@ private:
     Uses windowItselfUses_;
     QString mainCode_;
     QStringList mainDeclarations_;
+    QStringList windowGroup_;
     std::map<QString, std::unique_ptr<QObject>> fakeHolders_;
     std::unique_ptr<QObject> mainWindow_;
     std::unique_ptr<QObject> testMain_;

@@ -32,8 +32,7 @@ Dialog {
     }
     function changeServer() {
         GamePageController.appId = appId
-        pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
-                             { appId: appId, gameName: appName, category: category })
+        pagesLoader.open(Pages.regionSelection, { appId: appId, gameName: appName, category: category })
         close()
     }
 

@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import morvane
 
 // The call to add a first application: a banner card with a red light sweeping along
-// its rim while it is on screen. A press reports optimizeClicked() and then opens the
-// games library.
+// its rim while it is on screen. A press reports optimizeClicked(); the view that places
+// it opens the games library.
 Button {
     id: optimizeGameButton
 
@@ -31,7 +31,6 @@ Button {
         if (tutorialRunning)
             return
         optimizeClicked()
-        pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
     }
 
     background: Rectangle {

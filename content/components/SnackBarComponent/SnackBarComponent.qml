@@ -159,7 +159,7 @@ Rectangle {
                     wrapMode: Text.WordWrap
                     onLinkActivated: {
                         if (rectangleMessage.isMultiInternetContext) {
-                            pagesLoader.navigate("views/MultiInternet/MultiInternet.qml", "MultiInternet")
+                            pagesLoader.open(Pages.multiInternet)
                             rectangleMessage.dismissed()
                         } else {
                             rectangleMessage.pendingRequestCancelled()

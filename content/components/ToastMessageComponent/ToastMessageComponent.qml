@@ -22,7 +22,7 @@ Rectangle {
     property bool tutorialRunning: false
 
     readonly property bool buttonShown: buttonMessage !== ""
-                                        && !(isNoInternetToast && pagesLoader.currentPage === "Help")
+                                        && !(isNoInternetToast && pagesLoader.currentPage === Pages.help)
 
     signal buttonAction()
     signal buttonClose()

@@ -62,7 +62,7 @@ ColumnLayout {
                 color: goToConnectionsButton.hovered ? Theme.surfaceRaised : "transparent"
             }
             HoverHandler { cursorShape: Qt.PointingHandCursor }
-            onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
+            onClicked: pagesLoader.open(Pages.connectionPage, null, true)
         }
     }
 
@@ -70,7 +70,10 @@ ColumnLayout {
         id: optmizeButton
         objectName: "optimizeButton"
         tutorialRunning: main.isTutorialRunning
-        onOptimizeClicked: connectionColumnLayout.optimizeClicked()
+        onOptimizeClicked: {
+            connectionColumnLayout.optimizeClicked()
+            pagesLoader.open(Pages.gamesLibrary)
+        }
         visible: connectionColumnLayout.recentApps.length === 0
         isHomePage: connectionColumnLayout.isHomePage
         Layout.fillWidth: true
@@ -91,9 +94,9 @@ ColumnLayout {
                                                 : connectionColumnLayout.recentApps.slice(0, 5)
 
             function openGamePage(id, name, icon, category) {
-                pagesLoader.navigate("views/GamePage/GamePage.qml", "GamePage",
-                                     { appId: id, gameName: name, gameIcon: icon,
-                                       category: Scripts.getCategories(category) })
+                pagesLoader.open(Pages.gamePage,
+                                 { appId: id, gameName: name, gameIcon: icon,
+                                   category: Scripts.getCategories(category) })
             }
 
             function findDelegateById(id) {
@@ -236,7 +239,7 @@ ColumnLayout {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+                onClicked: pagesLoader.open(Pages.gamesLibrary)
             }
         }
     }

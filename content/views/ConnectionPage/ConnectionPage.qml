@@ -178,7 +178,7 @@ Morvane_Page {
         target: ftueCompletionModalLoader.item
         ignoreUnknownSignals: true
         function onPrimaryAction() {
-            pagesLoader.navigate("views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+            pagesLoader.open(Pages.gamesLibrary)
         }
         function onClosed() {
             ftueCompletionModalLoader.active = false

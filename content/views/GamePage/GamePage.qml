@@ -40,8 +40,7 @@ Morvane_Page {
     }
 
     function openRegionSelection() {
-        pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
-                             { appId: appId, gameName: gameName, category: category })
+        pagesLoader.open(Pages.regionSelection, { appId: appId, gameName: gameName, category: category })
     }
 
     function applyRoutes() {
@@ -70,7 +69,7 @@ Morvane_Page {
         }
         if (shouldShowFtueCompletionAfterApplySuccess)
             main.shouldShowFtueCompletionModal = true
-        pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        pagesLoader.open(Pages.connectionPage)
         if (!shouldShowFtueCompletionAfterApplySuccess)
             main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
                            qsTr("Start the game and enjoy a stable connection."))
@@ -109,7 +108,7 @@ Morvane_Page {
         GamePageController.overlayEnabled = true
         statusLine.overlayToggleSwitch.checked = true
         modalOverlayConfirm.active = false
-        main.overlay = false
+        main.setOverlay(false)
     }
 
     Loader {
@@ -133,10 +132,10 @@ Morvane_Page {
                 dialogSubBodyText.textFormat = Text.RichText
                 open()
             }
-            onOpenedChanged: main.overlay = opened
+            onOpenedChanged: main.setOverlay(opened)
             onLeftButtonClicked: {
                 modalOverlayConfirm.active = false
-                main.overlay = false
+                main.setOverlay(false)
             }
             onRightButtonClicked: gamePageItem.confirmOverlay()
         }
@@ -155,7 +154,7 @@ Morvane_Page {
         Connections {
             target: modalProxyDisabled.item
             function onOpenedChanged() {
-                main.overlay = modalProxyDisabled.item.opened
+                main.setOverlay(modalProxyDisabled.item.opened)
                 if (!modalProxyDisabled.item.opened)
                     Qt.callLater(function () { modalProxyDisabled.active = false })
             }
@@ -218,7 +217,7 @@ Morvane_Page {
         subBodyText: qsTr("Do you want to continue? ")
         buttonLeftText: qsTr("Cancel")
         buttonRightText: qsTr("Yes, reset")
-        onOpenedChanged: main.overlay = opened
+        onOpenedChanged: main.setOverlay(opened)
         onLeftButtonClicked: close()
         onRightButtonClicked: gamePageItem.resetSettings()
     }

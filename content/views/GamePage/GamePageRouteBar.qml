@@ -113,9 +113,9 @@ RowLayout {
         onClicked: {
             if (main.isTutorialRunning)
                 gamePageItem.ftueEvent({ type: "routeSelectionClicked" })
-            pagesLoader.navigate("views/GamePage/RegionSelection.qml", "RegionSelection",
-                                 { appId: gamePageItem.appId, gameName: gamePageItem.gameName,
-                                   gameIcon: gamePageItem.gameIcon, category: gamePageItem.category })
+            pagesLoader.open(Pages.regionSelection,
+                             { appId: gamePageItem.appId, gameName: gamePageItem.gameName,
+                               gameIcon: gamePageItem.gameIcon, category: gamePageItem.category })
         }
     }
 

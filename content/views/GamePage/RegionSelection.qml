@@ -197,7 +197,7 @@ Morvane_Page {
             id: whatsTheDifferenceDialog
             faqTexts: regionSelection.faqTexts
             onOpenedChanged: {
-                main.overlay = opened
+                main.setOverlay(opened)
                 if (!main.overlay)
                     main.isToastAutoHideVisible = false
             }

@@ -39,13 +39,13 @@ ColumnLayout {
     function goToGamePage() {
         const stack = pagesLoader.pageStack || []
         const below = stack.length >= 2 ? stack[stack.length - 2] : null
-        if (below && below.pageName === "GamePage") {
+        if (below && below.pageName === Pages.gamePage) {
             pagesLoader.goBack()
             return
         }
-        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
-                             { appId: regionSelection.appId, gameName: regionSelection.gameName,
-                               gameIcon: "image://appicon/" + regionSelection.appId, category: regionSelection.category })
+        pagesLoader.open(Pages.gamePage,
+                         { appId: regionSelection.appId, gameName: regionSelection.gameName,
+                           gameIcon: "image://appicon/" + regionSelection.appId, category: regionSelection.category })
     }
 
     function sortedCommunityServers() {

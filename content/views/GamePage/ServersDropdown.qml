@@ -265,7 +265,7 @@ Item {
                 textNotFound: "<span>" + qsTr("We could not find \"%1\".").arg(Scripts.escapeHtml(textFieldSearchRoutes.text))
                               + "</span>"
                 auxTextNotFound: qsTr("Not what you hoped for? <a href=\"#\"> Help Center </a>")
-                onLinkActivatedAction: pagesLoader.navigate("views/Help/Help.qml", "Help")
+                onLinkActivatedAction: pagesLoader.open(Pages.help)
             }
 
             ServersDropdownLists {

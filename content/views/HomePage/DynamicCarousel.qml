@@ -18,8 +18,8 @@ Item {
         if (carouselType === "latestAdded")
             AppController.trackApp("home_latestaddedapp_click", row.id)
         carousel.currentIndex = index
-        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
-                             { appId: row.id, gameName: row.name, gameIcon: row.icon, category: row.category })
+        pagesLoader.open(Pages.gamePage,
+                         { appId: row.id, gameName: row.name, gameIcon: row.icon, category: row.category })
     }
 
     ColumnLayout {

@@ -21,7 +21,7 @@ Morvane_Page {
 
     function openGeneralSettings() {
         AppController.track("home_hwinfo_gotogeneralsettings")
-        pagesLoader.navigate("views/GeneralSettings/GeneralSettings.qml", "GeneralSettings", undefined, true)
+        pagesLoader.open(Pages.generalSettings, undefined, true)
     }
 
     Component.onCompleted: {

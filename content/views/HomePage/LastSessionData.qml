@@ -214,7 +214,7 @@ Item {
                     noResultText: qsTr("No connections yet")
                     textNotFound: qsTr("View data from your last session here and rate its quality.")
                     auxTextNotFound: qsTr("Ready to optimize? <a href=\"#\"> Add connection </a>")
-                    onLinkActivatedAction: pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary")
+                    onLinkActivatedAction: pagesLoader.open(Pages.gamesLibrary)
                 }
             }
         }

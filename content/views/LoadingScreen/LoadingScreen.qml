@@ -279,7 +279,7 @@ Rectangle {
         if (OnBoardingController.firstOnboardingCarouselUsage)
             OnBoardingController.firstOnboardingCarouselUsage = false
         main.isNetworkmapFinished = true
-        pagesLoader.navigate("views/HomePage/HomePage.qml", "HomePage")
+        pagesLoader.open(Pages.homePage)
         LoginController.mainScreenShown()
         main.isSidebarNavbarVisible = true
         isLogin = false

@@ -39,10 +39,10 @@ Item {
             objectName: "loadingSSOModal"
             serviceName: loginScreen.currentSSOService
             Component.onCompleted: open()
-            onOpened: main.overlay = true
+            onOpened: main.setOverlay(true)
             onClosed: {
                 modalLoadingSSO.active = false
-                main.overlay = false
+                main.setOverlay(false)
             }
         }
     }
@@ -55,10 +55,10 @@ Item {
         sourceComponent: RecaptchaModal {
             objectName: "recaptchaModal"
             Component.onCompleted: open()
-            onOpened: main.overlay = true
+            onOpened: main.setOverlay(true)
             onClosed: {
                 modalRecaptcha.active = false
-                main.overlay = false
+                main.setOverlay(false)
             }
         }
     }

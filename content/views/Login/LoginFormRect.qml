@@ -124,7 +124,7 @@ Rectangle {
             NetworkMapController.startNetworkMap(true, initialData)
         }
         function onStartNetworkMapAfterLogin() {
-            pagesLoader.navigate("../content/views/LoadingScreen/LoadingScreen.qml", "LoadingScreen", { isLogin: true })
+            pagesLoader.open(Pages.loadingScreen, { isLogin: true })
             formRectangle.sendOnboardingSurvey()
             main.sendMixpanelProfileProperties()
         }

@@ -138,6 +138,6 @@ Morvane_Page {
             LoginController.logout(true)
         }
         onLeftButtonClicked: close()
-        onOpenedChanged: main.overlay = opened
+        onOpenedChanged: main.setOverlay(opened)
     }
 }

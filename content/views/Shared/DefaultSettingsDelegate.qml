@@ -150,7 +150,7 @@ Rectangle {
                         buttonLeftText: qsTr("Cancel")
                         buttonRightText: qsTr("Confirm")
                         controller: defaultSettingsModelDelegate.controller
-                        onOpenedChanged: main.overlay = opened
+                        onOpenedChanged: main.setOverlay(opened)
                         onLeftButtonClicked: close()
                         onRightButtonClicked: defaultSettingsModelDelegate.confirm()
                     }

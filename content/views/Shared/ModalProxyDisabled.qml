@@ -30,7 +30,7 @@ Dialog {
     onClosed: main.pendingFtueCompletionModalAfterApplySuccess = false
 
     function confirm() {
-        main.overlay = false
+        main.setOverlay(false)
         // A proxy that did not start has been explained by the native side; nothing to apply,
         // and the routes chosen stay marked as not applied.
         if (!AppController.startProxy()) {
@@ -48,7 +48,7 @@ Dialog {
         }
         if (openFtueCompletionModalAfterSuccess)
             main.shouldShowFtueCompletionModal = true
-        pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage")
+        pagesLoader.open(Pages.connectionPage)
         if (!openFtueCompletionModalAfterSuccess)
             main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
                            qsTr("Start the game and enjoy a stable connection."))

@@ -10,6 +10,9 @@ import morvane
 Rectangle {
     id: navbarComponent
 
+    // The routes' confirmation opened or closed, for the window's dimming.
+    signal dialogOpenedChanged(bool opened)
+
     property string searchedText: ""
     property bool gameIsNotFound: false
     property bool isProxyRunning: AppController.proxyRunning
@@ -20,9 +23,9 @@ Rectangle {
     visible: main.isUiVisible
 
     function openGame(appId, gameName, gameIcon, gameCategory) {
-        pagesLoader.navigate("../content/views/GamePage/GamePage.qml", "GamePage",
-                             { appId: appId, gameName: gameName, gameIcon: gameIcon,
-                               category: Scripts.getCategories(gameCategory) })
+        pagesLoader.open(Pages.gamePage,
+                         { appId: appId, gameName: gameName, gameIcon: gameIcon,
+                           category: Scripts.getCategories(gameCategory) })
     }
 
     AppsModel { id: appsModel }
@@ -72,7 +75,7 @@ Rectangle {
                 onChange: {
                     if (!navbarComponent.isProxyRunning) {
                         AppController.startProxy()
-                    } else if (pagesLoader.currentPage === "RegionSelection") {
+                    } else if (pagesLoader.currentPage === Pages.regionSelection) {
                         AppController.stopProxy()
                         pagesLoader.goBack()
                     } else {
@@ -249,7 +252,7 @@ Rectangle {
                                         id: dialogConfirmation
                                         objectName: "navbarRoutesConfirmation"
                                         parent: Overlay.overlay
-                                        onOpenedChanged: main.followDialog(opened)
+                                        onOpenedChanged: navbarComponent.dialogOpenedChanged(opened)
                                         onLeftButtonClicked: close()
                                         onRightButtonSetRoutesClicked: {
                                             main.resetRouteSettings = false
@@ -299,8 +302,7 @@ Rectangle {
                                 if (Scripts.getCurrentPage() === "library")
                                     pagesLoader.item.requestGamePopup.active = true
                                 else
-                                    pagesLoader.navigate("../content/views/GamesLibrary/GamesLibrary.qml", "GamesLibrary",
-                                                         { shouldOpenRequestPopup: true })
+                                    pagesLoader.open(Pages.gamesLibrary, { shouldOpenRequestPopup: true })
                                 popupSearchGame.close()
                             }
                         }

@@ -13,7 +13,7 @@ ColumnLayout {
     property var card
     property int count: 0
     readonly property bool permitted: modelData.checkPermission !== false
-    readonly property bool dimmed: card.currentPage === "MultiInternet" && !checkBoxComponent.enabled
+    readonly property bool dimmed: card.currentPage === Pages.multiInternet && !checkBoxComponent.enabled
 
     // The hot key as the field shows it: modifiers in a fixed order, then the key.
     function hotkeyText(value) {
@@ -194,7 +194,7 @@ ColumnLayout {
     Text {
         objectName: "auxText"
         Layout.fillWidth: true
-        Layout.leftMargin: card.currentPage === "MultiInternet" ? Theme.px(54)
+        Layout.leftMargin: card.currentPage === Pages.multiInternet ? Theme.px(54)
                            : toggleSwitchSetting.width + rowRepeaterChildren.spacing + Theme.px(30)
         Layout.bottomMargin: (columnRepeaterChildren.modelData.auxText || "") === "" ? 0 : 25
         Layout.rightMargin: Theme.px(40)

@@ -11,43 +11,37 @@ Rectangle {
 
     signal iconClicked(string qmlDocument, string nameInEvent, string stackPage)
 
-    function pageEntry(image, text, nameInEvent, stackPage, qmlDocument, subPages, mixpanelEvent, isNewFeature, shown) {
-        return { image: image, text: text, nameInEvent: nameInEvent, stackPage: stackPage, qmlDocument: qmlDocument,
-                 subPages: subPages, mixpanelEvent: mixpanelEvent, isNewFeature: isNewFeature, visible: shown }
+    function pageEntry(image, text, nameInEvent, stackPage, subPages, mixpanelEvent, isNewFeature, shown) {
+        return { image: image, text: text, nameInEvent: nameInEvent, stackPage: stackPage,
+                 qmlDocument: Pages.file(stackPage), subPages: subPages, mixpanelEvent: mixpanelEvent,
+                 isNewFeature: isNewFeature, visible: shown }
     }
 
     // Rebuilt whenever a count or a new-feature flag it reads changes.
     readonly property var pages: [
-        pageEntry("\uf015", qsTr("Home"), "home", "HomePage", "views/HomePage/HomePage.qml", ["HomePage"],
-                  "sidebar_home_client", false, true),
-        pageEntry("\uf8dd", qsTr("Connections"), "connections", "ConnectionPage",
-                  "views/ConnectionPage/ConnectionPage.qml",
-                  ["ConnectionPage", "GamePage", "RegionSelection", "ConnectionDetails"],
+        pageEntry("\uf015", qsTr("Home"), "home", Pages.homePage, [Pages.homePage], "sidebar_home_client", false, true),
+        pageEntry("\uf8dd", qsTr("Connections"), "connections", Pages.connectionPage,
+                  [Pages.connectionPage, Pages.gamePage, Pages.regionSelection, Pages.connectionDetails],
                   "sidebar_connections_client", false, true),
-        pageEntry("\ue196", qsTr("Library"), "library", "GamesLibrary", "views/GamesLibrary/GamesLibrary.qml",
-                  ["GamesLibrary"], "sidebar_library_client", false, true),
-        pageEntry("\ue007", qsTr("Community servers"), "community_servers", "CommunityServers",
-                  "views/CommunityServers/CommunityServers.qml", ["CommunityServers"], "sidebar_cs_click", false,
-                  AppController.numCommunityServers > 0),
-        pageEntry("\uf8da", qsTr("Network Analyzer"), "diagnostics", "Diagnostics",
-                  "views/ConnectionDiagnostics/Diagnostics.qml", ["Diagnostics"], "sidebar_network_analyzer_client",
-                  false, true),
-        pageEntry("\ue0fe", qsTr("PC Boost"), "performance_boost", "PerformanceBoost",
-                  "views/PerformanceBoost/PerformanceBoost.qml", ["PerformanceBoost"], "sidebar_fps_boost_client",
-                  !!FpsBoostController.newFeatureAvailable, true),
-        pageEntry("\ue685", qsTr("Multi internet"), "multi_internet", "MultiInternet",
-                  "views/MultiInternet/MultiInternet.qml", ["MultiInternet"], "sidebar_multi_internet_client", false,
-                  true),
-        pageEntry("\uf883", qsTr("Traffic Shaper"), "traffic_shaper", "TrafficShaper",
-                  "views/TrafficShaper/TrafficShaper.qml", ["TrafficShaper"], "sidebar_traffic_prioritizer",
+        pageEntry("\ue196", qsTr("Library"), "library", Pages.gamesLibrary, [Pages.gamesLibrary],
+                  "sidebar_library_client", false, true),
+        pageEntry("\ue007", qsTr("Community servers"), "community_servers", Pages.communityServers,
+                  [Pages.communityServers], "sidebar_cs_click", false, AppController.numCommunityServers > 0),
+        pageEntry("\uf8da", qsTr("Network Analyzer"), "diagnostics", Pages.diagnostics, [Pages.diagnostics],
+                  "sidebar_network_analyzer_client", false, true),
+        pageEntry("\ue0fe", qsTr("PC Boost"), "performance_boost", Pages.performanceBoost, [Pages.performanceBoost],
+                  "sidebar_fps_boost_client", !!FpsBoostController.newFeatureAvailable, true),
+        pageEntry("\ue685", qsTr("Multi internet"), "multi_internet", Pages.multiInternet, [Pages.multiInternet],
+                  "sidebar_multi_internet_client", false, true),
+        pageEntry("\uf883", qsTr("Traffic Shaper"), "traffic_shaper", Pages.trafficShaper, [Pages.trafficShaper],
+                  "sidebar_traffic_prioritizer",
                   // The traffic shaper's controller is not part of every build.
                   typeof TrafficShaperController !== "undefined" && !!TrafficShaperController.newFeatureAvailable,
                   true),
-        pageEntry("\uf013", qsTr("General Settings"), "settings", "GeneralSettings",
-                  "views/GeneralSettings/GeneralSettings.qml", ["GeneralSettings"], "sidebar_config_client",
-                  !!GeneralSettingsController.newFeatureAvailable, true),
-        pageEntry("\uf059", qsTr("Help Center"), "help", "Help", "views/Help/Help.qml", ["Help"],
-                  "sidebar_help_center_client", false, true)
+        pageEntry("\uf013", qsTr("General Settings"), "settings", Pages.generalSettings, [Pages.generalSettings],
+                  "sidebar_config_client", !!GeneralSettingsController.newFeatureAvailable, true),
+        pageEntry("\uf059", qsTr("Help Center"), "help", Pages.help, [Pages.help], "sidebar_help_center_client",
+                  false, true)
     ]
 
     // Kept out of the timer's handler: the 6.4 compiler crashes on it there.
@@ -148,12 +142,12 @@ Rectangle {
             Layout.bottomMargin: Theme.scale === 1 ? 20 : 0
             image: "\uf007"
             text: qsTr("Profile")
-            subPages: ["Profile"]
+            subPages: [Pages.profile]
             leftMargin: 10
             state: "middle"
             onClicked: {
                 AppController.track("sidebar_profile_client")
-                sideBarItem.iconClicked("views/Profile/Profile.qml", "profile", "Profile")
+                sideBarItem.iconClicked("profile", "Profile")
             }
         }
 

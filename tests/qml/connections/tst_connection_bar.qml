@@ -105,7 +105,7 @@ TestMain {
             compare(pagesLoader.navigations[0].pageName, "ConnectionPage")
             compare(pagesLoader.navigations[0].data, null)
             compare(pagesLoader.navigations[0].popLast, true)
-            compare(pagesLoader.navigations[1].pageSource, "../content/views/GamesLibrary/GamesLibrary.qml")
+            compare(pagesLoader.navigations[1].pageSource, "views/GamesLibrary/GamesLibrary.qml")
             compare(pagesLoader.navigations[1].pageName, "GamesLibrary")
         }
 
@@ -336,7 +336,7 @@ TestMain {
             if (data.navigations) {
                 // The host's signal comes first, then the library opens.
                 compare(order, ["signal:0"])
-                compare(pagesLoader.navigations[0].pageSource, "../content/views/GamesLibrary/GamesLibrary.qml")
+                compare(pagesLoader.navigations[0].pageSource, "views/GamesLibrary/GamesLibrary.qml")
                 compare(pagesLoader.navigations[0].pageName, "GamesLibrary")
             }
         }

@@ -174,7 +174,7 @@ private slots:
         QVERIFY(!findNamed(page(), QStringLiteral("mainlyRect"))->isVisible());
         shoot("game-offline");
 
-        navigate("views/Help/Help.qml", "HelpCenter");
+        navigate("views/Help/Help.qml", "Help");
         QTRY_VERIFY(shownOnPage("noInternetRow") && shownOnPage("qrCodeHelp"));
         QVERIFY(findShownText(page(), QStringLiteral("Disconnected?")));
         shoot("help-offline");

@@ -135,8 +135,11 @@ TestMain {
         }
 
         function test_action_switch_page_data() {
-            return [{ tag: "sidebar page", page: "Help", params: { a: 1 }, opens: true },
-                    { tag: "game page", page: "GamePage", params: { appId: 7 }, opens: true },
+            return [{ tag: "sidebar page", page: "Help", params: { a: 1 }, opens: true, source: "views/Help/Help.qml" },
+                    { tag: "game page", page: "GamePage", params: { appId: 7 }, opens: true,
+                      source: "views/GamePage/GamePage.qml" },
+                    { tag: "page in a folder of another name", page: "Diagnostics", params: {}, opens: true,
+                      source: "views/ConnectionDiagnostics/Diagnostics.qml" },
                     { tag: "path out of the views", page: "../../Main", params: {}, opens: false },
                     { tag: "not a sidebar page", page: "Login", params: {}, opens: false }]
         }
@@ -148,7 +151,7 @@ TestMain {
             if (!data.opens)
                 return
             var nav = pagesLoader.navigations[0]
-            compare(nav.pageSource, "views/" + data.page + "/" + data.page + ".qml")
+            compare(nav.pageSource, data.source)
             compare(nav.pageName, data.page)
             if (data.page === "GamePage")
                 compare(nav.data.gameName, "game 7")

@@ -85,7 +85,7 @@ TestMain {
             var navigations = harness.pagesLoader.navigations
             compare(navigations.length, 1)
             compare(navigations[0].pageName, "GamePage")
-            compare(navigations[0].pageSource, "../content/views/GamePage/GamePage.qml")
+            compare(navigations[0].pageSource, "views/GamePage/GamePage.qml")
             compare(navigations[0].data.appId, 5)
             compare(navigations[0].data.gameName, "Dota 2")
             compare(navigations[0].data.category, "Game")

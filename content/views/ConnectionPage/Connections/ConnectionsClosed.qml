@@ -56,9 +56,8 @@ Rectangle {
     }
 
     function openDetails(model) {
-        pagesLoader.navigate("views/ConnectionPage/Connections/ConnectionsDetails/ConnectionDetails.qml",
-                             "ConnectionDetails",
-                             { connectionId: model.id, gameName: model.gameName, gameIcon: model.appIcon })
+        pagesLoader.open(Pages.connectionDetails,
+                         { connectionId: model.id, gameName: model.gameName, gameIcon: model.appIcon })
     }
 
     Connections {
