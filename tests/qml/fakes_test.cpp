@@ -328,7 +328,8 @@ QStringList groupMembers(const QString& text, const QString& heading) {
             inGroup = lines[i].trimmed().startsWith(heading);
             continue;
         }
-        if (lines[i].trimmed().isEmpty() && i + 1 < lines.size() && lines[i + 1].startsWith(QStringLiteral("    //"))) {
+        if (lines[i].trimmed().isEmpty() && i + 1 < lines.size() &&
+            lines[i + 1].startsWith(QStringLiteral("    //"))) {
             break;
         }
         const QRegularExpressionMatch match = declaration.match(lines[i]);
@@ -376,7 +377,8 @@ private slots:
         mainWindow_ = create(mainImports() + mainRootType() + QStringLiteral(" {}"));
         QVERIFY2(mainWindow_, qPrintable(mainRootType()));
         mainDeclarations_ = mainDeclarations();
-        windowGroup_ = groupMembers(readFile(content.filePath(QStringLiteral("Main.qml"))), windowGroupHeading);
+        windowGroup_ =
+            groupMembers(readFile(content.filePath(QStringLiteral("Main.qml"))), windowGroupHeading);
         testMain_ = create(QStringLiteral("import morvane\nTestMain {}"));
         QVERIFY(testMain_);
     }
@@ -522,9 +524,27 @@ private slots:
     // the window offers its files cannot be left out of the tests' window, nor one linger there.
     void windowGroupIsMirrored() {
         QVERIFY2(!windowGroup_.isEmpty(),
-                 qPrintable(QStringLiteral("content/Main.qml has no group headed \"%1\"").arg(windowGroupHeading)));
-        QCOMPARE(groupMembers(readFile(sourceDir + QStringLiteral("/tests/qml/TestMain.qml")), windowGroupHeading),
-                 windowGroup_);
+                 qPrintable(
+                     QStringLiteral("content/Main.qml has no group headed \"%1\"").arg(windowGroupHeading)));
+        const QStringList mirror =
+            groupMembers(readFile(sourceDir + QStringLiteral("/tests/qml/TestMain.qml")), windowGroupHeading);
+        QStringList missing, extra;
+        for (const QString& member : windowGroup_) {
+            if (!mirror.contains(member)) {
+                missing << member;
+            }
+        }
+        for (const QString& member : mirror) {
+            if (!windowGroup_.contains(member)) {
+                extra << member;
+            }
+        }
+        QVERIFY2(
+            missing.isEmpty() && extra.isEmpty(),
+            qPrintable(
+                QStringLiteral("tests/qml/TestMain.qml's group lacks %1 and has %2 beyond content/Main.qml's")
+                    .arg(missing.join(u','), extra.join(u','))));
+        QCOMPARE(mirror, windowGroup_);
     }
 
     // Each member the interface reads of main is on Main.qml (else the interface is at fault):

@@ -147,7 +147,7 @@ Rectangle {
             state: "middle"
             onClicked: {
                 AppController.track("sidebar_profile_client")
-                sideBarItem.iconClicked("profile", "Profile")
+                sideBarItem.iconClicked(Pages.file(Pages.profile), "profile", Pages.profile)
             }
         }
 

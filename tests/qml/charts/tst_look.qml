@@ -9,7 +9,6 @@ import morvane
 TestMain {
     id: main
 
-    fontAwesome: iconFont.name
 
     // The window's families, as the main window loads them.
     FontLoader { id: iconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }

@@ -6,7 +6,6 @@ import morvane
 TestMain {
     id: main
 
-    fontAwesome: iconFont.name
     FontLoader { id: iconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf" }
 

@@ -5,8 +5,8 @@ import morvane
 TestMain {
     id: main
 
-    property bool isToastAutoHideVisible: true
-    property bool hideAuthSnackBar: true
+    isToastAutoHideVisible: true
+    hideAuthSnackBar: true
 
     TestCase {
         name: "Toast"

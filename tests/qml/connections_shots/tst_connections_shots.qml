@@ -7,9 +7,6 @@ import morvane
 TestMain {
     id: main
 
-    fontAwesome: iconFont.name
-    fontAwesomeCustomMorvane: customIconFont.name
-    property string fontAwesomeBrandsRegular: brandsFont.name
 
     FontLoader { id: iconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
     FontLoader { id: customIconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Custom-Morvane.otf" }

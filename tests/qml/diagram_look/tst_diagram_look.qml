@@ -9,7 +9,6 @@ TestMain {
 
     width: 1500
     height: 1000
-    fontAwesome: iconFont.name
 
     FontLoader { id: iconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf" }

@@ -7,11 +7,9 @@ TestMain {
 
     width: 1600
     height: 1200
-    property bool isTutorialRunning: false
-    property bool isSnackBarComponentVisible: true
-    property bool isToastAutoHideVisible: true
-    fontAwesome: iconFont.name
-    fontAwesomeCustomMorvane: customIconFont.name
+    isTutorialRunning: false
+    isSnackBarComponentVisible: true
+    isToastAutoHideVisible: true
 
     // The window's families, as the main window loads them.
     FontLoader { id: iconFont; source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }

@@ -6,8 +6,8 @@ import morvane
 TestMain {
     id: main
 
-    property bool isToastAutoHideVisible: true
-    property string websiteUrl: "https://morvane.test"
+    isToastAutoHideVisible: true
+    websiteUrl: "https://morvane.test"
 
     TestCase {
         name: "Dialogs"

@@ -6,8 +6,8 @@ import morvane
 TestMain {
     id: main
 
-    property string websiteUrl: "https://morvane.test"
-    property bool isSnackBarComponentVisible: false
+    websiteUrl: "https://morvane.test"
+    isSnackBarComponentVisible: false
 
     // The window's loader, under the id the onboarding switches off when it ends.
     Loader {

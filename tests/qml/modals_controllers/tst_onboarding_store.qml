@@ -8,8 +8,8 @@ import morvane
 TestMain {
     id: main
 
-    property string websiteUrl: "https://morvane.test"
-    property bool isSnackBarComponentVisible: false
+    websiteUrl: "https://morvane.test"
+    isSnackBarComponentVisible: false
 
     Loader {
         id: modalGeneralOnboarding

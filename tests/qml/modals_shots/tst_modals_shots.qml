@@ -9,8 +9,8 @@ import morvane
 TestMain {
     id: main
 
-    property string websiteUrl: "https://morvane.test"
-    property bool isSnackBarComponentVisible: false
+    websiteUrl: "https://morvane.test"
+    isSnackBarComponentVisible: false
 
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf" }

@@ -5,7 +5,7 @@ import morvane
 TestMain {
     id: main
 
-    property bool isTutorialRunning: false
+    isTutorialRunning: false
     property int minimumHeight: 0
 
     TestCase {

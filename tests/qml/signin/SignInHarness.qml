@@ -3,5 +3,5 @@ import morvane
 
 // The window as the sign-in page sees it: the harness with a site address of its own.
 TestMain {
-    property string websiteUrl: "https://site.test"
+    websiteUrl: "https://site.test"
 }

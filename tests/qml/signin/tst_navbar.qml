@@ -4,10 +4,10 @@ import morvane
 
 TestMain {
     id: harness
-    property bool isTutorialStarted: false
-    property bool isTutorialRunning: false
+    isTutorialStarted: false
+    isTutorialRunning: false
     property bool isUiVisible: true
-    property bool hasInternet: true
+    hasInternet: true
 
     QtObject { id: sidebar; property string state: "close" }
     TextMetrics { id: lastWords; text: "looking for?" }

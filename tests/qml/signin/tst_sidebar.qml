@@ -5,8 +5,8 @@ import morvane
 
 TestMain {
     id: harness
-    property bool isTutorialStarted: false
-    property bool isTutorialRunning: false
+    isTutorialStarted: false
+    isTutorialRunning: false
 
     TestCase {
         name: "Sidebar"
