@@ -25,11 +25,17 @@ private:
 };
 
 // A fresh data directory: XDG_CONFIG_HOME is a temporary folder, so the
-// client's data lands in "<tmp>/Morvane".
+// client's data lands in "<tmp>/Morvane". Its cache (icons, downloads) and its
+// sealing key get folders of their own too: tests run side by side, and one
+// client rewriting an icon that another is reading spoils it for both.
 class ScopedDataDir : public ScopedEnvDir {
 public:
     ScopedDataDir() : ScopedEnvDir("XDG_CONFIG_HOME") {}
     QString dataPath() const { return path() + QStringLiteral("/Morvane"); }
+
+private:
+    ScopedEnvDir cacheHome_{"XDG_CACHE_HOME"};
+    ScopedEnvDir dataHome_{"XDG_DATA_HOME"};
 };
 
 }  // namespace testing_support
