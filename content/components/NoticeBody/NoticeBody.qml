@@ -25,7 +25,7 @@ Rectangle {
     property bool dividerShown: false
     property bool closeShown: true
     property bool closeEnabled: true
-    // The cross sits in the top-right corner, under the row, instead of closing the row.
+    // The cross sits in the top-right corner, under the row, instead of ending the row.
     property bool closeInCorner: false
     // The detail's links do something, so the pointer says so over them.
     property bool detailLinksActive: false
