@@ -77,6 +77,15 @@ TestMain {
                 verify(!findChild(t.c, "snackBarTimer").running)
         }
 
+        // The cross sits in the card's corner, apart from the row of icon, texts and button.
+        function test_cross_in_the_top_right_corner() {
+            var c = card({ message: "Saved", buttonMessage: "Undo" }).c
+            var cross = findChild(c, "closeMark")
+            var corner = cross.mapToItem(c, cross.width, 0)
+            compare(corner.x, c.width - 8)
+            compare(corner.y, 8)
+        }
+
         function test_button_only_signals() {
             var t = card({ message: "Saved", buttonMessage: "Undo" })
             mouseClick(findChild(t.c, "actionButton"))

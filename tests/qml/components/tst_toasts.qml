@@ -79,6 +79,17 @@ TestMain {
             tryCompare(findChild(t, "toastText").mapToItem(t, 0, 0), "x", 38)
         }
 
+        // The icon stands left of the message's first line, not centred on the toast.
+        function test_icon_beside_the_message() {
+            var t = toast({ message: "Alert", auxMessage: "Details", iconSource: "\uf06a" }).t
+            var icon = findChild(t, "toastIcon"), text = findChild(t, "toastText")
+            verify(icon.width > 0)
+            tryVerify(function () { return text.mapToItem(t, 0, 0).x === 38 + icon.width })
+            var topRight = icon.mapToItem(text, icon.width, 0)
+            compare(topRight.x, -16)
+            compare(topRight.y, 2)
+        }
+
         function test_plain_text_label() {
             var t = toast({ message: "<b>x</b>", auxMessage: "<i>y</i>", plainText: true }).t
             compare(findChild(t, "toastText").textFormat, Text.PlainText)
