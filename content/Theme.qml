@@ -44,6 +44,23 @@ QtObject {
     readonly property int figureSizeHero: 60
     readonly property int consoleFontSize: 13
 
+    // The text styles most text is set in: a block names one (MorvaneText { style: … }) and
+    // writes out only what differs from it. A size that follows the scale is rounded here as a
+    // size written on a text is; a font made in script would drop the fraction instead.
+    // Running text and values.
+    readonly property font textBody: Qt.font({ family: fontFamily, pixelSize: fontSizeBody, weight: Font.Normal })
+    // The names of things: labels, column heads, list entries.
+    readonly property font textBodyStrong: Qt.font({ family: fontFamily, pixelSize: fontSizeBody, weight: Font.DemiBold })
+    // What the pointer acts on in running text: links, chips, the route bar's actions.
+    readonly property font textBodyBold: Qt.font({ family: fontFamily, pixelSize: fontSizeBody, weight: Font.Bold })
+    // Small notes beside a value: dates, states, hints under a field.
+    readonly property font textCaption: Qt.font({ family: fontFamily, pixelSize: fontSizeSmall, weight: Font.Normal })
+    // The cards' and forms' text, which follows the window's scale down to the caption's size.
+    readonly property font textDetail: Qt.font({ family: fontFamily, weight: Font.Normal,
+        pixelSize: Math.round(Math.max(px(fontSizeBody), fontSizeSmall)) })
+    // An icon beside text: chevrons, closes, the glyphs of the bars.
+    readonly property font textIcon: Qt.font({ family: iconFont, pixelSize: fontSizeLarge, weight: Font.Normal })
+
     // Corner radii.
     readonly property int radiusSmall: 4
     // The drop-down lists' boxes and pop-ups.

@@ -21,14 +21,12 @@ Rectangle {
     color: isSelected ? Theme.surfaceRaised : chipMouseArea.containsMouse ? Theme.surfaceHighlight : "transparent"
     border.color: isSelected ? Theme.green : chipMouseArea.containsMouse ? Theme.surfaceHighlight : Theme.line
 
-    Text {
+    MorvaneText {
         id: textItem
         objectName: "chipText"
         anchors.centerIn: parent
         text: chipContainer.text
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeBody
-        font.bold: true
+        textStyle: Theme.textBodyBold
         color: chipContainer.isSelected || chipMouseArea.containsMouse ? Theme.white : Theme.textSecondary
     }
 

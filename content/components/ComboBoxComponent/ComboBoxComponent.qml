@@ -52,7 +52,7 @@ ComboBox {
 
     contentItem: Item {
         height: root.background.height
-        Text {
+        MorvaneText {
             objectName: "comboButtonText"
             anchors.left: parent.left
             anchors.leftMargin: root.displayText.length < 20 ? 15 : 8
@@ -61,8 +61,7 @@ ComboBox {
             anchors.topMargin: 20
             text: root.displayText
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(Theme.px(14), 12)
+            textStyle: Theme.textDetail
             elide: Text.ElideRight
         }
     }

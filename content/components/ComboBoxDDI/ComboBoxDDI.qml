@@ -292,13 +292,11 @@ ComboBox {
                 Layout.preferredHeight: 14
                 Layout.leftMargin: 2
             }
-            Text {
+            MorvaneText {
                 objectName: "selectedCode"
                 text: root.displayText
                 color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.bold: true
+                textStyle: Theme.textBodyBold
                 Layout.alignment: Qt.AlignVCenter
                 Layout.rightMargin: 10
             }
@@ -344,12 +342,10 @@ ComboBox {
                 Layout.leftMargin: 14
                 Layout.alignment: Qt.AlignVCenter
             }
-            Text {
+            MorvaneText {
                 text: row.dialCode
                 color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.bold: true
+                textStyle: Theme.textBodyBold
                 Layout.alignment: Qt.AlignVCenter
             }
             Item { Layout.fillWidth: true }

@@ -32,13 +32,12 @@ ComboBox {
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     contentItem: Item {
-        Text {
+        MorvaneText {
             id: icon
             x: 14
             anchors.verticalCenter: parent.verticalCenter
             text: "\uf884"
-            font.family: Theme.iconFont
-            font.pixelSize: Theme.fontSizeLarge
+            textStyle: Theme.textIcon
             color: Theme.textPrimary
         }
         Text {
@@ -70,20 +69,17 @@ ComboBox {
         width: root.width
         HoverHandler { cursorShape: Qt.PointingHandCursor }
         contentItem: RowLayout {
-            Text {
+            MorvaneText {
                 Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
                 Layout.fillWidth: true
                 text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 600
+                textStyle: Theme.textBodyStrong
             }
-            Text {
+            MorvaneText {
                 objectName: "comboCheckmark"
                 text: "\uf00c"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeLarge
+                textStyle: Theme.textIcon
                 color: Theme.textPrimary
                 visible: row.index === root.currentIndex
             }

@@ -182,13 +182,11 @@ ColumnLayout {
             font.pixelSize: Theme.fontSizeSubtitle
             font.weight: 500
         }
-        Text {
+        MorvaneText {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("When you start any of your optimized apps, you\u2019ll see their data here")
             color: Theme.textSecondary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 400
+            textStyle: Theme.textBody
         }
     }
 

@@ -57,24 +57,21 @@ ComboBox {
         leftPadding: root.showIcon ? 16 : 20
         spacing: root.customSpacing
 
-        Text {
+        MorvaneText {
             visible: root.showIcon
             width: 24
             height: 24
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
-            font.family: Theme.iconFont
-            font.pixelSize: Theme.fontSizeLarge
+            textStyle: Theme.textIcon
             text: root.iconText
             color: root.textColor
         }
-        Text {
+        MorvaneText {
             objectName: "comboButtonText"
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 600
+            textStyle: Theme.textBodyStrong
             color: root.textColor
             text: root.showValueInButton && root.valueRole !== ""
                   ? (root.currentIndex >= 0 ? root.model[root.currentIndex][root.valueRole] : "")
@@ -82,12 +79,11 @@ ComboBox {
         }
     }
 
-    indicator: Text {
+    indicator: MorvaneText {
         id: chevron
         objectName: "comboChevron"
         text: "\uf078"
-        font.family: Theme.iconFont
-        font.pixelSize: Theme.fontSizeLarge
+        textStyle: Theme.textIcon
         color: root.textColor
         anchors.right: parent.right
         anchors.rightMargin: 15
@@ -106,12 +102,10 @@ ComboBox {
         contentItem: RowLayout {
             anchors.centerIn: parent
             spacing: 10
-            Text {
+            MorvaneText {
                 Layout.alignment: Qt.AlignVCenter
                 Layout.fillWidth: true
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 600
+                textStyle: Theme.textBodyStrong
                 color: root.textColor
                 elide: Text.ElideRight
                 text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData

@@ -86,10 +86,9 @@ Rectangle {
                         visible: active
                         Layout.rightMargin: 16
                         Layout.alignment: Qt.AlignVCenter
-                        sourceComponent: Text {
+                        sourceComponent: MorvaneText {
                             text: "\uf060"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeLarge
+                            textStyle: Theme.textIcon
                             color: Theme.textPrimary
                             MouseArea {
                                 objectName: "backButton"

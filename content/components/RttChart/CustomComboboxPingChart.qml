@@ -34,12 +34,11 @@ ComboBox {
 
     // The box sizes its content to itself, as high as the background.
     contentItem: Item {
-        Text {
+        MorvaneText {
             id: textCombo
             objectName: "textCombo"
             text: root.displayText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
+            textStyle: Theme.textBody
             color: Theme.textPrimary
             elide: Text.ElideRight
             anchors.left: parent.left

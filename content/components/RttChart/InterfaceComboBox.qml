@@ -24,13 +24,12 @@ ComboBox {
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
 
-    Text {
+    MorvaneText {
         id: textMeasurer
         objectName: "textMeasurer"
         visible: false
         text: root.currentText
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeBody
+        textStyle: Theme.textBody
     }
 
     background: Rectangle {
@@ -41,13 +40,12 @@ ComboBox {
     }
 
     contentItem: Item {
-        Text {
+        MorvaneText {
             id: currentSelectionText
             objectName: "currentSelectionText"
             text: root.enabled ? root.currentText : root.disabledText()
             textFormat: Text.PlainText
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
+            textStyle: Theme.textBody
             color: Theme.textPrimary
             opacity: root.enabled ? 1 : 0.4
             anchors.verticalCenter: parent.verticalCenter
@@ -84,11 +82,10 @@ ComboBox {
 
             RowLayout {
                 anchors.fill: parent
-                Text {
+                MorvaneText {
                     text: entry.modelData
                     textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
+                    textStyle: Theme.textBody
                     color: Theme.textPrimary
                     Layout.leftMargin: 16
                     Layout.fillWidth: true

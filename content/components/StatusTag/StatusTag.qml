@@ -22,13 +22,12 @@ Rectangle {
     RowLayout {
         anchors.centerIn: parent
         spacing: 6
-        Text {
+        MorvaneText {
             id: textItem
             objectName: "statusText"
             text: statusTag.look.text
             color: statusTag.look.color
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeSmall
+            textStyle: Theme.textCaption
         }
     }
 }

@@ -158,15 +158,13 @@ Rectangle {
                         elide: Text.ElideRight
                         maximumLineCount: 2
                     }
-                    Text {
+                    MorvaneText {
                         objectName: "routeMode"
                         text: listViewDelegate.routeLabel()
                         Layout.preferredWidth: toggleSwitchSetting.x - (iconContainer.x + iconContainer.width * 0.9)
                         Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                         Layout.leftMargin: 7
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeSmall
-                        font.weight: 400
+                        textStyle: Theme.textCaption
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight

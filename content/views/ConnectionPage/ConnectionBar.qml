@@ -208,11 +208,10 @@ ColumnLayout {
                 height: 40
                 radius: 20
                 color: Theme.surfaceRaised
-                Text {
+                MorvaneText {
                     anchors.centerIn: parent
                     text: "\ue59e"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeLarge
+                    textStyle: Theme.textIcon
                     color: Theme.textPrimary
                 }
             }
@@ -220,10 +219,9 @@ ColumnLayout {
                 visible: addButtonMousearea.containsMouse
                 anchors.centerIn: parent
                 spacing: 8
-                Text {
+                MorvaneText {
                     text: "\ue59e"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeLarge
+                    textStyle: Theme.textIcon
                     color: Theme.textPrimary
                 }
                 Text {

@@ -139,7 +139,7 @@ Shape {
                             height: serverPanel.height / 2
                             anchors.centerIn: serverPanel
 
-                            Text {
+                            MorvaneText {
                                 objectName: "destinationName"
                                 Layout.fillWidth: true
                                 Layout.alignment: Qt.AlignLeft
@@ -147,12 +147,11 @@ Shape {
                                 text: GamePageController.automaticFs ? qsTr("Auto") : GamePageController.fsName
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Math.max(Theme.px(14), 12)
+                                textStyle: Theme.textDetail
                                 font.capitalization: Font.Capitalize
                                 color: Theme.textPrimary
                             }
-                            Text {
+                            MorvaneText {
                                 objectName: "destinationContinent"
                                 Layout.preferredWidth: serverRow.width / 6
                                 Layout.alignment: Qt.AlignRight
@@ -160,8 +159,7 @@ Shape {
                                 text: GamePageController.automaticFs ? "" : GamePageController.fsContinent
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontSizeSmall
+                                textStyle: Theme.textCaption
                                 font.capitalization: Font.Capitalize
                                 color: Theme.textDim
                             }
@@ -173,14 +171,13 @@ Shape {
                         height: rectDestiny.height / 2
                         anchors.bottom: rectDestiny.bottom
 
-                        Text {
+                        MorvaneText {
                             Layout.fillWidth: true
                             Layout.alignment: Qt.AlignLeft
                             Layout.leftMargin: Theme.px(15)
                             text: qsTr("Destination")
                             elide: Text.ElideRight
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Math.max(Theme.px(14), 12)
+                            textStyle: Theme.textDetail
                             font.capitalization: Font.Capitalize
                             color: Theme.textPrimary
                         }

@@ -138,13 +138,11 @@ RowLayout {
             Layout.rightMargin: -6
             onCheckedChanged: GamePageController.proxifyLauncher = checked
         }
-        Text {
+        MorvaneText {
             id: redirectLoginText
             visible: toggleButton.visible
             text: qsTr("Redirect login")
-            font.family: Theme.fontFamily
-            font.bold: true
-            font.pixelSize: Theme.fontSizeBody
+            textStyle: Theme.textBodyBold
             color: Theme.textPrimary
         }
         MenuSeparatorCustom {

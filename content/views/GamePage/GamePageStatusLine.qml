@@ -54,11 +54,10 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
     }
 
-    Text {
+    MorvaneText {
         id: helpIconText
         text: "\uf059"
-        font.family: Theme.iconFont
-        font.pixelSize: Theme.fontSizeLarge
+        textStyle: Theme.textIcon
         color: helpIconTextHoverHandler.hovered ? Theme.textPrimary : Theme.line
         Layout.alignment: Qt.AlignVCenter
         HoverHandler {

@@ -111,10 +111,9 @@ ColumnLayout {
             RowLayout {
                 anchors.fill: parent
                 spacing: 0
-                Text {
+                MorvaneText {
                     text: "\uf06a"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeLarge
+                    textStyle: Theme.textIcon
                     color: warningLabel.color
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     Layout.leftMargin: 16

@@ -173,11 +173,10 @@ Item {
                         root.handleSearch(text.toLowerCase())
                 }
 
-                Text {
+                MorvaneText {
                     id: searchIconButton
                     text: "\uf002"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeLarge
+                    textStyle: Theme.textIcon
                     color: Theme.textPrimary
                     width: 40
                     height: 40

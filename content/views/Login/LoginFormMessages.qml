@@ -49,15 +49,14 @@ ColumnLayout {
                 font.pixelSize: Theme.fontSizeBody
                 color: formRectangle.warningColor
             }
-            Text {
+            MorvaneText {
                 id: errorCombinedText
                 objectName: "errorCombinedText"
                 Layout.fillWidth: true
                 textFormat: Text.RichText
                 wrapMode: Text.WordWrap
                 color: formRectangle.warningColor
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
+                textStyle: Theme.textBody
                 text: ""
                 onLinkActivated: (link) => {
                     if (link === "support-center") {
@@ -100,7 +99,7 @@ ColumnLayout {
             font.pixelSize: Math.max(Theme.px(14), 10)
             color: Theme.blue
         }
-        Text {
+        MorvaneText {
             id: infoSSOLoginText
             objectName: "infoSSOLoginText"
             anchors.left: iconLoginSSOInfo.right
@@ -109,8 +108,7 @@ ColumnLayout {
             width: 0.85 * ssoWarningRectangle.width
             wrapMode: Text.WordWrap
             color: Theme.blue
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(Theme.px(14), 12)
+            textStyle: Theme.textDetail
             lineHeight: 1.3
             lineHeightMode: Text.ProportionalHeight
             text: ""

@@ -108,12 +108,11 @@ Rectangle {
             font.pixelSize: Theme.px(18)
             color: Theme.textPrimary
         }
-        Text {
+        MorvaneText {
             Layout.fillWidth: true
             text: qsTr("The password you received is temporary. We ask that you reset it now.")
             wrapMode: Text.WordWrap
-            font.family: Theme.fontFamily
-            font.pixelSize: Math.max(Theme.px(14), 12)
+            textStyle: Theme.textDetail
             color: Theme.textHint
         }
 
@@ -134,12 +133,11 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 6
-            Text {
+            MorvaneText {
                 Layout.fillWidth: true
                 text: qsTr("Your password must include:")
                 wrapMode: Text.WordWrap
-                font.family: Theme.fontFamily
-                font.pixelSize: Math.max(Theme.px(14), 12)
+                textStyle: Theme.textDetail
                 color: Theme.textHint
             }
             Repeater {
@@ -187,21 +185,18 @@ Rectangle {
                 anchors.fill: parent
                 anchors.margins: 16
                 spacing: 12
-                Text {
+                MorvaneText {
                     Layout.alignment: Qt.AlignVCenter
                     text: "\uf06a"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeLarge
+                    textStyle: Theme.textIcon
                     color: Theme.orange
                 }
-                Text {
+                MorvaneText {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
                     textFormat: Text.RichText
                     wrapMode: Text.WordWrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 400
+                    textStyle: Theme.textBody
                     color: Theme.orange
                     text: qsTr("<b>Oops, something went wrong!</b> Please try again, and if the issue persists, contact support.")
                 }

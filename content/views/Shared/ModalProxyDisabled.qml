@@ -105,16 +105,14 @@ Dialog {
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
         }
-        Text {
+        MorvaneText {
             id: dialogInfoText
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.topMargin: 8
             text: qsTr("To optimize this connection, the Morvane proxy must be enabled.")
             color: Theme.textDim
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 400
+            textStyle: Theme.textBody
             wrapMode: Text.WordWrap
             verticalAlignment: Text.AlignVCenter
         }

@@ -306,7 +306,7 @@ Column {
                     }
                     onTextChanged: root.limitComment()
 
-                    Text {
+                    MorvaneText {
                         id: innerPlaceholderText
                         objectName: "innerPlaceholderText"
                         anchors.fill: parent
@@ -316,8 +316,7 @@ Column {
                         anchors.bottomMargin: feedbackText.bottomPadding
                         text: qsTr("Help us understand your choice! Tell us your reasons. Your feedback is important!")
                         color: Theme.textDim
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
+                        textStyle: Theme.textBody
                         lineHeightMode: Text.FixedHeight
                         lineHeight: 24
                         horizontalAlignment: Text.AlignLeft
@@ -329,15 +328,14 @@ Column {
                 }
             }
 
-            Text {
+            MorvaneText {
                 id: letterCount
                 objectName: "letterCount"
                 Layout.alignment: Qt.AlignRight
                 Layout.rightMargin: 32
                 Layout.topMargin: 4
                 text: feedbackText.length + "/" + root.maxComment
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSmall
+                textStyle: Theme.textCaption
                 color: Theme.textDim
                 opacity: root.commentFieldOpen ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 200 } }
@@ -418,14 +416,13 @@ Column {
                     checked: false
                     onClickedImpl: checked = !checked
 
-                    Text {
+                    MorvaneText {
                         id: checkboxLabel
                         objectName: "dontShowAgainLabel"
                         x: parent.width + 8
                         y: 0
                         text: qsTr("Don't show again")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
+                        textStyle: Theme.textBody
                         color: Theme.textSecondary
                         wrapMode: Text.WordWrap
                         MouseArea {

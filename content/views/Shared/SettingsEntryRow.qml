@@ -175,7 +175,7 @@ ColumnLayout {
             color: columnRepeaterChildren.permitted ? Theme.textDim : Theme.red
         }
 
-        Text {
+        MorvaneText {
             id: exclamationText
             objectName: "exclamationText"
             Layout.alignment: Qt.AlignRight
@@ -183,9 +183,8 @@ ColumnLayout {
             visible: exclamationMarkButton.visible
             text: columnRepeaterChildren.permitted ? qsTr("You will have to restart your computer")
                                                    : qsTr("Functionality unavailable")
-            font.family: Theme.fontFamily
+            textStyle: Theme.textCaption
             font.styleName: "Bold"
-            font.pixelSize: Theme.fontSizeSmall
             color: Theme.textDim
             wrapMode: Text.WordWrap
         }

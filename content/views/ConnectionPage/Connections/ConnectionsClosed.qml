@@ -93,14 +93,11 @@ Rectangle {
             clip: true
             model: [qsTr("Application"), qsTr("Morvane Server"), qsTr("Game Server"), qsTr("Protocol"),
                 qsTr("Sent"), qsTr("Received"), qsTr("Ping"), qsTr("Details"), ""]
-            delegate: Text {
+            delegate: MorvaneText {
                 required property var modelData
                 text: modelData
                 color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 700
-                font.bold: true
+                textStyle: Theme.textBodyBold
                 wrapMode: Text.WordWrap
             }
         }
@@ -204,7 +201,7 @@ Rectangle {
                 asynchronous: true
                 cache: true
             }
-            Text {
+            MorvaneText {
                 id: nameText
                 objectName: "appName"
                 // Names come from the service: shown as typed, never as markup.
@@ -213,9 +210,7 @@ Rectangle {
                 Layout.leftMargin: cellData && cellData.hasChildren ? 0 : 12
                 Layout.fillWidth: true
                 color: root.textColor(cellData)
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 400
+                textStyle: Theme.textBody
                 elide: Text.ElideRight
                 HoverHandler { id: hoverLabel; cursorShape: Qt.PointingHandCursor }
                 MorvaneToolTip {
@@ -277,11 +272,10 @@ Rectangle {
         RowLayout {
             property var cellData: parent ? parent.cellData : null
             spacing: 8
-            Text {
+            MorvaneText {
                 objectName: "cellGlyph"
                 visible: !!cellData && cellData.isLarge
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeLarge
+                textStyle: Theme.textIcon
                 color: Theme.textDim
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
@@ -340,12 +334,11 @@ Rectangle {
         id: col7Component
         Item {
             property var cellData: parent ? parent.cellData : null
-            Text {
+            MorvaneText {
                 id: eyeGlyph
                 objectName: "detailsEye"
                 text: "\uf06e"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeLarge
+                textStyle: Theme.textIcon
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.leftMargin: 12

@@ -39,12 +39,11 @@ RowLayout {
         }
     }
 
-    Text {
+    MorvaneText {
         id: textMeasurer
         visible: false
         text: comboBoxNetworkInterface.currentText
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeBody
+        textStyle: Theme.textBody
     }
 
     ComboBox {
@@ -96,7 +95,7 @@ RowLayout {
                 RowLayout {
                     anchors.fill: parent
 
-                    Text {
+                    MorvaneText {
                         Layout.alignment: Qt.AlignVCenter
                         Layout.leftMargin: 16
                         Layout.fillWidth: true
@@ -104,8 +103,7 @@ RowLayout {
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
+                        textStyle: Theme.textBody
                     }
                     Text {
                         Layout.rightMargin: 16
@@ -141,7 +139,7 @@ RowLayout {
         contentItem: Item {
             anchors.fill: comboBoxNetworkInterface
 
-            Text {
+            MorvaneText {
                 id: currentSelectionText
                 objectName: "currentSelectionText"
                 anchors.verticalCenter: parent.verticalCenter
@@ -154,8 +152,7 @@ RowLayout {
                 opacity: comboBoxNetworkInterface.enabled ? 1 : 0.4
                 elide: Text.ElideRight
                 color: Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
+                textStyle: Theme.textBody
             }
         }
 

@@ -89,14 +89,13 @@ Rectangle {
                     border.width: 2
                     border.color: Theme.line
 
-                    Text {
+                    MorvaneText {
                         objectName: "middlePingText"
                         anchors.centerIn: parent
                         text: area.entry.bs2Ping || ""
                         textFormat: Text.PlainText
                         wrapMode: Text.WordWrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
+                        textStyle: Theme.textBody
                         color: Theme.textSoft
                     }
                 }
