@@ -144,44 +144,21 @@ RowLayout {
                         Label14 { id: referralText; text: qsTr("My affiliate link") }
                     }
 
-                    Button {
+                    MorvaneButton {
                         id: activateButton
                         objectName: "activateButton"
                         visible: !profileScreen.isAffiliateLinkActive
                         Layout.preferredWidth: Theme.px(244)
                         Layout.preferredHeight: 44
                         Layout.topMargin: 5
+                        text: qsTr("Activate")
                         font.pixelSize: Theme.fontSizeBody
-                        background: Rectangle {
-                            color: Theme.redAction
-                            radius: 5
-                            border.color: "transparent"
-                            RowLayout {
-                                anchors.centerIn: parent
-                                spacing: 8
-                                Text {
-                                    text: qsTr("Activate")
-                                    font.weight: 600
-                                    font.pixelSize: Theme.fontSizeBody
-                                    color: Theme.white
-                                    Layout.alignment: Qt.AlignVCenter
-                                }
-                                Text {
-                                    text: "\uf35d"
-                                    font.family: Theme.iconFont
-                                    font.pixelSize: Theme.fontSizeBody
-                                    color: Theme.white
-                                    Layout.alignment: Qt.AlignVCenter
-                                    Layout.topMargin: 2
-                                }
-                            }
-                        }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=affiliates",
-                                                                    Scripts.serviceSiteUrl() + "/affiliates")
-                        }
+                        glyph: "\uf35d"
+                        glyphOffset: 2
+                        radius: Theme.radiusControl
+                        hoverColor: Theme.redAction
+                        onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=affiliates",
+                                                                Scripts.serviceSiteUrl() + "/affiliates")
                     }
 
                     Rectangle {
