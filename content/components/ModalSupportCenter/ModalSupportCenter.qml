@@ -128,10 +128,25 @@ Dialog {
                     Layout.leftMargin: 24
                     Layout.rightMargin: 28
                     Layout.alignment: Qt.AlignRight
-                    text: qsTr("Copy")
-                    glyph: "\uf0c5"
-                    glyphLeading: true
-                    glyphSize: Theme.fontSizeSubtitle
+                    contentItem: Row {
+                        spacing: 8
+                        Text {
+                            text: "\uf0c5"
+                            font.family: Theme.iconFont
+                            font.pixelSize: Theme.fontSizeSubtitle
+                            color: Theme.textPrimary
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                        Text {
+                            text: qsTr("Copy")
+                            color: Theme.textPrimary
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizeLarge
+                            font.weight: 600
+                            opacity: copyButton.enabled ? 1 : 0.4
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
                     onClicked: {
                         hiddenCopy.forceActiveFocus()
                         hiddenCopy.selectAll()

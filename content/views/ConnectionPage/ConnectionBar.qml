@@ -37,12 +37,27 @@ ColumnLayout {
             kind: MorvaneButton.Flat
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 44
-            horizontalPadding: 14
-            text: qsTr("Go to Connections")
             radius: Theme.radiusMedium
-            glyph: "\uf054"
-            glyphSize: Math.max(Theme.px(16), 12)
-            glyphOffset: 3
+            contentItem: RowLayout {
+                spacing: 8
+                Text {
+                    text: qsTr("Go to Connections")
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: 6
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontSizeLarge
+                    font.weight: 600
+                }
+                Text {
+                    text: "\uf054"
+                    font.family: Theme.iconFont
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: 6
+                    Layout.topMargin: 3
+                    color: Theme.textPrimary
+                    font.pixelSize: Math.max(Theme.px(16), 12)
+                }
+            }
             onClicked: pagesLoader.navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage", null, true)
         }
     }

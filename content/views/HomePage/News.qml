@@ -54,12 +54,27 @@ ColumnLayout {
             kind: MorvaneButton.Flat
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 44
-            horizontalPadding: 14
-            text: qsTr("View all posts")
             radius: Theme.radiusMedium
-            glyph: "\uf054"
-            glyphSize: Math.max(Theme.px(16), 12)
-            glyphOffset: 3
+            contentItem: RowLayout {
+                spacing: 8
+                Text {
+                    Layout.alignment: Qt.AlignLeft
+                    Layout.leftMargin: 6
+                    text: qsTr("View all posts")
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontSizeLarge
+                    font.weight: 600
+                }
+                Text {
+                    Layout.alignment: Qt.AlignRight
+                    Layout.rightMargin: 6
+                    Layout.topMargin: 3
+                    text: "\uf054"
+                    color: Theme.textPrimary
+                    font.family: Theme.iconFont
+                    font.pixelSize: Math.max(Theme.px(16), 12)
+                }
+            }
             onClicked: news.viewMoreClicked()
         }
     }

@@ -151,12 +151,29 @@ RowLayout {
                         Layout.preferredWidth: Theme.px(244)
                         Layout.preferredHeight: 44
                         Layout.topMargin: 5
-                        text: qsTr("Activate")
-                        font.pixelSize: Theme.fontSizeBody
-                        glyph: "\uf35d"
-                        glyphOffset: 2
                         radius: Theme.radiusControl
                         hoverColor: Theme.redAction
+                        contentItem: Item {
+                            RowLayout {
+                                anchors.centerIn: parent
+                                spacing: 8
+                                Text {
+                                    text: qsTr("Activate")
+                                    font.weight: 600
+                                    font.pixelSize: Theme.fontSizeBody
+                                    color: Theme.white
+                                    Layout.alignment: Qt.AlignVCenter
+                                }
+                                Text {
+                                    text: "\uf35d"
+                                    font.family: Theme.iconFont
+                                    font.pixelSize: Theme.fontSizeBody
+                                    color: Theme.white
+                                    Layout.alignment: Qt.AlignVCenter
+                                    Layout.topMargin: 2
+                                }
+                            }
+                        }
                         onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=affiliates",
                                                                 Scripts.serviceSiteUrl() + "/affiliates")
                     }
