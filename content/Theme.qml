@@ -63,7 +63,7 @@ QtObject {
 
     // Corner radii.
     readonly property int radiusSmall: 4
-    // The drop-down lists' boxes and pop-ups.
+    // The drop-down lists' boxes and pop-ups, and the affiliate link's button.
     readonly property int radiusControl: 5
     readonly property int radiusMedium: 6
     readonly property int radiusLarge: 8

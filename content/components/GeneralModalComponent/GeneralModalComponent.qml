@@ -71,32 +71,16 @@ Dialog {
                         font.pixelSize: Theme.px(14)
                         color: generalModalComponent.secondaryColor
                     }
-                    Button {
+                    MorvaneButton {
                         id: buttonFinishTutorial
                         objectName: "buttonFinishTutorial"
                         Layout.alignment: Qt.AlignHCenter
                         Layout.bottomMargin: Theme.px(24)
                         Layout.preferredHeight: Theme.px(35)
-                        HoverHandler {
-                            id: mouseApply
-                            acceptedDevices: PointerDevice.Mouse
-                            cursorShape: Qt.PointingHandCursor
-                        }
-                        contentItem: Text {
-                            text: generalModalComponent.buttonText
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                            color: Theme.white
-                            font.family: Theme.fontFamily
-                            font.weight: 600
-                            font.pixelSize: Theme.px(14)
-                        }
-                        background: Rectangle {
-                            id: buttonRectangleFinishTutorial
-                            color: Theme.redDeep
-                            radius: Theme.radiusSmall
-                        }
+                        text: generalModalComponent.buttonText
+                        font.pixelSize: Theme.px(14)
+                        fillColor: Theme.redDeep
+                        hoverColor: Theme.redDeep
                         onClicked: generalModalComponent.buttonAction()
                     }
                 }

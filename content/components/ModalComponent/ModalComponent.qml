@@ -223,50 +223,32 @@ Dialog {
             anchors.right: parent.right
             anchors.rightMargin: 24
 
-            Button {
+            MorvaneButton {
                 id: leftButton
                 objectName: "modalLeftButton"
+                kind: MorvaneButton.Flat
                 visible: !dialog.footerBusy && dialog.buttonLeftText !== ""
                 focus: dialog.isLeftButtonFocused
                 Layout.alignment: Qt.AlignRight
-                leftPadding: 15
-                rightPadding: 15
-                topPadding: 10
-                bottomPadding: 10
+                horizontalPadding: 15
+                verticalPadding: 10
                 text: dialog.buttonLeftText
-                palette.buttonText: Theme.textPrimary
-                font.pixelSize: Theme.fontSizeLarge
-                font.weight: Font.DemiBold
-                contentItem: Text {
-                    text: leftButton.text
-                    font: leftButton.font
-                    color: leftButton.palette.buttonText
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                }
-                background: Rectangle {
-                    objectName: "leftButtonBackground"
-                    radius: Theme.radiusSmall
-                    color: leftButtonHoverHandler.hovered ? Theme.surfaceRaised : "transparent"
-                }
-                HoverHandler { id: leftButtonHoverHandler; cursorShape: Qt.PointingHandCursor }
                 onClicked: dialog.leftButtonClicked()
                 Keys.onEnterPressed: leftButton.clicked()
                 Keys.onTabPressed: rightButton.forceActiveFocus()
             }
 
-            Button {
+            MorvaneButton {
                 id: rightButton
                 objectName: "modalRightButton"
                 visible: !dialog.footerBusy && dialog.buttonRightText !== ""
                 enabled: !dialog.isRightButtonLoading
                 focus: !dialog.isLeftButtonFocused
                 Layout.alignment: Qt.AlignCenter
-                leftPadding: 15
-                rightPadding: 15
-                topPadding: 10
-                bottomPadding: 10
+                horizontalPadding: 15
+                verticalPadding: 10
                 text: dialog.buttonRightText
+                background.objectName: "rightButtonBackground"
                 contentItem: RowLayout {
                     spacing: 8
                     Image {
@@ -305,13 +287,6 @@ Dialog {
                         Layout.alignment: Qt.AlignVCenter
                     }
                 }
-                background: Rectangle {
-                    objectName: "rightButtonBackground"
-                    radius: Theme.radiusSmall
-                    color: dialog.isRightButtonLoading ? Theme.surfaceHighlight
-                                                       : rightButtonHoverHandler.hovered ? Theme.red : Theme.redAction
-                }
-                HoverHandler { id: rightButtonHoverHandler; cursorShape: Qt.PointingHandCursor }
                 onClicked: dialog.rightButtonClicked()
                 // A disabled button takes no key: Enter on a busy button does nothing.
                 Keys.onEnterPressed: if (rightButton.enabled) rightButton.clicked()

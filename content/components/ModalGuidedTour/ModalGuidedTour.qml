@@ -197,46 +197,28 @@ Popup {
                             RowLayout {
                                 Layout.fillWidth: true
                                 spacing: 16
-                                Button {
+                                MorvaneButton {
                                     id: exploreButton
                                     objectName: "exploreButton"
+                                    kind: MorvaneButton.Outline
                                     implicitHeight: 44
-                                    implicitWidth: exploreText.implicitWidth + 28
-                                    background: Rectangle {
-                                        radius: Theme.radiusSmall
-                                        border.width: 1
-                                        border.color: Theme.lineMuted
-                                        color: exploreButton.enabled && hhExplore.hovered ? Theme.surfaceHighlight : "transparent"
-                                    }
-                                    contentItem: Text {
-                                        id: exploreText
-                                        text: root.primaryButtonText
-                                        color: Theme.textPrimary
-                                        wrapMode: Text.WordWrap
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: Theme.fontSizeBody
-                                        font.weight: 600
-                                        horizontalAlignment: Text.AlignHCenter
-                                        verticalAlignment: Text.AlignVCenter
-                                    }
-                                    HoverHandler { id: hhExplore; cursorShape: Qt.PointingHandCursor }
+                                    implicitWidth: label.implicitWidth + 28
+                                    text: root.primaryButtonText
+                                    font.pixelSize: Theme.fontSizeBody
+                                    borderColor: Theme.lineMuted
+                                    hoverColor: Theme.surfaceHighlight
                                     onClicked: {
                                         root.primaryAction()
                                         root.close()
                                     }
                                 }
                                 Item { Layout.fillWidth: true }
-                                Button {
+                                MorvaneButton {
                                     id: startButton
                                     objectName: "startButton"
                                     implicitHeight: 44
                                     implicitWidth: startRow.implicitWidth + 38
-                                    background: Rectangle {
-                                        radius: Theme.radiusSmall
-                                        height: 44
-                                        color: !startButton.enabled ? Theme.surfaceHighlight : hhStart.hovered ? Theme.red : Theme.redAction
-                                        opacity: startButton.pressed ? 0.7 : 1
-                                    }
+                                    pressedOpacity: 0.7
                                     contentItem: Item {
                                         Row {
                                             id: startRow
@@ -261,7 +243,6 @@ Popup {
                                             }
                                         }
                                     }
-                                    HoverHandler { id: hhStart; cursorShape: Qt.PointingHandCursor }
                                     onClicked: root.startTour()
                                 }
                             }

@@ -133,27 +133,10 @@ Dialog {
         }
     }
 
-    component FooterButton: Rectangle {
-        id: button
-        property alias label: buttonLabel
-        signal clicked()
+    component FooterButton: MorvaneButton {
         Layout.fillHeight: true
-        implicitWidth: buttonLabel.implicitWidth + 28
-        Layout.preferredWidth: implicitWidth
-        Label {
-            id: buttonLabel
-            anchors.centerIn: parent
-            color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeLarge
-            font.weight: 500
-        }
-        MouseArea {
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: button.clicked()
-        }
+        Layout.preferredWidth: label.implicitWidth + 28
+        font.weight: Font.Medium
     }
 
     footer: Item {
@@ -171,15 +154,16 @@ Dialog {
             Item { Layout.fillWidth: true }
             FooterButton {
                 objectName: "doItLaterButton"
-                color: "transparent"
-                label.text: qsTr("Do it later")
+                kind: MorvaneButton.Flat
+                hoverColor: Theme.clear
+                text: qsTr("Do it later")
                 onClicked: dialog.doItLater()
             }
             FooterButton {
                 objectName: "changeServerButton"
-                color: Theme.redAction
-                radius: Theme.radiusSmall
-                label.text: qsTr("Change server")
+                textColor: Theme.textPrimary
+                hoverColor: Theme.redAction
+                text: qsTr("Change server")
                 onClicked: dialog.changeServer()
             }
         }

@@ -41,13 +41,11 @@ Dialog {
         font.pixelSize: Theme.fontSizeLarge
     }
 
-    component FlatButton: Button {
-        id: flat
+    component FlatButton: MorvaneButton {
+        kind: MorvaneButton.Flat
         Layout.preferredHeight: 44
-        leftPadding: 14
-        rightPadding: 14
-        background: Rectangle { radius: Theme.radiusMedium; color: flat.hovered ? Theme.surfaceRaised : "transparent" }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        horizontalPadding: 14
+        radius: Theme.radiusMedium
     }
 
     contentItem: ColumnLayout {
@@ -140,14 +138,11 @@ Dialog {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         Text {
-                            id: copyButtonText
                             text: qsTr("Copy")
                             color: Theme.textPrimary
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSizeLarge
                             font.weight: 600
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
                             opacity: copyButton.enabled ? 1 : 0.4
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -224,16 +219,7 @@ Dialog {
                 objectName: "closeButton"
                 Layout.leftMargin: 24
                 Layout.alignment: Qt.AlignVCenter
-                contentItem: Text {
-                    text: qsTr("Ok, close")
-                    color: Theme.textPrimary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 600
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    opacity: closeButton.enabled ? 1 : 0.4
-                }
+                text: qsTr("Ok, close")
                 onClicked: supportCenter.close()
             }
         }

@@ -31,12 +31,13 @@ ColumnLayout {
             font.weight: 600
         }
         Item { Layout.fillWidth: true }
-        Button {
+        MorvaneButton {
             id: goToConnectionsButton
             objectName: "goToConnectionsButton"
+            kind: MorvaneButton.Flat
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 44
-            hoverEnabled: true
+            radius: Theme.radiusMedium
             contentItem: RowLayout {
                 spacing: 8
                 Text {
@@ -57,11 +58,6 @@ ColumnLayout {
                     font.pixelSize: Math.max(Theme.px(16), 12)
                 }
             }
-            background: Rectangle {
-                radius: Theme.radiusMedium
-                color: goToConnectionsButton.hovered ? Theme.surfaceRaised : "transparent"
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: pagesLoader.open(Pages.connectionPage, null, true)
         }
     }

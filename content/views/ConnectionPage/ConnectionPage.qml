@@ -37,37 +37,23 @@ Morvane_Page {
 
     headerButtons: Item {
         anchors.fill: parent
-        Button {
+        MorvaneButton {
             id: startGuidedTourButton
             objectName: "startGuidedTourButton"
+            kind: MorvaneButton.Outline
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             implicitHeight: 44
-            implicitWidth: guidedTourRow.implicitWidth + 24
+            // The label keeps the design's extra 10 on its left.
+            implicitWidth: label.implicitWidth + 24
+            horizontalPadding: 12
+            label.leftPadding: 10
+            label.horizontalAlignment: Text.AlignLeft
             visible: !main.isTutorialRunning
-            hoverEnabled: true
-            background: Rectangle {
-                radius: Theme.radiusMedium
-                color: startGuidedTourButton.hovered ? Theme.surfaceRaised : "transparent"
-                border.width: 1
-                border.color: Theme.lineMuted
-            }
-            contentItem: Item {
-                Row {
-                    id: guidedTourRow
-                    anchors.centerIn: parent
-                    Text {
-                        text: qsTr("Tutorial")
-                        color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 600
-                        leftPadding: 10
-                        anchors.verticalCenter: parent.verticalCenter
-                    }
-                }
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            text: qsTr("Tutorial")
+            font.pixelSize: Theme.fontSizeBody
+            radius: Theme.radiusMedium
+            borderColor: Theme.lineMuted
             onClicked: main.openGuidedTourModal()
         }
     }

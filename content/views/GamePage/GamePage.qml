@@ -167,34 +167,19 @@ Morvane_Page {
         anchors.right: parent ? parent.right : undefined
         spacing: 0
 
-        Button {
+        MorvaneButton {
             id: buttonResetConfigs
             objectName: "buttonResetConfigs"
+            kind: MorvaneButton.Outline
             Layout.preferredHeight: 44
-            Layout.preferredWidth: resetConfigsText.implicitWidth + 30
+            Layout.preferredWidth: label.implicitWidth + 30
             Layout.alignment: Qt.AlignRight
             Layout.rightMargin: 11
             Layout.topMargin: 5
-            hoverEnabled: true
-            background: Rectangle {
-                id: rectangleResetConfigs
-                radius: Theme.radiusSmall
-                border.width: 1
-                border.color: Theme.line
-                color: buttonResetConfigs.hovered ? Theme.surfaceRaised : "transparent"
-                Behavior on color { ColorAnimation { duration: 100 } }
-            }
-            contentItem: Text {
-                id: resetConfigsText
-                text: qsTr("Reset settings")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 500
-                color: Theme.textPrimary
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            text: qsTr("Reset settings")
+            font.pixelSize: Theme.fontSizeBody
+            font.weight: Font.Medium
+            fade: 100
             onClicked: modalConfirmation.open()
         }
 

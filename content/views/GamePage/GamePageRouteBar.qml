@@ -151,21 +151,16 @@ RowLayout {
             Layout.preferredHeight: 20
         }
 
-        Button {
+        MorvaneButton {
             id: optimizeroutesButton
             objectName: "optimizeroutesButton"
+            kind: MorvaneButton.Outline
             Layout.preferredHeight: 44
             Layout.preferredWidth: optimizeContent.implicitWidth + 28
             enabled: !main.isTutorialRunning && !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
             opacity: enabled ? 1 : 0.5
-            hoverEnabled: true
-            background: Rectangle {
-                radius: Theme.radiusSmall
-                border.width: 1
-                border.color: Theme.line
-                color: optimizeroutesButton.enabled && optimizeroutesButton.hovered ? Theme.line : "transparent"
-                Behavior on color { ColorAnimation { duration: 100 } }
-            }
+            hoverColor: Theme.line
+            fade: 100
             contentItem: Item {
                 Row {
                     id: optimizeContent
@@ -189,7 +184,6 @@ RowLayout {
                     }
                 }
             }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
             onClicked: dialogOptimize.open()
         }
 

@@ -261,33 +261,19 @@ Item {
                         onPressed: root.step(1)
                     }
                     Item { Layout.fillWidth: true }
-                    Button {
+                    MorvaneButton {
                         id: buttonAction
                         objectName: "bannerButton"
+                        kind: MorvaneButton.Outline
+                        readonly property var variant: root.variantOf(root.currentBanner && root.bannersData
+                                                                      ? root.bannersData[root.currentBanner.slug] : null)
                         Layout.preferredHeight: 44
-                        Layout.preferredWidth: buttonActionText.implicitWidth + 35
+                        Layout.preferredWidth: label.implicitWidth + 35
                         Layout.rightMargin: 48
-                        visible: buttonActionText.text !== ""
-                        background: Rectangle {
-                            radius: Theme.radiusSmall
-                            border.color: Theme.line
-                            color: buttonAction.hovered ? Theme.line : "transparent"
-                        }
-                        contentItem: Text {
-                            id: buttonActionText
-                            objectName: "bannerButtonText"
-                            readonly property var variant: root.variantOf(root.currentBanner && root.bannersData
-                                                                          ? root.bannersData[root.currentBanner.slug] : null)
-                            text: variant && variant.primary_action_text ? variant.primary_action_text : ""
-                            textFormat: Text.PlainText
-                            visible: text !== ""
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            color: Theme.textPrimary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizeLarge
-                            font.weight: 600
-                        }
+                        visible: text !== ""
+                        text: variant && variant.primary_action_text ? variant.primary_action_text : ""
+                        label.objectName: "bannerButtonText"
+                        hoverColor: Theme.line
                         onClicked: {
                             var entry = root.currentBanner && root.bannersData ? root.bannersData[root.currentBanner.slug] : null
                             if (entry && entry.primary_button_action)
@@ -295,7 +281,6 @@ Item {
                         }
                         HoverHandler {
                             id: buttonActionHoverHandler
-                            cursorShape: Qt.PointingHandCursor
                             onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.restart()
                         }
                     }

@@ -48,15 +48,13 @@ ColumnLayout {
             font.weight: 600
         }
         Item { Layout.fillWidth: true }
-        Button {
+        MorvaneButton {
             id: viewAllPostsButton
             objectName: "viewAllPostsButton"
+            kind: MorvaneButton.Flat
             Layout.alignment: Qt.AlignVCenter
             Layout.preferredHeight: 44
-            background: Rectangle {
-                radius: Theme.radiusMedium
-                color: viewAllPostsButton.hovered ? Theme.surfaceRaised : "transparent"
-            }
+            radius: Theme.radiusMedium
             contentItem: RowLayout {
                 spacing: 8
                 Text {
@@ -78,7 +76,6 @@ ColumnLayout {
                 }
             }
             onClicked: news.viewMoreClicked()
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
     }
     RowLayout {

@@ -124,7 +124,7 @@ ColumnLayout {
         }
     }
 
-    Button {
+    MorvaneButton {
         id: buttonLogin
         objectName: "buttonLogin"
         Layout.fillWidth: true
@@ -135,24 +135,9 @@ ColumnLayout {
             return textFieldEmail.validateEmailField() && textFieldPassword.validatePasswordField()
         }
         onClicked: LoginController.startLogin(textFieldEmail.text, textFieldPassword.text, rememberCredentials.checked)
-        contentItem: Text {
-            text: qsTr("Login")
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.px(16)
-            font.weight: 600
-            color: buttonLogin.enabled ? Theme.white : Theme.textPrimary
-            opacity: buttonLogin.enabled ? 1 : 0.4
-        }
-        background: Rectangle {
-            id: buttonLoginRectangle
-            objectName: "buttonLoginRectangle"
-            radius: Theme.radiusSmall
-            color: !buttonLogin.enabled ? Theme.surfaceHighlight : (buttonLoginHover.hovered ? Theme.red : Theme.redAction)
-            Behavior on color { ColorAnimation { duration: 50; easing.type: Easing.Linear } }
-        }
-        HoverHandler { id: buttonLoginHover; cursorShape: Qt.PointingHandCursor }
+        text: qsTr("Login")
+        font.pixelSize: Theme.px(16)
+        fade: 50
     }
 
     ColumnLayout {

@@ -203,31 +203,18 @@ Rectangle {
             }
         }
 
-        Button {
+        MorvaneButton {
             id: buttonLogin
             objectName: "buttonChangePassword"
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.px(40)
             Layout.bottomMargin: Theme.px(20)
-            hoverEnabled: true
             enabled: PasswordRules.acceptable(textFieldNewPassword.text, textFieldConfirmNewPassword.text)
             onClicked: formRectangle.submit()
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            contentItem: Text {
-                text: qsTr("Confirm and Login")
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                font.family: Theme.fontFamily
-                font.weight: 600
-                font.pixelSize: Math.max(Theme.px(16), 14)
-                color: buttonLogin.enabled ? Theme.white : Theme.textPrimary
-                opacity: buttonLogin.enabled ? 1 : 0.4
-            }
-            background: Rectangle {
-                id: buttonLoginRectangle
-                radius: Theme.radiusMedium
-                color: buttonLogin.enabled ? Theme.redAction : Theme.surfaceHighlight
-            }
+            text: qsTr("Confirm and Login")
+            font.pixelSize: Math.max(Theme.px(16), 14)
+            radius: Theme.radiusMedium
+            hoverColor: Theme.redAction
         }
 
         LoginProgress {

@@ -144,18 +144,16 @@ RowLayout {
                         Label14 { id: referralText; text: qsTr("My affiliate link") }
                     }
 
-                    Button {
+                    MorvaneButton {
                         id: activateButton
                         objectName: "activateButton"
                         visible: !profileScreen.isAffiliateLinkActive
                         Layout.preferredWidth: Theme.px(244)
                         Layout.preferredHeight: 44
                         Layout.topMargin: 5
-                        font.pixelSize: Theme.fontSizeBody
-                        background: Rectangle {
-                            color: Theme.redAction
-                            radius: 5
-                            border.color: "transparent"
+                        radius: Theme.radiusControl
+                        hoverColor: Theme.redAction
+                        contentItem: Item {
                             RowLayout {
                                 anchors.centerIn: parent
                                 spacing: 8
@@ -176,12 +174,8 @@ RowLayout {
                                 }
                             }
                         }
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=affiliates",
-                                                                    Scripts.serviceSiteUrl() + "/affiliates")
-                        }
+                        onClicked: Scripts.openAuthenticatedUrl("/auth/sso?path=affiliates",
+                                                                Scripts.serviceSiteUrl() + "/affiliates")
                     }
 
                     Rectangle {

@@ -435,61 +435,37 @@ Column {
 
                 Item { Layout.fillWidth: true }
 
-                Button {
+                MorvaneButton {
                     id: closeButton
                     objectName: "closeButton"
+                    kind: MorvaneButton.Outline
                     Layout.preferredHeight: 32
                     Layout.alignment: Qt.AlignRight
-                    leftPadding: 14
-                    rightPadding: 14
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    background: Rectangle {
-                        color: "transparent"
-                        border.width: 1
-                        border.color: Theme.line
-                        radius: Theme.radiusMedium
-                        opacity: closeButton.pressed ? 0.6 : 1
-                    }
-                    contentItem: Text {
-                        id: closeButtonText
-                        text: qsTr("Close")
-                        color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    horizontalPadding: 14
+                    text: qsTr("Close")
+                    font.pixelSize: Theme.fontSizeBody
+                    font.weight: Font.Medium
+                    radius: Theme.radiusMedium
+                    hoverColor: Theme.clear
+                    pressedOpacity: 0.6
                     onClicked: root.close()
                 }
 
-                Button {
+                MorvaneButton {
                     id: sendButton
                     objectName: "sendButton"
                     Layout.preferredHeight: 32
                     Layout.alignment: Qt.AlignRight
-                    leftPadding: 14
-                    rightPadding: 14
+                    horizontalPadding: 14
                     enabled: evaluationButtonsGroup.checkedButton !== null
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    background: Rectangle {
-                        objectName: "sendButtonBackground"
-                        color: sendButton.enabled ? Theme.redAction : Theme.surfaceHighlight
-                        radius: Theme.radiusMedium
-                        opacity: sendButton.pressed ? 0.4 : 1
-                        Behavior on opacity { NumberAnimation { duration: 100 } }
-                    }
-                    contentItem: Text {
-                        id: sendButtonText
-                        text: qsTr("Submit")
-                        color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
-                        opacity: sendButton.enabled ? 1 : 0.4
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
+                    text: qsTr("Submit")
+                    font.pixelSize: Theme.fontSizeBody
+                    font.weight: Font.Medium
+                    radius: Theme.radiusMedium
+                    textColor: Theme.textPrimary
+                    hoverColor: Theme.redAction
+                    pressedOpacity: 0.4
+                    background.objectName: "sendButtonBackground"
                     onClicked: root.submit()
                 }
             }

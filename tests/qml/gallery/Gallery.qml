@@ -230,5 +230,20 @@ Rectangle {
                 }
             }
         }
+
+        Column {
+            spacing: 6
+            Caption { text: "Buttons: primary, outline, flat; then disabled" }
+            Repeater {
+                model: [true, false]
+                delegate: Row {
+                    required property bool modelData
+                    spacing: 12
+                    MorvaneButton { height: 44; horizontalPadding: 14; enabled: modelData; text: "Apply routes" }
+                    MorvaneButton { height: 44; horizontalPadding: 14; enabled: modelData; kind: MorvaneButton.Outline; text: "Reset settings" }
+                    MorvaneButton { height: 44; horizontalPadding: 14; enabled: modelData; kind: MorvaneButton.Flat; text: "Cancel" }
+                }
+            }
+        }
     }
 }
