@@ -143,15 +143,20 @@ function getCurrentDateTime() {
     return pad2(now.getDate()) + "/" + pad2(now.getMonth() + 1) + "/" + now.getFullYear() + " - " + time
 }
 
-var pageNames = {
-    "HomePage": "home", "ConnectionPage": "connections", "GamesLibrary": "library",
-    "Diagnostics": "diagnostics", "GamePage": "game_page", "FPSBoost": "fps_boost",
-    "MultiInternet": "multi_internet", "TrafficShaper": "traffic_shaper", "GeneralSettings": "settings",
-    "RegionSelection": "region_selection", "Help": "help", "CommunityServers": "CommunityServers"
+// The pages as the usage events name them.
+function pageEventNames() {
+    return {
+        [Pages.homePage]: "home", [Pages.connectionPage]: "connections", [Pages.gamesLibrary]: "library",
+        [Pages.diagnostics]: "diagnostics", [Pages.gamePage]: "game_page", [Pages.performanceBoost]: "fps_boost",
+        [Pages.multiInternet]: "multi_internet", [Pages.trafficShaper]: "traffic_shaper",
+        [Pages.generalSettings]: "settings", [Pages.regionSelection]: "region_selection", [Pages.help]: "help",
+        [Pages.communityServers]: "CommunityServers"
+    }
 }
 
 function getCurrentPage() {
-    return pageNames.hasOwnProperty(pagesLoader.currentPage) ? pageNames[pagesLoader.currentPage] : undefined
+    var names = pageEventNames()
+    return names.hasOwnProperty(pagesLoader.currentPage) ? names[pagesLoader.currentPage] : undefined
 }
 
 // The inner address's query travels already encoded; only the promotion code, typed by

@@ -71,6 +71,8 @@ TestMain {
             compare(Scripts.getCategories("Chess"), undefined)
             pagesLoader.currentPage = "GeneralSettings"
             compare(Scripts.getCurrentPage(), "settings")
+            pagesLoader.currentPage = "PerformanceBoost"
+            compare(Scripts.getCurrentPage(), "fps_boost")
             pagesLoader.currentPage = "Profile"
             compare(Scripts.getCurrentPage(), undefined)
             compare(Scripts.getDynamicPath("/account", "client", "app", "profile"),
