@@ -44,7 +44,7 @@ QtObject {
     readonly property int figureSizeHero: 60
     readonly property int consoleFontSize: 13
 
-    // The text styles most text is set in: a block names one (MorvaneText { style: … }) and
+    // The text styles most text is set in: a block names one (MorvaneText { textStyle: … }) and
     // writes out only what differs from it. A size that follows the scale is rounded here as a
     // size written on a text is; a font made in script would drop the fraction instead.
     // Running text and values.
