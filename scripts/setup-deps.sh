@@ -20,6 +20,8 @@ PACKAGES=(
   dbus-daemon python3-dbus python3-gi
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
   python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
+  # The language list names Chinese in its own script; the interface's faces have no CJK glyphs.
+  fonts-wqy-microhei
 )
 # Some machines carry a nodejs build that bundles npm and conflicts with Debian's npm
 # package: ask for either only when its command is missing.
