@@ -1,6 +1,5 @@
 #include "platform/nfapi/udp_endpoint.h"
 
-#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -21,21 +20,6 @@ constexpr int Udp = 17;
 // A zeroed options record with no options, kept alive by its holders.
 std::shared_ptr<std::vector<unsigned char>> empty_options() {
     return std::make_shared<std::vector<unsigned char>>(sizeof(NF_UDP_OPTIONS), 0);
-}
-
-bool same_remote(const NF_UDP_REMOTE_ADDR_RULE& rule, const SocketAddress& remote) {
-    if (rule.port != remote.port()) {
-        return false;
-    }
-    const auto bytes = remote.address_bytes();
-    if (remote.is_v4()) {
-        std::uint32_t network;
-        std::memcpy(&network, bytes.data(), 4);
-        std::uint32_t stored;  // the rule holds the IPv4 address in host order
-        std::memcpy(&stored, rule.address, 4);
-        return stored == ntohl(network);
-    }
-    return std::memcmp(rule.address, bytes.data(), 16) == 0;
 }
 
 }  // namespace
@@ -125,13 +109,6 @@ bool UdpEndpoint::connect(const SocketAddress& remote) {
 std::optional<SocketAddress> UdpEndpoint::connected() const {
     std::lock_guard lock(mutex_);
     return connected_;
-}
-
-bool UdpEndpoint::filtering_for(const SocketAddress& remote) const {
-    std::lock_guard lock(mutex_);
-    return filtering_ &&
-           std::none_of(offloads_.begin(), offloads_.end(),
-                        [&](const NF_UDP_REMOTE_ADDR_RULE& rule) { return same_remote(rule, remote); });
 }
 
 void UdpEndpoint::send(const SocketAddress& remote, const char* data, std::size_t length) {
@@ -273,29 +250,6 @@ void UdpEndpoint::close() {
             }
         },
         true);
-}
-
-void UdpEndpoint::set_filtering(bool enabled) {
-    std::lock_guard lock(mutex_);
-    filtering_ = enabled;
-    if (enabled) {
-        offloads_.clear();
-    }
-}
-
-bool UdpEndpoint::filtering() const {
-    std::lock_guard lock(mutex_);
-    return filtering_;
-}
-
-void UdpEndpoint::add_offload(const NF_UDP_REMOTE_ADDR_RULE& rule) {
-    std::lock_guard lock(mutex_);
-    offloads_.push_back(rule);
-}
-
-std::size_t UdpEndpoint::offload_count() const {
-    std::lock_guard lock(mutex_);
-    return offloads_.size();
 }
 
 }  // namespace nfapi::detail
