@@ -59,7 +59,9 @@ void TokenBucket::refill(time_point now) {
     const std::int64_t room = to_credit(burst()) - credit_;
     const auto rate = static_cast<std::int64_t>(rate_);
     // Compared before multiplying, so that a long idle time cannot overflow.
-    credit_ = room <= 0 ? credit_ : elapsed >= (room + rate - 1) / rate ? credit_ + room : credit_ + elapsed * rate;
+    credit_ = room <= 0                             ? credit_
+              : elapsed >= (room + rate - 1) / rate ? credit_ + room
+                                                    : credit_ + elapsed * rate;
 }
 
 }  // namespace nfapi::detail
