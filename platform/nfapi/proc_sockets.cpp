@@ -83,7 +83,8 @@ std::string executable_path(const std::string& proc_root, std::uint32_t pid, int
     }
     std::string path(target.data(), static_cast<std::size_t>(length));
     const std::string deleted = " (deleted)";
-    if (path.size() > deleted.size() && path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0) {
+    if (path.size() > deleted.size() &&
+        path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0) {
         path.resize(path.size() - deleted.size());
     }
     return path;

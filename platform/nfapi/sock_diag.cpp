@@ -78,8 +78,8 @@ int sock_diag_request(std::uint16_t type, std::uint16_t flags, const inet_diag_r
     message.request = request;
     sockaddr_nl kernel{};
     kernel.nl_family = AF_NETLINK;
-    if (::sendto(socket.fd, &message, sizeof(message), 0, reinterpret_cast<sockaddr*>(&kernel), sizeof(kernel)) <
-        0) {
+    if (::sendto(socket.fd, &message, sizeof(message), 0, reinterpret_cast<sockaddr*>(&kernel),
+                 sizeof(kernel)) < 0) {
         return errno;
     }
     // Dumps come in parts of at most 32 KiB unless the reader offers more.

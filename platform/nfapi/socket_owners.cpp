@@ -76,18 +76,20 @@ bool bound_to(const DiagSocket& socket, const Ip& local, std::uint16_t local_por
 }
 
 // Calls on_socket for every UDP socket that could receive what is sent to local.
-void for_each_udp_socket(const SocketAddress& local, const std::function<void(const DiagSocket&)>& on_socket) {
+void for_each_udp_socket(const SocketAddress& local,
+                         const std::function<void(const DiagSocket&)>& on_socket) {
     const Ip ip = ip_of(local);
     for (const std::uint8_t family : {AF_INET, AF_INET6}) {
         if (family == AF_INET && !ip.v4) {
             continue;
         }
         const inet_diag_req_v2 request = sock_diag_request_for(family, IPPROTO_UDP);
-        sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP, request, [&](const DiagSocket& socket) {
-            if (bound_to(socket, ip, local.port())) {
-                on_socket(socket);
-            }
-        });
+        sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP, request,
+                          [&](const DiagSocket& socket) {
+                              if (bound_to(socket, ip, local.port())) {
+                                  on_socket(socket);
+                              }
+                          });
     }
 }
 
@@ -144,10 +146,15 @@ std::wstring from_utf8(const std::string& text) {
     std::wstring wide;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3
-                                                : (lead >> 3) == 0x1e               ? 4
-                                                                                    : 0;
-        char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1f : length == 3 ? lead & 0x0f : lead & 0x07;
+        const std::size_t length = lead < 0x80           ? 1
+                                   : (lead >> 5) == 0x6  ? 2
+                                   : (lead >> 4) == 0xe  ? 3
+                                   : (lead >> 3) == 0x1e ? 4
+                                                         : 0;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1f
+                        : length == 3 ? lead & 0x0f
+                                      : lead & 0x07;
         bool valid = length != 0 && i + length <= text.size();
         for (std::size_t k = 1; valid && k < length; ++k) {
             const auto next = static_cast<unsigned char>(text[i + k]);
@@ -162,8 +169,9 @@ std::wstring from_utf8(const std::string& text) {
 
 }  // namespace
 
-std::optional<SocketOwner> SocketOwners::find(int protocol, const SocketAddress& local, const SocketAddress& remote) {
-    const std::uint64_t inode = protocol == IPPROTO_TCP ? tcp_inode(local, remote)
+std::optional<SocketOwner> SocketOwners::find(int protocol, const SocketAddress& local,
+                                              const SocketAddress& remote) {
+    const std::uint64_t inode = protocol == IPPROTO_TCP   ? tcp_inode(local, remote)
                                 : protocol == IPPROTO_UDP ? udp_inode(local, remote)
                                                           : 0;
     if (inode == 0) {
@@ -178,7 +186,8 @@ std::optional<SocketOwner> SocketOwners::find(int protocol, const SocketAddress&
 
 bool SocketOwners::udp_socket_open(const SocketAddress& local, std::uint64_t inode) {
     bool open = false;
-    for_each_udp_socket(local, [&](const DiagSocket& socket) { open = open || socket.message.idiag_inode == inode; });
+    for_each_udp_socket(
+        local, [&](const DiagSocket& socket) { open = open || socket.message.idiag_inode == inode; });
     return open;
 }
 
@@ -197,7 +206,8 @@ std::uint32_t SocketOwners::owner_of(std::uint64_t inode) {
     }
     // Only what is open now is kept, so the map never outgrows the machine's sockets.
     owners_.clear();
-    for_each_socket_descriptor(proc_root, [this](std::uint32_t pid, std::uint64_t held) { owners_.emplace(held, pid); });
+    for_each_socket_descriptor(proc_root,
+                               [this](std::uint32_t pid, std::uint64_t held) { owners_.emplace(held, pid); });
     const auto found = owners_.find(inode);
     return found == owners_.end() ? 0 : found->second;
 }

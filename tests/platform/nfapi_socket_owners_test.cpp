@@ -69,7 +69,7 @@ struct Socket {
         return SocketAddress::from_system(reinterpret_cast<sockaddr*>(&storage), length);
     }
     std::uint64_t inode() const {
-        struct stat info{};
+        struct stat info {};
         ::fstat(fd, &info);
         return info.st_ino;
     }
@@ -211,11 +211,11 @@ TEST_F(SocketOwnersTest, AConnectionStillWaitingForItsSynAnswerIsFound) {
 TEST_F(SocketOwnersTest, UdpSocketsAreFoundByHowTheyAreBound) {
     struct Case {
         const char* name;
-        const char* bound;     // the socket's address
-        bool v6only;           // for an IPv6 socket
-        const char* peer;      // connected to this loopback address (same port as the query's remote), or none
-        const char* local;     // asked for: the socket's port on this address
-        const char* remote;    // from this address
+        const char* bound;   // the socket's address
+        bool v6only;         // for an IPv6 socket
+        const char* peer;    // connected to this loopback address (same port as the query's remote), or none
+        const char* local;   // asked for: the socket's port on this address
+        const char* remote;  // from this address
         std::uint16_t remote_port_offset;  // added to the connected peer's port
         bool found;
     };
@@ -224,7 +224,8 @@ TEST_F(SocketOwnersTest, UdpSocketsAreFoundByHowTheyAreBound) {
         {"v4 exact", "127.0.0.1", false, nullptr, "127.0.0.1", "127.0.0.1", 0, true},
         {"v4 exact, another address", "127.0.0.1", false, nullptr, "127.0.0.2", "127.0.0.1", 0, false},
         {"v4 connected", "127.0.0.1", false, "127.0.0.1", "127.0.0.1", "127.0.0.1", 0, true},
-        {"v4 connected, another remote port", "127.0.0.1", false, "127.0.0.1", "127.0.0.1", "127.0.0.1", 1, false},
+        {"v4 connected, another remote port", "127.0.0.1", false, "127.0.0.1", "127.0.0.1", "127.0.0.1", 1,
+         false},
         {"v4 connected, another remote", "127.0.0.1", false, "127.0.0.1", "127.0.0.1", "127.0.0.3", 0, false},
         {"dual stack, v4 datagram", "::", false, nullptr, "127.0.0.1", "127.0.0.1", 0, true},
         {"dual stack, v6 datagram", "::", false, nullptr, "::1", "::1", 0, true},
@@ -261,9 +262,8 @@ TEST_F(SocketOwnersTest, UdpSocketsAreFoundByHowTheyAreBound) {
 TEST_F(SocketOwnersTest, AConnectedUdpSocketComesBeforeAWildcardOneOfAnotherProcess) {
     const std::uint16_t port = free_port(SOCK_DGRAM);
     start({"-u", "UDP6-RECV:" + std::to_string(port) + ",ipv6only=0,reuseport", "OPEN:/dev/null"});
-    const auto child = eventually([&] {
-        return owners.find(IPPROTO_UDP, address("127.0.0.1", port), address("127.0.0.1", 5000));
-    });
+    const auto child = eventually(
+        [&] { return owners.find(IPPROTO_UDP, address("127.0.0.1", port), address("127.0.0.1", 5000)); });
     ASSERT_TRUE(child);
     EXPECT_EQ(child->pid, static_cast<std::uint32_t>(children.back()));
     EXPECT_EQ(child->path, helper_path());
@@ -295,8 +295,10 @@ TEST_F(SocketOwnersTest, AClosedUdpSocketIsNoLongerOpen) {
 
 TEST_F(SocketOwnersTest, TheRemovedExecutableOfARunningProcessKeepsItsPath) {
     const std::uint16_t port = free_port(SOCK_DGRAM);
-    const pid_t child = start({"-u", "UDP4-RECV:" + std::to_string(port) + ",bind=127.0.0.1", "OPEN:/dev/null"});
-    ASSERT_TRUE(eventually([&] { return owners.find(IPPROTO_UDP, address("127.0.0.1", port), address("127.0.0.1", 9)); }));
+    const pid_t child =
+        start({"-u", "UDP4-RECV:" + std::to_string(port) + ",bind=127.0.0.1", "OPEN:/dev/null"});
+    ASSERT_TRUE(eventually(
+        [&] { return owners.find(IPPROTO_UDP, address("127.0.0.1", port), address("127.0.0.1", 9)); }));
     fs::remove(helper);
     EXPECT_EQ(SocketOwners::process_path(static_cast<std::uint32_t>(child)), helper_path());
     EXPECT_EQ(SocketOwners::process_path(0), L"");
