@@ -199,7 +199,8 @@ bool in_initial_network_namespace() {
     if (::stat("/proc/thread-self/ns/net", &own) != 0) {
         return true;  // unknown counts as the host's: the kit never risks its tables
     }
-    // Kernels from 6.18 on give the initial namespace a fixed number; others never hand it out.
+    // Recent kernels give the initial namespace this fixed number; numbers handed out start
+    // at 0xF0000000, so no other namespace ever has it.
     constexpr ino_t initial_number = 0xEFFFFFF9U;
     if (own.st_ino == initial_number) {
         return true;

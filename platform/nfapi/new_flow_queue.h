@@ -39,9 +39,9 @@ public:
 
 private:
     NewFlowQueue() = default;
-    void run();
-    void answer(const unsigned char* message, std::size_t length);
-    void send_verdict(std::uint32_t packet_id, std::uint32_t mark);
+    void run();  // the thread: reads packets until woken, then answers what is left with the pass mark
+    void answer(const unsigned char* message, std::size_t length);   // one kernel message; packets only
+    void send_verdict(std::uint32_t packet_id, std::uint32_t mark);  // accept, with the mark
 
     int socket_ = -1;                 // NETLINK_NETFILTER, bound to the queue
     int wake_ = -1;                   // eventfd that stops the thread
