@@ -21,6 +21,7 @@
 #include "app/controllers_wiring.h"
 #include "app/diagnostics_boxes.h"
 #include "app/frame_filter_kit.h"
+#include "app/socket_filter_kit.h"
 #include "app/hosts/app_models_host.h"
 #include "app/instance_channel.h"
 #include "app/message_boxes.h"
@@ -154,6 +155,7 @@ int runClient(int argc, char** argv) {
     raiseProcessPriority();
     // Before the application object, which asks which kits are present; it goes after it.
     const auto frameFilterKit = FrameFilterKit::fromEnvironment();
+    const auto socketFilterKit = SocketFilterKit::fromEnvironment();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     MorvaneApp app(argc, argv, commandLine);
@@ -188,6 +190,9 @@ int runClient(int argc, char** argv) {
         writeLogHeader(systemDescription, argc, argv);
         if (frameFilterKit) {
             logInfo(frameFilterKit->description());
+        }
+        if (socketFilterKit) {
+            logInfo(socketFilterKit->description());
         }
     }
 

@@ -74,6 +74,18 @@ bool set_mark(int fd, std::uint32_t mark) {
     return ::setsockopt(fd, SOL_SOCKET, SO_MARK, &mark, sizeof(mark)) == 0;
 }
 
+bool bind_to_process_port(int fd, const detail::SocketAddress& process) {
+    // From the kernel's uapi (linux/in.h), which the C library's headers do not carry.
+    constexpr int LocalPortRange = 51;
+    const int on = 1;
+    const std::uint32_t port = ntohs(process.port());
+    const std::uint32_t range = port | (port << 16);
+    const auto address = with_port(process, 0);
+    return ::setsockopt(fd, SOL_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof(on)) == 0 &&
+           ::setsockopt(fd, SOL_IP, LocalPortRange, &range, sizeof(range)) == 0 &&
+           ::bind(fd, address.get(), address.length()) == 0;
+}
+
 int open_listener(bool tcp, bool v4, std::uint16_t port, std::uint32_t mark, std::string* error) {
     const int fd = ::socket(v4 ? AF_INET : AF_INET6, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {

@@ -32,6 +32,10 @@ std::uint16_t bound_port(int fd);
 // it is not this machine's); -1 with the reason.
 int open_udp(const detail::SocketAddress& address, bool transparent, std::uint32_t mark, std::string* error);
 bool set_mark(int fd, std::uint32_t mark);
+// Binds a TCP socket, before its connect, to the process's address with the connect to take the
+// process's own port: a connect may share a port another connect took while their pairs of ends
+// differ. False when the system cannot (the connect then fails if the port cannot be shared).
+bool bind_to_process_port(int fd, const detail::SocketAddress& process);
 
 // One datagram read from a socket that reports original destinations.
 struct ReceivedDatagram {

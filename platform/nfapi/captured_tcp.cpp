@@ -93,23 +93,10 @@ void CapturedTcp::connect_onward() {
         return;
     }
     const auto target = detail::SocketAddress::from_record(info_.remoteAddress, info_.ip_family);
-    const auto chosen = detail::SocketAddress::from_record(info_.localAddress, info_.ip_family);
-    error_code error;
-    onward_.open(target.is_v4() ? tcp::v4() : tcp::v6(), error);
-    if (error || !set_mark(onward_.native_handle(), engine_.options().rules.kit_mark)) {
-        finish(true);
-        return;
-    }
-    if (is_loopback(target)) {
-        // A local server tells the connection by the process's own port, as it would see the
-        // process itself connect.
-        onward_.bind(detail::to_endpoint<tcp::endpoint>(loopback(target.is_v4(), ntohs(process_address_.port()))),
-                     error);
-    } else if (!same_address(chosen, process_address_)) {
-        // The handler chose the address (an interface's) the connection leaves from.
-        onward_.bind(detail::to_endpoint<tcp::endpoint>(with_port(chosen, 0)), error);
-    }
-    if (error) {
+    // A local server tells the connection by the process's own address and port, as it sees the
+    // process connect to it; where the port cannot be shared, it still has the process's port.
+    shared_port_ = is_loopback(target) && target.is_v4() == process_address_.is_v4();
+    if (!open_onward(target, shared_port_)) {
         finish(true);
         return;
     }
@@ -123,9 +110,42 @@ void CapturedTcp::connect_onward() {
                           [self = shared_from_this()](const error_code& result) { self->connected(result); });
 }
 
+bool CapturedTcp::open_onward(const detail::SocketAddress& target, bool share_process_port) {
+    error_code error;
+    if (onward_.is_open()) {
+        onward_.close(error);
+    }
+    onward_.open(target.is_v4() ? tcp::v4() : tcp::v6(), error);
+    if (error || !set_mark(onward_.native_handle(), engine_.options().rules.kit_mark)) {
+        return false;
+    }
+    const auto chosen = detail::SocketAddress::from_record(info_.localAddress, info_.ip_family);
+    if (share_process_port) {
+        return bind_to_process_port(onward_.native_handle(), process_address_);
+    }
+    if (is_loopback(target)) {
+        onward_.bind(detail::to_endpoint<tcp::endpoint>(loopback(target.is_v4(), ntohs(process_address_.port()))),
+                     error);
+    } else if (!same_address(chosen, process_address_)) {
+        // The handler chose the address (an interface's) the connection leaves from.
+        onward_.bind(detail::to_endpoint<tcp::endpoint>(with_port(chosen, 0)), error);
+    }
+    return !error;
+}
+
 void CapturedTcp::connected(const error_code& error) {
     if (finished_) {
         return;
+    }
+    if (error == boost::system::errc::address_not_available && shared_port_) {
+        // The process bound its port itself, so no connect may share it.
+        const auto target = detail::SocketAddress::from_record(info_.remoteAddress, info_.ip_family);
+        shared_port_ = false;
+        if (open_onward(target, false)) {
+            onward_.async_connect(detail::to_endpoint<tcp::endpoint>(target),
+                                  [self = shared_from_this()](const error_code& result) { self->connected(result); });
+            return;
+        }
     }
     connect_timer_.cancel();
     if (error) {

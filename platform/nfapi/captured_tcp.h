@@ -34,6 +34,8 @@ private:
     CapturedTcp(Engine& engine, boost::asio::ip::tcp::socket process);
     void offer();
     void connect_onward();
+    // Opens the onward socket bound as the target needs; false when it cannot be.
+    bool open_onward(const detail::SocketAddress& target, bool share_process_port);
     void connected(const boost::system::error_code& error);
     void pump(bool inbound);
     void pass_on(bool inbound, std::size_t offset, std::size_t length);
@@ -50,6 +52,7 @@ private:
     NF_TCP_CONN_INFO info_{};
     detail::SocketAddress process_address_;
     detail::SocketAddress original_;
+    bool shared_port_ = false;  // the onward connect takes the process's own address and port
     bool added_ = false;    // in the kit's table of TCP endpoints
     bool offered_ = false;  // the handler saw the connect request
     bool finished_ = false;

@@ -32,6 +32,7 @@ std::optional<NF_STATUS> Kit::take_failure(Call call) {
 }
 
 NF_STATUS Kit::init(const char* driver_name, NF_EventHandler* handler) {
+    capture::set_last_error({});
     if (const auto failure = take_failure(Call::Init)) {
         return *failure;
     }

@@ -231,9 +231,9 @@ TEST_F(CaptureKitTest, ABlockedOrRefusedConnectionIsResetAtOnce) {
     }
 }
 
-// The kit connects from the process's own port, so a local server tells the connection as it
-// would see the process connect to it.
-TEST_F(CaptureKitTest, ARedirectedConnectionReachesTheLocalServerFromTheProcesssPort) {
+// The kit connects from the process's own address and port, so a local server tells the
+// connection as it would see the process connect to it.
+TEST_F(CaptureKitTest, ARedirectedConnectionReachesTheLocalServerFromTheProcesssEnd) {
     const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in local{};
     local.sin_family = AF_INET;
@@ -257,7 +257,8 @@ TEST_F(CaptureKitTest, ARedirectedConnectionReachesTheLocalServerFromTheProcesss
     ASSERT_GE(accepted, 0);
     const auto request = handler_.wait_for("tcpConnectRequest", game->pid());
     ASSERT_TRUE(request);
-    EXPECT_EQ(peer.sin_port, request->local.port());
+    EXPECT_EQ(text(SocketAddress::from_system(reinterpret_cast<sockaddr*>(&peer), peer_length)),
+              text(request->local));
     const char reply[] = "local server here\n";
     ::send(accepted, reply, sizeof(reply) - 1, MSG_NOSIGNAL);
     EXPECT_EQ(game->read(sizeof(reply) - 1, 5s), reply);
