@@ -14,7 +14,8 @@
 namespace {
 
 QString driverFilePath() {
-    return getKnownFolderPath(KnownFolder::Windows) + QStringLiteral("\\System32\\drivers\\%1.sys").arg(NfsdkDriverName);
+    return getKnownFolderPath(KnownFolder::Windows) +
+           QStringLiteral("\\System32\\drivers\\%1.sys").arg(NfsdkDriverName);
 }
 
 }  // namespace
@@ -28,9 +29,10 @@ std::unique_ptr<SocketFilterKit> SocketFilterKit::fromEnvironment() {
         throw std::runtime_error(std::string(Variable) + " must be \"capture\", not \"" + text + "\"");
     }
     if (nfapi::capture::in_initial_network_namespace()) {
-        throw std::runtime_error(std::string(Variable) +
-                                 ": the socket-filter kit captures only inside a network namespace of its own, "
-                                 "never the machine's");
+        throw std::runtime_error(
+            std::string(Variable) +
+            ": the socket-filter kit captures only inside a network namespace of its own, "
+            "never the machine's");
     }
     return install();
 }

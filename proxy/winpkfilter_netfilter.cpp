@@ -22,10 +22,9 @@
 
 namespace {
 
-const std::string ExpectedDriverVersion = std::to_string(NfsdkDriverVersion[0]) + '.' +
-                                          std::to_string(NfsdkDriverVersion[1]) + '.' +
-                                          std::to_string(NfsdkDriverVersion[2]) + '.' +
-                                          std::to_string(NfsdkDriverVersion[3]);
+const std::string ExpectedDriverVersion =
+    std::to_string(NfsdkDriverVersion[0]) + '.' + std::to_string(NfsdkDriverVersion[1]) + '.' +
+    std::to_string(NfsdkDriverVersion[2]) + '.' + std::to_string(NfsdkDriverVersion[3]);
 constexpr std::uint32_t ExpectedExtensionsVersion = 7;
 
 nfapi::NF_RULE_EX loopback_allow_rule(std::uint16_t family, const unsigned char* address, std::size_t size) {

@@ -57,8 +57,8 @@ std::unique_ptr<Engine> Engine::start(detail::Kit& kit, const Options& options, 
     engine->rules_installed_ = true;
     Engine* raw = engine.get();
     engine->queue_ = NewFlowQueue::open(
-        rules.queue_number, rules.capture_mark, rules.pass_mark, [raw](const NewFlow& flow) { return raw->decide(flow); },
-        error);
+        rules.queue_number, rules.capture_mark, rules.pass_mark,
+        [raw](const NewFlow& flow) { return raw->decide(flow); }, error);
     if (!engine->queue_) {
         return nullptr;
     }
@@ -156,12 +156,14 @@ bool Engine::decide(const NewFlow& flow) {
     }
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(owners_mutex_);
-    std::erase_if(flow_owners_, [now](const auto& entry) { return now - entry.second.second > OwnerLifetime; });
+    std::erase_if(flow_owners_,
+                  [now](const auto& entry) { return now - entry.second.second > OwnerLifetime; });
     flow_owners_[flow_key(flow.protocol, flow.local, flow.remote)] = {FlowOwner{*owner, *flags}, now};
     return true;
 }
 
-FlowOwner Engine::take_owner(int protocol, const detail::SocketAddress& local, const detail::SocketAddress& remote) {
+FlowOwner Engine::take_owner(int protocol, const detail::SocketAddress& local,
+                             const detail::SocketAddress& remote) {
     {
         std::lock_guard lock(owners_mutex_);
         const auto it = flow_owners_.find(flow_key(protocol, local, remote));
@@ -176,7 +178,8 @@ FlowOwner Engine::take_owner(int protocol, const detail::SocketAddress& local, c
         found.owner = *owner;
         kit_.remember_process(owner->pid, owner->path);
     }
-    found.flags = kit_.match({protocol, DirectionOut, &local, &remote, &found.owner.path}, false).value_or(NF_ALLOW);
+    found.flags =
+        kit_.match({protocol, DirectionOut, &local, &remote, &found.owner.path}, false).value_or(NF_ALLOW);
     return found;
 }
 
@@ -198,29 +201,31 @@ int Engine::reply_socket(const detail::SocketAddress& remote) {
 }
 
 void Engine::accept(asio::ip::tcp::acceptor& acceptor) {
-    acceptor.async_accept([this, &acceptor](const boost::system::error_code& error, asio::ip::tcp::socket socket) {
-        if (error == asio::error::operation_aborted || !acceptor.is_open()) {
-            return;
-        }
-        if (!error) {
-            if (auto connection = CapturedTcp::start(*this, std::move(socket))) {
-                tcp_.insert(connection);
+    acceptor.async_accept(
+        [this, &acceptor](const boost::system::error_code& error, asio::ip::tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !acceptor.is_open()) {
+                return;
             }
-            accept(acceptor);
-            return;
-        }
-        // Out of descriptors, say: try again a little later rather than spin.
-        auto timer = std::make_shared<asio::steady_timer>(*io_, AcceptRetry);
-        timer->async_wait([this, &acceptor, timer](const boost::system::error_code& cancelled) {
-            if (!cancelled) {
+            if (!error) {
+                if (auto connection = CapturedTcp::start(*this, std::move(socket))) {
+                    tcp_.insert(connection);
+                }
                 accept(acceptor);
+                return;
             }
+            // Out of descriptors, say: try again a little later rather than spin.
+            auto timer = std::make_shared<asio::steady_timer>(*io_, AcceptRetry);
+            timer->async_wait([this, &acceptor, timer](const boost::system::error_code& cancelled) {
+                if (!cancelled) {
+                    accept(acceptor);
+                }
+            });
         });
-    });
 }
 
 void Engine::receive(asio::ip::udp::socket& listener) {
-    listener.async_wait(asio::socket_base::wait_read, [this, &listener](const boost::system::error_code& error) {
+    listener.async_wait(asio::socket_base::wait_read, [this,
+                                                       &listener](const boost::system::error_code& error) {
         if (error) {
             return;
         }
@@ -239,8 +244,9 @@ void Engine::receive(asio::ip::udp::socket& listener) {
     });
 }
 
-void Engine::datagram_from_process(const detail::SocketAddress& source, const detail::SocketAddress& destination,
-                                   const char* data, std::size_t length) {
+void Engine::datagram_from_process(const detail::SocketAddress& source,
+                                   const detail::SocketAddress& destination, const char* data,
+                                   std::size_t length) {
     const std::string key = address_key(source);
     auto it = udp_.find(key);
     if (it == udp_.end()) {

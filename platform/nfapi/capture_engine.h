@@ -50,7 +50,8 @@ public:
     const std::shared_ptr<boost::asio::io_context>& io() const { return io_; }
     // What the decision found for a flow's first packet; the owner is looked up again when
     // the decision is gone.
-    FlowOwner take_owner(int protocol, const detail::SocketAddress& local, const detail::SocketAddress& remote);
+    FlowOwner take_owner(int protocol, const detail::SocketAddress& local,
+                         const detail::SocketAddress& remote);
     detail::SocketOwners& owners() { return owners_; }
     // A socket that sends as remote to this machine's processes; -1 when none can be made.
     int reply_socket(const detail::SocketAddress& remote);

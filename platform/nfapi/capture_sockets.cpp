@@ -87,7 +87,8 @@ bool bind_to_process_port(int fd, const detail::SocketAddress& process) {
 }
 
 int open_listener(bool tcp, bool v4, std::uint16_t port, std::uint32_t mark, std::string* error) {
-    const int fd = ::socket(v4 ? AF_INET : AF_INET6, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int fd =
+        ::socket(v4 ? AF_INET : AF_INET6, (tcp ? SOCK_STREAM : SOCK_DGRAM) | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         return fail(fd, "cannot make a listener", error);
     }
@@ -127,8 +128,9 @@ int open_udp(const detail::SocketAddress& address, bool transparent, std::uint32
         return fail(fd, "cannot make a UDP socket", error);
     }
     const int on = 1;
-    if (!set_mark(fd, mark) || (transparent && (!set_transparent(fd, address.is_v4()) ||
-                                                ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0))) {
+    if (!set_mark(fd, mark) ||
+        (transparent && (!set_transparent(fd, address.is_v4()) ||
+                         ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on)) != 0))) {
         return fail(fd, "cannot set up a UDP socket", error);
     }
     if (!address.is_v4() && ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof(on)) != 0) {
@@ -156,7 +158,8 @@ std::optional<ReceivedDatagram> receive_datagram(int fd, char* buffer, std::size
         return std::nullopt;
     }
     ReceivedDatagram datagram;
-    datagram.source = detail::SocketAddress::from_system(reinterpret_cast<sockaddr*>(&from), message.msg_namelen);
+    datagram.source =
+        detail::SocketAddress::from_system(reinterpret_cast<sockaddr*>(&from), message.msg_namelen);
     datagram.length = static_cast<std::size_t>(length);
     for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
         const bool v4 = header->cmsg_level == SOL_IP && header->cmsg_type == IP_ORIGDSTADDR;

@@ -15,7 +15,6 @@ using error_code = boost::system::error_code;
 
 namespace {
 
-
 bool same_address(const detail::SocketAddress& a, const detail::SocketAddress& b) {
     return a.is_v4() == b.is_v4() && a.address_bytes() == b.address_bytes();
 }
@@ -124,8 +123,9 @@ bool CapturedTcp::open_onward(const detail::SocketAddress& target, bool share_pr
         return bind_to_process_port(onward_.native_handle(), process_address_);
     }
     if (is_loopback(target)) {
-        onward_.bind(detail::to_endpoint<tcp::endpoint>(loopback(target.is_v4(), ntohs(process_address_.port()))),
-                     error);
+        onward_.bind(
+            detail::to_endpoint<tcp::endpoint>(loopback(target.is_v4(), ntohs(process_address_.port()))),
+            error);
     } else if (!same_address(chosen, process_address_)) {
         // The handler chose the address (an interface's) the connection leaves from.
         onward_.bind(detail::to_endpoint<tcp::endpoint>(with_port(chosen, 0)), error);
@@ -142,8 +142,9 @@ void CapturedTcp::connected(const error_code& error) {
         const auto target = detail::SocketAddress::from_record(info_.remoteAddress, info_.ip_family);
         shared_port_ = false;
         if (open_onward(target, false)) {
-            onward_.async_connect(detail::to_endpoint<tcp::endpoint>(target),
-                                  [self = shared_from_this()](const error_code& result) { self->connected(result); });
+            onward_.async_connect(
+                detail::to_endpoint<tcp::endpoint>(target),
+                [self = shared_from_this()](const error_code& result) { self->connected(result); });
             return;
         }
     }
@@ -172,30 +173,30 @@ void CapturedTcp::connected(const error_code& error) {
 void CapturedTcp::pump(bool inbound) {
     tcp::socket& from = inbound ? onward_ : process_;
     Direction& direction = inbound ? in_ : out_;
-    from.async_read_some(asio::buffer(direction.buffer),
-                         [self = shared_from_this(), inbound](const error_code& error, std::size_t length) {
-                             if (self->finished_) {
-                                 return;
-                             }
-                             Direction& ended = inbound ? self->in_ : self->out_;
-                             if (error == asio::error::eof) {
-                                 error_code ignored;
-                                 (inbound ? self->process_ : self->onward_).shutdown(tcp::socket::shutdown_send, ignored);
-                                 ended.ended = true;
-                                 if ((inbound ? self->out_ : self->in_).ended) {
-                                     self->finish(false);
-                                 }
-                                 return;
-                             }
-                             if (error) {
-                                 self->finish(true);
-                                 return;
-                             }
-                             const detail::SocketAddress& local = self->process_address_;
-                             self->engine_.kit().show_ip_packet(self->id_, !inbound, Tcp, local, self->original_,
-                                                                ended.buffer.data(), length);
-                             self->pass_on(inbound, 0, length);
-                         });
+    from.async_read_some(asio::buffer(direction.buffer), [self = shared_from_this(), inbound](
+                                                             const error_code& error, std::size_t length) {
+        if (self->finished_) {
+            return;
+        }
+        Direction& ended = inbound ? self->in_ : self->out_;
+        if (error == asio::error::eof) {
+            error_code ignored;
+            (inbound ? self->process_ : self->onward_).shutdown(tcp::socket::shutdown_send, ignored);
+            ended.ended = true;
+            if ((inbound ? self->out_ : self->in_).ended) {
+                self->finish(false);
+            }
+            return;
+        }
+        if (error) {
+            self->finish(true);
+            return;
+        }
+        const detail::SocketAddress& local = self->process_address_;
+        self->engine_.kit().show_ip_packet(self->id_, !inbound, Tcp, local, self->original_,
+                                           ended.buffer.data(), length);
+        self->pass_on(inbound, 0, length);
+    });
 }
 
 void CapturedTcp::pass_on(bool inbound, std::size_t offset, std::size_t length) {
@@ -204,26 +205,28 @@ void CapturedTcp::pass_on(bool inbound, std::size_t offset, std::size_t length) 
     const std::size_t allowed = engine_.kit().flow_controls().take(id_, true, inbound, length, wait);
     if (allowed == 0) {
         direction.wait.expires_after(wait);
-        direction.wait.async_wait([self = shared_from_this(), inbound, offset, length](const error_code& error) {
-            if (!error && !self->finished_) {
-                self->pass_on(inbound, offset, length);
-            }
-        });
+        direction.wait.async_wait(
+            [self = shared_from_this(), inbound, offset, length](const error_code& error) {
+                if (!error && !self->finished_) {
+                    self->pass_on(inbound, offset, length);
+                }
+            });
         return;
     }
-    asio::async_write(inbound ? process_ : onward_, asio::buffer(direction.buffer.data() + offset, allowed),
-                      [self = shared_from_this(), inbound, offset, length, allowed](const error_code& error, std::size_t) {
-                          if (self->finished_) {
-                              return;
-                          }
-                          if (error) {
-                              self->finish(true);
-                          } else if (allowed < length) {
-                              self->pass_on(inbound, offset + allowed, length - allowed);
-                          } else {
-                              self->pump(inbound);
-                          }
-                      });
+    asio::async_write(
+        inbound ? process_ : onward_, asio::buffer(direction.buffer.data() + offset, allowed),
+        [self = shared_from_this(), inbound, offset, length, allowed](const error_code& error, std::size_t) {
+            if (self->finished_) {
+                return;
+            }
+            if (error) {
+                self->finish(true);
+            } else if (allowed < length) {
+                self->pass_on(inbound, offset + allowed, length - allowed);
+            } else {
+                self->pump(inbound);
+            }
+        });
 }
 
 void CapturedTcp::abort() {

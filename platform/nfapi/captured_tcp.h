@@ -53,8 +53,8 @@ private:
     detail::SocketAddress process_address_;
     detail::SocketAddress original_;
     bool shared_port_ = false;  // the onward connect takes the process's own address and port
-    bool added_ = false;    // in the kit's table of TCP endpoints
-    bool offered_ = false;  // the handler saw the connect request
+    bool added_ = false;        // in the kit's table of TCP endpoints
+    bool offered_ = false;      // the handler saw the connect request
     bool finished_ = false;
 };
 

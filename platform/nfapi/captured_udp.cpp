@@ -78,7 +78,8 @@ void CapturedUdp::heard() {
     last_heard_.store(now_ticks());
 }
 
-void CapturedUdp::from_process(const detail::SocketAddress& destination, const char* data, std::size_t length) {
+void CapturedUdp::from_process(const detail::SocketAddress& destination, const char* data,
+                               std::size_t length) {
     heard();
     const auto flags =
         engine_.kit().match({Udp, DirectionOut, &local_, &destination, &path_}, false).value_or(NF_ALLOW);
@@ -94,7 +95,8 @@ void CapturedUdp::from_process(const detail::SocketAddress& destination, const c
 
 void CapturedUdp::from_remote(const detail::SocketAddress& source, const char* data, std::size_t length) {
     heard();
-    const auto flags = engine_.kit().match({Udp, DirectionIn, &local_, &source, &path_}, false).value_or(NF_ALLOW);
+    const auto flags =
+        engine_.kit().match({Udp, DirectionIn, &local_, &source, &path_}, false).value_or(NF_ALLOW);
     if (flags & NF_BLOCK) {
         return;
     }
@@ -105,25 +107,16 @@ void CapturedUdp::from_remote(const detail::SocketAddress& source, const char* d
     post(true, source, data, length);
 }
 
-void CapturedUdp::offer(bool outbound, const detail::SocketAddress& remote, const char* data, std::size_t length) {
+void CapturedUdp::offer(bool outbound, const detail::SocketAddress& remote, const char* data,
+                        std::size_t length) {
     auto copy = std::make_shared<std::vector<char>>(data, data + length);
-    // The kit always allocates an options record, even one with no options.
-    auto options = std::make_shared<std::vector<unsigned char>>(sizeof(NF_UDP_OPTIONS), 0);
     engine_.kit().dispatch(
         id_,
-        [self = shared_from_this(), outbound, remote, copy, options](NF_EventHandler* handler) {
-            if (!handler) {
-                self->post(!outbound, remote, copy->data(), copy->size());
-                return;
-            }
-            unsigned char record[NF_MAX_ADDRESS_LENGTH];
-            remote.to_record(record);
-            auto* udp_options = reinterpret_cast<NF_UDP_OPTIONS*>(options->data());
-            const int size = static_cast<int>(copy->size());
-            if (outbound) {
-                handler->udpSend(self->id_, record, copy->data(), size, udp_options);
+        [self = shared_from_this(), outbound, remote, copy](NF_EventHandler* handler) {
+            if (handler) {
+                detail::show_datagram(*handler, self->id_, outbound, remote, *copy);
             } else {
-                handler->udpReceive(self->id_, record, copy->data(), size, udp_options);
+                self->post(!outbound, remote, copy->data(), copy->size());
             }
         },
         false);
@@ -133,11 +126,13 @@ NF_STATUS CapturedUdp::post_send(const detail::SocketAddress& remote, const char
     return post(false, remote, data, length);
 }
 
-NF_STATUS CapturedUdp::post_receive(const detail::SocketAddress& remote, const char* data, std::size_t length) {
+NF_STATUS CapturedUdp::post_receive(const detail::SocketAddress& remote, const char* data,
+                                    std::size_t length) {
     return post(true, remote, data, length);
 }
 
-NF_STATUS CapturedUdp::post(bool inbound, const detail::SocketAddress& remote, const char* data, std::size_t length) {
+NF_STATUS CapturedUdp::post(bool inbound, const detail::SocketAddress& remote, const char* data,
+                            std::size_t length) {
     std::unique_lock lock(queues_mutex_);
     Queue& queue = inbound ? in_ : out_;
     if (queue.datagrams.empty()) {
@@ -197,13 +192,15 @@ void CapturedUdp::flush(bool inbound) {
     queue.armed = false;
 }
 
-bool CapturedUdp::transmit(bool inbound, const detail::SocketAddress& remote, const char* data, std::size_t length) {
+bool CapturedUdp::transmit(bool inbound, const detail::SocketAddress& remote, const char* data,
+                           std::size_t length) {
     if (closed_.load()) {
         return false;
     }
     engine_.kit().show_ip_packet(id_, !inbound, Udp, local_, remote, data, length);
     if (!inbound) {
-        return ::sendto(onward_.native_handle(), data, length, MSG_DONTWAIT, remote.get(), remote.length()) >= 0;
+        return ::sendto(onward_.native_handle(), data, length, MSG_DONTWAIT, remote.get(), remote.length()) >=
+               0;
     }
     // Only this process's socket hears the reply, and from the remote end it expects.
     const int fd = engine_.reply_socket(remote);
@@ -219,20 +216,22 @@ void CapturedUdp::receive() {
         for (std::size_t count = 0; count < DatagramsPerWake; ++count) {
             sockaddr_storage from{};
             socklen_t from_length = sizeof(from);
-            const ssize_t length = ::recvfrom(self->onward_.native_handle(), buffer.data(), buffer.size(), MSG_DONTWAIT,
-                                              reinterpret_cast<sockaddr*>(&from), &from_length);
+            const ssize_t length = ::recvfrom(self->onward_.native_handle(), buffer.data(), buffer.size(),
+                                              MSG_DONTWAIT, reinterpret_cast<sockaddr*>(&from), &from_length);
             if (length < 0) {
                 break;
             }
-            self->from_remote(detail::SocketAddress::from_system(reinterpret_cast<sockaddr*>(&from), from_length),
-                              buffer.data(), static_cast<std::size_t>(length));
+            self->from_remote(
+                detail::SocketAddress::from_system(reinterpret_cast<sockaddr*>(&from), from_length),
+                buffer.data(), static_cast<std::size_t>(length));
         }
         self->receive();
     });
 }
 
 bool CapturedUdp::gone(std::chrono::steady_clock::time_point now) {
-    const auto idle = std::chrono::steady_clock::duration(now.time_since_epoch().count() - last_heard_.load());
+    const auto idle =
+        std::chrono::steady_clock::duration(now.time_since_epoch().count() - last_heard_.load());
     if (idle > engine_.options().udp_idle) {
         return true;
     }

@@ -32,7 +32,8 @@ public:
     ENDPOINT_ID id() const override { return id_; }
     const detail::SocketAddress& local() const override { return local_; }
     NF_STATUS post_send(const detail::SocketAddress& remote, const char* data, std::size_t length) override;
-    NF_STATUS post_receive(const detail::SocketAddress& remote, const char* data, std::size_t length) override;
+    NF_STATUS post_receive(const detail::SocketAddress& remote, const char* data,
+                           std::size_t length) override;
 
     // A datagram the process sent to destination (on the I/O thread).
     void from_process(const detail::SocketAddress& destination, const char* data, std::size_t length);

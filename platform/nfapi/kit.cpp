@@ -3,9 +3,9 @@
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/capture_engine.h"
 #include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/kit_udp_endpoint.h"
 #include "platform/nfapi/rules.h"
 #include "platform/nfapi/socket_owners.h"
-#include "platform/nfapi/kit_udp_endpoint.h"
 
 namespace nfapi::detail {
 

@@ -56,4 +56,19 @@ bool KitUdpEndpoint::filtering_for(const SocketAddress& remote) const {
                         [&](const NF_UDP_REMOTE_ADDR_RULE& rule) { return same_remote(rule, remote); });
 }
 
+void show_datagram(NF_EventHandler& handler, ENDPOINT_ID id, bool outbound, const SocketAddress& remote,
+                   std::vector<char>& data) {
+    unsigned char record[NF_MAX_ADDRESS_LENGTH];
+    remote.to_record(record);
+    // The kit always allocates an options record, even one with no options.
+    std::vector<unsigned char> options(sizeof(NF_UDP_OPTIONS), 0);
+    auto* udp_options = reinterpret_cast<NF_UDP_OPTIONS*>(options.data());
+    const int size = static_cast<int>(data.size());
+    if (outbound) {
+        handler.udpSend(id, record, data.data(), size, udp_options);
+    } else {
+        handler.udpReceive(id, record, data.data(), size, udp_options);
+    }
+}
+
 }  // namespace nfapi::detail

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <vector>
 
-#include "platform/nfapi/nfapi_types.h"
+#include "platform/nfapi/nfapi.h"
 #include "platform/nfapi/socket_address.h"
 
 namespace nfapi::detail {
@@ -39,5 +39,10 @@ private:
     bool filtering_ = true;
     std::vector<NF_UDP_REMOTE_ADDR_RULE> offloads_;
 };
+
+// Shows the handler one datagram of the endpoint: sent to remote (outbound) or received from it,
+// with an options record that holds no options.
+void show_datagram(NF_EventHandler& handler, ENDPOINT_ID id, bool outbound, const SocketAddress& remote,
+                   std::vector<char>& data);
 
 }  // namespace nfapi::detail

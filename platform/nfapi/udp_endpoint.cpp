@@ -17,11 +17,6 @@ namespace {
 constexpr std::size_t MaxDatagram = 65536;
 constexpr int Udp = 17;
 
-// A zeroed options record with no options, kept alive by its holders.
-std::shared_ptr<std::vector<unsigned char>> empty_options() {
-    return std::make_shared<std::vector<unsigned char>>(sizeof(NF_UDP_OPTIONS), 0);
-}
-
 }  // namespace
 
 std::shared_ptr<UdpEndpoint> UdpEndpoint::open(std::uint32_t pid, const std::wstring& path,
@@ -135,22 +130,13 @@ void UdpEndpoint::route(bool outbound, const SocketAddress& remote, std::vector<
         return;
     }
     auto copy = std::make_shared<std::vector<char>>(std::move(data));
-    auto options = empty_options();
     kit.dispatch(
         id_,
-        [self, outbound, remote, copy, options, go_on](NF_EventHandler* handler) {
-            if (!handler) {
-                go_on(*copy);
-                return;
-            }
-            unsigned char record[NF_MAX_ADDRESS_LENGTH];
-            remote.to_record(record);
-            auto* udp_options = reinterpret_cast<NF_UDP_OPTIONS*>(options->data());
-            const int size = static_cast<int>(copy->size());
-            if (outbound) {
-                handler->udpSend(self->id_, record, copy->data(), size, udp_options);
+        [self, outbound, remote, copy, go_on](NF_EventHandler* handler) {
+            if (handler) {
+                show_datagram(*handler, self->id_, outbound, remote, *copy);
             } else {
-                handler->udpReceive(self->id_, record, copy->data(), size, udp_options);
+                go_on(*copy);
             }
         },
         false);

@@ -69,7 +69,8 @@ std::string text(const SocketAddress& address) {
     return host + ":" + std::to_string(ntohs(address.port()));
 }
 
-std::unique_ptr<GameProcess> GameProcess::start(const std::string& name, const std::vector<std::string>& arguments) {
+std::unique_ptr<GameProcess> GameProcess::start(const std::string& name,
+                                                const std::vector<std::string>& arguments) {
     std::unique_ptr<GameProcess> process(new GameProcess);
     char folder[] = "/tmp/morvane-game-XXXXXX";
     if (!::mkdtemp(folder)) {
@@ -216,8 +217,11 @@ void Servers::serve() {
     std::map<int, bool> connections;
     std::vector<char> buffer(65536);
     while (true) {
-        std::vector<pollfd> fds{{stop_, POLLIN, 0}, {listeners_[0], POLLIN, 0}, {listeners_[1], POLLIN, 0},
-                                {udp_echo_, POLLIN, 0}, {udp_sink_, POLLIN, 0}};
+        std::vector<pollfd> fds{{stop_, POLLIN, 0},
+                                {listeners_[0], POLLIN, 0},
+                                {listeners_[1], POLLIN, 0},
+                                {udp_echo_, POLLIN, 0},
+                                {udp_sink_, POLLIN, 0}};
         for (const auto& [fd, echo] : connections) {
             fds.push_back({fd, POLLIN, 0});
         }
@@ -345,19 +349,21 @@ void RecordingHandler::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remot
         std::lock_guard lock(mutex_);
         pid = udp_owners_[id];
     }
-    const auto to = SocketAddress::from_record(remote, remote[0] == AF_INET ? nfapi::IpFamilyV4 : nfapi::IpFamilyV6);
+    const auto to =
+        SocketAddress::from_record(remote, remote[0] == AF_INET ? nfapi::IpFamilyV4 : nfapi::IpFamilyV6);
     record({"udpSend", id, pid, {}, to});
     nfapi::nf_udpPostSend(id, remote, buf, len, options);
 }
 
-void RecordingHandler::udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf, int len,
-                                  nfapi::NF_UDP_OPTIONS* options) {
+void RecordingHandler::udpReceive(nfapi::ENDPOINT_ID id, const unsigned char* remote, const char* buf,
+                                  int len, nfapi::NF_UDP_OPTIONS* options) {
     std::uint32_t pid;
     {
         std::lock_guard lock(mutex_);
         pid = udp_owners_[id];
     }
-    const auto from = SocketAddress::from_record(remote, remote[0] == AF_INET ? nfapi::IpFamilyV4 : nfapi::IpFamilyV6);
+    const auto from =
+        SocketAddress::from_record(remote, remote[0] == AF_INET ? nfapi::IpFamilyV4 : nfapi::IpFamilyV6);
     record({"udpReceive", id, pid, {}, from});
     nfapi::nf_udpPostReceive(id, remote, buf, len, options);
 }

@@ -31,7 +31,8 @@ std::string text(const SocketAddress& address);
 class GameProcess {
 public:
     // Null when it cannot be started.
-    static std::unique_ptr<GameProcess> start(const std::string& name, const std::vector<std::string>& arguments);
+    static std::unique_ptr<GameProcess> start(const std::string& name,
+                                              const std::vector<std::string>& arguments);
     ~GameProcess();
 
     int pid() const { return pid_; }

@@ -35,7 +35,8 @@ std::string socat_address(const char* kind, const std::string& host, std::uint16
     return std::string(kind) + (v6 ? "6:[" + host + "]" : ":" + host) + ":" + std::to_string(port);
 }
 
-nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags, const wchar_t* name) {
+nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags,
+                       const wchar_t* name) {
     nfapi::NF_RULE_EX rule{};
     rule.protocol = protocol;
     rule.direction = direction;
@@ -110,8 +111,10 @@ protected:
     }
 
     void start_kit(const std::vector<nfapi::NF_RULE_EX>& rules = game_rules()) {
-        ASSERT_EQ(nfapi::nf_init(DriverName, &handler_), nfapi::NF_STATUS_SUCCESS) << nfapi::capture::last_error();
-        ASSERT_EQ(nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size())), nfapi::NF_STATUS_SUCCESS);
+        ASSERT_EQ(nfapi::nf_init(DriverName, &handler_), nfapi::NF_STATUS_SUCCESS)
+            << nfapi::capture::last_error();
+        ASSERT_EQ(nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size())),
+                  nfapi::NF_STATUS_SUCCESS);
     }
 
     static std::unique_ptr<GameProcess> tcp_game(const std::string& name, const std::string& host,
@@ -211,7 +214,8 @@ TEST_F(CaptureKitTest, ABlockedOrRefusedConnectionIsResetAtOnce) {
         const char* name;
         std::function<void(nfapi::NF_TCP_CONN_INFO*)> answer;
     } cases[] = {
-        {"blocked by the handler", [](nfapi::NF_TCP_CONN_INFO* info) { info->filteringFlag |= nfapi::NF_BLOCK; }},
+        {"blocked by the handler",
+         [](nfapi::NF_TCP_CONN_INFO* info) { info->filteringFlag |= nfapi::NF_BLOCK; }},
         {"redirected to a port nobody listens on",
          [](nfapi::NF_TCP_CONN_INFO* info) {
              auto* remote = reinterpret_cast<sockaddr_in*>(info->remoteAddress);
@@ -222,7 +226,9 @@ TEST_F(CaptureKitTest, ABlockedOrRefusedConnectionIsResetAtOnce) {
     ASSERT_NO_FATAL_FAILURE(start_kit());
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) { test.answer(info); };
+        handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) {
+            test.answer(info);
+        };
         auto game = tcp_game("cs2.exe", FarV4);
         ASSERT_TRUE(game);
         game->write("anyone there?\n");
@@ -299,9 +305,11 @@ TEST_F(CaptureKitTest, FlowControlHoldsALimitedFlowToItsRate) {
         std::vector<std::string> arguments;
         std::function<std::uint64_t()> sunk;
     } cases[] = {
-        {"TCP", {"-u", "-b", "16384", "/dev/zero", socat_address("TCP", FarV4, Servers::TcpSink)},
+        {"TCP",
+         {"-u", "-b", "16384", "/dev/zero", socat_address("TCP", FarV4, Servers::TcpSink)},
          [] { return servers_->tcp_sunk(); }},
-        {"UDP", {"-u", "-b", "1200", "/dev/zero", socat_address("UDP", FarV4, Servers::UdpSink)},
+        {"UDP",
+         {"-u", "-b", "1200", "/dev/zero", socat_address("UDP", FarV4, Servers::UdpSink)},
          [] { return servers_->udp_sunk(); }},
     };
     for (const auto& test : cases) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/nfapi/capture_rules.h"
+#include "platform/nfapi/capture_sockets.h"
 #include "platform/nfapi/new_flow_queue.h"
 #include "platform/nfapi/system_program.h"
 #include "tests/platform/netns_sandbox.h"
@@ -107,39 +108,9 @@ Socket bound(const SocketAddress& at, int type, bool transparent, std::uint32_t 
 }
 
 // A datagram's source and, where the socket asked for it, its original destination.
-struct Datagram {
-    SocketAddress source;
-    std::optional<SocketAddress> original_destination;
-};
-
-std::optional<Datagram> receive(int fd) {
-    if (!readable(fd, WaitMs)) {
-        return std::nullopt;
-    }
+std::optional<ReceivedDatagram> receive(int fd) {
     char payload[512];
-    sockaddr_storage source{};
-    alignas(cmsghdr) char control[256];
-    iovec vector{payload, sizeof(payload)};
-    msghdr message{};
-    message.msg_name = &source;
-    message.msg_namelen = sizeof(source);
-    message.msg_iov = &vector;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    if (::recvmsg(fd, &message, 0) < 0) {
-        return std::nullopt;
-    }
-    Datagram datagram{SocketAddress::from_system(reinterpret_cast<sockaddr*>(&source), message.msg_namelen),
-                      {}};
-    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr; c = CMSG_NXTHDR(&message, c)) {
-        if ((c->cmsg_level == SOL_IP && c->cmsg_type == IP_ORIGDSTADDR) ||
-            (c->cmsg_level == SOL_IPV6 && c->cmsg_type == IPV6_ORIGDSTADDR)) {
-            datagram.original_destination = SocketAddress::from_system(
-                reinterpret_cast<sockaddr*>(CMSG_DATA(c)), static_cast<socklen_t>(c->cmsg_len - CMSG_LEN(0)));
-        }
-    }
-    return datagram;
+    return readable(fd, WaitMs) ? receive_datagram(fd, payload, sizeof(payload)) : std::nullopt;
 }
 
 Socket accept_within(int listener) {
@@ -365,7 +336,7 @@ TEST_P(CaptureTrafficTest, FlowArrivesWhereTheDecisionSays) {
     } else {
         for (int i = 0; i < 3; ++i) {
             ASSERT_EQ(::send(process.fd, "ping", 4, 0), 4) << std::strerror(errno);
-            const std::optional<Datagram> datagram = receive(arrival.fd);
+            const std::optional<ReceivedDatagram> datagram = receive(arrival.fd);
             ASSERT_TRUE(datagram) << "datagram " << i << " did not arrive";
             EXPECT_EQ(datagram->source, own_address(process.fd)) << text(datagram->source);
             if (c.reaches == Reaches::Kit) {
