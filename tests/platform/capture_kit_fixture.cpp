@@ -230,9 +230,13 @@ void Servers::serve() {
         }
         for (int listener = 1; listener <= 2; ++listener) {
             if (fds[listener].revents & POLLIN) {
-                const int fd = ::accept4(fds[listener].fd, nullptr, nullptr, SOCK_CLOEXEC);
+                sockaddr_storage peer{};
+                socklen_t length = sizeof(peer);
+                const int fd = ::accept4(fds[listener].fd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
                 if (fd >= 0) {
                     connections[fd] = listener == 1;
+                    std::lock_guard lock(clients_mutex_);
+                    tcp_clients_.push_back(text(SocketAddress::from_system(reinterpret_cast<sockaddr*>(&peer), length)));
                 }
             }
         }
@@ -268,6 +272,11 @@ void Servers::serve() {
     for (const auto& [fd, echo] : connections) {
         ::close(fd);
     }
+}
+
+std::vector<std::string> Servers::tcp_clients() const {
+    std::lock_guard lock(clients_mutex_);
+    return tcp_clients_;
 }
 
 void RecordingHandler::record(Event event) {

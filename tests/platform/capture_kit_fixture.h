@@ -68,6 +68,8 @@ public:
     ~Servers();
     std::uint64_t tcp_sunk() const { return tcp_sunk_.load(); }
     std::uint64_t udp_sunk() const { return udp_sunk_.load(); }
+    // The address of every TCP client the echo and the sink accepted, in order.
+    std::vector<std::string> tcp_clients() const;
 
 private:
     Servers() = default;
@@ -79,6 +81,8 @@ private:
     int stop_ = -1;
     std::atomic<std::uint64_t> tcp_sunk_{0};
     std::atomic<std::uint64_t> udp_sunk_{0};
+    mutable std::mutex clients_mutex_;
+    std::vector<std::string> tcp_clients_;
     std::thread thread_;
 };
 
