@@ -281,10 +281,6 @@ void Engine::forget(const std::shared_ptr<CapturedTcp>& connection) {
     tcp_.erase(connection);
 }
 
-void Engine::forget(const detail::SocketAddress& process_socket) {
-    udp_.erase(address_key(process_socket));
-}
-
 void Engine::close_all() {
     udp_check_.cancel();
     boost::system::error_code ignored;

@@ -55,9 +55,8 @@ public:
     detail::SocketOwners& owners() { return owners_; }
     // A socket that sends as remote to this machine's processes; -1 when none can be made.
     int reply_socket(const detail::SocketAddress& remote);
-    // A relay ended.
+    // A TCP relay ended (on the I/O thread).
     void forget(const std::shared_ptr<CapturedTcp>& connection);
-    void forget(const detail::SocketAddress& process_socket);
 
 private:
     Engine(detail::Kit& kit, const Options& options);
