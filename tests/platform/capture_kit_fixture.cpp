@@ -232,11 +232,13 @@ void Servers::serve() {
             if (fds[listener].revents & POLLIN) {
                 sockaddr_storage peer{};
                 socklen_t length = sizeof(peer);
-                const int fd = ::accept4(fds[listener].fd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+                const int fd =
+                    ::accept4(fds[listener].fd, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
                 if (fd >= 0) {
                     connections[fd] = listener == 1;
                     std::lock_guard lock(clients_mutex_);
-                    tcp_clients_.push_back(text(SocketAddress::from_system(reinterpret_cast<sockaddr*>(&peer), length)));
+                    tcp_clients_.push_back(
+                        text(SocketAddress::from_system(reinterpret_cast<sockaddr*>(&peer), length)));
                 }
             }
         }

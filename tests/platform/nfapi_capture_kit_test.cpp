@@ -275,7 +275,8 @@ TEST_F(CaptureKitTest, ARedirectedConnectionReachesTheLocalServerFromTheProcesss
 // A handler that names another local address (an interface's) has the connection leave from it.
 TEST_F(CaptureKitTest, AConnectionLeavesFromTheLocalAddressTheHandlerChose) {
     const std::string second = "11.77.0.3";
-    ASSERT_TRUE(nfapi::capture::run_system_program("ip", {"addr", "replace", second + "/24", "dev", "vn0"}).succeeded());
+    ASSERT_TRUE(nfapi::capture::run_system_program("ip", {"addr", "replace", second + "/24", "dev", "vn0"})
+                    .succeeded());
     handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) {
         reinterpret_cast<sockaddr_in*>(info->localAddress)->sin_addr.s_addr = inet_addr(second.c_str());
     };
@@ -285,7 +286,8 @@ TEST_F(CaptureKitTest, AConnectionLeavesFromTheLocalAddressTheHandlerChose) {
     EXPECT_TRUE(game->echoes("from the other address\n"));
     const auto clients = servers_->tcp_clients();
     ASSERT_FALSE(clients.empty());
-    EXPECT_EQ(clients.back().substr(0, clients.back().rfind(':')), "[::ffff:" + second + "]");  // a dual-stack server
+    EXPECT_EQ(clients.back().substr(0, clients.back().rfind(':')),
+              "[::ffff:" + second + "]");  // a dual-stack server
     nfapi::capture::run_system_program("ip", {"addr", "del", second + "/24", "dev", "vn0"});
 }
 
