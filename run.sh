@@ -4,7 +4,11 @@
 #
 # As root, with network namespaces and /dev/net/tun, the client runs in a
 # network namespace of its own ("morvane-game") whose traffic leaves through a
-# TAP device that the frame-filter kit captures; the local service runs there
+# TAP device; both kits run there: the frame-filter kit on that TAP device and
+# the socket-filter kit capturing the namespace's processes, and the
+# packet-redirection setting picks the one the client uses (MORVANE_KIT=frame
+# or MORVANE_KIT=socket sets it; otherwise it stays as it is, "auto" at first:
+# the service's default, the socket-filter kit). The local service runs there
 # beside it, and echo servers stand for game servers behind its bridges in a
 # third namespace ("morvane-net", 11.77.0.1). scripts/run-as-game.sh starts a
 # program inside the game's namespace under a game's executable name.
@@ -112,6 +116,23 @@ json.dump(world, open(path, "w"), indent=2)
 EOF
 }
 
+# The client's settings database and its packet-redirection setting ("auto", "winpkf" for the
+# frame-filter kit, "nfsdk" for the socket-filter kit), read and, with a value, written.
+profile_db="${XDG_CONFIG_HOME:-$HOME/.config}/Morvane/storage.db"
+redirection_setting() {
+  (umask 077 && mkdir -p "$(dirname "$profile_db")" && python3 - "$profile_db" "$@") <<'EOF'
+import sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("CREATE TABLE IF NOT EXISTS packet_redirection__text (name TEXT, value TEXT)")
+if len(sys.argv) > 2:
+    db.execute("DELETE FROM packet_redirection__text WHERE name = 'method2'")
+    db.execute("INSERT INTO packet_redirection__text VALUES ('method2', ?)", (sys.argv[2],))
+    db.commit()
+row = db.execute("SELECT value FROM packet_redirection__text WHERE name = 'method2'").fetchone()
+print(row[0] if row else "auto")
+EOF
+}
+
 service=("$BUILD_DIR/tools/devservice/morvane-devservice" --cert-dir "$BUILD_DIR/devservice-certs"
   --listen 127.0.0.1 --port 18443)
 client=("$BUILD_DIR/bin/morvane" "$@")
@@ -131,13 +152,26 @@ if [[ -z "$why_not" ]]; then
     ip netns exec "$NET_NETNS" socat "$protocol-LISTEN:$GAME_PORT,bind=$GAME_SERVER,reuseaddr,fork" PIPE &
     echo_pids+=($!)
   done
-  client=(ip netns exec "$GAME_NETNS" env MORVANE_TAP_ADAPTER="tap0 /var/run/netns/$WIRE_NETNS vw0" "${client[@]}")
-  echo "[run.sh] Frame-filter kit: TAP backend on tap0 in network namespace $GAME_NETNS;" \
-    "start games there with scripts/run-as-game.sh, e.g." \
-    "scripts/run-as-game.sh cs2.exe -- socat - UDP:$GAME_SERVER:$GAME_PORT (an echo server answers there)"
+  client=(ip netns exec "$GAME_NETNS" env MORVANE_TAP_ADAPTER="tap0 /var/run/netns/$WIRE_NETNS vw0"
+    MORVANE_SOCKET_FILTER_KIT=capture "${client[@]}")
+  case "${MORVANE_KIT:-}" in
+    "") setting=$(redirection_setting) ;;
+    frame) setting=$(redirection_setting winpkf) ;;
+    socket) setting=$(redirection_setting nfsdk) ;;
+    *) echo "[run.sh] MORVANE_KIT must be frame or socket, not \"$MORVANE_KIT\"" >&2; exit 2 ;;
+  esac
+  case "$setting" in
+    winpkf) kit="frame-filter kit (TAP backend on tap0)" ;;
+    nfsdk) kit="socket-filter kit (capture of the namespace's processes)" ;;
+    *) kit="socket-filter kit, the service's default (capture of the namespace's processes)" ;;
+  esac
+  echo "[run.sh] Kit in use: $kit, in network namespace $GAME_NETNS (packet-redirection setting" \
+    "\"$setting\"; MORVANE_KIT=frame or MORVANE_KIT=socket switches); start games there with" \
+    "scripts/run-as-game.sh, e.g. scripts/run-as-game.sh cs2.exe -- socat - UDP:$GAME_SERVER:$GAME_PORT" \
+    "(an echo server answers there)"
 else
   service+=(--data-dir tools/devservice/data)
-  echo "[run.sh] Frame-filter kit: none ($why_not for the TAP backend); no game's traffic is captured"
+  echo "[run.sh] Kit in use: none ($why_not for the kits' network namespace); no game's traffic is captured"
 fi
 
 "${service[@]}" &

@@ -28,6 +28,7 @@
 #include "app/qml_console_log.h"
 #include "app/qml_engine_setup.h"
 #include "app/service_addresses.h"
+#include "app/socket_filter_kit.h"
 #include "app/storage_opening.h"
 #include "core/build_info.h"
 #include "core/command_line.h"
@@ -154,6 +155,7 @@ int runClient(int argc, char** argv) {
     raiseProcessPriority();
     // Before the application object, which asks which kits are present; it goes after it.
     const auto frameFilterKit = FrameFilterKit::fromEnvironment();
+    const auto socketFilterKit = SocketFilterKit::fromEnvironment();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     MorvaneApp app(argc, argv, commandLine);
@@ -188,6 +190,9 @@ int runClient(int argc, char** argv) {
         writeLogHeader(systemDescription, argc, argv);
         if (frameFilterKit) {
             logInfo(frameFilterKit->description());
+        }
+        if (socketFilterKit) {
+            logInfo(socketFilterKit->description());
         }
     }
 

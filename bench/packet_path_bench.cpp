@@ -2,9 +2,10 @@
 // socket in network namespace A, whose frames the client's worker takes from a
 // TAP adapter and turns round into the local server, relayed through a bridge
 // pool and one bridge of the local service to the far end in namespace B;
-// against the same traffic direct (the worker passing it) and through two
-// yardstick hops of the reference relay and of socat. Needs root and
-// /dev/net/tun; run by hand: morvane_packet_path_bench [--quick]
+// against the same traffic direct (the worker passing it), through two
+// yardstick hops of the reference relay and of socat, and through the user-space
+// tunnels fastd and OpenVPN from namespace A to B. Needs root and /dev/net/tun;
+// run by hand: morvane_packet_path_bench [--quick] [--rounds-of-paths N]
 #include <fmt/format.h>
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@
 #include <unistd.h>
 
 #include "bench/bench_drivers.h"
+#include "bench/path_figures.h"
+#include "bench/tunnels.h"
 #include "model/app.h"
 #include "model/app_info.h"
 #include "model/app_rules.h"
@@ -50,7 +53,8 @@ struct Settings {
     std::uint64_t stream_bytes = 128ull << 20;
     std::size_t rounds = 5000;
     std::size_t paced_rounds = 200;
-    std::string paths;  // when set: only the yardsticks whose name holds it, beside the whole path
+    std::string paths;        // when set: only the yardsticks whose name holds it, beside the whole paths
+    int rounds_of_paths = 1;  // every path measured once a round, in turn
 };
 
 const std::vector<std::pair<std::string, std::pair<bool, int>>> kPingScenarios{
@@ -167,18 +171,18 @@ std::unique_ptr<App> make_game(worker_testing::FakeProxyHost& proxy) {
     return app;
 }
 
-struct Figures {
-    double stream_mb_s = 0;
-    std::map<std::string, bench::Latencies> pings;
-};
-
 using PortOf = std::function<std::uint16_t(bool tcp, bool sink)>;
 
 struct Path {
     std::string name;
-    bool relayed;  // the game's application enabled
-    std::string address;
+    bench::PathKind kind;
+    std::string address;  // what the game connects to
     PortOf port;
+    bench::FarEnd* far_end;  // whose sink the stream goes to
+    // Switches this path's capture of the game on or off; empty for paths that relay nothing.
+    // Each path measured finds every other path's capture off, so its connections must reach
+    // the local server exactly when this is set.
+    std::function<void(bool on)> relaying;
 };
 
 // The game's side runs in a child process (this program under the game's name, "--drive"): the
@@ -187,11 +191,13 @@ QString self_program() {
     return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string());
 }
 
-Figures measure(const Path& path, bench::FarEnd& far_end, const Settings& settings) {
-    Figures figures;
+bench::PathResult measure(const Path& path, const Settings& settings) {
+    bench::PathResult figures;
+    figures.name = path.name;
+    figures.kind = path.kind;
     std::vector<double> rates;
     for (int run = 0; run < 3; ++run) {
-        auto sunk = far_end.expect_sunk(settings.stream_bytes);
+        auto sunk = path.far_end->expect_sunk(settings.stream_bytes);
         QProcess game;
         game.start(self_program(),
                    {"--drive", "stream", QString::fromStdString(path.address),
@@ -251,26 +257,38 @@ int drive(int argc, char** argv) {
     return EXIT_FAILURE;
 }
 
-std::string ratio(double value, double yardstick) {
-    return yardstick > 0 ? fmt::format("{:.2f}", value / yardstick) : std::string("-");
+// The whole path on the socket-filter kit: the game's sockets captured by that kit's worker into the
+// same local server and bridge. None until the kit has a Linux backend; it is to start that worker
+// here and return {"whole path (socket kit)", bench::PathKind::whole, e2e::PeerAddress, far_port,
+// &far_end, a function switching its capture of the game on and off}; the rounds, the checks of
+// what was relayed and the ratios against the tunnels take it from there.
+std::optional<Path> socket_filter_whole_path(const PortOf& /*far_port*/, bench::FarEnd& /*far_end*/) {
+    fmt::print("The socket-filter kit has no Linux backend yet: its whole path is skipped\n");
+    return std::nullopt;
 }
 
-void print(const std::vector<std::pair<std::string, Figures>>& results, const Settings& settings) {
-    const auto& whole = results.back().second;
-    fmt::print("\nTCP stream of {} MiB, MB/s (median of 3)\n", settings.stream_bytes >> 20);
-    for (const auto& [name, figures] : results) {
-        fmt::print("  {:<22} {:>9.0f}   whole path / this = {}\n", name, figures.stream_mb_s,
-                   ratio(whole.stream_mb_s, figures.stream_mb_s));
-    }
-    for (const auto& [scenario, unused] : kPingScenarios) {
-        fmt::print("\n{}: round trip p50 / p99, microseconds\n", scenario);
-        for (const auto& [name, figures] : results) {
-            const auto& own = figures.pings.at(scenario);
-            const auto& ours = whole.pings.at(scenario);
-            fmt::print("  {:<22} {:>8.1f} / {:>8.1f}   whole path / this = {} / {}\n", name, own.p50_us,
-                       own.p99_us, ratio(ours.p50_us, own.p50_us), ratio(ours.p99_us, own.p99_us));
+// The tunnels from namespace A to a forwarder in B, in front of a far end of their own there (on
+// every address of B, so the tunnels' ends reach it); a tunnel that cannot run is skipped.
+std::vector<std::unique_ptr<bench::Tunnel>> start_tunnels(e2e::Network& network, const std::string& folder,
+                                                          std::uint16_t udp_echo) {
+    const bench::TunnelSite site{network.sandbox().stack_path(), network.sandbox().peer_path(),
+                                 e2e::StackAddress, e2e::PeerAddress, folder};
+    std::vector<std::unique_ptr<bench::Tunnel>> tunnels;
+    for (const auto& [name, start] :
+         {std::pair{"fastd", &bench::start_fastd}, std::pair{"OpenVPN", &bench::start_openvpn}}) {
+        std::string why_not;
+        auto tunnel = start(site, &why_not);
+        if (tunnel && !tunnel->carries(udp_echo)) {
+            why_not = "nothing came back through it" + tunnel->logs();
+            tunnel.reset();
+        }
+        if (tunnel) {
+            tunnels.push_back(std::move(tunnel));
+        } else {
+            fmt::print("The {} yardstick is skipped: {}\n", name, why_not);
         }
     }
+    return tunnels;
 }
 
 int run(const Settings& settings) {
@@ -285,8 +303,13 @@ int run(const Settings& settings) {
     }
     const auto peer = asio::ip::make_address(e2e::PeerAddress);
     std::unique_ptr<bench::FarEnd> far_end;
+    std::unique_ptr<bench::FarEnd> tunnels_far_end;
     if (!ndisapi::run_in_network_namespace(
-            network->sandbox().peer_path(), [&] { far_end = std::make_unique<bench::FarEnd>(peer); },
+            network->sandbox().peer_path(),
+            [&] {
+                far_end = std::make_unique<bench::FarEnd>(peer);
+                tunnels_far_end = std::make_unique<bench::FarEnd>(asio::ip::address_v4::any());
+            },
             &why_not)) {
         fmt::print(stderr, "Cannot start the far end: {}\n", why_not);
         return EXIT_FAILURE;
@@ -336,11 +359,15 @@ int run(const Settings& settings) {
         return sink ? far_end->sink() : tcp ? far_end->echo_tcp() : far_end->echo_udp();
     };
     std::vector<Path> paths{
-        {"direct (worker passes)", false, e2e::PeerAddress, far_port},
-        {"reference relay x2", false, "127.0.0.1",
+        {"direct (worker passes)", bench::PathKind::yardstick, e2e::PeerAddress, far_port, far_end.get(), {}},
+        {"reference relay x2",
+         bench::PathKind::yardstick,
+         "127.0.0.1",
          [&](bool tcp, bool sink) {
              return sink ? sink_near.tcp_port() : tcp ? echo_near.tcp_port() : echo_near.udp_port();
-         }},
+         },
+         far_end.get(),
+         {}},
     };
     std::vector<std::unique_ptr<bench::SocatHop>> socat;
     if (bench::SocatHop::available()) {
@@ -351,9 +378,14 @@ int run(const Settings& settings) {
                 socat.push_back(std::make_unique<bench::SocatHop>(tcp, target, e2e::PeerAddress));
                 socat.push_back(std::make_unique<bench::SocatHop>(tcp, socat.back()->port()));
             }
-            paths.push_back({"socat x2", false, "127.0.0.1", [&](bool tcp, bool sink) {
+            paths.push_back({"socat x2",
+                             bench::PathKind::yardstick,
+                             "127.0.0.1",
+                             [&](bool tcp, bool sink) {
                                  return socat[sink ? 5 : tcp ? 1 : 3]->port();
-                             }});
+                             },
+                             far_end.get(),
+                             {}});
         } catch (const std::runtime_error& failure) {
             socat.clear();
             fmt::print("{}: the socat yardstick is skipped\n", failure.what());
@@ -361,38 +393,74 @@ int run(const Settings& settings) {
     } else {
         fmt::print("socat was not found: the socat yardstick is skipped (install socat to measure it)\n");
     }
-    paths.push_back({"whole path (LS+bridge)", true, e2e::PeerAddress, far_port});
+    QTemporaryDir tunnel_folder;
+    const auto tunnels =
+        start_tunnels(*network, tunnel_folder.path().toStdString(), tunnels_far_end->echo_udp());
+    auto tunnel_port = [&](bool tcp, bool sink) {
+        return sink  ? tunnels_far_end->sink()
+               : tcp ? tunnels_far_end->echo_tcp()
+                     : tunnels_far_end->echo_udp();
+    };
+    for (const auto& tunnel : tunnels) {
+        paths.push_back({tunnel->name(),
+                         bench::PathKind::tunnel,
+                         tunnel->far_address(),
+                         tunnel_port,
+                         tunnels_far_end.get(),
+                         {}});
+    }
+    paths.push_back({"whole path (LS+bridge)", bench::PathKind::whole, e2e::PeerAddress, far_port,
+                     far_end.get(), [&game](bool on) { on ? game->enable() : game->disable(); }});
+    if (auto socket_filter = socket_filter_whole_path(far_port, *far_end)) {
+        paths.push_back(std::move(*socket_filter));
+    }
     if (!settings.paths.empty()) {
         std::erase_if(paths, [&](const Path& path) {
-            return !path.relayed && path.name.find(settings.paths) == std::string::npos;
+            return path.kind != bench::PathKind::whole && path.name.find(settings.paths) == std::string::npos;
         });
     }
 
-    std::vector<std::pair<std::string, Figures>> results;
-    bool failed = false;
-    for (const auto& path : paths) {
-        fmt::print("Measuring {} ...\n", path.name);
-        std::fflush(stdout);
-        if (path.relayed) {
-            game->enable();
-        } else {
-            game->disable();
-        }
-        const int relayed_before = relayed;
-        results.emplace_back(path.name, measure(path, *far_end, settings));
-        // 3 streams and 4 ping-pongs: each its own connection or flow.
-        if ((relayed - relayed_before > 0) != path.relayed) {
-            fmt::print(stderr, "{}: {} connections were relayed, so the figures do not show that path\n",
-                       path.name, relayed - relayed_before);
-            failed = true;
-            break;
-        }
-        fmt::print("  {} connections relayed\n", relayed - relayed_before);
+    std::vector<std::string> scenarios;
+    for (const auto& scenario : kPingScenarios) {
+        scenarios.push_back(scenario.first);
     }
-    if (!failed) {
-        print(results, settings);
-        fmt::print(
-            "\n(the whole path has two relay hops, the local server and the bridge, like the yardsticks)\n");
+    std::vector<std::vector<bench::TunnelRatios>> rounds;
+    bool failed = false;
+    for (int round = 1; round <= settings.rounds_of_paths && !failed; ++round) {
+        std::vector<bench::PathResult> results;
+        for (const auto& path : paths) {
+            fmt::print("Round {} of {}: measuring {} ...\n", round, settings.rounds_of_paths, path.name);
+            std::fflush(stdout);
+            for (const auto& other : paths) {
+                if (other.relaying && &other != &path) {
+                    other.relaying(false);
+                }
+            }
+            if (path.relaying) {
+                path.relaying(true);
+            }
+            const int relayed_before = relayed;
+            results.push_back(measure(path, settings));
+            // 3 streams and 4 ping-pongs: each its own connection or flow.
+            if ((relayed - relayed_before > 0) != static_cast<bool>(path.relaying)) {
+                fmt::print(stderr, "{}: {} connections were relayed, so the figures do not show that path\n",
+                           path.name, relayed - relayed_before);
+                failed = true;
+                break;
+            }
+            fmt::print("  {} connections relayed\n", relayed - relayed_before);
+        }
+        if (!failed) {
+            fmt::print("\n=== Round {} of {} ===\n", round, settings.rounds_of_paths);
+            bench::print_tables(results, scenarios, settings.stream_bytes);
+            rounds.push_back(bench::print_against_tunnels(results, "UDP 64 B back to back"));
+            fmt::print(
+                "\n(the whole path has two relay hops, the local server and the bridge, like the "
+                "yardsticks; a tunnel has its two ends)\n\n");
+        }
+    }
+    if (!failed && settings.rounds_of_paths > 1) {
+        bench::print_rounds_summary(rounds);
     }
 
     game->disable();
@@ -432,8 +500,12 @@ int main(int argc, char** argv) {
             settings.paths = argv[++i];
         } else if (std::string(argv[i]) == "--stream-mib" && i + 1 < argc) {
             settings.stream_bytes = std::stoull(argv[++i]) << 20;
+        } else if (std::string(argv[i]) == "--rounds-of-paths" && i + 1 < argc) {
+            settings.rounds_of_paths = std::max(1, std::stoi(argv[++i]));
         } else {
-            fmt::print(stderr, "Usage: {} [--quick] [--paths NAME-PART] [--stream-mib N]\n", argv[0]);
+            fmt::print(stderr,
+                       "Usage: {} [--quick] [--paths NAME-PART] [--stream-mib N] [--rounds-of-paths N]\n",
+                       argv[0]);
             return EXIT_FAILURE;
         }
     }

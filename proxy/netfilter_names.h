@@ -6,6 +6,10 @@
 
 #include "platform/nfapi/nfapi_types.h"
 
+// The socket-filter kit's driver, as its service is named and its file is versioned.
+inline constexpr const char* NfsdkDriverName = "nfmorvane";
+inline constexpr std::uint16_t NfsdkDriverVersion[4] = {1, 7, 1, 6};
+
 // The socket filter's rule table: the packet-monitoring row first when notifications are
 // on, then loopback, the launchers' allow rows, and the rows that offer outbound TCP
 // connects and UDP datagrams to the worker.

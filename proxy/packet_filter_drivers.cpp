@@ -6,10 +6,11 @@
 #include "core/log.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/nfapi/driver_service.h"
+#include "proxy/netfilter_names.h"
 
 namespace {
 
-const char* const NfsdkServiceName = "nfmorvane";
+const char* const NfsdkServiceName = NfsdkDriverName;
 const char* const WinpkfilterDevice = "\\\\.\\NDMORVANE";
 
 struct ProbeState {

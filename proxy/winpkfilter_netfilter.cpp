@@ -10,6 +10,7 @@
 
 #include "core/log.h"
 #include "model/app.h"
+#include "platform/nfapi/capture.h"
 #include "platform/win/file_versions.h"
 #include "platform/win/known_folders.h"
 #include "proxy/dns/game_redirector.h"
@@ -21,8 +22,9 @@
 
 namespace {
 
-constexpr const char* NfsdkDriverName = "nfmorvane";
-constexpr const char* ExpectedDriverVersion = "1.7.1.6";
+const std::string ExpectedDriverVersion =
+    std::to_string(NfsdkDriverVersion[0]) + '.' + std::to_string(NfsdkDriverVersion[1]) + '.' +
+    std::to_string(NfsdkDriverVersion[2]) + '.' + std::to_string(NfsdkDriverVersion[3]);
 constexpr std::uint32_t ExpectedExtensionsVersion = 7;
 
 nfapi::NF_RULE_EX loopback_allow_rule(std::uint16_t family, const unsigned char* address, std::size_t size) {
@@ -85,6 +87,9 @@ bool WinpkFilterThread::start_nfsdk() {
     if (const auto status = nfapi::nf_init(NfsdkDriverName, this); status != nfapi::NF_STATUS_SUCCESS) {
         logError(boost::format("Failed to connect to nfsdk driver: %1% / %2%") % static_cast<int>(status) %
                  errno);
+        if (const std::string why = nfapi::capture::last_error(); !why.empty()) {
+            logError("[Kit] " + why);
+        }
         emit specific_error_occurred(ProxyErrorCode::DriverUnavailable);
         return false;
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts COMMAND as a game would run: under the executable name NAME, inside the
-# network namespace whose traffic the client's frame-filter kit captures while
-# ./run.sh runs as root. The client knows a process by the file name of its
+# network namespace whose traffic the client's kits capture while ./run.sh runs
+# as root. The client knows a process by the file name of its
 # executable, so the program is copied under NAME into a private folder and
 # started from there; the copy goes when it ends.
 #
@@ -35,7 +35,7 @@ fi
 command -v ip >/dev/null || fail "ip (iproute2) is missing: network namespaces cannot be entered"
 if [[ ! -e /var/run/netns/$netns ]]; then
   fail "there is no network namespace $netns: start ./run.sh as root first; it makes the namespace" \
-    "when it can run the frame-filter kit's TAP backend (its first console line says so)"
+    "when it can run the kits there (its console line \"Kit in use\" says so)"
 fi
 
 program=$(type -P -- "$1") || fail "no such command: $1"

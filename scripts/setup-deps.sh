@@ -22,6 +22,8 @@ PACKAGES=(
   python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
   # The language list names Chinese in its own script; the interface's faces have no CJK glyphs.
   fonts-wqy-microhei
+  # The packet-filter kit's Linux capture: an nftables table of its own and one xtables queue rule.
+  nftables iptables
 )
 # Some machines carry a nodejs build that bundles npm and conflicts with Debian's npm
 # package: ask for either only when its command is missing.

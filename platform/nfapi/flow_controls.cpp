@@ -1,11 +1,35 @@
 #include "platform/nfapi/flow_controls.h"
 
+#include <algorithm>
+#include <set>
+
 namespace nfapi::detail {
+
+namespace {
+
+void set_limits(FlowControls::Control& control, const NF_FLOWCTL_DATA& limits, TokenBucket::time_point now) {
+    control.limits = limits;
+    control.in.set_rate(limits.inLimit, now);
+    control.out.set_rate(limits.outLimit, now);
+}
+
+std::chrono::nanoseconds longest_wait(const std::vector<TokenBucket*>& buckets, std::uint64_t bytes,
+                                      TokenBucket::time_point now) {
+    std::chrono::nanoseconds wait{0};
+    for (TokenBucket* bucket : buckets) {
+        wait = std::max(wait, bucket->wait_for(bytes, now));
+    }
+    return wait;
+}
+
+}  // namespace
+
+FlowControls::FlowControls(Clock clock) : clock_(std::move(clock)) {}
 
 NF_STATUS FlowControls::add(const NF_FLOWCTL_DATA& limits, std::uint32_t& handle) {
     std::lock_guard lock(mutex_);
     handle = next_handle_++;
-    controls_[handle].limits = limits;
+    set_limits(controls_[handle], limits, clock_());
     return NF_STATUS_SUCCESS;
 }
 
@@ -26,7 +50,7 @@ NF_STATUS FlowControls::modify(std::uint32_t handle, const NF_FLOWCTL_DATA& limi
     if (it == controls_.end()) {
         return NF_STATUS_FAIL;
     }
-    it->second.limits = limits;
+    set_limits(it->second, limits, clock_());
     return NF_STATUS_SUCCESS;
 }
 
@@ -83,6 +107,71 @@ void FlowControls::count(ENDPOINT_ID id, bool tcp, std::uint64_t in_bytes, std::
         it->second.stat.inBytes += in_bytes;
         it->second.stat.outBytes += out_bytes;
     }
+}
+
+std::vector<TokenBucket*> FlowControls::buckets_of(ENDPOINT_ID id, bool tcp, bool inbound, Control*& own) {
+    std::vector<TokenBucket*> buckets;
+    own = nullptr;
+    const auto endpoint = endpoints_.find({id, tcp});
+    std::uint32_t handle = endpoint == endpoints_.end() ? 0 : endpoint->second;
+    // Parents are set one at a time, so a chain can loop back: each control pays once.
+    std::set<std::uint32_t> seen;
+    while (handle != 0 && seen.insert(handle).second) {
+        const auto it = controls_.find(handle);
+        if (it == controls_.end()) {
+            break;
+        }
+        own = own != nullptr ? own : &it->second;
+        TokenBucket& bucket = inbound ? it->second.in : it->second.out;
+        if (bucket.limited()) {
+            buckets.push_back(&bucket);
+        }
+        handle = it->second.queue ? it->second.queue->parentHandle : 0;
+    }
+    return buckets;
+}
+
+std::size_t FlowControls::take(ENDPOINT_ID id, bool tcp, bool inbound, std::size_t wanted,
+                               std::chrono::nanoseconds& wait) {
+    std::lock_guard lock(mutex_);
+    wait = std::chrono::nanoseconds{0};
+    Control* own = nullptr;
+    const std::vector<TokenBucket*> buckets = buckets_of(id, tcp, inbound, own);
+    const auto now = clock_();
+    std::uint64_t allowed = wanted;
+    for (TokenBucket* bucket : buckets) {
+        allowed = std::min(allowed, bucket->available(now));
+    }
+    if (allowed == 0 && wanted != 0) {
+        wait = longest_wait(buckets, wanted, now);
+        return 0;
+    }
+    for (TokenBucket* bucket : buckets) {
+        bucket->spend(allowed);
+    }
+    if (own != nullptr) {
+        (inbound ? own->stat.inBytes : own->stat.outBytes) += allowed;
+    }
+    return static_cast<std::size_t>(allowed);
+}
+
+bool FlowControls::take_datagram(ENDPOINT_ID id, bool inbound, std::size_t size,
+                                 std::chrono::nanoseconds& wait) {
+    std::lock_guard lock(mutex_);
+    Control* own = nullptr;
+    const std::vector<TokenBucket*> buckets = buckets_of(id, false, inbound, own);
+    const auto now = clock_();
+    wait = longest_wait(buckets, size, now);
+    if (wait.count() != 0) {
+        return false;
+    }
+    for (TokenBucket* bucket : buckets) {
+        bucket->spend(size);
+    }
+    if (own != nullptr) {
+        (inbound ? own->stat.inBytes : own->stat.outBytes) += size;
+    }
+    return true;
 }
 
 void FlowControls::forget(ENDPOINT_ID id, bool tcp) {

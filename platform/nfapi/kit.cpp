@@ -1,10 +1,16 @@
 #include "platform/nfapi/kit.h"
 
+#include "platform/nfapi/capture.h"
+#include "platform/nfapi/capture_engine.h"
 #include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/kit_udp_endpoint.h"
 #include "platform/nfapi/rules.h"
-#include "platform/nfapi/udp_endpoint.h"
+#include "platform/nfapi/socket_owners.h"
 
 namespace nfapi::detail {
+
+Kit::Kit() = default;
+Kit::~Kit() = default;
 
 Kit& Kit::instance() {
     static Kit kit;
@@ -26,6 +32,7 @@ std::optional<NF_STATUS> Kit::take_failure(Call call) {
 }
 
 NF_STATUS Kit::init(const char* driver_name, NF_EventHandler* handler) {
+    capture::set_last_error({});
     if (const auto failure = take_failure(Call::Init)) {
         return *failure;
     }
@@ -45,10 +52,22 @@ NF_STATUS Kit::init(const char* driver_name, NF_EventHandler* handler) {
     }
     threads_.start(
         threads, [handler] { handler->threadStart(); }, [handler] { handler->threadEnd(); });
+    if (const auto options = capture::real_backend()) {
+        std::string error;
+        auto engine = capture::Engine::start(*this, *options, &error);
+        capture::set_last_error(error);
+        if (!engine) {
+            free();
+            return NF_STATUS_FAIL;
+        }
+        std::lock_guard lock(mutex_);
+        capture_ = std::move(engine);
+    }
     return NF_STATUS_SUCCESS;
 }
 
 void Kit::free() {
+    std::unique_ptr<capture::Engine> engine;
     {
         std::lock_guard lock(mutex_);
         if (!initialised_) {
@@ -58,8 +77,12 @@ void Kit::free() {
         handler_ = nullptr;
         ip_handler_ = nullptr;
         rules_.clear();
+        engine = std::move(capture_);
     }
+    // The handler threads finish what they hold first (their answers go back to the backend's
+    // I/O thread), then the backend ends its flows with nothing more coming its way.
     threads_.stop();
+    engine.reset();
     flow_controls_.clear();
 }
 
@@ -91,11 +114,16 @@ void Kit::set_ip_handler(NF_IPEventHandler* handler) {
 bool Kit::process_path(std::uint32_t pid, std::wstring& path) const {
     std::lock_guard lock(mutex_);
     const auto it = processes_.find(pid);
-    if (it == processes_.end()) {
+    if (it != processes_.end()) {
+        path = it->second;
+        return true;
+    }
+    if (!capture_) {
         return false;
     }
-    path = it->second;
-    return true;
+    // A real process the kit has not seen yet.
+    path = SocketOwners::process_path(pid);
+    return !path.empty();
 }
 
 std::optional<std::uint32_t> Kit::match(const RuleSubject& subject, bool ip_layer) const {
@@ -153,7 +181,7 @@ void Kit::remember_process(std::uint32_t pid, const std::wstring& path) {
     processes_[pid] = path;
 }
 
-void Kit::add_udp(const std::shared_ptr<UdpEndpoint>& endpoint) {
+void Kit::add_udp(const std::shared_ptr<KitUdpEndpoint>& endpoint) {
     std::lock_guard lock(mutex_);
     udp_[endpoint->id()] = endpoint;
 }
@@ -166,7 +194,7 @@ void Kit::remove_udp(ENDPOINT_ID id) {
     flow_controls_.forget(id, false);
 }
 
-std::shared_ptr<UdpEndpoint> Kit::find_udp(ENDPOINT_ID id) const {
+std::shared_ptr<KitUdpEndpoint> Kit::find_udp(ENDPOINT_ID id) const {
     std::lock_guard lock(mutex_);
     const auto it = udp_.find(id);
     return it == udp_.end() ? nullptr : it->second;

@@ -14,9 +14,13 @@
 #include "platform/nfapi/nfapi.h"
 #include "platform/nfapi/socket_address.h"
 
+namespace nfapi::capture {
+class Engine;
+}
+
 namespace nfapi::detail {
 
-class UdpEndpoint;
+class KitUdpEndpoint;
 
 using Call = simulation::KitCall;
 
@@ -30,13 +34,16 @@ struct RuleSubject {
 };
 
 // The kit's state in this process: initialisation, handlers, rules, the
-// simulated processes and endpoints, flow controls and injected failures.
+// processes and endpoints (simulated, or captured by the real backend), flow
+// controls and injected failures.
 class Kit {
 public:
     static constexpr std::uint32_t DefaultExtensionsVersion = 7;
     static constexpr int DefaultHandlerThreads = 4;
 
     static Kit& instance();
+    Kit();
+    ~Kit();
 
     NF_STATUS init(const char* driver_name, NF_EventHandler* handler);
     void free();
@@ -56,9 +63,9 @@ public:
 
     ENDPOINT_ID next_endpoint_id() { return next_id_++; }
     void remember_process(std::uint32_t pid, const std::wstring& path);
-    void add_udp(const std::shared_ptr<UdpEndpoint>& endpoint);
+    void add_udp(const std::shared_ptr<KitUdpEndpoint>& endpoint);
     void remove_udp(ENDPOINT_ID id);
-    std::shared_ptr<UdpEndpoint> find_udp(ENDPOINT_ID id) const;
+    std::shared_ptr<KitUdpEndpoint> find_udp(ENDPOINT_ID id) const;
     void add_tcp(ENDPOINT_ID id);
     void remove_tcp(ENDPOINT_ID id);
     bool has_tcp(ENDPOINT_ID id) const;
@@ -90,7 +97,7 @@ private:
     NF_IPEventHandler* ip_handler_ = nullptr;
     std::vector<NF_RULE_EX> rules_;
     std::map<std::uint32_t, std::wstring> processes_;
-    std::map<ENDPOINT_ID, std::shared_ptr<UdpEndpoint>> udp_;
+    std::map<ENDPOINT_ID, std::shared_ptr<KitUdpEndpoint>> udp_;
     std::map<ENDPOINT_ID, bool> tcp_;
     std::vector<Failure> failures_;
     std::uint32_t extensions_version_ = DefaultExtensionsVersion;
@@ -98,6 +105,7 @@ private:
     std::atomic<ENDPOINT_ID> next_id_{1};
     FlowControls flow_controls_;
     HandlerThreads threads_;
+    std::unique_ptr<capture::Engine> capture_;  // the real backend, while it runs
 };
 
 }  // namespace nfapi::detail

@@ -3,7 +3,7 @@
 #include <cwchar>
 
 #include "platform/nfapi/kit.h"
-#include "platform/nfapi/udp_endpoint.h"
+#include "platform/nfapi/kit_udp_endpoint.h"
 
 namespace nfapi {
 
@@ -13,7 +13,7 @@ using detail::Call;
 using detail::Kit;
 
 // The endpoint a UDP call names, after any injected failure; null with the status to answer.
-std::shared_ptr<detail::UdpEndpoint> udp_endpoint(Call call, ENDPOINT_ID id, NF_STATUS& status) {
+std::shared_ptr<detail::KitUdpEndpoint> udp_endpoint(Call call, ENDPOINT_ID id, NF_STATUS& status) {
     Kit& kit = Kit::instance();
     if (const auto failure = kit.take_failure(call)) {
         status = *failure;

@@ -1,6 +1,5 @@
 #include "platform/nfapi/udp_endpoint.h"
 
-#include <arpa/inet.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -17,26 +16,6 @@ namespace {
 
 constexpr std::size_t MaxDatagram = 65536;
 constexpr int Udp = 17;
-
-// A zeroed options record with no options, kept alive by its holders.
-std::shared_ptr<std::vector<unsigned char>> empty_options() {
-    return std::make_shared<std::vector<unsigned char>>(sizeof(NF_UDP_OPTIONS), 0);
-}
-
-bool same_remote(const NF_UDP_REMOTE_ADDR_RULE& rule, const SocketAddress& remote) {
-    if (rule.port != remote.port()) {
-        return false;
-    }
-    const auto bytes = remote.address_bytes();
-    if (remote.is_v4()) {
-        std::uint32_t network;
-        std::memcpy(&network, bytes.data(), 4);
-        std::uint32_t stored;  // the rule holds the IPv4 address in host order
-        std::memcpy(&stored, rule.address, 4);
-        return stored == ntohl(network);
-    }
-    return std::memcmp(rule.address, bytes.data(), 16) == 0;
-}
 
 }  // namespace
 
@@ -127,13 +106,6 @@ std::optional<SocketAddress> UdpEndpoint::connected() const {
     return connected_;
 }
 
-bool UdpEndpoint::filtering_for(const SocketAddress& remote) const {
-    std::lock_guard lock(mutex_);
-    return filtering_ &&
-           std::none_of(offloads_.begin(), offloads_.end(),
-                        [&](const NF_UDP_REMOTE_ADDR_RULE& rule) { return same_remote(rule, remote); });
-}
-
 void UdpEndpoint::send(const SocketAddress& remote, const char* data, std::size_t length) {
     route(true, remote, std::vector<char>(data, data + length));
 }
@@ -158,22 +130,13 @@ void UdpEndpoint::route(bool outbound, const SocketAddress& remote, std::vector<
         return;
     }
     auto copy = std::make_shared<std::vector<char>>(std::move(data));
-    auto options = empty_options();
     kit.dispatch(
         id_,
-        [self, outbound, remote, copy, options, go_on](NF_EventHandler* handler) {
-            if (!handler) {
-                go_on(*copy);
-                return;
-            }
-            unsigned char record[NF_MAX_ADDRESS_LENGTH];
-            remote.to_record(record);
-            auto* udp_options = reinterpret_cast<NF_UDP_OPTIONS*>(options->data());
-            const int size = static_cast<int>(copy->size());
-            if (outbound) {
-                handler->udpSend(self->id_, record, copy->data(), size, udp_options);
+        [self, outbound, remote, copy, go_on](NF_EventHandler* handler) {
+            if (handler) {
+                show_datagram(*handler, self->id_, outbound, remote, *copy);
             } else {
-                handler->udpReceive(self->id_, record, copy->data(), size, udp_options);
+                go_on(*copy);
             }
         },
         false);
@@ -273,29 +236,6 @@ void UdpEndpoint::close() {
             }
         },
         true);
-}
-
-void UdpEndpoint::set_filtering(bool enabled) {
-    std::lock_guard lock(mutex_);
-    filtering_ = enabled;
-    if (enabled) {
-        offloads_.clear();
-    }
-}
-
-bool UdpEndpoint::filtering() const {
-    std::lock_guard lock(mutex_);
-    return filtering_;
-}
-
-void UdpEndpoint::add_offload(const NF_UDP_REMOTE_ADDR_RULE& rule) {
-    std::lock_guard lock(mutex_);
-    offloads_.push_back(rule);
-}
-
-std::size_t UdpEndpoint::offload_count() const {
-    std::lock_guard lock(mutex_);
-    return offloads_.size();
 }
 
 }  // namespace nfapi::detail

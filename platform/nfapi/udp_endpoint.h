@@ -10,14 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include "platform/nfapi/nfapi_types.h"
-#include "platform/nfapi/socket_address.h"
+#include "platform/nfapi/kit_udp_endpoint.h"
 
 namespace nfapi::detail {
 
 // One UDP socket of a simulated process: a real socket of the kit, the
 // process's receive queue, and the filtering state the handler controls.
-class UdpEndpoint : public std::enable_shared_from_this<UdpEndpoint> {
+class UdpEndpoint : public KitUdpEndpoint, public std::enable_shared_from_this<UdpEndpoint> {
 public:
     struct Datagram {
         SocketAddress source;
@@ -29,8 +28,8 @@ public:
                                              const SocketAddress& bind_to, std::string* error);
     ~UdpEndpoint();
 
-    ENDPOINT_ID id() const { return id_; }
-    const SocketAddress& local() const { return local_; }
+    ENDPOINT_ID id() const override { return id_; }
+    const SocketAddress& local() const override { return local_; }
 
     // The process's side.
     bool connect(const SocketAddress& remote);
@@ -40,12 +39,8 @@ public:
     void close();
 
     // The program's side, through the kit's calls.
-    NF_STATUS post_send(const SocketAddress& remote, const char* data, std::size_t length);
-    NF_STATUS post_receive(const SocketAddress& remote, const char* data, std::size_t length);
-    void set_filtering(bool enabled);
-    bool filtering() const;
-    void add_offload(const NF_UDP_REMOTE_ADDR_RULE& rule);
-    std::size_t offload_count() const;
+    NF_STATUS post_send(const SocketAddress& remote, const char* data, std::size_t length) override;
+    NF_STATUS post_receive(const SocketAddress& remote, const char* data, std::size_t length) override;
 
 private:
     UdpEndpoint() = default;
@@ -53,8 +48,6 @@ private:
     // Sends (outbound) or delivers a datagram as the rules and the endpoint's filtering say:
     // refused, offered to the handler, or straight on.
     void route(bool outbound, const SocketAddress& remote, std::vector<char> data);
-    // Filtering is on and the remote endpoint is not offloaded.
-    bool filtering_for(const SocketAddress& remote) const;
     void deliver(const SocketAddress& source, const char* data, std::size_t length);
     NF_UDP_CONN_INFO conn_info() const;
 
@@ -70,9 +63,7 @@ private:
     std::condition_variable arrived_;
     std::deque<Datagram> queue_;
     std::optional<SocketAddress> connected_;
-    bool filtering_ = true;
     bool closed_ = false;
-    std::vector<NF_UDP_REMOTE_ADDR_RULE> offloads_;
 };
 
 }  // namespace nfapi::detail

@@ -1,8 +1,5 @@
 #include "platform/win/socket_tables.h"
 
-#include <dirent.h>
-#include <unistd.h>
-
 #include <QFile>
 #include <array>
 #include <cerrno>
@@ -13,6 +10,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "platform/nfapi/proc_sockets.h"
 #include "platform/win/sock_diag.h"
 
 namespace socket_tables {
@@ -101,14 +99,6 @@ bool readText(const std::string& path, std::string& text, int& error) {
     return true;
 }
 
-std::uint64_t socketInode(const char* link) {
-    constexpr char prefix[] = "socket:[";
-    if (std::strncmp(link, prefix, sizeof(prefix) - 1) != 0) {
-        return 0;
-    }
-    return std::strtoull(link + sizeof(prefix) - 1, nullptr, 10);
-}
-
 constexpr std::chrono::seconds unseenRetry{1};
 
 class ProcSocketTables final : public SocketTables {
@@ -153,17 +143,10 @@ public:
         if (process_id == 0) {
             return ModuleAnswer::NotFound;
         }
-        const std::string link = proc_root_ + "/" + std::to_string(process_id) + "/exe";
-        std::vector<char> target(4096);
-        const ssize_t length = ::readlink(link.c_str(), target.data(), target.size());
-        if (length <= 0 || static_cast<std::size_t>(length) >= target.size()) {
-            return errno == EACCES || errno == EPERM ? ModuleAnswer::AccessDenied : ModuleAnswer::NotFound;
-        }
-        std::string path(target.data(), static_cast<std::size_t>(length));
-        const std::string deleted = " (deleted)";
-        if (path.size() > deleted.size() &&
-            path.compare(path.size() - deleted.size(), deleted.size(), deleted) == 0) {
-            path.resize(path.size() - deleted.size());
+        int error = 0;
+        const std::string path = nfapi::detail::executable_path(proc_root_, process_id, error);
+        if (path.empty()) {
+            return error == EACCES || error == EPERM ? ModuleAnswer::AccessDenied : ModuleAnswer::NotFound;
         }
         const std::string base = path.substr(path.find_last_of('/') + 1);
         name = QFile::decodeName(QByteArray::fromStdString(base)).toStdWString();
@@ -178,36 +161,8 @@ private:
     void rescan() {
         owners_.clear();
         unseen_.clear();
-        DIR* processes = ::opendir(proc_root_.c_str());
-        if (processes == nullptr) {
-            return;
-        }
-        while (const dirent* process = ::readdir(processes)) {
-            char* end = nullptr;
-            const unsigned long pid = std::strtoul(process->d_name, &end, 10);
-            if (end == process->d_name || *end != '\0') {
-                continue;
-            }
-            const std::string fdDir = proc_root_ + "/" + process->d_name + "/fd";
-            DIR* descriptors = ::opendir(fdDir.c_str());
-            if (descriptors == nullptr) {
-                continue;
-            }
-            while (const dirent* descriptor = ::readdir(descriptors)) {
-                char target[64];
-                const std::string path = fdDir + "/" + descriptor->d_name;
-                const ssize_t length = ::readlink(path.c_str(), target, sizeof(target) - 1);
-                if (length <= 0) {
-                    continue;
-                }
-                target[length] = '\0';
-                if (const std::uint64_t inode = socketInode(target); inode != 0) {
-                    owners_.emplace(inode, static_cast<std::uint32_t>(pid));
-                }
-            }
-            ::closedir(descriptors);
-        }
-        ::closedir(processes);
+        nfapi::detail::for_each_socket_descriptor(
+            proc_root_, [this](std::uint32_t pid, std::uint64_t inode) { owners_.emplace(inode, pid); });
     }
 
     const std::string proc_root_;

@@ -1,12 +1,18 @@
-// The frame-filter kit's adapter as the set-up names it in the environment: the text it takes,
-// a refusal that says why and leaves no driver behind, and a TAP adapter present for the kit's
-// lifetime (in network namespaces made for the test; root only).
+// The kits as the set-up names them in the environment: the frame-filter kit's adapter (the text
+// it takes, a refusal that says why and leaves no driver behind, a TAP adapter present for the
+// kit's lifetime) and the socket-filter kit's capture, refused in the machine's own network
+// namespace (in network namespaces made for the test; root only).
 #include <QTest>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "app/frame_filter_kit.h"
+#include "app/socket_filter_kit.h"
 #include "platform/ndisapi/driver.h"
+#include "platform/nfapi/capture.h"
+#include "platform/nfapi/capture_rules.h"
+#include "platform/nfapi/driver_service.h"
+#include "proxy/netfilter_names.h"
 #include "proxy/winpkfilter.h"
 #include "tests/proxy/e2e/e2e_network.h"
 
@@ -32,7 +38,10 @@ class FrameFilterKitTest : public QObject {
 private slots:
     void cleanup() {
         ::unsetenv(FrameFilterKit::Variable);
+        ::unsetenv(SocketFilterKit::Variable);
         ndisapi::Driver::uninstall(WinpkFilter::DriverName);
+        nfapi::capture::use_simulation();
+        nfapi::driver_service::reset();
     }
 
     void placeIsThreeWords_data() {
@@ -101,6 +110,48 @@ private slots:
         QVERIFY(QString::fromStdString(kit->description()).contains(QString::fromStdString(wire)));
         kit.reset();
         QVERIFY(!ndisapi::Driver::find(WinpkFilter::DriverName));
+    }
+
+    // The capture takes the processes of the namespace it runs in: never the machine's own.
+    void socketKitIsNamedAndRefusedOnTheMachine() {
+        QVERIFY(!SocketFilterKit::fromEnvironment());
+        ::setenv(SocketFilterKit::Variable, "yes", 1);
+        try {
+            SocketFilterKit::fromEnvironment();
+            QFAIL("an unknown value was taken");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains("\"yes\""), e.what());
+        }
+        if (!nfapi::capture::in_initial_network_namespace()) {
+            QSKIP("the test does not run in the machine's own network namespace");
+        }
+        ::setenv(SocketFilterKit::Variable, "capture", 1);
+        try {
+            SocketFilterKit::fromEnvironment();
+            QFAIL("the capture was set up on the machine's own network");
+        } catch (const std::runtime_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains("never the machine's"), e.what());
+        }
+        QVERIFY(!nfapi::driver_service::is_installed(NfsdkDriverName));
+        QVERIFY(!nfapi::capture::real_backend());
+    }
+
+    void socketKitLivesInTheGamesNamespace() {
+        std::string whyNot;
+        const auto network = e2e::Network::create(&whyNot);
+        if (!network) {
+            QSKIP(qPrintable(QStringLiteral("network namespaces cannot be made here (%1)")
+                                 .arg(QString::fromStdString(whyNot))));
+        }
+        ::setenv(SocketFilterKit::Variable, "capture", 1);
+        auto kit = SocketFilterKit::fromEnvironment();
+        QVERIFY(kit);
+        const auto service = nfapi::driver_service::query(NfsdkDriverName);
+        QVERIFY(service && service->current_state == nfapi::driver_service::StateRunning);
+        QVERIFY(nfapi::capture::real_backend());
+        kit.reset();
+        QVERIFY(!nfapi::driver_service::is_installed(NfsdkDriverName));
+        QVERIFY(!nfapi::capture::real_backend());
     }
 };
 

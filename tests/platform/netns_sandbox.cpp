@@ -1,6 +1,7 @@
 #include "tests/platform/netns_sandbox.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,36 @@ bool ip(std::vector<std::string> arguments) {
            WEXITSTATUS(status) == 0;
 }
 
+// Makes the namespaces with lo up, noting each in `made` so that a failure half-way still removes them.
+bool add_namespaces(const std::vector<std::string>& names, std::vector<std::string>& made,
+                    std::string* why_not) {
+    for (const std::string& name : names) {
+        if (!ip({"netns", "add", name})) {
+            *why_not = "cannot make network namespace " + name;
+            return false;
+        }
+        made.push_back(name);
+        ip({"-n", name, "link", "set", "lo", "up"});
+    }
+    return true;
+}
+
+bool run_steps(const std::vector<std::vector<std::string>>& steps, std::string* why_not) {
+    for (const auto& step : steps) {
+        if (!ip(step)) {
+            *why_not = "cannot set up the namespaces (ip " + step[2] + " " + step[3] + " failed)";
+            return false;
+        }
+    }
+    return true;
+}
+
+void delete_namespaces(const std::vector<std::string>& made) {
+    for (const std::string& name : made) {
+        ip({"netns", "delete", name});
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<NetnsSandbox> NetnsSandbox::create(std::string* why_not) {
@@ -47,13 +78,8 @@ std::unique_ptr<NetnsSandbox> NetnsSandbox::create(std::string* why_not) {
     sandbox->stack_ = prefix + "stack";
     sandbox->wire_ = prefix + "wire";
     sandbox->peer_ = prefix + "peer";
-    for (const std::string* name : {&sandbox->stack_, &sandbox->wire_, &sandbox->peer_}) {
-        if (!ip({"netns", "add", *name})) {
-            *why_not = "cannot make network namespace " + *name;
-            return nullptr;
-        }
-        sandbox->made_.push_back(*name);
-        ip({"-n", *name, "link", "set", "lo", "up"});
+    if (!add_namespaces({sandbox->stack_, sandbox->wire_, sandbox->peer_}, sandbox->made_, why_not)) {
+        return nullptr;
     }
     const std::string& s = sandbox->stack_;
     const std::string& w = sandbox->wire_;
@@ -69,18 +95,58 @@ std::unique_ptr<NetnsSandbox> NetnsSandbox::create(std::string* why_not) {
         {"-n", p, "addr", "add", "10.77.0.1/24", "dev", "vp0"},
         {"-n", p, "link", "set", "vp0", "up"},
     };
-    for (const auto& step : steps) {
-        if (!ip(step)) {
-            *why_not = "cannot set up the namespaces (ip " + step[2] + " " + step[3] + " failed)";
-            return nullptr;
-        }
-    }
-    return sandbox;
+    return run_steps(steps, why_not) ? std::move(sandbox) : nullptr;
 }
 
 NetnsSandbox::~NetnsSandbox() {
-    for (const std::string& name : made_) {
-        ip({"netns", "delete", name});
+    delete_namespaces(made_);
+}
+
+std::unique_ptr<NetnsPair> NetnsPair::create(std::string* why_not) {
+    if (::geteuid() != 0) {
+        *why_not = "network namespaces need root";
+        return nullptr;
+    }
+    std::unique_ptr<NetnsPair> pair(new NetnsPair);
+    const std::string prefix = "morvane-test-" + std::to_string(::getpid()) + "-";
+    pair->near_ = prefix + "near";
+    pair->far_ = prefix + "far";
+    if (!add_namespaces({pair->near_, pair->far_}, pair->made_, why_not)) {
+        return nullptr;
+    }
+    const std::string& n = pair->near_;
+    const std::string& f = pair->far_;
+    const std::vector<std::vector<std::string>> steps = {
+        {"-n", n, "link", "add", "vn0", "type", "veth", "peer", "name", "vf0", "netns", f},
+        {"-n", n, "addr", "add", "11.77.0.2/24", "dev", "vn0"},
+        {"-n", n, "addr", "add", "fd77::2/64", "dev", "vn0", "nodad"},
+        {"-n", n, "link", "set", "vn0", "up"},
+        {"-n", f, "addr", "add", "11.77.0.1/24", "dev", "vf0"},
+        {"-n", f, "addr", "add", "fd77::1/64", "dev", "vf0", "nodad"},
+        {"-n", f, "link", "set", "vf0", "up"},
+    };
+    return run_steps(steps, why_not) ? std::move(pair) : nullptr;
+}
+
+NetnsPair::~NetnsPair() {
+    delete_namespaces(made_);
+}
+
+EnteredNetns::EnteredNetns(const std::string& path) {
+    original_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    const int target = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    entered_ = original_ >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
+    if (target >= 0) {
+        ::close(target);
+    }
+}
+
+EnteredNetns::~EnteredNetns() {
+    if (entered_) {
+        ::setns(original_, CLONE_NEWNET);
+    }
+    if (original_ >= 0) {
+        ::close(original_);
     }
 }
 

@@ -33,4 +33,42 @@ private:
     std::vector<std::string> made_;
 };
 
+// Two network namespaces joined by a veth pair, removed with this object:
+//   near: vn0 (11.77.0.2/24, fd77::2/64), where the test's own sockets live;
+//   far:  vf0 (11.77.0.1/24, fd77::1/64), the hosts they reach.
+// Both have lo up; the IPv6 addresses skip duplicate detection, so they work at once.
+class NetnsPair {
+public:
+    // Null, with the reason in *why_not, where namespaces or veth pairs cannot be made.
+    static std::unique_ptr<NetnsPair> create(std::string* why_not);
+    ~NetnsPair();
+    NetnsPair(const NetnsPair&) = delete;
+    NetnsPair& operator=(const NetnsPair&) = delete;
+
+    std::string near_path() const { return "/var/run/netns/" + near_; }
+    std::string far_path() const { return "/var/run/netns/" + far_; }
+
+private:
+    NetnsPair() = default;
+
+    std::string near_;
+    std::string far_;
+    std::vector<std::string> made_;
+};
+
+// Moves the calling thread (and what it starts) into a namespace until destroyed.
+class EnteredNetns {
+public:
+    explicit EnteredNetns(const std::string& path);
+    ~EnteredNetns();
+    EnteredNetns(const EnteredNetns&) = delete;
+    EnteredNetns& operator=(const EnteredNetns&) = delete;
+
+    bool entered() const { return entered_; }  // false: setns failed, the thread stayed
+
+private:
+    int original_ = -1;
+    bool entered_ = false;
+};
+
 }  // namespace testing_support

@@ -135,29 +135,48 @@ TEST(ProcNetTable, KeepsKernelOrderAndSkipsBrokenLinesBetweenGoodOnes) {
     EXPECT_EQ(rows[1].local_port, 2);
 }
 
-class SystemTables : public testing::TestWithParam<bool> {};
+// This process's loopback connection and the client's row in the system's table.
+class SystemTables : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (pair.server < 0) {
+            GTEST_SKIP() << "no loopback " << (GetParam() ? "IPv6" : "IPv4") << " on this machine";
+        }
+        std::vector<SocketRow> rows;
+        ASSERT_EQ(tables->read(Protocol::Tcp, GetParam(), rows), 0);
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const SocketRow& row) {
+            return row.local_port == pair.client_port && row.remote_port == pair.listen_port;
+        });
+        ASSERT_NE(found, rows.end());
+        client_row = *found;
+    }
+
+    testing_support::LoopbackPair pair{GetParam()};
+    std::shared_ptr<socket_tables::SocketTables> tables = socket_tables::makeProcSocketTables();
+    SocketRow client_row;
+};
 
 TEST_P(SystemTables, FindTheOwnerOfThisProcesssLoopbackSocket) {
-    const bool ipv6 = GetParam();
-    testing_support::LoopbackPair pair(ipv6);
-    if (pair.server < 0) {
-        GTEST_SKIP() << "no loopback " << (ipv6 ? "IPv6" : "IPv4") << " on this machine";
-    }
-    auto tables = socket_tables::makeProcSocketTables();
-    std::vector<SocketRow> rows;
-    ASSERT_EQ(tables->read(Protocol::Tcp, ipv6, rows), 0);
-    const auto found = std::find_if(rows.begin(), rows.end(), [&](const SocketRow& row) {
-        return row.local_port == pair.client_port && row.remote_port == pair.listen_port;
-    });
-    ASSERT_NE(found, rows.end());
-    EXPECT_EQ(found->state, 1);
-    EXPECT_TRUE(found->local_address.is_loopback());
-    EXPECT_EQ(tables->owner_of(found->inode), static_cast<std::uint32_t>(::getpid()));
+    EXPECT_EQ(client_row.state, 1);
+    EXPECT_TRUE(client_row.local_address.is_loopback());
+    EXPECT_EQ(tables->owner_of(client_row.inode), static_cast<std::uint32_t>(::getpid()));
     EXPECT_EQ(tables->owner_of(0), 0u);
 
     std::wstring name;
     ASSERT_EQ(tables->module_name(::getpid(), name), ModuleAnswer::Found);
     EXPECT_EQ(QString::fromStdWString(name), QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
+
+TEST_P(SystemTables, DestroyResetsOnlyAConnectionThatExists) {
+    const int answer = tables->destroy_tcp(client_row);
+    if (answer == EPERM || answer == EOPNOTSUPP) {
+        GTEST_SKIP() << "resetting sockets needs CAP_NET_ADMIN and a kernel with SOCK_DESTROY";
+    }
+    ASSERT_EQ(answer, 0);
+    char byte = 0;
+    EXPECT_EQ(::recv(pair.client, &byte, 1, MSG_DONTWAIT), -1);
+    EXPECT_EQ(errno, ECONNABORTED);
+    EXPECT_EQ(tables->destroy_tcp(client_row), ENOENT);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, SystemTables, testing::Values(false, true),

@@ -5,7 +5,9 @@
 // switched off and its session on the home page, log out, and the quit.
 // MORVANE_ROAD_KIT chooses the packet kit: "frame" (default) puts the test in a network namespace
 // whose TAP adapter the frame-filter kit takes, and a real program named cs2.exe plays the game;
-// "socket" runs on the socket-filter kit, whose simulated sockets play it.
+// "capture" runs in the same network on the socket-filter kit's real backend, which captures that
+// program's sockets (the frame-filter kit's adapter only carries the frames there); "socket" runs
+// on the socket-filter kit, whose simulated sockets play it.
 // Each step is a test function run in order; once one fails the rest are skipped, since they
 // stand on it. A picture of each step goes to artefacts/main-road/.
 #include <QAbstractItemModel>
@@ -29,6 +31,7 @@
 #include "app/account.h"
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "app/socket_filter_kit.h"
 #include "controllers/app_controller.h"
 #include "controllers/game_page_controller.h"
 #include "model/app.h"
@@ -116,10 +119,11 @@ QStringList settingRows(const QSet<QString>& rows) {
 }
 
 // The packet kit the road runs on.
-enum class Kit { Frame, Socket };
+enum class Kit { Frame, Capture, Socket };
 
 Kit kitOfThisRun() {
-    return qgetenv("MORVANE_ROAD_KIT") == "socket" ? Kit::Socket : Kit::Frame;
+    const QByteArray kit = qgetenv("MORVANE_ROAD_KIT");
+    return kit == "socket" ? Kit::Socket : kit == "capture" ? Kit::Capture : Kit::Frame;
 }
 
 // The game servers behind the bridges. The frame-filter kit's game talks to namespace B's echo
@@ -160,6 +164,7 @@ class MainRoadWindowTest : public QObject {
     std::unique_ptr<e2e::Network> network_;
     std::unique_ptr<e2e::EchoServers> echo_;
     std::shared_ptr<ndisapi::TapAdapter> adapter_;
+    std::unique_ptr<SocketFilterKit> socketFilterKit_;  // the capture's driver, with "capture"
     QString noNetwork_;
     std::unique_ptr<testing_support::ServiceDataCopy> serviceData_;
     ClientParts client_;
@@ -191,9 +196,13 @@ class MainRoadWindowTest : public QObject {
     }
     QString storageFile() const { return client_.settings->folder() + QStringLiteral("/storage.db"); }
     QString kitName() const {
-        return kit_ == Kit::Frame ? QStringLiteral("frame") : QStringLiteral("socket");
+        return kit_ == Kit::Frame     ? QStringLiteral("frame")
+               : kit_ == Kit::Capture ? QStringLiteral("capture")
+                                      : QStringLiteral("socket");
     }
     bool relayed() const { return player_ != nullptr; }
+    // A real program plays the game in the test's network namespaces.
+    bool realGame() const { return kit_ != Kit::Socket; }
 
     void click(QQuickItem* item) { client_window::click(window_, item); }
     void click(QObject* object) { click(qobject_cast<QQuickItem*>(object)); }
@@ -253,7 +262,7 @@ private slots:
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
         auto options = testing_support::localServiceOptions();
-        if (kit_ == Kit::Frame) {
+        if (realGame()) {
             // Before anything starts a thread or opens a socket: they belong to the namespace
             // their thread was in.
             std::string whyNot;
@@ -281,13 +290,15 @@ private slots:
         QVERIFY(bridges);
         for (const auto& [bridge, ports] : bridges->ports())
             QVERIFY(bridges->shape(bridge, bridgeLatency, 0));
-        if (kit_ == Kit::Frame) {
+        if (realGame()) {
             useFrameFilterKit(true);
             if (network_) {
                 std::string error;
                 adapter_ = e2e::attach_tap_adapter(*network_, ndisapi::Driver::find(WinpkFilter::DriverName),
                                                    &error);
                 QVERIFY2(adapter_, error.c_str());
+                if (kit_ == Kit::Capture)
+                    socketFilterKit_ = SocketFilterKit::install();
             }
         } else {
             // The socket-filter kit alone, running and of a version the worker accepts.
@@ -321,6 +332,7 @@ private slots:
     void cleanupTestCase() {
         player_.reset();
         client_.stop();
+        socketFilterKit_.reset();
         if (adapter_)
             adapter_->detach();
         adapter_.reset();
@@ -401,7 +413,7 @@ private slots:
         QCOMPARE(proxyStarted.count(), 1);
         QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(),
                  kit_ == Kit::Frame ? DivertDriver::WinpkFilter : DivertDriver::NetFilterSdk);
-        if (adapter_) {
+        if (adapter_ && kit_ == Kit::Frame) {
             const auto driver = ndisapi::Driver::find(WinpkFilter::DriverName);
             QTRY_VERIFY_WITH_TIMEOUT(driver->mode(adapter_->handle()) == WinpkFilterAdapter::TunnelMode &&
                                          driver->has_packet_event(adapter_->handle()),
@@ -516,13 +528,13 @@ private slots:
     // the protocol, traffic that rises and a ping, and the engine holds the relayed connections
     // of cs2.exe for the game.
     void relayedGameIsListedWithItsTraffic() {
-        if (kit_ == Kit::Frame && !network_)
+        if (realGame() && !network_)
             QSKIP(qPrintable(noNetwork_));
         QTRY_VERIFY_WITH_TIMEOUT(onPage("connectionsWaitingLoader") &&
                                      onPage("connectionsWaitingLoader")->property("active").toBool(),
                                  10000);
         shoot("waiting-for-the-game");
-        player_ = kit_ == Kit::Frame
+        player_ = realGame()
                       ? makeProcessGame(QStringLiteral(MORVANE_ROAD_GAME), games_.path(),
                                         QString::fromLatin1(e2e::PeerAddress), tcpGamePort, udpGamePort)
                       : makeSimulatedGame(simulatedTcpServer, tcpGamePort, simulatedUdpServer, udpGamePort);
@@ -531,7 +543,7 @@ private slots:
         // own in the system's TCP table, which the zombie closer takes for a vanished game, so
         // the socket-filter kit's game plays UDP only.
         const std::vector<bool> flows =
-            kit_ == Kit::Frame ? std::vector<bool>{false, true} : std::vector<bool>{false};
+            realGame() ? std::vector<bool>{false, true} : std::vector<bool>{false};
         for (const bool tcp : flows) {
             QString why;
             QVERIFY2(player_->start(tcp, &why), qPrintable(why));
@@ -547,7 +559,7 @@ private slots:
             QCOMPARE(connection->app, game_);
             protocols.insert(connection->protocol == 2 ? QStringLiteral("TCP") : QStringLiteral("UDP"));
         }
-        QCOMPARE(protocols.contains(QStringLiteral("TCP")), kit_ == Kit::Frame);
+        QCOMPARE(protocols.contains(QStringLiteral("TCP")), realGame());
         QVERIFY(protocols.contains(QStringLiteral("UDP")));
 
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -1,0 +1,307 @@
+#include "platform/nfapi/capture_engine.h"
+
+#include <unistd.h>
+
+#include <boost/asio/post.hpp>
+
+#include "platform/nfapi/capture_sockets.h"
+#include "platform/nfapi/captured_tcp.h"
+#include "platform/nfapi/captured_udp.h"
+#include "platform/nfapi/kit.h"
+
+namespace nfapi::capture {
+
+namespace asio = boost::asio;
+
+namespace {
+
+constexpr int ListenerAttempts = 20;
+constexpr std::size_t MaxReplySockets = 4096;
+// A decision not claimed by a listener in this time belongs to a flow that never arrived.
+constexpr auto OwnerLifetime = std::chrono::seconds(30);
+constexpr auto AcceptRetry = std::chrono::milliseconds(100);
+
+std::string flow_key(int protocol, const detail::SocketAddress& local, const detail::SocketAddress& remote) {
+    return std::to_string(protocol) + '/' + address_key(local) + '/' + address_key(remote);
+}
+
+// The flags of a flow's rule that make the kit take it.
+std::uint32_t capturing_flags(int protocol) {
+    const std::uint32_t flags = NF_BLOCK | NF_INDICATE_CONNECT_REQUESTS | NF_CONTROL_FLOW;
+    return protocol == Udp ? flags | NF_FILTER : flags;
+}
+
+}  // namespace
+
+std::string address_key(const detail::SocketAddress& address) {
+    const auto bytes = address.address_bytes();
+    std::string key(bytes.begin(), bytes.end());
+    const std::uint16_t port = address.port();
+    key.push_back(static_cast<char>(port & 0xFF));
+    key.push_back(static_cast<char>(port >> 8));
+    return key;
+}
+
+Engine::Engine(detail::Kit& kit, const Options& options) : kit_(kit), options_(options) {}
+
+std::unique_ptr<Engine> Engine::start(detail::Kit& kit, const Options& options, std::string* error) {
+    std::unique_ptr<Engine> engine(new Engine(kit, options));
+    if (!engine->open_listeners(error)) {
+        return nullptr;
+    }
+    RuleSet& rules = engine->options_.rules;
+    remove_stale(rules);
+    if (!install(rules, error)) {
+        return nullptr;
+    }
+    engine->rules_installed_ = true;
+    Engine* raw = engine.get();
+    engine->queue_ = NewFlowQueue::open(
+        rules.queue_number, rules.capture_mark, rules.pass_mark,
+        [raw](const NewFlow& flow) { return raw->decide(flow); }, error);
+    if (!engine->queue_) {
+        return nullptr;
+    }
+    for (auto* acceptor : {&engine->tcp_v4_, &engine->tcp_v6_}) {
+        if (*acceptor) {
+            engine->accept(**acceptor);
+        }
+    }
+    for (auto* listener : {&engine->udp_v4_, &engine->udp_v6_}) {
+        if (*listener) {
+            engine->receive(**listener);
+        }
+    }
+    engine->check_udp_sockets();
+    engine->work_.emplace(engine->io_->get_executor());
+    engine->thread_ = std::thread([io = engine->io_] { io->run(); });
+    return engine;
+}
+
+Engine::~Engine() {
+    // New flows pass from here on; the ones taken end with a reset rather than hang.
+    queue_.reset();
+    if (thread_.joinable()) {
+        // Every handler runs to its end (the aborted ones too), so none is left holding a relay.
+        asio::post(*io_, [this] { close_all(); });
+        work_.reset();
+        thread_.join();
+    } else {
+        close_all();
+    }
+    if (rules_installed_) {
+        remove(options_.rules);
+    }
+    for (const auto& [key, fd] : replies_) {
+        ::close(fd);
+    }
+}
+
+bool Engine::open_listeners(std::string* error) {
+    const std::uint32_t mark = options_.rules.kit_mark;
+    // One port per protocol serves both families, so the ruleset names one.
+    for (const bool tcp : {true, false}) {
+        bool opened = false;
+        for (int attempt = 0; attempt < ListenerAttempts && !opened; ++attempt) {
+            const int v4 = open_listener(tcp, true, 0, mark, error);
+            if (v4 < 0) {
+                return false;
+            }
+            const std::uint16_t port = bound_port(v4);
+            std::string v6_error;
+            const int v6 = open_listener(tcp, false, port, mark, &v6_error);
+            if (v6 < 0 && errno == EADDRINUSE) {
+                ::close(v4);
+                continue;
+            }
+            opened = true;
+            (tcp ? options_.rules.tcp_port : options_.rules.udp_port) = port;
+            // Without IPv6 on loopback the kit takes no IPv6 flow (decide passes them).
+            v6_ = v6 >= 0 && (tcp || v6_);
+            if (tcp) {
+                tcp_v4_.emplace(*io_, asio::ip::tcp::v4(), v4);
+                if (v6 >= 0) {
+                    tcp_v6_.emplace(*io_, asio::ip::tcp::v6(), v6);
+                }
+            } else {
+                udp_v4_.emplace(*io_, asio::ip::udp::v4(), v4);
+                if (v6 >= 0) {
+                    udp_v6_.emplace(*io_, asio::ip::udp::v6(), v6);
+                }
+            }
+        }
+        if (!opened) {
+            if (error) {
+                *error = "no port free for the kit's listeners";
+            }
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Engine::decide(const NewFlow& flow) {
+    if (!flow.local.is_v4() && !v6_) {
+        return false;
+    }
+    const auto owner = owners_.find(flow.protocol, flow.local, flow.remote);
+    if (!owner || owner->pid == static_cast<std::uint32_t>(::getpid())) {
+        return false;
+    }
+    kit_.remember_process(owner->pid, owner->path);
+    const auto flags =
+        kit_.match({flow.protocol, DirectionOut, &flow.local, &flow.remote, &owner->path}, false);
+    if (!flags || (*flags & capturing_flags(flow.protocol)) == 0) {
+        return false;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    std::lock_guard lock(owners_mutex_);
+    std::erase_if(flow_owners_,
+                  [now](const auto& entry) { return now - entry.second.second > OwnerLifetime; });
+    flow_owners_[flow_key(flow.protocol, flow.local, flow.remote)] = {FlowOwner{*owner, *flags}, now};
+    return true;
+}
+
+FlowOwner Engine::take_owner(int protocol, const detail::SocketAddress& local,
+                             const detail::SocketAddress& remote) {
+    {
+        std::lock_guard lock(owners_mutex_);
+        const auto it = flow_owners_.find(flow_key(protocol, local, remote));
+        if (it != flow_owners_.end()) {
+            FlowOwner found = it->second.first;
+            flow_owners_.erase(it);
+            return found;
+        }
+    }
+    FlowOwner found;
+    if (auto owner = owners_.find(protocol, local, remote)) {
+        found.owner = *owner;
+        kit_.remember_process(owner->pid, owner->path);
+    }
+    found.flags =
+        kit_.match({protocol, DirectionOut, &local, &remote, &found.owner.path}, false).value_or(NF_ALLOW);
+    return found;
+}
+
+int Engine::reply_socket(const detail::SocketAddress& remote) {
+    const std::string key = address_key(remote);
+    std::lock_guard lock(replies_mutex_);
+    if (const auto it = replies_.find(key); it != replies_.end()) {
+        return it->second;
+    }
+    if (replies_.size() >= MaxReplySockets) {
+        ::close(replies_.begin()->second);
+        replies_.erase(replies_.begin());
+    }
+    const int fd = open_udp(remote, !is_loopback(remote), options_.rules.kit_mark, nullptr);
+    if (fd >= 0) {
+        replies_[key] = fd;
+    }
+    return fd;
+}
+
+void Engine::accept(asio::ip::tcp::acceptor& acceptor) {
+    acceptor.async_accept(
+        [this, &acceptor](const boost::system::error_code& error, asio::ip::tcp::socket socket) {
+            if (error == asio::error::operation_aborted || !acceptor.is_open()) {
+                return;
+            }
+            if (!error) {
+                if (auto connection = CapturedTcp::start(*this, std::move(socket))) {
+                    tcp_.insert(connection);
+                }
+                accept(acceptor);
+                return;
+            }
+            // Out of descriptors, say: try again a little later rather than spin.
+            auto timer = std::make_shared<asio::steady_timer>(*io_, AcceptRetry);
+            timer->async_wait([this, &acceptor, timer](const boost::system::error_code& cancelled) {
+                if (!cancelled) {
+                    accept(acceptor);
+                }
+            });
+        });
+}
+
+void Engine::receive(asio::ip::udp::socket& listener) {
+    listener.async_wait(asio::socket_base::wait_read, [this,
+                                                       &listener](const boost::system::error_code& error) {
+        if (error) {
+            return;
+        }
+        static thread_local std::vector<char> buffer(65536);
+        for (std::size_t count = 0; count < DatagramsPerWake; ++count) {
+            const auto datagram = receive_datagram(listener.native_handle(), buffer.data(), buffer.size());
+            if (!datagram) {
+                break;
+            }
+            if (datagram->original_destination) {
+                datagram_from_process(datagram->source, *datagram->original_destination, buffer.data(),
+                                      datagram->length);
+            }
+        }
+        receive(listener);
+    });
+}
+
+void Engine::datagram_from_process(const detail::SocketAddress& source,
+                                   const detail::SocketAddress& destination, const char* data,
+                                   std::size_t length) {
+    const std::string key = address_key(source);
+    auto it = udp_.find(key);
+    if (it == udp_.end()) {
+        auto endpoint = CapturedUdp::open(*this, source, take_owner(Udp, source, destination));
+        if (!endpoint) {
+            return;
+        }
+        it = udp_.emplace(key, std::move(endpoint)).first;
+    }
+    it->second->from_process(destination, data, length);
+}
+
+void Engine::check_udp_sockets() {
+    const auto now = std::chrono::steady_clock::now();
+    for (auto it = udp_.begin(); it != udp_.end();) {
+        if (it->second->gone(now)) {
+            it->second->close();
+            it = udp_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    udp_check_.expires_after(options_.udp_check);
+    udp_check_.async_wait([this](const boost::system::error_code& error) {
+        if (!error) {
+            check_udp_sockets();
+        }
+    });
+}
+
+void Engine::forget(const std::shared_ptr<CapturedTcp>& connection) {
+    tcp_.erase(connection);
+}
+
+void Engine::close_all() {
+    udp_check_.cancel();
+    boost::system::error_code ignored;
+    for (auto* acceptor : {&tcp_v4_, &tcp_v6_}) {
+        if (*acceptor) {
+            (*acceptor)->close(ignored);
+        }
+    }
+    for (auto* listener : {&udp_v4_, &udp_v6_}) {
+        if (*listener) {
+            (*listener)->close(ignored);
+        }
+    }
+    for (const auto& connection : std::set(tcp_)) {
+        connection->abort();
+    }
+    tcp_.clear();
+    for (auto& [key, endpoint] : udp_) {
+        endpoint->close();
+    }
+    udp_.clear();
+}
+
+}  // namespace nfapi::capture

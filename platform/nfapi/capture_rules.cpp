@@ -1,0 +1,253 @@
+#include "platform/nfapi/capture_rules.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/nfapi/system_program.h"
+
+namespace nfapi::capture {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::string hex(std::uint32_t value) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "0x%08x", value);
+    return text;
+}
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+// Runs one step of the installation; on failure says which and what the program said.
+bool step(const std::string& program, const Words& arguments, const std::string& input, std::string* error) {
+    const ProgramResult result = run_system_program(program, arguments, input);
+    if (result.succeeded()) {
+        return true;
+    }
+    if (error != nullptr) {
+        std::string command = program;
+        for (const std::string& word : arguments) {
+            command += " " + word;
+        }
+        *error = result.started ? command + " failed: " + trimmed(result.error) : result.error;
+    }
+    return false;
+}
+
+// The kernel here has no nft queue expression, so the one queue rule goes through
+// the xtables target; it runs at mangle priority, before the kit's table.
+const char* const xtables_programs[] = {"iptables-nft", "ip6tables-nft"};
+
+Words queue_rule(const RuleSet& rules, bool v6, const char* protocol) {
+    Words words = {
+        "-t",   "mangle", "-A",     xtables_chain_name,  "!",  "-d",    v6 ? "::1/128" : "127.0.0.0/8", "-m",
+        "mark", "!",      "--mark", hex(rules.kit_mark), "-p", protocol};
+    if (std::string(protocol) == "tcp") {
+        words.push_back("--syn");
+    }
+    const Words rest = {"-m",
+                        "conntrack",
+                        "--ctstate",
+                        "NEW",
+                        "-m",
+                        "connmark",
+                        "--mark",
+                        "0",
+                        "-j",
+                        "NFQUEUE",
+                        "--queue-num",
+                        std::to_string(rules.queue_number),
+                        "--queue-bypass"};
+    words.insert(words.end(), rest.begin(), rest.end());
+    return words;
+}
+
+std::string nft_ruleset(const RuleSet& rules) {
+    const std::string capture = hex(rules.capture_mark);
+    const std::string taken = "iifname \"lo\" ct direction original ct mark " + capture;
+    std::ostringstream text;
+    text << "table inet " << nft_table_name << " {\n"
+         << "  chain output {\n"
+         << "    type route hook output priority -140; policy accept;\n"
+         << "    meta mark " << hex(rules.kit_mark) << " return\n"
+         << "    ct direction reply return\n"
+         << "    ct mark 0 meta mark { " << capture << ", " << hex(rules.pass_mark)
+         << " } ct mark set meta mark\n"
+         << "    ct mark " << capture << " meta mark set " << capture << "\n"
+         << "  }\n"
+         << "  chain prerouting {\n"
+         << "    type filter hook prerouting priority mangle; policy accept;\n";
+    const struct {
+        const char* protocol;
+        std::uint16_t port;
+    } listeners[] = {{"tcp", rules.tcp_port}, {"udp", rules.udp_port}};
+    for (const auto& listener : listeners) {
+        const std::string port = std::to_string(listener.port);
+        text << "    " << taken << " meta nfproto ipv4 meta l4proto " << listener.protocol
+             << " tproxy ip to 127.0.0.1:" << port << " meta mark set " << capture << " accept\n"
+             << "    " << taken << " meta nfproto ipv6 meta l4proto " << listener.protocol
+             << " tproxy ip6 to [::1]:" << port << " meta mark set " << capture << " accept\n";
+    }
+    text << "  }\n}\n";
+    return text.str();
+}
+
+bool install_routes(const RuleSet& rules, std::string* error) {
+    const std::string table = std::to_string(rules.route_table);
+    for (const char* family : {"-4", "-6"}) {
+        const char* everything = std::string(family) == "-4" ? "0.0.0.0/0" : "::/0";
+        if (!step("ip", {family, "rule", "add", "fwmark", hex(rules.capture_mark), "lookup", table}, {},
+                  error) ||
+            !step("ip", {family, "route", "add", "local", everything, "dev", "lo", "table", table}, {},
+                  error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool install_queue_rules(const RuleSet& rules, std::string* error) {
+    for (const char* program : xtables_programs) {
+        const bool v6 = std::string(program) == "ip6tables-nft";
+        if (!step(program, {"-t", "mangle", "-N", xtables_chain_name}, {}, error) ||
+            !step(program, queue_rule(rules, v6, "tcp"), {}, error) ||
+            !step(program, queue_rule(rules, v6, "udp"), {}, error) ||
+            !step(program, {"-t", "mangle", "-I", "OUTPUT", "1", "-j", xtables_chain_name}, {}, error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// True when a table iptables-nft listed holds nothing but empty built-in chains
+// that accept: then it exists only because the kit's chain needed it.
+bool holds_nothing(const std::string& listing) {
+    std::istringstream lines(listing);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = trimmed(line);
+        if (line.empty() || line[0] == '#' || line == "}" || line.rfind("table ", 0) == 0) {
+            continue;
+        }
+        if (line.rfind("chain ", 0) == 0) {
+            const std::string name = trimmed(line.substr(6, line.find('{') - 6));
+            if (name != "PREROUTING" && name != "INPUT" && name != "FORWARD" && name != "OUTPUT" &&
+                name != "POSTROUTING") {
+                return false;
+            }
+            continue;
+        }
+        if (line.rfind("type ", 0) == 0 && line.find("policy accept") != std::string::npos) {
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+void remove_queue_rules() {
+    for (const char* program : xtables_programs) {
+        for (int i = 0;
+             i < 16 && step(program, {"-t", "mangle", "-D", "OUTPUT", "-j", xtables_chain_name}, {}, nullptr);
+             ++i) {
+        }
+        step(program, {"-t", "mangle", "-F", xtables_chain_name}, {}, nullptr);
+        step(program, {"-t", "mangle", "-X", xtables_chain_name}, {}, nullptr);
+        const char* family = std::string(program) == "ip6tables-nft" ? "ip6" : "ip";
+        const ProgramResult mangle = run_system_program("nft", {"list", "table", family, "mangle"});
+        if (mangle.succeeded() && holds_nothing(mangle.output)) {
+            step("nft", {"delete", "table", family, "mangle"}, {}, nullptr);
+        }
+    }
+}
+
+void remove_routes(const RuleSet& rules) {
+    const std::string table = std::to_string(rules.route_table);
+    for (const char* family : {"-4", "-6"}) {
+        for (int i = 0;
+             i < 64 && step("ip", {family, "rule", "del", "fwmark", hex(rules.capture_mark), "lookup", table},
+                            {}, nullptr);
+             ++i) {
+        }
+        step("ip", {family, "route", "flush", "table", table}, {}, nullptr);
+    }
+}
+
+std::string process_name(int pid) {
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    std::getline(comm, name);
+    return name;
+}
+
+}  // namespace
+
+bool in_initial_network_namespace() {
+    // thread-self: a thread may have entered a namespace of its own with setns.
+    struct stat own {};
+    if (::stat("/proc/thread-self/ns/net", &own) != 0) {
+        return true;  // unknown counts as the host's: the kit never risks its tables
+    }
+    // Recent kernels give the initial namespace this fixed number; numbers handed out start
+    // at 0xF0000000, so no other namespace ever has it.
+    constexpr ino_t initial_number = 0xEFFFFFF9U;
+    if (own.st_ino == initial_number) {
+        return true;
+    }
+    // Process 1 may be closed to us (an unreadable ns link); kthreadd, where it is
+    // process 2, lives in the initial namespace as every kernel thread does.
+    struct stat initial {};
+    if (::stat("/proc/1/ns/net", &initial) == 0 ||
+        (process_name(2) == "kthreadd" && ::stat("/proc/2/ns/net", &initial) == 0)) {
+        return own.st_dev == initial.st_dev && own.st_ino == initial.st_ino;
+    }
+    return true;
+}
+
+bool install(const RuleSet& rules, std::string* error) {
+    std::string reason;
+    if (in_initial_network_namespace()) {
+        reason = "the capture ruleset is only installed inside a network namespace of its own";
+    } else if (rules.tcp_port == 0 || rules.udp_port == 0) {
+        reason = "the kit's listener ports are not set";
+    } else if (install_routes(rules, &reason) && step("nft", {"-f", "-"}, nft_ruleset(rules), &reason) &&
+               install_queue_rules(rules, &reason)) {
+        return true;
+    } else {
+        remove(rules);
+    }
+    if (error != nullptr) {
+        *error = reason;
+    }
+    return false;
+}
+
+void remove(const RuleSet& rules) {
+    if (in_initial_network_namespace()) {
+        return;  // install never made anything there, and the host's empty tables are not the kit's
+    }
+    try {
+        // The queue rule goes first: no new flow is taken while the rest comes down.
+        remove_queue_rules();
+        step("nft", {"delete", "table", "inet", nft_table_name}, {}, nullptr);
+        remove_routes(rules);
+    } catch (...) {
+    }
+}
+
+void remove_stale(const RuleSet& rules) {
+    remove(rules);
+}
+
+}  // namespace nfapi::capture

@@ -1,0 +1,403 @@
+// The socket-filter kit's contract on its real backend: real processes (copies of socat under a
+// game's name) in a network namespace of the test's own, captured by the kit's ruleset and
+// carried on by its sockets to servers in a second namespace. Root only.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/nfapi/capture.h"
+#include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/system_program.h"
+#include "tests/platform/capture_kit_fixture.h"
+#include "tests/platform/netns_sandbox.h"
+
+using namespace capture_testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* DriverName = "nfmorvane-capture-test";
+constexpr const char* ChildVariable = "MORVANE_CAPTURE_KIT_CHILD";
+const std::string FarV4 = "11.77.0.1";
+const std::string FarV6 = "fd77::1";
+
+std::string socat_address(const char* kind, const std::string& host, std::uint16_t port) {
+    const bool v6 = host.find(':') != std::string::npos;
+    return std::string(kind) + (v6 ? "6:[" + host + "]" : ":" + host) + ":" + std::to_string(port);
+}
+
+nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags,
+                       const wchar_t* name) {
+    nfapi::NF_RULE_EX rule{};
+    rule.protocol = protocol;
+    rule.direction = direction;
+    rule.filteringFlag = flags;
+    std::wcsncpy(rule.processName, name, nfapi::MaxProcessNameLength - 1);
+    return rule;
+}
+
+// The kit takes the game's TCP and UDP; every other process is left alone.
+std::vector<nfapi::NF_RULE_EX> game_rules() {
+    return {rule(6, nfapi::DirectionOut, nfapi::NF_INDICATE_CONNECT_REQUESTS, L"cs2.exe"),
+            rule(17, nfapi::DirectionOut, nfapi::NF_FILTER, L"cs2.exe"),
+            rule(17, nfapi::DirectionIn, nfapi::NF_FILTER, L"cs2.exe")};
+}
+
+std::string ruleset() {
+    return nfapi::capture::run_system_program("nft", {"list", "ruleset"}).output;
+}
+
+bool kit_rules_present() {
+    return ruleset().find("morvane_kit") != std::string::npos;
+}
+
+class CaptureKitTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (std::getenv(ChildVariable)) {
+            return;
+        }
+        std::string why_not;
+        pair_ = testing_support::NetnsPair::create(&why_not).release();
+        if (!pair_) {
+            skip_reason_ = new std::string(why_not);
+            return;
+        }
+        {
+            testing_support::EnteredNetns far(pair_->far_path());
+            servers_ = Servers::start(&why_not).release();
+        }
+        if (!servers_ || nfapi::capture::run_system_program("nft", {"--version"}).exit_code != 0) {
+            skip_reason_ = new std::string(servers_ ? "nft is not installed" : why_not);
+            return;
+        }
+        near_ = new testing_support::EnteredNetns(pair_->near_path());
+    }
+
+    static void TearDownTestSuite() {
+        delete near_;
+        delete servers_;
+        delete pair_;
+        near_ = nullptr;
+        servers_ = nullptr;
+        pair_ = nullptr;
+    }
+
+    void SetUp() override {
+        if (std::getenv(ChildVariable)) {
+            return;
+        }
+        if (skip_reason_) {
+            GTEST_SKIP() << *skip_reason_;
+        }
+        nfapi::driver_service::install(DriverName, nfapi::driver_service::StateRunning);
+        nfapi::capture::Options options;
+        options.udp_check = 200ms;
+        nfapi::capture::use_real_backend(options);
+    }
+
+    void TearDown() override {
+        nfapi::nf_free();
+        nfapi::capture::use_simulation();
+    }
+
+    void start_kit(const std::vector<nfapi::NF_RULE_EX>& rules = game_rules()) {
+        ASSERT_EQ(nfapi::nf_init(DriverName, &handler_), nfapi::NF_STATUS_SUCCESS)
+            << nfapi::capture::last_error();
+        ASSERT_EQ(nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size())),
+                  nfapi::NF_STATUS_SUCCESS);
+    }
+
+    static std::unique_ptr<GameProcess> tcp_game(const std::string& name, const std::string& host,
+                                                 std::uint16_t port = Servers::TcpEcho) {
+        return GameProcess::start(name, {"-T", "20", "-", socat_address("TCP", host, port)});
+    }
+
+    static std::unique_ptr<GameProcess> udp_game(const std::string& name, const std::string& host,
+                                                 std::uint16_t port = Servers::UdpEcho) {
+        return GameProcess::start(name, {"-T", "20", "-", socat_address("UDP", host, port)});
+    }
+
+    RecordingHandler handler_;
+
+    static inline testing_support::NetnsPair* pair_ = nullptr;
+    static inline testing_support::EnteredNetns* near_ = nullptr;
+    static inline Servers* servers_ = nullptr;
+    static inline std::string* skip_reason_ = nullptr;
+};
+
+struct Family {
+    const char* name;
+    std::string far;
+};
+
+const Family Families[] = {{"IPv4", FarV4}, {"IPv6", FarV6}};
+
+TEST_F(CaptureKitTest, TcpOfTheGameIsOfferedAndRelayedOtherProcessesAreNotTouched) {
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    for (const Family& family : Families) {
+        SCOPED_TRACE(family.name);
+        auto game = tcp_game("cs2.exe", family.far);
+        auto other = tcp_game("browser.exe", family.far);
+        ASSERT_TRUE(game && other);
+        EXPECT_TRUE(game->echoes("through the kit\n"));
+        EXPECT_TRUE(other->echoes("straight on\n"));
+
+        const auto request = handler_.wait_for("tcpConnectRequest", game->pid());
+        ASSERT_TRUE(request);
+        EXPECT_EQ(text(request->remote), text(address(family.far, Servers::TcpEcho)));
+        EXPECT_TRUE(handler_.wait_for("tcpConnected", game->pid()));
+        EXPECT_TRUE(handler_.events_of(other->pid()).empty());
+
+        game->close_input();
+        EXPECT_TRUE(game->exited(5s));
+        const auto closed = handler_.wait_for("tcpClosed", game->pid());
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(closed->id, request->id);
+    }
+}
+
+TEST_F(CaptureKitTest, UdpOfTheGameGoesThroughTheHandlerBothWaysAndItsCloseIsSeen) {
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    for (const Family& family : Families) {
+        SCOPED_TRACE(family.name);
+        auto game = udp_game("cs2.exe", family.far);
+        auto other = udp_game("browser.exe", family.far);
+        ASSERT_TRUE(game && other);
+        EXPECT_TRUE(game->echoes("datagram through the kit\n"));
+        EXPECT_TRUE(other->echoes("datagram straight on\n"));
+
+        const auto created = handler_.wait_for("udpCreated", game->pid());
+        ASSERT_TRUE(created);
+        const auto sent = handler_.wait_for("udpSend", game->pid());
+        ASSERT_TRUE(sent);
+        EXPECT_EQ(text(sent->remote), text(address(family.far, Servers::UdpEcho)));
+        const auto received = handler_.wait_for("udpReceive", game->pid());
+        ASSERT_TRUE(received);
+        EXPECT_EQ(text(received->remote), text(address(family.far, Servers::UdpEcho)));
+        EXPECT_TRUE(handler_.events_of(other->pid()).empty());
+
+        game->close_input();
+        EXPECT_TRUE(game->exited(5s));
+        const auto closed = handler_.wait_for("udpClosed", game->pid());
+        ASSERT_TRUE(closed);
+        EXPECT_EQ(closed->id, created->id);
+    }
+}
+
+TEST_F(CaptureKitTest, RepliesReachOnlyTheSocketTheyBelongTo) {
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    auto first = udp_game("cs2.exe", FarV4);
+    auto second = udp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(first && second);
+    for (int round = 0; round < 5; ++round) {
+        const std::string a = "first " + std::to_string(round) + "\n";
+        const std::string b = "second " + std::to_string(round) + "\n";
+        ASSERT_TRUE(first->write(a) && second->write(b));
+        EXPECT_EQ(first->read(a.size(), 5s), a);
+        EXPECT_EQ(second->read(b.size(), 5s), b);
+    }
+}
+
+// A connection the kit cannot carry must end for the process at once.
+TEST_F(CaptureKitTest, ABlockedOrRefusedConnectionIsResetAtOnce) {
+    const struct {
+        const char* name;
+        std::function<void(nfapi::NF_TCP_CONN_INFO*)> answer;
+    } cases[] = {
+        {"blocked by the handler",
+         [](nfapi::NF_TCP_CONN_INFO* info) { info->filteringFlag |= nfapi::NF_BLOCK; }},
+        {"redirected to a port nobody listens on",
+         [](nfapi::NF_TCP_CONN_INFO* info) {
+             auto* remote = reinterpret_cast<sockaddr_in*>(info->remoteAddress);
+             remote->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+             remote->sin_port = htons(9);
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) {
+            test.answer(info);
+        };
+        auto game = tcp_game("cs2.exe", FarV4);
+        ASSERT_TRUE(game);
+        game->write("anyone there?\n");
+        EXPECT_TRUE(game->exited(5s)) << "the process's connection hangs";
+        EXPECT_EQ(game->read(1, 100ms), "");
+    }
+}
+
+// The kit connects from the process's own address and port, so a local server tells the
+// connection as it would see the process connect to it.
+TEST_F(CaptureKitTest, ARedirectedConnectionReachesTheLocalServerFromTheProcesssEnd) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(local);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof(local)), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&local), &length);
+    handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) {
+        std::memcpy(info->remoteAddress, &local, sizeof(local));
+    };
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    auto game = tcp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(game);
+    game->write("hello, local server\n");
+    pollfd wait{listener, POLLIN, 0};
+    ASSERT_EQ(::poll(&wait, 1, 5000), 1);
+    sockaddr_in peer{};
+    socklen_t peer_length = sizeof(peer);
+    const int accepted = ::accept(listener, reinterpret_cast<sockaddr*>(&peer), &peer_length);
+    ASSERT_GE(accepted, 0);
+    const auto request = handler_.wait_for("tcpConnectRequest", game->pid());
+    ASSERT_TRUE(request);
+    EXPECT_EQ(text(SocketAddress::from_system(reinterpret_cast<sockaddr*>(&peer), peer_length)),
+              text(request->local));
+    const char reply[] = "local server here\n";
+    ::send(accepted, reply, sizeof(reply) - 1, MSG_NOSIGNAL);
+    EXPECT_EQ(game->read(sizeof(reply) - 1, 5s), reply);
+    ::close(accepted);
+    ::close(listener);
+}
+
+// A handler that names another local address (an interface's) has the connection leave from it.
+TEST_F(CaptureKitTest, AConnectionLeavesFromTheLocalAddressTheHandlerChose) {
+    const std::string second = "11.77.0.3";
+    ASSERT_TRUE(nfapi::capture::run_system_program("ip", {"addr", "replace", second + "/24", "dev", "vn0"})
+                    .succeeded());
+    handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) {
+        reinterpret_cast<sockaddr_in*>(info->localAddress)->sin_addr.s_addr = inet_addr(second.c_str());
+    };
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    auto game = tcp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->echoes("from the other address\n"));
+    const auto clients = servers_->tcp_clients();
+    ASSERT_FALSE(clients.empty());
+    EXPECT_EQ(clients.back().substr(0, clients.back().rfind(':')),
+              "[::ffff:" + second + "]");  // a dual-stack server
+    nfapi::capture::run_system_program("ip", {"addr", "del", second + "/24", "dev", "vn0"});
+}
+
+TEST_F(CaptureKitTest, ASlowHandlerHoldsUpNoOtherConnection) {
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    auto first = tcp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(first && first->echoes("before\n"));
+    std::atomic<bool> released{false};
+    handler_.on_connect_request = [&](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO*) {
+        std::this_thread::sleep_for(3s);
+        released = true;
+    };
+    auto slow = tcp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(slow);
+    ASSERT_TRUE(handler_.wait_for("tcpConnectRequest", slow->pid()));
+    EXPECT_TRUE(first->echoes("while the other waits\n", 2s));
+    EXPECT_FALSE(released.load()) << "the echo waited for the slow handler";
+    EXPECT_TRUE(slow->echoes("after\n", 10s));
+}
+
+// Rates at the far servers, after the flow has started, over 3 s.
+TEST_F(CaptureKitTest, FlowControlHoldsALimitedFlowToItsRate) {
+    constexpr std::uint64_t Limit = 200 * 1024;
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    // A control of each case's own: what one case's process left in its socket's buffers goes
+    // on at the limit after the process is gone.
+    std::atomic<std::uint32_t> handle = 0;
+    handler_.on_connect_request = [&](nfapi::ENDPOINT_ID id, nfapi::NF_TCP_CONN_INFO*) {
+        nfapi::nf_setTCPFlowCtl(id, handle);
+    };
+    handler_.on_udp_created = [&](nfapi::ENDPOINT_ID id) { nfapi::nf_setUDPFlowCtl(id, handle); };
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::function<std::uint64_t()> sunk;
+    } cases[] = {
+        {"TCP",
+         {"-u", "-b", "16384", "/dev/zero", socat_address("TCP", FarV4, Servers::TcpSink)},
+         [] { return servers_->tcp_sunk(); }},
+        {"UDP",
+         {"-u", "-b", "1200", "/dev/zero", socat_address("UDP", FarV4, Servers::UdpSink)},
+         [] { return servers_->udp_sunk(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::uint32_t made = 0;
+        const nfapi::NF_FLOWCTL_DATA limits{0, Limit};
+        ASSERT_EQ(nfapi::nf_addFlowCtl(&limits, &made), nfapi::NF_STATUS_SUCCESS);
+        handle = made;
+        auto game = GameProcess::start("cs2.exe", test.arguments);
+        ASSERT_TRUE(game);
+        std::this_thread::sleep_for(500ms);
+        const std::uint64_t before = test.sunk();
+        const auto start = Clock::now();
+        std::this_thread::sleep_for(3s);
+        const std::uint64_t after = test.sunk();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        const double rate = static_cast<double>(after - before) / seconds;
+        EXPECT_NEAR(rate, static_cast<double>(Limit), 0.1 * Limit);
+    }
+}
+
+// A kit killed with its ruleset in place: new flows still pass (nothing is black-holed), and
+// the next start clears what it left before anything else.
+TEST_F(CaptureKitTest, AKilledKitLeavesNothingInTheWayOfTheNextStart) {
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv(ChildVariable, "1", 1);
+        ::execl(self.c_str(), self.c_str(), "--gtest_filter=CaptureKitChild.HoldsTheKitUntilKilled", nullptr);
+        ::_exit(127);
+    }
+    ASSERT_GT(child, 0);
+    const auto deadline = Clock::now() + 10s;
+    while (!kit_rules_present() && Clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(kit_rules_present()) << "the child kit did not start";
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(kit_rules_present());
+
+    auto other = tcp_game("browser.exe", FarV4);
+    ASSERT_TRUE(other);
+    EXPECT_TRUE(other->echoes("past a dead kit\n"));
+
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    auto game = tcp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(game);
+    EXPECT_TRUE(game->echoes("through the new kit\n"));
+    EXPECT_TRUE(handler_.wait_for("tcpConnectRequest", game->pid()));
+    nfapi::nf_free();
+    EXPECT_EQ(ruleset(), "");
+    EXPECT_EQ(nfapi::capture::run_system_program("ip", {"rule", "list", "fwmark", "0x4d560002"}).output, "");
+}
+
+}  // namespace
+
+// Started by the test above in a process of its own, in the same namespace.
+TEST(CaptureKitChild, HoldsTheKitUntilKilled) {
+    if (!std::getenv(ChildVariable)) {
+        GTEST_SKIP() << "only as the child of AKilledKitLeavesNothingInTheWayOfTheNextStart";
+    }
+    RecordingHandler handler;
+    nfapi::driver_service::install(DriverName, nfapi::driver_service::StateRunning);
+    nfapi::capture::use_real_backend({});
+    ASSERT_EQ(nfapi::nf_init(DriverName, &handler), nfapi::NF_STATUS_SUCCESS) << nfapi::capture::last_error();
+    const auto rules = game_rules();
+    nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size()));
+    while (true) {
+        ::pause();
+    }
+}

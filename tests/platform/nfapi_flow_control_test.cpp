@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "platform/nfapi/flow_controls.h"
+
+using namespace nfapi;
+using namespace nfapi::detail;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr ENDPOINT_ID Endpoint = 7;
+
+// Flow controls on a clock the test moves by hand.
+class FlowControlTest : public testing::Test {
+protected:
+    std::chrono::steady_clock::time_point now{1h};
+    FlowControls controls{[this] { return now; }};
+
+    std::uint32_t add(std::uint64_t in_limit, std::uint64_t out_limit, std::uint32_t parent = 0) {
+        std::uint32_t handle = 0;
+        EXPECT_EQ(controls.add({in_limit, out_limit}, handle), NF_STATUS_SUCCESS);
+        if (parent != 0) {
+            const NF_FCQUEUE_PARAMS params{parent, 0, 0, 0, 0, {0, 0}};
+            EXPECT_EQ(controls.set_queue(handle, params), NF_STATUS_SUCCESS);
+        }
+        return handle;
+    }
+
+    std::size_t take_out(std::size_t wanted, std::chrono::nanoseconds* wait = nullptr) {
+        std::chrono::nanoseconds ignored{};
+        return controls.take(Endpoint, true, false, wanted, wait != nullptr ? *wait : ignored);
+    }
+
+    // Empties the endpoint's outgoing buckets.
+    void drain() {
+        while (take_out(1 << 30) != 0) {
+        }
+    }
+
+    NF_FLOWCTL_STAT stat_of(std::uint32_t handle) {
+        NF_FLOWCTL_STAT stat{};
+        EXPECT_EQ(controls.stat(handle, stat), NF_STATUS_SUCCESS);
+        return stat;
+    }
+};
+
+TEST_F(FlowControlTest, BytesAllowedFollowTheLimitsOfTheControlAndItsParent) {
+    struct Case {
+        const char* name;
+        std::uint64_t limit;
+        std::uint64_t parent_limit;  // 0: the parent does not limit
+        std::size_t wanted;
+        std::chrono::milliseconds elapsed;  // after the buckets were emptied
+        std::size_t allowed;
+    };
+    const Case cases[] = {
+        {"a tenth of a second at 10 kB/s", 10'000, 0, 100'000, 100ms, 500},  // capped at the 50 ms burst
+        {"ten milliseconds at 10 kB/s", 10'000, 0, 100'000, 10ms, 100},
+        {"fewer wanted than earned", 10'000, 0, 30, 10ms, 30},
+        {"nothing elapsed", 10'000, 0, 100, 0ms, 0},
+        {"the slower parent decides", 1'000'000, 20'000, 100'000, 10ms, 200},
+        {"the slower child decides", 20'000, 1'000'000, 100'000, 10ms, 200},
+        {"an unlimited parent", 20'000, 0, 100'000, 10ms, 200},
+        {"a tiny limit still moves a byte", 1, 0, 100, 1s, 1},
+        {"a tiny limit before a whole second", 1, 0, 100, 999ms, 0},
+        {"a long idle time fills only the burst", 1'000'000, 0, 1'000'000, 1h, 50'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        controls.clear();
+        const std::uint32_t parent = add(0, c.parent_limit);
+        const std::uint32_t child = add(0, c.limit, parent);
+        ASSERT_EQ(controls.attach(Endpoint, true, child), NF_STATUS_SUCCESS);
+        drain();
+        now += c.elapsed;
+        EXPECT_EQ(take_out(c.wanted), c.allowed);
+    }
+}
+
+TEST_F(FlowControlTest, AnEmptyBucketSaysWhenToComeBackAndTheRateHolds) {
+    const std::uint32_t handle = add(1'000, 100'000);
+    ASSERT_EQ(controls.attach(Endpoint, true, handle), NF_STATUS_SUCCESS);
+    drain();
+    std::chrono::nanoseconds wait{};
+    EXPECT_EQ(take_out(10, &wait), 0u);
+    EXPECT_EQ(wait, 100us);  // 10 bytes at 100 kB/s
+    EXPECT_EQ(take_out(100'000, &wait), 0u);
+    EXPECT_EQ(wait, 50ms);  // a whole burst, not all that was wanted
+    now += wait;
+    EXPECT_EQ(take_out(100'000, &wait), 5'000u);
+    EXPECT_EQ(wait, 0ns);
+
+    // Three seconds of asking whenever told to: the burst is the only excess.
+    std::uint64_t moved = 0;
+    const auto end = now + 3s;
+    while (now < end) {
+        moved += take_out(100'000, &wait);
+        now += std::max<std::chrono::nanoseconds>(wait, 1ms);
+    }
+    EXPECT_NEAR(static_cast<double>(moved), 300'000.0, 30'000.0);
+
+    // Each direction has its own bucket; the stat counts what passed.
+    EXPECT_EQ(controls.take(Endpoint, true, true, 10'000, wait), 50u);
+    EXPECT_EQ(stat_of(handle).inBytes, 50u);
+    EXPECT_EQ(stat_of(handle).outBytes, 10'000u + moved);
+}
+
+TEST_F(FlowControlTest, OnlyTheEndpointsOwnControlCountsWhatPassed) {
+    const std::uint32_t parent = add(0, 1'000'000);
+    const std::uint32_t child = add(0, 1'000'000, parent);
+    ASSERT_EQ(controls.attach(Endpoint, true, child), NF_STATUS_SUCCESS);
+    EXPECT_EQ(take_out(700), 700u);
+    EXPECT_EQ(stat_of(child).outBytes, 700u);
+    EXPECT_EQ(stat_of(parent).outBytes, 0u);
+}
+
+TEST_F(FlowControlTest, ModifyAndDeleteTakeEffectAtOnce) {
+    const std::uint32_t parent = add(0, 1'000);
+    const std::uint32_t child = add(0, 1'000, parent);
+    ASSERT_EQ(controls.attach(Endpoint, true, child), NF_STATUS_SUCCESS);
+    drain();
+    now += 10ms;
+    EXPECT_EQ(take_out(100'000), 10u);
+
+    // A lifted limit leaves the parent's.
+    ASSERT_EQ(controls.modify(child, {0, 0}), NF_STATUS_SUCCESS);
+    now += 10ms;
+    EXPECT_EQ(take_out(100'000), 10u);
+    // A faster parent refills at its new rate from now on.
+    ASSERT_EQ(controls.modify(parent, {0, 1'000'000}), NF_STATUS_SUCCESS);
+    now += 10ms;
+    EXPECT_EQ(take_out(100'000), 10'000u);
+    // A limit put back on the child holds no more than its burst.
+    ASSERT_EQ(controls.modify(child, {0, 2'000}), NF_STATUS_SUCCESS);
+    now += 1s;
+    EXPECT_EQ(take_out(100'000), 100u);
+
+    // A deleted parent no longer limits; a deleted control leaves the endpoint free.
+    ASSERT_EQ(controls.remove(parent), NF_STATUS_SUCCESS);
+    now += 1s;
+    EXPECT_EQ(take_out(100'000), 100u);
+    ASSERT_EQ(controls.remove(child), NF_STATUS_SUCCESS);
+    EXPECT_EQ(take_out(100'000), 100'000u);
+}
+
+TEST_F(FlowControlTest, ADatagramPassesWholeOrNotAtAll) {
+    const std::uint32_t handle = add(30'000, 0);  // a 1500-byte burst
+    ASSERT_EQ(controls.attach(Endpoint, false, handle), NF_STATUS_SUCCESS);
+    std::chrono::nanoseconds wait{};
+    EXPECT_TRUE(controls.take_datagram(Endpoint, true, 1'000, wait));
+    EXPECT_FALSE(controls.take_datagram(Endpoint, true, 1'000, wait));
+    EXPECT_EQ(wait, 16'666'667ns);  // the 500 bytes missing, at 30 kB/s
+    now += wait;
+    EXPECT_TRUE(controls.take_datagram(Endpoint, true, 1'000, wait));
+    EXPECT_EQ(stat_of(handle).inBytes, 2'000u);
+    EXPECT_EQ(stat_of(handle).outBytes, 0u);
+
+    // Larger than the burst: it passes on a full bucket and the debt delays the next.
+    now += 1s;
+    EXPECT_TRUE(controls.take_datagram(Endpoint, true, 9'000, wait));
+    EXPECT_FALSE(controls.take_datagram(Endpoint, true, 1, wait));
+    EXPECT_EQ(wait, 250'033'334ns);  // 7500 bytes of debt and the one byte wanted
+    EXPECT_EQ(stat_of(handle).inBytes, 11'000u);
+}
+
+TEST_F(FlowControlTest, AnEndpointUnderNoControlIsNotLimited) {
+    add(1, 1);
+    std::chrono::nanoseconds wait{1s};
+    EXPECT_EQ(take_out(1'000'000, &wait), 1'000'000u);
+    EXPECT_EQ(wait, 0ns);
+    wait = 1s;
+    EXPECT_TRUE(controls.take_datagram(Endpoint, false, 65'000, wait));
+    EXPECT_EQ(wait, 0ns);
+}
+
+}  // namespace
