@@ -115,8 +115,14 @@ DevResponse Router::control(const DevRequest& request) {
     if (post && path == "/control/script") {
         return script(request.body);
     }
+    if (get && path == "/control/speedtest" && speedtest_ != nullptr) {
+        return {200, bj::serialize(speedtest_->counts())};
+    }
     if (post && path == "/control/reset") {
         recorder_.reset();
+        if (speedtest_ != nullptr) {
+            speedtest_->reset_counts();
+        }
         return {200, "{}"};
     }
     if (post && path == "/control/bridge_shaping") {

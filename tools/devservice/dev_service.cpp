@@ -24,17 +24,29 @@ DevService::DevService(DevServiceOptions options)
       bridges_(options.bridges
                    ? std::make_unique<BridgeNetwork>(data_.world, desk_, clock_, options.bridge_limits)
                    : nullptr),
-      router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get()),
+      speedtest_(data_.sign_in.location, data_.speedtest),
+      router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get(), &speedtest_),
       server_(
           context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); },
           [this](const DevRequest& request, int status) { recorder_.record_unexpected(request, status); }) {
     port_ = server_.listen(options.address, options.port);
+    for (const auto& address :
+         options.speedtest_servers ? speedtest_.addresses() : std::vector<std::string>{}) {
+        auto& server = speedtest_servers_.emplace_back(std::make_unique<HttpsServer>(
+            context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); },
+            [this](const DevRequest& request, int status) { recorder_.record_unexpected(request, status); },
+            [this](const DevRequest& header) { return speedtest_.upload_body(header); }));
+        speedtest_.set_port(address, server->listen(address, 0));
+    }
     thread_ = std::thread([this] { context_.run(); });
 }
 
 DevService::~DevService() {
     boost::asio::post(context_, [this] {
         server_.close();
+        for (auto& server : speedtest_servers_) {
+            server->close();
+        }
         context_.stop();
     });
     thread_.join();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tools/devservice/alert_board.h"
 #include "tools/devservice/bridge_network.h"
@@ -16,6 +17,7 @@
 #include "tools/devservice/router.h"
 #include "tools/devservice/service_data.h"
 #include "tools/devservice/sign_in_desk.h"
+#include "tools/devservice/speedtest_api.h"
 
 namespace devservice {
 
@@ -33,6 +35,8 @@ struct DevServiceOptions {
     // The bridges that relay clients' connections, on loopback ports of their own.
     bool bridges = true;
     BridgeLimits bridge_limits;
+    // The speed-test servers, on the loopback addresses of speedtest.json with ports of their own.
+    bool speedtest_servers = true;
 };
 
 // The local service on its own threads: sign-in, start-time data, web API and
@@ -51,6 +55,7 @@ public:
 
     Recorder& recorder() { return recorder_; }
     AlertBoard& alerts() { return alerts_; }
+    SpeedtestService& speedtest() { return speedtest_; }
     SignInDesk& sign_in_desk() { return desk_; }
     // Null when the options left the bridges out.
     BridgeNetwork* bridges() { return bridges_.get(); }
@@ -67,9 +72,11 @@ private:
     AlertBoard alerts_;
     SignInDesk desk_;
     std::unique_ptr<BridgeNetwork> bridges_;
+    SpeedtestService speedtest_;
     Router router_;
     boost::asio::io_context context_;
     HttpsServer server_;
+    std::vector<std::unique_ptr<HttpsServer>> speedtest_servers_;
     std::uint16_t port_ = 0;
     std::thread thread_;
 };

@@ -10,6 +10,7 @@
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
@@ -17,6 +18,7 @@
 #include <list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tools/devservice/accept_retry.h"
 #include "tools/devservice/http_request.h"
@@ -43,12 +45,13 @@ std::string_view unread_text(const beast::flat_buffer& buffer) {
 }  // namespace
 
 struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
-    Impl(asio::io_context& context, RequestHandler handler, RejectionHandler rejected)
+    Impl(asio::io_context& context, RequestHandler handler, RejectionHandler rejected, BodyPolicy bodies)
         : context(context),
           tls(asio::ssl::context::tls_server),
           acceptor(context),
           handler(std::move(handler)),
-          rejected(std::move(rejected)) {}
+          rejected(std::move(rejected)),
+          bodies(std::move(bodies)) {}
 
     asio::awaitable<void> accept_loop() {
         auto self = shared_from_this();
@@ -80,40 +83,118 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             RequestParser parser;
             parser.body_limit(kRequestBodyLimit);
             beast::get_lowest_layer(*stream).expires_after(kIdleTimeout);
-            auto [read_error, read] = co_await http::async_read(*stream, buffer, parser, kNoThrow);
-            auto outcome = request_read(read_error, parser, unread_text(buffer));
+            auto [error, header_read] = co_await http::async_read_header(*stream, buffer, parser, kNoThrow);
+            std::optional<DiscardedBody> discarded;
+            if (!error && bodies && !parser.is_done()) {
+                if (const auto header = request_read(error, parser, unread_text(buffer));
+                    header && !header->rejection) {
+                    discarded = bodies(header->request);
+                }
+            }
+            const unsigned version = parser.get().version();
+            const bool keep_alive = parser.get().keep_alive();
+            std::optional<RequestRead> outcome;
+            if (discarded) {
+                outcome = request_read(error, parser, unread_text(buffer));
+                if (!co_await discard_body(*stream, buffer, std::move(parser), *discarded)) {
+                    break;
+                }
+            } else {
+                if (!error && !parser.is_done()) {
+                    auto [read_error, read] = co_await http::async_read(*stream, buffer, parser, kNoThrow);
+                    error = read_error;
+                }
+                outcome = request_read(error, parser, unread_text(buffer));
+            }
             if (!outcome || outcome->rejection) {
                 if (outcome) {
                     co_await reject(*stream, outcome->request, *outcome->rejection);
                 }
                 break;
             }
-            const auto& message = parser.get();
             const auto response = handler(outcome->request);
             if (response.delay.count() > 0) {
                 asio::steady_timer timer(context, response.delay);
                 co_await timer.async_wait(kNoThrow);
             }
-            http::response<http::string_body> reply{static_cast<http::status>(response.status),
-                                                    message.version()};
+            open = co_await write_reply(*stream, response, version, keep_alive) && keep_alive;
+        }
+        beast::get_lowest_layer(*stream).expires_after(std::chrono::seconds(1));
+        co_await stream->async_shutdown(kNoThrow);
+        streams.remove_if(
+            [&](const std::weak_ptr<Stream>& entry) { return entry.expired() || entry.lock() == stream; });
+    }
+
+    // Reads a body whose header `header` has read, counting its pieces and keeping none. False when the
+    // client went away or sent more than the limit: the connection then ends.
+    static asio::awaitable<bool> discard_body(Stream& stream, beast::flat_buffer& buffer,
+                                              RequestParser&& header, DiscardedBody body) {
+        http::request_parser<http::buffer_body> parser(std::move(header));
+        parser.body_limit(body.limit);
+        std::vector<char> piece(64 * 1024);
+        while (!parser.is_done()) {
+            parser.get().body().data = piece.data();
+            parser.get().body().size = piece.size();
+            beast::get_lowest_layer(stream).expires_after(kIdleTimeout);
+            auto [error, read] = co_await http::async_read(stream, buffer, parser, kNoThrow);
+            const auto taken = piece.size() - parser.get().body().size;
+            if (taken > 0 && body.took) {
+                body.took(taken);
+            }
+            if (error && error != http::error::need_buffer) {
+                co_return false;
+            }
+        }
+        co_return true;
+    }
+
+    // Writes the reply, a generated body piece by piece; false when the connection failed.
+    static asio::awaitable<bool> write_reply(Stream& stream, const DevResponse& response, unsigned version,
+                                             bool keep_alive) {
+        const auto status = static_cast<http::status>(response.status);
+        if (response.generated_length == 0) {
+            http::response<http::string_body> reply{status, version};
             reply.set(http::field::content_type, response.content_type);
             for (const auto& [name, value] : response.headers) {
                 reply.set(name, value);
             }
-            reply.keep_alive(message.keep_alive());
+            reply.keep_alive(keep_alive);
             reply.body() = response.body;
             if (response.chunked) {
                 reply.chunked(true);
             } else {
                 reply.prepare_payload();
             }
-            auto [write_error, written] = co_await http::async_write(*stream, reply, kNoThrow);
-            open = !write_error && reply.keep_alive();
+            auto [write_error, written] = co_await http::async_write(stream, reply, kNoThrow);
+            co_return !write_error;
         }
-        beast::get_lowest_layer(*stream).expires_after(std::chrono::seconds(1));
-        co_await stream->async_shutdown(kNoThrow);
-        streams.remove_if(
-            [&](const std::weak_ptr<Stream>& entry) { return entry.expired() || entry.lock() == stream; });
+        http::response<http::empty_body> head{status, version};
+        head.set(http::field::content_type, response.content_type);
+        head.keep_alive(keep_alive);
+        head.content_length(response.generated_length);
+        http::response_serializer<http::empty_body> serializer(head);
+        auto [head_error, head_written] = co_await http::async_write_header(stream, serializer, kNoThrow);
+        static const std::string pattern = [] {
+            std::string bytes(64 * 1024, '\0');
+            for (std::size_t i = 0; i < bytes.size(); ++i) {
+                bytes[i] = static_cast<char>((i * 131 + 7) & 0xff);
+            }
+            return bytes;
+        }();
+        for (auto left = response.generated_length; !head_error && left > 0;) {
+            const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(left, pattern.size()));
+            beast::get_lowest_layer(stream).expires_after(kIdleTimeout);
+            auto [error, written] =
+                co_await asio::async_write(stream, asio::buffer(pattern.data(), size), kNoThrow);
+            if (error) {
+                co_return false;
+            }
+            if (response.sent) {
+                response.sent(written);
+            }
+            left -= written;
+        }
+        co_return !head_error;
     }
 
     // Answers a request that is not valid HTTP with its status and records it; the connection then ends,
@@ -160,12 +241,13 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
     tcp::acceptor acceptor;
     RequestHandler handler;
     RejectionHandler rejected;
+    BodyPolicy bodies;
     std::list<std::weak_ptr<Stream>> streams;
 };
 
 HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, RequestHandler handler,
-                         RejectionHandler rejected)
-    : impl_(std::make_shared<Impl>(context, std::move(handler), std::move(rejected))) {
+                         RejectionHandler rejected, BodyPolicy bodies)
+    : impl_(std::make_shared<Impl>(context, std::move(handler), std::move(rejected), std::move(bodies))) {
     impl_->tls.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 |
                            asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 |
                            asio::ssl::context::no_tlsv1_1);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/devservice/dev_types.h"
@@ -20,13 +21,15 @@ using RequestHandler = std::function<DevResponse(const DevRequest&)>;
 // Told of a request that was answered with an error status because it was not valid HTTP, with as much of
 // it as could be read (a request line that did not parse is its target).
 using RejectionHandler = std::function<void(const DevRequest&, int status)>;
+// Given a request's header, says whether its body is to be counted and dropped rather than read whole.
+using BodyPolicy = std::function<std::optional<DiscardedBody>(const DevRequest& header)>;
 
 // An HTTPS/1.1 server on the given I/O context that hands each request to the handler.
 class HttpsServer {
 public:
     // Throws when the certificate or key cannot be loaded.
     HttpsServer(boost::asio::io_context& context, const TlsFiles& files, RequestHandler handler,
-                RejectionHandler rejected = {});
+                RejectionHandler rejected = {}, BodyPolicy bodies = {});
     ~HttpsServer();
     HttpsServer(const HttpsServer&) = delete;
     HttpsServer& operator=(const HttpsServer&) = delete;

@@ -42,7 +42,8 @@ std::string replace_all(std::string text, const std::string& from, const std::st
 }  // namespace
 
 Router::Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Recorder& recorder,
-               ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges)
+               ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges,
+               SpeedtestService* speedtest)
     : data_(data),
       desk_(desk),
       alerts_(alerts),
@@ -51,6 +52,7 @@ Router::Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Re
       key_(key),
       control_key_(std::move(control_key)),
       bridges_(bridges),
+      speedtest_(speedtest),
       oauth_(data, desk, clock) {}
 
 DevResponse Router::handle(const DevRequest& request) {
@@ -78,6 +80,11 @@ DevResponse Router::answer(const DevRequest& request) {
     const auto& path = request.path;
     const bool get = request.method == "GET";
     const bool post = request.method == "POST";
+    if (speedtest_ != nullptr) {
+        if (auto response = speedtest_->answer(request)) {
+            return *response;
+        }
+    }
     if (path == "/ping") {
         return get ? DevResponse{200, "pong", "text/plain"} : error_reply(405, "Method not allowed");
     }

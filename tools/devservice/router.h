@@ -10,6 +10,7 @@
 #include "tools/devservice/recorder.h"
 #include "tools/devservice/service_data.h"
 #include "tools/devservice/sign_in_desk.h"
+#include "tools/devservice/speedtest_api.h"
 
 namespace devservice {
 
@@ -18,9 +19,11 @@ namespace devservice {
 // control interface and need the control key in the X-Control-Key header.
 class Router {
 public:
-    // Without bridges, the start-time data keeps the ports of the data files.
+    // Without bridges, the start-time data keeps the ports of the data files; without the speed-test
+    // service its paths are unknown.
     Router(const ServiceData& data, SignInDesk& desk, AlertBoard& alerts, Recorder& recorder,
-           ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges);
+           ServiceClock& clock, const LoginKey& key, std::string control_key, BridgeNetwork* bridges,
+           SpeedtestService* speedtest = nullptr);
 
     DevResponse handle(const DevRequest& request);
 
@@ -42,6 +45,7 @@ private:
     const LoginKey& key_;
     const std::string control_key_;
     BridgeNetwork* const bridges_;
+    SpeedtestService* const speedtest_;
     OAuthStandIn oauth_;
 };
 

@@ -189,6 +189,9 @@ ServiceData load_service_data(const std::filesystem::path& folder) {
     const auto demo = read_json_file(demo_file);
     data.demo_email = text_of(as_object(demo, demo_file), "email");
     data.demo_password = text_of(as_object(demo, demo_file), "password");
+    if (const auto speedtest_file = folder / "speedtest.json"; std::filesystem::exists(speedtest_file)) {
+        data.speedtest = as_object(read_json_file(speedtest_file), speedtest_file);
+    }
     return data;
 }
 

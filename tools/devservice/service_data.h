@@ -87,6 +87,7 @@ struct ServiceData {
     std::vector<Alert> alerts;
     std::string demo_email;
     std::string demo_password;
+    boost::json::object speedtest;  // the speed-test service's client and server lists; empty without
 };
 
 // Reads the folder; throws std::runtime_error naming the file that is missing or malformed.
