@@ -16,6 +16,7 @@ class QHostInfo;
 class QNetworkAccessManager;
 class QNetworkReply;
 class QTimer;
+class SpeedtestTransferWorker;
 class TcpPinger;
 
 // Measures the internet connection against the speed-test service: the client's address and
@@ -146,7 +147,8 @@ private:
     void finishUploadTest();
     void onDownloadReplyFinished(QNetworkReply* reply, State phaseState);
     void onUploadReplyFinished(QNetworkReply* reply, State phaseState);
-    void takeReply(QNetworkReply* reply, State phase, void (Speedtest::*finished)(QNetworkReply*, State));
+    void startStream(SpeedtestTransferWorker* worker, void (Speedtest::*finished)(QNetworkReply*, State));
+    bool releaseReply(QNetworkReply* reply);
     void addTransferredBytes(qint64 size);
     void startSampling();
     void sampleSpeed();

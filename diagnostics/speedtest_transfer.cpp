@@ -93,46 +93,53 @@ QTimer* Speedtest::createPhaseTimer() {
     return timer;
 }
 
-void Speedtest::takeReply(QNetworkReply* reply, State phase,
-                          void (Speedtest::*finished)(QNetworkReply*, State)) {
-    if (!transfer_ || state_ != phase) {
-        reply->deleteLater();
-        return;
+void Speedtest::startStream(SpeedtestTransferWorker* worker,
+                            void (Speedtest::*finished)(QNetworkReply*, State)) {
+    // A stream belongs to the phase it was opened in: its reply, reports and end are ignored once
+    // that phase is over (reports queued from its thread can arrive after the phase's end).
+    const State phase = state_;
+    connect(worker, &SpeedtestTransferWorker::accountBytes, this, [this, phase](qint64 size) {
+        if (state_ == phase) {
+            addTransferredBytes(size);
+        }
+    });
+    connect(worker, &SpeedtestTransferWorker::replyCreated, this,
+            [this, phase, finished](QNetworkReply* reply) {
+                if (!transfer_ || state_ != phase) {
+                    reply->deleteLater();
+                    return;
+                }
+                connect(reply, &QNetworkReply::finished, this,
+                        [this, reply, phase, finished] { (this->*finished)(reply, phase); });
+                transfer_->activeReplies.append(reply);
+            });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start(QThread::InheritPriority);
+}
+
+bool Speedtest::releaseReply(QNetworkReply* reply) {
+    if (!transfer_) {
+        logDebug("Ignore already closed reply");
+        return false;
     }
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, phase, finished] { (this->*finished)(reply, phase); });
-    transfer_->activeReplies.append(reply);
+    if (!transfer_->activeReplies.removeOne(reply)) {
+        logDebug("Ignore reply not in active streams");
+        return false;
+    }
+    reply->deleteLater();
+    return true;
 }
 
 void Speedtest::openDownloadStream() {
     const QString url =
         settings_.downloadUrlTemplate.arg(testResult_->server.host).arg(downloadSize_).arg(downloadSize_);
     logDebug("New download stream");
-    const State phase = state_;
-    auto* worker = new SpeedtestDownloadWorker(buildRequest(url, -1));
-    connect(worker, &SpeedtestDownloadWorker::accountBytes, this, [this, phase](qint64 size) {
-        if (state_ == phase) {
-            addTransferredBytes(size);
-        }
-    });
-    connect(worker, &SpeedtestDownloadWorker::replyCreated, this, [this, phase](QNetworkReply* reply) {
-        takeReply(reply, phase, &Speedtest::onDownloadReplyFinished);
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start(QThread::InheritPriority);
+    startStream(new SpeedtestDownloadWorker(buildRequest(url, -1)), &Speedtest::onDownloadReplyFinished);
 }
 
 void Speedtest::onDownloadReplyFinished(QNetworkReply* reply, State phaseState) {
-    if (!transfer_) {
-        logDebug("Ignore already closed reply");
-        return;
-    }
-    if (!transfer_->activeReplies.removeOne(reply)) {
-        logDebug("Ignore reply not in active streams");
-        return;
-    }
-    reply->deleteLater();
-    if (state_ == phaseState) {
+    // A download stream is replaced whatever its outcome.
+    if (releaseReply(reply) && state_ == phaseState) {
         openDownloadStream();
     }
 }

@@ -48,31 +48,13 @@ void Speedtest::openUploadStream() {
     request.setHeader(QNetworkRequest::ContentLengthHeader, QByteArray(kBodyLength));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    const State phase = state_;
-    auto* worker = new SpeedtestUploadWorker(request);
-    // Late reports of a stream of an earlier phase would count in this one: they are dropped.
-    connect(worker, &SpeedtestUploadWorker::accountBytes, this, [this, phase](qint64 size) {
-        if (state_ == phase) {
-            addTransferredBytes(size);
-        }
-    });
-    connect(worker, &SpeedtestUploadWorker::replyCreated, this, [this, phase](QNetworkReply* reply) {
-        takeReply(reply, phase, &Speedtest::onUploadReplyFinished);
-    });
-    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start(QThread::InheritPriority);
+    startStream(new SpeedtestUploadWorker(request), &Speedtest::onUploadReplyFinished);
 }
 
 void Speedtest::onUploadReplyFinished(QNetworkReply* reply, State phaseState) {
-    if (!transfer_) {
-        logDebug("Ignore already closed reply");
+    if (!releaseReply(reply)) {
         return;
     }
-    if (!transfer_->activeReplies.removeOne(reply)) {
-        logDebug("Ignore reply not in active streams");
-        return;
-    }
-    reply->deleteLater();
     if (state_ != phaseState) {
         return;
     }

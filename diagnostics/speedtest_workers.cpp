@@ -16,6 +16,8 @@ class DownloadTask : public QObject {
 public:
     DownloadTask(SpeedtestDownloadWorker* worker, QNetworkRequest request)
         : worker_(worker), request_(std::move(request)) {}
+    // Reports what the last window read: the stream may end before the flush timer fires.
+    ~DownloadTask() override { reportPendingBytes(); }
 
     // Issues the request and hands its reply over.
     void start() {
@@ -36,12 +38,14 @@ private:
         if (flushTimer_ == nullptr) {
             flushTimer_ = new QTimer(this);
             flushTimer_->setInterval(kReportIntervalMs);
-            QObject::connect(flushTimer_, &QTimer::timeout, this, [this] {
-                if (pendingBytes_ > 0) {
-                    emit worker_->accountBytes(std::exchange(pendingBytes_, 0));
-                }
-            });
+            QObject::connect(flushTimer_, &QTimer::timeout, this, [this] { reportPendingBytes(); });
             flushTimer_->start();
+        }
+    }
+
+    void reportPendingBytes() {
+        if (pendingBytes_ > 0) {
+            emit worker_->accountBytes(std::exchange(pendingBytes_, 0));
         }
     }
 

@@ -7,50 +7,47 @@
 class QNetworkReply;
 class QTimer;
 
-// One download stream on a thread of its own: fetches the request's file, drops the data, and
-// reports the bytes at most every 10 ms. Its thread ends when its reply is destroyed.
-class SpeedtestDownloadWorker : public QThread {
+// One transfer stream on a thread of its own: issues one request, hands its reply over and reports
+// the bytes moved at most every 10 ms. Its thread ends when the reply is destroyed.
+class SpeedtestTransferWorker : public QThread {
     Q_OBJECT
 public:
-    explicit SpeedtestDownloadWorker(QNetworkRequest request) : request_(std::move(request)) {}
+    explicit SpeedtestTransferWorker(QNetworkRequest request) : request_(std::move(request)) {}
 
 signals:
     // The stream's one reply, from the worker thread; delete it with deleteLater to end the stream.
     void replyCreated(QNetworkReply* reply);
-    // Bytes received since the previous report, always more than 0.
+    // Bytes moved since the previous report, always more than 0.
     void accountBytes(qint64 size);
 
 protected:
-    void run() override;
-
-private:
     const QNetworkRequest request_;
 };
 
-// One upload stream on a thread of its own: posts a generated body and reports the bytes handed
-// to the network at most every 10 ms. Its thread ends when its reply is destroyed.
-class SpeedtestUploadWorker : public QThread {
-    Q_OBJECT
+// Fetches the request's file and drops the data; reports the bytes received.
+class SpeedtestDownloadWorker : public SpeedtestTransferWorker {
 public:
-    explicit SpeedtestUploadWorker(QNetworkRequest request) : request_(std::move(request)) {}
-
-signals:
-    // As the download worker's.
-    void replyCreated(QNetworkReply* reply);
-    // Bytes handed to the network manager since the previous report, always more than 0.
-    void accountBytes(qint64 size);
+    using SpeedtestTransferWorker::SpeedtestTransferWorker;
 
 protected:
     void run() override;
+};
 
-private:
-    const QNetworkRequest request_;
+// Posts a generated body; reports the bytes handed to the network manager.
+class SpeedtestUploadWorker : public SpeedtestTransferWorker {
+public:
+    using SpeedtestTransferWorker::SpeedtestTransferWorker;
+
+protected:
+    void run() override;
 };
 
 // The upload's body: endless 'a's, handed out at most 256 KiB a read; the request's length ends it.
 class UploadIoDevice : public QIODevice {
 public:
     explicit UploadIoDevice(SpeedtestUploadWorker* worker) : worker_(worker) {}
+    // Reports what the last window handed out: a busy upload can starve the flush timer.
+    ~UploadIoDevice() override { reportPendingBytes(); }
     // Sequential: the body is made as it is read.
     bool isSequential() const override { return true; }
     // Opens once, read-only only.

@@ -36,6 +36,7 @@ DevService::DevService(DevServiceOptions options)
             context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); },
             [this](const DevRequest& request, int status) { recorder_.record_unexpected(request, status); },
             [this](const DevRequest& header) { return speedtest_.upload_body(header); }));
+        server->limit_socket_buffers(256 * 1024);
         speedtest_.set_port(address, server->listen(address, 0));
     }
     thread_ = std::thread([this] { context_.run(); });

@@ -80,8 +80,10 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
         beast::flat_buffer buffer;
         bool open = !handshake_error;
         while (open) {
+            // The parser refuses a declared length over its limit with the header already, so the limit is
+            // set once it is known whether the body is kept.
             RequestParser parser;
-            parser.body_limit(kRequestBodyLimit);
+            parser.body_limit(boost::none);
             beast::get_lowest_layer(*stream).expires_after(kIdleTimeout);
             auto [error, header_read] = co_await http::async_read_header(*stream, buffer, parser, kNoThrow);
             std::optional<DiscardedBody> discarded;
@@ -89,6 +91,12 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
                 if (const auto header = request_read(error, parser, unread_text(buffer));
                     header && !header->rejection) {
                     discarded = bodies(header->request);
+                }
+            }
+            if (!error && !discarded) {
+                parser.body_limit(kRequestBodyLimit);
+                if (parser.content_length().value_or(0) > kRequestBodyLimit) {
+                    error = http::error::body_limit;
                 }
             }
             const unsigned version = parser.get().version();
@@ -261,6 +269,11 @@ std::uint16_t HttpsServer::listen(const std::string& address, std::uint16_t port
     const tcp::endpoint endpoint(asio::ip::make_address(address), port);
     impl_->acceptor.open(endpoint.protocol());
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
+    if (socket_buffers_ > 0) {
+        // Accepted connections take the listening socket's sizes.
+        impl_->acceptor.set_option(asio::socket_base::send_buffer_size(socket_buffers_));
+        impl_->acceptor.set_option(asio::socket_base::receive_buffer_size(socket_buffers_));
+    }
     impl_->acceptor.bind(endpoint);
     impl_->acceptor.listen();
     asio::co_spawn(impl_->context, impl_->accept_loop(), asio::detached);

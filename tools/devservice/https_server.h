@@ -36,12 +36,16 @@ public:
 
     // Starts accepting on the address and port (0 for any free one); returns the port. Throws on failure.
     std::uint16_t listen(const std::string& address, std::uint16_t port);
+    // Caps the kernel's send and receive buffers of the connections of later listens, so that what
+    // the service counts as sent or taken is within that much of what the client has.
+    void limit_socket_buffers(int bytes) { socket_buffers_ = bytes; }
     // Stops accepting and ends open connections; call on the context's thread.
     void close();
 
 private:
     struct Impl;
     std::shared_ptr<Impl> impl_;
+    int socket_buffers_ = 0;
 };
 
 }  // namespace devservice

@@ -1,0 +1,141 @@
+// Whole speed-test runs against the local service's speed-test servers on loopback.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QSignalSpy>
+#include <QTest>
+#include <boost/json.hpp>
+#include <memory>
+
+#include "diagnostics/speedtest.h"
+#include "service/web_api_config.h"
+#include "tests/devservice/service_fixture.h"
+#include "tests/support/held_port.h"
+
+namespace {
+
+using State = Speedtest::State;
+
+// Short stages: the run's shape, not its figures, is under test.
+SpeedtestSettings settingsFor(std::uint16_t port) {
+    SpeedtestSettings settings;
+    const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
+    settings.configUrl = origin + "/speedtest/config.xml";
+    settings.primaryServersUrl = origin + "/speedtest/servers.xml";
+    settings.secondaryServersUrl = origin + "/speedtest/servers-more.xml";
+    settings.downloadPreTestSeconds = 1;
+    settings.uploadPreTestSeconds = 1;
+    settings.baselineMs = 1000;
+    settings.testSeconds = 3;
+    return settings;
+}
+
+// One run to its end: the stages it went through, its error and its result's JSON.
+struct RunOutcome {
+    QList<State> states;
+    QStringList errors;
+    int finishedCount = 0;
+    bool hadResult = false;
+    State stateAtFinish = State::Ready;
+    QJsonObject json;
+};
+
+RunOutcome runToEnd(Speedtest& test, int timeoutMs) {
+    RunOutcome run;
+    QObject::connect(&test, &Speedtest::stateChanged, [&](State state) { run.states << state; });
+    QObject::connect(&test, &DiagnosticTest::errorOccurred,
+                     [&](const QString& error) { run.errors << error; });
+    QObject::connect(&test, &DiagnosticTest::finished, [&](DiagnosticTest::Result* result) {
+        ++run.finishedCount;
+        run.stateAtFinish = test.state();
+        run.hadResult = result != nullptr;
+        if (result != nullptr) {
+            run.json = result->toJson();
+        }
+    });
+    test.start();
+    QElapsedTimer clock;
+    clock.start();
+    while (run.finishedCount == 0 && clock.elapsed() < timeoutMs) {
+        QTest::qWait(50);
+    }
+    // Late events of the run's streams must change nothing.
+    QTest::qWait(300);
+    return run;
+}
+
+class SpeedtestRun : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { installServiceCa(QString::fromStdString(testing_support::devCaFile())); }
+    void SetUp() override {
+        service_ = std::make_unique<devservice::DevService>(testing_support::localServiceOptions());
+        setSpeedtestSettings(settingsFor(service_->port()));
+    }
+    void TearDown() override {
+        testing_support::expectNoUnexpectedRequests(service_->recorder());
+        setSpeedtestSettings({});
+    }
+    std::unique_ptr<devservice::DevService> service_;
+};
+
+TEST_F(SpeedtestRun, AllStagesAgainstTheLocalService) {
+    Speedtest test(true, true, true);
+    const RunOutcome run = runToEnd(test, 60000);
+    ASSERT_EQ(run.finishedCount, 1);
+    EXPECT_TRUE(run.errors.isEmpty()) << run.errors.join("; ").toStdString();
+    EXPECT_EQ(run.states,
+              (QList<State>{State::FetchConfig, State::FetchServers, State::FindBestServer,
+                            State::BufferbloatPreTest, State::DownloadPreTest, State::DownloadTest,
+                            State::UploadPreTest, State::UploadTest, State::Done}));
+    EXPECT_EQ(run.stateAtFinish, State::Done);
+    EXPECT_EQ(test.currentMbps(), 0);
+    ASSERT_TRUE(run.hadResult);
+
+    const QJsonObject& json = run.json;
+    EXPECT_EQ(json["ip"].toString(), "127.0.0.1");
+    EXPECT_EQ(json["isp"].toString(), "Loopback Networks");
+    // The ignored, the retired and the second list's copy of server 2 are never chosen (nor
+    // contacted: the service records any request to them as unexpected).
+    EXPECT_TRUE(QStringList({"Loopback Frankfurt", "Loopback Berlin", "Loopback Vienna"})
+                    .contains(json["serverName"].toString()))
+        << json["serverName"].toString().toStdString();
+    EXPECT_GT(json["downloadSpeed"].toDouble(), 0);
+    EXPECT_GT(json["uploadSpeed"].toDouble(), 0);
+    EXPECT_FALSE(json["downloadSamples"].toArray().isEmpty());
+    EXPECT_FALSE(json["uploadSamples"].toArray().isEmpty());
+    const QJsonObject bloat = json["bufferbloat"].toObject();
+    for (const char* key : {"grade", "noloadRtt", "noloadJitter", "downloadRtt", "downloadJitter",
+                            "uploadRtt", "uploadJitter"}) {
+        EXPECT_TRUE(bloat.contains(key)) << key;
+    }
+
+    // What the client measured is what the service served and took, give or take the bytes in
+    // flight when the phases ended.
+    const auto counts = service_->speedtest().counts();
+    const double served = static_cast<double>(counts.at("downloaded").as_uint64());
+    const double taken = static_cast<double>(counts.at("uploaded").as_uint64());
+    EXPECT_NEAR(json["downloadVolume"].toDouble() * 1048576, served, served * 0.1);
+    // An upload counts what was handed to the network manager, whose own thread still holds and
+    // sends some of it when a phase ends its streams: a few MB either way at each phase's end.
+    EXPECT_NEAR(json["uploadVolume"].toDouble() * 1048576, taken, taken * 0.25);
+    EXPECT_GT(counts.at("latency_requests").as_uint64(), 0u);
+}
+
+TEST_F(SpeedtestRun, UnreachableServiceFailsTheRun) {
+    // A port held without a listener refuses every connection.
+    const std::uint16_t port = 30000 + static_cast<std::uint16_t>(QCoreApplication::applicationPid() % 20000);
+    testing_support::HeldPort held(port);
+    ASSERT_TRUE(held.held());
+    setSpeedtestSettings(settingsFor(port));
+    Speedtest test(true, true, false);
+    const RunOutcome run = runToEnd(test, 10000);
+    EXPECT_EQ(run.finishedCount, 1);
+    EXPECT_FALSE(run.hadResult);
+    EXPECT_EQ(run.errors, QStringList{"Could not retrieve the speedtest configuration"});
+    EXPECT_EQ(run.states, (QList<State>{State::FetchConfig, State::Done}));
+    EXPECT_EQ(run.stateAtFinish, State::Done);
+}
+
+}  // namespace
