@@ -60,6 +60,12 @@ QtObject {
         pixelSize: Math.round(Math.max(px(fontSizeBody), fontSizeSmall)) })
     // An icon beside text: chevrons, closes, the glyphs of the bars.
     readonly property font textIcon: Qt.font({ family: iconFont, pixelSize: fontSizeLarge, weight: Font.Normal })
+    // A page's heading and the headings of the home page's cards.
+    readonly property font textHeading: Qt.font({ family: fontFamily, pixelSize: fontSizeHeading, weight: Font.DemiBold })
+    // A dialog's or a popup's title.
+    readonly property font textTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeSubtitle, weight: Font.DemiBold })
+    // A card's or a section's title inside a page or a dialog, and the large buttons' labels.
+    readonly property font textCardTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeLarge, weight: Font.DemiBold })
 
     // Corner radii.
     readonly property int radiusSmall: 4

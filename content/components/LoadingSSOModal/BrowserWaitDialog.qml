@@ -64,12 +64,11 @@ Dialog {
             }
         }
 
-        Label {
+        MorvaneText {
             objectName: "waitTitle"
+            textStyle: Theme.textTitle
             text: waitDialog.titleText
             color: Theme.textPrimary
-            font.pixelSize: Theme.fontSizeSubtitle
-            font.weight: 600
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
