@@ -142,9 +142,9 @@ Popup {
                     font.weight: 600
                     color: Theme.white
                 }
-                Label {
+                MorvaneText {
+                    textStyle: Theme.textDetail
                     text: qsTr("Download from Morvane CDN")
-                    font.pixelSize: Math.max(Theme.px(14), 12)
                     color: Theme.textDim
                 }
             }

@@ -162,9 +162,10 @@ Rectangle {
                 color: Theme.surface
                 radius: 3
 
-                Label {
+                MorvaneText {
                     id: estimatedPingLabel
                     objectName: "estimatedPingLabel"
+                    textStyle: Theme.textBody
                     anchors.centerIn: parent
                     width: labelFrame.width - 48
                     horizontalAlignment: Qt.AlignCenter
@@ -173,9 +174,6 @@ Rectangle {
                     text: MultiInternetController.enableMultiInternet && diagramPageRect.interfaceRows > 1
                           ? qsTr("Estimated ping (%1)").arg(comboBoxNetworkInterface.shownText)
                           : qsTr("Estimated ping")
-                    font.pixelSize: Theme.fontSizeBody
-                    font.family: Theme.fontFamily
-                    font.weight: 400
                     color: Theme.textLight
 
                     HoverHandler { id: estimatedPingLabelHoverHandler }
@@ -195,14 +193,12 @@ Rectangle {
                 Layout.topMargin: 5
                 color: "transparent"
 
-                Label {
+                MorvaneText {
                     objectName: "estimatedPingValue"
+                    textStyle: Theme.textBody
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: GamePageController.lastEstimatedPing ? qsTr("%1 ms").arg(GamePageController.lastEstimatedPing) : "-"
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontSizeBody
-                    font.family: Theme.fontFamily
-                    font.weight: 400
                     color: Theme.green
                 }
             }

@@ -48,9 +48,10 @@ RowLayout {
                     font.pixelSize: Theme.fontSizeBody
                     color: Theme.textPrimary
                 }
-                Text {
+                MorvaneText {
                     id: routesConfigLabelText
                     objectName: "routesConfigLabelText"
+                    textStyle: Theme.textBodyBold
                     // Route names come from the service: never read as markup.
                     property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
                                                     + advancedConfigurationsButton.width
@@ -59,9 +60,6 @@ RowLayout {
                     readonly property real shownWidth: Math.min(implicitWidth, maximumWidth)
                     text: gamePageItem.routeText
                     textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontSizeBody
                     color: Theme.textPrimary
                     elide: Text.ElideRight
                     Layout.preferredWidth: shownWidth
@@ -217,11 +215,9 @@ RowLayout {
                     font.pixelSize: Theme.fontSizeBody
                     color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textBodyBold
                     text: qsTr("Advanced settings")
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontSizeBody
                     color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
             }

@@ -171,12 +171,10 @@ Morvane_Page {
         RowLayout {
             anchors.centerIn: parent
             spacing: 8
-            Label {
+            MorvaneText {
                 id: whatsDifferenceLabel
+                textStyle: Theme.textTitle
                 text: qsTr("What's the difference?")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSubtitle
-                font.weight: 600
                 color: Theme.textPrimary
             }
             Text {

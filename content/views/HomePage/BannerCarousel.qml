@@ -120,14 +120,12 @@ Item {
         anchors.fill: parent
         spacing: 24
 
-        Label {
+        MorvaneText {
             id: labelTitle
+            textStyle: Theme.textHeading
             text: qsTr("For you")
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
-            font.weight: 600
         }
 
         Item {

@@ -185,13 +185,11 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.px(32)
             spacing: Theme.px(6)
-            Label {
+            MorvaneText {
+                textStyle: Theme.textCaption
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Don't have an account?")
                 color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSmall
-                font.weight: 400
             }
             Label {
                 id: labelCreateAccount

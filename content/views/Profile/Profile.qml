@@ -34,12 +34,10 @@ Morvane_Page {
                     id: moreDetailsButtonRowLayout
                     anchors.fill: parent
                     spacing: 8
-                    Text {
+                    MorvaneText {
                         id: moreDetailsButtonText
+                        textStyle: Theme.textCardTitle
                         text: qsTr("More Details")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 600
                         color: buttonMoreDetailsMouseArea.containsMouse ? Theme.textPrimary : Theme.textSecondary
                         Layout.leftMargin: 14
                         Layout.rightMargin: 8
@@ -85,12 +83,10 @@ Morvane_Page {
                     id: logoutButtonRowLayout
                     anchors.fill: parent
                     spacing: 8
-                    Text {
+                    MorvaneText {
                         id: logoutButtonText
+                        textStyle: Theme.textCardTitle
                         text: qsTr("Log Out")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 600
                         color: Theme.textPrimary
                         Layout.leftMargin: 14
                         Layout.rightMargin: 8

@@ -32,14 +32,12 @@ Column {
         }
     }
     Item { width: 1; height: 8 }
-    Text {
+    MorvaneText {
         objectName: "notFoundTitle"
+        textStyle: Theme.textCardTitle
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("No results")
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeLarge
-        font.weight: 600
     }
     Text {
         objectName: "notFoundMessage"
@@ -78,14 +76,12 @@ Column {
         border.width: 1
         border.color: Theme.line
         color: requestApplicationMouseArea.containsMouse ? Theme.line : "transparent"
-        Text {
+        MorvaneText {
             id: requestApplicationText
+            textStyle: Theme.textBodyStrong
             anchors.centerIn: parent
             text: qsTr("Request application")
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 600
         }
         MouseArea {
             id: requestApplicationMouseArea

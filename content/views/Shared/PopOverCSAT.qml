@@ -362,22 +362,19 @@ Column {
                         anchors.fill: parent
                         anchors.leftMargin: 9
                         spacing: 10
-                        Text {
+                        MorvaneText {
                             id: commentIcon
+                            textStyle: Theme.textIcon
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.commentFieldOpen ? "\uf1f8" : "\uf067"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeLarge
                             color: Theme.textSecondary
                         }
-                        Text {
+                        MorvaneText {
                             id: commentText
                             objectName: "commentText"
+                            textStyle: Theme.textBodyStrong
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.commentFieldOpen ? qsTr("Remove comment") : qsTr("Add comment")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizeBody
-                            font.weight: 600
                             color: Theme.textSecondary
                         }
                     }

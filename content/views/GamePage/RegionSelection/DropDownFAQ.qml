@@ -81,8 +81,9 @@ Column {
             font.weight: 400
             color: Theme.textSecondary
         }
-        Label {
+        MorvaneText {
             id: labelAutoInfoSecond
+            textStyle: Theme.textBody
             anchors.top: labelAutoInfoFirst.bottom
             anchors.topMargin: 12
             anchors.left: parent.left
@@ -90,9 +91,6 @@ Column {
             width: parent.width
             text: dropdownFAQ.secondaryText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontSizeBody
-            font.family: Theme.fontFamily
-            font.weight: 400
             color: Theme.textSecondary
         }
     }
