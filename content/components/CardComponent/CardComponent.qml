@@ -31,13 +31,13 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            MorvaneText {
                 objectName: "cardTitle"
+                textStyle: Theme.textDetail
                 text: cardComponent.headerText
                 color: Theme.textBright
                 height: Theme.px(40)
-                font.weight: 600
-                font.pixelSize: Math.max(Theme.px(14), 12)
+                font.weight: Font.DemiBold
                 Layout.margins: Theme.px(15)
             }
             Item { Layout.fillWidth: true }

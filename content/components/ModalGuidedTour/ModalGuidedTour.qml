@@ -173,14 +173,14 @@ Popup {
                                     wrapMode: Text.WordWrap
                                 }
                             }
-                            Text {
+                            MorvaneText {
                                 objectName: "tourDescription"
+                                textStyle: Theme.textLead
                                 Layout.leftMargin: 18
                                 Layout.fillWidth: true
                                 text: root.descriptionText
                                 color: Theme.tourText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: Theme.fontSizeLarge
                             }
                             Item { Layout.fillHeight: true }
                             Rectangle {

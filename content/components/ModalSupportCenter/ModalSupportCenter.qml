@@ -36,9 +36,9 @@ Dialog {
     Overlay.modal: Rectangle { color: Theme.scrim; radius: 20 }
     background: Rectangle { color: Theme.surface; radius: Theme.radiusMedium }
 
-    component ChannelLabel: Label {
+    component ChannelLabel: MorvaneText {
+        textStyle: Theme.textLead
         color: Theme.textSecondary
-        font.pixelSize: Theme.fontSizeLarge
     }
 
     component FlatButton: MorvaneButton {
@@ -127,10 +127,9 @@ Dialog {
                     Layout.alignment: Qt.AlignRight
                     contentItem: Row {
                         spacing: 8
-                        Text {
+                        MorvaneText {
+                            textStyle: Theme.textIconLarge
                             text: "\uf0c5"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeSubtitle
                             color: Theme.textPrimary
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -164,14 +163,14 @@ Dialog {
             }
             ColumnLayout {
                 spacing: 0
-                Text {
+                MorvaneText {
                     id: linkChat
                     objectName: "linkChat"
+                    textStyle: Theme.textLead
                     Layout.fillWidth: true
                     textFormat: Text.RichText
                     text: qsTr("Discord") + " : " + supportCenter.linkTo(supportCenter.chatAddress)
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSizeLarge
                     wrapMode: Text.WrapAnywhere
                     onLinkActivated: (link) => Scripts.openWebUrl(link)
                     HoverHandler {
