@@ -113,13 +113,12 @@ Rectangle {
                         color: updateDiagramButton.enabled && updateDiagramButton.hovered ? Theme.surfaceRaised : "transparent"
                         Behavior on color { ColorAnimation { duration: 100 } }
 
-                        Text {
+                        MorvaneText {
                             id: updateDiagramButtonIcon
                             objectName: "updateDiagramButtonIcon"
+                            textStyle: Theme.textIconSmall
                             anchors.centerIn: parent
                             text: "\ue630"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeBody
                             color: updateDiagramButton.enabled ? Theme.textPrimary : Theme.line
                         }
                     }

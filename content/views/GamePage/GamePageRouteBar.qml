@@ -41,11 +41,10 @@ RowLayout {
                 anchors.rightMargin: 14
                 spacing: 8
 
-                Text {
+                MorvaneText {
                     id: routeSelectionIcon
+                    textStyle: Theme.textIconSmall
                     text: "\uf0ac"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeBody
                     color: Theme.textPrimary
                 }
                 MorvaneText {
@@ -209,10 +208,9 @@ RowLayout {
                 anchors.topMargin: 12
                 anchors.bottomMargin: 12
                 spacing: 16
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textIconSmall
                     text: "\uf085"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeBody
                     color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
                 MorvaneText {

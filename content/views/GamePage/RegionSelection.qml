@@ -177,10 +177,9 @@ Morvane_Page {
                 text: qsTr("What's the difference?")
                 color: Theme.textPrimary
             }
-            Text {
+            MorvaneText {
+                textStyle: Theme.textIconSmall
                 text: "\uf059"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textPrimary
             }
         }

@@ -46,12 +46,11 @@ Image {
                     topPadding: 50
                     bottomPadding: 16
                 }
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textLead
                     width: parent.width
                     anchors.top: centralText.bottom
                     text: qsTr("Need help? Get support through the channels below.")
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 400
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap

@@ -243,11 +243,11 @@ Item {
                         visible: indicator.canSwipe
                         onPressed: root.step(-1)
                     }
-                    Text {
+                    MorvaneText {
                         objectName: "bannerCounter"
+                        textStyle: Theme.textLead
                         text: qsTr("%1 of %2").arg(swipeView.currentIndex + 1).arg(swipeView.count)
                         color: indicator.isEnabled ? Theme.textLight : Theme.indicatorIdle
-                        font.pixelSize: Theme.fontSizeLarge
                         visible: indicator.canSwipe
                     }
                     FooterArrow {

@@ -122,14 +122,12 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSizeHeading
                 font.weight: 700
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textCaptionStrong
                     anchors.top: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Use")
                     color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeSmall
-                    font.weight: 600
                 }
             }
         }

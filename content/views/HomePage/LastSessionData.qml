@@ -166,12 +166,10 @@ Item {
                     Layout.topMargin: 0
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 12
-                    Label {
+                    MorvaneText {
+                        textStyle: Theme.textLead
                         text: qsTr("Duration")
                         color: Theme.textSecondary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 400
                         wrapMode: Text.WordWrap
                     }
                     MorvaneText {

@@ -59,12 +59,11 @@ Item {
             font.pixelSize: Theme.fontSizeHeading
             font.weight: 700
         }
-        Text {
+        MorvaneText {
             id: caption
+            textStyle: Theme.textCaptionStrong
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             color: Theme.textSecondary
-            font.pixelSize: Theme.fontSizeSmall
-            font.weight: 600
         }
     }
     component Divider: Rectangle {

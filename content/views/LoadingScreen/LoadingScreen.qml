@@ -201,12 +201,11 @@ Rectangle {
                 Repeater {
                     id: continentsRepeater
                     model: loadingScreen.defaultContinents
-                    delegate: Label {
+                    delegate: MorvaneText {
+                        textStyle: Theme.textBodyMedium
                         required property var modelData
                         objectName: "continent_" + modelData.bit
                         text: modelData.label
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
                         color: modelData.active ? Theme.textPrimary : Theme.textSecondary
                         Rectangle {
                             width: 14

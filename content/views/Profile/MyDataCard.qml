@@ -157,10 +157,9 @@ RowLayout {
                                     color: Theme.white
                                     Layout.alignment: Qt.AlignVCenter
                                 }
-                                Text {
+                                MorvaneText {
+                                    textStyle: Theme.textIconSmall
                                     text: "\uf35d"
-                                    font.family: Theme.iconFont
-                                    font.pixelSize: Theme.fontSizeBody
                                     color: Theme.white
                                     Layout.alignment: Qt.AlignVCenter
                                     Layout.topMargin: 2

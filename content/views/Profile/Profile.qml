@@ -43,11 +43,10 @@ Morvane_Page {
                         Layout.rightMargin: 8
                         Layout.alignment: Qt.AlignCenter
                     }
-                    Text {
+                    MorvaneText {
                         id: moreDetailsButtonIcon
+                        textStyle: Theme.textIconLarge
                         text: "\uf08e"
-                        font.family: Theme.iconFont
-                        font.pixelSize: Theme.fontSizeSubtitle
                         color: moreDetailsButtonText.color
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -92,11 +91,10 @@ Morvane_Page {
                         Layout.rightMargin: 8
                         Layout.alignment: Qt.AlignCenter
                     }
-                    Text {
+                    MorvaneText {
                         id: logoutButtonIcon
+                        textStyle: Theme.textIconLarge
                         text: "\uf08b"
-                        font.family: Theme.iconFont
-                        font.pixelSize: Theme.fontSizeSubtitle
                         color: Theme.textPrimary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

@@ -39,16 +39,14 @@ Column {
         text: qsTr("No results")
         color: Theme.textPrimary
     }
-    Text {
+    MorvaneText {
         objectName: "notFoundMessage"
+        textStyle: Theme.textBodyMedium
         anchors.horizontalCenter: parent.horizontalCenter
         width: notFound.popupWidth * 0.85
         text: qsTr("We could not find \"%1\".").arg(notFound.searchedText)
         textFormat: Text.PlainText
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeBody
-        font.weight: 500
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAnywhere
     }

@@ -139,13 +139,12 @@ Column {
                 wrapMode: Text.WordWrap
             }
             Item { Layout.fillWidth: true }
-            Text {
+            MorvaneText {
                 id: chevron
                 objectName: "csatChevron"
+                textStyle: Theme.textIconLarge
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf077"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeSubtitle
                 color: Theme.textPrimary
                 rotation: root.expanded ? 180 : 0
                 Behavior on rotation { NumberAnimation { duration: 200 } }
@@ -256,14 +255,12 @@ Column {
                                 source: rateEmojiButton.folder + (rateEmojiButton.checked ? rateEmojiButton.imgSelected
                                         : rateEmojiButton.hovered ? rateEmojiButton.imgHover : rateEmojiButton.imgDefault)
                             }
-                            Text {
+                            MorvaneText {
+                                textStyle: Theme.textBodyMedium
                                 Layout.alignment: Qt.AlignHCenter
                                 Layout.bottomMargin: 8
                                 text: qsTr(rateEmojiButton.btnText)
                                 color: Theme.textPrimary
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontSizeBody
-                                font.weight: 500
                             }
                         }
                     }

@@ -25,22 +25,19 @@ Column {
         radius: Theme.radiusSmall
         RowLayout {
             anchors.fill: parent
-            Label {
+            MorvaneText {
+                textStyle: Theme.textBodyMedium
                 text: dropdownFAQ.title
-                font.pixelSize: Theme.fontSizeBody
-                font.family: Theme.fontFamily
-                font.weight: 500
                 color: Theme.textPrimary
                 Layout.preferredWidth: parent.width * 0.8
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 15
             }
-            Text {
+            MorvaneText {
                 id: iconChevronDown
                 objectName: "iconChevronDown"
+                textStyle: Theme.textIconLarge
                 text: "\uf078"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeSubtitle
                 color: Theme.textPrimary
                 antialiasing: true
                 Layout.alignment: Qt.AlignRight

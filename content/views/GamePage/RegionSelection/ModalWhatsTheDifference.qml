@@ -101,12 +101,11 @@ Dialog {
                     wrapMode: Text.WordWrap
                     color: Theme.textSecondary
                 }
-                Text {
+                MorvaneText {
                     id: questionIcon
+                    textStyle: Theme.textIconLarge
                     text: "\uf059"
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeSubtitle
                     color: Theme.textSecondary
                     antialiasing: true
                     MorvaneText {
