@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
+#include <QMetaMethod>
+#include <QTimer>
 
 #include "controllers/controllers_host.h"
 #include "controllers/shell_host.h"
@@ -98,17 +100,35 @@ bool ScannerController::start(bool dns, bool ping, bool speedtest, bool mtr) {
             }
         });
         if (kind == Test::Speedtest) {
-            connect(test, &DiagnosticTest::stateChanged, this, [this](int state) {
-                if (speedtestState_ != state) {
-                    speedtestState_ = state;
-                    emit speedtestStateChanged(state);
-                }
-            });
+            followSpeedtestState(test);
         }
     }
     queue_ = std::move(queue);
     runNext();
     return true;
+}
+
+void ScannerController::followSpeedtestState(DiagnosticTest* test) {
+    // Only a test with stages has the signal, whatever type its stage has.
+    const QMetaObject* meta = test->metaObject();
+    for (int index = 0; index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == "stateChanged") {
+            const QMetaMethod slot =
+                staticMetaObject.method(staticMetaObject.indexOfSlot("onSpeedtestStateChanged()"));
+            connect(test, method, this, slot);
+            return;
+        }
+    }
+}
+
+void ScannerController::onSpeedtestStateChanged() {
+    const QObject* test = sender();
+    const int state = test ? test->property("state").toInt() : 0;
+    if (speedtestState_ != state) {
+        speedtestState_ = state;
+        emit speedtestStateChanged(state);
+    }
 }
 
 void ScannerController::runNext() {
@@ -130,9 +150,15 @@ void ScannerController::onTestFinished(DiagnosticTest* test, DiagnosticTest::Res
     recordResult(result ? result->toJson() : QJsonObject());
     if (result) {
         runNext();
-    } else {
-        stop();
+        return;
     }
+    // A failing test ends before it reports its error, in the same call: the scan ends on the
+    // next turn unless that error has ended it with its text already.
+    QTimer::singleShot(0, this, [this, scan = scanSerial_] {
+        if (scan == scanSerial_) {
+            stop();
+        }
+    });
 }
 
 void ScannerController::recordResult(const QJsonObject& result) {
@@ -172,6 +198,7 @@ void ScannerController::reset() {
         test->deleteLater();
     }
     queue_.clear();
+    ++scanSerial_;
     error_.clear();
     results_ = QJsonArray();
     setCurrentTest(Test::NoTest);

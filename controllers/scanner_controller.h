@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "controllers/diagnostic_test.h"
+#include "diagnostics/diagnostic_test.h"
 
 class DiskStorage;
 class QJSEngine;
@@ -50,9 +50,14 @@ signals:
     void errorOccurred(ScannerController::Test test, QString error);
     void finished(QJsonObject report);
 
+private slots:
+    // The running speed test's stage changed; its property "state" holds the new one.
+    void onSpeedtestStateChanged();
+
 private:
     using Clock = std::chrono::steady_clock;
 
+    void followSpeedtestState(DiagnosticTest* test);
     void runNext();
     void onTestFinished(DiagnosticTest* test, DiagnosticTest::Result* result);
     void recordResult(const QJsonObject& result);
@@ -66,6 +71,8 @@ private:
     int speedtestState_ = 0;
     std::vector<std::pair<Test, DiagnosticTest*>> queue_;
     int nextIndex_ = 0;
+    // Counts the ended scans, so that an end deferred from one scan never ends the next.
+    quint64 scanSerial_ = 0;
     QJsonArray results_;
     QString error_;
     Clock::time_point scanStart_;

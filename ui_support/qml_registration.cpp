@@ -3,6 +3,7 @@
 #include <QQmlEngine>
 #include <mutex>
 
+#include "diagnostics/mtr.h"
 #include "relay/login_controller.h"
 #include "ui_support/app_icon_provider.h"
 #include "ui_support/blur_interface.h"
@@ -20,6 +21,13 @@ void register_relay_qml_types() {
     qRegisterMetaType<LoginController::LoginFailureReason>();
 }
 
+void register_diagnostics_qml_types() {
+    // The result page reads the hops' Mtr.Error keys; the tests themselves are made in C++.
+    const QString reason = QStringLiteral("This component cannot be created by QML");
+    qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr", reason);
+    qmlRegisterModule("Mtr", 1, 0);
+}
+
 void registerMorvaneQmlTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -31,6 +39,7 @@ void registerMorvaneQmlTypes() {
         qmlRegisterModule("BuildInfo", 1, 0);
         qmlRegisterTypesAndRevisions<BlurInterface>("BlurInterface", 1);
         qmlRegisterModule("BlurInterface", 1, 0);
+        register_diagnostics_qml_types();
     });
 }
 

@@ -11,9 +11,11 @@ namespace {
 
 using Test = ScannerController::Test;
 
-// A test the scanner runs; the test script decides when and how it ends.
+// A test the scanner runs; the test script decides when and how it ends. It has stages, as the
+// speed test has.
 class ScriptedTest final : public DiagnosticTest {
     Q_OBJECT
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
 public:
     struct Value final : Result {
         explicit Value(int v) : value(v) {}
@@ -22,18 +24,29 @@ public:
     };
 
     ScriptedTest(Test kind, QObject* parent) : DiagnosticTest(parent), kind(kind) {}
-    void start() override { started = true; }
+    Result* result() override { return nullptr; }
     void succeed(int value) {
         Value result(value);
         emit finished(&result);
     }
-    void fail(const QString& message) {
-        emit errorOccurred(message);
-        emit finished(nullptr);
+    void fail(const QString& message) { emit errorOccurred(message); }
+    int state() const { return state_; }
+    void setState(int state) {
+        state_ = state;
+        emit stateChanged(state);
     }
 
     const Test kind;
     bool started = false;
+
+signals:
+    void stateChanged(int state);
+
+protected:
+    void onStart() override { started = true; }
+
+private:
+    int state_ = 0;
 };
 
 // Makes scripted tests and keeps them, in the order the scanner asked for them.
@@ -128,18 +141,21 @@ private slots:
         QVERIFY(scanner.start(false, true, false, true));
         QPointer<ScriptedTest> ping = tests.running();
         tests.finishedOnes.insert(ping.data());
+        // The test ends (without a result) before it reports its error; the report still
+        // carries the error, beside the failed test's empty row.
         ping->fail(QStringLiteral("no route"));
         QCOMPARE(errors.count(), 1);
         QCOMPARE(finished.count(), 1);
         const QJsonObject report = finished.at(0).at(0).toJsonObject();
         QCOMPARE(report.value(QStringLiteral("error")).toString(), QStringLiteral("no route"));
-        QVERIFY(testNames(report).isEmpty());
+        QCOMPARE(testNames(report), QStringList{"ping"});
         // The next scan starts clean; the ended scan's test reporting late changes nothing.
         QVERIFY(scanner.start(true, false, false, false));
         if (ping) {
             ping->succeed(9);
             emit ping->errorOccurred(QStringLiteral("late"));
         }
+        QTest::qWait(0);  // nor does the end the failed test's scan deferred
         QCOMPARE(scanner.currentTest(), Test::Dns);
         QCOMPARE(errors.count(), 1);
         tests.finishRunning(3);
@@ -147,6 +163,30 @@ private slots:
         const QJsonObject second = finished.at(1).at(0).toJsonObject();
         QCOMPARE(testNames(second), QStringList{"dns"});
         QCOMPARE(second.value(QStringLiteral("error")).toString(), QString());
+    }
+
+    void aTestWithoutResultEndsTheScanWithItsEmptyRow() {
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QSignalSpy finished(&scanner, &ScannerController::finished);
+        QVERIFY(scanner.start(true, true, false, false));
+        ScriptedTest* dns = tests.running();
+        tests.finishedOnes.insert(dns);
+        emit dns->finished(nullptr);
+        QTRY_COMPARE(finished.count(), 1);
+        const QJsonObject report = finished.at(0).at(0).toJsonObject();
+        QCOMPARE(testNames(report), QStringList{"dns"});
+        QVERIFY(report.value(QStringLiteral("tests"))
+                    .toArray()
+                    .at(0)
+                    .toObject()
+                    .value("result")
+                    .toObject()
+                    .isEmpty());
+        QCOMPARE(report.value(QStringLiteral("error")).toString(), QString());
+        QCOMPARE(tests.made.size(), 2u);
+        QVERIFY(tests.made.back().isNull() || !tests.made.back()->started);
     }
 
     void stoppedScanKeepsItsRowsAndSpeedtestStateIsFollowed() {
@@ -157,8 +197,8 @@ private slots:
         QVERIFY(scanner.start(true, false, true, false));
         tests.finishRunning(1);
         QCOMPARE(scanner.currentTest(), Test::Speedtest);
-        emit tests.running()->stateChanged(6);
-        emit tests.running()->stateChanged(6);
+        tests.running()->setState(6);
+        tests.running()->setState(6);
         QCOMPARE(state.count(), 1);
         QCOMPARE(scanner.speedtestState(), 6);
         scanner.stop();
