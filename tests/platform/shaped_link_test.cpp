@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <optional>
@@ -66,7 +67,7 @@ struct EchoAnswer {
     std::uint8_t code = 0;
     std::string from;
     std::uint16_t sequence = 0;
-    int quoted_ttl = -1;  // for errors: the probe's TTL in the quote
+    int quoted_ttl = -1;     // for errors: the probe's TTL in the quote
     std::size_t length = 0;  // of the whole IP packet
     bool checksum_ok = false;
     Clock::duration after{};
@@ -85,9 +86,16 @@ public:
     // Sends echo `sequence` with the TTL and waits up to `wait` for an answer that concerns it.
     std::optional<EchoAnswer> probe(std::uint16_t sequence, int ttl, Clock::duration wait) {
         ::setsockopt(socket_.fd, IPPROTO_IP, IP_TTL, &ttl, sizeof(ttl));
-        std::uint8_t echo[24] = {8, 0, 0, 0, EchoId >> 8, EchoId & 0xFF,
-                                 static_cast<std::uint8_t>(sequence >> 8), static_cast<std::uint8_t>(sequence)};
-        const std::uint16_t sum = static_cast<std::uint16_t>(~ndisapi::ones_complement_add(0, echo, sizeof(echo)));
+        std::uint8_t echo[24] = {8,
+                                 0,
+                                 0,
+                                 0,
+                                 EchoId >> 8,
+                                 EchoId & 0xFF,
+                                 static_cast<std::uint8_t>(sequence >> 8),
+                                 static_cast<std::uint8_t>(sequence)};
+        const std::uint16_t sum =
+            static_cast<std::uint16_t>(~ndisapi::ones_complement_add(0, echo, sizeof(echo)));
         echo[2] = static_cast<std::uint8_t>(sum >> 8);
         echo[3] = static_cast<std::uint8_t>(sum);
         const sockaddr_in to = ipv4(PeerAddress, 0);
@@ -96,7 +104,8 @@ public:
         for (Clock::time_point deadline = sent + wait; readable(socket_.fd, deadline - Clock::now());) {
             std::uint8_t packet[1500];
             const ssize_t n = ::recv(socket_.fd, packet, sizeof(packet), 0);
-            if (auto answer = parse(packet, n > 0 ? static_cast<std::size_t>(n) : 0); answer && answer->sequence == sequence) {
+            if (auto answer = parse(packet, n > 0 ? static_cast<std::size_t>(n) : 0);
+                answer && answer->sequence == sequence) {
                 answer->after = Clock::now() - sent;
                 return answer;
             }
@@ -203,11 +212,8 @@ TEST_F(ShapedLinkTest, ProbesExpireAtTheScriptedHops) {
         std::chrono::milliseconds after;
     };
     const Expected cases[] = {
-        {1, 11, 0, "10.77.0.11", 5ms},
-        {2, std::nullopt, 0, "", 0ms},
-        {3, 3, 1, "10.77.0.13", 30ms},
-        {4, 0, 0, PeerAddress, 0ms},
-        {64, 0, 0, PeerAddress, 0ms},
+        {1, 11, 0, "10.77.0.11", 5ms}, {2, std::nullopt, 0, "", 0ms}, {3, 3, 1, "10.77.0.13", 30ms},
+        {4, 0, 0, PeerAddress, 0ms},   {64, 0, 0, PeerAddress, 0ms},
     };
     std::uint16_t sequence = 100;
     for (const Expected& expected : cases) {
@@ -253,6 +259,10 @@ struct StreamCase {
     LinkDirection direction;
     const char* name;
 };
+
+void PrintTo(const StreamCase& stream, std::ostream* out) {
+    *out << stream.name;
+}
 
 class ShapedLinkStreamTest : public ShapedLinkTest, public ::testing::WithParamInterface<StreamCase> {};
 
@@ -328,7 +338,51 @@ TEST_F(ShapedLinkTest, BurstBeyondTheQueueBoundDrops) {
     const int fit = static_cast<int>(bound / frame);
     EXPECT_GE(received, fit);
     EXPECT_LE(received, fit + 5);
-    EXPECT_GE(link_->counters(LinkDirection::to_peer).dropped_queue, static_cast<std::uint64_t>(burst - received));
+    EXPECT_GE(link_->counters(LinkDirection::to_peer).dropped_queue,
+              static_cast<std::uint64_t>(burst - received));
+}
+
+// No IPv6 route in the sandbox yet, so the hops' ICMPv6 errors are checked as frames: the sum over the
+// pseudo-header, and a quote of the whole probe (which fits the minimum MTU).
+TEST(LinkFramesTest, Ipv6ProbesExpireWithAValidError) {
+    std::vector<std::uint8_t> probe(14 + 40 + 8 + 12, 0);
+    const std::uint8_t stack_mac[6] = {2, 0x77, 0, 0, 0, 2};
+    const std::uint8_t peer_mac[6] = {2, 0x77, 0, 0, 0, 1};
+    std::memcpy(probe.data(), peer_mac, 6);
+    std::memcpy(probe.data() + 6, stack_mac, 6);
+    probe[12] = 0x86;
+    probe[13] = 0xDD;
+    std::uint8_t* ip = probe.data() + 14;
+    ip[0] = 0x60;
+    ip[5] = 8 + 12;
+    ip[6] = 58;
+    ip[7] = 2;  // hop limit: runs out at the second hop
+    inet_pton(AF_INET6, "fd77::2", ip + 8);
+    inet_pton(AF_INET6, "fd77::1", ip + 24);
+    ip[40] = 128;  // echo request
+    ASSERT_EQ(testing_support::expiring_hop(probe, 3), 2u);
+    ASSERT_EQ(testing_support::frame_protocol(probe), LinkProtocol::icmp_echo);
+    const LinkHop hop{LinkHop::Answer::time_exceeded, "10.77.0.12", "fd77:0:0:2::1", 0ms, 0};
+    const std::vector<std::uint8_t> answer = testing_support::hop_answer(probe, hop);
+    ASSERT_EQ(answer.size(), 14u + 40 + 8 + 40 + 8 + 12);
+    EXPECT_TRUE(std::equal(answer.begin(), answer.begin() + 6, stack_mac));
+    EXPECT_TRUE(std::equal(answer.begin() + 6, answer.begin() + 12, peer_mac));
+    const std::uint8_t* reply = answer.data() + 14;
+    std::uint8_t hop_address[16];
+    inet_pton(AF_INET6, "fd77:0:0:2::1", hop_address);
+    EXPECT_EQ(std::memcmp(reply + 8, hop_address, 16), 0);
+    EXPECT_EQ(std::memcmp(reply + 24, ip + 8, 16), 0);
+    EXPECT_EQ(reply[6], 58);
+    EXPECT_EQ(reply[40], 3);  // time exceeded
+    EXPECT_EQ(std::memcmp(reply + 48, ip, 40 + 8 + 12), 0);
+    const std::size_t length = answer.size() - 14 - 40;
+    std::uint32_t sum = ndisapi::ones_complement_add(0, reply + 8, 32) + length + 58;
+    EXPECT_EQ(ndisapi::fold_sum(ndisapi::ones_complement_add(sum, reply + 40, length)), 0xFFFFu);
+    // Where the hop has no IPv6 address it stays silent; past the script the probe goes on.
+    LinkHop v4_only = hop;
+    v4_only.address6.clear();
+    EXPECT_TRUE(testing_support::hop_answer(probe, v4_only).empty());
+    EXPECT_EQ(testing_support::expiring_hop(probe, 1), 0u);
 }
 
 }  // namespace

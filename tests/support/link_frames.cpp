@@ -21,8 +21,10 @@ constexpr std::size_t Ipv6MinimumMtu = 1280;
 using ndisapi::store_be16;
 
 // The ICMP (ICMPv6) type of the packet, when it carries one whose first byte is in the frame.
-std::optional<std::uint8_t> icmp_type(std::span<const std::uint8_t> frame, const ndisapi::FrameFields& fields) {
-    const bool icmp = fields.ip_version == 4 ? fields.protocol == ProtocolIcmp : fields.protocol == ProtocolIcmp6;
+std::optional<std::uint8_t> icmp_type(std::span<const std::uint8_t> frame,
+                                      const ndisapi::FrameFields& fields) {
+    const bool icmp =
+        fields.ip_version == 4 ? fields.protocol == ProtocolIcmp : fields.protocol == ProtocolIcmp6;
     const std::size_t at = fields.ip_offset + fields.ip_header_length;
     if (!icmp || !fields.first_fragment || at >= fields.ip_end || at >= frame.size()) {
         return std::nullopt;
@@ -103,7 +105,8 @@ std::vector<std::uint8_t> ipv6_answer(std::span<const std::uint8_t> probe, const
     header = out.data() + ip;
     // The pseudo-header: both addresses, the upper-layer length and the next header.
     std::uint32_t sum = ndisapi::ones_complement_add(0, header + 8, 32);
-    sum += static_cast<std::uint32_t>(length >> 16) + static_cast<std::uint32_t>(length & 0xFFFF) + ProtocolIcmp6;
+    sum += static_cast<std::uint32_t>(length >> 16) + static_cast<std::uint32_t>(length & 0xFFFF) +
+           ProtocolIcmp6;
     store_be16(header + 42, checksum(ndisapi::ones_complement_add(sum, header + 40, length)));
     return out;
 }
@@ -134,7 +137,8 @@ std::size_t expiring_hop(std::span<const std::uint8_t> frame, std::size_t hop_co
     const std::uint8_t* ip = frame.data() + fields->ip_offset;
     const std::size_t ttl = fields->ip_version == 4 ? ip[8] : ip[7];
     // Routers stay silent for link-local multicast (whose TTL 1 is no probe) and never answer an error.
-    const bool group = fields->ip_version == 4 ? fields->destination[0] >= 224 : fields->destination[0] == 0xFF;
+    const bool group =
+        fields->ip_version == 4 ? fields->destination[0] >= 224 : fields->destination[0] == 0xFF;
     const auto type = icmp_type(frame, *fields);
     const bool error = type && (fields->ip_version == 4 ? *type != 0 && *type != 8 : *type < 128);
     if (group || error || ttl == 0 || ttl > hop_count) {

@@ -22,9 +22,9 @@ constexpr std::size_t LinkProtocolCount = 3;
 struct LinkHop {
     enum class Answer { time_exceeded, unreachable, silent };
     Answer answer = Answer::time_exceeded;  // the ICMP error sent back, or none
-    std::string address;   // IPv4 source of the answer ("10.77.0.11")
-    std::string address6;  // IPv6 source; empty: IPv6 probes here go unanswered
-    std::chrono::microseconds delay{0};  // from the probe's arrival at the link to the answer's
+    std::string address;                    // IPv4 source of the answer ("10.77.0.11")
+    std::string address6;                   // IPv6 source; empty: IPv6 probes here go unanswered
+    std::chrono::microseconds delay{0};     // from the probe's arrival at the link to the answer's
     std::uint8_t code = 0;  // the ICMP (ICMPv6) code: 0 in transit; unreachable: 1 host (v4), 3 address (v6)
 };
 

@@ -73,8 +73,10 @@ struct Lane {
                 ++counters.dropped_queue;
                 return;
             }
-            const double seconds = static_cast<double>(frame.size()) * 8 / static_cast<double>(shape.rate_bits);
-            busy_until = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+            const double seconds =
+                static_cast<double>(frame.size()) * 8 / static_cast<double>(shape.rate_bits);
+            busy_until =
+                start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
             sent = busy_until;
         }
         last_due = std::max(sent + shape.delay, last_due);
@@ -108,8 +110,8 @@ public:
 
     Lane& lane(LinkDirection direction) { return lanes_[static_cast<std::size_t>(direction)]; }
 
-    mutable std::mutex mutex;     // the lanes and the hop script, between the thread and the setters
-    std::vector<LinkHop> hops;   // under mutex
+    mutable std::mutex mutex;   // the lanes and the hop script, between the thread and the setters
+    std::vector<LinkHop> hops;  // under mutex
     std::thread runner;         // run(), from start to the destructor
 
 private:
@@ -168,10 +170,12 @@ void ShapedLink::Worker::run() {
         Clock::duration wait;
         {
             std::lock_guard lock(mutex);
-            wait = std::clamp<Clock::duration>(next_due() - Clock::now(), Clock::duration::zero(), LongestWait);
+            wait =
+                std::clamp<Clock::duration>(next_due() - Clock::now(), Clock::duration::zero(), LongestWait);
         }
         const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(wait).count();
-        const timespec timeout{static_cast<time_t>(nanoseconds / 1000000000), static_cast<long>(nanoseconds % 1000000000)};
+        const timespec timeout{static_cast<time_t>(nanoseconds / 1000000000),
+                               static_cast<long>(nanoseconds % 1000000000)};
         pollfd fds[3] = {{tap_fd_, POLLIN, 0}, {packet_fd_, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
         if (::ppoll(fds, 3, &timeout, nullptr) < 0 && errno != EINTR) {
             return;
