@@ -49,12 +49,11 @@ void DiagnosticServer::start() {
     samples.clear();  // runs onSamplesCleared at once, which drops the last run's statistics
     stats_.emplace();
     publishZeroes();
-    const int generation = generation_;
     if (isGateway_) {
         startGatewayFinder();
     } else {
-        QHostInfo::lookupHost(
-            host_, this, [this, generation](const QHostInfo& info) { onHostResolved(info, generation); });
+        // By slot rather than functor: the functor of a lookup that outlives its target is never freed.
+        lookups_[QHostInfo::lookupHost(host_, this, SLOT(onLookupFinished(QHostInfo)))] = generation_;
     }
     started_ = true;
 }
@@ -104,6 +103,16 @@ void DiagnosticServer::setHostText(const QString& host) {
 
 void DiagnosticServer::setEnabled(bool value) {
     publish(enabled_, value, &DiagnosticServer::enabledChanged);
+}
+
+void DiagnosticServer::onLookupFinished(const QHostInfo& info) {
+    const auto it = lookups_.find(info.lookupId());
+    if (it == lookups_.end()) {
+        return;
+    }
+    const int generation = it->second;
+    lookups_.erase(it);
+    onHostResolved(info, generation);
 }
 
 void DiagnosticServer::onHostResolved(const QHostInfo& info, int generation) {

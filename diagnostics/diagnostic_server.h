@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 
 #include "diagnostics/run_stats.h"
 #include "latency/rtt_samples.h"
@@ -103,6 +104,9 @@ signals:
     void hostChanged(QString host);
     void unreacheable();  // the host does not resolve, no gateway was found, or three losses and no reply
 
+private slots:
+    void onLookupFinished(const QHostInfo& info);
+
 private:
     using Clock = std::chrono::steady_clock;
 
@@ -132,7 +136,8 @@ private:
     QPointer<QTimer> pingTimer_;
     bool started_ = false;
     int generation_ = 0;
-    std::deque<int> inFlight_;  // generations of the probes not yet answered, oldest first
+    std::unordered_map<int, int> lookups_;  // lookup id to the generation that asked
+    std::deque<int> inFlight_;              // generations of the probes not yet answered, oldest first
     QPointer<GatewayFinder> gatewayFinder_;
     Clock::time_point lastLossReport_{};
     std::optional<RunStats> stats_;

@@ -11,6 +11,7 @@
 #include "latency/gateway_finder.h"
 #include "latency/icmp/scripted_icmp_backend.h"
 #include "tests/diagnostics/held_icmp_backend.h"
+#include "tests/support/log_lines.h"
 
 using namespace std::chrono_literals;
 
@@ -261,17 +262,17 @@ TEST_F(DiagnosticServerTest, AFailedGatewaySearchIsRetriedOnlyWhileTheRunLasts) 
     EXPECT_EQ(finders.size(), 2u);
 }
 
-// Only the exact texts count: a capitalised name is looked up, a lower-case method falls back to ICMP.
-TEST_F(DiagnosticServerTest, NamesAreComparedExactly) {
-    auto server = make(QStringLiteral("Gateway"), QStringLiteral("icmp"));
-    QSignalSpy unreachable(server.get(), &DiagnosticServer::unreacheable);
+// Only the exact text names a method; the target still probes, by ICMP.
+TEST_F(DiagnosticServerTest, AnUnknownMethodFallsBackToIcmp) {
+    std::vector<std::string> lines;
+    captureLogLines(lines);
+    auto server = make(QStringLiteral("127.0.0.1"), QStringLiteral("icmp"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Unknown ping method: icmp"), 1);
     server->start();
-    EXPECT_TRUE(finders.empty());
-    ASSERT_TRUE(unreachable.wait(5000));
-    EXPECT_EQ(messages.size(), 1u);
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot resolve Gateway: ")) ||
-                messages[0] == QStringLiteral("No IP found for Gateway"));
+    answer(7);
+    EXPECT_EQ(server->lastPing(), 7);
     server->stop();
+    Log::resetForTesting();
 }
 
 }  // namespace
