@@ -115,7 +115,9 @@ void DnsTest::detectSystemDns() {
     if (primary.isNull()) {
         return;
     }
-    logInfo(QStringLiteral("System DNS servers: %1 - %2").arg(primary.toString(), secondary.toString()).toStdString());
+    logInfo(QStringLiteral("System DNS servers: %1 - %2")
+                .arg(primary.toString(), secondary.toString())
+                .toStdString());
     systemDns_ = matchSystemDns(lastResult_->servers, primary, secondary);
 }
 
@@ -178,7 +180,8 @@ DnsTest::Result* DnsTest::result() {
     }
     rankServers(lastResult_->servers);
     const auto& servers = lastResult_->servers;
-    const auto system = std::find_if(servers.begin(), servers.end(), [](const Server& s) { return s.isSystemDns; });
+    const auto system =
+        std::find_if(servers.begin(), servers.end(), [](const Server& s) { return s.isSystemDns; });
     lastResult_->systemDnsIndex = system == servers.end() ? -1 : static_cast<int>(system - servers.begin());
     if (system != servers.end() && system->queriesSuccess > 0) {
         return lastResult_.get();

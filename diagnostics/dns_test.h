@@ -45,7 +45,8 @@ public:
         QJsonObject toJson() const override;
     };
 
-    DnsTest(const QString& host, int durationMs, QObject* parent = nullptr, const DiagnosticsConfig& config = {});
+    DnsTest(const QString& host, int durationMs, QObject* parent = nullptr,
+            const DiagnosticsConfig& config = {});
     ~DnsTest() override;
 
     // Ranks the rows and returns them, or fails the test when the system's servers never resolved.
@@ -57,7 +58,8 @@ public:
 
     // The system's servers among rows: marks the row that holds the primary (else the secondary)
     // or appends a row of their own; returns the system row.
-    static Server matchSystemDns(QList<Server>& rows, const QHostAddress& primary, const QHostAddress& secondary);
+    static Server matchSystemDns(QList<Server>& rows, const QHostAddress& primary,
+                                 const QHostAddress& secondary);
 
 protected:
     void onStart() override;

@@ -21,15 +21,16 @@ void debugLine(const QString& text) {
 QJsonObject Mtr::Result::toJson() const {
     QJsonArray rows;
     for (const Hop& hop : hops) {
-        rows.append(QJsonObject{{QStringLiteral("ip"), hop.address.isNull() ? QString() : hop.address.toString()},
-                                {QStringLiteral("host"), hop.host},
-                                {QStringLiteral("rtt"), static_cast<qint64>(hop.averageRtt())},
-                                {QStringLiteral("minRtt"), hop.minRtt},
-                                {QStringLiteral("maxRtt"), hop.maxRtt},
-                                {QStringLiteral("lastRtt"), hop.lastRtt},
-                                {QStringLiteral("sent"), static_cast<qint64>(hop.sent)},
-                                {QStringLiteral("recv"), static_cast<qint64>(hop.recv)},
-                                {QStringLiteral("error"), static_cast<int>(hop.error)}});
+        rows.append(
+            QJsonObject{{QStringLiteral("ip"), hop.address.isNull() ? QString() : hop.address.toString()},
+                        {QStringLiteral("host"), hop.host},
+                        {QStringLiteral("rtt"), static_cast<qint64>(hop.averageRtt())},
+                        {QStringLiteral("minRtt"), hop.minRtt},
+                        {QStringLiteral("maxRtt"), hop.maxRtt},
+                        {QStringLiteral("lastRtt"), hop.lastRtt},
+                        {QStringLiteral("sent"), static_cast<qint64>(hop.sent)},
+                        {QStringLiteral("recv"), static_cast<qint64>(hop.recv)},
+                        {QStringLiteral("error"), static_cast<int>(hop.error)}});
     }
     return {{QStringLiteral("hops"), rows}};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -20,6 +21,8 @@ enum class IcmpStatus : std::uint32_t;
 // cycle ends at its distance.
 class Mtr final : public DiagnosticTest {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("This component cannot be created by QML")
 public:
     // A hop's state, as the result page compares it.
     enum class Error : qint32 { NoError = 0, WaitingReply = 1, NoReply = 2, Unreacheable = 3 };

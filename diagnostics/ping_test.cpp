@@ -95,7 +95,8 @@ void PingTest::onStart() {
         onHostResolved(literal);
         return;
     }
-    resolveHost(host_, [this](const QHostAddress& address) { onHostResolved(address); }, true);
+    resolveHost(
+        host_, [this](const QHostAddress& address) { onHostResolved(address); }, true);
 }
 
 void PingTest::onHostResolved(const QHostAddress& address) {

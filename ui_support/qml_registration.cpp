@@ -23,8 +23,7 @@ void register_relay_qml_types() {
 
 void register_diagnostics_qml_types() {
     // The result page reads the hops' Mtr.Error keys; the tests themselves are made in C++.
-    const QString reason = QStringLiteral("This component cannot be created by QML");
-    qmlRegisterUncreatableType<Mtr>("Mtr", 1, 0, "Mtr", reason);
+    qmlRegisterTypesAndRevisions<Mtr>("Mtr", 1);
     qmlRegisterModule("Mtr", 1, 0);
 }
 
