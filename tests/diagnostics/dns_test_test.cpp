@@ -33,7 +33,7 @@ QStringList names(const QList<DnsTest::Server>& rows) {
 // Fastest first; a row that never answered has no time of 0 ms but is the slowest.
 TEST(DnsTestRanking, ByMeanTimeWithSilentRowsLast) {
     QList<DnsTest::Server> rows{row("A", 2, 0, 80), row("Silent", 0, 0, 0), row("B", 1, 1, 60),
-                                row("C", 4, 0, 80), row("D", 1, 0, 10), row("SameAsC", 0, 2, 40)};
+                                row("C", 4, 0, 80), row("D", 1, 0, 10),     row("SameAsC", 0, 2, 40)};
     DnsTest::rankServers(rows);
     EXPECT_EQ(names(rows), (QStringList{"D", "C", "SameAsC", "B", "A", "Silent"}));
 }
@@ -44,7 +44,7 @@ TEST(DnsTestRanking, SpeedPercentageByPlace) {
         int index;
         bool answered;
         int percent;
-    } cases[] = {{5, 0, true, 100}, {5, 1, true, 88}, {5, 2, true, 75}, {5, 3, true, 63}, {5, 4, true, 50},
+    } cases[] = {{5, 0, true, 100}, {5, 1, true, 88}, {5, 2, true, 75},   {5, 3, true, 63}, {5, 4, true, 50},
                  {4, 1, true, 84},  {4, 2, true, 67}, {1, 0, false, 100}, {4, 0, false, 0}, {4, -1, true, 0}};
     for (const auto& c : cases) {
         DnsTest::Result result;
@@ -66,7 +66,7 @@ TEST(DnsTestSystemRow, MatchedOrAdded) {
         const char* description;
         const char* location;
     } cases[] = {
-        {"198.51.100.2", "198.51.100.1", 2, 0, "Service one", "First"},          // by the secondary of a row
+        {"198.51.100.2", "198.51.100.1", 2, 0, "Service one", "First"},  // by the secondary of a row
         {"192.168.1.1", "", 3, 2, "Local DNS server", "Local Network"},  // private: a row of its own
         {"192.168.1.1", "198.51.100.3", 2, 1, "Local DNS server", "Local Network"},  // the secondary's row
         {"203.0.113.53", "", 3, 2, "", "Unknown"},
@@ -108,7 +108,10 @@ protected:
             {QHostAddress(QStringLiteral("127.0.0.1")), {}, QStringLiteral("Fast"), QStringLiteral("Here")},
             {QHostAddress(QStringLiteral("127.0.0.2")), QHostAddress(QStringLiteral("127.0.0.3")),
              QStringLiteral("Slow"), QStringLiteral("There")},
-            {QHostAddress(QStringLiteral("127.0.0.4")), {}, QStringLiteral("Silent"), QStringLiteral("Nowhere")},
+            {QHostAddress(QStringLiteral("127.0.0.4")),
+             {},
+             QStringLiteral("Silent"),
+             QStringLiteral("Nowhere")},
         };
         config.resolvConf = dir.filePath(QStringLiteral("resolv.conf"));
     }

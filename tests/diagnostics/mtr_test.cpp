@@ -119,8 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
     Networks, MtrTrace,
     ::testing::Values(
         TraceCase{"ThreeHops",
-                  [](const IcmpEchoRequest& r) { return r.ttl == 1 ? router(router1) : r.ttl == 2 ? silent : destination; },
-                  {{"10.0.0.1", Mtr::Error::NoError, true}, {"", Mtr::Error::NoReply, false}, {target, Mtr::Error::NoError, true}},
+                  [](const IcmpEchoRequest& r) {
+                      return r.ttl == 1 ? router(router1) : r.ttl == 2 ? silent : destination;
+                  },
+                  {{"10.0.0.1", Mtr::Error::NoError, true},
+                   {"", Mtr::Error::NoReply, false},
+                   {target, Mtr::Error::NoError, true}},
                   {},
                   "The actual server TTL is lower, ignore"},
         // The reply to TTL 3 arrives after the one to TTL 4: the target's record moves closer.
@@ -133,20 +137,28 @@ INSTANTIATE_TEST_SUITE_P(
                       answer.delay = r.ttl == 3 ? 120ms : 0ms;
                       return answer;
                   },
-                  {{"10.0.0.1", Mtr::Error::NoError, true}, {"10.0.0.2", Mtr::Error::NoError, true}, {target, Mtr::Error::NoError, true}},
+                  {{"10.0.0.1", Mtr::Error::NoError, true},
+                   {"10.0.0.2", Mtr::Error::NoError, true},
+                   {target, Mtr::Error::NoError, true}},
                   {},
                   "Refined server TTL: 4 to 3"},
         // A router met again at a higher TTL counts where it was first seen.
         TraceCase{"RouterSeenAgain",
                   [](const IcmpEchoRequest& r) { return r.ttl <= 2 ? router(router1) : destination; },
-                  {{"10.0.0.1", Mtr::Error::NoError, true}, {"", Mtr::Error::NoReply, false}, {target, Mtr::Error::NoError, true}},
+                  {{"10.0.0.1", Mtr::Error::NoError, true},
+                   {"", Mtr::Error::NoReply, false},
+                   {target, Mtr::Error::NoError, true}},
                   {},
                   "Intermediate hop 10.0.0.1 TTL changed from 1 to 2, ignore"},
         TraceCase{"Unreachable",
                   [](const IcmpEchoRequest& r) {
-                      return r.ttl == 1 ? router(router1) : r.ttl == 2 ? router(router2, IcmpStatus::DestinationHostUnreachable) : destination;
+                      return r.ttl == 1   ? router(router1)
+                             : r.ttl == 2 ? router(router2, IcmpStatus::DestinationHostUnreachable)
+                                          : destination;
                   },
-                  {{"10.0.0.1", Mtr::Error::NoError, true}, {"10.0.0.2", Mtr::Error::Unreacheable, false}, {target, Mtr::Error::NoError, true}},
+                  {{"10.0.0.1", Mtr::Error::NoError, true},
+                   {"10.0.0.2", Mtr::Error::Unreacheable, false},
+                   {target, Mtr::Error::NoError, true}},
                   {},
                   {}},
         TraceCase{"TargetSilent",
@@ -154,11 +166,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   QStringLiteral("No route to the test server"),
                   {}},
-        TraceCase{"SendRefused",
-                  [](const IcmpEchoRequest&) { return ScriptedIcmpAnswer{ScriptedIcmpAnswer::Kind::SendFails}; },
-                  {},
-                  QStringLiteral("Scripted send failure"),
-                  {}}),
+        TraceCase{
+            "SendRefused",
+            [](const IcmpEchoRequest&) { return ScriptedIcmpAnswer{ScriptedIcmpAnswer::Kind::SendFails}; },
+            {},
+            QStringLiteral("Scripted send failure"),
+            {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // This machine's own ICMP: a trace to loopback reaches it in one hop, or, where the system refuses

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PingStatistics,
                          ::testing::Values(StatsCase{"NoLoss", {20, 30, 25}, 3, 3, 25, 5.0, 0},
                                            StatsCase{"FirstLost", {-1, 20}, 2, 1, 20, 0.0, 50},
                                            StatsCase{"LossBetweenReplies", {20, -1, 30}, 3, 2, 25, 5.0, 34},
-                                           StatsCase{"LossesInARow", {20, -1, -1, 40, 10}, 5, 3, 23, 50.0 / 3, 40},
+                                           StatsCase{
+                                               "LossesInARow", {20, -1, -1, 40, 10}, 5, 3, 23, 50.0 / 3, 40},
                                            StatsCase{"AllLost", {-1, -1}, 3, 0, 0, 0.0, 100},
                                            StatsCase{"Unanswered", {}, 2, 0, 0, 0.0, 100}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -102,7 +103,8 @@ TEST_P(PingTestRun, ProbesUntilTheLeadBeforeTheDeadline) {
 
 // With the lead as long as the test, only the first cycle leaves.
 INSTANTIATE_TEST_SUITE_P(Durations, PingTestRun,
-                         ::testing::Values(RunCase{"Draining", 1100, 5, 8}, RunCase{"LeadCoversAll", 500, 1, 1}),
+                         ::testing::Values(RunCase{"Draining", 1100, 5, 8},
+                                           RunCase{"LeadCoversAll", 500, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A name still resolving at the deadline fails the test; localhost resolves without a query.
