@@ -28,6 +28,7 @@
 
 #include "bench/bench_drivers.h"
 #include "bench/path_figures.h"
+#include "bench/socket_filter_path.h"
 #include "bench/tunnels.h"
 #include "model/app.h"
 #include "model/app_info.h"
@@ -42,6 +43,7 @@
 #include "proxy/winpkfilter.h"
 #include "proxy/winpkfilter_thread.h"
 #include "tests/proxy/e2e/e2e_network.h"
+#include "tests/proxy/netfilter_test_support.h"
 #include "tests/proxy/worker_hosts.h"
 
 namespace {
@@ -83,6 +85,8 @@ public:
     ServiceProcess() {
         const QString ports = folder_.filePath(QStringLiteral("ports.json"));
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        // Still root, but under a group of its own, by which the socket-filter kit spares it.
+        process_.setChildProcessModifier([] { (void)::setgid(bench::BridgeGroup); });
         process_.start(QStringLiteral(MORVANE_DEVSERVICE_PROGRAM),
                        {"--data-dir", MORVANE_DEVSERVICE_DATA_DIR, "--cert-dir", MORVANE_DEVSERVICE_CERT_DIR,
                         "--port", "0", "--ports-file", ports, "--allow-destination", "11.77.0.0/24"});
@@ -257,14 +261,43 @@ int drive(int argc, char** argv) {
     return EXIT_FAILURE;
 }
 
-// The whole path on the socket-filter kit: the game's sockets captured by that kit's worker into the
-// same local server and bridge. None until the kit has a Linux backend; it is to start that worker
-// here and return {"whole path (socket kit)", bench::PathKind::whole, e2e::PeerAddress, far_port,
-// &far_end, a function switching its capture of the game on and off}; the rounds, the checks of
-// what was relayed and the ratios against the tunnels take it from there.
-std::optional<Path> socket_filter_whole_path(const PortOf& /*far_port*/, bench::FarEnd& /*far_end*/) {
-    fmt::print("The socket-filter kit has no Linux backend yet: its whole path is skipped\n");
-    return std::nullopt;
+// The whole path on the socket-filter kit: the game's sockets in namespace A captured by the kit's
+// real backend for a worker in socket-filter mode, with an App of the same rules as the frame
+// filter's, into a local server of its own and the same bridge. All of it in a process of its own
+// (this program with "--socket-kit"), as a process has one local server; skipped, with a line saying
+// why, when it cannot be set up.
+std::optional<Path> socket_filter_whole_path(const PortOf& far_port, bench::FarEnd& far_end,
+                                             std::uint16_t service_port,
+                                             std::unique_ptr<bench::KitProcess>* kit) {
+    std::string why_not;
+    *kit =
+        bench::KitProcess::start(self_program(), {"--socket-kit", QString::number(service_port)}, &why_not);
+    if (!*kit) {
+        fmt::print("The socket-filter kit's whole path is skipped: {}\n", why_not);
+        return std::nullopt;
+    }
+    return Path{"whole path (socket kit)",
+                bench::PathKind::whole,
+                e2e::PeerAddress,
+                far_port,
+                &far_end,
+                [process = kit->get()](bool on) { process->relaying(on); }};
+}
+
+// The kit's process: says "ready" (or why not) on its first line, then answers the benchmark's commands.
+int serve_socket_filter_kit(std::uint16_t service_port) {
+    // Before anything reads the platform's stand-in state: it lives in a folder of this process's own,
+    // with the kit's driver service running and its driver file versioned.
+    netfilter_testing::RunningDriver driver;
+    worker_testing::FakeModelHost model;
+    worker_testing::FakeProxyHost proxy;
+    const auto game = make_game(proxy);
+    Library library(service_port);
+    std::string why_not;
+    auto kit = bench::SocketFilterKit::create(library.relay_client(), *game, &why_not);
+    fmt::print("{}\n", kit ? "ready" : why_not);
+    std::fflush(stdout);
+    return kit ? kit->serve() : EXIT_FAILURE;
 }
 
 // The tunnels from namespace A to a forwarder in B, in front of a far end of their own there (on
@@ -321,16 +354,10 @@ int run(const Settings& settings) {
     ServiceProcess service;
     Library library(service.port());
     auto pcb = std::make_shared<ProtocolControlBlocks>();
-    auto server = std::make_shared<LocalServer>(DivertDriver::WinpkFilter, pcb, library.relay_client());
     std::atomic<int> relayed{0};
-    server->connection_created = [&relayed](const std::shared_ptr<Connection>&) { ++relayed; };
-    server->connection_close_initiated = [](const std::shared_ptr<Connection>&) {};
-    server->connection_closed = [](const std::shared_ptr<Connection>&) {};
-    server->connection_rejected = [](const std::shared_ptr<Connection>&, const char* reason) {
-        fmt::print(stderr, "connection rejected: {}\n", reason);
-    };
-    server->high_rtt_detected = [] {};
-    const LocalServerPorts ports = server->start();
+    LocalServerPorts ports;
+    auto server =
+        bench::start_local_server(DivertDriver::WinpkFilter, pcb, library.relay_client(), relayed, &ports);
 
     auto driver = ndisapi::Driver::install(WinpkFilter::DriverName);
     auto adapter = ndisapi::TapAdapter::attach(
@@ -411,9 +438,12 @@ int run(const Settings& settings) {
     }
     paths.push_back({"whole path (LS+bridge)", bench::PathKind::whole, e2e::PeerAddress, far_port,
                      far_end.get(), [&game](bool on) { on ? game->enable() : game->disable(); }});
-    if (auto socket_filter = socket_filter_whole_path(far_port, *far_end)) {
+    std::unique_ptr<bench::KitProcess> kit;
+    if (auto socket_filter = socket_filter_whole_path(far_port, *far_end, service.port(), &kit)) {
         paths.push_back(std::move(*socket_filter));
     }
+    // Both local servers' connections: each path relaying finds every other path's capture off.
+    auto relayed_now = [&] { return relayed + (kit ? kit->relayed() : 0); };
     if (!settings.paths.empty()) {
         std::erase_if(paths, [&](const Path& path) {
             return path.kind != bench::PathKind::whole && path.name.find(settings.paths) == std::string::npos;
@@ -439,16 +469,17 @@ int run(const Settings& settings) {
             if (path.relaying) {
                 path.relaying(true);
             }
-            const int relayed_before = relayed;
+            const int relayed_before = relayed_now();
             results.push_back(measure(path, settings));
             // 3 streams and 4 ping-pongs: each its own connection or flow.
-            if ((relayed - relayed_before > 0) != static_cast<bool>(path.relaying)) {
+            const int relayed_here = relayed_now() - relayed_before;
+            if ((relayed_here > 0) != static_cast<bool>(path.relaying)) {
                 fmt::print(stderr, "{}: {} connections were relayed, so the figures do not show that path\n",
-                           path.name, relayed - relayed_before);
+                           path.name, relayed_here);
                 failed = true;
                 break;
             }
-            fmt::print("  {} connections relayed\n", relayed - relayed_before);
+            fmt::print("  {} connections relayed\n", relayed_here);
         }
         if (!failed) {
             fmt::print("\n=== Round {} of {} ===\n", round, settings.rounds_of_paths);
@@ -464,6 +495,7 @@ int run(const Settings& settings) {
     }
 
     game->disable();
+    kit.reset();
     worker->request_stop(true);
     server->stop();
     adapter->detach();
@@ -490,6 +522,10 @@ int main(int argc, char** argv) {
         return drive(argc, argv);
     }
     QCoreApplication application(argc, argv);
+    Log::resetForTesting();  // as the client runs without --logging
+    if (argc == 3 && std::string(argv[1]) == "--socket-kit") {
+        return serve_socket_filter_kit(static_cast<std::uint16_t>(std::stoul(argv[2])));
+    }
     Settings settings;
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--quick") {
@@ -509,7 +545,6 @@ int main(int argc, char** argv) {
             return EXIT_FAILURE;
         }
     }
-    Log::resetForTesting();  // as the client runs without --logging
     int result = EXIT_FAILURE;
     try {
         result = run(settings);

@@ -128,10 +128,11 @@ function(morvane_add_qtest name)
 endfunction()
 
 # morvane_add_qml_test(<name> LABEL <label> DIR <folder with tst_*.qml> [LIBS ...])
-# A Qt Quick Test run over the QML files of one folder, with the module's import path.
+# A Qt Quick Test run over the QML files of one folder, with the module's import path and the
+# client's fonts (tests/support/qml_test_main.cpp).
 function(morvane_add_qml_test name)
   cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LIBS" ${ARGN})
-  set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick ${ARG_LIBS})
+  set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick morvane_app ${ARG_LIBS})
   _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
@@ -155,7 +156,7 @@ function(morvane_add_qml_picture_test name)
   get_filename_component(dir "${ARG_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
   if(NOT ARG_TARGET)
     set(ARG_TARGET ${name})
-    set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick ${ARG_LIBS})
+    set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick morvane_app ${ARG_LIBS})
     _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
     add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)

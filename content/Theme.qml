@@ -58,8 +58,27 @@ QtObject {
     // The cards' and forms' text, which follows the window's scale down to the caption's size.
     readonly property font textDetail: Qt.font({ family: fontFamily, weight: Font.Normal,
         pixelSize: Math.round(Math.max(px(fontSizeBody), fontSizeSmall)) })
+    // Names and figures a shade above running text: a game's or a server's name in a list, the
+    // session's timer, the labels of the route buttons.
+    readonly property font textBodyMedium: Qt.font({ family: fontFamily, pixelSize: fontSizeBody, weight: Font.Medium })
+    // The line under a dialog's or a page's heading, and the dialogs' longer explanations.
+    readonly property font textLead: Qt.font({ family: fontFamily, pixelSize: fontSizeLarge, weight: Font.Normal })
+    // A caption that is acted on or stands out: the forms' small links, the meters' units.
+    readonly property font textCaptionStrong: Qt.font({ family: fontFamily, pixelSize: fontSizeSmall, weight: Font.DemiBold })
     // An icon beside text: chevrons, closes, the glyphs of the bars.
     readonly property font textIcon: Qt.font({ family: iconFont, pixelSize: fontSizeLarge, weight: Font.Normal })
+    // An icon beside running text or in a list's row: the drop-downs' chevrons, check marks,
+    // the route bar's and the status line's glyphs.
+    readonly property font textIconSmall: Qt.font({ family: iconFont, pixelSize: fontSizeBody, weight: Font.Normal })
+    // An icon beside a title or a card's heading: the drop-downs' chevrons of the help, the
+    // profile's actions.
+    readonly property font textIconLarge: Qt.font({ family: iconFont, pixelSize: fontSizeSubtitle, weight: Font.Normal })
+    // A page's heading and the headings of the home page's cards.
+    readonly property font textHeading: Qt.font({ family: fontFamily, pixelSize: fontSizeHeading, weight: Font.DemiBold })
+    // A dialog's or a popup's title.
+    readonly property font textTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeSubtitle, weight: Font.DemiBold })
+    // A card's or a section's title inside a page or a dialog, and the large buttons' labels.
+    readonly property font textCardTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeLarge, weight: Font.DemiBold })
 
     // Corner radii.
     readonly property int radiusSmall: 4

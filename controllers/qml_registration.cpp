@@ -4,6 +4,7 @@
 
 #include "controllers/app_controller.h"
 #include "controllers/app_icons_controller.h"
+#include "controllers/diagnostics_controller.h"
 #include "controllers/fps_boost_controller.h"
 #include "controllers/fs_selection_controller.h"
 #include "controllers/game_page_controller.h"
@@ -37,6 +38,9 @@ void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<ProfileController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ScannerController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<DiagnosticsController>("morvane", 1);
+    qRegisterMetaType<QList<DiagnosticServer*>>();
+    qRegisterMetaType<QList<DiagnosticsLogLine*>>();
     qmlRegisterTypesAndRevisions<SysMonController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);
 }

@@ -6,6 +6,7 @@
 void registerGamePageControllersQmlTypes();
 
 // Registers the application-wide controllers (shell, settings, onboarding, process picker, recent
-// applications) as singletons of the module "morvane" 1.0, and the latency chart's controller as
-// the creatable type of the module "RttChartController" 1.0. Called once beside the above.
+// applications, the diagnostics' monitoring) as singletons of the module "morvane" 1.0, and the latency
+// chart's controller as the creatable type of the module "RttChartController" 1.0. Called once beside the
+// above.
 void registerAppControllersQmlTypes();

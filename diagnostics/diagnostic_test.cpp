@@ -155,7 +155,8 @@ void DiagnosticTest::runBeforeDeadline(std::chrono::milliseconds lead, std::func
         logWarning("No deadline set");
         return;
     }
-    const auto delay = std::max<std::chrono::milliseconds::rep>(deadlineTimer_->remainingTime() - lead.count(), 0);
+    const auto delay =
+        std::max<std::chrono::milliseconds::rep>(deadlineTimer_->remainingTime() - lead.count(), 0);
     QTimer::singleShot(std::chrono::milliseconds(delay), this, [this, callback = std::move(callback)] {
         if (!done_) {
             callback();

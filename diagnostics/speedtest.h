@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QHostAddress>
 #include <QList>
 #include <QMetaType>
@@ -24,6 +25,8 @@ class TcpPinger;
 // bufferbloat grade. Runs once; ends in Done whether it completes, fails or is stopped.
 class Speedtest : public DiagnosticTest {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("This component cannot be created by QML")
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(float currentMbps READ currentMbps NOTIFY currentMbpsChanged)
 public:

@@ -5,6 +5,8 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 #include <QtEndian>
+#include <algorithm>
+#include <stdexcept>
 
 #include "core/log.h"
 
@@ -12,18 +14,24 @@ namespace {
 
 constexpr unsigned RouteFlagGateway = 0x2;
 
-// The first gateway of an interface in the kernel's IPv4 routing table; null when it has none.
-QHostAddress gatewayOfInterface(const QString& name) {
-    QFile routes(QStringLiteral("/proc/net/route"));
+// The table's data rows, split at blanks; throws when it cannot be read, since then nothing can be found.
+std::vector<QStringList> routeRows(const QString& path) {
+    QFile routes(path);
     if (!routes.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        return {};
+        throw std::runtime_error("Cannot read the routing table " + path.toStdString());
     }
-    routes.readLine();  // the column names
+    std::vector<QStringList> rows;
     while (!routes.atEnd()) {
-        const auto fields =
-            QString::fromLatin1(routes.readLine()).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        rows.push_back(QString::fromLatin1(routes.readLine()).simplified().split(QLatin1Char(' ')));
+    }
+    return rows;
+}
+
+// The first gateway of an interface in the kernel's IPv4 routing table; null when it has none.
+QHostAddress ipv4GatewayOf(const QString& table, const QString& name) {
+    for (const QStringList& fields : routeRows(table)) {
         if (fields.size() < 4 || fields[0] != name) {
-            continue;
+            continue;  // the column names, or another interface
         }
         bool gatewayOk = false;
         bool flagsOk = false;
@@ -37,24 +45,48 @@ QHostAddress gatewayOfInterface(const QString& name) {
     return {};
 }
 
+// The next hop of the first default route of an interface in the IPv6 table; null when it has none.
+// Columns: destination, its prefix length, source, its prefix length, next hop, metric, reference
+// count, use count, flags, interface; addresses as 32 hex digits in network order.
+QHostAddress ipv6GatewayOf(const QString& table, const QString& name) {
+    for (const QStringList& fields : routeRows(table)) {
+        if (fields.size() < 10 || fields[9] != name) {
+            continue;
+        }
+        bool prefixOk = false;
+        bool flagsOk = false;
+        const unsigned prefix = fields[1].toUInt(&prefixOk, 16);
+        const unsigned flags = fields[8].toUInt(&flagsOk, 16);
+        const QByteArray hop = QByteArray::fromHex(fields[4].toLatin1());
+        if (!prefixOk || prefix != 0 || !flagsOk || (flags & RouteFlagGateway) == 0 || hop.size() != 16 ||
+            hop == QByteArray(16, '\0')) {
+            continue;
+        }
+        return QHostAddress(reinterpret_cast<const quint8*>(hop.constData()));
+    }
+    return {};
+}
+
+QHostAddress withoutScope(QHostAddress address) {
+    address.setScopeId({});
+    return address;
+}
+
 }  // namespace
 
-SystemGatewayFinder::SystemGatewayFinder(QObject* parent) : GatewayFinder(parent) {}
+SystemGatewayFinder::SystemGatewayFinder(QObject* parent, RouteTablePaths tables)
+    : GatewayFinder(parent), tables_(std::move(tables)) {}
 
 void SystemGatewayFinder::find_default(QString hostname, std::uint16_t port, AllowIPv6 allow_ipv6) {
     logDebug(boost::format("GatewayFinder find_default: hostname=%1%, port=%2%, allow_ipv6=%3%") %
              hostname.toStdString() % port % (allow_ipv6 == AllowIPv6::yes));
-    if (socket_) {
-        socket_->disconnect(this);
-        socket_->abort();
-        socket_->deleteLater();
-    }
+    releaseSocket();
     socket_ = new QTcpSocket(this);
     connect(socket_, &QAbstractSocket::connected, this, &SystemGatewayFinder::onConnected);
     connect(socket_, &QAbstractSocket::errorOccurred, this, [this, socket = socket_] {
         const QString text = socket->errorString();
         logWarning(boost::format("GatewayFinder socket error: %1%") % text.toStdString());
-        socket->disconnect(this);
+        socket->disconnect(this);  // one report per search, whatever else the socket says
         emit failed(text);
     });
     socket_->connectToHost(
@@ -62,23 +94,46 @@ void SystemGatewayFinder::find_default(QString hostname, std::uint16_t port, All
         allow_ipv6 == AllowIPv6::yes ? QAbstractSocket::AnyIPProtocol : QAbstractSocket::IPv4Protocol);
 }
 
-void SystemGatewayFinder::onConnected() {
-    const QHostAddress local = socket_->localAddress();
-    socket_->disconnect(this);
-    socket_->close();
-    for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-        const auto entries = interface.addressEntries();
-        const bool holds =
-            std::any_of(entries.begin(), entries.end(),
-                        [&](const QNetworkAddressEntry& entry) { return entry.ip() == local; });
-        if (!holds) {
-            continue;
-        }
-        const QHostAddress gateway = gatewayOfInterface(interface.name());
-        if (!gateway.isNull()) {
-            emit found(gateway.toString());
-            return;
-        }
+void SystemGatewayFinder::releaseSocket() {
+    if (socket_) {
+        socket_->disconnect(this);
+        socket_->abort();
+        socket_->deleteLater();
+        socket_ = nullptr;
     }
-    emit failed(QStringLiteral("No network adapter found by unicast address ") + local.toString());
+}
+
+void SystemGatewayFinder::onConnected() {
+    QString error;
+    try {
+        const QString localText = withoutScope(socket_->localAddress()).toString();
+        const QHostAddress local(localText);
+        if (local.isNull()) {
+            throw std::invalid_argument("Cannot parse the local address " + localText.toStdString());
+        }
+        logDebug(boost::format("GatewayFinder on_connected: local_addr=%1%") % localText.toStdString());
+        const bool ipv6 = local.protocol() == QAbstractSocket::IPv6Protocol;
+        for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
+            const auto entries = interface.addressEntries();
+            const bool holds = std::any_of(
+                entries.begin(), entries.end(),
+                [&](const QNetworkAddressEntry& entry) { return withoutScope(entry.ip()) == local; });
+            if (!holds) {
+                continue;
+            }
+            const QHostAddress gateway = ipv6 ? ipv6GatewayOf(tables_.ipv6, interface.name())
+                                              : ipv4GatewayOf(tables_.ipv4, interface.name());
+            if (!gateway.isNull()) {
+                releaseSocket();
+                emit found(gateway.toString());
+                return;
+            }
+        }
+        error = QStringLiteral("No network adapter found by unicast address ") + localText;
+    } catch (const std::exception& e) {
+        error = QString::fromStdString(e.what());
+    }
+    logWarning(boost::format("GatewayFinder error: %1%") % error.toStdString());
+    releaseSocket();
+    emit failed(error);
 }

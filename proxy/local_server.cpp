@@ -41,7 +41,14 @@ bool is_expected_peer(DivertDriver mode, const asio::ip::address& peer, const Co
         return peer == remote;
     }
     const auto local = unmapped(info.local_address);
-    return local.is_unspecified() ? peer.is_loopback() : peer == local;
+    if (local.is_unspecified()) {
+        return peer.is_loopback();
+    }
+    // The socket-filter kit on Linux carries a process's connection on from its family's loopback
+    // address with the process's port: the process's own address already holds that port.
+    const bool from_kit = !local.is_loopback() && (local.is_v4() ? peer == asio::ip::address_v4::loopback()
+                                                                 : peer == asio::ip::address_v6::loopback());
+    return peer == local || from_kit;
 }
 
 }  // namespace

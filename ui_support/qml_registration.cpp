@@ -3,6 +3,8 @@
 #include <QQmlEngine>
 #include <mutex>
 
+#include "diagnostics/mtr.h"
+#include "diagnostics/speedtest.h"
 #include "relay/login_controller.h"
 #include "ui_support/app_icon_provider.h"
 #include "ui_support/blur_interface.h"
@@ -20,6 +22,16 @@ void register_relay_qml_types() {
     qRegisterMetaType<LoginController::LoginFailureReason>();
 }
 
+void register_diagnostics_qml_types() {
+    // The pages read the hops' Mtr.Error keys and the speed test's stages; the tests themselves
+    // are made in C++.
+    qmlRegisterTypesAndRevisions<Mtr>("Mtr", 1);
+    qmlRegisterModule("Mtr", 1, 0);
+    qmlRegisterTypesAndRevisions<Speedtest>("Speedtest", 1);
+    qmlRegisterModule("Speedtest", 1, 0);
+    qRegisterMetaType<Speedtest::State>("Speedtest::State");
+}
+
 void registerMorvaneQmlTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
@@ -31,6 +43,7 @@ void registerMorvaneQmlTypes() {
         qmlRegisterModule("BuildInfo", 1, 0);
         qmlRegisterTypesAndRevisions<BlurInterface>("BlurInterface", 1);
         qmlRegisterModule("BlurInterface", 1, 0);
+        register_diagnostics_qml_types();
     });
 }
 

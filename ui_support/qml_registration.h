@@ -14,3 +14,5 @@ void installQmlEngineSupport(QQmlEngine& engine);
 
 // The types of the folders that cannot link Qt Qml themselves.
 void register_relay_qml_types();
+// The diagnostics' uncreatable types, each in the module of its own name, 1.0.
+void register_diagnostics_qml_types();

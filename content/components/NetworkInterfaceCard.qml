@@ -58,8 +58,8 @@ Rectangle {
         wrapMode: Text.NoWrap
     }
 
-    component Caption: Text {
-        font.pixelSize: Theme.fontSizeBody
+    component Caption: MorvaneText {
+        textStyle: Theme.textBody
         color: Theme.textSecondary
     }
 
@@ -88,14 +88,13 @@ Rectangle {
                 ElidedHint { id: interfaceNameTextMouseArea; objectName: "interfaceNameTextMouseArea"; target: interfaceNameText }
             }
 
-            Text {
+            MorvaneText {
                 id: deviceText
                 objectName: "deviceText"
+                textStyle: Theme.textBodyStrong
                 text: root.textOf(root.interfaceData.device)
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 600
                 Layout.fillWidth: true
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
@@ -106,12 +105,12 @@ Rectangle {
                 Layout.fillWidth: true
                 spacing: 4
                 Caption { text: qsTr("Provider:") }
-                Text {
+                MorvaneText {
                     id: providerText
                     objectName: "providerText"
+                    textStyle: Theme.textBody
                     text: root.textOf(root.interfaceData.isp)
                     textFormat: Text.PlainText
-                    font.pixelSize: Theme.fontSizeBody
                     color: Theme.textPrimary
                     Layout.fillWidth: true
                     wrapMode: Text.NoWrap
@@ -156,13 +155,13 @@ Rectangle {
                 currentIndex: root.priorityIndex()
                 width: 105
                 checkedColor: Theme.surfaceRaised
-                contentItem: Text {
+                contentItem: MorvaneText {
                     objectName: "priorityText"
+                    textStyle: Theme.textBody
                     readonly property int shown: root.priorityIndex()
                     text: shown >= 0 ? root.priorityComboBoxOptions[shown].label : "Select"
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
-                    font.pixelSize: Theme.fontSizeBody
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     leftPadding: 15

@@ -12,4 +12,9 @@ namespace ndisapi {
 // be entered.
 bool run_in_network_namespace(const std::string& path, const std::function<void()>& fn, std::string* error);
 
+// A packet socket for every frame on `interface` in the namespace at `path`: promiscuous, with the
+// offload header before each frame (PACKET_VNET_HDR) and a receive buffer for bursts. -1, with the
+// reason in *error, when the interface or the socket is not there.
+int open_wire_socket(const std::string& path, const std::string& interface, std::string* error);
+
 }  // namespace ndisapi

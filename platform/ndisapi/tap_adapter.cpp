@@ -340,51 +340,9 @@ bool TapAdapter::open_stack_side(const TapLinkOptions& options, AdapterInfo& inf
 }
 
 bool TapAdapter::open_wire_side(const TapLinkOptions& options, std::string* error) {
-    std::string failure;
-    const bool entered = run_in_network_namespace(
-        options.wire_netns,
-        [&] {
-            const unsigned index = ::if_nametoindex(options.wire_interface.c_str());
-            if (index == 0) {
-                failure = system_error("no interface " + options.wire_interface);
-                return;
-            }
-            packet_fd_ = ::socket(AF_PACKET, SOCK_RAW | SOCK_CLOEXEC, htons(ETH_P_ALL));
-            if (packet_fd_ < 0) {
-                failure = system_error("packet socket");
-                return;
-            }
-            sockaddr_ll address{};
-            address.sll_family = AF_PACKET;
-            address.sll_protocol = htons(ETH_P_ALL);
-            address.sll_ifindex = static_cast<int>(index);
-            packet_mreq promiscuous{};
-            promiscuous.mr_ifindex = static_cast<int>(index);
-            promiscuous.mr_type = PACKET_MR_PROMISC;
-            // Offload headers as on the TAP device: frames whose checksum the sending stack left to the
-            // hardware, and whole TCP packets, are told apart and finished or split on the way in;
-            // runs of one flow leave joined.
-            const int on = 1;
-            if (::setsockopt(packet_fd_, SOL_PACKET, PACKET_VNET_HDR, &on, sizeof(on)) != 0 ||
-                ::bind(packet_fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
-                ::setsockopt(packet_fd_, SOL_PACKET, PACKET_ADD_MEMBERSHIP, &promiscuous,
-                             sizeof(promiscuous)) != 0) {
-                failure = system_error("packet socket on " + options.wire_interface);
-                return;
-            }
-            // Room for bursts between two wake-ups of the reader (best effort: the system may cap it).
-            const int room = 4 << 20;
-            if (::setsockopt(packet_fd_, SOL_SOCKET, SO_RCVBUFFORCE, &room, sizeof(room)) != 0) {
-                ::setsockopt(packet_fd_, SOL_SOCKET, SO_RCVBUF, &room, sizeof(room));
-            }
-        },
-        &failure);
-    if (!entered || !failure.empty()) {
+    packet_fd_ = open_wire_socket(options.wire_netns, options.wire_interface, error);
+    if (packet_fd_ < 0) {
         close_fd(tap_fd_);
-        close_fd(packet_fd_);
-        if (error) {
-            *error = failure;
-        }
         return false;
     }
     return true;

@@ -173,30 +173,34 @@ void CapturedTcp::connected(const error_code& error) {
 void CapturedTcp::pump(bool inbound) {
     tcp::socket& from = inbound ? onward_ : process_;
     Direction& direction = inbound ? in_ : out_;
-    from.async_read_some(asio::buffer(direction.buffer), [self = shared_from_this(), inbound](
-                                                             const error_code& error, std::size_t length) {
-        if (self->finished_) {
-            return;
+    from.async_read_some(asio::buffer(direction.buffer),
+                         [self = shared_from_this(), inbound](const error_code& error, std::size_t length) {
+                             self->received(inbound, error, length);
+                         });
+}
+
+void CapturedTcp::received(bool inbound, const error_code& error, std::size_t length) {
+    if (finished_) {
+        return;
+    }
+    Direction& direction = inbound ? in_ : out_;
+    if (error == asio::error::eof) {
+        // One side's end goes on to the other; the relay ends when both have ended.
+        error_code ignored;
+        (inbound ? process_ : onward_).shutdown(tcp::socket::shutdown_send, ignored);
+        direction.ended = true;
+        if ((inbound ? out_ : in_).ended) {
+            finish(false);
         }
-        Direction& ended = inbound ? self->in_ : self->out_;
-        if (error == asio::error::eof) {
-            error_code ignored;
-            (inbound ? self->process_ : self->onward_).shutdown(tcp::socket::shutdown_send, ignored);
-            ended.ended = true;
-            if ((inbound ? self->out_ : self->in_).ended) {
-                self->finish(false);
-            }
-            return;
-        }
-        if (error) {
-            self->finish(true);
-            return;
-        }
-        const detail::SocketAddress& local = self->process_address_;
-        self->engine_.kit().show_ip_packet(self->id_, !inbound, Tcp, local, self->original_,
-                                           ended.buffer.data(), length);
-        self->pass_on(inbound, 0, length);
-    });
+        return;
+    }
+    if (error) {
+        finish(true);
+        return;
+    }
+    engine_.kit().show_ip_packet(id_, !inbound, Tcp, process_address_, original_, direction.buffer.data(),
+                                 length);
+    pass_on(inbound, 0, length);
 }
 
 void CapturedTcp::pass_on(bool inbound, std::size_t offset, std::size_t length) {

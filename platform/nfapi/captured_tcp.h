@@ -38,6 +38,7 @@ private:
     bool open_onward(const detail::SocketAddress& target, bool share_process_port);
     void connected(const boost::system::error_code& error);
     void pump(bool inbound);
+    void received(bool inbound, const boost::system::error_code& error, std::size_t length);
     void pass_on(bool inbound, std::size_t offset, std::size_t length);
     void finish(bool reset);
 

@@ -397,7 +397,7 @@ private slots:
         QObject* dialog = nullptr;
         for (int attempt = 0; attempt < 5 && dialog == nullptr; ++attempt) {
             client_window::clickLink(window_, shown("errorCombinedText"), QStringLiteral("support-center"));
-            QTest::qWaitFor(
+            (void)QTest::qWaitFor(
                 [&] {
                     dialog = qvariant_cast<QObject*>(named("supportCenterModal")->property("item"));
                     return dialog != nullptr;

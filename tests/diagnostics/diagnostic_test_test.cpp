@@ -50,7 +50,9 @@ protected:
     DiagnosticTestFrame() { captureLogLines(lines); }
     ~DiagnosticTestFrame() override { Log::resetForTesting(); }
 
-    bool logged(const std::string& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
+    bool logged(const std::string& text) const {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    }
 
     std::vector<std::string> lines;
     FrameProbe test;
@@ -103,18 +105,17 @@ TEST_P(DiagnosticTestEnd, EndsExactlyOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, DiagnosticTestEnd,
-    ::testing::Values(
-        EndCase{"Stop", [](FrameProbe& t) { t.stop(); }, true, 1, {}},
-        EndCase{"Deadline", [](FrameProbe&) { QTest::qWait(300); }, true, 1, {}},
-        EndCase{"ItsOwnFinished", [](FrameProbe& t) { t.finishItself(); }, true, 0, {}},
-        EndCase{"Error", [](FrameProbe& t) { emit t.errorOccurred(QStringLiteral("broken")); }, false, 1,
-                QStringLiteral("broken")},
-        EndCase{"ResultFails",
-                [](FrameProbe& t) {
-                    t.failInResult = true;
-                    t.stop();
-                },
-                false, 1, QStringLiteral("no result")}),
+    ::testing::Values(EndCase{"Stop", [](FrameProbe& t) { t.stop(); }, true, 1, {}},
+                      EndCase{"Deadline", [](FrameProbe&) { QTest::qWait(300); }, true, 1, {}},
+                      EndCase{"ItsOwnFinished", [](FrameProbe& t) { t.finishItself(); }, true, 0, {}},
+                      EndCase{"Error", [](FrameProbe& t) { emit t.errorOccurred(QStringLiteral("broken")); },
+                              false, 1, QStringLiteral("broken")},
+                      EndCase{"ResultFails",
+                              [](FrameProbe& t) {
+                                  t.failInResult = true;
+                                  t.stop();
+                              },
+                              false, 1, QStringLiteral("no result")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DiagnosticTestFrame, OutOfOrderCallsOnlyLog) {
@@ -131,7 +132,8 @@ TEST_F(DiagnosticTestFrame, OutOfOrderCallsOnlyLog) {
     EXPECT_FALSE(called);
     EXPECT_EQ(finished.count(), 0);
     test.stop();
-    test.resolveHost(QStringLiteral("127.0.0.1"), [&](const QHostAddress&) { called = true; }, true);
+    test.resolveHost(
+        QStringLiteral("127.0.0.1"), [&](const QHostAddress&) { called = true; }, true);
     QTest::qWait(0);
     EXPECT_FALSE(called);
     EXPECT_TRUE(logged("Test stopped, refusing to resolve host"));
@@ -163,14 +165,16 @@ TEST_F(DiagnosticTestFrame, LiteralAddressArrivesOnTheNextTurnWithoutLookup) {
     test.start();
     QList<QHostAddress> got;
     for (const char* literal : {"127.0.0.1", "::1"}) {
-        test.resolveHost(QString::fromLatin1(literal), [&](const QHostAddress& a) { got << a; }, true);
+        test.resolveHost(
+            QString::fromLatin1(literal), [&](const QHostAddress& a) { got << a; }, true);
     }
     EXPECT_TRUE(got.isEmpty());
     QTest::qWait(0);
     EXPECT_EQ(got, (QList<QHostAddress>{QHostAddress::LocalHost, QHostAddress::LocalHostIPv6}));
     EXPECT_TRUE(lines.empty());
     // Ended first, the test drops the delivery.
-    test.resolveHost(QStringLiteral("127.0.0.1"), [&](const QHostAddress& a) { got << a; }, true);
+    test.resolveHost(
+        QStringLiteral("127.0.0.1"), [&](const QHostAddress& a) { got << a; }, true);
     test.stop();
     QTest::qWait(0);
     EXPECT_EQ(got.size(), 2);
@@ -202,7 +206,8 @@ TEST_F(DiagnosticTestFrame, PendingLookupAtTheEnd) {
         probe.setDuration(5000);
         probe.start();
         bool called = false;
-        probe.resolveHost(QStringLiteral("localhost"), [&](const QHostAddress&) { called = true; }, critical);
+        probe.resolveHost(
+            QStringLiteral("localhost"), [&](const QHostAddress&) { called = true; }, critical);
         probe.stop();  // as the deadline does
         ASSERT_EQ(ended.count(), 1);
         EXPECT_EQ(ended.at(0).at(0).value<DiagnosticTest::Result*>() == nullptr, critical);
@@ -237,7 +242,8 @@ TEST_P(DiagnosticTestAnswer, AnswerDecidesTheTest) {
     QStringList order;
     QObject::connect(&test, &DiagnosticTest::finished, [&] { order << "finished"; });
     QObject::connect(&test, &DiagnosticTest::errorOccurred, [&] { order << "error"; });
-    test.onHostLookedUp(c.info, QStringLiteral("game.test"), c.critical, [&](const QHostAddress& a) { got << a; });
+    test.onHostLookedUp(c.info, QStringLiteral("game.test"), c.critical,
+                        [&](const QHostAddress& a) { got << a; });
     EXPECT_EQ(finished.count(), c.ends ? 1 : 0);
     ASSERT_EQ(errors.count(), c.error.isEmpty() ? 0 : 1);
     if (!c.error.isEmpty()) {
@@ -254,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, DiagnosticTestAnswer,
     ::testing::Values(
         AnswerCase{"Address", answer({QHostAddress(QStringLiteral("fd00::9"))}), true, {}, false, 1, 0},
-        AnswerCase{"NoAddresses", answer({}), false, QStringLiteral("Host game.test lookup failed: no addresses found"),
-                   true, 0, 0},
+        AnswerCase{"NoAddresses", answer({}), false,
+                   QStringLiteral("Host game.test lookup failed: no addresses found"), true, 0, 0},
         AnswerCase{"CriticalError", answer({}, QHostInfo::HostNotFound), true,
                    QStringLiteral("Host game.test lookup failed: Host not found"), true, 0, 1},
         AnswerCase{"OtherError", answer({}, QHostInfo::HostNotFound), false, {}, false, 0, 0}),

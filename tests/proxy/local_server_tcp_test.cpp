@@ -23,6 +23,8 @@ std::string pattern(std::size_t size, char seed) {
 
 class LocalTcpServer : public ::testing::Test, public proxy_testing::LocalServerFixture {
 protected:
+    explicit LocalTcpServer(DivertDriver mode = DivertDriver::WinpkFilter) : LocalServerFixture(mode) {}
+
     // The application's socket, bound on the address it connects from.
     tcp::socket bound(const char* from) {
         tcp::socket socket(context);
@@ -167,5 +169,40 @@ INSTANTIATE_TEST_SUITE_P(Peers, StrangerAtTheTcpServer,
                          ::testing::Values(StrangerCase{"OtherAddressSamePort", "127.0.0.2", true},
                                            StrangerCase{"NoRecord", "127.0.0.1", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// On the socket-filter path the connection comes from the process's own address, or, carried on
+// by the kit on Linux, from its family's loopback address; the port is the process's either way.
+struct SocketFilterPeerCase {
+    const char* name;
+    const char* recorded;  // the process's local address in the record
+    const char* from;      // the address the connection comes from
+    bool relayed;
+};
+
+class SocketFilterPeer : public LocalTcpServer, public ::testing::WithParamInterface<SocketFilterPeerCase> {
+protected:
+    SocketFilterPeer() : LocalTcpServer(DivertDriver::NetFilterSdk) {}
+};
+
+TEST_P(SocketFilterPeer, IsRelayedOnlyFromTheProcesssAddressOrTheKitsLoopback) {
+    auto socket = bound(GetParam().from);
+    seedTcp({asio::ip::make_address(GetParam().recorded), socket.local_endpoint().port()}, echo.tcp_port());
+    socket.connect(serverV4());
+    if (GetParam().relayed) {
+        EXPECT_TRUE(waitUntil([&] { return events->created == 1; }));
+        return;
+    }
+    EXPECT_TRUE(read_for(socket, 1).bytes.empty());
+    EXPECT_EQ(events->created, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Peers, SocketFilterPeer,
+    ::testing::Values(
+        SocketFilterPeerCase{"ProcesssOwnAddress", "127.0.0.2", "127.0.0.2", true},
+        SocketFilterPeerCase{"KitsLoopbackForAnOutsideAddress", "11.77.0.2", "127.0.0.1", true},
+        SocketFilterPeerCase{"OtherLoopbackForAnOutsideAddress", "11.77.0.2", "127.0.0.3", false},
+        SocketFilterPeerCase{"KitsLoopbackForALoopbackAddress", "127.0.0.2", "127.0.0.1", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <QQmlEngine>
 #include <QtQuickTest>
 
+#include "app/qml_engine_setup.h"
+
 // A test target may give its engines more (context properties of the real program): its
 // own sources set this before main runs.
 void (*morvaneQmlEngineHook)(QQmlEngine*) = nullptr;
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {
     qputenv("QML_DISABLE_DISK_CACHE", "1");
     // Charts draw through Qt Widgets' graphics view and need a QApplication.
     QApplication app(argc, argv);
+    // Text is drawn in the faces the client installs, so pictures and sizes are the window's.
+    installInterfaceFonts();
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
     return quick_test_main_with_setup(argc, argv, "morvane_qml", nullptr, &setup);

@@ -63,13 +63,11 @@ Dialog {
             textFormat: Text.PlainText
         }
 
-        Label {
+        MorvaneText {
             objectName: "coverProgress"
+            textStyle: Theme.textLead
             text: dialog.statusProgress
             Layout.alignment: Qt.AlignHCenter
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeLarge
-            font.weight: Font.Normal
             color: Theme.textDim
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText

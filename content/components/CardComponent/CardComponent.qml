@@ -31,13 +31,13 @@ Rectangle {
 
         RowLayout {
             Layout.fillWidth: true
-            Text {
+            MorvaneText {
                 objectName: "cardTitle"
+                textStyle: Theme.textDetail
                 text: cardComponent.headerText
                 color: Theme.textBright
                 height: Theme.px(40)
-                font.weight: 600
-                font.pixelSize: Math.max(Theme.px(14), 12)
+                font.weight: Font.DemiBold
                 Layout.margins: Theme.px(15)
             }
             Item { Layout.fillWidth: true }
@@ -67,24 +67,24 @@ Rectangle {
                 required property var modelData
                 width: statisticsListView.width
                 spacing: 0
-                Text {
+                MorvaneText {
                     objectName: "cardLabel"
+                    textStyle: Theme.textDetail
                     text: modelData.key ? modelData.key : ""
                     visible: !cardComponent.isLogCard
                     color: Theme.textKey
                     padding: 5
-                    font.pixelSize: Math.max(Theme.px(14), 12)
                     Layout.preferredWidth: parent.width / 2
                     Layout.alignment: Qt.AlignLeft
                     horizontalAlignment: Text.AlignLeft
                     verticalAlignment: Text.AlignVCenter
                 }
-                Text {
+                MorvaneText {
                     objectName: "cardValue"
+                    textStyle: Theme.textDetail
                     text: modelData.value !== undefined ? modelData.value : ""
                     color: Theme.textValue
                     padding: 5
-                    font.pixelSize: Math.max(Theme.px(14), 12)
                     verticalAlignment: Text.AlignVCenter
                     Layout.preferredWidth: cardComponent.isLogCard ? parent.width : parent.width / 2
                     Layout.alignment: cardComponent.isLogCard ? Qt.AlignLeft : Qt.AlignRight

@@ -68,9 +68,10 @@ ColumnLayout {
         Layout.alignment: Qt.AlignTop
         height: 30
 
-        Text {
+        MorvaneText {
             id: message
             objectName: "emptyStateMessage"
+            textStyle: Theme.textDetail
             text: emptyStateComponent.textNotFound
             Layout.fillWidth: true
             Layout.rightMargin: 10
@@ -78,8 +79,6 @@ ColumnLayout {
             linkColor: hoveredLink !== "" ? Theme.red : Theme.white
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
-            font.weight: 400
-            font.pixelSize: Math.max(Theme.px(14), 12)
             onLinkActivated: emptyStateComponent.linkActivatedAction()
             MouseArea {
                 anchors.fill: parent

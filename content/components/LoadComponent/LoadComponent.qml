@@ -48,13 +48,12 @@ ColumnLayout {
                 }
             }
 
-            Label {
+            MorvaneText {
                 id: textLoading
                 objectName: "loadingText"
+                textStyle: Theme.textTitle
                 text: root.auxText
                 color: Theme.textBright
-                font.weight: 600
-                font.pixelSize: Theme.fontSizeSubtitle
                 anchors.horizontalCenter: loadingLogo.horizontalCenter
                 anchors.top: loadingLogo.bottom
                 anchors.topMargin: 15

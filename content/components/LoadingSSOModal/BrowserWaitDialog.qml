@@ -64,20 +64,19 @@ Dialog {
             }
         }
 
-        Label {
+        MorvaneText {
             objectName: "waitTitle"
+            textStyle: Theme.textTitle
             text: waitDialog.titleText
             color: Theme.textPrimary
-            font.pixelSize: Theme.fontSizeSubtitle
-            font.weight: 600
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
-        Label {
+        MorvaneText {
             objectName: "waitHint"
+            textStyle: Theme.textLead
             text: waitDialog.hintText
             color: Theme.textSecondary
-            font.pixelSize: Theme.fontSizeLarge
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
         }
@@ -91,14 +90,12 @@ Dialog {
                 text: waitDialog.didNotOpenText
                 color: Theme.textSecondary
             }
-            Label {
+            MorvaneText {
                 id: labelCancel
                 objectName: "labelCancel"
+                textStyle: Theme.textCaptionStrong
                 text: waitDialog.cancelText
                 color: mouseAreaCancel.containsMouse ? Theme.red : Theme.textPrimary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSmall
-                font.weight: 600
                 font.underline: true
                 MouseArea {
                     id: mouseAreaCancel

@@ -79,9 +79,10 @@ Dialog {
         color: Theme.surface
         radius: Theme.radiusMedium
 
-        Label {
+        MorvaneText {
             id: dialogHeaderText
             objectName: "dialogHeaderText"
+            textStyle: Theme.textTitle
             text: dialog.headerText
             textFormat: dialog.textFormat
             anchors.left: parent.left
@@ -90,10 +91,7 @@ Dialog {
             anchors.rightMargin: 24
             anchors.verticalCenter: parent.verticalCenter
             elide: Text.ElideRight
-            font.family: Theme.fontFamily
             font.styleName: "Bold"
-            font.weight: 600
-            font.pixelSize: Theme.fontSizeSubtitle
             color: Theme.textPrimary
 
             HoverHandler {
@@ -269,20 +267,18 @@ Dialog {
                             running: dialog.isRightButtonLoading
                         }
                     }
-                    Text {
+                    MorvaneText {
                         objectName: "rightButtonLabel"
+                        textStyle: Theme.textCardTitle
                         text: dialog.buttonRightText
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: Font.DemiBold
                         color: dialog.isRightButtonLoading ? Theme.textDim : Theme.textPrimary
                         Layout.alignment: Qt.AlignVCenter
                     }
-                    Text {
+                    MorvaneText {
                         objectName: "rightButtonIcon"
+                        textStyle: Theme.textIcon
                         visible: dialog.buttonRightIcon !== ""
                         text: dialog.buttonRightIcon
-                        font.family: Theme.iconFont
-                        font.pixelSize: Theme.fontSizeLarge
                         color: Theme.textPrimary
                         Layout.alignment: Qt.AlignVCenter
                     }

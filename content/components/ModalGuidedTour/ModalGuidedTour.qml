@@ -165,23 +165,22 @@ Popup {
                                     color: Theme.tourRed
                                     anchors.verticalCenter: parent.verticalCenter
                                 }
-                                Text {
+                                MorvaneText {
                                     objectName: "tourTitle"
+                                    textStyle: Theme.textTitle
                                     text: root.titleText
                                     color: Theme.white
                                     wrapMode: Text.WordWrap
-                                    font.pixelSize: Theme.fontSizeSubtitle
-                                    font.weight: Font.DemiBold
                                 }
                             }
-                            Text {
+                            MorvaneText {
                                 objectName: "tourDescription"
+                                textStyle: Theme.textLead
                                 Layout.leftMargin: 18
                                 Layout.fillWidth: true
                                 text: root.descriptionText
                                 color: Theme.tourText
                                 wrapMode: Text.WordWrap
-                                font.pixelSize: Theme.fontSizeLarge
                             }
                             Item { Layout.fillHeight: true }
                             Rectangle {
@@ -224,21 +223,18 @@ Popup {
                                             id: startRow
                                             anchors.centerIn: parent
                                             spacing: 8
-                                            Text {
+                                            MorvaneText {
+                                                textStyle: Theme.textBodyStrong
                                                 text: root.secondaryButtonText
                                                 color: Theme.textPrimary
                                                 wrapMode: Text.WordWrap
-                                                font.family: Theme.fontFamily
-                                                font.pixelSize: Theme.fontSizeBody
-                                                font.weight: 600
                                             }
-                                            Text {
+                                            MorvaneText {
                                                 objectName: "startRocket"
+                                                textStyle: Theme.textIcon
                                                 visible: root.startTutorialOnSecondaryAction
                                                 text: "\ue027"
                                                 color: Theme.textPrimary
-                                                font.family: Theme.iconFont
-                                                font.pixelSize: Theme.fontSizeLarge
                                                 anchors.verticalCenter: parent.verticalCenter
                                             }
                                         }

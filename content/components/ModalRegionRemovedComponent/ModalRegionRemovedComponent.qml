@@ -93,16 +93,14 @@ Dialog {
                             iconSource: "image://appicon/" + dialog.appId
                         }
                     }
-                    Label {
+                    MorvaneText {
                         objectName: "gameName"
+                        textStyle: Theme.textBodyMedium
                         Layout.preferredWidth: implicitWidth
                         text: dialog.appName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
                     }
                     Loader {
                         objectName: "flagCell"
@@ -117,16 +115,14 @@ Dialog {
                             iconSource: "qrc:/qt/qml/morvane/content/assets/images/flags/" + dialog.countryCode + ".png"
                         }
                     }
-                    Label {
+                    MorvaneText {
                         objectName: "serverName"
+                        textStyle: Theme.textBodyMedium
                         Layout.fillWidth: true
                         text: dialog.server
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
                     }
                 }
             }

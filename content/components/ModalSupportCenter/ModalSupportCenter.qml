@@ -36,9 +36,9 @@ Dialog {
     Overlay.modal: Rectangle { color: Theme.scrim; radius: 20 }
     background: Rectangle { color: Theme.surface; radius: Theme.radiusMedium }
 
-    component ChannelLabel: Label {
+    component ChannelLabel: MorvaneText {
+        textStyle: Theme.textLead
         color: Theme.textSecondary
-        font.pixelSize: Theme.fontSizeLarge
     }
 
     component FlatButton: MorvaneButton {
@@ -51,16 +51,14 @@ Dialog {
     contentItem: ColumnLayout {
         spacing: 0
 
-        Label {
+        MorvaneText {
+            textStyle: Theme.textTitle
             Layout.fillWidth: true
             Layout.margins: 14
             Layout.leftMargin: 24
             text: qsTr("You can copy error message below and contact our support team")
             wrapMode: Text.WordWrap
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeSubtitle
-            font.weight: 600
         }
         Rectangle { Layout.fillWidth: true; height: 1; color: Theme.surfaceHighlight }
 
@@ -82,12 +80,11 @@ Dialog {
                     Layout.fillHeight: true
                     Layout.margins: 16
                     spacing: 10
-                    Label {
+                    MorvaneText {
+                        textStyle: Theme.textCardTitle
                         Layout.fillWidth: true
                         text: qsTr("Error message:")
                         color: Theme.textPrimary
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 600
                     }
                     TextEdit {
                         id: hiddenCopy
@@ -98,9 +95,10 @@ Dialog {
                         Layout.preferredWidth: 0
                         Layout.preferredHeight: 0
                     }
-                    Text {
+                    MorvaneText {
                         id: errorText
                         objectName: "errorText"
+                        textStyle: Theme.textBody
                         Layout.preferredWidth: 250
                         text: supportCenter.errorDetailsText
                         textFormat: Text.PlainText
@@ -108,7 +106,6 @@ Dialog {
                         maximumLineCount: 3
                         elide: Text.ElideRight
                         color: Theme.textSecondary
-                        font.pixelSize: Theme.fontSizeBody
                         HoverHandler {
                             id: errorTextHover
                             cursorShape: hovered ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -130,19 +127,16 @@ Dialog {
                     Layout.alignment: Qt.AlignRight
                     contentItem: Row {
                         spacing: 8
-                        Text {
+                        MorvaneText {
+                            textStyle: Theme.textIconLarge
                             text: "\uf0c5"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeSubtitle
                             color: Theme.textPrimary
                             anchors.verticalCenter: parent.verticalCenter
                         }
-                        Text {
+                        MorvaneText {
+                            textStyle: Theme.textCardTitle
                             text: qsTr("Copy")
                             color: Theme.textPrimary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizeLarge
-                            font.weight: 600
                             opacity: copyButton.enabled ? 1 : 0.4
                             anchors.verticalCenter: parent.verticalCenter
                         }
@@ -162,22 +156,21 @@ Dialog {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             spacing: 8
-            Label {
+            MorvaneText {
+                textStyle: Theme.textCardTitle
                 text: qsTr("Our support channels")
                 color: Theme.textPrimary
-                font.pixelSize: Theme.fontSizeLarge
-                font.weight: 600
             }
             ColumnLayout {
                 spacing: 0
-                Text {
+                MorvaneText {
                     id: linkChat
                     objectName: "linkChat"
+                    textStyle: Theme.textLead
                     Layout.fillWidth: true
                     textFormat: Text.RichText
                     text: qsTr("Discord") + " : " + supportCenter.linkTo(supportCenter.chatAddress)
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSizeLarge
                     wrapMode: Text.WrapAnywhere
                     onLinkActivated: (link) => Scripts.openWebUrl(link)
                     HoverHandler {

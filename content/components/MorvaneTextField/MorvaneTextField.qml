@@ -86,12 +86,12 @@ TextField {
         }
     }
 
-    Text {
+    MorvaneText {
         objectName: "textFieldError"
+        textStyle: Theme.textCaption
         visible: root.error
         text: root.errorMessage
         color: Theme.orange
-        font.pixelSize: Theme.fontSizeSmall
         leftPadding: 4
         anchors.top: parent.bottom
         anchors.topMargin: 4

@@ -55,11 +55,10 @@ ToolTip {
                     implicitHeight: 18
                     radius: Theme.radiusLarge
                     color: Theme.greenDeep
-                    Text {
+                    MorvaneText {
+                        textStyle: Theme.textBodyBold
                         anchors.centerIn: parent
                         text: qsTr("New")
-                        font.pixelSize: Theme.fontSizeBody
-                        font.bold: true
                         color: Theme.green
                     }
                 }

@@ -111,12 +111,11 @@ ComboBox {
                 text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
             }
             Item { Layout.fillWidth: true }
-            Text {
+            MorvaneText {
                 objectName: "comboCheckmark"
+                textStyle: Theme.textIconSmall
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf00c"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeBody
                 color: root.textColor
                 visible: root.showCheckmark && row.index === root.currentIndex
             }

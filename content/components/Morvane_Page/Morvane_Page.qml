@@ -135,12 +135,11 @@ Rectangle {
                             implicitWidth: newFeatureText.width + 16
                             radius: Theme.radiusLarge
                             color: Theme.greenDeep
-                            Text {
+                            MorvaneText {
                                 id: newFeatureText
+                                textStyle: Theme.textBodyBold
                                 anchors.centerIn: parent
                                 text: qsTr("New")
-                                font.pixelSize: Theme.fontSizeBody
-                                font.bold: true
                                 color: Theme.green
                             }
                         }

@@ -44,22 +44,22 @@ Item {
             }
         }
 
-        Text {
+        MorvaneText {
             id: title
             objectName: "offlineTitle"
+            textStyle: Theme.textCardTitle
             width: centerBlock.width
             anchors.top: imageContainer.bottom
             anchors.topMargin: -40
             text: root.titleText
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textPrimary
-            font.pixelSize: Theme.fontSizeLarge
-            font.weight: 600
         }
 
-        Text {
+        MorvaneText {
             id: subtitle
             objectName: "offlineSubtitle"
+            textStyle: Theme.textBody
             width: centerBlock.width
             anchors.top: title.bottom
             anchors.topMargin: root.subtitleSpacing
@@ -67,7 +67,6 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             color: Theme.textSecondary
-            font.pixelSize: Theme.fontSizeBody
         }
     }
 }

@@ -117,15 +117,14 @@ Button {
                 Layout.leftMargin: 16
                 Layout.preferredWidth: parent.width - rocketIcon.width
                 Layout.fillWidth: true
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textCardTitle
                     text: qsTr("Ready to optimize?")
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 600
                     color: Theme.textPrimary
                 }
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textBody
                     text: qsTr("Add a game or app and ensure the best connection route.")
-                    font.pixelSize: Theme.fontSizeBody
                     color: Theme.textSecondary
                 }
             }

@@ -79,14 +79,13 @@ Rectangle {
                         width: implicitWidth
                         height: implicitHeight
 
-                        Text {
+                        MorvaneText {
                             id: label
                             objectName: "legendLabel"
+                            textStyle: Theme.textBodyStrong
                             text: rect.name
                             textFormat: Text.PlainText
                             color: rect.checked ? Theme.textPrimary : Theme.textSecondary
-                            font.pixelSize: Theme.fontSizeBody
-                            font.weight: 600
                             anchors.verticalCenter: parent.verticalCenter
                             anchors.left: parent.left
                             anchors.leftMargin: 8

@@ -55,12 +55,11 @@ ComboBox {
         }
     }
 
-    indicator: Text {
+    indicator: MorvaneText {
         id: indicatorIcon
         objectName: "indicatorIcon"
+        textStyle: Theme.textIconSmall
         text: "\uf078"
-        font.family: Theme.iconFont
-        font.pixelSize: Theme.fontSizeBody
         color: root.enabled ? Theme.textPrimary : Qt.rgba(0.922, 0.925, 0.929, 0.4)
         anchors.right: root.right
         anchors.rightMargin: 15 * root.diagramScale

@@ -140,9 +140,10 @@ Rectangle {
                     Layout.preferredHeight: parent.height * 0.6
                     spacing: 0
 
-                    Text {
+                    MorvaneText {
                         id: tcxt
                         objectName: "cardName"
+                        textStyle: Theme.textBodyMedium
                         // The name comes from the service: always shown as typed.
                         textFormat: Text.PlainText
                         text: listViewDelegate.appName
@@ -150,9 +151,6 @@ Rectangle {
                         Layout.alignment: Qt.AlignLeft
                         Layout.leftMargin: 7
                         Layout.rightMargin: 5
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
                         color: Theme.textBright
                         wrapMode: Text.WordWrap
                         elide: Text.ElideRight

@@ -23,12 +23,10 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.bottomMargin: 24
 
-        Label {
+        MorvaneText {
+            textStyle: Theme.textHeading
             text: qsTr("Connections")
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeHeading
-            font.weight: 600
         }
         Item { Layout.fillWidth: true }
         MorvaneButton {
@@ -40,13 +38,12 @@ ColumnLayout {
             radius: Theme.radiusMedium
             contentItem: RowLayout {
                 spacing: 8
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textCardTitle
                     text: qsTr("Go to Connections")
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 6
                     color: Theme.textPrimary
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 600
                 }
                 Text {
                     text: "\uf054"
@@ -220,10 +217,9 @@ ColumnLayout {
                     textStyle: Theme.textIcon
                     color: Theme.textPrimary
                 }
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textCardTitle
                     text: qsTr("Add")
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 600
                     color: Theme.textPrimary
                 }
             }

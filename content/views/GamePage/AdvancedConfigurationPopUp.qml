@@ -135,16 +135,16 @@ Popup {
             ColumnLayout {
                 spacing: Theme.px(5)
                 Layout.preferredWidth: contentLayout.width - toggleCheckBoxDNS.width - Theme.px(20)
-                Label {
+                MorvaneText {
                     id: titleDNS
+                    textStyle: Theme.textDetail
                     text: qsTr("Download from Morvane CDN")
-                    font.pixelSize: Math.max(Theme.px(14), 12)
-                    font.weight: 600
+                    font.weight: Font.DemiBold
                     color: Theme.white
                 }
-                Label {
+                MorvaneText {
+                    textStyle: Theme.textDetail
                     text: qsTr("Download from Morvane CDN")
-                    font.pixelSize: Math.max(Theme.px(14), 12)
                     color: Theme.textDim
                 }
             }

@@ -40,15 +40,13 @@ Item {
                     cursorShape: Qt.PointingHandCursor
                 }
             }
-            Text {
+            MorvaneText {
                 id: applyRouteToolButtonText
+                textStyle: Theme.textBodyMedium
                 anchors.left: applyRouteIconButton.right
                 anchors.leftMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Apply routes")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 500
                 color: Theme.textPrimary
                 opacity: applyRoutesButton.enabled ? 1 : 0.4
             }

@@ -63,13 +63,13 @@ ColumnLayout {
         border.width: 1
         border.color: comboRoutes.borderColor
 
-        Label {
+        MorvaneText {
             id: valueText
             objectName: "valueText"
+            textStyle: Theme.textBody
             x: 10
             anchors.verticalCenter: parent.verticalCenter
             text: comboRoutes.countRoutes
-            font.pixelSize: Theme.fontSizeBody
             color: Theme.textPrimary
         }
 

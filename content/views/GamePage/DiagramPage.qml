@@ -113,13 +113,12 @@ Rectangle {
                         color: updateDiagramButton.enabled && updateDiagramButton.hovered ? Theme.surfaceRaised : "transparent"
                         Behavior on color { ColorAnimation { duration: 100 } }
 
-                        Text {
+                        MorvaneText {
                             id: updateDiagramButtonIcon
                             objectName: "updateDiagramButtonIcon"
+                            textStyle: Theme.textIconSmall
                             anchors.centerIn: parent
                             text: "\ue630"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeBody
                             color: updateDiagramButton.enabled ? Theme.textPrimary : Theme.line
                         }
                     }
@@ -162,9 +161,10 @@ Rectangle {
                 color: Theme.surface
                 radius: 3
 
-                Label {
+                MorvaneText {
                     id: estimatedPingLabel
                     objectName: "estimatedPingLabel"
+                    textStyle: Theme.textBody
                     anchors.centerIn: parent
                     width: labelFrame.width - 48
                     horizontalAlignment: Qt.AlignCenter
@@ -173,9 +173,6 @@ Rectangle {
                     text: MultiInternetController.enableMultiInternet && diagramPageRect.interfaceRows > 1
                           ? qsTr("Estimated ping (%1)").arg(comboBoxNetworkInterface.shownText)
                           : qsTr("Estimated ping")
-                    font.pixelSize: Theme.fontSizeBody
-                    font.family: Theme.fontFamily
-                    font.weight: 400
                     color: Theme.textLight
 
                     HoverHandler { id: estimatedPingLabelHoverHandler }
@@ -195,14 +192,12 @@ Rectangle {
                 Layout.topMargin: 5
                 color: "transparent"
 
-                Label {
+                MorvaneText {
                     objectName: "estimatedPingValue"
+                    textStyle: Theme.textBody
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: GamePageController.lastEstimatedPing ? qsTr("%1 ms").arg(GamePageController.lastEstimatedPing) : "-"
                     wrapMode: Text.WordWrap
-                    font.pixelSize: Theme.fontSizeBody
-                    font.family: Theme.fontFamily
-                    font.weight: 400
                     color: Theme.green
                 }
             }

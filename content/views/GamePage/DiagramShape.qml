@@ -82,8 +82,9 @@ Shape {
                     }
                 }
 
-                Label {
+                MorvaneText {
                     objectName: "labelInitialPoint"
+                    textStyle: Theme.textDetail
                     visible: repeaterItem.isCentreRow
                     anchors.top: rectImage.bottom
                     anchors.topMargin: Theme.px(15)
@@ -95,8 +96,6 @@ Shape {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     wrapMode: Text.WordWrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Math.max(Theme.px(14), 12)
                     font.capitalization: Font.Capitalize
                     color: Theme.textPrimary
                 }

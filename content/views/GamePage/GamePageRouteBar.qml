@@ -41,16 +41,16 @@ RowLayout {
                 anchors.rightMargin: 14
                 spacing: 8
 
-                Text {
+                MorvaneText {
                     id: routeSelectionIcon
+                    textStyle: Theme.textIconSmall
                     text: "\uf0ac"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeBody
                     color: Theme.textPrimary
                 }
-                Text {
+                MorvaneText {
                     id: routesConfigLabelText
                     objectName: "routesConfigLabelText"
+                    textStyle: Theme.textBodyBold
                     // Route names come from the service: never read as markup.
                     property var secondLineElemSum: redirectLoginText.width + optimizeroutesButton.width
                                                     + advancedConfigurationsButton.width
@@ -59,9 +59,6 @@ RowLayout {
                     readonly property real shownWidth: Math.min(implicitWidth, maximumWidth)
                     text: gamePageItem.routeText
                     textFormat: Text.PlainText
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontSizeBody
                     color: Theme.textPrimary
                     elide: Text.ElideRight
                     Layout.preferredWidth: shownWidth
@@ -211,17 +208,14 @@ RowLayout {
                 anchors.topMargin: 12
                 anchors.bottomMargin: 12
                 spacing: 16
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textIconSmall
                     text: "\uf085"
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeBody
                     color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textBodyBold
                     text: qsTr("Advanced settings")
-                    font.family: Theme.fontFamily
-                    font.bold: true
-                    font.pixelSize: Theme.fontSizeBody
                     color: advancedConfigurationsButton.enabled ? Theme.textPrimary : Theme.line
                 }
             }

@@ -86,12 +86,11 @@ RowLayout {
         })
     }
 
-    Text {
+    MorvaneText {
+        textStyle: Theme.textDetail
         text: "Overlay"
         visible: GamePageController.supportsOverlay
-        font.family: Theme.fontFamily
-        font.weight: 700
-        font.pixelSize: Math.max(Theme.px(14), 12)
+        font.weight: Font.Bold
         color: Theme.textBright
         Layout.leftMargin: 8
         Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
@@ -104,15 +103,13 @@ RowLayout {
         Layout.leftMargin: 4
         radius: height / 2
         color: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
-        Text {
+        MorvaneText {
             id: betaLabel
+            textStyle: Theme.textDetail
             anchors.centerIn: parent
             text: "Beta"
             color: Theme.blue
-            font.family: Theme.fontFamily
-            font.bold: true
-            font.weight: 700
-            font.pixelSize: Math.max(Theme.px(14), 12)
+            font.weight: Font.Bold
         }
     }
 
@@ -167,18 +164,16 @@ RowLayout {
             font.pixelSize: Theme.fontSizeTiny
             color: GamePageController.serverUnavailable ? Theme.orange : Theme.green
         }
-        Text {
+        MorvaneText {
             id: textTimer
             objectName: "textTimer"
+            textStyle: Theme.textBodyMedium
             anchors.left: indicatorDot.right
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             text: main.isTutorialRunning
                   ? Qt.formatTime(new Date(gamePageItem.fakeSessionTime * 1000), "mm:ss")
                   : GamePageController.serverUnavailable ? qsTr("Paused") : GamePageController.appSessionTime
-            font.family: Theme.fontFamily
-            font.weight: 500
-            font.pixelSize: Theme.fontSizeBody
             color: Theme.textPrimary
         }
     }
@@ -202,12 +197,11 @@ RowLayout {
             color: parent.color
         }
 
-        Text {
+        MorvaneText {
             id: disableButton
+            textStyle: Theme.textIconSmall
             anchors.centerIn: parent
             text: "\uf011"
-            font.family: Theme.iconFont
-            font.pixelSize: Theme.fontSizeBody
             color: backgroundDisableRectangle.enabled ? Theme.textPrimary : Theme.textDim
         }
         MouseArea {

@@ -171,18 +171,15 @@ Morvane_Page {
         RowLayout {
             anchors.centerIn: parent
             spacing: 8
-            Label {
+            MorvaneText {
                 id: whatsDifferenceLabel
+                textStyle: Theme.textTitle
                 text: qsTr("What's the difference?")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSubtitle
-                font.weight: 600
                 color: Theme.textPrimary
             }
-            Text {
+            MorvaneText {
+                textStyle: Theme.textIconSmall
                 text: "\uf059"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textPrimary
             }
         }

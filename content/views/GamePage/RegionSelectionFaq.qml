@@ -30,10 +30,9 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 20
             Layout.alignment: Qt.AlignTop
-            Text {
+            MorvaneText {
+                textStyle: Theme.textIconSmall
                 text: "\uf059"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textDim
             }
             Label {

@@ -119,8 +119,9 @@ ColumnLayout {
                     Layout.leftMargin: 16
                     Layout.topMargin: 16
                 }
-                Label {
+                MorvaneText {
                     id: warningLabel
+                    textStyle: Theme.textBody
                     text: qsTr("<b>Attention.</b> To guarantee stability and reduce latency when manually selecting, you must choose the Morvane server closest to the game server, otherwise the service may lose efficiency.")
                     textFormat: Text.RichText
                     Layout.fillWidth: true
@@ -129,9 +130,6 @@ ColumnLayout {
                     lineHeight: 1.25
                     lineHeightMode: Text.ProportionalHeight
                     wrapMode: Text.WordWrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 400
                     color: Theme.blue
                 }
             }

@@ -90,9 +90,10 @@ StackLayout {
                     id: continentRow
                     anchors.fill: parent
                     anchors.leftMargin: rectContinent.community ? 16 : 0
-                    Label {
+                    MorvaneText {
                         id: labelContinent
                         objectName: "labelContinent"
+                        textStyle: Theme.textBody
                         text: rectContinent.community ? (rectContinent.modelData.name || "")
                               : stack.dropdown.getRegionName(rectContinent.modelData.name, rectContinent.modelData.regionCode)
                         textFormat: Text.PlainText
@@ -101,8 +102,6 @@ StackLayout {
                         Layout.leftMargin: rectContinent.community ? 8 + 38 : 16
                         Layout.bottomMargin: 2
                         color: Theme.textLight
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 400
                         Loader {
                             id: providerImageLoader
                             width: 30
@@ -119,11 +118,10 @@ StackLayout {
                             anchors.left: parent.right
                             active: rectContinent.modelData.regionCode === "WD"
                             visible: active
-                            sourceComponent: Label {
+                            sourceComponent: MorvaneText {
+                                textStyle: Theme.textBody
                                 text: qsTr("(Recommended)")
                                 color: Theme.textSecondary
-                                font.pixelSize: Theme.fontSizeBody
-                                font.weight: 400
                             }
                         }
                     }
@@ -134,12 +132,10 @@ StackLayout {
                         Layout.rightMargin: 16
                         active: rectContinent.community && !!rectContinent.modelData.ping
                         visible: active
-                        sourceComponent: Label {
+                        sourceComponent: MorvaneText {
+                            textStyle: Theme.textCaption
                             text: rectContinent.modelData.ping + " ms"
                             color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizeSmall
-                            font.weight: 400
                         }
                     }
                     Loader {
@@ -188,15 +184,14 @@ StackLayout {
                 RowLayout {
                     anchors.fill: parent
                     spacing: 8
-                    Label {
+                    MorvaneText {
                         id: labelCustomRegion
+                        textStyle: Theme.textBody
                         text: rectCustomRegion.modelData.name || ""
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.leftMargin: 20
                         color: Theme.textLight
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 400
                     }
                     PingLabel {
                         id: labelCustomPing
@@ -256,15 +251,14 @@ StackLayout {
                         source: "qrc:/qt/qml/morvane/content/assets/images/flags/" + serverRow.model.countryCode + ".png"
                     }
                 }
-                Label {
+                MorvaneText {
                     id: labelServers
                     objectName: "labelServers"
+                    textStyle: Theme.textBody
                     text: serverRow.model.display
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     color: Theme.textLight
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 400
                 }
                 PingLabel {
                     id: labelPing
@@ -299,14 +293,13 @@ StackLayout {
                 height: 48
                 width: availableFsRegionsContinentsListView.width
                 spacing: 8
-                Label {
+                MorvaneText {
+                    textStyle: Theme.textBody
                     text: regionRow.modelData ? (regionRow.modelData.name || "") : ""
                     textFormat: Text.PlainText
                     Layout.fillWidth: true
                     Layout.leftMargin: 20
                     color: Theme.textLight
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 400
                 }
                 PingLabel {
                     updateLink: !!regionRow.modelData && !!regionRow.modelData.isUpdatePingButton
@@ -317,12 +310,11 @@ StackLayout {
         }
     }
 
-    component PingLabel: Label {
+    component PingLabel: MorvaneText {
+        textStyle: Theme.textCaption
         property bool updateLink: false
         objectName: "pingLabel"
         color: Theme.textSecondary
-        font.pixelSize: Theme.fontSizeSmall
-        font.weight: 400
         font.underline: updateLink
         Layout.alignment: Qt.AlignRight
         Layout.rightMargin: updateLink && AppController.applicationLanguage === "ru_RU" ? 30 : 0

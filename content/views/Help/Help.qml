@@ -36,23 +36,21 @@ Image {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: Theme.scale < 1 ? 8 : 44
                 Layout.bottomMargin: 16
-                Text {
+                MorvaneText {
                     id: centralText
+                    textStyle: Theme.textHeading
                     width: parent.width
                     text: qsTr("Help Center")
-                    font.pixelSize: Theme.fontSizeHeading
-                    font.weight: 600
                     color: Theme.white
                     horizontalAlignment: Text.AlignHCenter
                     topPadding: 50
                     bottomPadding: 16
                 }
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textLead
                     width: parent.width
                     anchors.top: centralText.bottom
                     text: qsTr("Need help? Get support through the channels below.")
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 400
                     color: Theme.textSecondary
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -109,17 +107,16 @@ Image {
                 Item { Layout.fillWidth: true }
                 ColumnLayout {
                     spacing: 8
-                    Text {
+                    MorvaneText {
+                        textStyle: Theme.textBodyStrong
                         Layout.alignment: Qt.AlignRight
                         text: qsTr("Disconnected?")
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 600
                         color: Theme.white
                         horizontalAlignment: Text.AlignRight
                     }
-                    Text {
+                    MorvaneText {
+                        textStyle: Theme.textCaption
                         text: qsTr("Scan with another device to get help.")
-                        font.pixelSize: Theme.fontSizeSmall
                         color: Theme.textSecondary
                         horizontalAlignment: Text.AlignRight
                     }

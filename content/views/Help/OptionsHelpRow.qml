@@ -63,12 +63,11 @@ Rectangle {
             Layout.fillHeight: true
             Layout.alignment: Qt.AlignBottom
             Layout.topMargin: 24
-            Text {
+            MorvaneText {
                 id: optionTextName
+                textStyle: Theme.textCardTitle
                 width: parent.width
                 text: root.helperName
-                font.pixelSize: Theme.fontSizeLarge
-                font.weight: 600
                 color: Theme.textBright
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -76,12 +75,12 @@ Rectangle {
                 leftPadding: 10
                 rightPadding: 10
             }
-            Text {
+            MorvaneText {
+                textStyle: Theme.textBody
                 width: parent.width
                 anchors.top: optionTextName.bottom
                 anchors.topMargin: 8
                 text: root.helperSubtext
-                font.pixelSize: Theme.fontSizeBody
                 color: Theme.textDim
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -22,13 +22,11 @@ Item {
         anchors.fill: parent
 
         RowLayout {
-            Text {
+            MorvaneText {
+                textStyle: Theme.textHeading
                 text: qsTr("About Morvane")
                 color: Theme.textLight
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeHeading
                 font.styleName: "Bold"
-                font.weight: 600
             }
             Item { Layout.fillWidth: true }
         }

@@ -120,14 +120,12 @@ Item {
         anchors.fill: parent
         spacing: 24
 
-        Label {
+        MorvaneText {
             id: labelTitle
+            textStyle: Theme.textHeading
             text: qsTr("For you")
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
-            font.weight: 600
         }
 
         Item {
@@ -245,11 +243,11 @@ Item {
                         visible: indicator.canSwipe
                         onPressed: root.step(-1)
                     }
-                    Text {
+                    MorvaneText {
                         objectName: "bannerCounter"
+                        textStyle: Theme.textLead
                         text: qsTr("%1 of %2").arg(swipeView.currentIndex + 1).arg(swipeView.count)
                         color: indicator.isEnabled ? Theme.textLight : Theme.indicatorIdle
-                        font.pixelSize: Theme.fontSizeLarge
                         visible: indicator.canSwipe
                     }
                     FooterArrow {

@@ -26,13 +26,11 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        Label {
+        MorvaneText {
+            textStyle: Theme.textHeading
             text: dynamicCarousel.carouselTitle
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
-            font.weight: 600
         }
         RowLayout {
             Layout.topMargin: 20
@@ -85,12 +83,11 @@ Item {
                                     font.pixelSize: Theme.px(18)
                                     font.weight: 600
                                 }
-                                Text {
+                                MorvaneText {
                                     id: buttonPlay
+                                    textStyle: Theme.textBodyStrong
                                     text: qsTr("Play")
                                     color: Theme.textSecondary
-                                    font.pixelSize: Theme.fontSizeBody
-                                    font.weight: 600
                                     visible: dynamicCarousel.carouselType === "mostPlayed"
                                     MouseArea {
                                         anchors.fill: parent

@@ -36,13 +36,12 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.top
             anchors.topMargin: 5
-            Text {
+            MorvaneText {
                 objectName: "frequencyText"
+                textStyle: Theme.textBodyStrong
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("%1%2MHz").arg(hardwareData.hardwareFrequency).arg(" ")
                 color: Theme.textSecondary
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 600
                 visible: !hardwareData.hideFrequency
             }
         }
@@ -123,14 +122,12 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSizeHeading
                 font.weight: 700
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textCaptionStrong
                     anchors.top: parent.bottom
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Use")
                     color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeSmall
-                    font.weight: 600
                 }
             }
         }
@@ -142,15 +139,14 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: textsContainer.bottom
             anchors.topMargin: 6
-            Text {
+            MorvaneText {
                 objectName: "nameText"
+                textStyle: Theme.textBody
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.top: parent.top
                 text: hardwareData.hardwareName !== "" ? hardwareData.hardwareName : hardwareData.hardwareType
                 textFormat: Text.PlainText
                 color: Theme.textSoft
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 400
             }
         }
     }

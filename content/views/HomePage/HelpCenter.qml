@@ -27,13 +27,11 @@ ColumnLayout {
         OnBoardingController.firstOnboardingCarouselUsage = false
     }
 
-    Text {
+    MorvaneText {
+        textStyle: Theme.textHeading
         text: qsTr("Help Center")
         color: Theme.textLight
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeHeading
         font.styleName: "Bold"
-        font.weight: 600
     }
     RowLayout {
         Layout.fillWidth: true

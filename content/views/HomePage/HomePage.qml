@@ -100,24 +100,21 @@ Morvane_Page {
 
             RowLayout {
                 Layout.bottomMargin: 30
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textHeading
                     text: qsTr("Hardware Information")
                     color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeHeading
                     font.styleName: "Bold"
-                    font.weight: 600
                 }
                 Item { Layout.fillWidth: true }
-                Text {
+                MorvaneText {
                     id: settingsLink
                     objectName: "generalSettingsLink"
+                    textStyle: Theme.textBodyStrong
                     Layout.alignment: Qt.AlignVCenter
                     Layout.rightMargin: 50
                     text: qsTr("Go to General Settings")
                     color: Theme.textSecondary
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 600
                     MouseArea {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor

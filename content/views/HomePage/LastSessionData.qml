@@ -18,13 +18,11 @@ Item {
         anchors.fill: parent
         spacing: Theme.scale < 1 ? 10 : 24
 
-        Label {
+        MorvaneText {
             id: labelTitle
+            textStyle: Theme.textHeading
             text: qsTr("Last session data")
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeHeading
-            font.weight: 600
             font.styleName: "Bold"
         }
 
@@ -103,24 +101,21 @@ Item {
                             anchors.leftMargin: 14
                             anchors.rightMargin: 14
                             spacing: 0
-                            Text {
+                            MorvaneText {
                                 id: openPopOverCSATButtonIcon
+                                textStyle: Theme.textIcon
                                 Layout.alignment: Qt.AlignCenter
                                 text: "\uf005"
                                 color: lastSession.isDisabled ? Theme.line : Theme.textPrimary
-                                font.family: Theme.iconFont
-                                font.pixelSize: Theme.fontSizeLarge
                             }
-                            Text {
+                            MorvaneText {
                                 id: openPopOverCSATButtonText
+                                textStyle: Theme.textCardTitle
                                 Layout.leftMargin: 12
                                 Layout.rightMargin: 14
                                 Layout.alignment: Qt.AlignCenter
                                 text: qsTr("Rate connection")
                                 color: lastSession.isDisabled ? Theme.line : Theme.textPrimary
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontSizeLarge
-                                font.weight: 600
                             }
                         }
                         MouseArea {
@@ -171,21 +166,17 @@ Item {
                     Layout.topMargin: 0
                     Layout.alignment: Qt.AlignVCenter
                     spacing: 12
-                    Label {
+                    MorvaneText {
+                        textStyle: Theme.textLead
                         text: qsTr("Duration")
                         color: Theme.textSecondary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 400
                         wrapMode: Text.WordWrap
                     }
-                    Label {
+                    MorvaneText {
                         objectName: "lastSessionDuration"
+                        textStyle: Theme.textCardTitle
                         text: lastSession.session && lastSession.session.duration ? lastSession.session.duration : ""
                         color: Theme.textPrimary
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 600
                         horizontalAlignment: Text.AlignRight
                         wrapMode: Text.WordWrap
                     }

@@ -39,13 +39,11 @@ ColumnLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredHeight: 40
         Layout.fillWidth: true
-        Text {
+        MorvaneText {
+            textStyle: Theme.textHeading
             text: qsTr("Stay in")
             color: Theme.textLight
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeHeading
             font.styleName: "Bold"
-            font.weight: 600
         }
         Item { Layout.fillWidth: true }
         MorvaneButton {
@@ -57,13 +55,12 @@ ColumnLayout {
             radius: Theme.radiusMedium
             contentItem: RowLayout {
                 spacing: 8
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textCardTitle
                     Layout.alignment: Qt.AlignLeft
                     Layout.leftMargin: 6
                     text: qsTr("View all posts")
                     color: Theme.textPrimary
-                    font.pixelSize: Theme.fontSizeLarge
-                    font.weight: 600
                 }
                 Text {
                     Layout.alignment: Qt.AlignRight
@@ -135,8 +132,9 @@ ColumnLayout {
                                 hoverEnabled: true
                             }
                         }
-                        Text {
+                        MorvaneText {
                             objectName: "newsTitle"
+                            textStyle: Theme.textTitle
                             Layout.preferredWidth: content.width * 0.9 * Theme.scale
                             Layout.preferredHeight: Theme.px(50)
                             Layout.topMargin: Theme.px(20)
@@ -144,13 +142,12 @@ ColumnLayout {
                             text: card.modelData.title || ""
                             textFormat: Text.PlainText
                             color: Theme.textBright
-                            font.pixelSize: Theme.fontSizeSubtitle
-                            font.weight: 600
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
                         }
-                        Text {
+                        MorvaneText {
                             objectName: "newsExcerpt"
+                            textStyle: Theme.textCaption
                             Layout.preferredWidth: content.width * 0.9
                             Layout.preferredHeight: content.height * 0.1
                             Layout.minimumHeight: Theme.px(60)
@@ -159,8 +156,6 @@ ColumnLayout {
                             text: card.modelData.excerpt ? card.modelData.excerpt : qsTr("Check it out!")
                             textFormat: Text.PlainText
                             color: Theme.textSoft
-                            font.pixelSize: Theme.fontSizeSmall
-                            font.weight: 400
                             wrapMode: Text.WordWrap
                             elide: Text.ElideRight
                         }

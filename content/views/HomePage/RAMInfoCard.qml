@@ -44,11 +44,11 @@ Item {
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 95
         spacing: 0
-        Text {
+        MorvaneText {
             id: top
+            textStyle: Theme.textCaption
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             color: Theme.textSecondary
-            font.pixelSize: Theme.fontSizeSmall
         }
         Text {
             id: figure
@@ -59,12 +59,11 @@ Item {
             font.pixelSize: Theme.fontSizeHeading
             font.weight: 700
         }
-        Text {
+        MorvaneText {
             id: caption
+            textStyle: Theme.textCaptionStrong
             Layout.alignment: Qt.AlignHCenter | Qt.AlignVCenter
             color: Theme.textSecondary
-            font.pixelSize: Theme.fontSizeSmall
-            font.weight: 600
         }
     }
     component Divider: Rectangle {
@@ -128,15 +127,15 @@ Item {
                     label: qsTr("Total")
                 }
             }
-            Text {
+            MorvaneText {
                 objectName: "ramNameText"
+                textStyle: Theme.textBody
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 11
                 Layout.bottomMargin: 10
                 text: hardwareData.hardwareName
                 textFormat: Text.PlainText
                 color: Theme.textSoft
-                font.pixelSize: Theme.fontSizeBody
             }
         }
     }

@@ -26,14 +26,12 @@ RowLayout {
             required property var modelData
             Layout.fillWidth: true
             spacing: Theme.scale < 1 ? 8 : 12
-            Label {
+            MorvaneText {
+                textStyle: Theme.textBodyStrong
                 Layout.fillWidth: true
                 Layout.leftMargin: index === 0 ? 0 : 12
                 text: modelData.caption
                 color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 600
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
             }
@@ -42,15 +40,13 @@ RowLayout {
                 height: 1
                 color: Theme.line
             }
-            Label {
+            MorvaneText {
                 objectName: "metricValue" + index
+                textStyle: Theme.textBody
                 Layout.fillWidth: modelData.fill
                 Layout.leftMargin: index === 0 ? 0 : 12
                 text: modelData.value
                 color: Theme.textSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeBody
-                font.weight: 400
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
             }

@@ -115,12 +115,12 @@ Rectangle {
                         function onContinentDefined(continent) { loadingScreen.continentDefined(continent) }
                         function onNetworkMapCompleted(success) { loadingScreen.networkMapCompleted() }
                     }
-                    Label {
+                    MorvaneText {
                         objectName: "statusLabel"
+                        textStyle: Theme.textBody
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: NetworkMapController ? NetworkMapController.status : ""
                         color: Theme.textBright
-                        font.pixelSize: Theme.fontSizeBody
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                     }
@@ -139,14 +139,13 @@ Rectangle {
                     spacing: 24
                     Repeater {
                         model: loaderMultiInternetAdapters.multiInternetInterfaces
-                        delegate: Label {
+                        delegate: MorvaneText {
+                            textStyle: Theme.textBodyStrong
                             required property var modelData
                             required property int index
                             objectName: "interfaceName" + index
                             text: modelData.name
                             color: Theme.textPrimary
-                            font.pixelSize: Theme.fontSizeBody
-                            font.weight: 600
                             elide: Text.ElideRight
                             width: Math.min(implicitWidth, 200)
                             Rectangle {
@@ -202,12 +201,11 @@ Rectangle {
                 Repeater {
                     id: continentsRepeater
                     model: loadingScreen.defaultContinents
-                    delegate: Label {
+                    delegate: MorvaneText {
+                        textStyle: Theme.textBodyMedium
                         required property var modelData
                         objectName: "continent_" + modelData.bit
                         text: modelData.label
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 500
                         color: modelData.active ? Theme.textPrimary : Theme.textSecondary
                         Rectangle {
                             width: 14

@@ -41,12 +41,11 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: Theme.px(16)
             spacing: Theme.px(8)
-            Text {
+            MorvaneText {
                 id: iconLoginError
+                textStyle: Theme.textIconSmall
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf06a"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeBody
                 color: formRectangle.warningColor
             }
             MorvaneText {
@@ -145,14 +144,12 @@ ColumnLayout {
         Layout.topMargin: Theme.px(12)
         spacing: Theme.px(24)
 
-        Text {
+        MorvaneText {
+            textStyle: Theme.textCaptionStrong
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.px(5)
             text: qsTr("Or continue with")
             color: Theme.textSecondary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeSmall
-            font.weight: 600
         }
 
         RowLayout {
@@ -185,21 +182,17 @@ ColumnLayout {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.px(32)
             spacing: Theme.px(6)
-            Label {
+            MorvaneText {
+                textStyle: Theme.textCaption
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Don't have an account?")
                 color: Theme.textSecondary
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSmall
-                font.weight: 400
             }
-            Label {
+            MorvaneText {
                 id: labelCreateAccount
+                textStyle: Theme.textCaptionStrong
                 Layout.alignment: Qt.AlignVCenter
                 text: qsTr("Register")
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSmall
-                font.weight: 600
                 font.underline: true
                 color: mouseAreaCreateAccount.containsMouse ? Theme.red : Theme.textPrimary
                 MouseArea {

@@ -224,15 +224,15 @@ Rectangle {
                 }
             }
 
-            Label {
+            MorvaneText {
                 id: errorLabelEmail
                 objectName: "errorLabelEmail"
+                textStyle: Theme.textCaption
                 Layout.preferredWidth: 240
                 Layout.preferredHeight: 18
                 Layout.topMargin: Theme.px(4)
                 text: textFieldEmail.errorMessage
                 color: Theme.red
-                font.pixelSize: Theme.fontSizeSmall
                 visible: text !== ""
             }
 
@@ -291,15 +291,15 @@ Rectangle {
                 }
             }
 
-            Label {
+            MorvaneText {
                 id: errorLabelPassword
                 objectName: "errorLabelPassword"
+                textStyle: Theme.textCaption
                 Layout.preferredWidth: Theme.px(240)
                 Layout.preferredHeight: Theme.px(18)
                 Layout.topMargin: Theme.px(4)
                 text: textFieldPassword.errorMessage
                 color: Theme.red
-                font.pixelSize: Theme.fontSizeSmall
                 visible: text !== ""
             }
 

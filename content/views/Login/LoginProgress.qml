@@ -34,13 +34,12 @@ ColumnLayout {
             }
         }
 
-        Label {
+        MorvaneText {
             id: percentageLabel
             objectName: "loadingPercentage"
+            textStyle: Theme.textBodyStrong
             anchors.centerIn: parent
             color: Theme.white
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 600
             text: LoginController.loginProgress + "%"
         }
 

@@ -14,17 +14,13 @@ RowLayout {
     readonly property string countryName: ProfileController.countryName
     readonly property string countryCode: ProfileController.country
 
-    component Label14: Text {
-        font.family: Theme.fontFamily
-        font.weight: 400
-        font.pixelSize: Theme.fontSizeBody
+    component Label14: MorvaneText {
+        textStyle: Theme.textBody
         color: Theme.textSecondary
         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
     }
-    component Value14: Text {
-        font.family: Theme.fontFamily
-        font.weight: 600
-        font.pixelSize: Theme.fontSizeBody
+    component Value14: MorvaneText {
+        textStyle: Theme.textBodyStrong
         color: Theme.textPrimary
         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
     }
@@ -37,12 +33,10 @@ RowLayout {
         color: Theme.surface
         radius: 10
 
-        Text {
+        MorvaneText {
             id: myDataText
+            textStyle: Theme.textTitle
             text: qsTr("My data")
-            font.family: Theme.fontFamily
-            font.weight: 600
-            font.pixelSize: Theme.fontSizeSubtitle
             color: Theme.white
             anchors.top: parent.top
             anchors.left: parent.left
@@ -157,17 +151,15 @@ RowLayout {
                             RowLayout {
                                 anchors.centerIn: parent
                                 spacing: 8
-                                Text {
+                                MorvaneText {
+                                    textStyle: Theme.textBodyStrong
                                     text: qsTr("Activate")
-                                    font.weight: 600
-                                    font.pixelSize: Theme.fontSizeBody
                                     color: Theme.white
                                     Layout.alignment: Qt.AlignVCenter
                                 }
-                                Text {
+                                MorvaneText {
+                                    textStyle: Theme.textIconSmall
                                     text: "\uf35d"
-                                    font.family: Theme.iconFont
-                                    font.pixelSize: Theme.fontSizeBody
                                     color: Theme.white
                                     Layout.alignment: Qt.AlignVCenter
                                     Layout.topMargin: 2
@@ -205,13 +197,11 @@ RowLayout {
                         }
                         RowLayout {
                             anchors.fill: parent
-                            Text {
+                            MorvaneText {
                                 id: referralLinkText
                                 objectName: "referralLinkText"
+                                textStyle: Theme.textBodyBold
                                 text: Scripts.serviceSiteUrl() + "/aff.php?aff=" + profileScreen.affiliateId
-                                font.family: Theme.fontFamily
-                                font.bold: true
-                                font.pixelSize: Theme.fontSizeBody
                                 color: Theme.textSoft
                                 elide: Text.ElideRight
                                 leftPadding: 10
@@ -229,11 +219,10 @@ RowLayout {
                                 Layout.preferredHeight: parent.height
                                 Layout.alignment: Qt.AlignVCenter
                             }
-                            Text {
+                            MorvaneText {
                                 id: copyIcon
+                                textStyle: Theme.textIcon
                                 text: "\uf0c5 "
-                                font.family: Theme.iconFont
-                                font.pixelSize: Theme.fontSizeLarge
                                 color: Theme.textPrimary
                                 horizontalAlignment: Text.AlignHCenter
                                 Layout.alignment: Qt.AlignVCenter

@@ -34,22 +34,19 @@ Morvane_Page {
                     id: moreDetailsButtonRowLayout
                     anchors.fill: parent
                     spacing: 8
-                    Text {
+                    MorvaneText {
                         id: moreDetailsButtonText
+                        textStyle: Theme.textCardTitle
                         text: qsTr("More Details")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 600
                         color: buttonMoreDetailsMouseArea.containsMouse ? Theme.textPrimary : Theme.textSecondary
                         Layout.leftMargin: 14
                         Layout.rightMargin: 8
                         Layout.alignment: Qt.AlignCenter
                     }
-                    Text {
+                    MorvaneText {
                         id: moreDetailsButtonIcon
+                        textStyle: Theme.textIconLarge
                         text: "\uf08e"
-                        font.family: Theme.iconFont
-                        font.pixelSize: Theme.fontSizeSubtitle
                         color: moreDetailsButtonText.color
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
@@ -85,22 +82,19 @@ Morvane_Page {
                     id: logoutButtonRowLayout
                     anchors.fill: parent
                     spacing: 8
-                    Text {
+                    MorvaneText {
                         id: logoutButtonText
+                        textStyle: Theme.textCardTitle
                         text: qsTr("Log Out")
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeLarge
-                        font.weight: 600
                         color: Theme.textPrimary
                         Layout.leftMargin: 14
                         Layout.rightMargin: 8
                         Layout.alignment: Qt.AlignCenter
                     }
-                    Text {
+                    MorvaneText {
                         id: logoutButtonIcon
+                        textStyle: Theme.textIconLarge
                         text: "\uf08b"
-                        font.family: Theme.iconFont
-                        font.pixelSize: Theme.fontSizeSubtitle
                         color: Theme.textPrimary
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter

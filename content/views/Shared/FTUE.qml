@@ -29,11 +29,11 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 48
             spacing: 16
-            Text {
+            MorvaneText {
+                textStyle: Theme.textLead
                 width: parent.width
                 text: qsTr("Pick a game in the library, then press Optimize.")
                 color: Theme.textBright
-                font.pixelSize: Theme.fontSizeLarge
                 wrapMode: Text.Wrap
             }
             Text {

@@ -67,13 +67,12 @@ Item {
                     font.styleName: "Bold"
                     font.pixelSize: Theme.px(30)
                 }
-                Label {
+                MorvaneText {
                     objectName: "headerDescription"
+                    textStyle: Theme.textBody
                     Layout.fillWidth: true
                     text: headerComponent.pageDescription
                     color: Theme.textSecondary
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
                     wrapMode: Text.WordWrap
                 }
             }

@@ -180,14 +180,14 @@ Dialog {
             opacity: 0
         }
 
-        Text {
+        MorvaneText {
             id: bodyFirstLine
             objectName: "bodyFirstLine"
+            textStyle: Theme.textDetail
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: Theme.px(20)
             text: qsTr("is with you on the game!")
             color: Theme.textLight
-            font.pixelSize: Math.max(Theme.px(14), 12)
             horizontalAlignment: Text.AlignHCenter
             visible: false
             opacity: 0

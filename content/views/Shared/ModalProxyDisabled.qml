@@ -182,13 +182,12 @@ Dialog {
                 }
                 contentItem: RowLayout {
                     spacing: 8
-                    Text {
+                    MorvaneText {
                         id: applyRoutes
+                        textStyle: Theme.textIcon
                         Layout.leftMargin: 14
                         Layout.alignment: Qt.AlignCenter
                         text: "\uf04b"
-                        font.family: Theme.iconFont
-                        font.pixelSize: Theme.fontSizeLarge
                         color: Theme.textPrimary
                     }
                     Text {

@@ -276,15 +276,15 @@ Rectangle {
                                     visible: !navbarComponent.gameIsNotFound
                                 }
 
-                                Text {
+                                MorvaneText {
                                     id: listViewText
+                                    textStyle: Theme.textBody
                                     anchors.left: appGameIcon.right
                                     anchors.leftMargin: 8
                                     y: 14
                                     width: Theme.scale < 1 ? resultRow.width * 0.75 : resultRow.width
                                     text: navGameSearchMouseArea.gameName
                                     color: Theme.textLight
-                                    font.pixelSize: Theme.fontSizeBody
                                     horizontalAlignment: Text.AlignLeft
                                     verticalAlignment: Text.AlignVCenter
                                     elide: Text.ElideRight

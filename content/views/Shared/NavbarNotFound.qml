@@ -32,25 +32,21 @@ Column {
         }
     }
     Item { width: 1; height: 8 }
-    Text {
+    MorvaneText {
         objectName: "notFoundTitle"
+        textStyle: Theme.textCardTitle
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("No results")
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeLarge
-        font.weight: 600
     }
-    Text {
+    MorvaneText {
         objectName: "notFoundMessage"
+        textStyle: Theme.textBodyMedium
         anchors.horizontalCenter: parent.horizontalCenter
         width: notFound.popupWidth * 0.85
         text: qsTr("We could not find \"%1\".").arg(notFound.searchedText)
         textFormat: Text.PlainText
         color: Theme.textPrimary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeBody
-        font.weight: 500
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAnywhere
     }
@@ -78,14 +74,12 @@ Column {
         border.width: 1
         border.color: Theme.line
         color: requestApplicationMouseArea.containsMouse ? Theme.line : "transparent"
-        Text {
+        MorvaneText {
             id: requestApplicationText
+            textStyle: Theme.textBodyStrong
             anchors.centerIn: parent
             text: qsTr("Request application")
             color: Theme.textPrimary
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 600
         }
         MouseArea {
             id: requestApplicationMouseArea

@@ -139,13 +139,12 @@ Column {
                 wrapMode: Text.WordWrap
             }
             Item { Layout.fillWidth: true }
-            Text {
+            MorvaneText {
                 id: chevron
                 objectName: "csatChevron"
+                textStyle: Theme.textIconLarge
                 Layout.alignment: Qt.AlignVCenter
                 text: "\uf077"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeSubtitle
                 color: Theme.textPrimary
                 rotation: root.expanded ? 180 : 0
                 Behavior on rotation { NumberAnimation { duration: 200 } }
@@ -256,14 +255,12 @@ Column {
                                 source: rateEmojiButton.folder + (rateEmojiButton.checked ? rateEmojiButton.imgSelected
                                         : rateEmojiButton.hovered ? rateEmojiButton.imgHover : rateEmojiButton.imgDefault)
                             }
-                            Text {
+                            MorvaneText {
+                                textStyle: Theme.textBodyMedium
                                 Layout.alignment: Qt.AlignHCenter
                                 Layout.bottomMargin: 8
                                 text: qsTr(rateEmojiButton.btnText)
                                 color: Theme.textPrimary
-                                font.family: Theme.fontFamily
-                                font.pixelSize: Theme.fontSizeBody
-                                font.weight: 500
                             }
                         }
                     }
@@ -362,22 +359,19 @@ Column {
                         anchors.fill: parent
                         anchors.leftMargin: 9
                         spacing: 10
-                        Text {
+                        MorvaneText {
                             id: commentIcon
+                            textStyle: Theme.textIcon
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.commentFieldOpen ? "\uf1f8" : "\uf067"
-                            font.family: Theme.iconFont
-                            font.pixelSize: Theme.fontSizeLarge
                             color: Theme.textSecondary
                         }
-                        Text {
+                        MorvaneText {
                             id: commentText
                             objectName: "commentText"
+                            textStyle: Theme.textBodyStrong
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.commentFieldOpen ? qsTr("Remove comment") : qsTr("Add comment")
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizeBody
-                            font.weight: 600
                             color: Theme.textSecondary
                         }
                     }

@@ -14,8 +14,13 @@ TestMain {
         Text { text: "Route 42 · Ag" }
     }
     Component {
-        id: capitalized
-        MorvaneText { textStyle: Theme.textDetail; font.capitalization: Font.Capitalize; text: "eu west" }
+        id: overridden
+        MorvaneText {
+            textStyle: Theme.textDetail
+            font.capitalization: Font.Capitalize
+            font.weight: Font.DemiBold
+            text: "eu west"
+        }
     }
 
     TestCase {
@@ -52,14 +57,16 @@ TestMain {
             compare(styled.implicitWidth, plain.implicitWidth)
         }
 
-        // A detail a block sets over its style stays when the style follows the scale.
+        // The details a block sets over its style, one the style leaves alone and one it sets
+        // itself, stay when the style follows the scale.
         function test_detail_over_style_survives_scale() {
-            var t = createTemporaryObject(capitalized, main)
+            var t = createTemporaryObject(overridden, main)
             main.resizeAspectRatio = 0.75
             compare(t.font.pixelSize, 12)
             main.resizeAspectRatio = 1
             compare(t.font.pixelSize, 14)
             compare(t.font.capitalization, Font.Capitalize)
+            compare(t.font.weight, Font.DemiBold)
         }
     }
 }

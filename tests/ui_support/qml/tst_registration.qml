@@ -3,6 +3,7 @@ import QtTest
 import morvane 1.0
 import BuildInfo 1.0
 import BlurInterface 1.0
+import Mtr 1.0
 
 TestCase {
     name: "Registration"
@@ -10,6 +11,18 @@ TestCase {
     function test_version_is_the_client_version() {
         compare(BuildInfo.getMorvaneVersion(), "5.20.1")
         compare(BuildInfo.getMorvaneVersion(), BuildInfo.getMorvaneVersion())
+    }
+
+    function test_route_trace_errors_are_readable_but_the_type_is_not_creatable() {
+        compare(Mtr.NoReply, 2)
+        compare(Mtr.Unreacheable, 3)
+        var failed = ""
+        try {
+            Qt.createQmlObject('import Mtr 1.0; Mtr {}', this, "trace")
+        } catch (e) {
+            failed = e.qmlErrors[0].message
+        }
+        compare(failed, "This component cannot be created by QML")
     }
 
     function test_blur_interface_is_the_native_instance() {

@@ -232,13 +232,11 @@ Rectangle {
                 border.width: 1
                 border.color: Theme.lineFaint
                 Layout.rightMargin: 12
-                Text {
+                MorvaneText {
+                    textStyle: Theme.textBodyMedium
                     anchors.centerIn: parent
                     text: cellData ? cellData.connections : ""
                     color: Theme.textLight
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 500
                 }
             }
         }
@@ -365,12 +363,11 @@ Rectangle {
         id: col8Component
         Item {
             property var cellData: parent ? parent.cellData : null
-            Text {
+            MorvaneText {
                 objectName: "expandChevron"
+                textStyle: Theme.textIconSmall
                 anchors.centerIn: parent
                 text: "\uf078"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeBody
                 visible: !!cellData && cellData.hasChildren
                 rotation: cellData && cellData.expanded ? 180 : 0
                 color: arrowMouseArea.containsMouse ? Theme.redHover : Theme.textPrimary

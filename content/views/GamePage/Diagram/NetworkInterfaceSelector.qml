@@ -117,11 +117,10 @@ RowLayout {
             }
         }
 
-        indicator: Text {
+        indicator: MorvaneText {
             id: indicatorIcon
+            textStyle: Theme.textIconSmall
             text: "\uf078"
-            font.family: Theme.iconFont
-            font.pixelSize: Theme.fontSizeBody
             color: comboBoxNetworkInterface.enabled ? Theme.textPrimary : Qt.rgba(235 / 255, 236 / 255, 237 / 255, 0.4)
             anchors.right: comboBoxNetworkInterface.right
             anchors.rightMargin: 15

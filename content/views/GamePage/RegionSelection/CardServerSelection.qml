@@ -95,14 +95,12 @@ Rectangle {
             Layout.topMargin: 5
             Layout.alignment: Qt.AlignTop
         }
-        Label {
+        MorvaneText {
             objectName: "cardDescription"
+            textStyle: Theme.textBody
             text: cardServerSelection.enabled ? cardServerSelection.cardAuxText
                   : qsTr("This Game does not have %1 server selection.").arg(cardServerSelection.type)
             color: cardServerSelection.enabled ? Theme.textSecondary : Theme.line
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSizeBody
-            font.weight: 400
             wrapMode: Text.Wrap
             Layout.preferredWidth: contentLayout.width * 0.87
             Layout.leftMargin: 24

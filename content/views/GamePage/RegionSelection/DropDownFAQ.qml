@@ -25,22 +25,19 @@ Column {
         radius: Theme.radiusSmall
         RowLayout {
             anchors.fill: parent
-            Label {
+            MorvaneText {
+                textStyle: Theme.textBodyMedium
                 text: dropdownFAQ.title
-                font.pixelSize: Theme.fontSizeBody
-                font.family: Theme.fontFamily
-                font.weight: 500
                 color: Theme.textPrimary
                 Layout.preferredWidth: parent.width * 0.8
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 15
             }
-            Text {
+            MorvaneText {
                 id: iconChevronDown
                 objectName: "iconChevronDown"
+                textStyle: Theme.textIconLarge
                 text: "\uf078"
-                font.family: Theme.iconFont
-                font.pixelSize: Theme.fontSizeSubtitle
                 color: Theme.textPrimary
                 antialiasing: true
                 Layout.alignment: Qt.AlignRight
@@ -81,8 +78,9 @@ Column {
             font.weight: 400
             color: Theme.textSecondary
         }
-        Label {
+        MorvaneText {
             id: labelAutoInfoSecond
+            textStyle: Theme.textBody
             anchors.top: labelAutoInfoFirst.bottom
             anchors.topMargin: 12
             anchors.left: parent.left
@@ -90,9 +88,6 @@ Column {
             width: parent.width
             text: dropdownFAQ.secondaryText
             wrapMode: Text.WordWrap
-            font.pixelSize: Theme.fontSizeBody
-            font.family: Theme.fontFamily
-            font.weight: 400
             color: Theme.textSecondary
         }
     }

@@ -16,13 +16,11 @@ Button {
     verticalPadding: 12
     onClicked: buttonClicked()
 
-    contentItem: Text {
+    contentItem: MorvaneText {
+        textStyle: Theme.textCardTitle
         anchors.fill: faqButton
         text: faqButton.buttonText
         color: faqButton.isSelected ? Theme.textPrimary : Theme.textSecondary
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontSizeLarge
-        font.weight: 600
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

@@ -92,34 +92,29 @@ Dialog {
                     font.weight: 500
                     color: Theme.textPrimary
                 }
-                Label {
+                MorvaneText {
                     objectName: "faqPrimary"
+                    textStyle: Theme.textBody
                     text: dialog.selectedTexts ? dialog.selectedTexts.primaryText : ""
                     Layout.preferredWidth: columnLayoutFAQ.width * 0.93
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
                     wrapMode: Text.WordWrap
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontSizeBody
-                    font.weight: 400
                     color: Theme.textSecondary
                 }
-                Text {
+                MorvaneText {
                     id: questionIcon
+                    textStyle: Theme.textIconLarge
                     text: "\uf059"
                     Layout.alignment: Qt.AlignLeft | Qt.AlignTop
-                    font.family: Theme.iconFont
-                    font.pixelSize: Theme.fontSizeSubtitle
                     color: Theme.textSecondary
                     antialiasing: true
-                    Label {
+                    MorvaneText {
                         objectName: "faqSecondary"
+                        textStyle: Theme.textBody
                         x: questionIcon.width + 8
                         width: columnLayoutFAQ.width * 0.87
                         text: dialog.selectedTexts ? dialog.selectedTexts.secondaryText : ""
                         wrapMode: Text.WordWrap
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 400
                         color: Theme.textSecondary
                     }
                 }
@@ -136,14 +131,12 @@ Dialog {
         RowLayout {
             anchors.fill: parent
             spacing: 0
-            Text {
+            MorvaneText {
                 id: whatsDifferenceText
+                textStyle: Theme.textTitle
                 text: qsTr("What's the difference?")
                 Layout.alignment: Qt.AlignVCenter | Qt.AlignLeft
                 Layout.leftMargin: 24
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeSubtitle
-                font.weight: 600
                 color: Theme.textPrimary
             }
             Text {

@@ -34,13 +34,11 @@ Rectangle {
                 Layout.alignment: Qt.AlignLeft
                 Layout.leftMargin: 5
             }
-            Text {
+            MorvaneText {
                 id: textConnectionDetails
                 objectName: "cardTitle"
+                textStyle: Theme.textCardTitle
                 text: connectionDetailsCard.iconText
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizeLarge
-                font.weight: 600
                 color: Theme.textLight
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -63,26 +61,23 @@ Rectangle {
                     Layout.preferredHeight: 18
                     Layout.alignment: Qt.AlignHCenter
                     spacing: 16
-                    Label {
+                    MorvaneText {
                         id: modelRowText
                         objectName: "rowLabel"
+                        textStyle: Theme.textBody
                         text: modelData.text
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
                         color: Theme.textSecondary
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignLeft
                     }
-                    Label {
+                    MorvaneText {
                         id: modelRowAuxText
                         objectName: "rowValue"
+                        textStyle: Theme.textBodyStrong
                         // Server names come from the service and geolocation: shown as typed.
                         textFormat: Text.PlainText
                         text: modelData.auxText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSizeBody
-                        font.weight: 600
                         color: Theme.textPrimary
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true

@@ -86,8 +86,9 @@ Rectangle {
                             height: 1
                             color: Theme.surfaceRaisedHover
                         }
-                        Label {
+                        MorvaneText {
                             id: headerText
+                            textStyle: Theme.textBodyBold
                             text: parent.headerText
                             width: parent.width * 0.8
                             height: parent.height
@@ -95,9 +96,6 @@ Rectangle {
                             anchors.leftMargin: column === 0 ? 0 : 16
                             verticalAlignment: Text.AlignVCenter
                             color: Theme.textSecondary
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizeBody
-                            font.bold: true
                             elide: Text.ElideRight
                             HoverHandler {
                                 id: textHeaderHoverHandler
@@ -172,16 +170,16 @@ Rectangle {
                                     font.pixelSize: Theme.fontSizeSmall
                                 }
                             }
-                            Text {
+                            MorvaneText {
                                 id: tableItemLabel
                                 objectName: "routeCellText"
+                                textStyle: Theme.textBody
                                 // Relay server names come from the service: shown as typed.
                                 textFormat: Text.PlainText
                                 text: root.cellText(itemDelegateTableView.row, itemDelegateTableView.column,
                                                     itemDelegateTableView.cellValue)
                                 Layout.leftMargin: itemDelegateTableView.column === 0 ? 0 : 8
                                 Layout.preferredWidth: parent.width * 0.95
-                                font.pixelSize: Theme.fontSizeBody
                                 color: Theme.textPrimary
                                 elide: Text.ElideRight
                                 HoverHandler {
