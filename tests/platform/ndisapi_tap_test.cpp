@@ -22,6 +22,7 @@
 #include "platform/ndisapi/record_buffers.h"
 #include "platform/ndisapi/tap_adapter.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/support/socket_addresses.h"
 
 namespace {
 
@@ -39,13 +40,7 @@ struct Socket {
     }
 };
 
-sockaddr_in ipv4(const char* address, std::uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    inet_pton(AF_INET, address, &result.sin_addr);
-    return result;
-}
+using testing_support::ipv4;
 
 bool make_socket(const std::string& netns, int type, const char* address, std::uint16_t port,
                  Socket& socket) {

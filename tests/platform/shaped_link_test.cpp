@@ -16,6 +16,7 @@
 
 #include "platform/ndisapi/frame_checksums.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/support/socket_addresses.h"
 
 using namespace std::chrono_literals;
 using testing_support::LinkDirection;
@@ -48,13 +49,7 @@ struct Socket {
     Socket& operator=(const Socket&) = delete;
 };
 
-sockaddr_in ipv4(const char* address, std::uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    inet_pton(AF_INET, address, &result.sin_addr);
-    return result;
-}
+using testing_support::ipv4;
 
 bool readable(int fd, Clock::duration wait) {
     pollfd one{fd, POLLIN, 0};

@@ -11,6 +11,7 @@
 #include "proxy/ip_packet.h"
 #include "proxy/mac_address.h"
 #include "tests/proxy/captured_frames.h"
+#include "tests/support/socket_addresses.h"
 
 using boost::asio::ip::make_address;
 using testing_support::captured_frame;
@@ -38,13 +39,7 @@ Frame tcp_frame(const char* source, std::uint16_t source_port, const char* desti
     return frame;
 }
 
-sockaddr_in ipv4(const char* address, std::uint16_t port) {
-    sockaddr_in result{};
-    result.sin_family = AF_INET;
-    result.sin_port = htons(port);
-    inet_pton(AF_INET, address, &result.sin_addr);
-    return result;
-}
+using testing_support::ipv4;
 
 sockaddr_in6 ipv6(const char* address, std::uint16_t port, std::uint32_t scope_id) {
     sockaddr_in6 result{};
