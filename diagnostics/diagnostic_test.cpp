@@ -43,6 +43,8 @@ void DiagnosticTest::start() {
     started_ = true;
     if (durationMs_ > 0) {
         deadlineTimer_ = new QTimer(this);
+        // A coarse timer may fire a twentieth early: a 5000 ms test would end 250 ms short.
+        deadlineTimer_->setTimerType(Qt::PreciseTimer);
         deadlineTimer_->setInterval(durationMs_);
         deadlineTimer_->setSingleShot(true);
         connect(deadlineTimer_, &QTimer::timeout, this, &DiagnosticTest::stop);
@@ -157,9 +159,10 @@ void DiagnosticTest::runBeforeDeadline(std::chrono::milliseconds lead, std::func
     }
     const auto delay =
         std::max<std::chrono::milliseconds::rep>(deadlineTimer_->remainingTime() - lead.count(), 0);
-    QTimer::singleShot(std::chrono::milliseconds(delay), this, [this, callback = std::move(callback)] {
-        if (!done_) {
-            callback();
-        }
-    });
+    QTimer::singleShot(std::chrono::milliseconds(delay), Qt::PreciseTimer, this,
+                       [this, callback = std::move(callback)] {
+                           if (!done_) {
+                               callback();
+                           }
+                       });
 }

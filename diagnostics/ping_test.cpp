@@ -102,6 +102,9 @@ void PingTest::onStart() {
 void PingTest::onHostResolved(const QHostAddress& address) {
     address_ = address;
     auto* sendTimer = new QTimer(this);
+    // A coarse timer may fire early by a twentieth, which puts more probes into the run than its
+    // interval says.
+    sendTimer->setTimerType(Qt::PreciseTimer);
     sendTimer->setInterval(config_.probeInterval);
     connect(sendTimer, &QTimer::timeout, this, &PingTest::sendPings);
     connect(this, &DiagnosticTest::finished, sendTimer, &QTimer::stop);
