@@ -20,9 +20,13 @@ std::vector<QStringList> routeRows(const QString& path) {
     if (!routes.open(QIODevice::ReadOnly | QIODevice::Text)) {
         throw std::runtime_error("Cannot read the routing table " + path.toStdString());
     }
+    // The kernel's tables report a size of 0, so QFile::atEnd holds before the first read: read
+    // until nothing comes.
     std::vector<QStringList> rows;
-    while (!routes.atEnd()) {
-        rows.push_back(QString::fromLatin1(routes.readLine()).simplified().split(QLatin1Char(' ')));
+    for (const QByteArray& line : routes.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty()) {
+            rows.push_back(QString::fromLatin1(line).simplified().split(QLatin1Char(' ')));
+        }
     }
     return rows;
 }

@@ -1,15 +1,17 @@
-// The ping test and the route trace over a link of known delay, loss and hops between two network
-// namespaces (the shaped link in the frame-filter kit's place); root only.
+// The ping test, the route trace and the latency monitor over a link of known delay, loss and hops between
+// two network namespaces (the shaped link in the frame-filter kit's place); root only.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <memory>
 
+#include "diagnostics/diagnostic_server.h"
 #include "diagnostics/mtr.h"
 #include "diagnostics/ping_test.h"
 #include "tests/platform/netns_sandbox.h"
@@ -150,6 +152,34 @@ TEST_F(OverALink, TheRouteTracePlacesEachHop) {
             }
         }
     }
+}
+
+// The default gateway, found through the routing table, probed by ICMP: its average is the
+// link's round trip, and a step of the delay counts as a spike.
+TEST_F(OverALink, TheMonitorFollowsTheGatewaysLatency) {
+    ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"route", "replace", "default", "via", Peer}), 0);
+    link_->set_delay(LinkDirection::to_peer, OneWay);
+    link_->set_delay(LinkDirection::to_stack, OneWay);
+    DiagnosticServerConfig config;
+    config.gatewayProbeHost = Peer;
+    config.gatewayProbePort = tcp_.serverPort();
+    config.pingInterval = 200ms;
+    config.pingTimeout = 200ms;
+    DiagnosticServer gateway(QStringLiteral("gateway"), QStringLiteral("ICMP"), false, 0, nullptr, config);
+    QStringList log;
+    QObject::connect(&gateway, &DiagnosticServer::logMessage, [&](const QString& line) { log << line; });
+    gateway.start();
+    // Qt's QTRY macros report to Qt Test, not to this test: wait, then check.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gateway.stats() && gateway.stats()->received >= 10; }, 10000));
+    EXPECT_TRUE(log.contains(QStringLiteral("Gateway: %1").arg(Peer))) << log.join('\n').toStdString();
+    EXPECT_GE(gateway.avgPing(), 2 * OneWay.count());
+    EXPECT_LE(gateway.avgPing(), 2 * OneWay.count() + 10);
+    EXPECT_EQ(gateway.spikes(), 0);
+
+    link_->set_delay(LinkDirection::to_peer, 60ms);
+    link_->set_delay(LinkDirection::to_stack, 60ms);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gateway.spikes() >= 1; }, 5000));
+    gateway.stop();
 }
 
 }  // namespace
