@@ -40,6 +40,10 @@ Morvane_Page {
     property int timestamp: 0
     property int appId: 0
 
+    // The window and its page stack, as the shell gives every page.
+    readonly property var shell: main
+    readonly property var pageStack: pagesLoader
+
     // The entry that stands for host: the cloud endpoint counts as the cloud entry.
     function findServer(host) {
         if (host === DiagnosticsController.awsEndpoint)
@@ -47,10 +51,10 @@ Morvane_Page {
         return serverData.find(function (e) { return e.server === host })
     }
     // The window's cover under the page's pop-ups.
-    function setOverlay(shown) { main.overlay = shown }
-    function showError(title, message) { main.showToast(title, "error", 7, true, "", message) }
+    function setOverlay(shown) { shell.overlay = shown }
+    function showError(title, message) { shell.showToast(title, "error", 7, true, "", message) }
     function retestGame(record) {
-        pagesLoader.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
+        pageStack.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
                                   "ContinentSelection",
                                   { appId: record.appId, gameName: record.appName,
                                     gameIcon: "image://appicon/" + record.appId,
@@ -63,7 +67,106 @@ Morvane_Page {
     headerImage: "NetworkAnalyzer.png"
     scrollEnabled: containerRoot.height + 100 > (parent ? parent.height : 0)
     headerButtons: howItWorksButton
-    content: containerRoot
+    content: ColumnLayout {
+        id: containerRoot
+        width: parent ? parent.width : 0
+        spacing: 0
+        TabBar {
+            id: bar
+            objectName: "diagnosticsTabBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.px(44)
+            currentIndex: diagnosticsPage.shell.currentTabIndexDiagnosticsPage
+            background: Rectangle { color: "transparent"; radius: Theme.px(Theme.radiusLarge) }
+            Repeater {
+                model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
+                TabButton {
+                    id: tab
+                    required property int index
+                    required property string modelData
+                    objectName: "diagnosticsTab" + index
+                    width: implicitContentWidth + Theme.px(32)
+                    height: modelData == qsTr("Scanner") ? Theme.px(54) : Theme.px(44)
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    contentItem: MorvaneText {
+                        textStyle: Theme.textCardTitle
+                        font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: tab.modelData
+                        color: tab.index === bar.currentIndex ? Theme.textPrimary : Theme.textSecondary
+                    }
+                    background: Rectangle {
+                        radius: Theme.px(Theme.radiusLarge)
+                        color: tab.index === bar.currentIndex ? Theme.surface : Theme.surfaceDeepest
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: parent.height / 3
+                            color: parent.color
+                        }
+                    }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    onPressed: diagnosticsPage.shell.currentTabIndexDiagnosticsPage = index
+                }
+            }
+        }
+        StackLayout {
+            id: stack
+            Layout.fillWidth: true
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: currentIndex === 0 ? scannerTab.implicitHeight
+                                  : currentIndex === 1 ? realTimeTab.implicitHeight
+                                  : currentIndex === 2 ? pingMonitoringTab.implicitHeight : 0
+            currentIndex: bar.currentIndex
+            ScannerTab {
+                id: scannerTab
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 0
+                page: diagnosticsPage
+                selectedHistoryIndex: diagnosticsPage.scannerHistoryResultIndex
+                onViewHistoryClicked: {
+                    scannerHistoryPopup.active = true
+                    diagnosticsPage.setOverlay(true)
+                }
+            }
+            RealTimeMonitoringTab {
+                id: realTimeTab
+                objectName: "realTimeTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 1
+                spacing: Theme.px(24)
+                page: diagnosticsPage
+                hasInternet: diagnosticsPage.shell.hasInternet
+                onLogsRequested: {
+                    diagnosticsPage.setOverlay(true)
+                    logsPopup.active = true
+                }
+            }
+            // Loaded by path, so the page works before the ping check's tab exists.
+            Item {
+                id: pingMonitoringTab
+                objectName: "pingMonitoringTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 2
+                readonly property var tab: pingLoader.item
+                implicitHeight: tab ? tab.implicitHeight : 0
+                Loader {
+                    id: pingLoader
+                    anchors.fill: parent
+                    source: "PingMonitoringTab/PingMonitoringTab.qml"
+                }
+                Connections {
+                    target: pingLoader.item
+                    ignoreUnknownSignals: true
+                    function onViewHistoryClicked() {
+                        historyPopup.active = true
+                        diagnosticsPage.setOverlay(true)
+                    }
+                }
+            }
+        }
+    }
 
     Component.onCompleted: {
         if (!OnBoardingController.skipShowOnboardingCarousel && !OnBoardingController.diagnosticsOnboardingShown)
@@ -99,105 +202,6 @@ Morvane_Page {
         onClicked: diagnosticsPage.openTour()
     }
 
-    ColumnLayout {
-        id: containerRoot
-        width: parent ? parent.width : 0
-        spacing: 0
-        TabBar {
-            id: bar
-            objectName: "diagnosticsTabBar"
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.px(44)
-            currentIndex: main.currentTabIndexDiagnosticsPage
-            background: Rectangle { color: "transparent"; radius: Theme.px(Theme.radiusLarge) }
-            Repeater {
-                model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
-                TabButton {
-                    id: tab
-                    required property int index
-                    required property string modelData
-                    objectName: "diagnosticsTab" + index
-                    width: implicitContentWidth + Theme.px(32)
-                    height: modelData == qsTr("Scanner") ? Theme.px(54) : Theme.px(44)
-                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    contentItem: MorvaneText {
-                        textStyle: Theme.textCardTitle
-                        font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        text: tab.modelData
-                        color: tab.index === bar.currentIndex ? Theme.textPrimary : Theme.textSecondary
-                    }
-                    background: Rectangle {
-                        radius: Theme.px(Theme.radiusLarge)
-                        color: tab.index === bar.currentIndex ? Theme.surface : Theme.surfaceDeepest
-                        Rectangle {
-                            anchors.bottom: parent.bottom
-                            width: parent.width
-                            height: parent.height / 3
-                            color: parent.color
-                        }
-                    }
-                    HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    onPressed: main.currentTabIndexDiagnosticsPage = index
-                }
-            }
-        }
-        StackLayout {
-            id: stack
-            Layout.fillWidth: true
-            Layout.preferredWidth: parent.width
-            Layout.preferredHeight: currentIndex === 0 ? scannerTab.implicitHeight
-                                  : currentIndex === 1 ? realTimeTab.implicitHeight
-                                  : currentIndex === 2 ? pingMonitoringTab.implicitHeight : 0
-            currentIndex: bar.currentIndex
-            ScannerTab {
-                id: scannerTab
-                Layout.fillWidth: true
-                Layout.fillHeight: stack.currentIndex === 0
-                page: diagnosticsPage
-                selectedHistoryIndex: diagnosticsPage.scannerHistoryResultIndex
-                onViewHistoryClicked: {
-                    scannerHistoryPopup.active = true
-                    diagnosticsPage.setOverlay(true)
-                }
-            }
-            RealTimeMonitoringTab {
-                id: realTimeTab
-                objectName: "realTimeTab"
-                Layout.fillWidth: true
-                Layout.fillHeight: stack.currentIndex === 1
-                spacing: Theme.px(24)
-                page: diagnosticsPage
-                hasInternet: main.hasInternet
-                onLogsRequested: {
-                    diagnosticsPage.setOverlay(true)
-                    logsPopup.active = true
-                }
-            }
-            // Loaded by path, so the page works before the ping check's tab exists.
-            Item {
-                id: pingMonitoringTab
-                objectName: "pingMonitoringTab"
-                Layout.fillWidth: true
-                Layout.fillHeight: stack.currentIndex === 2
-                implicitHeight: pingLoader.item ? pingLoader.item.implicitHeight : 0
-                Loader {
-                    id: pingLoader
-                    anchors.fill: parent
-                    source: "PingMonitoringTab/PingMonitoringTab.qml"
-                }
-                Connections {
-                    target: pingLoader.item
-                    ignoreUnknownSignals: true
-                    function onViewHistoryClicked() {
-                        historyPopup.active = true
-                        diagnosticsPage.setOverlay(true)
-                    }
-                }
-            }
-        }
-    }
 
     AmazonServersListModel { id: amazonServersListModel }
 
@@ -221,8 +225,8 @@ Morvane_Page {
         visible: active
         sourceComponent: LogsPopup {
             page: diagnosticsPage
-            windowHeight: main.height
-            navbarHeight: main.isUiVisible ? Theme.px(70) : 0
+            windowHeight: diagnosticsPage.shell.height
+            navbarHeight: diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
             Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
             onClosed: { logsPopup.active = false; diagnosticsPage.setOverlay(false) }
         }
@@ -235,8 +239,8 @@ Morvane_Page {
         visible: active
         sourceComponent: HistoryPopup {
             page: diagnosticsPage
-            windowHeight: main.height
-            navbarHeight: main.isUiVisible ? Theme.px(70) : 0
+            windowHeight: diagnosticsPage.shell.height
+            navbarHeight: diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
             Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
             onClosed: { historyPopup.active = false; diagnosticsPage.setOverlay(false) }
         }
@@ -248,7 +252,8 @@ Morvane_Page {
         active: diagnosticsPage.openDialog
         visible: active
         source: "PingMonitoringTab/LibraryPopup.qml"
-        onLoaded: { diagnosticsPage.setOverlay(true); item.open() }
+        onLoaded: { diagnosticsPage.setOverlay(true); popup.open() }
+        readonly property var popup: item
         Connections {
             target: libraryPopup.item
             ignoreUnknownSignals: true
@@ -269,7 +274,7 @@ Morvane_Page {
             onClosed: { scannerHistoryPopup.active = false; diagnosticsPage.setOverlay(false) }
             onRequestLoadHistory: index => {
                 diagnosticsPage.scannerHistoryResultIndex = index
-                main.currentTabIndexDiagnosticsPage = 0
+                diagnosticsPage.shell.currentTabIndexDiagnosticsPage = 0
                 diagnosticsPage.scannerTabState = "resultsPage"
                 scannerTab.handleHistoryItemSelected(index)
                 close()

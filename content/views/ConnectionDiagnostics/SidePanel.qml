@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
@@ -35,15 +36,15 @@ Popup {
         NumberAnimation { property: "x"; from: root.restX; to: root.parent.width; duration: 100; easing.type: Easing.InOutQuad }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.topMargin: 2
-        anchors.bottomMargin: 25
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
+    topPadding: 2
+    bottomPadding: 25
+    leftPadding: 12
+    rightPadding: 12
+    contentItem: ColumnLayout {
         spacing: 13
         RowLayout {
             id: header
+            Layout.fillHeight: false
             spacing: Theme.px(16)
             MorvaneText {
                 textStyle: Theme.textTitle

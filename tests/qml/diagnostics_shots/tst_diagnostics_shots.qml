@@ -54,7 +54,7 @@ DiagnosticsHarness {
                 var slot = findChild(page, "realTimeTab").addServerSlot
                 slot.openForm()
                 slot.field.text = "game.example.test"
-                page.flickable.contentY = 400
+                page.flickable.contentY = 200
             })
             shoot("logs", data.scale, function () {
                 monitoring()

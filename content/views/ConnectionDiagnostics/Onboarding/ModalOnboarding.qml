@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -67,11 +68,14 @@ Dialog {
             onChangePage: index => dialog.goTo(index)
         }
         ColumnLayout {
+            // Its width is what the panel leaves, never what its wrapped sentences ask for.
+            Layout.preferredWidth: 1
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: 0
             StackRightOnboarding {
                 id: stackRightOnboarding
+                Layout.preferredWidth: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.alignment: Qt.AlignTop

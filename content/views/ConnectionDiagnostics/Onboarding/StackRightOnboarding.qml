@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import morvane
@@ -35,7 +36,7 @@ StackLayout {
             Layout.alignment: Qt.AlignTop
             spacing: Theme.px(30)
             Image {
-                Layout.preferredWidth: page.width
+                Layout.preferredWidth: stack.width
                 Layout.preferredHeight: Theme.px(237)
                 Layout.alignment: Qt.AlignTop
                 fillMode: Image.PreserveAspectFit
@@ -47,7 +48,7 @@ StackLayout {
                 MorvaneText {
                     id: sentence
                     required property string modelData
-                    Layout.preferredWidth: 0.76 * page.width
+                    Layout.preferredWidth: 0.76 * stack.width
                     Layout.leftMargin: 30
                     Layout.alignment: Qt.AlignTop
                     font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)

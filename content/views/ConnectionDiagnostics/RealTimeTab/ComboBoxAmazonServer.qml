@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -75,7 +76,8 @@ ComboBox {
             spacing: Theme.px(15)
             Image {
                 source: root.flagSource(row.flag)
-                sourceSize: Qt.size(Theme.px(16), Theme.px(16))
+                sourceSize.width: Theme.px(16)
+                sourceSize.height: Theme.px(16)
             }
             ColumnLayout {
                 Layout.fillWidth: true

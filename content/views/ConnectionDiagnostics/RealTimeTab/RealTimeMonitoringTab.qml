@@ -255,6 +255,8 @@ ColumnLayout {
                 tab: realTimeMonitoringTab
                 regionHolder: cloudCardLoader
             }
+            // Its series join a chart that already shows one server: keep showing that one.
+            onLoaded: rttChart.showHideSeries(realTimeMonitoringTab.selectedName())
             // The region is settled before the card exists, so the card registers it.
             Component.onCompleted: {
                 const regions = realTimeMonitoringTab.page.amazonServersListModel

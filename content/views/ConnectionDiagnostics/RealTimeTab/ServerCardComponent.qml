@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -27,8 +28,9 @@ Rectangle {
     property var measuredData: zeroStats
     property var server: null
     property var series: []
-    property var statsCallback: null
-    property var unreachableCallback: null
+    // Whether the server's updates and its unreachability still reach the card.
+    property bool followingStats: false
+    property bool followingUnreachable: false
 
     function readStats(s) {
         return { avgPing: s.avgPing, lowestPing: s.minPing, highestPing: s.maxPing,
@@ -77,19 +79,32 @@ Rectangle {
         addSeries(ChartView.SeriesTypeScatter, server.packetLossSource, "packetLoss",
                   { markerShape: ScatterSeries.MarkerShapeRectangle, color: e.color, borderColor: e.color,
                     borderWidth: 0, opacity: 1, markerSize: 15 })
-        statsCallback = function (measured) { if (page.serverData) updateServerCardStats(server, measured) }
+        followingStats = true
         server.rttMeasured.connect(onRttMeasured)
         server.packetLossPercChanged.connect(onPacketLossChanged)
-        if (isOwn)
+        if (isOwn) {
+            followingUnreachable = true
             server.unreacheable.connect(onUnreachable)
-        statsCallback(false)
+        }
+        onStatsChanged(false)
     }
-    function onRttMeasured() { if (statsCallback) statsCallback(true) }
-    function onPacketLossChanged() { if (statsCallback) statsCallback(false) }
+    function onStatsChanged(measured) {
+        if (followingStats && page.serverData)
+            updateServerCardStats(server, measured)
+    }
+    function onRttMeasured() { onStatsChanged(true) }
+    function onPacketLossChanged() { onStatsChanged(false) }
     function onUnreachable() {
-        if (!unreachableCallback)
+        if (!followingUnreachable)
             return
-        unreachableCallback()
+        page.showError(qsTr("Something went wrong!"),
+                       qsTr("Unable to add this server. Please try again or contact support."))
+        loadingLogoContainer.visible = false
+        serverCardContainer.visible = false
+        followingStats = false
+        followingUnreachable = false
+        tab.serversCardLayout.removeCustomServer()
+        tab.addServerRectangle.visible = true
     }
     function changeRegion(chosenIndex) {
         const regions = page.amazonServersListModel
@@ -106,19 +121,7 @@ Rectangle {
     color: Theme.surface
     radius: Theme.px(Theme.radiusLarge)
 
-    Component.onCompleted: {
-        unreachableCallback = function () {
-            page.showError(qsTr("Something went wrong!"),
-                           qsTr("Unable to add this server. Please try again or contact support."))
-            loadingLogoContainer.visible = false
-            serverCardContainer.visible = false
-            statsCallback = null
-            unreachableCallback = null
-            tab.serversCardLayout.removeCustomServer()
-            tab.addServerRectangle.visible = true
-        }
-        showSeries(itemIndex)
-    }
+    Component.onCompleted: showSeries(itemIndex)
     Component.onDestruction: {
         for (let i = 0; i < series.length; ++i)
             tab.rttChart.removeSeries(series[i])
