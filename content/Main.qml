@@ -65,6 +65,8 @@ ApplicationWindow {
     property alias modalDisconnectionWarningDialog: connectionsMessage.modalDisconnectionWarningDialog
     property alias timeoutTimer: timeoutTimer
     readonly property bool updateCoverActive: updateCoverLoader.item ? updateCoverLoader.item.blurComponent.active : false
+    // The Network Analyzer's tab last pressed in this run, which a new instance of the page opens on.
+    property int currentTabIndexDiagnosticsPage: 0
 
     function makeXMLHttpRequest() {
         xmlHttpRequest = new XMLHttpRequest()
@@ -132,7 +134,6 @@ ApplicationWindow {
     property real resizeAspectRatioDiagram: scaleFor(windowSizeChoice(), 0.85)
     // The count the loading screen's tray reminder reads follows the queue as it is.
     readonly property int notificationsLength: notificationsDialog.notifications.length
-    property int currentTabIndexDiagnosticsPage: 0
     property var toastMessage: notices.toastMessage
     property alias tray: tray
 

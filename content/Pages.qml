@@ -46,6 +46,6 @@ QtObject {
     // The pages that need more room than the window's own least width.
     readonly property var minimumWidths: ({
         [profile]: 950, [multiInternet]: 950, [generalSettings]: 950, [trafficShaper]: 950,
-        [performanceBoost]: 950, [homePage]: 810, [gamePage]: 1000
+        [performanceBoost]: 950, [homePage]: 810, [gamePage]: 1000, [diagnostics]: 810
     })
 }

@@ -190,6 +190,16 @@ QtObject {
     readonly property color socialAccentHover: "#717CF4"
 
     // The developer console.
+    // The real-time monitor's servers, one colour each on the chart, its buttons and its log,
+    // and the cloud regions' location lines.
+    readonly property color monitorInternet: "#EB229B"
+    readonly property color monitorGateway: "#22EBDF"
+    readonly property color monitorCloud: "#9F22EB"
+    readonly property color monitorOwn: "#CEF953"
+    readonly property color textRegion: "#696F8C"
+    // The floating export button over scrolling results.
+    readonly property color surfaceHighlightFloat: "#E6242933"
+
     readonly property color consoleBackground: "#1E1E1E"
     readonly property color consoleText: "#F4F4F4"
 

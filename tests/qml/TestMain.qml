@@ -52,6 +52,7 @@ Item {
     property alias modalDisconnectionWarningDialog: modalDisconnectionWarningDialog
     property alias timeoutTimer: timeoutTimer
     readonly property bool updateCoverActive: false
+    property int currentTabIndexDiagnosticsPage: 0
 
     function makeXMLHttpRequest() {
         xmlHttpRequest = new XMLHttpRequest()

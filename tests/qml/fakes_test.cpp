@@ -12,9 +12,11 @@
 
 #include "controllers/app_controller.h"
 #include "controllers/app_icons_controller.h"
+#include "controllers/diagnostics_controller.h"
 #include "controllers/fps_boost_controller.h"
 #include "controllers/game_page_controller.h"
 #include "controllers/game_request_controller.h"
+#include "controllers/games_ping_controller.h"
 #include "controllers/general_settings_controller.h"
 #include "controllers/multi_internet_controller.h"
 #include "controllers/network_map_controller.h"
@@ -48,12 +50,16 @@ const StandIn standIns[] = {
     {"AppController", "morvane", "fakes/AppController.qml", &AppController::staticMetaObject, nullptr},
     {"AppIconsController", "morvane", "fakes/AppIconsController.qml", &AppIconsController::staticMetaObject,
      nullptr},
+    {"DiagnosticsController", "morvane", "fakes/DiagnosticsController.qml",
+     &DiagnosticsController::staticMetaObject, nullptr},
     {"FpsBoostController", "morvane", "fakes/FpsBoostController.qml", &FpsBoostController::staticMetaObject,
      nullptr},
     {"GamePageController", "morvane", "fakes/GamePageController.qml", &GamePageController::staticMetaObject,
      nullptr},
     {"GameRequestController", "morvane", "fakes/GameRequestController.qml",
      &GameRequestController::staticMetaObject, nullptr},
+    {"GamesPingController", "morvane", "fakes/GamesPingController.qml",
+     &GamesPingController::staticMetaObject, nullptr},
     {"GeneralSettingsController", "morvane", "fakes/GeneralSettingsController.qml",
      &GeneralSettingsController::staticMetaObject, nullptr},
     {"LoginController", "morvane", "fakes/LoginController.qml", &LoginController::staticMetaObject, nullptr},

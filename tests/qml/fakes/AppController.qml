@@ -5,6 +5,7 @@ import QtQuick
 FakeRecorder {
     property int applicationWindowSize: 1
     property string applicationLanguage: "en_US"
+    property bool scannerModalShownFlag: false
     property bool hasEnabledApps: false
     property string portalApiUrl: "https://portal.invalid"
     property bool debugBannersResult: false

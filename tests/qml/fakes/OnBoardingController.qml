@@ -7,5 +7,7 @@ FakeRecorder {
     property bool isOnboardingCompleted: false
     property bool isGuidedTourFinalized: false
     property bool firstOnboardingCarouselUsage: false
+    property bool skipShowOnboardingCarousel: false
+    property bool diagnosticsOnboardingShown: false
     property int step: -1
 }

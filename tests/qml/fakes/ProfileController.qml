@@ -15,4 +15,5 @@ FakeRecorder {
     property string email: ""
     property string userId: ""
     property string sessionId: ""
+    property string ipAddress: "192.0.2.10"
 }

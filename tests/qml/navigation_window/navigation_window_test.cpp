@@ -149,6 +149,10 @@ private slots:
                 return;
             if (pageBuilt(document))
                 QCOMPARE(markedEntries(), QStringList{name});
+            // A page's tour opens over the window on the first visit; a user puts it off.
+            if (QQuickItem* later = shown(QStringLiteral("laterLink")))
+                click(later);
+            QTRY_VERIFY(!shown(QStringLiteral("laterLink")));
         }
     }
 

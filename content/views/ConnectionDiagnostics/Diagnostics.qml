@@ -1,0 +1,324 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+import "RealTimeTab"
+import "Onboarding"
+import "ScannerTab"
+
+// The Network Analyzer: the scanner, the real-time monitor and the game ping check as tabs,
+// the monitored servers they share, the pop-ups they open on demand and the page's tour.
+Morvane_Page {
+    id: diagnosticsPage
+    objectName: "diagnosticsPage"
+
+    property string scannerTabState: "initialPage"
+    property bool dnsTest: false
+    property bool speedTest: false
+    property bool pingTest: false
+    property bool mtrTest: false
+    property bool isScannerRunning: false
+    property bool showScannerFinishModal: false
+    property int scannerHistoryResultIndex: 0
+    property bool openDialog: false
+    readonly property int awsServerIndex: 2
+    readonly property int customServerIndex: 3
+    // The monitored servers: the internet target, the default gateway, the cloud region and,
+    // once added, the user's own.
+    property var serverData: [
+        { serverName: qsTr("Internet"), color: Theme.monitorInternet, server: DiagnosticsController.internetHost, pingMethod: "ICMP", visible: true },
+        { serverName: qsTr("Gateway"), color: Theme.monitorGateway, server: "gateway", pingMethod: "ICMP", visible: true },
+        { serverName: qsTr("Amazon AWS"), color: Theme.monitorCloud, server: "amazonaws", pingMethod: "TCP", tcpPort: 443, visible: true }
+    ]
+    property alias amazonServersListModel: amazonServersListModel
+    property bool isPingMonitoringEmpty: true
+    property var pingServers
+    property string gameName: ""
+    property string gameIcon: ""
+    property string appName: ""
+    property string isp: ""
+    property int timestamp: 0
+    property int appId: 0
+
+    // The window and its page stack, as the shell gives every page.
+    readonly property var shell: main
+    readonly property var pageStack: pagesLoader
+
+    // The entry that stands for host: the cloud endpoint counts as the cloud entry.
+    function findServer(host) {
+        if (host === DiagnosticsController.awsEndpoint)
+            host = "amazonaws"
+        return serverData.find(function (e) { return e.server === host })
+    }
+    // The window's cover under the page's pop-ups.
+    function setOverlay(shown) { shell.overlay = shown }
+    function showError(title, message) { shell.showToast(title, "error", 7, true, "", message) }
+    function retestGame(record) {
+        pageStack.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
+                                  "ContinentSelection",
+                                  { appId: record.appId, gameName: record.appName,
+                                    gameIcon: "image://appicon/" + record.appId,
+                                    availableContinents: GamesPingController.getContinents(record.appId) })
+        setOverlay(false)
+    }
+    function openTour() { modalOnboarding.active = true }
+
+    title: qsTr("Network Analyzer")
+    headerImage: "NetworkAnalyzer.png"
+    scrollEnabled: containerRoot.height + 100 > (parent ? parent.height : 0)
+    headerButtons: howItWorksButton
+    content: ColumnLayout {
+        id: containerRoot
+        width: parent ? parent.width : 0
+        spacing: 0
+        TabBar {
+            id: bar
+            objectName: "diagnosticsTabBar"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.px(44)
+            currentIndex: diagnosticsPage.shell.currentTabIndexDiagnosticsPage
+            background: Rectangle { color: "transparent"; radius: Theme.px(Theme.radiusLarge) }
+            Repeater {
+                model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
+                TabButton {
+                    id: tab
+                    required property int index
+                    required property string modelData
+                    objectName: "diagnosticsTab" + index
+                    width: implicitContentWidth + Theme.px(32)
+                    height: modelData == qsTr("Scanner") ? Theme.px(54) : Theme.px(44)
+                    anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                    contentItem: MorvaneText {
+                        textStyle: Theme.textCardTitle
+                        font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        text: tab.modelData
+                        color: tab.index === bar.currentIndex ? Theme.textPrimary : Theme.textSecondary
+                    }
+                    background: Rectangle {
+                        radius: Theme.px(Theme.radiusLarge)
+                        color: tab.index === bar.currentIndex ? Theme.surface : Theme.surfaceDeepest
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: parent.height / 3
+                            color: parent.color
+                        }
+                    }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    onPressed: diagnosticsPage.shell.currentTabIndexDiagnosticsPage = index
+                }
+            }
+        }
+        StackLayout {
+            id: stack
+            Layout.fillWidth: true
+            Layout.preferredWidth: parent.width
+            Layout.preferredHeight: currentIndex === 0 ? scannerTab.implicitHeight
+                                  : currentIndex === 1 ? realTimeTab.implicitHeight
+                                  : currentIndex === 2 ? pingMonitoringTab.implicitHeight : 0
+            currentIndex: bar.currentIndex
+            ScannerTab {
+                id: scannerTab
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 0
+                page: diagnosticsPage
+                selectedHistoryIndex: diagnosticsPage.scannerHistoryResultIndex
+                onViewHistoryClicked: {
+                    scannerHistoryPopup.active = true
+                    diagnosticsPage.setOverlay(true)
+                }
+            }
+            RealTimeMonitoringTab {
+                id: realTimeTab
+                objectName: "realTimeTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 1
+                spacing: Theme.px(24)
+                page: diagnosticsPage
+                hasInternet: diagnosticsPage.shell.hasInternet
+                onLogsRequested: {
+                    diagnosticsPage.setOverlay(true)
+                    logsPopup.active = true
+                }
+            }
+            // Loaded by path, so the page works before the ping check's tab exists.
+            Item {
+                id: pingMonitoringTab
+                objectName: "pingMonitoringTab"
+                Layout.fillWidth: true
+                Layout.fillHeight: stack.currentIndex === 2
+                readonly property var tab: pingLoader.item
+                implicitHeight: tab ? tab.implicitHeight : 0
+                Loader {
+                    id: pingLoader
+                    anchors.fill: parent
+                    source: "PingMonitoringTab/PingMonitoringTab.qml"
+                }
+                Connections {
+                    target: pingLoader.item
+                    ignoreUnknownSignals: true
+                    function onViewHistoryClicked() {
+                        historyPopup.active = true
+                        diagnosticsPage.setOverlay(true)
+                    }
+                }
+            }
+        }
+    }
+
+    Component.onCompleted: {
+        if (!OnBoardingController.skipShowOnboardingCarousel && !OnBoardingController.diagnosticsOnboardingShown)
+            openTour()
+    }
+
+    Button {
+        id: howItWorksButton
+        objectName: "howItWorksButton"
+        anchors.right: parent ? parent.right : undefined
+        visible: !OnBoardingController.firstOnboardingCarouselUsage
+        width: implicitContentWidth + 28
+        contentItem: RowLayout {
+            spacing: 10
+            MorvaneText {
+                Layout.leftMargin: Theme.px(15)
+                Layout.alignment: Qt.AlignCenter
+                textStyle: Theme.textCardTitle
+                font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeSmall)
+                text: qsTr("How it works")
+                color: Theme.textPrimary
+            }
+            MorvaneText {
+                Layout.alignment: Qt.AlignCenter
+                textStyle: Theme.textIconSmall
+                font.pixelSize: Math.max(Theme.px(Theme.fontSizeBody), Theme.fontSizeSmall)
+                text: "\uf059"
+                color: Theme.textPrimary
+            }
+        }
+        background: Rectangle { color: "transparent"; radius: Theme.radiusSmall }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        onClicked: diagnosticsPage.openTour()
+    }
+
+
+    AmazonServersListModel { id: amazonServersListModel }
+
+    Loader {
+        id: modalOnboarding
+        objectName: "modalOnboarding"
+        active: false
+        visible: active
+        sourceComponent: ModalOnboarding {
+            Component.onCompleted: open()
+            onOpenedChanged: if (!opened) modalOnboarding.active = false
+            onCoverWanted: shown => diagnosticsPage.setOverlay(shown)
+        }
+        onLoaded: if (item) OnBoardingController.diagnosticsOnboardingShown = true
+    }
+    Loader {
+        id: logsPopup
+        objectName: "logsPopup"
+        anchors.fill: parent
+        active: false
+        visible: active
+        sourceComponent: LogsPopup {
+            page: diagnosticsPage
+            windowHeight: diagnosticsPage.shell.height
+            navbarHeight: diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
+            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
+            onClosed: { logsPopup.active = false; diagnosticsPage.setOverlay(false) }
+        }
+    }
+    Loader {
+        id: historyPopup
+        objectName: "historyPopup"
+        anchors.fill: parent
+        active: false
+        visible: active
+        sourceComponent: HistoryPopup {
+            page: diagnosticsPage
+            windowHeight: diagnosticsPage.shell.height
+            navbarHeight: diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
+            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
+            onClosed: { historyPopup.active = false; diagnosticsPage.setOverlay(false) }
+        }
+    }
+    Loader {
+        id: libraryPopup
+        objectName: "libraryPopup"
+        anchors.fill: parent
+        active: diagnosticsPage.openDialog
+        visible: active
+        source: "PingMonitoringTab/LibraryPopup.qml"
+        onLoaded: { diagnosticsPage.setOverlay(true); popup.open() }
+        readonly property var popup: item
+        Connections {
+            target: libraryPopup.item
+            ignoreUnknownSignals: true
+            function onClosed() {
+                libraryPopup.active = false
+                diagnosticsPage.setOverlay(false)
+                diagnosticsPage.openDialog = false
+            }
+        }
+    }
+    Loader {
+        id: scannerHistoryPopup
+        anchors.fill: parent
+        active: false
+        visible: active
+        sourceComponent: ScannerHistoryPopup {
+            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
+            onClosed: { scannerHistoryPopup.active = false; diagnosticsPage.setOverlay(false) }
+            onRequestLoadHistory: index => {
+                diagnosticsPage.scannerHistoryResultIndex = index
+                diagnosticsPage.shell.currentTabIndexDiagnosticsPage = 0
+                diagnosticsPage.scannerTabState = "resultsPage"
+                scannerTab.handleHistoryItemSelected(index)
+                close()
+            }
+        }
+    }
+    Loader {
+        id: scannerRunningModal
+        property bool dnsTest: diagnosticsPage.dnsTest
+        property bool pingTest: diagnosticsPage.pingTest
+        property bool speedTest: diagnosticsPage.speedTest
+        property bool mtrTest: diagnosticsPage.mtrTest
+        anchors.fill: parent
+        active: diagnosticsPage.isScannerRunning
+        visible: active
+        sourceComponent: ScannerRunningModal {
+            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
+            onClosed: { diagnosticsPage.isScannerRunning = false; diagnosticsPage.setOverlay(false) }
+            onViewResultsClicked: {
+                diagnosticsPage.isScannerRunning = false
+                if (!AppController.scannerModalShownFlag) {
+                    diagnosticsPage.showScannerFinishModal = true
+                    AppController.scannerModalShownFlag = true
+                }
+                diagnosticsPage.setOverlay(false)
+            }
+        }
+    }
+    Loader {
+        active: diagnosticsPage.showScannerFinishModal
+        visible: active
+        sourceComponent: ScannerFinishModal {
+            id: scannerModal
+            Component.onCompleted: open()
+            onClosed: { diagnosticsPage.showScannerFinishModal = false; diagnosticsPage.setOverlay(false) }
+        }
+    }
+    ExportResultButton {
+        id: saveScannerResultToFile
+        active: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
+                && diagnosticsPage.flickable.contentY > 218
+        onExportRequested: {
+            AppController.track("na_scanner_export_results")
+            scannerTab.openSaveDialog()
+        }
+    }
+}

@@ -1,0 +1,109 @@
+import QtQuick
+import QtTest
+import morvane
+
+DiagnosticsHarness {
+    id: main
+
+    TestCase {
+        name: "DiagnosticsPage"
+        when: windowShown
+
+        function test_tab_pressed_is_kept_for_the_next_page() {
+            var page = main.openPage(0)
+            var bar = findChild(page, "diagnosticsTabBar")
+            compare(bar.currentIndex, 0)
+            mousePress(findChild(page, "diagnosticsTab2"))
+            mouseRelease(findChild(page, "diagnosticsTab2"))
+            compare(main.currentTabIndexDiagnosticsPage, 2)
+            compare(bar.currentIndex, 2)
+            page = main.load(main.pageUrl)
+            compare(findChild(page, "diagnosticsTabBar").currentIndex, 2)
+            compare(findChild(page, "scannerUnavailable").visible, false)
+        }
+
+        function test_scanner_tab_says_it_is_not_available() {
+            var page = main.openPage(0)
+            tryCompare(findChild(page, "scannerUnavailable"), "visible", true)
+            compare(page.scannerTabState, "initialPage")
+        }
+
+        function test_ping_tab_missing_leaves_the_page_working() {
+            var page = main.openPage(2)
+            verify(findChild(page, "pingMonitoringTab") !== null)
+            compare(findChild(page, "diagnosticsTabBar").currentIndex, 2)
+        }
+
+        function test_tour_opens_once_per_run_data() {
+            return [
+                { tag: "first visit", skip: false, shown: false, opens: true },
+                { tag: "already shown", skip: false, shown: true, opens: false },
+                { tag: "skipped", skip: true, shown: false, opens: false }
+            ]
+        }
+        function test_tour_opens_once_per_run(data) {
+            var page = main.openPage(1, function () {
+                OnBoardingController.skipShowOnboardingCarousel = data.skip
+                OnBoardingController.diagnosticsOnboardingShown = data.shown
+            })
+            var loader = findChild(page, "modalOnboarding")
+            compare(loader.active, data.opens)
+            if (data.opens) {
+                tryCompare(loader.item, "opened", true)
+                compare(OnBoardingController.diagnosticsOnboardingShown, true)
+                compare(main.overlay, true)
+                // Leaving and coming back in the same run shows no tour.
+                page = main.load(main.pageUrl)
+                compare(findChild(page, "modalOnboarding").active, false)
+            }
+        }
+
+        function test_how_it_works_opens_the_tour_even_when_skipped() {
+            var page = main.openPage(1)
+            var loader = findChild(page, "modalOnboarding")
+            compare(loader.active, false)
+            mouseClick(findChild(page, "howItWorksButton"))
+            verify(loader.active)
+            tryCompare(loader.item, "opened", true)
+        }
+
+        function test_how_it_works_hidden_on_first_carousel_use() {
+            var page = main.openPage(1, function () { OnBoardingController.firstOnboardingCarouselUsage = true })
+            compare(findChild(page, "howItWorksButton").visible, false)
+        }
+
+        function test_tour_steps_and_skip_flag() {
+            var page = main.openPage(1, function () { OnBoardingController.skipShowOnboardingCarousel = false })
+            var dialog = findChild(page, "modalOnboarding").item
+            tryCompare(dialog, "opened", true)
+            var counter = findChild(dialog.contentItem, "stepCounter")
+            compare(counter.text, "1/4")
+            verify(findChild(dialog.contentItem, "laterLink").visible)
+            mouseClick(findChild(dialog.contentItem, "stepEntry3"))
+            compare(counter.text, "4/4")
+            compare(findChild(dialog.contentItem, "nextButtonText").text, "Got it!")
+            var box = findChild(dialog.contentItem, "dontShowAgain")
+            verify(box.visible && box.checked)
+            mouseClick(findChild(dialog.contentItem, "nextButton"))
+            compare(OnBoardingController.skipShowOnboardingCarousel, true)
+            tryCompare(findChild(page, "modalOnboarding"), "active", false)
+            compare(main.overlay, false)
+        }
+
+        function test_find_server_data() {
+            return [
+                { tag: "cloud endpoint", host: "ec2.eu-west-1.amazonaws.com", index: 2 },
+                { tag: "gateway", host: "gateway", index: 1 },
+                { tag: "cloud keyword", host: "amazonaws", index: 2 },
+                { tag: "internet target", host: "127.0.0.1", index: 0 },
+                { tag: "other case", host: "GATEWAY", index: -1 },
+                { tag: "unknown", host: "example.test", index: -1 }
+            ]
+        }
+        function test_find_server(data) {
+            var page = main.openPage(1, function () { DiagnosticsController.awsEndpoint = "ec2.eu-west-1.amazonaws.com" })
+            var found = page.findServer(data.host)
+            compare(found === undefined ? -1 : page.serverData.indexOf(found), data.index)
+        }
+    }
+}

@@ -1,0 +1,191 @@
+import QtQuick
+import QtTest
+import morvane
+
+DiagnosticsHarness {
+    id: main
+
+    TestCase {
+        name: "RealTimeMonitoring"
+        when: windowShown
+
+        function tab(page) { return findChild(page, "realTimeTab") }
+        function hostsAdded() {
+            return DiagnosticsController.callsTo("addServer").map(function (c) { return c[1] })
+        }
+
+        function test_switch_shows_the_cards_and_tracks() {
+            var page = main.openPage(1)
+            var t = tab(page)
+            compare(findChild(t, "monitoringDisabledPanel").visible, true)
+            compare(findChild(t, "viewLogsButton").enabled, false)
+            compare(hostsAdded(), ["127.0.0.1", "gateway", "ec2.us-east-1.amazonaws.com"])
+            mouseClick(findChild(t, "serverMonitoringSwitch"))
+            compare(DiagnosticsController.enabled, true)
+            verify(t.serversCardLayout.visible)
+            compare(findChild(t, "monitoringDisabledPanel").visible, false)
+            compare(main.tracked("na_real_time_server_monitor_toggle").length, 1)
+            compare(main.tracked("na_real_time_server_monitor_toggle")[0][2].enabled, true)
+            for (var i = 0; i < 3; ++i)
+                tryCompare(findChild(t, "serverCard" + i).children[1], "visible", true)
+        }
+
+        function test_offline_shows_only_the_offline_card() {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            main.hasInternet = false
+            var t = tab(page)
+            compare(findChild(t, "monitoringCard").visible, false)
+            compare(t.serversCardLayout.visible, false)
+            verify(findChild(t, "offlineLoader").active)
+            main.hasInternet = true
+            verify(t.serversCardLayout.visible)
+        }
+
+        function test_cloud_region_settled_before_its_card_data() {
+            return [
+                { tag: "none stored", stored: "", index: 0, endpoint: "ec2.us-east-1.amazonaws.com" },
+                { tag: "fifth region", stored: "ec2.ca-central-1.amazonaws.com", index: 4,
+                  endpoint: "ec2.ca-central-1.amazonaws.com" },
+                { tag: "unknown stored", stored: "cloud.invalid", index: 0, endpoint: "ec2.us-east-1.amazonaws.com" }
+            ]
+        }
+        function test_cloud_region_settled_before_its_card(data) {
+            var page = main.openPage(1, function () { DiagnosticsController.awsEndpoint = data.stored })
+            var loader = tab(page).cloudCardLoader
+            compare(loader.amazonServersCurrentIndex, data.index)
+            compare(DiagnosticsController.awsEndpoint, data.endpoint)
+            compare(hostsAdded()[2], data.endpoint)
+            compare(findChild(loader.item, "amazonServersCombobox").currentIndex, data.index)
+        }
+
+        function test_region_changes_only_when_the_host_moves_data() {
+            return [
+                { tag: "another region", pick: 9, moved: true },
+                { tag: "the same region", pick: 0, moved: false },
+                { tag: "host taken", pick: 9, taken: true, moved: false }
+            ]
+        }
+        function test_region_changes_only_when_the_host_moves(data) {
+            var page = main.openPage(1, function () {
+                if (data.taken)
+                    DiagnosticsController.addServer("ec2.eu-central-1.amazonaws.com", "ICMP", true, 0)
+            })
+            var loader = tab(page).cloudCardLoader
+            var box = findChild(loader.item, "amazonServersCombobox")
+            box.currentIndex = data.pick
+            box.activated(data.pick)
+            compare(DiagnosticsController.callsTo("changeServerHost").length, 1)
+            compare(DiagnosticsController.awsEndpoint,
+                    data.moved ? "ec2.eu-central-1.amazonaws.com" : "ec2.us-east-1.amazonaws.com")
+            compare(loader.amazonServersCurrentIndex, data.moved ? 9 : 0)
+            compare(main.tracked("na_real_time_aws_region").length, data.moved ? 1 : 0)
+            if (data.moved)
+                compare(main.tracked("na_real_time_aws_region")[0][2].region, "Frankfurt / eu-central-1")
+        }
+
+        function test_saved_own_server_restored_first_only() {
+            var page = main.openPage(1, function () {
+                DiagnosticsController.addServer("own.test", "UDP", true, 0)
+                DiagnosticsController.addServer("second.test", "TCP", true, 0)
+            })
+            var t = tab(page)
+            compare(page.serverData.length, 4)
+            compare(page.serverData[3].server, "own.test")
+            compare(page.serverData[3].pingMethod, "UDP")
+            compare(page.serverData[3].visible, true)
+            verify(t.userServerCardLoader.active)
+            compare(t.addServerRectangle.visible, false)
+        }
+
+        function test_own_server_lifecycle() {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var t = tab(page)
+            var slot = t.addServerSlot
+            findChild(slot, "addServerRectangleMouseArea").clicked(null)
+            verify(slot.form.visible)
+            var field = slot.field
+            field.text = "own.test"
+            findChild(slot, "serverProtocolCombobox").currentIndex = 2
+            findChild(slot, "addServerButton").clicked()
+            compare(page.serverData.length, 4)
+            compare(page.serverData[3].pingMethod, "TCP")
+            compare(page.serverData[3].visible, false)
+            verify(t.userServerCardLoader.active)
+            compare(field.text, "")
+            compare(DiagnosticsController.callsTo("addServer").pop().slice(1), ["own.test", "TCP", true, 0])
+            compare(main.tracked("na_real_time_add_server")[0][2].host, "own.test")
+            // Until it answers, the own server's button stays hidden and the first stays selected.
+            compare(t.serversButtonGroup.checkedIndex, 0)
+            var server = DiagnosticsController.servers[DiagnosticsController.servers.length - 1]
+            server.rttMeasured(12)
+            compare(page.serverData[3].visible, true)
+            compare(t.serversButtonGroup.checkedIndex, 3)
+            findChild(t.userServerCardLoader.item, "deleteServerButtonMouseArea").clicked(null)
+            compare(page.serverData.length, 3)
+            compare(DiagnosticsController.callsTo("removeServer")[0][1], "own.test")
+            compare(t.userServerCardLoader.active, false)
+            verify(t.addServerRectangle.visible)
+            compare(t.serversButtonGroup.checkedIndex, 0)
+            t.serversCardLayout.removeCustomServer()
+            compare(DiagnosticsController.callsTo("removeServer").length, 1)
+        }
+
+        function test_unreachable_own_server_brings_the_tile_back() {
+            var page = main.openPage(1, function () {
+                DiagnosticsController.enabled = true
+                DiagnosticsController.addServer("down.test", "ICMP", true, 0)
+            })
+            var t = tab(page)
+            DiagnosticsController.servers[0].unreacheable()
+            compare(page.serverData.length, 3)
+            verify(t.addServerRectangle.visible)
+            compare(main.toasts[0].contentString, "Something went wrong!")
+        }
+
+        function test_monitored_host_shows_the_error_panel_data() {
+            return [{ tag: "gateway", host: "gateway", error: true }, { tag: "keyword", host: "amazonaws", error: true },
+                    { tag: "internet", host: "127.0.0.1", error: true },
+                    { tag: "cloud endpoint", host: "ec2.us-east-1.amazonaws.com", error: true },
+                    { tag: "other case", host: "Gateway", error: false },
+                    { tag: "trailing blank", host: "gateway ", error: false }]
+        }
+        function test_monitored_host_shows_the_error_panel(data) {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var slot = tab(page).addServerSlot
+            slot.openForm()
+            slot.field.text = data.host
+            findChild(slot, "addServerButton").clicked()
+            compare(slot.error.visible, data.error)
+            compare(page.serverData.length, data.error ? 3 : 4)
+            if (data.error) {
+                slot.tryAgain()
+                verify(slot.form.visible)
+                compare(slot.field.text, "")
+            }
+        }
+
+        function test_field_refuses_characters_and_cuts_at_63_data() {
+            return [{ tag: "at sign", typed: "a@b", kept: "ab" }, { tag: "underscore", typed: "x_y", kept: "xy" },
+                    { tag: "capital cedilla", typed: "Çç", kept: "ç" }, { tag: "address", typed: "[::1]:80/x", kept: "::1:80/x" }]
+        }
+        function test_field_refuses_characters_and_cuts_at_63(data) {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var slot = tab(page).addServerSlot
+            slot.openForm()
+            for (var i = 0; i < data.typed.length; ++i)
+                slot.field.insert(slot.field.cursorPosition, data.typed[i])
+            compare(slot.field.text, data.kept)
+        }
+
+        function test_field_keeps_63_characters() {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var field = tab(page).addServerSlot.field
+            field.insert(0, "a".repeat(70))
+            compare(field.text.length, 63)
+            field.cursorPosition = 10
+            field.insert(10, "b")
+            compare(field.text.length, 63)
+            compare(field.text.indexOf("b"), -1)
+        }
+    }
+}
