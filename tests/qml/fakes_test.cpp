@@ -15,6 +15,7 @@
 #include "controllers/fps_boost_controller.h"
 #include "controllers/game_page_controller.h"
 #include "controllers/game_request_controller.h"
+#include "controllers/games_ping_controller.h"
 #include "controllers/general_settings_controller.h"
 #include "controllers/multi_internet_controller.h"
 #include "controllers/network_map_controller.h"
@@ -54,6 +55,8 @@ const StandIn standIns[] = {
      nullptr},
     {"GameRequestController", "morvane", "fakes/GameRequestController.qml",
      &GameRequestController::staticMetaObject, nullptr},
+    {"GamesPingController", "morvane", "fakes/GamesPingController.qml",
+     &GamesPingController::staticMetaObject, nullptr},
     {"GeneralSettingsController", "morvane", "fakes/GeneralSettingsController.qml",
      &GeneralSettingsController::staticMetaObject, nullptr},
     {"LoginController", "morvane", "fakes/LoginController.qml", &LoginController::staticMetaObject, nullptr},
