@@ -284,7 +284,7 @@ Morvane_Page {
                         var ids = []
                         for (var i = 0; i < regionsModel.count; ++i)
                             if (regionsModel.get(i).isChecked)
-                                ids.push(regionsModel.get(i).regionId)
+                                ids[ids.length] = regionsModel.get(i).regionId
                         return ids
                     }
 

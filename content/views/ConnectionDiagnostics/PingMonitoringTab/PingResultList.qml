@@ -80,8 +80,8 @@ ColumnLayout {
                 required property string modelData
                 property bool expanded: true
                 readonly property string continent: modelData
-                readonly property var group: resultList.groupedServers[continent] || []
-                readonly property var displayServers: resultList.displayServersOf(group)
+                readonly property var group: resultList.groupedServers[continentSection.continent] || []
+                readonly property var displayServers: resultList.displayServersOf(continentSection.group)
                 objectName: "continentSection_" + continent
                 width: sectionsColumn.width
                 spacing: 8

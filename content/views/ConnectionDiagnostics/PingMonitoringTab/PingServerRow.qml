@@ -10,7 +10,7 @@ Item {
 
     required property var modelData
     readonly property var entry: modelData
-    readonly property bool isUnresponsive: entry.isUnresponsive === true
+    readonly property bool isUnresponsive: listViewServersDelegate.entry.isUnresponsive === true
     property bool compact: false
     property color pingColor: Theme.green
 
@@ -29,7 +29,7 @@ Item {
             Layout.preferredWidth: 16
             Layout.preferredHeight: 16
             Layout.leftMargin: 36
-            source: entry.country ? "qrc:/qt/qml/morvane/content/assets/images/flags/" + entry.country + ".png" : ""
+            source: listViewServersDelegate.entry.country ? "qrc:/qt/qml/morvane/content/assets/images/flags/" + listViewServersDelegate.entry.country + ".png" : ""
         }
         ColumnLayout {
             spacing: 2
@@ -38,19 +38,19 @@ Item {
             MorvaneText {
                 objectName: "serverCity"
                 color: Theme.textPrimary
-                text: entry.city || ""
+                text: listViewServersDelegate.entry.city || ""
             }
             MorvaneText {
                 objectName: "serverAlias"
                 textStyle: Theme.textCaption
                 color: Theme.textSecondary
-                text: entry.alias || ""
+                text: listViewServersDelegate.entry.alias || ""
             }
         }
         MorvaneText {
             objectName: "serverMaxPing"
             color: Theme.textPrimary
-            text: qsTr("%1 ms").arg(entry.maxPing)
+            text: qsTr("%1 ms").arg(listViewServersDelegate.entry.maxPing)
             Layout.preferredWidth: 193
             Layout.alignment: Qt.AlignRight
             Layout.leftMargin: 30
@@ -59,7 +59,7 @@ Item {
         MorvaneText {
             objectName: "serverMinPing"
             color: Theme.textPrimary
-            text: qsTr("%1 ms").arg(entry.minPing)
+            text: qsTr("%1 ms").arg(listViewServersDelegate.entry.minPing)
             Layout.preferredWidth: 193
             Layout.alignment: Qt.AlignRight
             Layout.leftMargin: 15
@@ -79,7 +79,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 horizontalAlignment: Text.AlignRight
                 color: listViewServersDelegate.pingColor
-                text: qsTr("%1 ms").arg(entry.avgPing)
+                text: qsTr("%1 ms").arg(listViewServersDelegate.entry.avgPing)
             }
             Rectangle {
                 objectName: "pingDot"
@@ -94,46 +94,44 @@ Item {
         }
     }
 
-    Loader {
+    RowLayout {
         anchors.fill: parent
         anchors.bottomMargin: 10
-        active: listViewServersDelegate.isUnresponsive
-        visible: active
-        sourceComponent: RowLayout {
-            spacing: 10
-            Text {
-                Layout.leftMargin: 36
-                font: Theme.textIcon
-                color: Theme.orange
-                text: "\uf06a"
+        visible: listViewServersDelegate.isUnresponsive
+        spacing: 10
+        Text {
+            Layout.leftMargin: 36
+            font: Theme.textIcon
+            color: Theme.orange
+            text: "\uf06a"
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.preferredWidth: 150
+            Layout.leftMargin: listViewServersDelegate.compact ? 0 : -12
+            MorvaneText {
+                textStyle: Theme.textBodyStrong
+                color: Theme.textPrimary
+                text: qsTr("Server unresponsive")
             }
-            ColumnLayout {
-                spacing: 2
-                Layout.preferredWidth: 150
-                Layout.leftMargin: listViewServersDelegate.compact ? 0 : -12
-                MorvaneText {
-                    textStyle: Theme.textBodyStrong
-                    color: Theme.textPrimary
-                    text: qsTr("Server unresponsive")
-                }
-                MorvaneText {
-                    textStyle: Theme.textCaption
-                    color: Theme.textSecondary
-                    text: qsTr("Server communication unavailable for this region")
-                }
+            MorvaneText {
+                textStyle: Theme.textCaption
+                color: Theme.textSecondary
+                text: qsTr("Server communication unavailable for this region")
             }
-            Repeater {
-                model: [{ left: 30, right: 0 }, { left: 15, right: 0 }, { left: 0, right: 50 }]
-                delegate: MorvaneText {
-                    required property var modelData
-                    color: Theme.textPrimary
-                    text: "-"
-                    Layout.preferredWidth: 193
-                    Layout.alignment: Qt.AlignRight
-                    Layout.leftMargin: modelData.left
-                    Layout.rightMargin: modelData.right
-                    horizontalAlignment: Text.AlignRight
-                }
+        }
+        Repeater {
+            model: [{ left: 30, right: 0 }, { left: 15, right: 0 }, { left: 0, right: 50 }]
+            delegate: MorvaneText {
+                id: dash
+                required property var modelData
+                color: Theme.textPrimary
+                text: "-"
+                Layout.preferredWidth: 193
+                Layout.alignment: Qt.AlignRight
+                Layout.leftMargin: dash.modelData.left
+                Layout.rightMargin: dash.modelData.right
+                horizontalAlignment: Text.AlignRight
             }
         }
     }
