@@ -139,6 +139,8 @@ QtObject {
     readonly property color redDeep: "#C42121"
     readonly property color redAlert: "#FF243D"
     readonly property color orange: "#EB8322"
+    // A ping between good (green) and poor (orange).
+    readonly property color pingFair: "#EED80E"
     readonly property color orangeStatus: "#FF800B"
     readonly property color orangeGlow: "#FFA63A"
     readonly property color orangeFaint: "#1AEB8322"

@@ -257,10 +257,18 @@ void GamesPingController::tick() {
 }
 
 void GamesPingController::stop() {
+    end(true);
+}
+
+void GamesPingController::cancel() {
+    end(false);
+}
+
+void GamesPingController::end(bool keep) {
     if (!isRunning()) {
         return;
     }
-    logInfo("[GamesPing] Stop");
+    logInfo(keep ? "[GamesPing] Stop" : "[GamesPing] Cancelled");
     if (tickTimer_) {
         tickTimer_->stop();
         tickTimer_->deleteLater();
@@ -292,7 +300,9 @@ void GamesPingController::stop() {
     record[QStringLiteral("duration")] = static_cast<qint64>(
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startTime_)
             .count());
-    saveToHistory(record);
+    if (keep) {
+        saveToHistory(record);
+    }
     emit finished(record);
 }
 

@@ -54,7 +54,11 @@ public:
     Q_INVOKABLE QJsonArray getCustomRegions(int app_id) const;
     Q_INVOKABLE bool pingContinents(int app_id, const QStringList& continents);
     Q_INVOKABLE bool pingCustomRegions(int app_id, const QList<int>& regions);
+    // Ends the run with what it measured so far, stores it in the history and emits finished.
     Q_INVOKABLE void stop();
+    // Ends the run as stop() does and emits finished, but stores nothing: a run the user gave
+    // up on must not replace the game's last complete one in the history.
+    Q_INVOKABLE void cancel();
     Q_INVOKABLE bool isRunning() const { return runRecord_.has_value(); }
     Q_INVOKABLE QJsonArray getHistory() const;
 
@@ -80,6 +84,8 @@ private:
     void start(const App& app, std::vector<Server> servers);
     void tick();
     void setProgress(int value);
+    // Ends the run under way, if any, storing its record when keep is true.
+    void end(bool keep);
     void saveToHistory(const QJsonObject& record);
 
     PingerFactory makePinger_;

@@ -278,6 +278,17 @@ private slots:
         QCOMPARE(history.at(1).toObject(), finished.at(2).at(0).toJsonObject());
         QVERIFY(world.apps.logged("[GamesPing] Overwriting existing history record"));
         QVERIFY(!stored.read().toString().contains('\n'));  // compact
+
+        // A run given up on is reported but does not replace the game's last complete one.
+        const auto before = stored.read().toString();
+        QVERIFY(controller.pingContinents(41, {"EU"}));
+        controller.cancel();
+        QCOMPARE(finished.count(), 4);
+        QCOMPARE(finished.at(3).at(0).toJsonObject().value("appId").toInt(), 41);
+        QVERIFY(!controller.isRunning());
+        QCOMPARE(stored.read().toString(), before);
+        controller.cancel();
+        QCOMPARE(finished.count(), 4);
     }
 };
 

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import morvane
+
+// The games library side panel of the ping pages: slides in from the right over the
+// navigation bar and holds the grid of games whose ping can be measured. Its host's Loader
+// makes a fresh one for every opening.
+Popup {
+    id: libraryPopupRoot
+
+    width: 609
+    height: main.height
+    x: parent ? parent.width - width : 0
+    // From the window's top edge, over the navigation bar above the host page.
+    y: parent ? -parent.mapToItem(null, 0, 0).y : 0
+    padding: 12
+
+    background: Rectangle {
+        color: Theme.surface
+        radius: Theme.px(Theme.windowRadius)
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: libraryPopupRoot.parent ? libraryPopupRoot.parent.width : 0
+            to: libraryPopupRoot.parent ? libraryPopupRoot.parent.width - libraryPopupRoot.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: libraryPopupRoot.parent ? libraryPopupRoot.parent.width - libraryPopupRoot.width : 0
+            to: libraryPopupRoot.parent ? libraryPopupRoot.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+
+    onClosed: main.setOverlay(false)
+
+    contentItem: ColumnLayout {
+        spacing: 13
+
+        GamesRepeaterComponent {
+            id: gamesRepeaterComponentInstance
+            Layout.topMargin: 4
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}
