@@ -14,6 +14,7 @@ QtObject {
     readonly property string gamesLibrary: "GamesLibrary"
     readonly property string communityServers: "CommunityServers"
     readonly property string diagnostics: "Diagnostics"
+    readonly property string continentSelection: "ContinentSelection"
     readonly property string performanceBoost: "PerformanceBoost"
     readonly property string multiInternet: "MultiInternet"
     readonly property string trafficShaper: "TrafficShaper"
@@ -33,6 +34,7 @@ QtObject {
         [gamesLibrary]: "views/GamesLibrary/GamesLibrary.qml",
         [communityServers]: "views/CommunityServers/CommunityServers.qml",
         [diagnostics]: "views/ConnectionDiagnostics/Diagnostics.qml",
+        [continentSelection]: "views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
         [performanceBoost]: "views/PerformanceBoost/PerformanceBoost.qml",
         [multiInternet]: "views/MultiInternet/MultiInternet.qml",
         [trafficShaper]: "views/TrafficShaper/TrafficShaper.qml",

@@ -54,9 +54,7 @@ Morvane_Page {
     function setOverlay(shown) { shell.overlay = shown }
     function showError(title, message) { shell.showToast(title, "error", 7, true, "", message) }
     function retestGame(record) {
-        pageStack.navigate("../content/views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
-                                  "ContinentSelection",
-                                  { appId: record.appId, gameName: record.appName,
+        pageStack.open(Pages.continentSelection, { appId: record.appId, gameName: record.appName,
                                     gameIcon: "image://appicon/" + record.appId,
                                     availableContinents: GamesPingController.getContinents(record.appId) })
         setOverlay(false)

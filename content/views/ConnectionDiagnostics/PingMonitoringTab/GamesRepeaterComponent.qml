@@ -30,9 +30,7 @@ Rectangle {
         AppController.trackApp("pfg_selectedgame_click", id)
         var label = Scripts.getCategories(category)
         if (pagesLoader.currentPage === Pages.diagnostics) {
-            pagesLoader.navigate("views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
-                                 "ContinentSelection",
-                                 { appId: id, gameName: name, gameIcon: icon, category: label })
+            pagesLoader.open(Pages.continentSelection, { appId: id, gameName: name, gameIcon: icon, category: label })
         } else {
             continentSelection.appId = id
             continentSelection.gameName = name

@@ -188,7 +188,7 @@ Dialog {
             textColor: Theme.textPrimary
             text: qsTr("View results")
             onClicked: {
-                pagesLoader.navigate(Pages.file(Pages.diagnostics), Pages.diagnostics, {
+                pagesLoader.open(Pages.diagnostics, {
                     isPingMonitoringEmpty: pingModal.servers.length === 0,
                     pingServers: pingModal.servers,
                     gameName: pingModal.gameName,
@@ -216,8 +216,7 @@ Dialog {
             textColor: Theme.textPrimary
             text: qsTr("Retry ping test")
             onClicked: {
-                pagesLoader.navigate("views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml",
-                                     "ContinentSelection", {
+                pagesLoader.open(Pages.continentSelection, {
                     appId: pingModal.appId,
                     gameName: pingModal.appName,
                     gameIcon: "image://appicon/" + pingModal.appId,
