@@ -16,11 +16,15 @@ MonitorComboBox {
 
     background: Rectangle {
         id: box
-        property int calculatedWidth: textCombo.implicitWidth + chevron.width + Theme.px(36)
+        // The row's margins, its two gaps and the divider around the label and the chevron.
+        property int calculatedWidth: Math.ceil(textCombo.implicitWidth + chevron.implicitWidth + row.anchors.leftMargin
+                                                + row.anchors.rightMargin + 2 * row.spacing + 1 + Theme.px(4))
         color: root.boxColor
         radius: Theme.radiusControl
         RowLayout {
+            id: row
             anchors.fill: parent
+            spacing: Theme.px(8)
             anchors.leftMargin: Theme.px(14)
             anchors.rightMargin: Theme.px(8)
             MorvaneText {

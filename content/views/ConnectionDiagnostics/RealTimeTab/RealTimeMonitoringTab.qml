@@ -36,7 +36,8 @@ ColumnLayout {
     Rectangle {
         objectName: "monitoringCard"
         Layout.fillWidth: true
-        Layout.preferredHeight: serverMonitoringSwitch.checked ? Theme.px(285) : Theme.px(92)
+        // The chart's axes need room of their own, which the compact scale would take from them.
+        Layout.preferredHeight: serverMonitoringSwitch.checked ? Math.max(Theme.px(285), 250) : Theme.px(92)
         visible: realTimeMonitoringTab.hasInternet
         color: Theme.surface
         radius: Theme.radiusLarge
