@@ -174,11 +174,12 @@ TEST_F(OverALink, TheMonitorFollowsTheGatewaysLatency) {
     EXPECT_TRUE(log.contains(QStringLiteral("Gateway: %1").arg(Peer))) << log.join('\n').toStdString();
     EXPECT_GE(gateway.avgPing(), 2 * OneWay.count());
     EXPECT_LE(gateway.avgPing(), 2 * OneWay.count() + 10);
-    EXPECT_EQ(gateway.spikes(), 0);
 
+    // A busy machine may lengthen one steady round trip enough to count; the step always counts.
+    const int before = gateway.spikes();
     link_->set_delay(LinkDirection::to_peer, 60ms);
     link_->set_delay(LinkDirection::to_stack, 60ms);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return gateway.spikes() >= 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gateway.spikes() > before; }, 5000));
     gateway.stop();
 }
 

@@ -7,14 +7,27 @@
 // roles, which a test fills through the singleton PingGames, under the filter model's rules.
 namespace {
 
-enum Role { IdRole = Qt::UserRole + 1, NameRole, CategoryRole, TagsRole, IconRole, InstalledRole = Qt::UserRole + 7,
-            EnabledRole, GamePingRole };
+enum Role {
+    IdRole = Qt::UserRole + 1,
+    NameRole,
+    CategoryRole,
+    TagsRole,
+    IconRole,
+    InstalledRole = Qt::UserRole + 7,
+    EnabledRole,
+    GamePingRole
+};
 
 QStandardItemModel& games() {
     static QStandardItemModel model;
     if (model.roleNames().value(IdRole) != "id") {
-        model.setItemRoleNames({{IdRole, "id"}, {NameRole, "name"}, {CategoryRole, "category"}, {TagsRole, "tags"},
-                                {IconRole, "icon"}, {InstalledRole, "installed"}, {EnabledRole, "enabled"},
+        model.setItemRoleNames({{IdRole, "id"},
+                                {NameRole, "name"},
+                                {CategoryRole, "category"},
+                                {TagsRole, "tags"},
+                                {IconRole, "icon"},
+                                {InstalledRole, "installed"},
+                                {EnabledRole, "enabled"},
                                 {GamePingRole, "gamePing"}});
     }
     return model;
@@ -82,7 +95,8 @@ protected:
         const auto has = [&](int role, const QString& text) {
             return index.data(role).toString().contains(text, Qt::CaseInsensitive);
         };
-        return (filter_.isEmpty() || has(NameRole, filter_) || (filterSearchTags_ && has(TagsRole, filter_))) &&
+        return (filter_.isEmpty() || has(NameRole, filter_) ||
+                (filterSearchTags_ && has(TagsRole, filter_))) &&
                (category_.isEmpty() || has(CategoryRole, category_)) &&
                (!gamePingOnly_ || index.data(GamePingRole).toBool());
     }
