@@ -99,6 +99,9 @@ make_game_network() {
     # shellcheck disable=SC2086  # each step is a list of words without blanks of their own
     ip $step
   done
+  # The client's latency probes use ping sockets, which a new namespace allows no group; this
+  # namespace's setting alone changes, not the machine's.
+  ip netns exec "$GAME_NETNS" sysctl -q -w net.ipv4.ping_group_range="0 2147483647"
 }
 
 # The local service's data with the game servers' network in Counter-Strike 2's rules: its
