@@ -47,16 +47,20 @@ RowLayout {
     }
     Item { Layout.fillWidth: true }
     Loader {
+        id: regionLoader
         objectName: "regionLoader"
         active: root.card.isCloud
         visible: active
         Layout.minimumWidth: Theme.px(80)
+        // Set from here: the loaded box sees nothing of this file's scope.
+        onLoaded: {
+            item.model = Qt.binding(() => root.card.page.amazonServersListModel)
+            item.currentIndex = Qt.binding(() => root.card.regionHolder ? root.card.regionHolder.amazonServersCurrentIndex : 0)
+            item.activated.connect(index => root.card.changeRegion(index))
+        }
         sourceComponent: ComboBoxAmazonServer {
             objectName: "amazonServersCombobox"
-            model: root.card.page.amazonServersListModel
-            currentIndex: root.card.regionHolder ? root.card.regionHolder.amazonServersCurrentIndex : 0
             language: AppController.applicationLanguage
-            onActivated: root.card.changeRegion(currentIndex)
         }
     }
     Rectangle {
