@@ -117,9 +117,13 @@ TEST_F(SpeedtestRun, AllStagesAgainstTheLocalService) {
     const double served = static_cast<double>(counts.at("downloaded").as_uint64());
     const double taken = static_cast<double>(counts.at("uploaded").as_uint64());
     EXPECT_NEAR(json["downloadVolume"].toDouble() * 1048576, served, served * 0.1);
-    // An upload counts what was handed to the network manager, whose own thread still holds and
-    // sends some of it when a phase ends its streams: a few MB either way at each phase's end.
-    EXPECT_NEAR(json["uploadVolume"].toDouble() * 1048576, taken, taken * 0.25);
+    // An upload counts what was handed to the network manager, whose thread and the sockets still
+    // hold some of it when a phase ends its streams. On loopback, with no limit on the rate, that
+    // is several MB per stream on a slow machine, so only a count that lost reports (too low) or
+    // took in another phase's (far too high) fails here.
+    const double uploaded = json["uploadVolume"].toDouble() * 1048576;
+    EXPECT_GE(uploaded, taken * 0.9);
+    EXPECT_LE(uploaded, taken * 2);
     EXPECT_GT(counts.at("latency_requests").as_uint64(), 0u);
 }
 
