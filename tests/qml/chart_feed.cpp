@@ -14,6 +14,7 @@
 #include "latency/rtt_samples.h"
 #include "latency/rtt_samples_aggregator.h"
 #include "latency/udp_bridge_pinger.h"
+#include "tests/qml/chart_types.h"
 #include "tools/devservice/dev_service.h"
 
 extern void (*morvaneQmlEngineHook)(QQmlEngine*);
@@ -105,12 +106,7 @@ private:
 };
 
 void giveEngineTheFeed(QQmlEngine* engine) {
-    static const bool registered = [] {
-        qRegisterMetaType<RTT_SamplesGenerator*>();
-        qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerChartTypes();
     engine->rootContext()->setContextProperty(QStringLiteral("ChartFeed"), new ChartFeed);
 }
 

@@ -6,6 +6,7 @@
 
 #include "controllers/rtt_chart_controller.h"
 #include "latency/rtt_samples.h"
+#include "tests/qml/chart_types.h"
 
 extern void (*morvaneQmlEngineHook)(QQmlEngine*);
 
@@ -65,12 +66,7 @@ public:
 };
 
 void giveEngineTheFeed(QQmlEngine* engine) {
-    static const bool registered = [] {
-        qRegisterMetaType<RTT_SamplesGenerator*>();
-        qmlRegisterTypesAndRevisions<RttChartController>("RttChartController", 1);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    registerChartTypes();
     engine->rootContext()->setContextProperty(QStringLiteral("DiagnosticsFeed"), new DiagnosticsFeed);
 }
 

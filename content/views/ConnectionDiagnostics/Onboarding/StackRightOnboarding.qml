@@ -7,20 +7,21 @@ import morvane
 StackLayout {
     id: stack
 
-    // The steps: the picture's name and the two sentences.
+    // The steps: the picture's name and the two sentences, whose marked words take %1, the
+    // theme's colour for them.
     property var networkAnalyzerData: [
         { subject: "get_to_know_", textAux: [
-            qsTr("See how <font color='#EBECED'> your connection </font> performs <font color='#EBECED'>without Morvane.</font>"), // not themed: colour inside a translatable string
-            qsTr("Move forward to <font color='#EBECED'>discover </font> the issues <font color='#EBECED'>we can help you </font> identify with our <font color='#EBECED'>three powerful tools </font> for <font color='#EBECED'>free.</font>")] }, // not themed: colour inside a translatable string
+            qsTr("See how <font color='%1'> your connection </font> performs <font color='%1'>without Morvane.</font>"),
+            qsTr("Move forward to <font color='%1'>discover </font> the issues <font color='%1'>we can help you </font> identify with our <font color='%1'>three powerful tools </font> for <font color='%1'>free.</font>")] },
         { subject: "scanner_", textAux: [
-            qsTr("Not sure what's <font color='#EBECED'>slowing down</font> your <font color='#EBECED'>internet?</font>"), // not themed: colour inside a translatable string
-            qsTr("Lost in <font color='#EBECED'>technical details </font>trying to <font color='#EBECED'>understand your connection</font>?")] }, // not themed: colour inside a translatable string
+            qsTr("Not sure what's <font color='%1'>slowing down</font> your <font color='%1'>internet?</font>"),
+            qsTr("Lost in <font color='%1'>technical details </font>trying to <font color='%1'>understand your connection</font>?")] },
         { subject: "real_time_", textAux: [
-            qsTr("Can your <font color='#EBECED'>internet </font> plan <font color='#EBECED'>keep up with your\u00a0gaming </font>?"), // not themed: colour inside a translatable string
-            qsTr("Not sure <font color='#EBECED'>what affects </font> your connection <font color='#EBECED'> in different\u00a0activities</font>?")] }, // not themed: colour inside a translatable string
+            qsTr("Can your <font color='%1'>internet </font> plan <font color='%1'>keep up with your\u00a0gaming </font>?"),
+            qsTr("Not sure <font color='%1'>what affects </font> your connection <font color='%1'> in different\u00a0activities</font>?")] },
         { subject: "ping_check_", textAux: [
-            qsTr("Tired of <font color='#EBECED'>joining servers </font> only <font color='#EBECED'>to find the ping high later </font>?"), // not themed: colour inside a translatable string
-            qsTr("Trying <font color='#EBECED'>multiple servers </font> just to find the <font color='#EBECED'>best ping </font>?")] } // not themed: colour inside a translatable string
+            qsTr("Tired of <font color='%1'>joining servers </font> only <font color='%1'>to find the ping high later </font>?"),
+            qsTr("Trying <font color='%1'>multiple servers </font> just to find the <font color='%1'>best ping </font>?")] }
     ]
 
     // Shows step index.
@@ -54,7 +55,7 @@ StackLayout {
                     font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)
                     textFormat: Text.StyledText
                     wrapMode: Text.WordWrap
-                    text: modelData
+                    text: modelData.arg(Theme.textPrimary.toString())
                     color: Theme.textSecondary
                     Rectangle {
                         width: 4
