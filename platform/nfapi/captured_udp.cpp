@@ -1,5 +1,7 @@
 #include "platform/nfapi/captured_udp.h"
 
+#include <utility>
+
 #include <sys/socket.h>
 
 #include <boost/asio/post.hpp>
@@ -110,16 +112,20 @@ void CapturedUdp::from_remote(const detail::SocketAddress& source, const char* d
 void CapturedUdp::offer(bool outbound, const detail::SocketAddress& remote, const char* data,
                         std::size_t length) {
     auto copy = std::make_shared<std::vector<char>>(data, data + length);
-    engine_.kit().dispatch(
-        id_,
-        [self = shared_from_this(), outbound, remote, copy](NF_EventHandler* handler) {
-            if (handler) {
-                detail::show_datagram(*handler, self->id_, outbound, remote, *copy);
-            } else {
-                self->post(!outbound, remote, copy->data(), copy->size());
-            }
-        },
-        false);
+    auto show = [self = shared_from_this(), outbound, remote, copy](NF_EventHandler* handler) {
+        if (handler) {
+            detail::show_datagram(*handler, self->id_, outbound, remote, *copy);
+        } else {
+            self->post(!outbound, remote, copy->data(), copy->size());
+        }
+    };
+    // A flow's first datagram makes the handler judge it, which may take long: that one waits
+    // for the handler thread, so that the I/O thread keeps serving the other sockets meanwhile.
+    if (std::exchange(offered_, true)) {
+        engine_.kit().dispatch_soon(id_, show);
+    } else {
+        engine_.kit().dispatch(id_, show, false);
+    }
 }
 
 NF_STATUS CapturedUdp::post_send(const detail::SocketAddress& remote, const char* data, std::size_t length) {

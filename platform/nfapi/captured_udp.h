@@ -74,6 +74,7 @@ private:
     detail::SocketAddress local_;
     std::atomic<std::int64_t> last_heard_{0};
     std::atomic<bool> closed_{false};
+    bool offered_ = false;     // a datagram went to the handler already (I/O thread only)
     std::mutex queues_mutex_;  // guards both queues
     Queue out_;
     Queue in_;

@@ -4,6 +4,9 @@
 
 namespace nfapi::detail {
 
+thread_local HandlerThreads::Worker* HandlerThreads::running_for_ = nullptr;
+thread_local std::unique_ptr<HandlerThreads::Worker> HandlerThreads::orphaned_;
+
 HandlerThreads::~HandlerThreads() {
     stop();
 }
@@ -22,15 +25,19 @@ void HandlerThreads::loop(Worker& worker, const Task& on_start, const Task& on_e
     on_start();
     std::unique_lock lock(worker.mutex);
     while (true) {
-        worker.wake.wait(lock, [&] { return worker.stopping || !worker.tasks.empty(); });
+        // A task run in another thread for this worker's keys ends before the next starts,
+        // and before the worker ends (the other thread still uses it).
+        worker.wake.wait(lock, [&] { return !worker.busy && (worker.stopping || !worker.tasks.empty()); });
         if (worker.tasks.empty()) {
             break;
         }
         Task task = std::move(worker.tasks.front());
         worker.tasks.pop_front();
+        worker.busy = true;
         lock.unlock();
         task();
         lock.lock();
+        worker.busy = false;
     }
     lock.unlock();
     on_end();
@@ -54,6 +61,10 @@ void HandlerThreads::stop() {
             // Stopped from its own task: it ends after that task, and its state must outlive it.
             worker->thread.detach();
             worker.release();
+        } else if (running_for_ == worker.get()) {
+            // Stopped from a task run in its stead: it ends once that task is over, and the
+            // thread running it joins it then.
+            orphaned_ = std::move(worker);
         } else {
             worker->thread.join();
         }
@@ -88,10 +99,46 @@ bool HandlerThreads::run(std::uint64_t key, const Task& task) {
     return true;
 }
 
+bool HandlerThreads::run_here_if_idle(std::uint64_t key, const Task& task) {
+    if (running_for_) {
+        return false;
+    }
+    Worker* worker = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        if (workers_.empty()) {
+            return false;
+        }
+        worker = workers_[key % workers_.size()].get();
+        std::lock_guard worker_lock(worker->mutex);
+        if (worker->busy || worker->stopping || !worker->tasks.empty() ||
+            worker->thread.get_id() == std::this_thread::get_id()) {
+            return false;
+        }
+        worker->busy = true;
+    }
+    running_for_ = worker;
+    task();
+    running_for_ = nullptr;
+    {
+        std::lock_guard worker_lock(worker->mutex);
+        worker->busy = false;
+    }
+    worker->wake.notify_all();
+    if (orphaned_) {
+        orphaned_->thread.join();
+        orphaned_.reset();
+    }
+    return true;
+}
+
 bool HandlerThreads::on_kit_thread() const {
+    if (running_for_) {
+        return true;
+    }
     std::lock_guard lock(mutex_);
     for (const auto& worker : workers_) {
-        if (worker->thread.get_id() == std::this_thread::get_id()) {
+        if (worker->thread.get_id() == std::this_thread::get_id() || running_for_ == worker.get()) {
             return true;
         }
     }

@@ -141,7 +141,21 @@ std::optional<std::uint32_t> Kit::match(const RuleSubject& subject, bool ip_laye
 }
 
 void Kit::dispatch(ENDPOINT_ID id, const std::function<void(NF_EventHandler*)>& fn, bool wait) {
-    auto task = [this, fn] {
+    auto task = handler_task(fn);
+    if (!(wait ? threads_.run(id, task) : threads_.post(id, task))) {
+        fn(nullptr);
+    }
+}
+
+void Kit::dispatch_soon(ENDPOINT_ID id, const std::function<void(NF_EventHandler*)>& fn) {
+    auto task = handler_task(fn);
+    if (!threads_.run_here_if_idle(id, task) && !threads_.post(id, task)) {
+        fn(nullptr);
+    }
+}
+
+std::function<void()> Kit::handler_task(const std::function<void(NF_EventHandler*)>& fn) {
+    return [this, fn] {
         NF_EventHandler* handler;
         {
             std::lock_guard lock(mutex_);
@@ -149,9 +163,6 @@ void Kit::dispatch(ENDPOINT_ID id, const std::function<void(NF_EventHandler*)>& 
         }
         fn(handler);
     };
-    if (!(wait ? threads_.run(id, task) : threads_.post(id, task))) {
-        fn(nullptr);
-    }
 }
 
 void Kit::show_ip_packet(ENDPOINT_ID id, bool outbound, int protocol, const SocketAddress& local,

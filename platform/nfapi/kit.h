@@ -57,6 +57,9 @@ public:
     // when the kit is not initialised (then perhaps on the caller's thread);
     // with wait, returns after fn has run.
     void dispatch(ENDPOINT_ID id, const std::function<void(NF_EventHandler*)>& fn, bool wait);
+    // As dispatch without wait, but fn runs at once in the calling thread when the endpoint's
+    // handler thread is idle: a captured datagram reaches the handler without a wake-up.
+    void dispatch_soon(ENDPOINT_ID id, const std::function<void(NF_EventHandler*)>& fn);
     // Shows a copy of a packet that the simulated machine sends or receives to the IP handler.
     void show_ip_packet(ENDPOINT_ID id, bool outbound, int protocol, const SocketAddress& local,
                         const SocketAddress& remote, const void* payload, std::size_t length);
@@ -85,6 +88,8 @@ public:
     void reset();
 
 private:
+    // The task that hands fn the handler, or null when the kit is no longer initialised.
+    std::function<void()> handler_task(const std::function<void(NF_EventHandler*)>& fn);
     struct Failure {
         Call call;
         NF_STATUS status;

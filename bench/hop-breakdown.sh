@@ -1,0 +1,92 @@
+#!/bin/bash
+# Where the UDP 64 B back-to-back round trip of a whole path spends its time, hop by hop.
+#
+#   sudo bench/hop-breakdown.sh kit|frame [BENCH]
+#
+# Runs the packet path benchmark once (quick, the whole paths only), records the send and
+# receive system calls of every process while the chosen path is measured (perf's syscall
+# tracepoints: the shipped code carries no instrumentation) and prints, for each hand-over of
+# one datagram, the median and 90th percentile over the rounds (bench/hop_breakdown.py).
+# "kit" is the whole path on the socket-filter kit, "frame" the one on the frame filter.
+set -euo pipefail
+
+path=${1:?usage: hop-breakdown.sh kit|frame [BENCH]}
+bench=${2:-build/bench/morvane_packet_path_bench}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+case $path in
+kit) start="measuring whole path (socket kit)" stop="" ;;
+frame) start="measuring whole path (LS+bridge)" stop="measuring whole path (socket kit)" ;;
+*) echo "usage: hop-breakdown.sh kit|frame [BENCH]" >&2; exit 2 ;;
+esac
+command -v perf >/dev/null || { echo "perf is needed (Debian's linux-perf)" >&2; exit 1; }
+
+"$bench" --quick --stream-mib 1 --paths nomatch --rounds-of-paths 1 >"$work/bench.log" 2>&1 &
+bench_pid=$!
+until grep -qF "$start" "$work/bench.log"; do
+    kill -0 "$bench_pid" 2>/dev/null || { cat "$work/bench.log" >&2; exit 1; }
+    sleep 0.05
+done
+kit=$(pgrep -f -- '--socket-kit' | head -1 || true)
+events=syscalls:sys_enter_sendto,syscalls:sys_exit_recvfrom,syscalls:sys_enter_sendmsg,syscalls:sys_exit_recvmsg
+events=$events,syscalls:sys_exit_read,syscalls:sys_enter_writev,syscalls:sys_enter_sendmmsg,syscalls:sys_exit_recvmmsg
+perf record -q -a -o "$work/perf.data" -e "$events" >/dev/null 2>&1 &
+perf_pid=$!
+if [ -n "$stop" ]; then
+    until grep -qF "$stop" "$work/bench.log" || ! kill -0 "$bench_pid" 2>/dev/null; do sleep 0.05; done
+else
+    while kill -0 "$bench_pid" 2>/dev/null && ! grep -q "^=== Round 1" "$work/bench.log"; do sleep 0.05; done
+fi
+kill -INT "$perf_pid"
+wait "$perf_pid" || true
+wait "$bench_pid" || true
+grep -A3 "^UDP 64 B back to back" "$work/bench.log" | tail -2
+
+perf script -i "$work/perf.data" -F comm,pid,tid,time,event,trace 2>/dev/null |
+    grep -E '^ *(benchgame|morvane-)' >"$work/trace.txt" || true
+main=$(awk '$1 == "morvane-tapread" { split($2, a, "/"); print a[1]; exit }' "$work/trace.txt")
+game=$(awk -v kit="$kit" -v main="$main" '/enter_sendto/ {
+           split($2, a, "/"); if (a[1] != kit && a[1] != main) { n[$2]++; if (!($2 in first)) first[$2] = NR } }
+           END { for (g in n) if (n[g] >= 1000) print first[g], g }' "$work/trace.txt" | sort -n | tail -1 | cut -d' ' -f2)
+[ -n "$game" ] || { echo "the game's UDP ping-pong was not seen" >&2; exit 1; }
+
+# The far end's echo runs in the benchmark's process (namespace B), as do the TAP stand-in's
+# reader and worker; the bridge is the local service's process.
+far=(
+    "bridge receives=morvane-devserv|*|exit_recvfrom"
+    "bridge sends to the far end=morvane-devserv|*|enter_sendto"
+    "stand-in reads the TAP=morvane-tapread|*|exit_read"
+    "stand-in worker sends to namespace B=morvane-worker|*|enter_sendmmsg"
+    "far end receives=benchgame|$main|exit_recvfrom"
+    "far end answers=benchgame|$main|enter_sendto"
+    "stand-in reads namespace B=morvane-tapread|*|exit_recvmmsg"
+    "stand-in worker writes the TAP=morvane-worker|*|enter_writev"
+    "bridge receives the answer=morvane-devserv|*|exit_recvfrom"
+    "bridge answers=morvane-devserv|*|enter_sendto"
+)
+if [ "$path" = kit ]; then
+    steps=(
+        "kit reads the captured datagram=benchgame|$kit|exit_recvmsg"
+        "relay thread sends it to the bridge=benchgame|$kit|enter_sendmsg"
+        "${far[@]}"
+        "relay thread receives the answer=benchgame|$kit|exit_recvfrom"
+        "kit sends it to the game=benchgame|$kit|enter_sendto"
+        "game receives=benchgame|$game|exit_recvfrom"
+    )
+else
+    steps=(
+        "stand-in reads the game's frame=morvane-tapread|*|exit_read"
+        "worker writes it for the local server=morvane-worker|*|enter_writev"
+        "local server receives=benchgame|$main|exit_recvfrom"
+        "relay thread sends it to the bridge=benchgame|$main|enter_sendmsg"
+        "${far[@]}"
+        "relay thread receives the answer=benchgame|$main|exit_recvfrom"
+        "local server sends it to the game=benchgame|$main|enter_sendto"
+        "stand-in reads it=morvane-tapread|*|exit_read"
+        "worker writes it to the game=morvane-worker|*|enter_writev"
+        "game receives=benchgame|$game|exit_recvfrom"
+    )
+fi
+python3 "$here/hop_breakdown.py" "$work/trace.txt" "$game" "${steps[@]}"
