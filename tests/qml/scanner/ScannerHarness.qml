@@ -1,3 +1,4 @@
+import QtCore
 import QtQuick
 import QtTest
 import morvane
@@ -23,6 +24,10 @@ DiagnosticsHarness {
     }
     function record(report, name) { return report.tests.filter(function (t) { return t.test === name })[0] }
 
+    // A file name in the temporary folder.
+    function tempPath(name) {
+        return String(StandardPaths.writableLocation(StandardPaths.TempLocation)).replace("file://", "") + "/" + name
+    }
     function resetScanner(history) {
         ScannerController.clear()
         ScannerController.history = history || []

@@ -24,20 +24,24 @@ QJsonArray record(ScannerController& scanner, bool dns, bool ping, bool speed, b
     QJsonArray events;
     bool done = false;
     QObject context;
-    QObject::connect(&scanner, &ScannerController::testDone, &context, [&](Test test, const QJsonObject& row) {
-        events.append(QJsonArray{"testDone", int(test), row});
+    QObject::connect(&scanner, &ScannerController::testDone, &context,
+                     [&](Test test, const QJsonObject& row) {
+                         events.append(QJsonArray{"testDone", int(test), row});
+                     });
+    QObject::connect(&scanner, &ScannerController::currentTestChanged, &context, [&](Test test) {
+        events.append(QJsonArray{"currentTestChanged", int(test)});
     });
-    QObject::connect(&scanner, &ScannerController::currentTestChanged, &context,
-                     [&](Test test) { events.append(QJsonArray{"currentTestChanged", int(test)}); });
-    QObject::connect(&scanner, &ScannerController::speedtestStateChanged, &context,
-                     [&](int state) { events.append(QJsonArray{"speedtestStateChanged", state}); });
+    QObject::connect(&scanner, &ScannerController::speedtestStateChanged, &context, [&](int state) {
+        events.append(QJsonArray{"speedtestStateChanged", state});
+    });
     QObject::connect(&scanner, &ScannerController::finished, &context, [&](const QJsonObject& report) {
         events.append(QJsonArray{"finished", report});
         done = true;
     });
-    QObject::connect(&scanner, &ScannerController::errorOccurred, &context, [&](Test test, const QString& error) {
-        events.append(QJsonArray{"errorOccurred", int(test), error});
-    });
+    QObject::connect(&scanner, &ScannerController::errorOccurred, &context,
+                     [&](Test test, const QString& error) {
+                         events.append(QJsonArray{"errorOccurred", int(test), error});
+                     });
     if (!scanner.start(dns, ping, speed, mtr)) {
         return {};
     }
@@ -65,8 +69,14 @@ int main(int argc, char** argv) {
     config.dnsPort = fast.port();
     config.tcpPort = service.port();
     config.dnsServices = {
-        {QHostAddress(QStringLiteral("127.0.0.2")), {}, QStringLiteral("Local resolver A"), QStringLiteral("Loopback")},
-        {QHostAddress(QStringLiteral("127.0.0.4")), {}, QStringLiteral("Local resolver B"), QStringLiteral("Loopback")},
+        {QHostAddress(QStringLiteral("127.0.0.2")),
+         {},
+         QStringLiteral("Local resolver A"),
+         QStringLiteral("Loopback")},
+        {QHostAddress(QStringLiteral("127.0.0.4")),
+         {},
+         QStringLiteral("Local resolver B"),
+         QStringLiteral("Loopback")},
     };
     config.resolvConf = dir.filePath(QStringLiteral("resolv.conf"));
     config.resolveHopNames = false;
@@ -77,7 +87,8 @@ int main(int argc, char** argv) {
     }
     testing_support::TempSettings settings;
     ScannerController scanner(&settings.storage());
-    scanner.setTestFactory([&](Test kind, QObject* parent) { return ScannerController::makeTest(kind, parent, config); });
+    scanner.setTestFactory(
+        [&](Test kind, QObject* parent) { return ScannerController::makeTest(kind, parent, config); });
     const QJsonArray whole = record(scanner, true, true, true, true);
     QFile::remove(config.resolvConf);
     const QJsonArray failed = record(scanner, true, true, false, false);

@@ -41,20 +41,19 @@ ResultCard {
         return hop.error === Mtr.NoReply || hop.error === Mtr.Unreacheable ? "\u2014" : hop.host
     }
 
+    // The table while it exists.
+    property Item table: null
+
     width: page.width
-    height: 100
+    // The table's own height; 100 while the card waits for its result.
+    height: table ? table.implicitHeight + 24 : 100
     visible: page.mtrTest
     loading: !resultsLoaded
     Repeater {
         id: contentLoader
         model: mtrStatisticsRow.resultsLoaded ? 1 : 0
-        // The table is laid out by the next pass; a cleared card is back to its waiting height.
-        onItemAdded: (index, item) => Qt.callLater(function () {
-            const table = contentLoader.itemAt(0)
-            if (table)
-                mtrStatisticsRow.height = table.implicitHeight + 24
-        })
-        onItemRemoved: mtrStatisticsRow.height = 100
+        onItemAdded: (index, item) => mtrStatisticsRow.table = item
+        onItemRemoved: mtrStatisticsRow.table = null
         ColumnLayout {
             id: contentColumn
             anchors.fill: parent

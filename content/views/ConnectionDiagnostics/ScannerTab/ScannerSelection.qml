@@ -114,12 +114,16 @@ Morvane_Page {
                 item.icon = icon
                 item.popupTitle = popupTitle
                 item.popupText = popupText
-                item.opened.connect(function () { scannerSelection.shell.overlay = true })
-                item.closed.connect(function () {
+                item.open()
+            }
+            Connections {
+                target: detailsPopupLoader.item
+                ignoreUnknownSignals: true
+                function onOpened() { scannerSelection.shell.overlay = true }
+                function onClosed() {
                     scannerSelection.shell.overlay = false
                     detailsPopupLoader.active = false
-                })
-                item.open()
+                }
             }
         }
         RowLayout {
