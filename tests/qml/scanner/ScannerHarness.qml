@@ -45,8 +45,8 @@ DiagnosticsHarness {
         if (prepare)
             prepare()
         main.currentTabIndexDiagnosticsPage = 0
-        main.width = 1440
-        main.height = 1100
+        main.width = main.resizeAspectRatio < 1 ? 1080 : 1440
+        main.height = main.resizeAspectRatio < 1 ? 700 : 930
         return main.load(pageUrl, data || {})
     }
 }

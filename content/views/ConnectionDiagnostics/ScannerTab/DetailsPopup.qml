@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import morvane
@@ -18,6 +19,8 @@ Dialog {
     padding: 0
     bottomPadding: 15
     margins: 0
+    // Centred in the window: the loader that makes it lies at the top of the page's content.
+    parent: Overlay.overlay
     anchors.centerIn: parent
     closePolicy: Popup.CloseOnPressOutside
     background: Rectangle { color: Theme.dialogBackground; radius: Theme.radiusMedium }

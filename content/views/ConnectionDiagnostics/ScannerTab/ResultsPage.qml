@@ -77,7 +77,6 @@ Flow {
         mtrResultsLoaded = mtrTest = mtrJsonData !== undefined
     }
 
-    width: parent ? parent.width : 0
     spacing: 24
 
     Component.onCompleted: {

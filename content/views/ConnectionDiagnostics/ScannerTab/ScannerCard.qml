@@ -112,7 +112,7 @@ Rectangle {
             textStyle: Theme.textCaptionStrong
             font.bold: true
             wrapMode: Text.WordWrap
-            textFormat: Text.RichText
+            textFormat: Text.StyledText
             text: qsTr("<a href=\"#\">Learn more</a>")
             color: Theme.textSecondary
             linkColor: link.hoveredLink !== "" ? Theme.red : Theme.white

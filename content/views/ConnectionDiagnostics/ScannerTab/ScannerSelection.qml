@@ -42,7 +42,7 @@ Morvane_Page {
     isSubpage: true
     onBackButtonClicked: pageStack.goBack()
     headerButtons: RowLayout {
-        height: 44
+        anchors.fill: parent
         MorvaneText {
             objectName: "infoScanner"
             Layout.leftMargin: Theme.px(12)

@@ -110,11 +110,13 @@ ColumnLayout {
         objectName: "resultsPageRect"
         Layout.fillWidth: true
         Layout.minimumHeight: 429
-        Layout.preferredHeight: childrenRect.height
+        Layout.preferredHeight: resultsPage.implicitHeight
         color: root.isSaving ? Theme.surfaceDeepest : "transparent"
         visible: root.tabState === "resultsPage" && root.online
         ResultsPage {
             id: resultsPage
+            anchors.left: parent.left
+            anchors.right: parent.right
             page: root.page
             isSaving: root.isSaving
             resultIndex: root.selectedHistoryIndex

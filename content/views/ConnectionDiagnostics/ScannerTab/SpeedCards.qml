@@ -82,21 +82,19 @@ Flow {
                     tooltipExtraText: root.activityMetrics
                     cardCategory: qsTr("Performance")
                 }
-                RowLayout {
+                Row {
                     Layout.fillWidth: true
                     Layout.leftMargin: 24
                     Layout.rightMargin: 24
                     Layout.topMargin: 16
                     Layout.bottomMargin: 8
-                    spacing: 0
                     Repeater {
                         model: [[qsTr("Activity"), 0.36, -1], [qsTr("Under ideal conditions"), 0.32, 0],
                                 [qsTr("Under load conditions"), 0.32, 1]]
                         ColumnLayout {
                             id: activityColumn
                             required property var modelData
-                            Layout.preferredWidth: (parent ? parent.width : 0) * modelData[1]
-                            Layout.alignment: Qt.AlignTop
+                            width: (activityPerformanceItem.width - 48) * modelData[1]
                             spacing: 0
                             MorvaneText {
                                 Layout.preferredHeight: 48
