@@ -24,6 +24,10 @@ ScannerHarness {
         }
     }
     Component {
+        id: fileComponent
+        Image { cache: false; z: 100 }
+    }
+    Component {
         id: shimmerComponent
         Rectangle {
             id: shimmerRect
@@ -112,6 +116,9 @@ ScannerHarness {
             const card = findChild(results, "mtrStatisticsRow")
             tryVerify(function () { return card.height > 100 })
             compare(card.height, findChild(results, "mtrDataTable").height + 20 + 16 + 48)
+            // A cleared card waits at its own height again.
+            results.mtrJsonData = undefined
+            compare(card.height, 100)
         }
 
         function test_dnsMarker_data() {
@@ -203,7 +210,8 @@ ScannerHarness {
         }
 
         function test_export() {
-            const page = main.openScanner([report])
+            // A DNS scan alone, so that the whole picture fits in the window.
+            const page = main.openScanner([main.withTests(report, [main.record(report, "dns")])])
             const tab = findChild(page, "scannerTab")
             tryVerify(function () { return findChild(page, "resultsPageRect").width > 0 })
             waitForRendering(page)
@@ -212,6 +220,7 @@ ScannerHarness {
             tab.isSaving = true
             tryVerify(function () { return findChild(page, "exportHeader") !== null })
             waitForRendering(page)
+            const savingSize = Qt.size(findChild(page, "resultsPageRect").width, findChild(page, "resultsPageRect").height)
             tab.exportTo(path)
             tryVerify(function () { return main.toasts.length === 1 }, 5000)
             compare(main.toasts[0].contentString, "Export completed!")
@@ -221,13 +230,30 @@ ScannerHarness {
             const saved = findChild(page, "savedImage")
             compare(saved.status, Image.Ready)
             const rect = findChild(page, "resultsPageRect")
-            compare(saved.sourceSize.width, rect.width)
-            // Drawn while saving: the export header (86) and its spacing above the cards.
+            // The area as drawn while saving, the export header (86) above its cards.
+            compare(saved.sourceSize.width, savingSize.width)
+            compare(saved.sourceSize.height, savingSize.height)
             tryVerify(function () { return findChild(page, "exportHeader") === null })
-            compare(saved.sourceSize.height, rect.height + 86 + 24)
             const watermark = findChild(page, "watermark")
             compare(watermark.height, saved.height / 2)
             compare(watermark.x + watermark.width, saved.width)
+            // The file against its first picture, which the tab still shows under the watermark:
+            // the faint emblem lightens the picture at the middle of its letter, nothing else.
+            const file = createTemporaryObject(fileComponent, main, { source: "file://" + path })
+            tryCompare(file, "status", Image.Ready)
+            waitForRendering(file)
+            const written = grabImage(file)
+            file.visible = false
+            watermark.visible = false
+            saved.parent = main
+            saved.z = 100
+            waitForRendering(saved)
+            const first = grabImage(saved)
+            const side = saved.sourceSize.height / 2
+            const x = Math.round(saved.sourceSize.width - side / 2), y = Math.round(saved.sourceSize.height - side + side * 0.54)
+            verify(written.red(x, y) >= first.red(x, y) + 5, "lighter: " + written.red(x, y) + " over " + first.red(x, y))
+            for (const p of [[10, y], [x, 10], [600, 300]])
+                compare(written.pixel(p[0], p[1]), first.pixel(p[0], p[1]))
             // An unwritable path: the error snack bar, nothing claimed.
             tab.exportTo("/proc/no-such-folder/scan.png")
             tryVerify(function () { return main.toasts.length === 2 }, 5000)

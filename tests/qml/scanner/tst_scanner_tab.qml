@@ -42,6 +42,18 @@ ScannerHarness {
             verify(page.dnsTest && page.mtrTest && !page.pingTest)
         }
 
+        // Offline: the offline card alone, the state kept; back online, the results again.
+        function test_offline() {
+            const page = main.openScanner([main.reportOf(main.whole)])
+            main.hasInternet = false
+            verify(visibleChild(page, "offlineLoader"))
+            verify(!visibleChild(page, "scannerTabHeader") && !visibleChild(page, "resultsPageRect"))
+            compare(findChild(page, "scannerTab").spacing, 0)
+            compare(page.scannerTabState, "resultsPage")
+            main.hasInternet = true
+            verify(visibleChild(page, "resultsPageRect") && !visibleChild(page, "offlineLoader"))
+        }
+
         function test_runScannerOrder() {
             const page = main.openScanner([main.reportOf(main.whole)])
             const results = findChild(page, "resultsPage")
