@@ -106,11 +106,17 @@ ScannerHarness {
             compare(page.scannerTabState, "resultsPage")
         }
 
-        // The recorded failure: the dialog's failure view, the page back at its start, the report kept.
-        function test_failedScan() {
+        // The recorded failure, and the same with the error before the end: the dialog's failure
+        // view, the page back at its start, the report kept.
+        function test_failedScan_data() {
+            const swapped = main.noSystemDns.slice()
+            swapped.splice(swapped.length - 2, 2, swapped[swapped.length - 1], swapped[swapped.length - 2])
+            return [{ tag: "end first", script: main.noSystemDns }, { tag: "error first", script: swapped }]
+        }
+        function test_failedScan(data) {
             const page = main.openScanner([], { isScannerRunning: true, dnsTest: true, pingTest: true,
                                                 scannerTabState: "resultsPage" },
-                                          function () { ScannerController.scripts = [main.noSystemDns] })
+                                          function () { ScannerController.scripts = [data.script] })
             const dialog = findChild(page, "scannerRunningLoader").item
             tryCompare(findChild(dialog, "scannerTitle"), "text", "Scanner failed!")
             compare(findChild(dialog, "infoDetails").text, "Cannot determine the system DNS servers")

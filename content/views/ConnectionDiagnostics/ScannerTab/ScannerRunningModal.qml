@@ -61,7 +61,11 @@ Dialog {
     closePolicy: Popup.NoAutoClose
     background: Rectangle { color: Theme.surface; radius: Theme.radiusLarge }
 
-    onStepIndexChanged: infoDetails.text = filteredSteps[Math.min(stepIndex, filteredSteps.length - 1)].infoDetails[0].text
+    // A failure's reason stays, whichever of the end and the error came first.
+    onStepIndexChanged: {
+        if (!scannerFailed)
+            infoDetails.text = filteredSteps[Math.min(stepIndex, filteredSteps.length - 1)].infoDetails[0].text
+    }
     // On the next turn, so that the page around the dialog is complete before the first signals.
     onOpened: startTimer.start()
 
