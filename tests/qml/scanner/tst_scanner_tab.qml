@@ -104,6 +104,16 @@ ScannerHarness {
             verify(page.showScannerFinishModal)
             verify(AppController.scannerModalShownFlag)
             compare(page.scannerTabState, "resultsPage")
+            // The finished pop-up hands over to the tab's export, and goes.
+            const finishLoader = findChild(page, "scannerFinishLoader")
+            tryVerify(function () { return finishLoader.item !== null && finishLoader.item.opened })
+            mouseClick(findChild(finishLoader.item.contentItem, "exportResult"))
+            compare(main.tracked("na_scanner_modal_click").length, 1)
+            const tab = findChild(page, "scannerTab")
+            verify(tab.isSaving)
+            tryVerify(function () { return !page.showScannerFinishModal })
+            findChild(page, "saveResultToFile").reject()
+            verify(!tab.isSaving)
         }
 
         // The recorded failure, and the same with the error before the end: the dialog's failure
