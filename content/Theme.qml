@@ -43,6 +43,12 @@ QtObject {
     readonly property int figureSizeLarge: 44
     readonly property int figureSizeHero: 60
     readonly property int consoleFontSize: 13
+    // The scanner: the history chips' glyphs, the progress ring's glyph, the export header's
+    // title and the finished pop-up's headline.
+    readonly property int glyphSizeChip: 13
+    readonly property int glyphSizeRing: 27
+    readonly property int fontSizeExport: 26
+    readonly property int fontSizeShowcase: 46
 
     // The text styles most text is set in: a block names one (MorvaneText { textStyle: … }) and
     // writes out only what differs from it. A size that follows the scale is rounded here as a
@@ -98,6 +104,9 @@ QtObject {
     readonly property color sidebarHover: "#1C2026"
     readonly property color scrim: "#99000000"
     readonly property color black: "#000000"
+    // The scanner's history chips and its test details dialog.
+    readonly property color chipFill: "#1C1F24"
+    readonly property color dialogBackground: "#161A22"
 
     // Lines, frames and tracks.
     readonly property color line: "#313741"

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "diagnostics/diagnostics_config.h"
 #include "platform/libmorvane/types.h"
 
 class App;
@@ -102,6 +103,8 @@ public:
     virtual QByteArray authToken() = 0;
     // The configured target of the IPv6 test.
     virtual Ipv6TestTarget ipv6TestTarget() = 0;
+    // Where the network scanner's tests send; the defaults stay on this machine.
+    virtual DiagnosticsConfig diagnosticsConfig() { return {}; }
     // Asks the user a yes/no question (text, a blank line, the informative text). At most one of
     // the answers is called, on the GUI thread; neither when the question is dismissed.
     virtual void askQuestion(const QString& title, const QString& text, const QString& informative,

@@ -2,13 +2,13 @@
 
 #include <QDateTime>
 #include <QJsonDocument>
-#include <QMetaMethod>
 #include <QTimer>
 
 #include "controllers/controllers_host.h"
 #include "controllers/shell_host.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "diagnostics/speedtest.h"
 
 namespace {
 
@@ -35,6 +35,11 @@ ScannerController* ScannerController::create(QQmlEngine*, QJSEngine*) {
     if (!scannerControllerInstance) {
         auto* host = controllersHost();
         scannerControllerInstance = new ScannerController(host ? host->storage() : nullptr);
+        // The host is asked at each scan, so that a scan always measures what it configures now.
+        scannerControllerInstance->setTestFactory([](Test test, QObject* parent) -> DiagnosticTest* {
+            auto* current = controllersHost();
+            return current ? makeTest(test, parent, current->diagnosticsConfig()) : nullptr;
+        });
     }
     return scannerControllerInstance;
 }
@@ -99,36 +104,18 @@ bool ScannerController::start(bool dns, bool ping, bool speedtest, bool mtr) {
                 emit errorOccurred(kind, error);
             }
         });
-        if (kind == Test::Speedtest) {
-            followSpeedtestState(test);
+        if (auto* speedtest = qobject_cast<Speedtest*>(test)) {
+            connect(speedtest, &Speedtest::stateChanged, this, [this](Speedtest::State state) {
+                if (speedtestState_ != static_cast<int>(state)) {
+                    speedtestState_ = static_cast<int>(state);
+                    emit speedtestStateChanged(speedtestState_);
+                }
+            });
         }
     }
     queue_ = std::move(queue);
     runNext();
     return true;
-}
-
-void ScannerController::followSpeedtestState(DiagnosticTest* test) {
-    // Only a test with stages has the signal, whatever type its stage has.
-    const QMetaObject* meta = test->metaObject();
-    for (int index = 0; index < meta->methodCount(); ++index) {
-        const QMetaMethod method = meta->method(index);
-        if (method.methodType() == QMetaMethod::Signal && method.name() == "stateChanged") {
-            const QMetaMethod slot =
-                staticMetaObject.method(staticMetaObject.indexOfSlot("onSpeedtestStateChanged()"));
-            connect(test, method, this, slot);
-            return;
-        }
-    }
-}
-
-void ScannerController::onSpeedtestStateChanged() {
-    const QObject* test = sender();
-    const int state = test ? test->property("state").toInt() : 0;
-    if (speedtestState_ != state) {
-        speedtestState_ = state;
-        emit speedtestStateChanged(state);
-    }
 }
 
 void ScannerController::runNext() {

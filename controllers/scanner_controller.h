@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "diagnostics/diagnostic_test.h"
+#include "diagnostics/diagnostics_config.h"
 
 class DiskStorage;
 class QJSEngine;
@@ -30,7 +31,10 @@ public:
     using TestFactory = std::function<DiagnosticTest*(Test test, QObject* parent)>;
 
     explicit ScannerController(DiskStorage* storage, QObject* parent = nullptr);
+    // The QML singleton; its tests are the real ones, configured by the controllers host.
     static ScannerController* create(QQmlEngine*, QJSEngine*);
+    // The real test of that kind, configured by config, with parent.
+    static DiagnosticTest* makeTest(Test test, QObject* parent, const DiagnosticsConfig& config);
     // The tests a scan runs; none can run until one is installed.
     void setTestFactory(TestFactory factory) { factory_ = std::move(factory); }
 
@@ -50,14 +54,9 @@ signals:
     void errorOccurred(ScannerController::Test test, QString error);
     void finished(QJsonObject report);
 
-private slots:
-    // The running speed test's stage changed; its property "state" holds the new one.
-    void onSpeedtestStateChanged();
-
 private:
     using Clock = std::chrono::steady_clock;
 
-    void followSpeedtestState(DiagnosticTest* test);
     void runNext();
     void onTestFinished(DiagnosticTest* test, DiagnosticTest::Result* result);
     void recordResult(const QJsonObject& result);

@@ -39,4 +39,8 @@ struct DiagnosticsConfig {
     int maxTtl = 30;
     // Whether the trace asks the system's resolver for its hops' names.
     bool resolveHopNames = true;
+    // What the network scanner measures: the name its DNS test queries, and the host its ping
+    // test and route trace reach (the local service by default).
+    QString scanQueryName = QStringLiteral("speedtest.morvane.test");
+    QString scanTargetHost = QStringLiteral("127.0.0.1");
 };

@@ -14,6 +14,8 @@ PACKAGES=(
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qt-labs-platform
   qml6-module-qt-labs-qmlmodels qml6-module-qtcharts qml6-module-qt5compat-graphicaleffects
   qml6-module-qttest qml6-module-qtqml-workerscript qml6-module-qtqml-models qml6-module-qtcore
+  # The Quick Dialogs' own file dialog (the scanner's export) lists folders through it.
+  qml6-module-qt-labs-folderlistmodel
   libboost1.81-dev libboost-program-options1.81-dev libboost-filesystem1.81-dev
   libboost-date-time1.81-dev libboost-container1.81-dev
   libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libsecret-1-dev

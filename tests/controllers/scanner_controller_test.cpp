@@ -3,50 +3,46 @@
 #include <QTest>
 #include <memory>
 
+#include <QTcpServer>
+#include <QTemporaryDir>
+
 #include "controllers/scanner_controller.h"
 #include "core/settings/disk_storage.h"
+#include "diagnostics/speedtest.h"
+#include "diagnostics/speedtest_settings.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
 
 using Test = ScannerController::Test;
 
-// A test the scanner runs; the test script decides when and how it ends. It has stages, as the
-// speed test has.
+// A test the scanner runs; the test script decides when and how it ends, through the frame's
+// own stop and error paths.
 class ScriptedTest final : public DiagnosticTest {
     Q_OBJECT
-    Q_PROPERTY(int state READ state NOTIFY stateChanged)
 public:
     struct Value final : Result {
-        explicit Value(int v) : value(v) {}
         QJsonObject toJson() const override { return {{QStringLiteral("value"), value}}; }
-        int value;
+        int value = 0;
     };
 
     ScriptedTest(Test kind, QObject* parent) : DiagnosticTest(parent), kind(kind) {}
-    Result* result() override { return nullptr; }
+    Result* result() override { return withoutResult ? nullptr : &value_; }
     void succeed(int value) {
-        Value result(value);
-        emit finished(&result);
+        value_.value = value;
+        stop();
     }
     void fail(const QString& message) { emit errorOccurred(message); }
-    int state() const { return state_; }
-    void setState(int state) {
-        state_ = state;
-        emit stateChanged(state);
-    }
 
     const Test kind;
     bool started = false;
-
-signals:
-    void stateChanged(int state);
+    bool withoutResult = false;
 
 protected:
     void onStart() override { started = true; }
 
 private:
-    int state_ = 0;
+    Value value_;
 };
 
 // Makes scripted tests and keeps them, in the order the scanner asked for them.
@@ -173,7 +169,8 @@ private slots:
         QVERIFY(scanner.start(true, true, false, false));
         ScriptedTest* dns = tests.running();
         tests.finishedOnes.insert(dns);
-        emit dns->finished(nullptr);
+        dns->withoutResult = true;
+        dns->stop();
         QTRY_COMPARE(finished.count(), 1);
         const QJsonObject report = finished.at(0).at(0).toJsonObject();
         QCOMPARE(testNames(report), QStringList{"dns"});
@@ -189,20 +186,95 @@ private slots:
         QVERIFY(tests.made.back().isNull() || !tests.made.back()->started);
     }
 
-    void stoppedScanKeepsItsRowsAndSpeedtestStateIsFollowed() {
+    void stoppedScanKeepsItsRows() {
         Tests tests;
         ScannerController scanner(&settings_->storage());
         scanner.setTestFactory(tests.factory());
-        QSignalSpy state(&scanner, &ScannerController::speedtestStateChanged);
         QVERIFY(scanner.start(true, false, true, false));
         tests.finishRunning(1);
         QCOMPARE(scanner.currentTest(), Test::Speedtest);
-        tests.running()->setState(6);
-        tests.running()->setState(6);
-        QCOMPARE(state.count(), 1);
-        QCOMPARE(scanner.speedtestState(), 6);
         scanner.stop();
+        QCOMPARE(scanner.currentTest(), Test::NoTest);
         QCOMPARE(testNames(scanner.getHistory().at(0).toObject()), QStringList{"dns"});
+    }
+
+    // The real tests of this machine, each failing as a user would see it: no system DNS servers
+    // (at once, inside start), a speed-test service that does not answer (after its retries).
+    void aRealFailingTestEndsTheScanWithItsError() {
+        QTemporaryDir dir;
+        DiagnosticsConfig config;
+        config.resolvConf = dir.filePath(QStringLiteral("no-resolv.conf"));
+        QTcpServer closed;  // bound, then closed: nothing listens on its port
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        SpeedtestSettings silent;
+        silent.configUrl = QStringLiteral("https://127.0.0.1:%1/speedtest/config.xml").arg(port);
+        setSpeedtestSettings(silent);
+        const struct {
+            const char* name;
+            bool dns, speedtest;
+            QString error;
+            QStringList rows;
+        } cases[] = {
+            {"NoSystemDns", true, false, QStringLiteral("Cannot determine the system DNS servers"), {"dns"}},
+            {"SilentSpeedService",
+             false,
+             true,
+             QStringLiteral("Could not retrieve the speedtest configuration"),
+             {"speedtest"}},
+        };
+        ScannerController scanner(&settings_->storage());
+        Tests scripted;
+        bool real = true;
+        scanner.setTestFactory([&](Test kind, QObject* parent) {
+            return real ? ScannerController::makeTest(kind, parent, config)
+                        : scripted.factory()(kind, parent);
+        });
+        QStringList order;
+        QJsonObject report;
+        QString error;
+        QList<int> states;
+        connect(&scanner, &ScannerController::testDone, this, [&](Test, const QJsonObject& row) {
+            order << QStringLiteral("testDone %1")
+                         .arg(row.value("result").toObject().isEmpty() ? "empty" : "full");
+        });
+        connect(&scanner, &ScannerController::currentTestChanged, this, [&](Test test) {
+            if (test == Test::NoTest) {
+                order << QStringLiteral("NoTest");
+            }
+        });
+        connect(&scanner, &ScannerController::finished, this, [&](const QJsonObject& value) {
+            order << QStringLiteral("finished");
+            report = value;
+        });
+        connect(&scanner, &ScannerController::errorOccurred, this, [&](Test, const QString& text) {
+            order << QStringLiteral("errorOccurred");
+            error = text;
+        });
+        connect(&scanner, &ScannerController::speedtestStateChanged, this,
+                [&](int state) { states << state; });
+        for (const auto& c : cases) {
+            order.clear();
+            real = true;
+            QVERIFY2(scanner.start(c.dns, false, c.speedtest, false), c.name);
+            QVERIFY2(QTest::qWaitFor([&] { return order.contains(QStringLiteral("errorOccurred")); }, 10000),
+                     c.name);
+            QCOMPARE(order, (QStringList{"testDone empty", "NoTest", "finished", "errorOccurred"}));
+            QCOMPARE(error, c.error);
+            QCOMPARE(report.value(QStringLiteral("error")).toString(), c.error);
+            QCOMPARE(testNames(report), c.rows);
+            QCOMPARE(testNames(scanner.getHistory().last().toObject()), c.rows);
+            // The next scan starts clean.
+            real = false;
+            QVERIFY2(scanner.start(true, false, false, false), c.name);
+            scripted.finishRunning(1);
+            QCOMPARE(report.value(QStringLiteral("error")).toString(), QString());
+        }
+        // The speed test's stages reached the scanner, the last being its end.
+        QCOMPARE(states, (QList<int>{int(Speedtest::State::FetchConfig), int(Speedtest::State::Done)}));
+        QCOMPARE(scanner.speedtestState(), int(Speedtest::State::Done));
+        setSpeedtestSettings({});
     }
 
     void historyKeepsTwentyReports() {

@@ -12,24 +12,15 @@
 #include "diagnostics/speedtest.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
+#include "tests/diagnostics/short_speedtest_settings.h"
 #include "tests/support/held_port.h"
 
 namespace {
 
 using State = Speedtest::State;
 
-// Short stages: the run's shape, not its figures, is under test.
 SpeedtestSettings settingsFor(std::uint16_t port) {
-    SpeedtestSettings settings;
-    const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
-    settings.configUrl = origin + "/speedtest/config.xml";
-    settings.primaryServersUrl = origin + "/speedtest/servers.xml";
-    settings.secondaryServersUrl = origin + "/speedtest/servers-more.xml";
-    settings.downloadPreTestSeconds = 1;
-    settings.uploadPreTestSeconds = 1;
-    settings.baselineMs = 1000;
-    settings.testSeconds = 3;
-    return settings;
+    return testing_support::shortSpeedtestSettings(port);
 }
 
 // One run to its end: the stages it went through, its error and its result's JSON.

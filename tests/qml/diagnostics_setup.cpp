@@ -7,6 +7,7 @@
 #include "controllers/rtt_chart_controller.h"
 #include "latency/rtt_samples.h"
 #include "tests/qml/chart_types.h"
+#include "ui_support/qml_registration.h"
 
 extern void (*morvaneQmlEngineHook)(QQmlEngine*);
 
@@ -67,6 +68,9 @@ public:
 
 void giveEngineTheFeed(QQmlEngine* engine) {
     registerChartTypes();
+    // The scanner's pages read the trace's hop states and the speed test's stages.
+    static const bool diagnosticsTypes = (register_diagnostics_qml_types(), true);
+    static_cast<void>(diagnosticsTypes);
     engine->rootContext()->setContextProperty(QStringLiteral("DiagnosticsFeed"), new DiagnosticsFeed);
 }
 

@@ -23,6 +23,7 @@
 #include "controllers/onboarding_controller.h"
 #include "controllers/profile_controller.h"
 #include "controllers/recent_apps_controller.h"
+#include "controllers/scanner_controller.h"
 #include "controllers/sys_mon_controller.h"
 #include "morvane_test_paths.h"
 #include "relay/login_controller.h"
@@ -71,6 +72,8 @@ const StandIn standIns[] = {
     {"OnBoardingController", "morvane", "fakes/OnBoardingController.qml",
      &OnBoardingController::staticMetaObject, nullptr},
     {"ProfileController", "morvane", "fakes/ProfileController.qml", &ProfileController::staticMetaObject,
+     nullptr},
+    {"ScannerController", "morvane", "fakes/ScannerController.qml", &ScannerController::staticMetaObject,
      nullptr},
     {"RecentAppsController", "morvane", "fakes/RecentAppsController.qml",
      &RecentAppsController::staticMetaObject, nullptr},

@@ -264,11 +264,12 @@ Morvane_Page {
     }
     Loader {
         id: scannerHistoryPopup
+        objectName: "scannerHistoryLoader"
         anchors.fill: parent
         active: false
         visible: active
         sourceComponent: ScannerHistoryPopup {
-            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
+            Component.onCompleted: diagnosticsPage.setOverlay(true)
             onClosed: { scannerHistoryPopup.active = false; diagnosticsPage.setOverlay(false) }
             onRequestLoadHistory: index => {
                 diagnosticsPage.scannerHistoryResultIndex = index
@@ -278,9 +279,16 @@ Morvane_Page {
                 close()
             }
         }
+        onLoaded: {
+            item.page = diagnosticsPage
+            item.windowHeight = diagnosticsPage.shell.height
+            item.navbarHeight = diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
+            item.open()
+        }
     }
     Loader {
         id: scannerRunningModal
+        objectName: "scannerRunningLoader"
         property bool dnsTest: diagnosticsPage.dnsTest
         property bool pingTest: diagnosticsPage.pingTest
         property bool speedTest: diagnosticsPage.speedTest
@@ -289,7 +297,7 @@ Morvane_Page {
         active: diagnosticsPage.isScannerRunning
         visible: active
         sourceComponent: ScannerRunningModal {
-            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
+            Component.onCompleted: diagnosticsPage.setOverlay(true)
             onClosed: { diagnosticsPage.isScannerRunning = false; diagnosticsPage.setOverlay(false) }
             onViewResultsClicked: {
                 diagnosticsPage.isScannerRunning = false
@@ -300,14 +308,29 @@ Morvane_Page {
                 diagnosticsPage.setOverlay(false)
             }
         }
+        onLoaded: {
+            item.page = diagnosticsPage
+            item.dnsTest = dnsTest
+            item.pingTest = pingTest
+            item.speedTest = speedTest
+            item.mtrTest = mtrTest
+            item.open()
+        }
     }
     Loader {
+        id: scannerFinishLoader
+        objectName: "scannerFinishLoader"
         active: diagnosticsPage.showScannerFinishModal
         visible: active
         sourceComponent: ScannerFinishModal {
             id: scannerModal
             Component.onCompleted: open()
             onClosed: { diagnosticsPage.showScannerFinishModal = false; diagnosticsPage.setOverlay(false) }
+        }
+        Connections {
+            target: scannerFinishLoader.item
+            ignoreUnknownSignals: true
+            function onExportRequested() { scannerTab.openSaveDialog() }
         }
     }
     ExportResultButton {

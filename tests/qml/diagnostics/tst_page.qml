@@ -19,12 +19,12 @@ DiagnosticsHarness {
             compare(bar.currentIndex, 2)
             page = main.load(main.pageUrl)
             compare(findChild(page, "diagnosticsTabBar").currentIndex, 2)
-            compare(findChild(page, "scannerUnavailable").visible, false)
+            compare(findChild(page, "emptyState").visible, false)
         }
 
-        function test_scanner_tab_says_it_is_not_available() {
+        function test_scanner_tab_starts_on_its_empty_state() {
             var page = main.openPage(0)
-            tryCompare(findChild(page, "scannerUnavailable"), "visible", true)
+            tryCompare(findChild(page, "emptyState"), "visible", true)
             compare(page.scannerTabState, "initialPage")
         }
 
