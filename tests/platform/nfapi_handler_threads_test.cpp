@@ -17,7 +17,10 @@ namespace {
 // One handler thread, so that every key shares it; the order of what ran is recorded.
 class HandlerThreadsHere : public ::testing::Test {
 protected:
-    void SetUp() override { threads.start(1, [] {}, [] {}); }
+    void SetUp() override {
+        threads.start(
+            1, [] {}, [] {});
+    }
 
     void record(int step) {
         std::lock_guard lock(mutex);
@@ -117,7 +120,8 @@ TEST_F(HandlerThreadsHere, StoppingWaitsForARunHereAndMayComeFromIt) {
 
     // Stopped from inside a task run here: no deadlock, and later calls are refused.
     HandlerThreads again;
-    again.start(1, [] {}, [] {});
+    again.start(
+        1, [] {}, [] {});
     EXPECT_TRUE(again.run_here_if_idle(1, [&] { again.stop(); }));
     EXPECT_FALSE(again.run_here_if_idle(1, [] {}));
     EXPECT_FALSE(again.post(1, [] {}));
