@@ -26,7 +26,10 @@ static_assert(static_cast<int>(DnsOptimizer::Status::Good) == static_cast<int>(D
 }  // namespace
 
 DnsOptimizer::DnsOptimizer(DiskStorage* storage, DnsOptimizerConfig config, QObject* parent)
-    : QObject(parent), storage_(storage), config_(std::move(config)), pinger_(new DnsPinger(config_.port, this)) {
+    : QObject(parent),
+      storage_(storage),
+      config_(std::move(config)),
+      pinger_(new DnsPinger(config_.port, this)) {
     (void)localRanges_.addSpecialPurposeRanges(true);
     loadServers();
     recheckAvailability();
@@ -122,8 +125,8 @@ void DnsOptimizer::probeServers() {
         if (isWindows(server) && windowsUsesLocalDns_) {
             continue;
         }
-        const QString& text =
-            server->secondaryIp().isEmpty() || stats.sent % 2 == 0 ? server->primaryIp() : server->secondaryIp();
+        const QString& text = server->secondaryIp().isEmpty() || stats.sent % 2 == 0 ? server->primaryIp()
+                                                                                     : server->secondaryIp();
         const QHostAddress address(text);
         if (address.isNull() || probed.contains(address.toString())) {
             continue;
@@ -172,10 +175,12 @@ void DnsOptimizer::rankServers() {
         if (isWindows(server) && windowsUsesLocalDns_) {
             server->setResponseTimeMs(DnsServer::NotMeasuredMs);
         } else {
-            server->setResponseTimeMs(stats.replies ? static_cast<int>(stats.totalRttMs / stats.replies) : NoReplyMs);
+            server->setResponseTimeMs(stats.replies ? static_cast<int>(stats.totalRttMs / stats.replies)
+                                                    : NoReplyMs);
         }
-        windowsListed = windowsListed || (!isWindows(server) && server->primaryIp() == windowsServer_->primaryIp() &&
-                                          server->secondaryIp() == windowsServer_->secondaryIp());
+        windowsListed =
+            windowsListed || (!isWindows(server) && server->primaryIp() == windowsServer_->primaryIp() &&
+                              server->secondaryIp() == windowsServer_->secondaryIp());
         ranked.append(server);
     }
     // Measured times first, then the not measured entry, then the silent ones; the current server

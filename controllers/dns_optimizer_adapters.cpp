@@ -21,7 +21,8 @@ QJsonObject readAdapterRecord(DiskStorage* storage) {
     if (!storage) {
         return {};
     }
-    return QJsonDocument::fromJson(storage->dns_optimizer.adapters_before.read().toString().toUtf8()).object();
+    return QJsonDocument::fromJson(storage->dns_optimizer.adapters_before.read().toString().toUtf8())
+        .object();
 }
 
 }  // namespace

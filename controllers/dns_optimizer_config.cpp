@@ -37,7 +37,8 @@ const std::vector<DnsResolverEntry>& DnsOptimizerConfig::localServiceResolvers()
         std::vector<DnsResolverEntry> local;
         int n = 1;
         for (const DnsResolverEntry& entry : publicResolvers()) {
-            local.push_back({entry.name, QStringLiteral("127.0.53.%1").arg(n), QStringLiteral("127.0.54.%1").arg(n)});
+            local.push_back(
+                {entry.name, QStringLiteral("127.0.53.%1").arg(n), QStringLiteral("127.0.54.%1").arg(n)});
             ++n;
         }
         return local;
@@ -89,7 +90,8 @@ std::optional<std::size_t> serverInUse(const std::vector<DnsResolverEntry>& serv
             continue;
         }
         for (std::size_t i = 0; i < servers.size(); ++i) {
-            if (servers[i].primary.toStdWString() == primary && servers[i].secondary.toStdWString() == secondary) {
+            if (servers[i].primary.toStdWString() == primary &&
+                servers[i].secondary.toStdWString() == secondary) {
                 return i;
             }
         }

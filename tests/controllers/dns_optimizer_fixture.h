@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonObject>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUuid>
 #include <initializer_list>
 
@@ -13,6 +15,19 @@
 #include "platform/win/system_dns.h"
 
 namespace dns_optimizer_testing {
+
+// Runs one test to its end in an event loop of its own, so every reply is taken the moment it
+// arrives (a polling wait would round the round trips up to its ticks); false when it did not end.
+inline bool runTest(DnsOptimizer& optimizer, int timeoutMs = 15000) {
+    QEventLoop loop;
+    QObject::connect(&optimizer, &DnsOptimizer::testFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!optimizer.startTest()) {
+        return false;
+    }
+    loop.exec();
+    return !optimizer.testRunning();
+}
 
 // The machine as the optimiser reads it: a route table naming the adapters with a default route,
 // a resolv.conf, and the stand-in's per-adapter DNS settings in a file of the fixture's own.
@@ -32,7 +47,8 @@ public:
 
     // Each interface gets a default route through a gateway; none leaves the optimiser unavailable.
     void setAdapters(std::initializer_list<QString> interfaces) {
-        QByteArray text = "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+        QByteArray text =
+            "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
         for (const QString& name : interfaces) {
             text += name.toLatin1() + "\t00000000\t0100007F\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
         }

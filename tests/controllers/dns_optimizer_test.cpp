@@ -16,6 +16,7 @@
 
 using namespace std::chrono_literals;
 using dns_optimizer_testing::AdapterFixture;
+using dns_optimizer_testing::runTest;
 using testing_support::DnsTestServer;
 
 namespace {
@@ -50,14 +51,6 @@ public:
 private:
     std::vector<std::unique_ptr<DnsTestServer>> servers_;
 };
-
-// Runs one test to its end; false when it did not end in time.
-bool runTest(DnsOptimizer& optimizer) {
-    if (!optimizer.startTest()) {
-        return false;
-    }
-    return QTest::qWaitFor([&] { return !optimizer.testRunning(); }, 10000);
-}
 
 QStringList namesOf(const QList<DnsServer*>& servers) {
     QStringList names;
@@ -234,12 +227,16 @@ protected:
                 {"Cloudflare", loopback(4), loopback(5)},
                 {"Quad9", loopback(6), loopback(7)}};
     }
-    int indexOf(const DnsOptimizer& optimizer, const QString& name) { return server(optimizer, name)->index(); }
+    int indexOf(const DnsOptimizer& optimizer, const QString& name) {
+        return server(optimizer, name)->index();
+    }
     QString saved(Setting& setting) { return setting.read().toString(); }
     Setting& primary() { return settings->dns_optimizer.sys_primary_dns; }
     Setting& secondary() { return settings->dns_optimizer.sys_secondary_dns; }
     Setting& record() { return settings->dns_optimizer.adapters_before; }
-    static int flushes() { return std::static_pointer_cast<RecordedDnsCacheFlush>(dnsCacheFlushApi())->calls(); }
+    static int flushes() {
+        return std::static_pointer_cast<RecordedDnsCacheFlush>(dnsCacheFlushApi())->calls();
+    }
 
     void SetUp() override {
         setDnsCacheFlushApi(nullptr);
@@ -381,9 +378,10 @@ TEST_F(DnsOptimizerAdaptersTest, CrashBetweenRecordAndPairLosesNothing) {
         const QByteArray bytes = adapters.standInBytes();
         QProcess helper;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(CrashHelperVariable, QStringList{settings.folder(), StandInState::instance().path(),
-                                                            adapters.routeTable(), adapters.resolvConf()}
-                                                    .join('\n'));
+        environment.insert(CrashHelperVariable,
+                           QStringList{settings.folder(), StandInState::instance().path(),
+                                       adapters.routeTable(), adapters.resolvConf()}
+                               .join('\n'));
         helper.setProcessEnvironment(environment);
         helper.start(QCoreApplication::applicationFilePath(),
                      {"--gtest_filter=DnsOptimizerCrashHelper.DISABLED_SetServerUntilKilled",

@@ -16,8 +16,16 @@ using Clock = std::chrono::steady_clock;
 
 // A query for example.com, type A, with the given id.
 std::string query(std::uint16_t id) {
-    std::string text{static_cast<char>(id >> 8), static_cast<char>(id & 0xFF), 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
-    text += std::string("\x07" "example" "\x03" "com" "\x00" "\x00\x01\x00\x01", 17);
+    std::string text{
+        static_cast<char>(id >> 8), static_cast<char>(id & 0xFF), 0x01, 0x00, 0, 1, 0, 0, 0, 0, 0, 0};
+    text += std::string(
+        "\x07"
+        "example"
+        "\x03"
+        "com"
+        "\x00"
+        "\x00\x01\x00\x01",
+        17);
     return text;
 }
 
@@ -95,7 +103,7 @@ TEST(DnsResolvers, AnswerCarriesTheQuestionAndOneAddress) {
     const std::string answer = devservice::DnsResolvers::answer(query(0xBEEF));
     ASSERT_EQ(answer.size(), query(0).size() + 16);
     EXPECT_EQ(answer.substr(0, 2), "\xBE\xEF");
-    EXPECT_EQ(answer[2] & 0x80, 0x80);            // a response
+    EXPECT_EQ(answer[2] & 0x80, 0x80);                                   // a response
     EXPECT_EQ(answer.substr(4, 4), std::string("\x00\x01\x00\x01", 4));  // one question, one answer
     EXPECT_EQ(answer.substr(12, 17), query(0).substr(12));
     EXPECT_EQ(answer.substr(answer.size() - 4), std::string("\x7F\x00\x00\x01", 4));
