@@ -74,7 +74,8 @@ protected:
             if (entry.name == name) {
                 for (const QString& address : {entry.primary, entry.secondary}) {
                     if (delayMs < 0) {
-                        servers_.at(address)->script(std::deque<DnsTestServer::Step>(1000, DnsTestServer::Drop));
+                        servers_.at(address)->script(
+                            std::deque<DnsTestServer::Step>(1000, DnsTestServer::Drop));
                     } else {
                         servers_.at(address)->setDelay(std::chrono::milliseconds(delayMs));
                     }
@@ -92,7 +93,7 @@ protected:
 
 TEST_F(DnsOptimizerNetnsTest, ShippedTableRanksByDelay) {
     // Later providers answer faster, 5 ms apart; the machine's own resolver stands between them.
-    const QStringList expected{"Quad9",   "Neustar",  "Comodo Secure", "Control D", "NextDNS", "Windows",
+    const QStringList expected{"Quad9",   "Neustar",  "Comodo Secure", "Control D",  "NextDNS", "Windows",
                                "Adguard", "Verisign", "OpenDNS",       "Cloudflare", "Google"};
     int delay = 50;
     for (const DnsResolverEntry& entry : DnsOptimizerConfig::publicResolvers()) {
