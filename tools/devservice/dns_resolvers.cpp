@@ -1,8 +1,8 @@
 #include "tools/devservice/dns_resolvers.h"
 
+#include <array>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/json.hpp>
-#include <array>
 #include <stdexcept>
 
 namespace devservice {
@@ -15,16 +15,17 @@ struct DnsResolvers::Listener : std::enable_shared_from_this<Listener> {
         : context(context), socket(context, endpoint), delay(delay) {}
 
     void receive() {
-        socket.async_receive_from(asio::buffer(buffer), peer,
-                                  [self = shared_from_this()](boost::system::error_code error, std::size_t size) {
-                                      if (error == asio::error::operation_aborted || !self->socket.is_open()) {
-                                          return;
-                                      }
-                                      if (!error) {
-                                          self->reply(std::string(self->buffer.data(), size), self->peer);
-                                      }
-                                      self->receive();
-                                  });
+        socket.async_receive_from(
+            asio::buffer(buffer), peer,
+            [self = shared_from_this()](boost::system::error_code error, std::size_t size) {
+                if (error == asio::error::operation_aborted || !self->socket.is_open()) {
+                    return;
+                }
+                if (!error) {
+                    self->reply(std::string(self->buffer.data(), size), self->peer);
+                }
+                self->receive();
+            });
     }
 
     void reply(const std::string& query, const udp::endpoint& to) {
@@ -62,7 +63,8 @@ std::vector<DnsResolverData> parse_dns_resolvers(const boost::json::object& docu
         for (const auto& address : entry.at("addresses").as_array()) {
             const auto parsed = asio::ip::make_address(address.as_string().c_str());
             if (!parsed.is_loopback()) {
-                throw std::runtime_error("dns_resolvers.json: " + parsed.to_string() + " is not a loopback address");
+                throw std::runtime_error("dns_resolvers.json: " + parsed.to_string() +
+                                         " is not a loopback address");
             }
             resolver.addresses.push_back(parsed.to_string());
         }
@@ -90,7 +92,7 @@ std::string DnsResolvers::answer(const std::string& query) {
     }
     std::string response = query.substr(0, end);
     response[2] = static_cast<char>(0x80 | (query[2] & 0x01));  // a response, recursion as asked
-    response[3] = static_cast<char>(0x80);                       // recursion available, no error
+    response[3] = static_cast<char>(0x80);                      // recursion available, no error
     response.replace(6, 6, std::string("\x00\x01\x00\x00\x00\x00", 6));
     // The answer names the question by a pointer: A, IN, a minute, 127.0.0.1.
     response += std::string("\xC0\x0C\x00\x01\x00\x01\x00\x00\x00\x3C\x00\x04\x7F\x00\x00\x01", 16);
@@ -101,8 +103,8 @@ DnsResolvers::DnsResolvers(asio::io_context& context, const std::vector<DnsResol
                            std::uint16_t port) {
     for (const auto& resolver : resolvers) {
         for (const auto& address : resolver.addresses) {
-            auto listener =
-                std::make_shared<Listener>(context, udp::endpoint(asio::ip::make_address(address), port), resolver.delay);
+            auto listener = std::make_shared<Listener>(
+                context, udp::endpoint(asio::ip::make_address(address), port), resolver.delay);
             listener->receive();
             listeners_.push_back(std::move(listener));
         }

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -273,23 +272,17 @@ Item {
                 radius: Theme.radiusLarge
                 color: Theme.surface
 
-                ListView {
+                DnsServerList {
                     id: dnsListView
                     objectName: "dnsListView"
                     y: 6
                     width: parent.width
-                    height: contentHeight
-                    spacing: 8
-                    clip: true
-                    interactive: false
-                    model: DnsOptimizer.servers
-                    delegate: DnsServerRow {
-                        grade: dnsOptimizerTab.statusMap[dnsOptimizerTab.statusToString(modelData.status)]
-                        notMeasured: dnsOptimizerTab.isNotMeasured(modelData.status)
-                        rowCount: dnsListView.count
-                        onChooseRefused: dnsOptimizerTab.showDnsToast("error")
-                        chooseIconWidth: currentDnsBlock.fastestIcon.implicitWidth
+                    gradeOf: function (status) {
+                        return dnsOptimizerTab.statusMap[dnsOptimizerTab.statusToString(status)]
                     }
+                    notMeasuredOf: function (status) { return dnsOptimizerTab.isNotMeasured(status) }
+                    chooseIconWidth: currentDnsBlock.fastestIcon.implicitWidth
+                    onChooseRefused: dnsOptimizerTab.showDnsToast("error")
                 }
             }
         }
