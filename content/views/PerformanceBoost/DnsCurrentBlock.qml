@@ -33,7 +33,9 @@ Rectangle {
             Row {
                 id: currentRow1
                 anchors.verticalCenter: parent.verticalCenter
-                width: currentDnsBlock.compact ? 470 : 570
+                // Both marks beside a long name outgrow the compact row: the response then moves
+                // over rather than lie under them.
+                width: Math.max(currentDnsBlock.compact ? 470 : 570, childrenRect.width + 16)
                 spacing: 16
 
                 Rectangle {

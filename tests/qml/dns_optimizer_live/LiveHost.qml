@@ -17,7 +17,7 @@ Window {
     }
 
     width: 1360
-    height: 1000
+    height: 1180
     visible: true
     color: Theme.surfaceDeepest
     onUiScaleChanged: Theme.scale = uiScale

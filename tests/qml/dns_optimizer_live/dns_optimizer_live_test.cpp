@@ -1,3 +1,7 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -5,10 +9,6 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <memory>
 
@@ -79,12 +79,15 @@ class DnsOptimizerLiveTest : public QObject {
         QTest::qWait(150);
     }
     // Both scales of the state as it stands.
-    void shoot(const QString& state) {
+    void shoot(const QString& state, bool keepPointer = false) {
         QDir().mkpath(QStringLiteral("artefacts"));
+        if (!keepPointer) {
+            QTest::mouseMove(window_, QPoint(window_->width() - 2, window_->height() - 2));
+        }
         for (const qreal scale : {1.0, 0.75}) {
             setScale(scale);
-            QVERIFY(window_->grabWindow().save(
-                QStringLiteral("artefacts/dns-optimizer-%1-%2.png").arg(state, scale < 1 ? "compact" : "full")));
+            QVERIFY(window_->grabWindow().save(QStringLiteral("artefacts/dns-optimizer-%1-%2.png")
+                                                   .arg(state, scale < 1 ? "compact" : "full")));
         }
         setScale(1);
     }
@@ -98,7 +101,8 @@ class DnsOptimizerLiveTest : public QObject {
     QQuickItem* topChooseButton() const {
         QQuickItem* top = nullptr;
         for (QQuickItem* button : allNamed(QStringLiteral("dnsChooseButton"))) {
-            if (button->isVisible() && (!top || button->mapToScene({0, 0}).y() < top->mapToScene({0, 0}).y())) {
+            if (button->isVisible() &&
+                (!top || button->mapToScene({0, 0}).y() < top->mapToScene({0, 0}).y())) {
                 top = button;
             }
         }
@@ -163,11 +167,16 @@ private slots:
         DnsServer* fastest = optimizer_->servers().front();
         QVERIFY(fastest->isFastest());
         shoot(QStringLiteral("results"));
+        QQuickItem* help = named(QStringLiteral("dnsHelpIcon"));
+        QTest::mouseMove(window_, help->mapToScene(QPointF(help->width() / 2, help->height() / 2)).toPoint());
+        QTest::qWait(300);
+        shoot(QStringLiteral("help"), true);
 
         QQuickItem* choose = topChooseButton();
         click(choose);
         QTRY_COMPARE_WITH_TIMEOUT(toasts().size(), 1, 3000);
-        QCOMPARE(toasts().front().toMap().value("contentString").toString(), QStringLiteral("Fastest DNS applied!"));
+        QCOMPARE(toasts().front().toMap().value("contentString").toString(),
+                 QStringLiteral("Fastest DNS applied!"));
         QCOMPARE(AdapterFixture::adapterServers(QStringLiteral("lo")),
                  fastest->primaryIp() + QLatin1Char(',') + fastest->secondaryIp());
         QCOMPARE(optimizer_->currentServer(), fastest);
@@ -187,7 +196,8 @@ private slots:
         QTRY_VERIFY(optimizer_->testRunning());
         optimizer_->stopTest();
         QTRY_VERIFY(named(QStringLiteral("emptyState"))->isVisible());
-        QCOMPARE(toasts().last().toMap().value("contentString").toString(), QStringLiteral("Something went wrong!"));
+        QCOMPARE(toasts().last().toMap().value("contentString").toString(),
+                 QStringLiteral("Something went wrong!"));
         shoot(QStringLiteral("failed"));
 
         window_->setProperty("hasInternet", false);
