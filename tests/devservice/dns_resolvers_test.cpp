@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/devservice/service_fixture.h"
+#include "tests/support/socket_addresses.h"
 #include "tools/devservice/dns_resolvers.h"
 
 namespace {
@@ -52,26 +53,13 @@ private:
     int socket_;
 };
 
-// A port that is free on the resolvers' first address at this moment.
-std::uint16_t freePort() {
-    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.53.1", &address.sin_addr);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-}
-
 }  // namespace
 
 TEST(DnsResolvers, EveryAddressAnswersAfterItsResolversDelay) {
     auto options = testing_support::localServiceOptions();
     options.bridges = false;
     options.speedtest_servers = false;
-    options.dns_port = freePort();
+    options.dns_port = testing_support::freeUdpPort("127.0.53.1");
     devservice::DevService service(options);
     ASSERT_EQ(service.dns_error(), "");
     const auto resolvers = devservice::parse_dns_resolvers(

@@ -1,7 +1,3 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -17,27 +13,11 @@
 #include "morvane_test_paths.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/controllers/dns_optimizer_fixture.h"
+#include "tests/support/socket_addresses.h"
 #include "tests/support/temp_settings.h"
 #include "tools/devservice/dev_service.h"
 
 using dns_optimizer_testing::AdapterFixture;
-
-namespace {
-
-// A UDP port free on the stand-in resolvers' first address at this moment.
-std::uint16_t freeResolverPort() {
-    const int probe = ::socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    ::inet_pton(AF_INET, "127.0.53.1", &address.sin_addr);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-}
-
-}  // namespace
 
 // The tab over the real optimiser, the local service's resolvers on loopback and a stand-in
 // adapter: the test, the ranked list, a choice and a reset, with a picture of each state at both
@@ -127,7 +107,7 @@ private slots:
                        std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "server.key"};
         options.bridges = false;
         options.speedtest_servers = false;
-        options.dns_port = freeResolverPort();
+        options.dns_port = testing_support::freeUdpPort("127.0.53.1");
         service_ = std::make_unique<devservice::DevService>(options);
         QVERIFY2(service_->dns_error().empty(), service_->dns_error().c_str());
 
