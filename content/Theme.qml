@@ -208,6 +208,11 @@ QtObject {
     readonly property color monitorCloud: "#9F22EB"
     readonly property color monitorOwn: "#CEF953"
     readonly property color textRegion: "#696F8C"
+    // The DNS optimiser's grades of a response time (good is green) and its header's divider.
+    readonly property color gradeFair: "#F2B84B"
+    readonly property color gradePoor: "#F26D6D"
+    readonly property color gradeUnresponsive: "#3B3F4A"
+    readonly property color lineHeader: "#232529"
     // The floating export button over scrolling results.
     readonly property color surfaceHighlightFloat: "#E6242933"
 

@@ -109,6 +109,8 @@ public:
     // the answers is called, on the GUI thread; neither when the question is dismissed.
     virtual void askQuestion(const QString& title, const QString& text, const QString& informative,
                              std::function<void()> accepted, std::function<void()> rejected) = 0;
+    // Tells the rest of the program whether a DNS optimiser's server is in use now.
+    virtual void dnsOptimizerInUseChanged(bool /*inUse*/) {}
 };
 
 // The installed host, or null. GUI thread.

@@ -5,6 +5,7 @@
 #include "controllers/app_controller.h"
 #include "controllers/app_icons_controller.h"
 #include "controllers/diagnostics_controller.h"
+#include "controllers/dns_optimizer.h"
 #include "controllers/fps_boost_controller.h"
 #include "controllers/fs_selection_controller.h"
 #include "controllers/game_page_controller.h"
@@ -25,6 +26,9 @@ void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamesPingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GameRequestController>("morvane", 1);
     qmlRegisterTypesAndRevisions<FpsBoostController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<DnsOptimizer>("morvane", 1);
+    qRegisterMetaType<DnsServer*>();
+    qRegisterMetaType<QList<DnsServer*>>();
     qmlRegisterTypesAndRevisions<MultiInternetController>("morvane", 1);
     qRegisterMetaType<FsSelectionController*>();
 }

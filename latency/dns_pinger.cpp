@@ -25,7 +25,7 @@ DnsPinger::DnsPinger(std::uint16_t serverPort, QObject* parent)
     connect(socket_, &QUdpSocket::readyRead, this, &DnsPinger::onReadyRead);
 }
 
-QString DnsPinger::queryName() {
+QString DnsPinger::defaultQueryName() {
     return QStringLiteral("example.com");
 }
 
@@ -43,7 +43,7 @@ void DnsPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
     const std::uint16_t id = unusedQueryId();
     auto* timer = new QTimer(this);
     pending_[id] = PendingQuery{address, std::chrono::steady_clock::now(), timer};
-    socket_->writeDatagram(dns_message::buildQuery(queryName(), id), address, serverPort_);
+    socket_->writeDatagram(dns_message::buildQuery(queryName_, id), address, serverPort_);
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this, id] { onTimeout(id); });
     timer->start(timeout);

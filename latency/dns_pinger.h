@@ -24,8 +24,11 @@ public:
 
     void ping(const QHostAddress& address, std::chrono::milliseconds timeout) override;
 
-    // The name every query asks for: a public host that resolvers answer with address records.
-    static QString queryName();
+    // The name queries ask for until setQueryName: a host that resolvers answer with address records.
+    static QString defaultQueryName();
+    // The name the following queries ask for.
+    const QString& queryName() const { return queryName_; }
+    void setQueryName(const QString& name) { queryName_ = name; }
 
     // When true, each answered query is also reported through dnsReply. Set before the first ping.
     bool reportDnsReplies = false;
@@ -48,5 +51,6 @@ private:
 
     QUdpSocket* socket_;
     std::uint16_t serverPort_;
+    QString queryName_ = defaultQueryName();
     std::unordered_map<std::uint16_t, PendingQuery> pending_;
 };

@@ -96,11 +96,19 @@ QML_TYPES = {**{name: "double" for name in NUMBERS}, "int32_t": "int", "qint32":
              "QJsonArray": "QJSValue", "QJsonObject": "QJSValue", "QJsonValue": "QJSValue"}
 
 
+# A list of object pointers reaches QML as a list of those objects; qmllint (Qt 6.4) knows a list
+# property only in the form of a QQmlListProperty.
+OBJECT_LIST = re.compile(r"^QList<\s*(\w+)\s*\*\s*>$")
+
+
 def as_qml_sees(cls):
     """The class with its members' types named as QML knows them."""
     cls = copy.deepcopy(cls)
     for prop in cls.get("properties", []):
         prop["type"] = QML_TYPES.get(prop["type"], prop["type"])
+        listed = OBJECT_LIST.match(prop["type"])
+        if listed:
+            prop["type"] = f"QQmlListProperty<{listed.group(1)}>"
     for kind in ("signals", "slots", "methods", "constructors"):
         for method in cls.get(kind, []):
             if "returnType" in method:

@@ -143,3 +143,7 @@ void AppControllersHost::askQuestion(const QString& title, const QString& text, 
     });
     dialog->show();
 }
+
+void AppControllersHost::dnsOptimizerInUseChanged(bool inUse) {
+    emit app_.dnsOptimizerInUseChanged(inUse);
+}

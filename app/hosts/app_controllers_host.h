@@ -34,6 +34,7 @@ public:
     Ipv6TestTarget ipv6TestTarget() override;
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override;
+    void dnsOptimizerInUseChanged(bool inUse) override;
 
 private:
     MorvaneApp& app_;

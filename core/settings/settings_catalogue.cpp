@@ -81,6 +81,7 @@ std::vector<CatalogueEntry> settingsCatalogue(DiskStorage& storage) {
 
         MORVANE_SETTING(dns_optimizer, "dns_optimizer__text", sys_primary_dns, Text),
         MORVANE_SETTING(dns_optimizer, "dns_optimizer__text", sys_secondary_dns, Text),
+        MORVANE_SETTING(dns_optimizer, "dns_optimizer__text", adapters_before, Text),
 
         MORVANE_SETTING(replication, "replication__integer", is_enabled, Integer),
         MORVANE_SETTING(replication, "replication__text", mac_addrs, Text),

@@ -75,6 +75,8 @@ struct RamOptimizer {
 struct DnsOptimizer {
     Setting sys_primary_dns;
     Setting sys_secondary_dns;
+    // Each active adapter's DNS settings before the optimiser first changed them, as JSON by GUID.
+    Setting adapters_before;
 };
 
 struct Replication {

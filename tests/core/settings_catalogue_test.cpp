@@ -96,6 +96,7 @@ std::vector<CatalogueCase> catalogueCases() {
         SETTING_CASE(ram_optimizer, exceptions_json, "ram_optimizer__text", "TEXT", none),
         SETTING_CASE(dns_optimizer, sys_primary_dns, "dns_optimizer__text", "TEXT", none),
         SETTING_CASE(dns_optimizer, sys_secondary_dns, "dns_optimizer__text", "TEXT", none),
+        SETTING_CASE(dns_optimizer, adapters_before, "dns_optimizer__text", "TEXT", none),
         SETTING_CASE(replication, is_enabled, "replication__integer", "INTEGER", false),
         SETTING_CASE(replication, mac_addrs, "replication__text", "TEXT", none),
         SETTING_CASE(sys_monitor, is_enabled, "sys_monitor__integer", "INTEGER", false),

@@ -45,7 +45,15 @@ TEST_F(DnsPingerTest, AnsweredQueryReportsItsRoundTrip) {
 
     ASSERT_EQ(server.received().size(), 1u);
     const QByteArray query = server.received().front();
-    EXPECT_EQ(query.mid(2), dns_message::buildQuery(DnsPinger::queryName(), 0).mid(2));
+    EXPECT_EQ(query.mid(2), dns_message::buildQuery(DnsPinger::defaultQueryName(), 0).mid(2));
+}
+
+TEST_F(DnsPingerTest, QueriesAskForTheNameSet) {
+    pinger.setQueryName(QStringLiteral("web.morvane.test"));
+    pinger.ping(server.address(), 5s);
+    ASSERT_TRUE(recorder.waitFor(1));
+    ASSERT_EQ(server.received().size(), 1u);
+    EXPECT_EQ(server.received().front().mid(2), dns_message::buildQuery("web.morvane.test", 0).mid(2));
 }
 
 TEST_F(DnsPingerTest, WithoutReportingNoReplySignal) {

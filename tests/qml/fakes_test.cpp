@@ -13,6 +13,7 @@
 #include "controllers/app_controller.h"
 #include "controllers/app_icons_controller.h"
 #include "controllers/diagnostics_controller.h"
+#include "controllers/dns_optimizer.h"
 #include "controllers/fps_boost_controller.h"
 #include "controllers/game_page_controller.h"
 #include "controllers/game_request_controller.h"
@@ -53,6 +54,7 @@ const StandIn standIns[] = {
      nullptr},
     {"DiagnosticsController", "morvane", "fakes/DiagnosticsController.qml",
      &DiagnosticsController::staticMetaObject, nullptr},
+    {"DnsOptimizer", "morvane", "fakes/DnsOptimizer.qml", &DnsOptimizer::staticMetaObject, nullptr},
     {"FpsBoostController", "morvane", "fakes/FpsBoostController.qml", &FpsBoostController::staticMetaObject,
      nullptr},
     {"GamePageController", "morvane", "fakes/GamePageController.qml", &GamePageController::staticMetaObject,

@@ -39,6 +39,16 @@ DevService::DevService(DevServiceOptions options)
         server->limit_socket_buffers(256 * 1024);
         speedtest_.set_port(address, server->listen(address, 0));
     }
+    if (options.dns_port) {
+        try {
+            const auto file = options.data_dir / "dns_resolvers.json";
+            dns_resolvers_ = std::make_unique<DnsResolvers>(
+                context_, parse_dns_resolvers(read_json_file(file).as_object()), *options.dns_port);
+        } catch (const std::exception& e) {
+            // The rest of the service stands without them.
+            dns_error_ = e.what();
+        }
+    }
     thread_ = std::thread([this] { context_.run(); });
 }
 
@@ -47,6 +57,9 @@ DevService::~DevService() {
         server_.close();
         for (auto& server : speedtest_servers_) {
             server->close();
+        }
+        if (dns_resolvers_) {
+            dns_resolvers_->close();
         }
         context_.stop();
     });

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tools/devservice/alert_board.h"
 #include "tools/devservice/bridge_network.h"
+#include "tools/devservice/dns_resolvers.h"
 #include "tools/devservice/https_server.h"
 #include "tools/devservice/login_key.h"
 #include "tools/devservice/recorder.h"
@@ -37,6 +39,8 @@ struct DevServiceOptions {
     BridgeLimits bridge_limits;
     // The speed-test servers, on the loopback addresses of speedtest.json with ports of their own.
     bool speedtest_servers = true;
+    // The stand-in public resolvers of dns_resolvers.json, all on this port; none without one.
+    std::optional<std::uint16_t> dns_port;
 };
 
 // The local service on its own threads: sign-in, start-time data, web API and
@@ -59,6 +63,8 @@ public:
     SignInDesk& sign_in_desk() { return desk_; }
     // Null when the options left the bridges out.
     BridgeNetwork* bridges() { return bridges_.get(); }
+    // Why the resolvers asked for do not run (a port in use, say); empty when they run or were not asked for.
+    const std::string& dns_error() const { return dns_error_; }
     void advance_clock(std::chrono::seconds seconds) { clock_.advance(seconds); }
 
 private:
@@ -77,6 +83,8 @@ private:
     boost::asio::io_context context_;
     HttpsServer server_;
     std::vector<std::unique_ptr<HttpsServer>> speedtest_servers_;
+    std::unique_ptr<DnsResolvers> dns_resolvers_;
+    std::string dns_error_;
     std::uint16_t port_ = 0;
     std::thread thread_;
 };

@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
         "open sessions a signed-in session may have on one bridge")(
         "allow-destination", po::value<std::vector<std::string>>()->composing(),
         "a prefix (11.77.0.0/24, fd00::/64) beyond loopback that the bridges may relay to; repeatable")(
+        "dns-port", po::value<std::uint16_t>()->default_value(18053),
+        "port of the stand-in public resolvers on their loopback addresses, 0 for none")(
         "hash-password", "read a password from standard input and print its record for accounts.json");
     po::variables_map options;
     try {
@@ -101,6 +103,9 @@ int main(int argc, char** argv) {
         settings.address = options["listen"].as<std::string>();
         settings.port = options["port"].as<std::uint16_t>();
         settings.bridge_limits.max_sessions_per_key = options["sessions-per-token"].as<std::size_t>();
+        if (const auto dns_port = options["dns-port"].as<std::uint16_t>(); dns_port != 0) {
+            settings.dns_port = dns_port;
+        }
         if (options.count("allow-destination")) {
             for (const auto& text : options["allow-destination"].as<std::vector<std::string>>()) {
                 const auto prefix = devservice::parse_destination_prefix(text);
@@ -117,6 +122,14 @@ int main(int argc, char** argv) {
         if (const auto* bridges = service.bridges()) {
             std::cout << "[DevService] " << bridges->ports().size() << " bridges relay on loopback ports"
                       << std::endl;
+        }
+        if (settings.dns_port) {
+            if (service.dns_error().empty()) {
+                std::cout << "[DevService] Public resolvers stand in on 127.0.53.x and 127.0.54.x, port "
+                          << *settings.dns_port << std::endl;
+            } else {
+                std::cerr << "[DevService] No stand-in resolvers: " << service.dns_error() << std::endl;
+            }
         }
         std::cout << "[DevService] Demo account: " << service.data().demo_email << " / "
                   << service.data().demo_password << std::endl;
