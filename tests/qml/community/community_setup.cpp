@@ -31,7 +31,8 @@ public:
         world_->load();
         for (const QVariant& entry : servers) {
             const QVariantMap server = entry.toMap();
-            if (App* app = world_->app(server.value("appId", 7).toInt()); app && server.value("optimized").toBool()) {
+            if (App* app = world_->app(server.value("appId", 7).toInt());
+                app && server.value("optimized").toBool()) {
                 app->set_community_server(server.value("id").toInt());
                 app->enable();
             }
@@ -82,8 +83,9 @@ private:
 
 void registerCommunityTypes() {
     registerModelsQmlTypes();
-    qmlRegisterSingletonType<CommunityWorld>("CommunityWorld", 1, 0, "CommunityWorld",
-                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new CommunityWorld; });
+    qmlRegisterSingletonType<CommunityWorld>(
+        "CommunityWorld", 1, 0, "CommunityWorld",
+        [](QQmlEngine*, QJSEngine*) -> QObject* { return new CommunityWorld; });
 }
 
 }  // namespace
