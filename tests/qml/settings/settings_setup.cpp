@@ -11,8 +11,8 @@
 #include "platform/win/command_runner.h"
 #include "tests/controllers/application_controllers_test_host.h"
 #include "tests/controllers/controllers_test_host.h"
-#include "tests/support/temp_settings.h"
 #include "tests/support/stored_setting.h"
+#include "tests/support/temp_settings.h"
 
 // The general settings page's tests: the real settings controller on a fresh storage.db stands
 // in for the module's fake, over hosts whose answers the test sets and a runner that scripts
@@ -51,10 +51,10 @@ public:
     }
     // The installer's next run: "exit0", "exit1" or "notStarted".
     Q_INVOKABLE void scriptInstaller(const QString& outcome) {
-        runner_->queue(QStringLiteral("snetcfg"), outcome == QLatin1String("exit0")   ? CommandResult::exited(0)
-                                                  : outcome == QLatin1String("exit1") ? CommandResult::exited(1)
-                                                                                      : CommandResult::notStarted(
-                                                                                            QStringLiteral("refused")));
+        runner_->queue(QStringLiteral("snetcfg"), outcome == QLatin1String("exit0") ? CommandResult::exited(0)
+                                                  : outcome == QLatin1String("exit1")
+                                                      ? CommandResult::exited(1)
+                                                      : CommandResult::notStarted(QStringLiteral("refused")));
     }
     Q_INVOKABLE int installerRuns() const {
         return static_cast<int>(runner_->callsTo(QStringLiteral("snetcfg")).size());
