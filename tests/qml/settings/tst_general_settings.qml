@@ -197,6 +197,12 @@ TestMain {
             compare(AppController.applicationWindowSize, 1)
             compare(tracked("settings_reset_default").length, 1)
             compare(tracked("settings_optimization_accuracy")[0][2], { level: "High" })
+            // The lines whose value changed record it as a click would; the others stay silent.
+            tryCompare(tracked("settings_minimize_to_tray"), "length", 1)
+            compare(tracked("settings_minimize_to_tray")[0][2], { status: "on" })
+            compare(tracked("settings_realtime_optimization")[0][2], { status: "off" })
+            compare(tracked("settings_alert_connection_start")[0][2], { status: "off" })
+            compare(tracked("settings_smart_optimization").length, 0)
             compare(lastToast().contentString, "Settings reset!")
             GeneralSettingsController.hotkeyToStopAllConnections = 0x06000051
         }
