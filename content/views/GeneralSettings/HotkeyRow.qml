@@ -53,6 +53,7 @@ Item {
         confirmationHeaderText: qsTr("Apply shortcut to restart all connections")
         confirmationMessage: checked ? "" : qsTr("Are you sure you want to create a shortcut to quickly restart all Morvane connections?")
         confirmationRightButtonText: qsTr("Yes, apply")
+        confirmationCancelFocused: true
         onConfirmationOpenedChanged: opened => { if (!hotkeyRow.shell.blur) hotkeyRow.shell.setOverlay(opened) }
         // Off needs no question; on arrives here only after "Yes, apply", the switch still off.
         onChange: {

@@ -261,6 +261,7 @@ TestMain {
             var dialog = findChild(toggle, "toggleConfirmation")
             tryVerify(function () { return dialog.opened })
             verify(main.overlay)
+            tryVerify(function () { return leftButton(dialog).activeFocus })
             wait(100)
             verify(!GeneralSettingsController.hotkeyToStop)
             compare(SettingsProbe.hostCalls().length, callsBefore)

@@ -58,8 +58,9 @@ class SettingsCommunityWindowTest : public QObject {
     }
     bool analyticsHolds(const std::vector<std::string>& texts) const {
         for (const auto& body : client_.local().service().recorder().sink_bodies("analytics")) {
-            if (std::all_of(texts.begin(), texts.end(),
-                            [&body](const std::string& text) { return body.find(text) != std::string::npos; }))
+            if (std::all_of(texts.begin(), texts.end(), [&body](const std::string& text) {
+                    return body.find(text) != std::string::npos;
+                }))
                 return true;
         }
         return false;
@@ -86,9 +87,7 @@ class SettingsCommunityWindowTest : public QObject {
         }
         return ids;
     }
-    QQuickItem* card(uint id) const {
-        return findNamed(page(), QStringLiteral("serverCard_%1").arg(id));
-    }
+    QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
     // Brings an item into the page's view, as a user scrolls to it.
     void scrollTo(QQuickItem* item) {
         QQuickItem* flickable = findNamed(page(), QStringLiteral("pageFlickable"));
@@ -124,10 +123,10 @@ private slots:
                          CommandLineInterface&) {
                           useFrameFilterKit(false);
                           nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
-                          file_version_standin::setResource(getKnownFolderPath(KnownFolder::Windows) +
-                                                                QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
-                                                            {1, 7, 1, 6}, {file_version_standin::Translation{}},
-                                                            QStringLiteral("Driver"));
+                          file_version_standin::setResource(
+                              getKnownFolderPath(KnownFolder::Windows) +
+                                  QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
+                              {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
                       });
         window_ = client_.window();
         QVERIFY(window_);
@@ -208,7 +207,8 @@ private slots:
         QVERIFY(settings->minimizeMorvane());
         click(minimize);
         QTRY_COMPARE(storage().general.minimize_on_close.read().toInt(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds({"settings_minimize_to_tray", "\"status\"", "\"off\""}), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds({"settings_minimize_to_tray", "\"status\"", "\"off\""}),
+                                 30000);
 
         pick(QStringLiteral("accuracyComboBox"), QStringLiteral("Medium"));
         QTRY_COMPARE(storage().routes.optimization_accuracy.read().toInt(), 50);
