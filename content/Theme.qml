@@ -134,6 +134,8 @@ QtObject {
     readonly property color textDim: "#555C68"
     readonly property color fieldBorderFocus: "#9AA3AF"
     readonly property color fieldTextDisabled: "#6B7280"
+    // A disabled action button's label on its grey face.
+    readonly property color textDisabledOnAction: "#74777E"
     readonly property color linkHover: "#808D82"
 
     // Accents.

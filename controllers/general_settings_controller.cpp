@@ -323,28 +323,31 @@ void GeneralSettingsController::resetNewFeatureAvailable() {
 
 void GeneralSettingsController::resetNetwork() {
     auto* host = applicationControllersHost();
-    if (!host) {
-        return;
-    }
     const QPointer<GeneralSettingsController> self(this);
-    const bool started = host->startNetworkReset(
-        [self](int step) {
-            if (self) {
-                emit self->networkResetProgress(step);
-            }
-        },
-        [self] {
-            if (self) {
-                emit self->networkResetSuccess();
-            }
-        },
-        [self](QString error) {
-            if (self) {
-                emit self->networkResetError(error);
-            }
-        });
+    const bool started = host && host->startNetworkReset(
+                                     [self](int step) {
+                                         if (self) {
+                                             emit self->networkResetProgress(step);
+                                         }
+                                     },
+                                     [self] {
+                                         if (self) {
+                                             emit self->networkResetSuccess();
+                                         }
+                                     },
+                                     [self](QString error) {
+                                         if (self) {
+                                             emit self->networkResetError(error);
+                                         }
+                                     });
     if (!started) {
+        // The page waits for an outcome: a reset that cannot run here ends as a failure, on
+        // the next turn, as a real one would report it.
         logWarning("[GeneralSettings] The network settings cannot be reset here");
+        QMetaObject::invokeMethod(
+            this,
+            [this] { emit networkResetError(QStringLiteral("the network settings cannot be reset here")); },
+            Qt::QueuedConnection);
     }
 }
 

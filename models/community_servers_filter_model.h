@@ -3,6 +3,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 #include <QStringList>
 
+#include "models/community_servers_model.h"
 #include "models/page_filter_model.h"
 
 // The community-servers page's view: search over server and game names, one
@@ -11,6 +12,7 @@
 class CommunityServersFilterModel : public PageFilterModel {
     Q_OBJECT
     QML_NAMED_ELEMENT(CommunityServersModel)
+    QML_EXTENDED_NAMESPACE(CommunityServersModel)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(QString genre READ genre WRITE setGenre NOTIFY genreChanged)
     Q_PROPERTY(QStringList regions READ regions WRITE setRegions NOTIFY regionsFilterChanged)

@@ -532,6 +532,33 @@ private slots:
         QVERIFY(controller->installNdisDriver());
         QTRY_VERIFY(!controller->ndisInstallInProgress());
     }
+
+    // A reset the application cannot run (no reset service, or none at all) ends in an error,
+    // after the call has returned, as a real reset reports; nothing else is signalled.
+    void networkResetWithoutAServiceFails_data() {
+        QTest::addColumn<bool>("withHost");
+        QTest::newRow("application without reset service") << true;
+        QTest::newRow("no application") << false;
+    }
+    void networkResetWithoutAServiceFails() {
+        QFETCH(bool, withHost);
+        if (!withHost) {
+            app_.reset();
+        }
+        const auto controller = makeController();
+        QSignalSpy errors(controller.get(), &GeneralSettingsController::networkResetError);
+        QSignalSpy progress(controller.get(), &GeneralSettingsController::networkResetProgress);
+        QSignalSpy success(controller.get(), &GeneralSettingsController::networkResetSuccess);
+        controller->resetNetwork();
+        QCOMPARE(errors.count(), 0);
+        QVERIFY(errors.wait(1000));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(progress.count(), 0);
+        QCOMPARE(success.count(), 0);
+        if (withHost) {
+            QCOMPARE(app_->calls, QStringList{QStringLiteral("startNetworkReset")});
+        }
+    }
 };
 
 QTEST_MAIN(GeneralSettingsControllerTest)

@@ -19,6 +19,8 @@ Switch {
     property string confirmationSubMessage: ""
     property string confirmationHeaderText: ""
     property string confirmationRightButtonText: ""
+    // Whether "Cancel" rather than the confirming button holds the keyboard focus when asked.
+    property bool confirmationCancelFocused: false
 
     readonly property bool loading: asyncHandlerToggle.loadIndicator.visible
 
@@ -61,7 +63,7 @@ Switch {
         subBodyText: control.confirmationSubMessage
         buttonLeftText: qsTr("Cancel")
         buttonRightText: control.confirmationRightButtonText
-        isLeftButtonFocused: false
+        isLeftButtonFocused: control.confirmationCancelFocused
         focus: true
         closePolicy: Popup.NoAutoClose
         onLeftButtonClicked: close()

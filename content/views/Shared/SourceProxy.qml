@@ -37,7 +37,8 @@ Item {
     }
 
     function evaluateInput() {
-        if (input === undefined) {
+        // A layered item taken down with its view hands over null on the way.
+        if (input === undefined || input === null) {
             output = undefined
             return
         }

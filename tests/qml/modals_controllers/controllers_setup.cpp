@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include "relay/login_controller.h"
 #include "relay/recaptcha_flow.h"
 #include "relay/sign_in_config.h"
+#include "tests/support/stored_setting.h"
 
 // The dialogs' tests whose outcome is a controller's: the real application controller on a
 // fresh storage.db and the real sign-in controller stand in for the module's QML fakes, with
@@ -49,14 +49,7 @@ public:
 
     // The value stored for a setting, straight from the database; undefined when there is none.
     Q_INVOKABLE QVariant stored(const QString& table, const QString& name) const {
-        std::lock_guard lock(storage_->mutex);
-        QSqlQuery query(storage_->database);
-        query.prepare(QStringLiteral("SELECT value FROM %1 WHERE name=:name LIMIT 1").arg(table));
-        query.bindValue(QStringLiteral(":name"), name);
-        if (!query.exec() || !query.next()) {
-            return {};
-        }
-        return query.value(0);
+        return testing_support::storedSetting(*storage_, table, name);
     }
 
     // The addresses handed to the browser, oldest first.

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Layouts
+import morvane
+
+// One on/off setting of GeneralSettingsController, named by `key`: its switch, title and
+// explanation with optional marks. A click writes the opposite on a worker thread; every change
+// after the line has settled is recorded (for the keys of `events`) and reported.
+RowLayout {
+    id: configLine
+
+    // The setting's name.
+    property string title: ""
+    // Its explanation, the info icon's tooltip.
+    property string auxText: ""
+    // Whether the switch shows.
+    property bool isToggle: false
+    // The controller property the switch reads and writes; the analytics key.
+    property string key: ""
+    // Without permission the switch is disabled and shows off.
+    property bool checkPermission: false
+    // Kept for the page, which sets them; they change nothing here.
+    property bool restartComputer: false
+    property string actionType: "switch"
+    property bool isLastItem: false
+    // The marks after the title.
+    property bool betaFeature: false
+    property bool recommended: false
+    // The window, whose profile properties a change of the start with Windows sends again.
+    property var shell: null
+
+    readonly property var events: ({
+        startAutomatically: "settings_auto_startup",
+        minimizeMorvane: "settings_minimize_to_tray",
+        displayNotification: "settings_alert_connection_start",
+        serverUnavailableAlerts: "settings_alert_server_unavailable",
+        realTimeOptimization: "settings_realtime_optimization",
+        smartOptimization: "settings_smart_optimization",
+        allowDualRoutes: "settings_dual_routes",
+        hotkeyToStop: "settings_shortcut_restart_connections"
+    })
+
+    // The switch moved after the line settled: the key and the setting's new value.
+    signal settingChanged(string key, bool value)
+
+    spacing: 0
+
+    ToggleSwitch {
+        id: toggleSwitch
+        objectName: "configSwitch_" + configLine.key
+        // The values the bindings deliver while the page is built are no changes of the user's.
+        property bool __initialized: false
+
+        controller: GeneralSettingsController
+        propertyAsyncHandler: configLine.key
+        isChecked: configLine.checkPermission ? GeneralSettingsController[configLine.key] : false
+        enabled: configLine.checkPermission
+        visible: configLine.isToggle
+        Layout.alignment: Qt.AlignVCenter
+
+        Component.onCompleted: settleTimer.start()
+        onCheckedChanged: {
+            if (!__initialized)
+                return
+            var event = configLine.events[configLine.key]
+            if (event) {
+                AppController.track(event, { status: isChecked ? "on" : "off" })
+                if (configLine.key === "startAutomatically" && configLine.shell)
+                    configLine.shell.sendMixpanelProfileProperties()
+            }
+            configLine.settingChanged(configLine.key, isChecked)
+        }
+        // The first pass of the event loop after the line is complete.
+        Timer {
+            id: settleTimer
+            interval: 0
+            onTriggered: toggleSwitch.__initialized = true
+        }
+    }
+    MorvaneText {
+        id: titleText
+        objectName: "configTitle"
+        // As wide as its natural width where the line has room, narrower (wrapping) where it has
+        // not: the layout decides, from the title's metrics, since a wrapped text's own implicit
+        // width follows the width it was given and would feed back into the layout.
+        readonly property real naturalWidth: Math.ceil(titleMetrics.advanceWidth)
+        Layout.fillWidth: true
+        Layout.preferredWidth: naturalWidth
+        Layout.maximumWidth: naturalWidth
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignVCenter
+        verticalAlignment: Text.AlignVCenter
+        text: configLine.title
+        textStyle: Theme.textBodyBold
+        color: Theme.textPrimary
+        wrapMode: Text.WordWrap
+        TextMetrics {
+            id: titleMetrics
+            font: titleText.font
+            text: titleText.text
+        }
+    }
+    InfoIcon {
+        id: infoAuxTextItem
+        tip: configLine.auxText
+        Layout.leftMargin: 8
+        Layout.alignment: Qt.AlignVCenter
+    }
+    Loader {
+        active: configLine.betaFeature
+        visible: active
+        Layout.leftMargin: 16
+        Layout.alignment: Qt.AlignVCenter
+        sourceComponent: Rectangle {
+            color: Qt.rgba(34 / 255, 108 / 255, 235 / 255, 0.1)
+            radius: Theme.radiusSmall
+            implicitHeight: 22
+            implicitWidth: betaLabel.width + 16
+            MorvaneText {
+                id: betaLabel
+                anchors.centerIn: parent
+                text: qsTr("Beta")
+                color: Theme.blue
+                textStyle: Theme.textCaptionStrong
+                font.weight: Font.Bold
+            }
+        }
+    }
+    Loader {
+        active: configLine.recommended
+        visible: active
+        Layout.leftMargin: 16
+        Layout.alignment: Qt.AlignVCenter
+        sourceComponent: Rectangle {
+            color: Theme.surfaceRaised
+            radius: Theme.radiusSmall
+            implicitHeight: 22
+            implicitWidth: recommendedLabel.width + 16
+            MorvaneText {
+                id: recommendedLabel
+                anchors.centerIn: parent
+                text: qsTr("Recommended")
+                color: Theme.textPrimary
+                textStyle: Theme.textCaptionStrong
+                font.weight: Font.Bold
+            }
+        }
+    }
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 0
+    }
+}

@@ -1,0 +1,251 @@
+// The community servers and General Settings pages in the real client's window, signed in to the
+// local service in this process: the service's servers newest first, the search, a favourite
+// kept in the store, a server handed to its game's page; the settings stored, applied and
+// recorded. On a virtual X server, with pictures into artefacts/settings-community-window-*.png.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "controllers/app_controller.h"
+#include "controllers/general_settings_controller.h"
+#include "core/settings/disk_storage.h"
+#include "models/community_servers_model.h"
+#include "platform/libmorvane/types.h"
+#include "platform/nfapi/driver_service.h"
+#include "platform/win/file_versions.h"
+#include "platform/win/known_folders.h"
+#include "platform/win/shell_execute.h"
+#include "tests/qml/signed_in_window.h"
+#include "tests/support/temp_dirs.h"
+
+namespace {
+
+using client_window::findNamed;
+using client_window::findShown;
+using client_window::findShownText;
+
+}  // namespace
+
+class SettingsCommunityWindowTest : public QObject {
+    Q_OBJECT
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    testing_support::ScopedEnvDir configDir_{"XDG_CONFIG_HOME"};
+    std::vector<std::string> lines_;
+    std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
+    SignedInWindow client_;
+    QQuickWindow* window_ = nullptr;
+    client_window::Pictures pictures_{QStringLiteral("settings-community-window"),
+                                      client_window::Pictures::Width::Named};
+
+    template <typename T>
+    T* singleton(const char* name) {
+        return client_.singleton<T>(name);
+    }
+    QQuickItem* root() const { return window_->contentItem(); }
+    QQuickItem* page() const { return client_window::page(window_); }
+    QString currentPage() const { return client_window::currentPage(window_); }
+    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
+    DiskStorage& storage() const { return *client_.app().storage(); }
+    void shoot(const char* step) {
+        QMetaObject::invokeMethod(window_, "closeToasts");
+        pictures_.take(window_, QString::fromLatin1(step));
+    }
+    bool analyticsHolds(const std::vector<std::string>& texts) const {
+        for (const auto& body : client_.local().service().recorder().sink_bodies("analytics")) {
+            if (std::all_of(texts.begin(), texts.end(), [&body](const std::string& text) {
+                    return body.find(text) != std::string::npos;
+                }))
+                return true;
+        }
+        return false;
+    }
+    void openPage(const char* sidebarEntry, const QString& pageName) {
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY2((entry = shown(QString::fromLatin1(sidebarEntry))) != nullptr, sidebarEntry);
+        click(entry);
+        QTRY_COMPARE(currentPage(), pageName);
+        // A page's tour opens over the window on the first visit; a user puts it off.
+        QTest::qWait(300);
+        if (QQuickItem* later = shown(QStringLiteral("laterLink")))
+            click(later);
+    }
+    // The cards' server ids in the grid's order.
+    QList<uint> cardIds() const {
+        QList<uint> ids;
+        QQuickItem* repeater = findNamed(page(), QStringLiteral("cardContainer"));
+        if (!repeater)
+            return ids;
+        for (QQuickItem* card : repeater->childItems()) {
+            if (card->objectName().startsWith(QStringLiteral("serverCard_")))
+                ids << card->property("serverId").toUInt();
+        }
+        return ids;
+    }
+    QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
+    // Brings an item into the page's view, as a user scrolls to it.
+    void scrollTo(QQuickItem* item) {
+        QQuickItem* flickable = findNamed(page(), QStringLiteral("pageFlickable"));
+        QVERIFY(flickable && item);
+        const qreal top = item->mapToItem(flickable, QPointF()).y();
+        const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty(
+            "contentY",
+            std::clamp(flickable->property("contentY").toReal() + top - flickable->height() / 2, 0.0, most));
+        QTest::qWait(100);
+    }
+    // Picks the entry of a drop-down list by its shown text, as a user does.
+    void pick(const QString& box, const QString& entry) {
+        QQuickItem* list = findNamed(page(), box);
+        QVERIFY2(list, qPrintable(box));
+        // The notices of the steps before stand over the page's lower part.
+        QMetaObject::invokeMethod(window_, "closeToasts");
+        scrollTo(list);
+        click(list);
+        QTRY_VERIFY2(list->property("popup").value<QObject*>()->property("opened").toBool(), qPrintable(box));
+        QQuickItem* option = nullptr;
+        QTRY_VERIFY2((option = findShownText(root(), entry)) != nullptr, qPrintable(entry));
+        click(option);
+    }
+
+private slots:
+    void initTestCase() {
+        setShellLauncher(browser_);
+        // On the socket-filter kit: without the frame-filter kit's driver, "NDIS (legacy)"
+        // offers its installation.
+        client_.start(lines_, testing_support::localServiceOptions(),
+                      [](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
+                         CommandLineInterface&) {
+                          useFrameFilterKit(false);
+                          nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
+                          file_version_standin::setResource(
+                              getKnownFolderPath(KnownFolder::Windows) +
+                                  QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
+                              {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
+                      });
+        window_ = client_.window();
+        QVERIFY(window_);
+        QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->numCommunityServers() > 0, 30000);
+    }
+    void init() { QVERIFY(window_); }
+    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanupTestCase() {
+        client_.stop();
+        nfapi::driver_service::reset();
+        setShellLauncher(nullptr);
+    }
+
+    // The service's servers newest first; "surf" leaves one, whose heart is stored and whose
+    // "Optimize server" stays disabled while it is offline.
+    void communityServersListAndFavourite() {
+        openPage("sidebar_community_servers", QStringLiteral("CommunityServers"));
+        QTRY_COMPARE(cardIds(), (QList<uint>{503, 502, 501}));
+        shoot("community-servers");
+        QQuickItem* search = shown(QStringLiteral("textFieldSearch"));
+        QVERIFY(search);
+        click(search);
+        client_window::typeText(window_, QStringLiteral("surf"));
+        QTRY_COMPARE(cardIds(), QList<uint>{502});
+        QVERIFY(findShownText(card(502), QStringLiteral("Loopback Surf")));
+        QVERIFY(!findNamed(card(502), QStringLiteral("optimizeRoutesButton"))->isEnabled());
+        click(findNamed(card(502), QStringLiteral("favoritesIconMouseArea")));
+        QTRY_COMPARE(storage().community_servers.favorite.read().toString(), QStringLiteral("[502]"));
+        QQuickItem* heart = findNamed(card(502), QStringLiteral("favoritesIcon"));
+        QCOMPARE(heart->property("color").value<QColor>(), QColor(QStringLiteral("#F52929")));
+        shoot("surf-favourite");
+        // A list made as at the next start reads the favourite back from the store.
+        CommunityServersModel restarted;
+        AppsRegistry* registry = client_.app().appsRegistry();
+        QVERIFY(registry);
+        restarted.reload(registry);
+        bool favourite = false;
+        for (int row = 0; row < restarted.rowCount(); ++row) {
+            const QModelIndex index = restarted.index(row);
+            if (index.data(CommunityServersModel::Id).toUInt() == 502)
+                favourite = index.data(CommunityServersModel::Favorite).toBool();
+        }
+        QVERIFY(favourite);
+    }
+
+    // "Optimize server" opens the game's page with the server chosen and records the event.
+    void optimizeServerOpensTheGame() {
+        // A new visit: the search of the last one is gone.
+        openPage("sidebar_home", QStringLiteral("HomePage"));
+        openPage("sidebar_community_servers", QStringLiteral("CommunityServers"));
+        QTRY_VERIFY(card(501) != nullptr);
+        QQuickItem* optimize = findNamed(card(501), QStringLiteral("optimizeRoutesButton"));
+        QVERIFY(optimize && optimize->isEnabled());
+        scrollTo(optimize);
+        click(optimize);
+        QTRY_COMPARE(currentPage(), QStringLiteral("GamePage"));
+        QCOMPARE(page()->property("appId").toInt(), 1);
+        QCOMPARE(page()->property("communityServerId").toInt(), 501);
+        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds({"click_cs_optimize_game", "\"server_id\"", "\"501\"",
+                                                 "\"button_status\"", "\"optimize\""}),
+                                 30000);
+        // The game page took the server as its community server: the routes wait to be applied.
+        QTRY_VERIFY_WITH_TIMEOUT(window_->property("resetRouteSettings").toBool(), 30000);
+        shoot("game-page");
+        // Left unapplied, without the question that leaving would ask.
+        window_->setProperty("resetRouteSettings", false);
+    }
+
+    // The settings as a user changes them: stored, applied and recorded.
+    void generalSettings() {
+        auto* settings = singleton<GeneralSettingsController>("GeneralSettingsController");
+        QVERIFY(settings);
+        openPage("sidebar_settings", QStringLiteral("GeneralSettings"));
+        shoot("general-settings");
+
+        QQuickItem* minimize = shown(QStringLiteral("configSwitch_minimizeMorvane"));
+        QVERIFY(minimize);
+        QVERIFY(settings->minimizeMorvane());
+        click(minimize);
+        QTRY_COMPARE(storage().general.minimize_on_close.read().toInt(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds({"settings_minimize_to_tray", "\"status\"", "\"off\""}),
+                                 30000);
+
+        pick(QStringLiteral("accuracyComboBox"), QStringLiteral("Medium"));
+        QTRY_COMPARE(storage().routes.optimization_accuracy.read().toInt(), 50);
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("Optimization accuracy level set as medium")));
+
+        pick(QStringLiteral("protocolComboBox"), QStringLiteral("UDP/TCP"));
+        QTRY_COMPARE(static_cast<int>(libmorvane::UpperPingProtocols::m_user_protocols.load()), 4);
+
+        pick(QStringLiteral("packetsComboBox"), QStringLiteral("NDIS (legacy)"));
+        QTRY_VERIFY(shown(QStringLiteral("ndisInstallModal")) ||
+                    findShownText(root(), QStringLiteral("The NDIS is currently not installed")));
+        shoot("ndis-modal");
+        click(findShownText(root(), QStringLiteral("Cancel")));
+        QTRY_VERIFY(!findShownText(root(), QStringLiteral("The NDIS is currently not installed")));
+
+        QQuickItem* reset = shown(QStringLiteral("rowResetNetworkButton"));
+        scrollTo(reset);
+        click(reset);
+        QQuickItem* yes = nullptr;
+        QTRY_VERIFY((yes = findShownText(root(), QStringLiteral("Yes, reset"))) != nullptr);
+        click(yes);
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("Something went wrong!")));
+        QTRY_VERIFY(!findShownText(root(), QStringLiteral("Reset Windows network settings")));
+        shoot("network-reset-failed");
+
+        const int width = window_->width();
+        pick(QStringLiteral("windowSizeComboBox"), QStringLiteral("Min. (1080 x 608)"));
+        QTRY_COMPARE(window_->width(), 1080);
+        shoot("minimum-size");
+        pick(QStringLiteral("windowSizeComboBox"), QStringLiteral("Max. (1440 x 810)"));
+        QTRY_VERIFY(window_->width() != 1080 || width == 1080);
+
+        // Leaving the page takes the sidebar's "New" down.
+        openPage("sidebar_home", QStringLiteral("HomePage"));
+        QTRY_VERIFY(!settings->newFeatureAvailable());
+    }
+};
+
+QTEST_APPLESS_MAIN(SettingsCommunityWindowTest)
+#include "settings_community_window_test.moc"
