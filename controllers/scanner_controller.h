@@ -30,6 +30,7 @@ public:
     using TestFactory = std::function<DiagnosticTest*(Test test, QObject* parent)>;
 
     explicit ScannerController(DiskStorage* storage, QObject* parent = nullptr);
+    ~ScannerController() override;
     static ScannerController* create(QQmlEngine*, QJSEngine*);
     // The tests a scan runs; none can run until one is installed.
     void setTestFactory(TestFactory factory) { factory_ = std::move(factory); }
