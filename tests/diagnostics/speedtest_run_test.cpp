@@ -12,6 +12,7 @@
 #include "diagnostics/speedtest.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
+#include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/support/held_port.h"
 
 namespace {
@@ -20,16 +21,7 @@ using State = Speedtest::State;
 
 // Short stages: the run's shape, not its figures, is under test.
 SpeedtestSettings settingsFor(std::uint16_t port) {
-    SpeedtestSettings settings;
-    const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
-    settings.configUrl = origin + "/speedtest/config.xml";
-    settings.primaryServersUrl = origin + "/speedtest/servers.xml";
-    settings.secondaryServersUrl = origin + "/speedtest/servers-more.xml";
-    settings.downloadPreTestSeconds = 1;
-    settings.uploadPreTestSeconds = 1;
-    settings.baselineMs = 1000;
-    settings.testSeconds = 3;
-    return settings;
+    return speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(port), 1000, 3);
 }
 
 // One run to its end: the stages it went through, its error and its result's JSON.
