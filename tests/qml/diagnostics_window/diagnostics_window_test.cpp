@@ -6,6 +6,8 @@
 // Names resolve through a resolv.conf of a private mount namespace naming a DNS server behind the
 // link, so nothing the page measures leaves the test's namespaces. Each step is a test function run
 // in order; they stand on each other. Pictures go to artefacts/diagnostics-window-*.png.
+#include <sched.h>
+#include <sys/mount.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,8 +17,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
-#include <sched.h>
-#include <sys/mount.h>
 
 #include "controllers/diagnostics_controller.h"
 #include "core/settings/disk_storage.h"
@@ -24,8 +24,8 @@
 #include "tests/platform/netns_sandbox.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/dns_test_server.h"
-#include "tests/support/temp_dirs.h"
 #include "tests/support/shaped_link.h"
+#include "tests/support/temp_dirs.h"
 #include "tests/support/udp_test_servers.h"
 
 namespace {
@@ -37,12 +37,12 @@ using client_window::findShown;
 using client_window::findShownText;
 using testing_support::LinkDirection;
 
-constexpr auto OneWay = 20ms;             // each direction of the link
-constexpr auto FrankfurtEchoDelay = 25ms;  // the Frankfurt datacentre's UDP echo answers this late
-const QString Gateway = QStringLiteral("10.77.0.1");     // the peer: the stack's default route
-const QString Internet = QStringLiteral("10.77.0.5");    // the Internet card's host, on the peer
-const QString OwnServer = QStringLiteral("10.77.0.7");   // the user's own server, on the peer
-const QString NamedHosts = QStringLiteral("10.77.0.1");  // where every name resolves
+constexpr auto OneWay = 20ms;                         // each direction of the link
+constexpr auto FrankfurtEchoDelay = 25ms;             // the Frankfurt datacentre's UDP echo answers this late
+const QString Gateway = QStringLiteral("10.77.0.1");  // the peer: the stack's default route
+const QString Internet = QStringLiteral("10.77.0.5");            // the Internet card's host, on the peer
+const QString OwnServer = QStringLiteral("10.77.0.7");           // the user's own server, on the peer
+const QString NamedHosts = QStringLiteral("10.77.0.1");          // where every name resolves
 const QHostAddress FrankfurtPing{QStringLiteral("127.10.1.1")};  // the service data's fra1 ping
 constexpr quint16 FrankfurtPingPort = 27015;
 
@@ -65,7 +65,8 @@ protected:
             at += static_cast<unsigned char>(query[at]) + 1;
         if (at + 2 >= query.size())
             return std::nullopt;
-        const int type = (static_cast<unsigned char>(query[at + 1]) << 8) | static_cast<unsigned char>(query[at + 2]);
+        const int type =
+            (static_cast<unsigned char>(query[at + 1]) << 8) | static_cast<unsigned char>(query[at + 2]);
         std::vector<testing_support::DnsTestRecord> records;
         if (type == 1)
             records.push_back({1, address_});
@@ -82,7 +83,8 @@ QString useOwnResolvConf(const QString& folder, const QString& nameserver) {
     const QString file = folder + QStringLiteral("/resolv.conf");
     QFile conf(file);
     if (!conf.open(QIODevice::WriteOnly) ||
-        conf.write(QStringLiteral("nameserver %1\noptions attempts:1 timeout:2\n").arg(nameserver).toUtf8()) < 0)
+        conf.write(QStringLiteral("nameserver %1\noptions attempts:1 timeout:2\n").arg(nameserver).toUtf8()) <
+            0)
         return QStringLiteral("cannot write %1").arg(file);
     conf.close();
     if (::unshare(CLONE_NEWNS) != 0)
@@ -123,10 +125,14 @@ class DiagnosticsWindowTest : public QObject {
     QString currentPage() const { return client_window::currentPage(window()); }
     QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
     // Hidden ones too: a loader that holds nothing hides.
-    QObject* anyOnPage(const char* name) const { return findObject(page(), QString::fromLatin1(name), false); }
+    QObject* anyOnPage(const char* name) const {
+        return findObject(page(), QString::fromLatin1(name), false);
+    }
     void click(QObject* object) { client_window::click(window(), qobject_cast<QQuickItem*>(object)); }
     void shoot(const char* step) { pictures_.take(window(), QString::fromLatin1(step)); }
-    DiagnosticsController* controller() { return client_.singleton<DiagnosticsController>("DiagnosticsController"); }
+    DiagnosticsController* controller() {
+        return client_.singleton<DiagnosticsController>("DiagnosticsController");
+    }
 
     // The sandbox, its link and the peer's hosts; the reason when they cannot be made here.
     QString makeNetwork() {
@@ -268,7 +274,8 @@ private slots:
         monitoringOn();
         for (int index = 0; index < 3; ++index) {
             QTRY_VERIFY2_WITH_TIMEOUT(card(index) && averageOf(card(index)) > 0,
-                                      qPrintable(QStringLiteral("card %1 measured nothing").arg(index)), 30000);
+                                      qPrintable(QStringLiteral("card %1 measured nothing").arg(index)),
+                                      30000);
             QVERIFY2(averageOf(card(index)) >= 2 * OneWay.count(),
                      qPrintable(QStringLiteral("card %1: %2 ms").arg(index).arg(averageOf(card(index)))));
         }
@@ -324,12 +331,14 @@ private slots:
         openTab(2);
         click(onPage("openLibraryButton"));
         QQuickItem* game = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((game = findShownText(root(), QStringLiteral("Counter-Strike 2"))) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (game = findShownText(root(), QStringLiteral("Counter-Strike 2"))) != nullptr, 10000);
         shoot("library");
         click(game);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ContinentSelection"), 10000);
         QQuickItem* europe = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((europe = findShownText(page(), QStringLiteral("Europe"))) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((europe = findShownText(page(), QStringLiteral("Europe"))) != nullptr,
+                                 10000);
         click(europe);
         QObject* proceed = nullptr;
         QTRY_VERIFY((proceed = onPage("buttonContinue")) && proceed->property("enabled").toBool());
@@ -342,13 +351,15 @@ private slots:
         click(results);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("Diagnostics"), 10000);
         QQuickItem* city = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((city = findShownText(page(), QStringLiteral("Frankfurt"))) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((city = findShownText(page(), QStringLiteral("Frankfurt"))) != nullptr,
+                                 10000);
         QQuickItem* row = city;
         while (row && row->objectName() != QStringLiteral("serverRow"))
             row = row->parentItem();
         QVERIFY2(row, "Frankfurt is not on a row of a responding server");
         const QString ping = findObject(row, QStringLiteral("textPing"))->property("text").toString();
-        QVERIFY2(ping.section(QLatin1Char(' '), 0, 0).toInt() >= FrankfurtEchoDelay.count(), qPrintable(ping));
+        QVERIFY2(ping.section(QLatin1Char(' '), 0, 0).toInt() >= FrankfurtEchoDelay.count(),
+                 qPrintable(ping));
         shoot("ping-results");
     }
 };
