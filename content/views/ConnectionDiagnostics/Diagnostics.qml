@@ -75,6 +75,8 @@ Morvane_Page {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.px(44)
             currentIndex: diagnosticsPage.shell.currentTabIndexDiagnosticsPage
+            // A tab pressed is the window's tab of this page from now on.
+            onCurrentIndexChanged: diagnosticsPage.shell.currentTabIndexDiagnosticsPage = currentIndex
             background: Rectangle { color: "transparent"; radius: Theme.px(Theme.radiusLarge) }
             Repeater {
                 model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
@@ -82,6 +84,7 @@ Morvane_Page {
                     id: tab
                     required property int index
                     required property string modelData
+                    readonly property bool isCurrent: TabBar.tabBar !== null && index === TabBar.tabBar.currentIndex
                     objectName: "diagnosticsTab" + index
                     width: implicitContentWidth + Theme.px(32)
                     height: modelData == qsTr("Scanner") ? Theme.px(54) : Theme.px(44)
@@ -92,11 +95,11 @@ Morvane_Page {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: tab.modelData
-                        color: tab.index === bar.currentIndex ? Theme.textPrimary : Theme.textSecondary
+                        color: tab.isCurrent ? Theme.textPrimary : Theme.textSecondary
                     }
                     background: Rectangle {
                         radius: Theme.px(Theme.radiusLarge)
-                        color: tab.index === bar.currentIndex ? Theme.surface : Theme.surfaceDeepest
+                        color: tab.isCurrent ? Theme.surface : Theme.surfaceDeepest
                         Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width
@@ -105,7 +108,6 @@ Morvane_Page {
                         }
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    onPressed: diagnosticsPage.shell.currentTabIndexDiagnosticsPage = index
                 }
             }
         }
