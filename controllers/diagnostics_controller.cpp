@@ -13,7 +13,16 @@ namespace {
 
 DiagnosticsController* diagnosticsControllerInstance = nullptr;
 
+DiagnosticsControllerConfig& singletonConfig() {
+    static DiagnosticsControllerConfig config;
+    return config;
+}
+
 }  // namespace
+
+void setDiagnosticsControllerConfig(DiagnosticsControllerConfig config) {
+    singletonConfig() = std::move(config);
+}
 
 DiagnosticsController::DiagnosticsController(DiskStorage* storage, DiagnosticsControllerConfig config,
                                              QObject* parent)
@@ -24,10 +33,19 @@ DiagnosticsController::DiagnosticsController(DiskStorage* storage, DiagnosticsCo
     }
 }
 
+// The engine that asked for the singleton deletes it; a later engine (a restart of the window)
+// gets a new one over the store open then.
+DiagnosticsController::~DiagnosticsController() {
+    if (diagnosticsControllerInstance == this) {
+        diagnosticsControllerInstance = nullptr;
+    }
+}
+
 DiagnosticsController* DiagnosticsController::create(QQmlEngine*, QJSEngine*) {
     if (!diagnosticsControllerInstance) {
         auto* host = controllersHost();
-        diagnosticsControllerInstance = new DiagnosticsController(host ? host->storage() : nullptr);
+        diagnosticsControllerInstance =
+            new DiagnosticsController(host ? host->storage() : nullptr, singletonConfig());
     }
     return diagnosticsControllerInstance;
 }

@@ -25,6 +25,9 @@ struct DiagnosticsControllerConfig {
     std::function<QDateTime()> now;  // the log lines' local time; default: the system clock
 };
 
+// What the QML singleton is made with; replaced before QML first asks for it (tests). GUI thread.
+void setDiagnosticsControllerConfig(DiagnosticsControllerConfig config);
+
 // The real-time monitoring tab: the monitored servers, the switch that runs
 // them, the user's own servers and cloud endpoint kept in the settings, and
 // the log of what the servers reported.
@@ -42,6 +45,7 @@ public:
     // storage: where own servers and the endpoint are kept; null keeps nothing.
     explicit DiagnosticsController(DiskStorage* storage, DiagnosticsControllerConfig config = {},
                                    QObject* parent = nullptr);
+    ~DiagnosticsController() override;
     static DiagnosticsController* create(QQmlEngine*, QJSEngine*);
 
     bool enabled() const { return enabled_; }

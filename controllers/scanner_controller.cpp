@@ -31,6 +31,13 @@ ScannerController::ScannerController(DiskStorage* storage, QObject* parent)
     });
 }
 
+// The engine that asked for the singleton deletes it; a later engine gets a new one.
+ScannerController::~ScannerController() {
+    if (scannerControllerInstance == this) {
+        scannerControllerInstance = nullptr;
+    }
+}
+
 ScannerController* ScannerController::create(QQmlEngine*, QJSEngine*) {
     if (!scannerControllerInstance) {
         auto* host = controllersHost();

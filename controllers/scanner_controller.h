@@ -31,6 +31,7 @@ public:
     using TestFactory = std::function<DiagnosticTest*(Test test, QObject* parent)>;
 
     explicit ScannerController(DiskStorage* storage, QObject* parent = nullptr);
+    ~ScannerController() override;
     // The QML singleton; its tests are the real ones, configured by the controllers host.
     static ScannerController* create(QQmlEngine*, QJSEngine*);
     // The real test of that kind, configured by config, with parent.

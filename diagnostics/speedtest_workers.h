@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QIODevice>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 
-class QNetworkReply;
 class QTimer;
 
 // One transfer stream on a thread of its own: issues one request, hands its reply over and reports
@@ -12,7 +12,11 @@ class QTimer;
 class SpeedtestTransferWorker : public QThread {
     Q_OBJECT
 public:
-    explicit SpeedtestTransferWorker(QNetworkRequest request) : request_(std::move(request)) {}
+    explicit SpeedtestTransferWorker(QNetworkRequest request) : request_(std::move(request)) {
+        // replyCreated crosses to the test's thread queued, which takes a registered type: unregistered,
+        // the reply never arrived, so no phase ever ended its streams.
+        qRegisterMetaType<QNetworkReply*>();
+    }
 
 signals:
     // The stream's one reply, from the worker thread; delete it with deleteLater to end the stream.

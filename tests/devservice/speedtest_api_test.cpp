@@ -83,4 +83,30 @@ TEST_F(SpeedtestApi, RequestsTheClientMustNotSendAreUnexpected) {
                                               "/speedtest/upload.php"}));
 }
 
+// A server of the document listens on loopback, or beside the service where a test moved it (its
+// own address's /24); anywhere else the document is refused.
+TEST(SpeedtestServerAddresses, LoopbackOrBesideTheService) {
+    const struct {
+        const char* server;
+        const char* service;
+        bool accepted;
+    } cases[] = {{"127.0.0.9", "127.0.0.1", true},   {"10.77.0.22", "10.77.0.1", true},
+                 {"10.77.0.222", "10.77.0.1", true}, {"10.77.1.22", "10.77.0.1", false},
+                 {"10.77.0.22", "127.0.0.1", false}, {"192.0.2.7", "127.0.0.1", false},
+                 {"10.77.0.2x", "10.77.0.1", false}};
+    for (const auto& c : cases) {
+        const boost::json::object document{
+            {"lists",
+             boost::json::array{boost::json::array{boost::json::object{{"id", "1"}, {"address", c.server}}},
+                                boost::json::array{}}}};
+        bool accepted = true;
+        try {
+            devservice::SpeedtestService service({}, document, c.service);
+        } catch (const std::runtime_error&) {
+            accepted = false;
+        }
+        EXPECT_EQ(accepted, c.accepted) << c.server << " beside " << c.service;
+    }
+}
+
 }  // namespace

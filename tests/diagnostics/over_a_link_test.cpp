@@ -1,21 +1,31 @@
-// The ping test, the route trace and the latency monitor over a link of known delay, loss and hops between
-// two network namespaces (the shaped link in the frame-filter kit's place); root only.
+// The ping test, the route trace, the latency monitor, the DNS test and the speed test over a link of
+// known delay, rate, loss and hops between two network namespaces (the shaped link in the frame-filter
+// kit's place); root only.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 #include "diagnostics/diagnostic_server.h"
+#include "diagnostics/dns_test.h"
 #include "diagnostics/mtr.h"
 #include "diagnostics/ping_test.h"
+#include "diagnostics/speedtest.h"
+#include "service/web_api_config.h"
+#include "tests/devservice/service_fixture.h"
+#include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/platform/netns_sandbox.h"
 #include "tests/support/dns_test_server.h"
+#include "tests/support/service_data_copy.h"
 #include "tests/support/shaped_link.h"
 
 using namespace std::chrono_literals;
@@ -64,6 +74,19 @@ protected:
         sandbox_.reset();
     }
 
+    // More addresses of the peer's interface, for servers of their own.
+    void addPeerAddresses(const QStringList& addresses) {
+        testing_support::EnteredNetns peer(sandbox_->peer_path());
+        ASSERT_TRUE(peer.entered());
+        for (const QString& address : addresses)
+            ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"addr", "add", address + "/24", "dev", "vp0"}),
+                      0);
+    }
+    void setDelays(std::chrono::microseconds oneWay) {
+        link_->set_delay(LinkDirection::to_peer, oneWay);
+        link_->set_delay(LinkDirection::to_stack, oneWay);
+    }
+
     // Runs a whole test to the peer and returns its result's JSON.
     template <class Test>
     QJsonObject run(int durationMs) {
@@ -83,8 +106,7 @@ protected:
 };
 
 TEST_F(OverALink, EachMethodOfThePingTestMeasuresTheRoundTripAndTheLoss) {
-    link_->set_delay(LinkDirection::to_peer, OneWay);
-    link_->set_delay(LinkDirection::to_stack, OneWay);
+    setDelays(OneWay);
     link_->set_drop_every(LinkDirection::to_peer, LinkProtocol::icmp_echo, 4);
     const QJsonObject result = run<PingTest>(DurationMs);
     for (const char* method : {"icmp", "tcp", "udp"}) {
@@ -158,8 +180,7 @@ TEST_F(OverALink, TheRouteTracePlacesEachHop) {
 // link's round trip, and a step of the delay counts as a spike.
 TEST_F(OverALink, TheMonitorFollowsTheGatewaysLatency) {
     ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"route", "replace", "default", "via", Peer}), 0);
-    link_->set_delay(LinkDirection::to_peer, OneWay);
-    link_->set_delay(LinkDirection::to_stack, OneWay);
+    setDelays(OneWay);
     DiagnosticServerConfig config;
     config.gatewayProbeHost = Peer;
     config.gatewayProbePort = tcp_.serverPort();
@@ -177,10 +198,145 @@ TEST_F(OverALink, TheMonitorFollowsTheGatewaysLatency) {
 
     // A busy machine may lengthen one steady round trip enough to count; the step always counts.
     const int before = gateway.spikes();
-    link_->set_delay(LinkDirection::to_peer, 60ms);
-    link_->set_delay(LinkDirection::to_stack, 60ms);
+    setDelays(60ms);
     EXPECT_TRUE(QTest::qWaitFor([&] { return gateway.spikes() > before; }, 5000));
     gateway.stop();
+}
+
+// Resolvers behind the link, each answering after a delay of its own, and the system's server (named
+// by the test's resolv.conf) slower than two of them: ranked by their answer times, the system's third
+// of five.
+TEST_F(OverALink, TheDnsTestRanksTheResolversByTheirDelays) {
+    setDelays(OneWay);
+    const struct {
+        const char* address;
+        std::chrono::milliseconds delay;
+        const char* name;  // the row's description
+    } resolvers[] = {{"10.77.0.41", 80ms, "Eighty"},
+                     {"10.77.0.42", 10ms, "Ten"},
+                     {"10.77.0.43", 40ms, "Forty"},
+                     {"10.77.0.44", 20ms, "Twenty"},
+                     {"10.77.0.45", 30ms, "Local DNS server"}};
+    QStringList addresses;
+    for (const auto& resolver : resolvers)
+        addresses << QString::fromLatin1(resolver.address);
+    addPeerAddresses(addresses);
+    std::vector<std::unique_ptr<testing_support::DnsTestServer>> servers;
+    {
+        testing_support::EnteredNetns peer(sandbox_->peer_path());
+        ASSERT_TRUE(peer.entered());
+        for (const auto& resolver : resolvers) {
+            servers.push_back(std::make_unique<testing_support::DnsTestServer>(
+                QHostAddress(QString::fromLatin1(resolver.address)),
+                servers.empty() ? 0 : servers[0]->port()));
+            servers.back()->setAnswers({{1, QByteArray("\x0a\x4d\x00\x01", 4)}});
+            servers.back()->setDelay(resolver.delay);
+        }
+    }
+    config_.dnsPort = servers[0]->port();
+    config_.dnsServices.clear();
+    for (std::size_t i = 0; i + 1 < std::size(resolvers); ++i)
+        config_.dnsServices.append({QHostAddress(QString::fromLatin1(resolvers[i].address)),
+                                    {},
+                                    QString::fromLatin1(resolvers[i].name),
+                                    QStringLiteral("Behind the link")});
+    QTemporaryDir dir;
+    config_.resolvConf = dir.filePath(QStringLiteral("resolv.conf"));
+    QFile conf(config_.resolvConf);
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write("nameserver 10.77.0.45\n");
+    conf.close();
+
+    const QJsonObject result = run<DnsTest>(3000);
+    QStringList order;
+    for (const QJsonValue& row : result.value(QStringLiteral("servers")).toArray()) {
+        order << row.toObject().value(QStringLiteral("description")).toString();
+        const double rtt = row.toObject().value(QStringLiteral("rtt")).toDouble();
+        const auto& resolver = *std::find_if(std::begin(resolvers), std::end(resolvers), [&](const auto& r) {
+            return order.back() == QLatin1String(r.name);
+        });
+        SCOPED_TRACE(resolver.name);
+        EXPECT_GE(rtt, 2 * OneWay.count() + resolver.delay.count());
+        EXPECT_LE(rtt, 2 * OneWay.count() + resolver.delay.count() + 10);
+    }
+    EXPECT_EQ(order, (QStringList{"Ten", "Twenty", "Local DNS server", "Forty", "Eighty"}));
+    EXPECT_EQ(result.value(QStringLiteral("systemDnsSpeedPerc")).toInt(), 75);
+}
+
+// The local service behind the link with its speed-test servers on addresses of the peer, its
+// certificate naming them: at a rate R each way the run measures R, counts what the service served
+// and took, and a queue that holds 300 ms of the rate grades the latency under load worse than "A".
+TEST_F(OverALink, TheSpeedTestMeasuresTheLinksRate) {
+    constexpr std::uint64_t Rate = 40'000'000;
+    constexpr double RateMbps = Rate / 1e6;
+    constexpr std::size_t Queue = Rate / 8 * 300 / 1000;
+    setDelays(OneWay);
+    link_->set_rate(LinkDirection::to_peer, Rate, Queue);
+    link_->set_rate(LinkDirection::to_stack, Rate, Queue);
+
+    // The speed-test servers of the service's data, moved from loopback to the peer: 127.0.0.N to
+    // 10.77.0.2N.
+    testing_support::ServiceDataCopy data(QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
+    QFile document(data.path() + QStringLiteral("/speedtest.json"));
+    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
+    QByteArray text = document.readAll();
+    document.close();
+    text.replace("\"address\": \"127.0.0.", "\"address\": \"10.77.0.2");
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    document.write(text);
+    document.close();
+    addPeerAddresses({"10.77.0.22", "10.77.0.23", "10.77.0.24", "10.77.0.25"});
+    std::unique_ptr<devservice::DevService> service;
+    {
+        // The service's sockets and thread belong to the peer's namespace.
+        testing_support::EnteredNetns peer(sandbox_->peer_path());
+        ASSERT_TRUE(peer.entered());
+        auto options = testing_support::localServiceOptions();
+        options.address = Peer.toStdString();
+        options.data_dir = data.path().toStdString();
+        options.bridges = false;
+        service = std::make_unique<devservice::DevService>(options);
+    }
+    ASSERT_TRUE(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
+    setSpeedtestSettings(
+        speedtestSettingsAt(QStringLiteral("https://%1:%2").arg(Peer).arg(service->port()), 2000, 6));
+
+    Speedtest test(true, true, true);
+    QSignalSpy finished(&test, &DiagnosticTest::finished);
+    QStringList errors;
+    QObject::connect(&test, &DiagnosticTest::errorOccurred, [&](const QString& error) { errors << error; });
+    test.start();
+    EXPECT_TRUE(finished.wait(90000));
+    QTest::qWait(300);  // late reports of the streams change nothing
+    setSpeedtestSettings({});
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+    ASSERT_EQ(finished.count(), 1);
+    auto* result = finished.at(0).at(0).value<DiagnosticTest::Result*>();
+    ASSERT_NE(result, nullptr);
+    const QJsonObject json = result->toJson();
+    const std::string shown = QJsonDocument(json).toJson(QJsonDocument::Compact).toStdString();
+    for (const char* speed : {"downloadSpeed", "uploadSpeed"}) {
+        EXPECT_GE(json.value(QLatin1String(speed)).toDouble(), 0.8 * RateMbps) << speed << ' ' << shown;
+        EXPECT_LE(json.value(QLatin1String(speed)).toDouble(), 1.05 * RateMbps) << speed << ' ' << shown;
+    }
+    // What the sockets of the closed streams still held reaches the service after the end: its
+    // counts once they settle.
+    auto counts = service->speedtest().counts();
+    for (int still = 0, polls = 0; still < 5 && polls < 100; ++polls) {
+        QTest::qWait(200);
+        const auto now = service->speedtest().counts();
+        still = now == counts ? still + 1 : 0;
+        counts = now;
+    }
+    const double served = static_cast<double>(counts.at("downloaded").as_uint64());
+    const double taken = static_cast<double>(counts.at("uploaded").as_uint64());
+    EXPECT_NEAR(json.value(QStringLiteral("downloadVolume")).toDouble() * 1048576, served, served * 0.1)
+        << shown;
+    EXPECT_NEAR(json.value(QStringLiteral("uploadVolume")).toDouble() * 1048576, taken, taken * 0.1) << shown;
+    const QString grade =
+        json.value(QStringLiteral("bufferbloat")).toObject().value(QStringLiteral("grade")).toString();
+    EXPECT_FALSE(QStringList({"", "A+", "A"}).contains(grade)) << shown;
+    testing_support::expectNoUnexpectedRequests(service->recorder());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "diagnostics/speedtest.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
-#include "tests/diagnostics/short_speedtest_settings.h"
+#include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/support/held_port.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using State = Speedtest::State;
 
 SpeedtestSettings settingsFor(std::uint16_t port) {
-    return testing_support::shortSpeedtestSettings(port);
+    return speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(port), 1000, 3);
 }
 
 // One run to its end: the stages it went through, its error and its result's JSON.

@@ -72,15 +72,24 @@ public:
         startService(options);
         useFrameFilterKit(true);
         parts_.settings = std::make_unique<testing_support::TempSettings>();
-        CommandLineInterface commandLine = localServiceCommandLine(*parts_.local);
+        commandLine_ = localServiceCommandLine(*parts_.local);
         if (prepare)
-            prepare(*parts_.local, *parts_.settings, commandLine);
-        parts_.app = std::make_unique<MorvaneApp>(parts_.args.argc, parts_.args.argv, commandLine);
-        initAndWaitForStart(*parts_.app, parts_.settings->storage());
-        QString failure;
-        QQuickWindow* window = client_window::show(*parts_.app, parts_.engine, failure);
-        QVERIFY2(window, qPrintable(failure));
-        window_ = window;
+            prepare(*parts_.local, *parts_.settings, commandLine_);
+        startClient();
+    }
+    // The window and the application go, as a quit leaves them, and the program starts again on
+    // the same store and signs the demo account in again.
+    void restartClient() {
+        window_ = nullptr;
+        parts_.engine.reset();
+        // What the window handed over for deletion goes before the application object does.
+        QTest::qWait(200);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        parts_.stopClient();
+        parts_.settings->reopen();
+        startClient();
+        if (window_)
+            signIn();
     }
     // The demo account signed in up to the home page with the proxy running.
     void signIn() {
@@ -130,7 +139,18 @@ public:
     }
 
 private:
+    // The application object on the store and command line of this test, and its window shown.
+    void startClient() {
+        parts_.app = std::make_unique<MorvaneApp>(parts_.args.argc, parts_.args.argv, commandLine_);
+        initAndWaitForStart(*parts_.app, parts_.settings->storage());
+        QString failure;
+        QQuickWindow* window = client_window::show(*parts_.app, parts_.engine, failure);
+        QVERIFY2(window, qPrintable(failure));
+        window_ = window;
+    }
+
     ClientParts parts_;
+    CommandLineInterface commandLine_;
     std::optional<testing_support::HeldPort> heldPort_;
     QQuickWindow* window_ = nullptr;
 };

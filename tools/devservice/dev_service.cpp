@@ -24,7 +24,7 @@ DevService::DevService(DevServiceOptions options)
       bridges_(options.bridges
                    ? std::make_unique<BridgeNetwork>(data_.world, desk_, clock_, options.bridge_limits)
                    : nullptr),
-      speedtest_(data_.sign_in.location, data_.speedtest),
+      speedtest_(data_.sign_in.location, data_.speedtest, options.address),
       router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get(), &speedtest_),
       server_(
           context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); },

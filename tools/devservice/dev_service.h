@@ -37,7 +37,8 @@ struct DevServiceOptions {
     // The bridges that relay clients' connections, on loopback ports of their own.
     bool bridges = true;
     BridgeLimits bridge_limits;
-    // The speed-test servers, on the loopback addresses of speedtest.json with ports of their own.
+    // The speed-test servers, on the addresses of speedtest.json (loopback, or in the /24 of
+    // `address`) with ports of their own.
     bool speedtest_servers = true;
     // The stand-in public resolvers of dns_resolvers.json, all on this port; none without one.
     std::optional<std::uint16_t> dns_port;

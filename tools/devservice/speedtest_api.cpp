@@ -69,9 +69,23 @@ std::string host_address(const std::string& host) {
     return host.substr(0, host.rfind(':'));
 }
 
+// Loopback, or the same IPv4 /24 as the service's own address: the data never points the client
+// anywhere the service itself is not.
+bool allowed_server_address(const std::string& address, const std::string& own_address) {
+    if (address.rfind("127.", 0) == 0) {
+        return true;
+    }
+    const auto network = own_address.rfind('.');
+    return network != std::string::npos && own_address.rfind("127.", 0) != 0 &&
+           address.size() > network + 1 &&
+           address.compare(0, network + 1, own_address, 0, network + 1) == 0 &&
+           address.find_first_not_of("0123456789", network + 1) == std::string::npos;
+}
+
 }  // namespace
 
-SpeedtestService::SpeedtestService(const bj::object& location, const bj::object& document)
+SpeedtestService::SpeedtestService(const bj::object& location, const bj::object& document,
+                                   const std::string& own_address)
     : ip_(text_member(location, "ip")), isp_(text_member(location, "isp")) {
     if (const auto* client = document.if_contains("client"); client != nullptr && client->is_object()) {
         lat_ = number_member(client->get_object(), "lat");
@@ -103,8 +117,9 @@ SpeedtestService::SpeedtestService(const bj::object& location, const bj::object&
             server.lat = number_member(object, "lat");
             server.lon = number_member(object, "lon");
             server.trap = object.contains("trap") && object.at("trap").as_bool();
-            if (!server.address.empty() && server.address.rfind("127.", 0) != 0) {
-                throw std::runtime_error("speedtest.json: test servers listen on loopback addresses only");
+            if (!server.address.empty() && !allowed_server_address(server.address, own_address)) {
+                throw std::runtime_error(
+                    "speedtest.json: test servers listen on loopback or beside the service only");
             }
             servers.push_back(std::move(server));
         }

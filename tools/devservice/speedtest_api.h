@@ -24,8 +24,11 @@ public:
     static constexpr std::uint64_t upload_size = 25000000;
 
     // `document` is the data folder's speedtest.json (empty: no servers); the client's ip and isp
-    // come from the sign-in location. Throws std::runtime_error on a malformed document.
-    SpeedtestService(const boost::json::object& location, const boost::json::object& document);
+    // come from the sign-in location. Its servers listen on loopback, or in the /24 of `own_address`
+    // (the service's, which a test may put behind a link). Throws std::runtime_error on a malformed
+    // document or a server elsewhere.
+    SpeedtestService(const boost::json::object& location, const boost::json::object& document,
+                     const std::string& own_address = "127.0.0.1");
 
     // The loopback addresses the test servers listen on, each once.
     std::vector<std::string> addresses() const;

@@ -75,6 +75,8 @@ Morvane_Page {
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.px(44)
             currentIndex: diagnosticsPage.shell.currentTabIndexDiagnosticsPage
+            // A tab pressed is the window's tab of this page from now on.
+            onCurrentIndexChanged: diagnosticsPage.shell.currentTabIndexDiagnosticsPage = currentIndex
             background: Rectangle { color: "transparent"; radius: Theme.px(Theme.radiusLarge) }
             Repeater {
                 model: [qsTr("Scanner"), qsTr("Real-time monitoring"), qsTr("Ping for games")]
@@ -82,6 +84,7 @@ Morvane_Page {
                     id: tab
                     required property int index
                     required property string modelData
+                    readonly property bool isCurrent: TabBar.tabBar !== null && index === TabBar.tabBar.currentIndex
                     objectName: "diagnosticsTab" + index
                     width: implicitContentWidth + Theme.px(32)
                     height: modelData == qsTr("Scanner") ? Theme.px(54) : Theme.px(44)
@@ -92,11 +95,11 @@ Morvane_Page {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         text: tab.modelData
-                        color: tab.index === bar.currentIndex ? Theme.textPrimary : Theme.textSecondary
+                        color: tab.isCurrent ? Theme.textPrimary : Theme.textSecondary
                     }
                     background: Rectangle {
                         radius: Theme.px(Theme.radiusLarge)
-                        color: tab.index === bar.currentIndex ? Theme.surface : Theme.surfaceDeepest
+                        color: tab.isCurrent ? Theme.surface : Theme.surfaceDeepest
                         Rectangle {
                             anchors.bottom: parent.bottom
                             width: parent.width
@@ -105,7 +108,6 @@ Morvane_Page {
                         }
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    onPressed: diagnosticsPage.shell.currentTabIndexDiagnosticsPage = index
                 }
             }
         }
@@ -153,6 +155,7 @@ Morvane_Page {
                     id: pingLoader
                     anchors.fill: parent
                     source: "PingMonitoringTab/PingMonitoringTab.qml"
+                    onLoaded: item.hasInternet = Qt.binding(() => diagnosticsPage.shell.hasInternet)
                 }
                 Connections {
                     target: pingLoader.item
@@ -160,6 +163,10 @@ Morvane_Page {
                     function onViewHistoryClicked() {
                         historyPopup.active = true
                         diagnosticsPage.setOverlay(true)
+                    }
+                    function onLibraryRequested() {
+                        diagnosticsPage.setOverlay(true)
+                        libraryPopup.active = true
                     }
                 }
             }
@@ -208,12 +215,19 @@ Morvane_Page {
         objectName: "modalOnboarding"
         active: false
         visible: active
-        sourceComponent: ModalOnboarding {
-            Component.onCompleted: open()
-            onOpenedChanged: if (!opened) modalOnboarding.active = false
-            onCoverWanted: shown => diagnosticsPage.setOverlay(shown)
+        sourceComponent: ModalOnboarding { Component.onCompleted: open() }
+        // The tour covers the window from its start: it may open before the connection below follows it.
+        onLoaded: {
+            OnBoardingController.diagnosticsOnboardingShown = true
+            diagnosticsPage.setOverlay(true)
         }
-        onLoaded: if (item) OnBoardingController.diagnosticsOnboardingShown = true
+        // Connected from here: the loaded tour sees nothing of this file's scope.
+        Connections {
+            target: modalOnboarding.item
+            ignoreUnknownSignals: true
+            function onClosed() { modalOnboarding.active = false }
+            function onCoverWanted(shown) { diagnosticsPage.setOverlay(shown) }
+        }
     }
     Loader {
         id: logsPopup
@@ -221,12 +235,21 @@ Morvane_Page {
         anchors.fill: parent
         active: false
         visible: active
-        sourceComponent: LogsPopup {
-            page: diagnosticsPage
-            windowHeight: diagnosticsPage.shell.height
-            navbarHeight: diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
-            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
-            onClosed: { logsPopup.active = false; diagnosticsPage.setOverlay(false) }
+        // Made with the page whenever the loader turns active: the loaded panel sees nothing of
+        // this file's scope.
+        Component.onCompleted: setSource("RealTimeTab/LogsPopup.qml", { page: diagnosticsPage })
+        onLoaded: {
+            item.windowHeight = Qt.binding(() => diagnosticsPage.shell.height)
+            item.navbarHeight = Qt.binding(() => diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0)
+            diagnosticsPage.setOverlay(true)
+        }
+        Connections {
+            target: logsPopup.item
+            ignoreUnknownSignals: true
+            function onClosed() {
+                logsPopup.active = false
+                diagnosticsPage.setOverlay(false)
+            }
         }
     }
     Loader {
@@ -235,12 +258,21 @@ Morvane_Page {
         anchors.fill: parent
         active: false
         visible: active
-        sourceComponent: HistoryPopup {
-            page: diagnosticsPage
-            windowHeight: diagnosticsPage.shell.height
-            navbarHeight: diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
-            Component.onCompleted: { diagnosticsPage.setOverlay(true); open() }
-            onClosed: { historyPopup.active = false; diagnosticsPage.setOverlay(false) }
+        // Made with the page whenever the loader turns active: the loaded panel sees nothing of
+        // this file's scope.
+        Component.onCompleted: setSource("HistoryPopup.qml", { page: diagnosticsPage })
+        onLoaded: {
+            item.windowHeight = Qt.binding(() => diagnosticsPage.shell.height)
+            item.navbarHeight = Qt.binding(() => diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0)
+            diagnosticsPage.setOverlay(true)
+        }
+        Connections {
+            target: historyPopup.item
+            ignoreUnknownSignals: true
+            function onClosed() {
+                historyPopup.active = false
+                diagnosticsPage.setOverlay(false)
+            }
         }
     }
     Loader {

@@ -13,7 +13,15 @@ Loader {
     visible: active
     x: parent ? parent.width - width - 60 : 0
     y: parent ? parent.height - height - 60 : 0
+    // Connected from here: the loaded button sees nothing of this file's scope.
+    Connections {
+        target: root.item
+        ignoreUnknownSignals: true
+        function onClicked() { root.exportRequested() }
+    }
     sourceComponent: Item {
+        id: button
+        signal clicked()
         height: 44
         width: buttonBackground.width
         Rectangle {
@@ -49,7 +57,7 @@ Loader {
                 objectName: "exportResultButton"
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.exportRequested()
+                onClicked: button.clicked()
             }
         }
     }

@@ -9,6 +9,9 @@ import morvane
 SidePanel {
     id: root
 
+    // Its host's loader makes a fresh one for every opening: it opens as it is made.
+    Component.onCompleted: open()
+
     // The diagnostics page: the overlay and the navigation.
     required property var page
     // The stored history, most recently saved first.

@@ -29,5 +29,13 @@ Flickable {
         width: host.width - 48
         height: item ? item.implicitHeight : 0
         source: host.root + "PingMonitoringTab.qml"
+        onLoaded: item.hasInternet = Qt.binding(() => main.hasInternet)
+    }
+    Connections {
+        target: tabLoader.item
+        function onLibraryRequested() {
+            main.setOverlay(true)
+            libraryPopup.active = true
+        }
     }
 }

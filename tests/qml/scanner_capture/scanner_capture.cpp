@@ -13,7 +13,7 @@
 #include "diagnostics/speedtest.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
-#include "tests/diagnostics/short_speedtest_settings.h"
+#include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/support/dns_test_server.h"
 #include "tests/support/temp_settings.h"
 
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installServiceCa(QString::fromStdString(testing_support::devCaFile()));
     devservice::DevService service(testing_support::localServiceOptions());
-    setSpeedtestSettings(testing_support::shortSpeedtestSettings(service.port()));
+    setSpeedtestSettings(speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(service.port()), 1000, 3));
 
     testing_support::DnsTestServer fast{QHostAddress(QStringLiteral("127.0.0.2"))};
     testing_support::DnsTestServer system{QHostAddress(QStringLiteral("127.0.0.3")), fast.port()};

@@ -22,6 +22,9 @@ Morvane_Page {
     readonly property bool isEmptyStateContinents: regionsModel.count === 0
     property bool isAnyCheckBoxChecked: false
     property bool hasSucessfullyPing: true
+    // The window and its page stack, as the shell gives every page.
+    readonly property var shell: main
+    readonly property var pageStack: pagesLoader
 
     function buildRegionsModel() {
         regionsModel.clear()
@@ -77,7 +80,7 @@ Morvane_Page {
     headerImage: "NetworkAnalyzer.png"
     scrollEnabled: false
     isSubpage: true
-    onBackButtonClicked: pagesLoader.goBack()
+    onBackButtonClicked: pageStack.goBack()
 
     // A change of game changes both; the rows are made again each time, the last time decides.
     onAvailableContinentsChanged: buildRegionsModel()
@@ -295,7 +298,7 @@ Morvane_Page {
                         required property string locations
                         required property bool isChecked
                         objectName: "regionRow_" + index
-                        width: tableLayout.width
+                        width: ListView.view ? ListView.view.width : 0
                         height: 36
 
                         Item {
@@ -373,15 +376,16 @@ Morvane_Page {
         height: continentSelection.height
         active: false
         visible: active
-        sourceComponent: LibraryPopup {
-            onClosed: {
+        sourceComponent: LibraryPopup { Component.onCompleted: open() }
+        onLoaded: continentSelection.shell.setOverlay(true)
+        // Connected from here: the loaded popup sees nothing of this file's scope.
+        Connections {
+            target: libraryPopup.item
+            ignoreUnknownSignals: true
+            function onClosed() {
                 libraryPopup.active = false
-                main.setOverlay(false)
+                continentSelection.shell.setOverlay(false)
             }
-        }
-        onLoaded: {
-            main.setOverlay(true)
-            item.open()
         }
     }
 
@@ -391,17 +395,17 @@ Morvane_Page {
         anchors.fill: parent
         active: false
         visible: active
-        sourceComponent: PingGameModal {
-            gameName: continentSelection.gameName
-            gameIcon: continentSelection.gameIcon
-            hasError: !continentSelection.hasSucessfullyPing
-            onClosed: {
-                pingGameModal.active = false
-                main.setOverlay(false)
-            }
-        }
+        sourceComponent: PingGameModal {}
+        // Set from here: the loaded modal sees nothing of this file's scope.
         onLoaded: {
-            main.setOverlay(true)
+            item.gameName = Qt.binding(() => continentSelection.gameName)
+            item.gameIcon = Qt.binding(() => continentSelection.gameIcon)
+            item.hasError = Qt.binding(() => !continentSelection.hasSucessfullyPing)
+            item.closed.connect(() => {
+                pingGameModal.active = false
+                continentSelection.shell.setOverlay(false)
+            })
+            continentSelection.shell.setOverlay(true)
             item.open()
         }
     }

@@ -5,12 +5,13 @@ import morvane
 
 // The games library side panel of the ping pages: slides in from the right over the
 // navigation bar and holds the grid of games whose ping can be measured. Its host's Loader
-// makes a fresh one for every opening.
+// makes a fresh one for every opening and lifts the window's cover when it closes.
 Popup {
     id: libraryPopupRoot
 
     width: 609
-    height: main.height
+    // The window's height, from the host's own window.
+    height: parent && parent.Window.window ? parent.Window.window.height : 0
     x: parent ? parent.width - width : 0
     // From the window's top edge, over the navigation bar above the host page.
     y: parent ? -parent.mapToItem(null, 0, 0).y : 0
@@ -39,8 +40,6 @@ Popup {
             easing.type: Easing.InOutQuad
         }
     }
-
-    onClosed: main.setOverlay(false)
 
     contentItem: ColumnLayout {
         spacing: 13

@@ -20,9 +20,13 @@ ColumnLayout {
     property string gameName: ""
     property int timestamp: 0
     property string localeName: AppController.applicationLanguage
+    // Whether the window has internet; set by the page that loads the tab.
+    property bool hasInternet: true
 
     // The page opens its ping history on this; nothing of the tab emits it.
     signal viewHistoryClicked()
+    // The page opens its games library over the window's cover on this.
+    signal libraryRequested()
 
     // Server results by group key: the custom region's name, else the server's continent;
     // groups and their servers in the order they first come in servers.
@@ -58,12 +62,9 @@ ColumnLayout {
         isEmptyState = list.length === 0
     }
 
-    function openLibrary() {
-        main.setOverlay(true)
-        libraryPopup.active = true
-    }
+    function openLibrary() { libraryRequested() }
 
-    spacing: main.hasInternet ? 24 : 0
+    spacing: pingMonitoring.hasInternet ? 24 : 0
 
     onHistoryDataChanged: loadLatest(true)
     Component.onCompleted: loadLatest(false)
@@ -77,7 +78,7 @@ ColumnLayout {
         Layout.preferredHeight: 92
         color: Theme.surface
         radius: Theme.radiusLarge
-        visible: main.hasInternet
+        visible: pingMonitoring.hasInternet
 
         RowLayout {
             anchors.fill: parent
@@ -139,7 +140,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 24
-        visible: !pingMonitoring.isEmptyState && main.hasInternet
+        visible: !pingMonitoring.isEmptyState && pingMonitoring.hasInternet
 
         Rectangle {
             id: lastResultTreeView
@@ -183,7 +184,7 @@ ColumnLayout {
         Layout.preferredHeight: Theme.scale < 1 ? 431 * 0.66 : 431
         color: Theme.surface
         radius: Theme.radiusLarge
-        visible: pingMonitoring.isEmptyState && main.hasInternet
+        visible: pingMonitoring.isEmptyState && pingMonitoring.hasInternet
 
         EmptyStateComponent {
             id: emptyStatePingMonitoring
@@ -207,7 +208,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: Theme.px(450)
         Layout.alignment: Qt.AlignCenter
-        active: !main.hasInternet
+        active: !pingMonitoring.hasInternet
         visible: active
         sourceComponent: Item {
             OfflineCardSurface {

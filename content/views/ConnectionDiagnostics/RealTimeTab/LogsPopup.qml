@@ -10,6 +10,9 @@ import "../"
 SidePanel {
     id: root
 
+    // Its host's loader makes a fresh one for every opening: it opens as it is made.
+    Component.onCompleted: open()
+
     // The diagnostics page: serverData and the region list.
     required property var page
     // The lines as shown, oldest first: {time, message, server}.

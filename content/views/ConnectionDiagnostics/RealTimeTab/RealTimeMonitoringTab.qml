@@ -249,12 +249,11 @@ ColumnLayout {
             Layout.fillHeight: true
             active: false
             visible: active
-            sourceComponent: ServerCardComponent {
-                objectName: "serverCard2"
-                itemIndex: realTimeMonitoringTab.page.awsServerIndex
-                page: realTimeMonitoringTab.page
-                tab: realTimeMonitoringTab
-                regionHolder: cloudCardLoader
+            // Its card's properties come from here, since a loaded component sees nothing of this
+            // file's scope.
+            function cardProperties() {
+                return { objectName: "serverCard2", itemIndex: realTimeMonitoringTab.page.awsServerIndex,
+                         page: realTimeMonitoringTab.page, tab: realTimeMonitoringTab, regionHolder: cloudCardLoader }
             }
             // Its series join a chart that already shows one server: keep showing that one.
             onLoaded: rttChart.showHideSeries(realTimeMonitoringTab.selectedName())
@@ -267,6 +266,7 @@ ColumnLayout {
                     amazonServersCurrentIndex = index
                 else
                     DiagnosticsController.awsEndpoint = regions.getAWSEndpoint(regions.get(0).region)
+                setSource("ServerCardComponent.qml", cardProperties())
                 active = true
             }
         }
@@ -277,14 +277,12 @@ ColumnLayout {
             Layout.fillHeight: true
             active: false
             visible: active
-            sourceComponent: ServerCardComponent {
-                objectName: "serverCard3"
-                itemIndex: realTimeMonitoringTab.page.customServerIndex
-                page: realTimeMonitoringTab.page
-                tab: realTimeMonitoringTab
-            }
             // An own server kept from an earlier run gets its card at once.
             Component.onCompleted: {
+                // Made with these whenever the loader turns active.
+                setSource("ServerCardComponent.qml",
+                          { objectName: "serverCard3", itemIndex: realTimeMonitoringTab.page.customServerIndex,
+                            page: realTimeMonitoringTab.page, tab: realTimeMonitoringTab })
                 const page = realTimeMonitoringTab.page
                 const servers = DiagnosticsController.getServers()
                 for (let i = 0; i < servers.length; ++i) {

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <cstdint>
+#include <QString>
 
 #include "diagnostics/speedtest_settings.h"
 
-namespace testing_support {
-
-// The speed test against the local service on port, with short stages: a run's shape, not its
-// figures.
-inline SpeedtestSettings shortSpeedtestSettings(std::uint16_t port) {
+// The speed test's documents at the local service of that origin ("https://host:port"), with
+// one-second pre-tests: tests look at a run's shape and figures, not at the shipped stage lengths.
+inline SpeedtestSettings speedtestSettingsAt(const QString& origin, int baselineMs, int testSeconds) {
     SpeedtestSettings settings;
-    const QString origin = QStringLiteral("https://127.0.0.1:%1").arg(port);
     settings.configUrl = origin + "/speedtest/config.xml";
     settings.primaryServersUrl = origin + "/speedtest/servers.xml";
     settings.secondaryServersUrl = origin + "/speedtest/servers-more.xml";
     settings.downloadPreTestSeconds = 1;
     settings.uploadPreTestSeconds = 1;
-    settings.baselineMs = 1000;
-    settings.testSeconds = 3;
+    settings.baselineMs = baselineMs;
+    settings.testSeconds = testSeconds;
     return settings;
 }
-
-}  // namespace testing_support

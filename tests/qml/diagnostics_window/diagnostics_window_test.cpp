@@ -1,0 +1,368 @@
+// The Network Analyzer in the real client's window, with the local service in this process and the
+// whole client inside a network namespace behind the shaped link (root only): the tour once per
+// run, the real-time monitor's three cards over the link with the gateway found from the routing
+// table, an own server kept over a restart of the program, and the game ping check of
+// Counter-Strike 2 in Europe against a delayed UDP echo of its Frankfurt datacentre.
+// Names resolve through a resolv.conf of a private mount namespace naming a DNS server behind the
+// link, so nothing the page measures leaves the test's namespaces. Each step is a test function run
+// in order; they stand on each other. Pictures go to artefacts/diagnostics-window-*.png.
+#include <sched.h>
+#include <sys/mount.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "controllers/diagnostics_controller.h"
+#include "core/settings/disk_storage.h"
+#include "tests/app/app_test_support.h"
+#include "tests/platform/netns_sandbox.h"
+#include "tests/qml/signed_in_window.h"
+#include "tests/support/dns_test_server.h"
+#include "tests/support/shaped_link.h"
+#include "tests/support/temp_dirs.h"
+#include "tests/support/udp_test_servers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using client_window::evaluate;
+using client_window::findObject;
+using client_window::findShown;
+using client_window::findShownText;
+using testing_support::LinkDirection;
+
+constexpr auto OneWay = 20ms;                         // each direction of the link
+constexpr auto FrankfurtEchoDelay = 25ms;             // the Frankfurt datacentre's UDP echo answers this late
+const QString Gateway = QStringLiteral("10.77.0.1");  // the peer: the stack's default route
+const QString Internet = QStringLiteral("10.77.0.5");            // the Internet card's host, on the peer
+const QString OwnServer = QStringLiteral("10.77.0.7");           // the user's own server, on the peer
+const QString NamedHosts = QStringLiteral("10.77.0.1");          // where every name resolves
+const QHostAddress FrankfurtPing{QStringLiteral("127.10.1.1")};  // the service data's fra1 ping
+constexpr quint16 FrankfurtPingPort = 27015;
+
+// Answers a query for an IPv4 address with one address and every other query with none, as a
+// zone holding only that address does.
+class OneAddressDns : public testing_support::DnsTestServer {
+public:
+    OneAddressDns(const QHostAddress& at, const QHostAddress& answer) : DnsTestServer(at, 53) {
+        const quint32 ip = answer.toIPv4Address();
+        address_ = QByteArray(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            address_[i] = static_cast<char>((ip >> (24 - 8 * i)) & 0xff);
+    }
+
+protected:
+    std::optional<QByteArray> answer(const QNetworkDatagram& request) override {
+        const QByteArray query = request.data();
+        int at = 12;
+        while (at < query.size() && query[at] != 0)
+            at += static_cast<unsigned char>(query[at]) + 1;
+        if (at + 2 >= query.size())
+            return std::nullopt;
+        const int type =
+            (static_cast<unsigned char>(query[at + 1]) << 8) | static_cast<unsigned char>(query[at + 2]);
+        std::vector<testing_support::DnsTestRecord> records;
+        if (type == 1)
+            records.push_back({1, address_});
+        return buildResponse(query, records);
+    }
+
+private:
+    QByteArray address_;
+};
+
+// The calling thread, and every thread it starts from now on, in a mount namespace of its own
+// whose /etc/resolv.conf names `nameserver`; empty, or why it cannot be.
+QString useOwnResolvConf(const QString& folder, const QString& nameserver) {
+    const QString file = folder + QStringLiteral("/resolv.conf");
+    QFile conf(file);
+    if (!conf.open(QIODevice::WriteOnly) ||
+        conf.write(QStringLiteral("nameserver %1\noptions attempts:1 timeout:2\n").arg(nameserver).toUtf8()) <
+            0)
+        return QStringLiteral("cannot write %1").arg(file);
+    conf.close();
+    if (::unshare(CLONE_NEWNS) != 0)
+        return QStringLiteral("cannot make a mount namespace");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return QStringLiteral("cannot make the mounts private");
+    if (::mount(QFile::encodeName(file).constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
+        return QStringLiteral("cannot bind a resolv.conf over /etc/resolv.conf");
+    return {};
+}
+
+// `ip` with these arguments in the calling thread's network namespace; true when it succeeded.
+bool ip(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("ip"), arguments) == 0;
+}
+
+}  // namespace
+
+class DiagnosticsWindowTest : public QObject {
+    Q_OBJECT
+    std::vector<std::string> lines_;
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    QTemporaryDir folder_;
+    std::unique_ptr<testing_support::NetnsSandbox> sandbox_;
+    std::unique_ptr<testing_support::ShapedLink> link_;
+    std::unique_ptr<testing_support::EnteredNetns> stack_;
+    QTcpServer cloudPeer_;  // the cloud card's TCP probe connects here
+    std::unique_ptr<OneAddressDns> dns_;
+    std::unique_ptr<testing_support::UdpEchoServer> frankfurt_;
+    SignedInWindow client_;
+    client_window::Pictures pictures_{QStringLiteral("diagnostics-window")};
+
+    QQuickWindow* window() const { return client_.window(); }
+    QQuickItem* root() const { return window()->contentItem(); }
+    QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
+    QQuickItem* page() const { return client_window::page(window()); }
+    QString currentPage() const { return client_window::currentPage(window()); }
+    QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
+    // Hidden ones too: a loader that holds nothing hides.
+    QObject* anyOnPage(const char* name) const {
+        return findObject(page(), QString::fromLatin1(name), false);
+    }
+    void click(QObject* object) { client_window::click(window(), qobject_cast<QQuickItem*>(object)); }
+    void shoot(const char* step) { pictures_.take(window(), QString::fromLatin1(step)); }
+    DiagnosticsController* controller() {
+        return client_.singleton<DiagnosticsController>("DiagnosticsController");
+    }
+
+    // The sandbox, its link and the peer's hosts; the reason when they cannot be made here.
+    QString makeNetwork() {
+        std::string whyNot;
+        sandbox_ = testing_support::NetnsSandbox::create(&whyNot);
+        if (!sandbox_)
+            return QStringLiteral("needs network namespaces (root): %1").arg(QString::fromStdString(whyNot));
+        testing_support::ShapedLinkOptions options;
+        options.to_peer.delay = OneWay;
+        options.to_stack.delay = OneWay;
+        link_ = testing_support::ShapedLink::start(*sandbox_, options, &whyNot);
+        if (!link_)
+            return QString::fromStdString(whyNot);
+        {
+            // A socket belongs to the namespace its thread was in when it was made.
+            testing_support::EnteredNetns peer(sandbox_->peer_path());
+            if (!peer.entered() || !ip({"addr", "add", Internet + "/24", "dev", "vp0"}) ||
+                !ip({"addr", "add", OwnServer + "/24", "dev", "vp0"}))
+                return QStringLiteral("cannot give the peer its hosts' addresses");
+            if (!cloudPeer_.listen(QHostAddress(NamedHosts), 443))
+                return QStringLiteral("cannot listen on the peer's port 443");
+        }
+        const QString resolver = useOwnResolvConf(folder_.path(), Gateway);
+        if (!resolver.isEmpty())
+            return resolver;
+        stack_ = std::make_unique<testing_support::EnteredNetns>(sandbox_->stack_path());
+        if (!stack_->entered() || !ip({"route", "replace", "default", "via", Gateway}))
+            return QStringLiteral("cannot enter the stack's namespace or route through the peer");
+        QFile groups(QStringLiteral("/proc/sys/net/ipv4/ping_group_range"));
+        if (!groups.open(QIODevice::WriteOnly) || groups.write("0 2147483647\n") < 0)
+            return QStringLiteral("ping sockets cannot be allowed in the namespace");
+        return {};
+    }
+    // The peer's DNS server and the Frankfurt echo: UDP servers read through the application's
+    // event loop, so they come once it exists, and again with the next application object.
+    void startUdpServers() {
+        dns_.reset();
+        frankfurt_.reset();
+        {
+            testing_support::EnteredNetns peer(sandbox_->peer_path());
+            QVERIFY(peer.entered());
+            dns_ = std::make_unique<OneAddressDns>(QHostAddress(Gateway), QHostAddress(NamedHosts));
+        }
+        frankfurt_ = std::make_unique<testing_support::UdpEchoServer>(FrankfurtPing, FrankfurtPingPort);
+        frankfurt_->setDelay(FrankfurtEchoDelay);
+    }
+
+    // The sidebar's entry to the Network Analyzer, and whether its tour opened over the page
+    // (then put off, as a user does).
+    bool openAnalyzer() {
+        // Just after a sign-in the proxy's cover may still take a click; a user clicks again.
+        const auto opened = [this] { return currentPage() == QStringLiteral("Diagnostics") && page(); };
+        if (!QTest::qWaitFor(
+                [&] {
+                    click(shown("sidebar_diagnostics"));
+                    return QTest::qWaitFor(opened, 3000);
+                },
+                30000))
+            return false;
+        QQuickItem* later = nullptr;
+        static_cast<void>(QTest::qWaitFor([&] { return (later = shown("laterLink")) != nullptr; }, 10000));
+        if (!later)
+            return false;
+        shoot("tour");
+        click(later);
+        static_cast<void>(QTest::qWaitFor([this] { return !shown("laterLink"); }, 5000));
+        return true;
+    }
+    void openTab(int index) {
+        QQuickItem* tab = nullptr;
+        QTRY_VERIFY((tab = findShown(page(), QStringLiteral("diagnosticsTab%1").arg(index))) != nullptr);
+        click(tab);
+        QTRY_COMPARE(onPage("diagnosticsTabBar")->property("currentIndex").toInt(), index);
+    }
+    // The monitoring switch on, if it is not.
+    void monitoringOn() {
+        QObject* toggle = nullptr;
+        QTRY_VERIFY((toggle = onPage("serverMonitoringSwitch")) != nullptr);
+        if (!toggle->property("checked").toBool())
+            click(toggle);
+        QTRY_VERIFY(controller()->enabled());
+    }
+    // The card's run average once it measured for a few seconds; 0 while it has none.
+    int averageOf(QObject* card) const {
+        return card ? evaluate(card, QStringLiteral("measuredData.avgPing")).toInt() : 0;
+    }
+    QObject* card(int index) const {
+        if (index < 2)
+            return onPage(qPrintable(QStringLiteral("serverCard%1").arg(index)));
+        QObject* loader = anyOnPage(index == 2 ? "cloudCardLoader" : "userServerCardLoader");
+        return loader ? loader->property("item").value<QObject*>() : nullptr;
+    }
+    QString storedOwnServers() {
+        return client_.app().storage()->internet_diagnostic.custom_servers.read().toString();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(folder_.isValid());
+        const QString why = makeNetwork();
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        DiagnosticsControllerConfig config;
+        config.internetHost = Internet;
+        config.server.gatewayProbeHost = Gateway;
+        setDiagnosticsControllerConfig(config);
+        client_.start(lines_, testing_support::localServiceOptions());
+        QVERIFY(window());
+        startUdpServers();
+    }
+    void init() { QVERIFY(window()); }
+    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanupTestCase() {
+        client_.stop();
+        setDiagnosticsControllerConfig({});
+        frankfurt_.reset();
+        stack_.reset();
+        dns_.reset();
+        link_.reset();
+        sandbox_.reset();
+    }
+
+    // The first visit of a run opens the tour; the next visit of the same run does not.
+    void theTourOpensOncePerRun() {
+        QVERIFY2(openAnalyzer(), "no tour on the first visit");
+        click(shown("sidebar_home"));
+        QTRY_COMPARE(currentPage(), QStringLiteral("HomePage"));
+        click(shown("sidebar_diagnostics"));
+        QTRY_COMPARE(currentPage(), QStringLiteral("Diagnostics"));
+        QTest::qWait(2000);
+        QVERIFY(!shown("laterLink"));
+        QVERIFY(!anyOnPage("modalOnboarding")->property("active").toBool());
+    }
+
+    // Monitoring on: the Internet, gateway and cloud cards measure the link's round trip, and the
+    // log tells which gateway the routing table gave.
+    void theMonitorMeasuresThreeCardsOverTheLink() {
+        openTab(1);
+        monitoringOn();
+        for (int index = 0; index < 3; ++index) {
+            QTRY_VERIFY2_WITH_TIMEOUT(card(index) && averageOf(card(index)) > 0,
+                                      qPrintable(QStringLiteral("card %1 measured nothing").arg(index)),
+                                      30000);
+            QVERIFY2(averageOf(card(index)) >= 2 * OneWay.count(),
+                     qPrintable(QStringLiteral("card %1: %2 ms").arg(index).arg(averageOf(card(index)))));
+        }
+        QTest::qWait(3000);  // a few points on the chart for the picture
+        shoot("monitoring");
+        QObject* logs = nullptr;
+        QTRY_VERIFY((logs = onPage("viewLogsButton")) && logs->property("enabled").toBool());
+        click(logs);
+        QObject* popup = nullptr;
+        QTRY_VERIFY((popup = anyOnPage("logsPopup")) && popup->property("active").toBool());
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("Gateway: %1").arg(Gateway)));
+        shoot("log");
+        click(findObject(root(), QStringLiteral("closePanel")));
+        QTRY_VERIFY(!popup->property("active").toBool());
+    }
+
+    // An own ICMP server is measured over the link, kept over a restart of the program, and
+    // removed with its card's delete button.
+    void anOwnServerIsKeptOverARestartAndRemoved() {
+        click(onPage("addServerRectangleMouseArea"));
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = findShown(page(), QStringLiteral("serverIPTextField"))) != nullptr);
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        client_window::replaceText(window(), field, OwnServer);
+        click(onPage("addServerButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
+        QVERIFY2(storedOwnServers().contains(OwnServer), qPrintable(storedOwnServers()));
+        shoot("own-server");
+
+        client_.restartClient();
+        QVERIFY(window());
+        startUdpServers();
+        QVERIFY2(openAnalyzer(), "no tour on the first visit of the new run");
+        openTab(1);
+        monitoringOn();
+        QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
+        QCOMPARE(evaluate(card(3), QStringLiteral("entry.server")).toString(), OwnServer);
+        shoot("own-server-restored");
+
+        QObject* remove = findObject(card(3), QStringLiteral("deleteServerButtonMouseArea"));
+        QVERIFY(remove);
+        click(remove);
+        QTRY_VERIFY(!anyOnPage("userServerCardLoader")->property("active").toBool());
+        for (const DiagnosticServer* server : controller()->getServers())
+            QVERIFY(server->host() != OwnServer);
+        QVERIFY2(!storedOwnServers().contains(OwnServer), qPrintable(storedOwnServers()));
+    }
+
+    // Ping for games: Counter-Strike 2 from the library, Europe, Continue, View results: Frankfurt
+    // listed at no less than its echo's delay.
+    void theGamePingListsFrankfurt() {
+        openTab(2);
+        click(onPage("openLibraryButton"));
+        QQuickItem* game = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (game = findShownText(root(), QStringLiteral("Counter-Strike 2"))) != nullptr, 10000);
+        shoot("library");
+        click(game);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ContinentSelection"), 10000);
+        QQuickItem* europe = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((europe = findShownText(page(), QStringLiteral("Europe"))) != nullptr,
+                                 10000);
+        click(europe);
+        QObject* proceed = nullptr;
+        QTRY_VERIFY((proceed = onPage("buttonContinue")) && proceed->property("enabled").toBool());
+        click(proceed);
+        QObject* results = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((results = findObject(root(), QStringLiteral("viewResultsButton"))) &&
+                                     results->property("enabled").toBool(),
+                                 60000);
+        shoot("ping-done");
+        click(results);
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("Diagnostics"), 10000);
+        QQuickItem* city = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((city = findShownText(page(), QStringLiteral("Frankfurt"))) != nullptr,
+                                 10000);
+        QQuickItem* row = city;
+        while (row && row->objectName() != QStringLiteral("serverRow"))
+            row = row->parentItem();
+        QVERIFY2(row, "Frankfurt is not on a row of a responding server");
+        const QString ping = findObject(row, QStringLiteral("textPing"))->property("text").toString();
+        QVERIFY2(ping.section(QLatin1Char(' '), 0, 0).toInt() >= FrankfurtEchoDelay.count(),
+                 qPrintable(ping));
+        shoot("ping-results");
+    }
+};
+
+QTEST_APPLESS_MAIN(DiagnosticsWindowTest)
+#include "diagnostics_window_test.moc"
