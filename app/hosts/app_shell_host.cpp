@@ -5,6 +5,7 @@
 
 #include "app/conflicting_drivers.h"
 #include "app/morvane_app.h"
+#include "games/app_scanner.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
 #include "network/network_interfaces_model.h"
@@ -144,9 +145,10 @@ QWindow* AppShellHost::mainWindow() {
     return nullptr;
 }
 
-// No installed-game scanner exists on this system yet: nothing to look for.
 void AppShellHost::scanInstalledApps(
-    const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>&) {}
+    const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>& found) {
+    ::scanInstalledApps(found);
+}
 
 void AppShellHost::refreshInstalledApps() {
     if (auto* apps = app_.appsModel()) {
