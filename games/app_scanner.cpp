@@ -8,10 +8,10 @@ namespace {
 
 const std::string appScannerTag = "[AppScanner] ";
 
-std::optional<scanner_helper::DiscoveredApp> findForEntry(const GamesMappingEntry& entry,
-                                                          const BaseScanner<std::string>& steam,
-                                                          const BaseScanner<scanner_helper::NormalizedPath>& epic,
-                                                          const BaseScanner<scanner_helper::NormalizedPath>& generic) {
+std::optional<scanner_helper::DiscoveredApp> findForEntry(
+    const GamesMappingEntry& entry, const BaseScanner<std::string>& steam,
+    const BaseScanner<scanner_helper::NormalizedPath>& epic,
+    const BaseScanner<scanner_helper::NormalizedPath>& generic) {
     if (entry.steam_id) {
         if (auto found = steam.find(*entry.steam_id)) {
             return found;
@@ -69,8 +69,9 @@ void scanInstalledApps(const std::vector<GamesMappingEntry>& mapping, AppScanner
     if (mapping.empty()) {
         return;
     }
-    for (IScanner* scanner : {static_cast<IScanner*>(scanners.steam.get()), static_cast<IScanner*>(scanners.epic.get()),
-                              static_cast<IScanner*>(scanners.generic.get())}) {
+    for (IScanner* scanner :
+         {static_cast<IScanner*>(scanners.steam.get()), static_cast<IScanner*>(scanners.epic.get()),
+          static_cast<IScanner*>(scanners.generic.get())}) {
         const std::string kind = std::to_string(static_cast<int>(scanner->kind()));
         try {
             scanner->scan();

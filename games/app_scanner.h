@@ -12,7 +12,7 @@ using DiscoveredAppsCallback = std::function<void(const std::vector<scanner_help
 
 // The three scanners of one discovery run, in the order they scan.
 struct AppScanners {
-    std::unique_ptr<BaseScanner<std::string>> steam;                     // by Steam app id
+    std::unique_ptr<BaseScanner<std::string>> steam;                       // by Steam app id
     std::unique_ptr<BaseScanner<scanner_helper::NormalizedPath>> epic;     // by executable
     std::unique_ptr<BaseScanner<scanner_helper::NormalizedPath>> generic;  // by executable
 };

@@ -30,7 +30,8 @@ void EpicGamesScanner::scan() {
         if (scanner_helper::extensionOf(name) != ".item") {
             continue;
         }
-        const std::string path = *folder + (folder->ends_with('\\') || folder->ends_with('/') ? "" : "\\") + name;
+        const std::string path =
+            *folder + (folder->ends_with('\\') || folder->ends_with('/') ? "" : "\\") + name;
         const std::optional<std::string> content = drive_map::readFile(path);
         if (!content) {
             logEpicDebug("Could not open file for reading: " + path);
@@ -55,9 +56,11 @@ void EpicGamesScanner::scan() {
     logTable(epicTag + "Found epic games - ", epicTag + "No Epic Games installations found.");
 }
 
-std::optional<scanner_helper::DiscoveredApp> EpicGamesScanner::find(const scanner_helper::NormalizedPath& pattern) const {
+std::optional<scanner_helper::DiscoveredApp> EpicGamesScanner::find(
+    const scanner_helper::NormalizedPath& pattern) const {
     for (const auto& [path, record] : apps_) {
-        if (scanner_helper::matchesSuffix(path, pattern) || scanner_helper::matchesSiblingFile(path, pattern)) {
+        if (scanner_helper::matchesSuffix(path, pattern) ||
+            scanner_helper::matchesSiblingFile(path, pattern)) {
             return record;
         }
     }

@@ -16,7 +16,8 @@ public:
     AppType kind() const override { return AppType::Epic; }
     // The first record whose executable ends with the pattern, or else whose folder holds the
     // pattern's file.
-    std::optional<scanner_helper::DiscoveredApp> find(const scanner_helper::NormalizedPath& pattern) const override;
+    std::optional<scanner_helper::DiscoveredApp> find(
+        const scanner_helper::NormalizedPath& pattern) const override;
     // The manifest's object when it parses and has the four keys the record needs.
     static std::optional<QJsonObject> readManifest(const QByteArray& content);
 };

@@ -53,7 +53,9 @@ std::vector<scanner_helper::NormalizedPath> mappingOtherPaths(const QJsonValue& 
 
 }  // namespace
 
-std::vector<GamesMappingEntry> parseGamesMapping() { return parseGamesMapping(gamesMapping()); }
+std::vector<GamesMappingEntry> parseGamesMapping() {
+    return parseGamesMapping(gamesMapping());
+}
 
 std::vector<GamesMappingEntry> parseGamesMapping(const QByteArray& json) {
     QJsonParseError error;

@@ -10,8 +10,8 @@
 
 // How one supported application shows up on this machine.
 struct GamesMappingEntry {
-    std::int32_t app_id = 0;                              // the service's application id
-    std::optional<std::string> steam_id;                  // looked up exactly in the Steam scanner
+    std::int32_t app_id = 0;                                  // the service's application id
+    std::optional<std::string> steam_id;                      // looked up exactly in the Steam scanner
     std::optional<scanner_helper::NormalizedPath> epic_path;  // pattern for the Epic Games scanner
     std::vector<scanner_helper::NormalizedPath> other_paths;  // patterns for the generic scanner, in order
 };

@@ -19,7 +19,8 @@ void logGenericInfo(const std::string& line) {
 }
 
 // One reading step, its failures logged and turned into an empty result.
-GenericScanner::Table guardedStep(const std::function<GenericScanner::Table()>& step, const std::string& what) {
+GenericScanner::Table guardedStep(const std::function<GenericScanner::Table()>& step,
+                                  const std::string& what) {
     try {
         return step();
     } catch (const std::exception& error) {
@@ -73,7 +74,8 @@ void GenericScanner::scan() {
     logTable(genericTag + "Found generic games - ", genericTag + "No generic games installations found.");
 }
 
-std::optional<scanner_helper::DiscoveredApp> GenericScanner::find(const scanner_helper::NormalizedPath& pattern) const {
+std::optional<scanner_helper::DiscoveredApp> GenericScanner::find(
+    const scanner_helper::NormalizedPath& pattern) const {
     for (const auto& [path, found] : apps_) {
         if (scanner_helper::matchesSuffix(path, pattern)) {
             return found;
@@ -117,7 +119,8 @@ GenericScanner::Table GenericScanner::scanCompatibilityStore() const {
     Table found;
     RegistryKey key;
     if (!key.open(1,
-                  L"Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Compatibility Assistant\\Store",
+                  L"Software\\Microsoft\\Windows NT\\CurrentVersion\\AppCompatFlags\\Compatibility "
+                  L"Assistant\\Store",
                   false, 2)) {
         return found;
     }
@@ -135,8 +138,8 @@ GenericScanner::Table GenericScanner::scanCompatibilityStore() const {
 
 bool GenericScanner::isExcludedPath(std::string_view path) {
     static const std::array<std::string_view, 12> excluded = {
-        "\\windows\\", "\\system32\\", "\\syswow64\\", "temp\\", "setup.exe", "uninstall.exe",
-        "unins000.exe", "install.exe", "vcredist", "dxwebsetup", "crashhandler", "eac_launcher"};
+        "\\windows\\",  "\\system32\\", "\\syswow64\\", "temp\\",     "setup.exe",    "uninstall.exe",
+        "unins000.exe", "install.exe",  "vcredist",     "dxwebsetup", "crashhandler", "eac_launcher"};
     std::string lower(path);
     for (char& c : lower) {
         if (c >= 'A' && c <= 'Z') {

@@ -17,7 +17,8 @@ public:
     // Generic.
     AppType kind() const override { return AppType::Generic; }
     // The first record whose executable ends with the pattern.
-    std::optional<scanner_helper::DiscoveredApp> find(const scanner_helper::NormalizedPath& pattern) const override;
+    std::optional<scanner_helper::DiscoveredApp> find(
+        const scanner_helper::NormalizedPath& pattern) const override;
 
     // The executables of the four uninstall keys' entries, machine before user, native before 32-bit.
     Table scanUninstallKeys() const;
@@ -27,5 +28,6 @@ public:
     static bool isExcludedPath(std::string_view path);
 
 private:
-    scanner_helper::DiscoveredApp record(const QString& name, const scanner_helper::NormalizedPath& path) const;
+    scanner_helper::DiscoveredApp record(const QString& name,
+                                         const scanner_helper::NormalizedPath& path) const;
 };

@@ -47,7 +47,9 @@ protected:
         }
     }
     // Adds the record unless its key is already there; the first record of a key stays.
-    void insert(const Key& key, scanner_helper::DiscoveredApp record) { apps_.try_emplace(key, std::move(record)); }
+    void insert(const Key& key, scanner_helper::DiscoveredApp record) {
+        apps_.try_emplace(key, std::move(record));
+    }
 
     std::unordered_map<Key, scanner_helper::DiscoveredApp> apps_;  // filled by scan, read by find
 };

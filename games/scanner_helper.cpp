@@ -25,8 +25,8 @@ ComponentMatch matchComponent(const std::string& component, const std::string& p
     const std::string_view prefix = std::string_view(pattern).substr(0, star);
     const std::string_view suffix = std::string_view(pattern).substr(star + 1);
     const std::string_view text = component;
-    const bool fits = text.size() >= prefix.size() + suffix.size() && text.starts_with(prefix) &&
-                      text.ends_with(suffix);
+    const bool fits =
+        text.size() >= prefix.size() + suffix.size() && text.starts_with(prefix) && text.ends_with(suffix);
     return fits ? ComponentMatch::Yes : ComponentMatch::No;
 }
 
@@ -93,7 +93,9 @@ std::string stemOf(std::string_view path) {
     return std::string(name.substr(0, name.size() - extensionOf(name).size()));
 }
 
-std::string narrow(const std::wstring& text) { return QString::fromStdWString(text).toStdString(); }
+std::string narrow(const std::wstring& text) {
+    return QString::fromStdWString(text).toStdString();
+}
 
 std::optional<std::string> userRegistryString(const wchar_t* key, const wchar_t* value) {
     RegistryKey opened;

@@ -118,12 +118,15 @@ bool conditionHolds(const std::string& condition) {
     std::size_t at = 0;
     while (true) {
         const std::size_t orAt = condition.find("||", at);
-        const std::string conjunction = condition.substr(at, orAt == std::string::npos ? std::string::npos : orAt - at);
+        const std::string conjunction =
+            condition.substr(at, orAt == std::string::npos ? std::string::npos : orAt - at);
         bool all = true;
         std::size_t from = 0;
         while (true) {
             const std::size_t andAt = conjunction.find("&&", from);
-            all = conditionTerm(conjunction.substr(from, andAt == std::string::npos ? std::string::npos : andAt - from)) && all;
+            all = conditionTerm(conjunction.substr(
+                      from, andAt == std::string::npos ? std::string::npos : andAt - from)) &&
+                  all;
             if (andAt == std::string::npos) {
                 break;
             }

@@ -18,9 +18,9 @@ namespace vdf {
 // One object of the tree: its name, its attributes and its child objects, each in file order,
 // the first of a name kept and later ones dropped.
 struct Object {
-    std::string name;                                           // the key it was written under
+    std::string name;                                             // the key it was written under
     std::vector<std::pair<std::string, std::string>> attributes;  // name to value
-    std::vector<std::unique_ptr<Object>> children;              // the nested objects
+    std::vector<std::unique_ptr<Object>> children;                // the nested objects
 
     // The value of the attribute, nullptr when there is none.
     const std::string* attribute(std::string_view key) const;

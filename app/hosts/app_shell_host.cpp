@@ -6,6 +6,7 @@
 #include "app/conflicting_drivers.h"
 #include "app/morvane_app.h"
 #include "games/app_scanner.h"
+#include "games/game_overlay.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
 #include "network/network_interfaces_model.h"
@@ -66,9 +67,13 @@ int AppShellHost::communityServerCount() {
     return model ? model->rowCount() : 0;
 }
 
-// No in-game overlay exists yet.
 bool AppShellHost::overlayEnabled() {
-    return false;
+    const GameOverlay* overlay = app_.gameOverlay();
+    return overlay && overlay->enabled();
+}
+
+void AppShellHost::followOverlay(GameOverlay* overlay) {
+    QObject::connect(overlay, &GameOverlay::enabledChanged, &events_, &ShellEvents::overlayEnabledChanged);
 }
 
 std::optional<NetworkFlags> AppShellHost::networkFlags() {

@@ -63,9 +63,11 @@ using PathTable = std::vector<std::pair<NormalizedPath, DiscoveredApp>>;
 
 AppScanners fakeScanners(int epicFailure = 0, int genericFailure = 0) {
     return {std::make_unique<FakeScanner<std::string>>(
-                AppType::Steam, std::vector<std::pair<std::string, DiscoveredApp>>{{"570", foundApp("steam 570", Steam)}}),
+                AppType::Steam,
+                std::vector<std::pair<std::string, DiscoveredApp>>{{"570", foundApp("steam 570", Steam)}}),
             std::make_unique<FakeScanner<NormalizedPath>>(
-                AppType::Epic, PathTable{{NormalizedPath("c:\\epic\\shooter.exe"), foundApp("epic shooter", Epic)}},
+                AppType::Epic,
+                PathTable{{NormalizedPath("c:\\epic\\shooter.exe"), foundApp("epic shooter", Epic)}},
                 epicFailure),
             std::make_unique<FakeScanner<NormalizedPath>>(
                 AppType::Generic,
@@ -78,7 +80,10 @@ std::vector<GamesMappingEntry> mapping() {
     return {
         {1, "570", NormalizedPath("shooter.exe"), {NormalizedPath("shooter.exe")}},  // Steam first
         {2, "999", NormalizedPath("shooter.exe"), {NormalizedPath("shooter.exe")}},  // then Epic
-        {3, std::nullopt, NormalizedPath("racer.exe"), {NormalizedPath("x.exe"), NormalizedPath("racer.exe")}},
+        {3,
+         std::nullopt,
+         NormalizedPath("racer.exe"),
+         {NormalizedPath("x.exe"), NormalizedPath("racer.exe")}},
         {4, std::nullopt, std::nullopt, {NormalizedPath("nothing.exe")}},
     };
 }

@@ -28,7 +28,8 @@ FixtureMachine::FixtureMachine() {
     for (const QJsonValue& value : QJsonDocument::fromJson(seed.readAll()).array()) {
         const QJsonObject entry = value.toObject();
         seedString(entry.value(QStringLiteral("root")).toInt(), entry.value(QStringLiteral("key")).toString(),
-                   entry.value(QStringLiteral("name")).toString(), entry.value(QStringLiteral("value")).toString());
+                   entry.value(QStringLiteral("name")).toString(),
+                   entry.value(QStringLiteral("value")).toString());
     }
     captureLogLines(lines);
 }
@@ -43,7 +44,8 @@ bool FixtureMachine::logged(const std::string& line) const {
 }
 
 bool FixtureMachine::loggedStart(const std::string& start) const {
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.starts_with(start); });
 }
 
 void FixtureMachine::seedString(int root, const QString& key, const QString& name, const QString& value) {

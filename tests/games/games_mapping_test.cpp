@@ -10,7 +10,8 @@ namespace {
 class GamesMappingTest : public games_testing::FixtureMachine {};
 
 TEST_F(GamesMappingTest, FirstEntryOfAnIdWinsWithAWarning) {
-    const auto entries = parseGamesMapping(R"([{"app_id": 7, "steam_id": 570}, {"app_id": 7, "epic_path": "x.exe"}])");
+    const auto entries =
+        parseGamesMapping(R"([{"app_id": 7, "steam_id": 570}, {"app_id": 7, "epic_path": "x.exe"}])");
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].app_id, 7);
     EXPECT_EQ(entries[0].steam_id, "570");

@@ -110,10 +110,10 @@ TEST_F(MatcherLogTest, SiblingFileNeedsTheFolderToMatchAndTheFileToExist) {
         const char* pattern;
         bool matches;
     } cases[] = {
-        {"shooter\\bin\\launcher.exe", true},    // exists beside the executable, any case
+        {"shooter\\bin\\launcher.exe", true},  // exists beside the executable, any case
         {"shooter\\bin\\missing.exe", false},
-        {"other\\bin\\launcher.exe", false},     // the folder does not match
-        {"launcher.exe", false},                 // a bare file name has no folder to match
+        {"other\\bin\\launcher.exe", false},  // the folder does not match
+        {"launcher.exe", false},              // a bare file name has no folder to match
         {"c:\\epic\\shooter\\bin\\launcher.exe", true},
     };
     for (const auto& c : cases) {
@@ -126,14 +126,17 @@ TEST(DiscoveredAppTest, PrintedFormAndFileAddress) {
     record.name = QStringLiteral("Example");
     record.type = 2;
     record.uri = "com.epicgames.launcher://apps/X?action=launch";
-    EXPECT_EQ(record.toString(),
-              "DiscoveredApp { id: 0, name: Example, type: 2, uri: com.epicgames.launcher://apps/X?action=launch, "
-              "path: N/A, steam_id: N/A}");
+    EXPECT_EQ(
+        record.toString(),
+        "DiscoveredApp { id: 0, name: Example, type: 2, uri: com.epicgames.launcher://apps/X?action=launch, "
+        "path: N/A, steam_id: N/A}");
     record.id = 7;
     record.uri.reset();
     record.path = NormalizedPath("C:\\A B\\x.exe");
     record.steam_id = "570";
-    EXPECT_EQ(record.toString(), "DiscoveredApp { id: 7, name: Example, type: 2, uri: N/A, path: c:\\a b\\x.exe, steam_id: 570}");
+    EXPECT_EQ(
+        record.toString(),
+        "DiscoveredApp { id: 7, name: Example, type: 2, uri: N/A, path: c:\\a b\\x.exe, steam_id: 570}");
     EXPECT_EQ(scanner_helper::toFileUri(*record.path), "file:///c:\\a b\\x.exe");
 }
 
@@ -141,8 +144,9 @@ TEST(ExtensionTest, StandardRules) {
     const struct {
         const char* name;
         const char* extension;
-    } cases[] = {{"appmanifest_570.acf", ".acf"}, {"appmanifest_570.acf.bak", ".bak"}, {".acf", ""},
-                 {"a", ""}, {"C:\\x.y\\file", ""}, {"C:\\g\\Shooter.exe\"", ".exe\""}, {"x.", "."}};
+    } cases[] = {
+        {"appmanifest_570.acf", ".acf"}, {"appmanifest_570.acf.bak", ".bak"}, {".acf", ""}, {"a", ""},
+        {"C:\\x.y\\file", ""},           {"C:\\g\\Shooter.exe\"", ".exe\""},  {"x.", "."}};
     for (const auto& c : cases) {
         EXPECT_EQ(scanner_helper::extensionOf(c.name), c.extension) << c.name;
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include "games/epic_games_scanner.h"
 #include "games/generic_scanner.h"
 #include "games/steam_scanner.h"
-#include <QDir>
-#include <QFile>
 
 #include "platform/win/drive_map.h"
 #include "platform/win/standin_registry.h"
@@ -22,7 +22,8 @@ TEST_F(ScannersTest, SteamReadsEveryLibraryPastBrokenFoldersAndManifests) {
     const auto game = steam.find("570");
     ASSERT_TRUE(game);
     EXPECT_EQ(game->toString(),
-              "DiscoveredApp { id: 0, name: Example Game, type: 1, uri: steam://rungameid/570, path: N/A, steam_id: 570}");
+              "DiscoveredApp { id: 0, name: Example Game, type: 1, uri: steam://rungameid/570, path: N/A, "
+              "steam_id: 570}");
     EXPECT_FALSE(steam.find("0570"));
     EXPECT_TRUE(steam.find("440")) << "old_appmanifest_ counts";
     for (const char* absent : {"228980", "441", "442", "443", "731"}) {
@@ -33,10 +34,13 @@ TEST_F(ScannersTest, SteamReadsEveryLibraryPastBrokenFoldersAndManifests) {
     // The library whose steamapps is a file, the malformed manifest and the unreadable one are
     // passed with a Warning each; the games listed after them are still found.
     EXPECT_TRUE(steam.find("732"));
-    EXPECT_TRUE(loggedStart("[SteamScanner] Skipping unreadable Steam library folder D:\\Broken\\steamapps: "));
-    EXPECT_TRUE(loggedStart("[SteamScanner] Skipping unreadable Steam manifest D:\\SteamLibrary\\steamapps\\appmanifest_731.acf: "
-                            "unexpected '}'"));
-    EXPECT_TRUE(loggedStart("[SteamScanner] Skipping unreadable Steam manifest D:\\SteamLibrary\\steamapps\\appmanifest_5.acf"));
+    EXPECT_TRUE(
+        loggedStart("[SteamScanner] Skipping unreadable Steam library folder D:\\Broken\\steamapps: "));
+    EXPECT_TRUE(loggedStart(
+        "[SteamScanner] Skipping unreadable Steam manifest D:\\SteamLibrary\\steamapps\\appmanifest_731.acf: "
+        "unexpected '}'"));
+    EXPECT_TRUE(loggedStart(
+        "[SteamScanner] Skipping unreadable Steam manifest D:\\SteamLibrary\\steamapps\\appmanifest_5.acf"));
     EXPECT_TRUE(logged("[SteamScanner] Found steam games - " + game->toString()));
     EXPECT_FALSE(logged("[SteamScanner] No steam games installations found."));
 }
@@ -87,11 +91,13 @@ TEST_F(ScannersTest, EpicReadsItemManifests) {
     const auto shooter = epic.find(NormalizedPath("shooter\\bin\\shooter.exe"));
     ASSERT_TRUE(shooter);
     EXPECT_EQ(shooter->toString(),
-              "DiscoveredApp { id: 0, name: Shooter, type: 2, uri: com.epicgames.launcher://apps/ShooterApp?action=launch, "
+              "DiscoveredApp { id: 0, name: Shooter, type: 2, uri: "
+              "com.epicgames.launcher://apps/ShooterApp?action=launch, "
               "path: c:\\epic\\shooter\\bin\\shooter.exe, steam_id: N/A}");
     EXPECT_TRUE(epic.find(NormalizedPath("shooter\\bin\\launcher.exe"))) << "a sibling file finds the game";
     EXPECT_FALSE(epic.find(NormalizedPath("shooter\\bin\\missing.exe")));
-    EXPECT_TRUE(epic.find(NormalizedPath("d:\\elsewhere\\abs.exe"))) << "an absolute executable replaces the folder";
+    EXPECT_TRUE(epic.find(NormalizedPath("d:\\elsewhere\\abs.exe")))
+        << "an absolute executable replaces the folder";
     EXPECT_FALSE(epic.find(NormalizedPath("upper.exe"))) << ".ITEM is not a manifest";
     EXPECT_FALSE(epic.find(NormalizedPath("partial.exe")));
     EXPECT_TRUE(logged("Invalid Epic Games manifest, missing required fields"));
@@ -115,12 +121,14 @@ TEST_F(ScannersTest, GenericUninstallEntriesAndStore) {
     const auto racer = generic.find(NormalizedPath("racer\\racer.exe"));
     ASSERT_TRUE(racer);
     // Machine-wide before the user's entry, the uninstall entry before the store.
-    EXPECT_EQ(racer->toString(), "DiscoveredApp { id: 0, name: Racer, type: 0, uri: file:///c:\\games\\racer\\racer.exe, "
-                                 "path: c:\\games\\racer\\racer.exe, steam_id: N/A}");
+    EXPECT_EQ(racer->toString(),
+              "DiscoveredApp { id: 0, name: Racer, type: 0, uri: file:///c:\\games\\racer\\racer.exe, "
+              "path: c:\\games\\racer\\racer.exe, steam_id: N/A}");
     // A quoted icon is no ".exe" path: InstallLocation with DisplayName finds the file.
     EXPECT_EQ(generic.find(NormalizedPath("quoted.exe"))->name, QStringLiteral("Quoted"));
     EXPECT_EQ(generic.find(NormalizedPath("puzzle\\puzzle.exe"))->name, QStringLiteral("Puzzle"));
-    for (const char* absent : {"capital.exe", "missing.exe", "gone.exe", "notepad.exe", "reinstall.exe", "readme.txt"}) {
+    for (const char* absent :
+         {"capital.exe", "missing.exe", "gone.exe", "notepad.exe", "reinstall.exe", "readme.txt"}) {
         EXPECT_FALSE(generic.find(NormalizedPath(absent))) << absent;
     }
     EXPECT_FALSE(generic.find(NormalizedPath("racer\\launcher.exe"))) << "no sibling-file rule here";
@@ -131,18 +139,19 @@ TEST_F(ScannersTest, GenericWithNothingToRead) {
     registry_standin::removeKey(1, QStringLiteral("SOFTWARE"));
     GenericScanner generic;
     generic.scan();
-    EXPECT_EQ(lines, (std::vector<std::string>{"[GenericScanner] Scanning uninstaller registry keys...",
-                                               "[GenericScanner] Finished scanning uninstaller registry keys.",
-                                               "[GenericScanner] Scanning telemetry registry keys...",
-                                               "[GenericScanner] No generic games installations found."}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"[GenericScanner] Scanning uninstaller registry keys...",
+                                        "[GenericScanner] Finished scanning uninstaller registry keys.",
+                                        "[GenericScanner] Scanning telemetry registry keys...",
+                                        "[GenericScanner] No generic games installations found."}));
 }
 
 TEST(GenericExclusionsTest, TheTwelveParts) {
     for (const char* path : {"C:\\Windows\\notepad.exe", "C:\\x\\System32\\a.exe", "C:\\SysWOW64\\b.exe",
                              "C:\\Users\\x\\AppData\\Local\\Temp\\tool.exe", "D:\\Downloads\\Game_Setup.exe",
-                             "D:\\g\\uninstall.exe", "D:\\Games\\Racer\\unins000.exe", "D:\\Games\\Reinstall.exe",
-                             "C:\\vcredist_x64.exe", "C:\\DXWebSetup.exe", "D:\\Games\\Racer\\CrashHandler.exe",
-                             "D:\\g\\EAC_Launcher.exe"}) {
+                             "D:\\g\\uninstall.exe", "D:\\Games\\Racer\\unins000.exe",
+                             "D:\\Games\\Reinstall.exe", "C:\\vcredist_x64.exe", "C:\\DXWebSetup.exe",
+                             "D:\\Games\\Racer\\CrashHandler.exe", "D:\\g\\EAC_Launcher.exe"}) {
         EXPECT_TRUE(GenericScanner::isExcludedPath(path)) << path;
     }
     EXPECT_FALSE(GenericScanner::isExcludedPath("D:\\Games\\Racer\\Racer.exe"));
