@@ -4,11 +4,14 @@ namespace scanner_helper {
 
 namespace {
 
-bool isSeparator(char c) { return c == '\\'; }
+bool isSeparator(char c) {
+    return c == '\\';
+}
 
 // The length of the drive ("x:") the text starts with, 0 when it has none.
 std::size_t driveLength(std::string_view text) {
-    const bool letter = !text.empty() && ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'));
+    const bool letter =
+        !text.empty() && ((text[0] >= 'a' && text[0] <= 'z') || (text[0] >= 'A' && text[0] <= 'Z'));
     return letter && text.size() >= 2 && text[1] == ':' ? 2 : 0;
 }
 
@@ -70,7 +73,8 @@ NormalizedPath NormalizedPath::parent() const {
     parts.pop_back();
     std::string text;
     for (const std::string& part : parts) {
-        const bool needsSeparator = !text.empty() && !isSeparator(text.back()) && driveLength(text) != text.size();
+        const bool needsSeparator =
+            !text.empty() && !isSeparator(text.back()) && driveLength(text) != text.size();
         if (part != "\\" && needsSeparator) {
             text.push_back('\\');
         }
@@ -110,6 +114,8 @@ NormalizedPath NormalizedPath::joined(std::string_view name) const {
     return NormalizedPath(text);
 }
 
-std::string toFileUri(const NormalizedPath& path) { return "file:///" + path.text(); }
+std::string toFileUri(const NormalizedPath& path) {
+    return "file:///" + path.text();
+}
 
 }  // namespace scanner_helper

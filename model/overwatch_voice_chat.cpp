@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::uint16_t sip_port = 6250;
 
-std::string dotted(std::uint32_t address) { return boost::asio::ip::address_v4(address).to_string(); }
+std::string dotted(std::uint32_t address) {
+    return boost::asio::ip::address_v4(address).to_string();
+}
 
 std::string_view payload_text(std::span<std::uint8_t> payload) {
     return {reinterpret_cast<const char*>(payload.data()), payload.size()};
@@ -60,7 +62,8 @@ bool Overwatch::is_media_peer(std::uint32_t address, std::uint16_t port) const {
     return false;
 }
 
-std::optional<std::uint32_t> Overwatch::followed_peer(const ConnectionInfo& connection, const char* direction) const {
+std::optional<std::uint32_t> Overwatch::followed_peer(const ConnectionInfo& connection,
+                                                      const char* direction) const {
     if (!use_specific_ds() || !connection.remote_address.is_v4()) {
         return std::nullopt;
     }
@@ -150,7 +153,8 @@ std::optional<UdpPacketFilter::Verdict> Overwatch::filter_inbound_packet(const C
     VoiceChatSession& call = found->second;
     // Anyone may send a datagram naming the call; only the peer the INVITE went to answers it.
     if (call.signalling_address != *remote) {
-        log_call(Log::Notice, call_id, "Response from " + dotted(*remote) + " is not from the INVITE's peer, ignore");
+        log_call(Log::Notice, call_id,
+                 "Response from " + dotted(*remote) + " is not from the INVITE's peer, ignore");
         return std::nullopt;
     }
     const std::uint16_t code = message.status_code();
@@ -170,7 +174,8 @@ std::optional<UdpPacketFilter::Verdict> Overwatch::filter_inbound_packet(const C
     return pass;
 }
 
-void Overwatch::register_media_endpoint(const std::string& call_id, VoiceChatSession& call, std::string_view body) {
+void Overwatch::register_media_endpoint(const std::string& call_id, VoiceChatSession& call,
+                                        std::string_view body) {
     SdpConnection connection;
     if (!sdp_connection(body, connection)) {
         return;
@@ -200,5 +205,6 @@ void Overwatch::register_media_endpoint(const std::string& call_id, VoiceChatSes
     }
     call.rtp_address = address.to_uint();
     call.rtp_port = port;
-    log_overwatch(Log::Debug, "Registered RTP-session with " + address.to_string() + ":" + std::to_string(*port));
+    log_overwatch(Log::Debug,
+                  "Registered RTP-session with " + address.to_string() + ":" + std::to_string(*port));
 }

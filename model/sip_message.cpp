@@ -11,8 +11,8 @@ constexpr std::string_view crlf = "\r\n";
 constexpr std::string_view sip_blanks = " \r\n";  // a tab is not blank here
 
 constexpr std::array<std::string_view, 14> sip_method_names = {
-    "INVITE", "ACK", "BYE", "CANCEL", "REGISTER", "OPTIONS", "PRACK",
-    "SUBSCRIBE", "NOTIFY", "PUBLISH", "INFO", "REFER", "MESSAGE", "UPDATE"};
+    "INVITE",    "ACK",    "BYE",     "CANCEL", "REGISTER", "OPTIONS", "PRACK",
+    "SUBSCRIBE", "NOTIFY", "PUBLISH", "INFO",   "REFER",    "MESSAGE", "UPDATE"};
 
 std::string_view up_to_blank(std::string_view text) {
     return text.substr(0, std::min(text.find_first_of(sip_blanks), text.size()));
@@ -132,7 +132,8 @@ std::string_view SipMessage::header(const char* name) const {
             continue;
         }
         const std::size_t colon = line.find(':');
-        const std::string_view value = colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1);
+        const std::string_view value =
+            colon == std::string_view::npos ? std::string_view() : line.substr(colon + 1);
         if (trim_blanks(line.substr(0, colon)) == wanted) {
             return trim_blanks(value);
         }

@@ -7,7 +7,20 @@
 
 // The SIP methods the reader knows, in this order.
 enum class SipMethod : std::uint8_t {
-    INVITE, ACK, BYE, CANCEL, REGISTER, OPTIONS, PRACK, SUBSCRIBE, NOTIFY, PUBLISH, INFO, REFER, MESSAGE, UPDATE
+    INVITE,
+    ACK,
+    BYE,
+    CANCEL,
+    REGISTER,
+    OPTIONS,
+    PRACK,
+    SUBSCRIBE,
+    NOTIFY,
+    PUBLISH,
+    INFO,
+    REFER,
+    MESSAGE,
+    UPDATE
 };
 
 // One UDP payload read as SIP, strictly: names compared byte for byte, lines ending in CR LF, no

@@ -27,8 +27,8 @@ std::string request(const char* method, const char* call_id = "c1") {
 }
 
 std::string response(int code, const char* body = "", const char* call_id = "c1") {
-    return "SIP/2.0 " + std::to_string(code) + " Reason\r\nCall-ID: " + call_id + "\r\nContent-Type: application/sdp\r\n\r\n" +
-           body;
+    return "SIP/2.0 " + std::to_string(code) + " Reason\r\nCall-ID: " + call_id +
+           "\r\nContent-Type: application/sdp\r\n\r\n" + body;
 }
 
 const char* const MediaBody = "v=0\r\nc=IN IP4 10.0.0.5\r\nm=audio 3000 RTP/AVP 0\r\n";
@@ -76,13 +76,18 @@ protected:
     void run(const std::vector<Datagram>& sequence) {
         int step = 0;
         for (const Datagram& d : sequence) {
-            EXPECT_EQ(send(d.direction, d.remote, d.port, d.payload), d.verdict) << "step " << step << ": " << d.payload;
+            EXPECT_EQ(send(d.direction, d.remote, d.port, d.payload), d.verdict)
+                << "step " << step << ": " << d.payload;
             EXPECT_EQ(state(), d.state) << "step " << step;
             ++step;
         }
     }
-    bool logged(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
-    bool drops(const char* address) { return game->must_drop_connection(boost::asio::ip::make_address(address), 17); }
+    bool logged(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+    bool drops(const char* address) {
+        return game->must_drop_connection(boost::asio::ip::make_address(address), 17);
+    }
 
     std::unique_ptr<Overwatch> game;
     std::vector<std::string> lines;
@@ -117,7 +122,8 @@ TEST_F(VoiceChat, ErrorsEndACallAndByeWithoutACallIsSaid) {
             {Out, "10.0.0.5", 6250, request("INVITE"), Pass, VoiceCall::InviteSent},
             {In, "10.0.0.5", 6250, response(code), Pass, None},
         });
-        EXPECT_TRUE(logged("[Overwatch] [Call #c1] Close due to bad response code (" + std::to_string(code) + ")"));
+        EXPECT_TRUE(
+            logged("[Overwatch] [Call #c1] Close due to bad response code (" + std::to_string(code) + ")"));
     }
     run({
         {Out, "10.0.0.5", 6250, request("BYE"), Pass, None},
@@ -174,10 +180,10 @@ TEST_F(VoiceChat, MediaLinesThatRegisterNothing) {
         const char* peer;  // reachable afterwards, or nullptr
     } cases[] = {
         {"c=IN IP4 10.0.0.5\r\nm=audio 49170/2 RTP/AVP 0\r\n", nullptr, "10.0.0.5:49170"},
-        {"c=IN IP4 10.0.0.5\r\nm=audio 70000 RTP/AVP 0\r\n", "[Overwatch] [Call #c1] Cannot convert the media port: 70000",
-         nullptr},
-        {"c=IN IP4 10.0.0.5\r\nm=audio x1 RTP/AVP 0\r\n", "[Overwatch] [Call #c1] Cannot convert the media port: x1",
-         nullptr},
+        {"c=IN IP4 10.0.0.5\r\nm=audio 70000 RTP/AVP 0\r\n",
+         "[Overwatch] [Call #c1] Cannot convert the media port: 70000", nullptr},
+        {"c=IN IP4 10.0.0.5\r\nm=audio x1 RTP/AVP 0\r\n",
+         "[Overwatch] [Call #c1] Cannot convert the media port: x1", nullptr},
         {"c=IN IP4 example.test\r\nm=audio 3000 RTP/AVP 0\r\n",
          "[Overwatch] [Call #c1] No IPv4 connection address: example.test", nullptr},
         {"c=IN IP6 ::1\r\nm=audio 3000 RTP/AVP 0\r\n", "[Overwatch] Unsupported address type: IP6", nullptr},

@@ -16,12 +16,13 @@
 // hang or leave a hook with an exception.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static model_testing::TestModelHost host;
-    Overwatch game(model_testing::appInfo(33), std::make_shared<Datacenters>(),
-                   parse_app_rules(33,
-                                   QStringLiteral("forceregion udp { alias: eu; name: E; remote_ip: 10.1.0.0/16; }\n"
-                                                  "forceregion udp { alias: na; name: A; remote_ip: 10.0.0.0/24; }\n"),
-                                   nullptr, nullptr),
-                   nullptr);
+    Overwatch game(
+        model_testing::appInfo(33), std::make_shared<Datacenters>(),
+        parse_app_rules(33,
+                        QStringLiteral("forceregion udp { alias: eu; name: E; remote_ip: 10.1.0.0/16; }\n"
+                                       "forceregion udp { alias: na; name: A; remote_ip: 10.0.0.0/24; }\n"),
+                        nullptr, nullptr),
+        nullptr);
     game.set_specific_ds(0);
     std::string input(reinterpret_cast<const char*>(data), size);
     std::size_t at = 0;
