@@ -28,7 +28,8 @@ const std::vector<OverlayGame>& overlayGames() {
 }
 
 std::wstring toLowerWide(std::wstring text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
     return text;
 }
 
@@ -112,7 +113,8 @@ bool GameOverlay::isTracked(const App* app) const {
 }
 
 void GameOverlay::addApp(App* app, const std::vector<std::wstring>& names) {
-    logOverlay(Log::Debug, boost::format("[Overlay] Add app: #%1% - %2%") % app->id() % app->name().toStdString());
+    logOverlay(Log::Debug,
+               boost::format("[Overlay] Add app: #%1% - %2%") % app->id() % app->name().toStdString());
     connect(app, &App::enabled, this, [this, app] { onAppChanged(app); });
     connect(app, &App::disabled, this, [this, app] { onAppChanged(app); });
     connect(app, &App::enable_overlay_changed, this, [this, app] { onAppChanged(app); });
@@ -141,7 +143,8 @@ void GameOverlay::checkForegroundWindow() {
     int x = 0;
     int y = 0;
     const bool fullscreen = isFullscreenOnMonitor(window, x, y);
-    if (window == foregroundWindow_ && fullscreen == foregroundFullscreen_ && x == screenX_ && y == screenY_) {
+    if (window == foregroundWindow_ && fullscreen == foregroundFullscreen_ && x == screenX_ &&
+        y == screenY_) {
         return;
     }
     foregroundWindow_ = window;
@@ -149,14 +152,16 @@ void GameOverlay::checkForegroundWindow() {
     if (foregroundPid_ == 0) {
         foregroundProcessName_.clear();
     } else {
-        foregroundProcessName_ =
-            toLowerWide(sources_.processName ? sources_.processName(foregroundPid_) : getProcessName(foregroundPid_));
+        foregroundProcessName_ = toLowerWide(sources_.processName ? sources_.processName(foregroundPid_)
+                                                                  : getProcessName(foregroundPid_));
     }
     foregroundApp_ = findAppForProcess(foregroundProcessName_);
     foregroundFullscreen_ = fullscreen;
     setScreen(x, y);
-    logOverlay(Log::Debug, boost::format("[Overlay] Foreground process changed: %1% (%2%) - fullscreen=%3%, screen=(%4%,%5%)") %
-                               foregroundPid_ % narrowed(foregroundProcessName_) % (fullscreen ? 1 : 0) % x % y);
+    logOverlay(
+        Log::Debug,
+        boost::format("[Overlay] Foreground process changed: %1% (%2%) - fullscreen=%3%, screen=(%4%,%5%)") %
+            foregroundPid_ % narrowed(foregroundProcessName_) % (fullscreen ? 1 : 0) % x % y);
     App* candidate = fullscreen ? foregroundApp_ : nullptr;
     if (candidate == currentApp_) {
         return;
@@ -178,22 +183,26 @@ App* GameOverlay::findAppForProcess(const std::wstring& name) const {
     }
     for (App* app : found->second) {
         if (isOverlayActive(app) && app->active_connections() > 0) {
-            logOverlay(Log::Debug, boost::format("[Overlay] Found proxifying app #%1% (%2%) for process %3%") % app->id() %
-                                       app->name().toStdString() % narrowed(name));
+            logOverlay(Log::Debug,
+                       boost::format("[Overlay] Found proxifying app #%1% (%2%) for process %3%") %
+                           app->id() % app->name().toStdString() % narrowed(name));
             return app;
         }
     }
     for (App* app : found->second) {
         if (isOverlayActive(app)) {
-            logOverlay(Log::Debug, boost::format("[Overlay] Found non-proxifying app #%1% (%2%) for process %3%") %
-                                       app->id() % app->name().toStdString() % narrowed(name));
+            logOverlay(Log::Debug,
+                       boost::format("[Overlay] Found non-proxifying app #%1% (%2%) for process %3%") %
+                           app->id() % app->name().toStdString() % narrowed(name));
             return app;
         }
     }
     return nullptr;
 }
 
-bool GameOverlay::isOverlayActive(const App* app) const { return app->enable_overlay() && isTracked(app); }
+bool GameOverlay::isOverlayActive(const App* app) const {
+    return app->enable_overlay() && isTracked(app);
+}
 
 bool GameOverlay::isForegroundApp(const App* app) const {
     return foregroundFullscreen_ && findAppForProcess(foregroundProcessName_) == app;
@@ -220,7 +229,8 @@ void GameOverlay::onAppChanged(App* app) {
 }
 
 void GameOverlay::updateEnabled() {
-    setEnabled(std::any_of(trackedApps_.begin(), trackedApps_.end(), [](const App* app) { return app->enable_overlay(); }));
+    setEnabled(std::any_of(trackedApps_.begin(), trackedApps_.end(),
+                           [](const App* app) { return app->enable_overlay(); }));
 }
 
 void GameOverlay::activateApp(App* app) {

@@ -20,7 +20,8 @@ XcbReply<T> own_reply(T* reply) {
 
 class X11DesktopWindows final : public DesktopWindows {
 public:
-    X11DesktopWindows(xcb_connection_t* connection, xcb_window_t root) : connection_(connection), root_(root) {
+    X11DesktopWindows(xcb_connection_t* connection, xcb_window_t root)
+        : connection_(connection), root_(root) {
         activeWindow_ = atom("_NET_ACTIVE_WINDOW");
         clientList_ = atom("_NET_CLIENT_LIST");
         wmPid_ = atom("_NET_WM_PID");
@@ -36,8 +37,8 @@ public:
             listed.handle = window;
             listed.processId = processOf(window);
             listed.owner = windowProperty(window, XCB_ATOM_WM_TRANSIENT_FOR);
-            auto attributes =
-                own_reply(xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+            auto attributes = own_reply(xcb_get_window_attributes_reply(
+                connection_, xcb_get_window_attributes(connection_, window), nullptr));
             listed.visible = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
             listed.title = title(window);
             listed.rect = windowRect(window);
@@ -50,8 +51,10 @@ public:
         if (const xcb_window_t active = windowProperty(root_, activeWindow_)) {
             return active;
         }
-        auto focus = own_reply(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
-        if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root_) {
+        auto focus =
+            own_reply(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+            focus->focus == root_) {
             return 0;
         }
         return topLevelOf(focus->focus);
@@ -63,19 +66,22 @@ public:
 
     std::optional<ScreenRect> windowRect(WindowHandle window) override {
         const auto handle = static_cast<xcb_window_t>(window);
-        auto geometry = own_reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, handle), nullptr));
+        auto geometry =
+            own_reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, handle), nullptr));
         auto origin = own_reply(xcb_translate_coordinates_reply(
             connection_, xcb_translate_coordinates(connection_, handle, root_, 0, 0), nullptr));
         if (window == 0 || !geometry || !origin) {
             return std::nullopt;
         }
-        return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width, origin->dst_y + geometry->height};
+        return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width,
+                          origin->dst_y + geometry->height};
     }
 
 private:
     xcb_atom_t atom(const char* name) {
         auto reply = own_reply(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::string(name).size()), name),
+            connection_,
+            xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::string(name).size()), name),
             nullptr));
         return reply ? reply->atom : XCB_ATOM_NONE;
     }
@@ -100,7 +106,8 @@ private:
         std::vector<xcb_window_t> windows;
         if (clientList_ != XCB_ATOM_NONE) {
             auto reply = own_reply(xcb_get_property_reply(
-                connection_, xcb_get_property(connection_, 0, root_, clientList_, XCB_ATOM_WINDOW, 0, 4096), nullptr));
+                connection_, xcb_get_property(connection_, 0, root_, clientList_, XCB_ATOM_WINDOW, 0, 4096),
+                nullptr));
             if (reply && reply->format == 32 && xcb_get_property_value_length(reply.get()) > 0) {
                 const auto* values = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
                 windows.assign(values, values + xcb_get_property_value_length(reply.get()) / 4);
@@ -118,7 +125,8 @@ private:
     // The child of the root that holds the window.
     xcb_window_t topLevelOf(xcb_window_t window) {
         for (int depth = 0; depth < 64; ++depth) {
-            auto tree = own_reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
+            auto tree =
+                own_reply(xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
             if (!tree || tree->parent == root_ || tree->parent == XCB_NONE) {
                 return window;
             }
@@ -132,12 +140,13 @@ private:
             return pid;
         }
         xcb_res_client_id_spec_t spec{window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-        auto reply = own_reply(
-            xcb_res_query_client_ids_reply(connection_, xcb_res_query_client_ids(connection_, 1, &spec), nullptr));
+        auto reply = own_reply(xcb_res_query_client_ids_reply(
+            connection_, xcb_res_query_client_ids(connection_, 1, &spec), nullptr));
         if (!reply) {
             return 0;
         }
-        for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem > 0; xcb_res_client_id_value_next(&it)) {
+        for (auto it = xcb_res_query_client_ids_ids_iterator(reply.get()); it.rem > 0;
+             xcb_res_client_id_value_next(&it)) {
             if ((it.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0 &&
                 xcb_res_client_id_value_value_length(it.data) >= 1) {
                 return *xcb_res_client_id_value_value(it.data);
@@ -147,7 +156,9 @@ private:
     }
 
     std::wstring title(xcb_window_t window) {
-        for (const auto& [property, type] : {std::pair{wmName_, utf8_}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
+        for (const auto& [property, type] :
+             {std::pair{wmName_, utf8_},
+              std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
             if (property == XCB_ATOM_NONE) {
                 continue;
             }
@@ -164,12 +175,13 @@ private:
 
     std::vector<ScreenRect> monitors() {
         std::vector<ScreenRect> found;
-        auto reply = own_reply(
-            xcb_randr_get_monitors_reply(connection_, xcb_randr_get_monitors(connection_, root_, 1), nullptr));
+        auto reply = own_reply(xcb_randr_get_monitors_reply(
+            connection_, xcb_randr_get_monitors(connection_, root_, 1), nullptr));
         if (reply) {
             for (auto it = xcb_randr_get_monitors_monitors_iterator(reply.get()); it.rem > 0;
                  xcb_randr_monitor_info_next(&it)) {
-                const ScreenRect rect{it.data->x, it.data->y, it.data->x + it.data->width, it.data->y + it.data->height};
+                const ScreenRect rect{it.data->x, it.data->y, it.data->x + it.data->width,
+                                      it.data->y + it.data->height};
                 if (it.data->primary) {
                     found.insert(found.begin(), rect);
                 } else {
@@ -178,7 +190,8 @@ private:
             }
         }
         if (found.empty()) {
-            auto geometry = own_reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+            auto geometry =
+                own_reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
             if (geometry) {
                 found.push_back({0, 0, geometry->width, geometry->height});
             }

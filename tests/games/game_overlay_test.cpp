@@ -50,7 +50,9 @@ protected:
             const auto found = pings.find(app.id());
             return found == pings.end() ? std::nullopt : std::optional(found->second);
         };
-        sources.processName = [this](std::uint32_t pid) { return names.count(pid) ? names[pid] : std::wstring(); };
+        sources.processName = [this](std::uint32_t pid) {
+            return names.count(pid) ? names[pid] : std::wstring();
+        };
         names[GamePid] = L"Tl.EXE";
         names[200] = L"editor";
         record();
@@ -63,11 +65,16 @@ protected:
 
     void record() {
         using O = GameOverlay;
-        QObject::connect(overlay.get(), &O::appPingChanged, [this](int v) { signals_.push_back("ping " + std::to_string(v)); });
-        QObject::connect(overlay.get(), &O::screenXChanged, [this](int v) { signals_.push_back("x " + std::to_string(v)); });
-        QObject::connect(overlay.get(), &O::screenYChanged, [this](int v) { signals_.push_back("y " + std::to_string(v)); });
-        QObject::connect(overlay.get(), &O::appPidChanged, [this](std::uint32_t v) { signals_.push_back("pid " + std::to_string(v)); });
-        QObject::connect(overlay.get(), &O::enabledChanged, [this](bool v) { signals_.push_back(v ? "enabled" : "disabled"); });
+        QObject::connect(overlay.get(), &O::appPingChanged,
+                         [this](int v) { signals_.push_back("ping " + std::to_string(v)); });
+        QObject::connect(overlay.get(), &O::screenXChanged,
+                         [this](int v) { signals_.push_back("x " + std::to_string(v)); });
+        QObject::connect(overlay.get(), &O::screenYChanged,
+                         [this](int v) { signals_.push_back("y " + std::to_string(v)); });
+        QObject::connect(overlay.get(), &O::appPidChanged,
+                         [this](std::uint32_t v) { signals_.push_back("pid " + std::to_string(v)); });
+        QObject::connect(overlay.get(), &O::enabledChanged,
+                         [this](bool v) { signals_.push_back(v ? "enabled" : "disabled"); });
         QObject::connect(overlay.get(), &O::show, [this] { signals_.push_back("show"); });
         QObject::connect(overlay.get(), &O::hide, [this] { signals_.push_back("hide"); });
     }
@@ -75,7 +82,8 @@ protected:
     std::vector<std::string> emitted() { return std::exchange(signals_, {}); }
     // Waits for the signal at the next tick or two.
     bool waitFor(const std::string& signal) {
-        return QTest::qWaitFor([&] { return std::find(signals_.begin(), signals_.end(), signal) != signals_.end(); }, 2000);
+        return QTest::qWaitFor(
+            [&] { return std::find(signals_.begin(), signals_.end(), signal) != signals_.end(); }, 2000);
     }
 
     using Signals = std::vector<std::string>;

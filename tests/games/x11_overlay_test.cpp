@@ -58,7 +58,8 @@ TEST(X11OverlayTest, AFocusedFullscreenGameWindowShowsWithItsProcessAndASmallerO
     auto description = std::make_shared<libmorvane::AppDescription>();
     description->id = 1518;
     description->name = "Overlay game";
-    App game(make_app_info(description, Datacenters()), std::make_shared<Datacenters>(), std::nullopt, nullptr);
+    App game(make_app_info(description, Datacenters()), std::make_shared<Datacenters>(), std::nullopt,
+             nullptr);
     game.set_enable_overlay(true);
 
     GameWindow window(screen->right - screen->left, screen->bottom - screen->top);
@@ -79,8 +80,8 @@ TEST(X11OverlayTest, AFocusedFullscreenGameWindowShowsWithItsProcessAndASmallerO
     EXPECT_EQ(overlay.screenX(), screen->left);
 
     const int hidesBefore = hides;
-    ASSERT_TRUE(xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window.id(), QStringLiteral("800"),
-                         QStringLiteral("600")}));
+    ASSERT_TRUE(xdotool({QStringLiteral("windowsize"), QStringLiteral("--sync"), window.id(),
+                         QStringLiteral("800"), QStringLiteral("600")}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hides > hidesBefore; }, 3000)) << "a smaller window hides it";
     EXPECT_EQ(overlay.appPid(), 0u);
     overlay.stop();

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
     xcb_map_window(connection, window);
     xcb_flush(connection);
-    xcb_get_input_focus_reply_t* sync = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_get_input_focus_reply_t* sync =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     std::free(sync);
     std::printf("%u\n", window);
     std::fflush(stdout);
