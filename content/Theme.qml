@@ -78,6 +78,8 @@ QtObject {
     // A dialog's or a popup's title.
     readonly property font textTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeSubtitle, weight: Font.DemiBold })
     // A card's or a section's title inside a page or a dialog, and the large buttons' labels.
+    // The in-game overlay's read-outs, in a face of their own that the platform matches.
+    readonly property font textHudFigure: Qt.font({ family: "Inter", pixelSize: fontSizeSmall, weight: Font.Bold })
     readonly property font textCardTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeLarge, weight: Font.DemiBold })
 
     // Corner radii.
@@ -185,6 +187,8 @@ QtObject {
     readonly property color tourShineStrong: "#0FFFFFFF"
     readonly property color tourShineWeak: "#0AFFFFFF"
     readonly property color clear: "#00000000"
+    // The in-game overlay's pills, drawn translucent over the game.
+    readonly property color hudPill: "#1F1F1F"
     readonly property color surfaceRaisedClear: "#191D2400"
 
     // The social sign-in button's own colours.
