@@ -170,10 +170,11 @@ void AppsFilterModelTest::alphabeticalIndex() {
     for (int i = 0; i < names.size(); ++i) {
         world.addApp(i + 1, names[i]);
     }
+    Page page(world);
     if (enabled) {
         world.enable(enabled);
+        page.apps.reload(world.registry.get());
     }
-    Page page(world);
     page.view.setSortRole(AppsModel::Enabled);
     QCOMPARE(page.view.getAlphabeticalIndex(QLatin1Char('A')), 0);
     page.view.updateAlphabeticalIndexes();
