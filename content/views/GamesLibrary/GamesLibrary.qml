@@ -248,13 +248,8 @@ Morvane_Page {
                             spacing: Theme.px(2)
                             cacheBuffer: 0
                             interactive: false
-                            highlightFollowsCurrentItem: true
                             model: ["#", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
                                 "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"]
-                            highlight: Rectangle {
-                                color: Theme.textDim
-                                radius: alphabeticalIndexListView.contentItem.width / 2
-                            }
                             delegate: MorvaneText {
                                 id: letterText
                                 required property string modelData
@@ -269,6 +264,14 @@ Morvane_Page {
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 color: indexMouseArea.containsMouse ? Theme.red : (current ? Theme.textPrimary : Theme.textDim)
+                                // The current entry's pill (this Qt cannot build a bound file's highlight component).
+                                Rectangle {
+                                    z: -1
+                                    anchors.fill: parent
+                                    visible: letterText.current
+                                    color: Theme.textDim
+                                    radius: width / 2
+                                }
                                 MouseArea {
                                     id: indexMouseArea
                                     objectName: "indexMouseArea"

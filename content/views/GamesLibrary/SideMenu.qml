@@ -14,8 +14,8 @@ ListView {
     // Emitted once at the end of every click, after the model has been updated.
     signal categoryChanged()
 
-    height: contentHeight
-    implicitHeight: contentHeight
+    height: contentHeight + topMargin
+    implicitHeight: height
     clip: true
     interactive: false
     model: [
@@ -27,18 +27,16 @@ ListView {
         { section: qsTr("Programs"), option: qsTr("Streaming"), key: "streaming" },
         { section: qsTr("Programs"), option: qsTr("Emulator"), key: "emulator" }
     ]
-    section.property: "section"
-    section.delegate: Rectangle {
-        required property string section
-        color: Theme.clear
-        height: 44
-        width: menuList.width
-        MorvaneText {
-            textStyle: Theme.scale < 1 ? Theme.textCaptionStrong : Theme.textCardTitle
-            font.weight: Font.Bold
-            text: parent.section
-            color: Theme.textPrimary
-        }
+    // One section holds every entry: its title stands in the band above them (a plain array has
+    // no roles to group by, and this Qt cannot build a bound file's header component).
+    topMargin: 44
+    MorvaneText {
+        objectName: "sideMenuSection"
+        parent: menuList
+        textStyle: Theme.scale < 1 ? Theme.textCaptionStrong : Theme.textCardTitle
+        font.weight: Font.Bold
+        text: menuList.model[0].section
+        color: Theme.textPrimary
     }
     delegate: Rectangle {
         id: recText

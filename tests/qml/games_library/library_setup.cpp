@@ -22,13 +22,33 @@ void setUpLibraryWorld() {
         const char* name;
         const char* category;
     } games[] = {
-        {"Apex Arena", "Game"},   {"Blaze Rally", "Game"},  {"Chat Hub", "Voice"},   {"Drift Kings", "Game"},
-        {"Echo Browser", "Browser"}, {"Fjord Launcher", "Launcher"}, {"Glow Stream", "Streaming"},
-        {"Hex Emulator", "Emulator"}, {"Iron Fist", "Game"}, {"Jolt", "Game"},   {"Kite Quest", "Game"},
-        {"Lumen", "Game"},        {"Mosaic Wars", "Game"},  {"Nova Strike", "Game"}, {"Orbit", "Game"},
-        {"Pulse", "Game"},        {"Quarry", "Game"},       {"Rift Runner", "Game"}, {"Sable", "Game"},
-        {"Tundra", "Game"},       {"Umbra", "Game"},        {"Vortex", "Game"},      {"Warden", "Game"},
-        {"Xeno Tactics", "Game"}, {"Yonder", "Game"},       {"Zephyr", "Game"},      {"7 Seas", "Game"},
+        {"Apex Arena", "Game"},
+        {"Blaze Rally", "Game"},
+        {"Chat Hub", "Voice"},
+        {"Drift Kings", "Game"},
+        {"Echo Browser", "Browser"},
+        {"Fjord Launcher", "Launcher"},
+        {"Glow Stream", "Streaming"},
+        {"Hex Emulator", "Emulator"},
+        {"Iron Fist", "Game"},
+        {"Jolt", "Game"},
+        {"Kite Quest", "Game"},
+        {"Lumen", "Game"},
+        {"Mosaic Wars", "Game"},
+        {"Nova Strike", "Game"},
+        {"Orbit", "Game"},
+        {"Pulse", "Game"},
+        {"Quarry", "Game"},
+        {"Rift Runner", "Game"},
+        {"Sable", "Game"},
+        {"Tundra", "Game"},
+        {"Umbra", "Game"},
+        {"Vortex", "Game"},
+        {"Warden", "Game"},
+        {"Xeno Tactics", "Game"},
+        {"Yonder", "Game"},
+        {"Zephyr", "Game"},
+        {"7 Seas", "Game"},
     };
     std::int32_t id = 100;
     for (const auto& game : games) {
@@ -38,8 +58,10 @@ void setUpLibraryWorld() {
     // The application object follows each application's switch into the list.
     for (const auto& [appId, app] : library->world.registry->apps()) {
         App* game = app;
-        QObject::connect(game, &App::enabled, &library->apps, [library, game] { library->apps.onAppEnabledChanged(game); });
-        QObject::connect(game, &App::disabled, &library->apps, [library, game] { library->apps.onAppEnabledChanged(game); });
+        QObject::connect(game, &App::enabled, &library->apps,
+                         [library, game] { library->apps.onAppEnabledChanged(game); });
+        QObject::connect(game, &App::disabled, &library->apps,
+                         [library, game] { library->apps.onAppEnabledChanged(game); });
     }
     library->world.enable(115);  // Orbit: listed first
     library->world.host.apps = &library->apps;
