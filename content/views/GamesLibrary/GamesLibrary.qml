@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import AppsModel
 import morvane
 
@@ -512,19 +513,19 @@ Morvane_Page {
         height: gamesLibraryScreen.height
         source: "RequestGamePopup.qml"
         onLoaded: {
+            const popup = item as T.Popup
             gamesLibraryScreen.mainWindow.setOverlay(true)
-            (item as Popup).open()
+            popup.open()
         }
     }
 
+    // The pop-up starts and stops the process monitoring itself; closed, it goes.
     Connections {
         target: requestGamePopup.item
         ignoreUnknownSignals: true
-        function onOpened() { GameRequestController.startMonitor() }
         function onClosed() {
             requestGamePopup.active = false
             gamesLibraryScreen.mainWindow.setOverlay(false)
-            GameRequestController.stopMonitor()
         }
     }
 }

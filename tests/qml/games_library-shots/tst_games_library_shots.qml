@@ -24,6 +24,8 @@ TestMain {
                 { tag: "category", category: "voice" },
                 { tag: "no-results", search: "nothing like it" },
                 { tag: "menu", menu: true },
+                { tag: "request", request: true },
+                { tag: "request-private", request: true, privateServer: true },
                 { tag: "hud" }
             ]
             var rows = []
@@ -54,6 +56,19 @@ TestMain {
                 mouseClick(findChild(page, "sideMenuEntry_" + data.category))
             if (data.search)
                 findChild(page, "textFieldSearchLibrary").text = data.search
+            if (data.request) {
+                GameRequestController.model.clear()
+                GameRequestController.model.append({ display: "Shooter (shooter.exe)", checkState: true })
+                GameRequestController.model.append({ display: "Launcher (launcher.exe)", checkState: false })
+                page.requestGamePopup.active = true
+                var popup = page.requestGamePopup.item
+                tryVerify(() => popup.opened)
+                var name = findChild(popup.contentItem, "tfOfficialName")
+                name.text = " "
+                name.validateNow()
+                if (data.privateServer)
+                    mouseClick(findChild(popup.contentItem, "privateButton"))
+            }
             if (data.menu) {
                 mouseMove(findChild(page, "gameTile_102"), 40, 40)
                 mouseClick(findChild(findChild(page, "gameTile_115"), "threeDotsMouseArea"))
