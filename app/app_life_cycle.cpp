@@ -6,6 +6,7 @@
 
 #include "app/conflicting_drivers.h"
 #include "app/error_interface.h"
+#include "app/game_overlay_wiring.h"
 #include "app/hosts/app_shell_host.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
@@ -69,8 +70,10 @@ void MorvaneApp::init(DiskStorage* storage) {
     portalApiUrl_ = commandLine_.portalapi.empty()
                         ? defaultPortalApiUrl()
                         : QStringLiteral("https://") + QString::fromStdString(commandLine_.portalapi);
-    // GameOverlay joins between the applications model and the recent applications.
     createItemModels();
+    installDesktopWindows();
+    gameOverlay_ = new GameOverlay(this);
+    shellHost_->followOverlay(gameOverlay_);
     shellHost_->followAppsModel(appsModel_);
     shellHost_->followNetworkInterfaces(networkInterfacesModel_);
     networkInterfacesModel_->startConnectivityCheck(connectivitySettings(commandLine_.connectivityTargets),

@@ -178,6 +178,8 @@ public:
 
     // The long-lived item models that init makes; null before it.
     AppsModel* appsModel() const { return appsModel_; }
+    // The in-game overlay tracker, made by init.
+    GameOverlay* gameOverlay() const { return gameOverlay_; }
     CommunityServersModel* communityServersModel() const { return communityServersModel_; }
     RecentApps* recentApps() const { return recentApps_; }
     LastSessionData* lastSessionData() const { return lastSessionData_; }

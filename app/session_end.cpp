@@ -15,6 +15,7 @@
 #include "app/morvane_app.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "games/game_overlay.h"
 #include "latency/ping_monitor.h"
 #include "latency/ping_rule_monitor.h"
 #include "model/apps_registry.h"
@@ -155,7 +156,9 @@ void MorvaneApp::finishLogout() {
     // The network map runs its queries on the relay client's thread: it goes while that thread runs.
     networkMapServices_.reset();
     routesRemeasuredAt_.clear();
-    // The overlay (GameOverlay::stop) stops here once it exists.
+    if (gameOverlay_) {
+        gameOverlay_->stop();
+    }
     if (signedIn_ && signedIn_->domainNameServer) {
         signedIn_->domainNameServer->stop();
     }

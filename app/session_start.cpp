@@ -4,6 +4,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "app/error_interface.h"
+#include "app/game_overlay_wiring.h"
 #include "app/hosts/app_measurement_host.h"
 #include "app/hosts/app_ping_monitor_host.h"
 #include "app/hosts/app_service_host.h"
@@ -274,10 +275,11 @@ void MorvaneApp::startInitialNetworkMap() {
     }
     emit startNetworkMapAfterLogin();
     setStatus(AppStatus::network_map);
-    // GameOverlay::start joins here, given the registry and a received remote configuration.
     const RemoteConfig* config = remoteConfig();
     if (!config || !config->isAvailable()) {
         logWarning("Getting the remote config failed, the overlay will be unvailable");
+    } else if (gameOverlay_) {
+        gameOverlay_->start(gameOverlaySources(*this));
     }
 }
 

@@ -136,6 +136,8 @@ ApplicationWindow {
     readonly property int notificationsLength: notificationsDialog.notifications.length
     property var toastMessage: notices.toastMessage
     property alias tray: tray
+    // The page stack, for the views that reach the window as their Window.window.
+    property alias pagesLoader: pagesLoader
 
     Behavior on resizeAspectRatio { NumberAnimation { duration: 100 } }
     // The theme's scale is this one. Written from the change handler rather than by a Binding:

@@ -84,6 +84,10 @@ QtObject {
     // A dialog's or a popup's title.
     readonly property font textTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeSubtitle, weight: Font.DemiBold })
     // A card's or a section's title inside a page or a dialog, and the large buttons' labels.
+    // The in-game overlay's read-outs, in a face of their own that the platform matches.
+    readonly property font textHudFigure: Qt.font({ family: "Inter", pixelSize: fontSizeSmall, weight: Font.Bold })
+    // The library tile's menu glyph.
+    readonly property font textIconTitle: Qt.font({ family: iconFont, pixelSize: fontSizeTitle, weight: Font.Normal })
     readonly property font textCardTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeLarge, weight: Font.DemiBold })
 
     // Corner radii.
@@ -92,6 +96,7 @@ QtObject {
     readonly property int radiusControl: 5
     readonly property int radiusMedium: 6
     readonly property int radiusLarge: 8
+    readonly property int radiusPanel: 10
     readonly property int windowRadius: 20
 
     // Surfaces, darkest first.
@@ -196,6 +201,10 @@ QtObject {
     readonly property color tourShineStrong: "#0FFFFFFF"
     readonly property color tourShineWeak: "#0AFFFFFF"
     readonly property color clear: "#00000000"
+    // A hovered item of a tile's menu.
+    readonly property color menuItemHover: "#2A2D35"
+    // The in-game overlay's pills, drawn translucent over the game.
+    readonly property color hudPill: "#1F1F1F"
     readonly property color surfaceRaisedClear: "#191D2400"
 
     // The social sign-in button's own colours.

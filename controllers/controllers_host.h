@@ -18,6 +18,7 @@ class AppsRegistry;
 class DiskStorage;
 class LibraryMapAccess;
 class NetworkMap;
+class SysMonController;
 class WinpkFilterThread;
 struct InitialData;
 
@@ -81,6 +82,9 @@ public:
     virtual bool isProxyRunning() = 0;
     // Whether the in-game overlay tracks the application; false without an overlay.
     virtual bool isOverlayTracked(const App& app) = 0;
+    // Feeds the system monitor the overlay's show, hide, ping, monitor corner and process; nothing
+    // without an overlay.
+    virtual void followOverlay(SysMonController&) {}
     // Moves the application to the front of the recent applications.
     virtual void touchRecentApp(App& app) = 0;
     // Shows an error dialog (the application object also logs it).

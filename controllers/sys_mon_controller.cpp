@@ -55,6 +55,9 @@ SysMonController* SysMonController::create(QQmlEngine*, QJSEngine*) {
     if (!sysMonControllerInstance) {
         auto* host = controllersHost();
         sysMonControllerInstance = new SysMonController(host ? host->storage() : nullptr);
+        if (host && sysMonControllerInstance->available()) {
+            host->followOverlay(*sysMonControllerInstance);
+        }
     }
     return sysMonControllerInstance;
 }
@@ -207,3 +210,28 @@ MORVANE_SYSMON_SETTER(setRamTotal, ramTotal_, int, ramTotalChanged)
 MORVANE_SYSMON_SETTER(setRamUsed, ramUsed_, int, ramUsedChanged)
 
 #undef MORVANE_SYSMON_SETTER
+
+void SysMonController::setOverlayPing(int value) {
+    if (overlayPing_ != value) {
+        overlayPing_ = value;
+        emit overlayPingChanged(value);
+    }
+}
+
+void SysMonController::setOverlayScreenX(int value) {
+    if (overlayScreenX_ != value) {
+        overlayScreenX_ = value;
+        emit overlayScreenXChanged(value);
+    }
+}
+
+void SysMonController::setOverlayScreenY(int value) {
+    if (overlayScreenY_ != value) {
+        overlayScreenY_ = value;
+        emit overlayScreenYChanged(value);
+    }
+}
+
+void SysMonController::setOverlayProcess(std::uint32_t pid) {
+    overlayProcess_ = pid;
+}

@@ -67,6 +67,8 @@ public:
     int overlayPing() const { return overlayPing_; }
     int overlayScreenX() const { return overlayScreenX_; }
     int overlayScreenY() const { return overlayScreenY_; }
+    // The shown game's process, 0 while the overlay is hidden.
+    std::uint32_t overlayProcess() const { return overlayProcess_; }
     // Whether the sampling thread exists.
     bool isRunning() const { return thread_.joinable(); }
 
@@ -79,6 +81,12 @@ public slots:
     // Stores the choice and stops monitoring whatever it is; users call start() again.
     void setEnabled(bool val);
     void resetEnabled();
+    // The in-game overlay's values, fed by the overlay tracker.
+    void setOverlayPing(int value);
+    void setOverlayScreenX(int value);
+    void setOverlayScreenY(int value);
+    // The process whose frame rate the overlay shows.
+    void setOverlayProcess(std::uint32_t pid);
 
 signals:
     void availableChanged(bool value);
@@ -135,6 +143,7 @@ private:
     int overlayPing_ = 0;
     int overlayScreenX_ = 0;
     int overlayScreenY_ = 0;
+    std::uint32_t overlayProcess_ = 0;
 
     int useCount_ = 0;
     // Read by the sampling thread only; a failed lookup is not tried again.

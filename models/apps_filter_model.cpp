@@ -35,8 +35,11 @@ void AppsFilterModel::setFilter(const QString& text) {
 }
 
 void AppsFilterModel::setCategory(const QString& text) {
-    setFilterValue(category_, text, &AppsFilterModel::categoryChanged);
+    // The index follows the rows the category leaves, before anyone hears of the change.
+    category_ = text;
     invalidateFilter();
+    updateAlphabeticalIndexes();
+    emit categoryChanged(text);
 }
 
 void AppsFilterModel::setGamePingOnly(bool val) {
@@ -98,25 +101,13 @@ bool AppsFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right
 }
 
 void AppsFilterModel::updateAlphabeticalIndexes() {
+    // The rows as the view shows them, so a jump lands on the first tile of the letter whatever
+    // the sort puts first (installed and enabled games).
     alphabeticalIndex_.clear();
-    QAbstractItemModel* source = sourceModel();
-    if (!source) {
-        return;
-    }
-    QStringList names;
-    for (int row = 0; row < source->rowCount(); ++row) {
-        if (filterAcceptsRow(row, {})) {
-            names.append(source->index(row, 0).data(AppsModel::Name).toString());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    for (int j = 0; j < names.size(); ++j) {
-        if (names[j].isEmpty()) {
-            continue;
-        }
-        const QChar letter = names[j].front().toUpper();
-        if (!alphabeticalIndex_.contains(letter)) {
-            alphabeticalIndex_.insert(letter, j);
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString name = index(row, 0).data(AppsModel::Name).toString();
+        if (!name.isEmpty() && !alphabeticalIndex_.contains(name.front().toUpper())) {
+            alphabeticalIndex_.insert(name.front().toUpper(), row);
         }
     }
 }

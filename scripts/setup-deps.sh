@@ -22,6 +22,7 @@ PACKAGES=(
   dbus-daemon python3-dbus python3-gi
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
   python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
+  libxcb-randr0-dev libxcb-res0-dev
   # The language list names Chinese in its own script; the interface's faces have no CJK glyphs.
   fonts-wqy-microhei
   # The packet-filter kit's Linux capture: an nftables table of its own and one xtables queue rule.

@@ -1,5 +1,8 @@
 #include "app/hosts/app_controllers_host.h"
 
+#include "controllers/sys_mon_controller.h"
+#include "games/game_overlay.h"
+
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"
 #include "latency/measurement_host.h"
@@ -62,9 +65,25 @@ bool AppControllersHost::isProxyRunning() {
     return app_.proxy() != nullptr;
 }
 
-bool AppControllersHost::isOverlayTracked(const App&) {
-    // No in-game overlay exists yet to track anything.
-    return false;
+bool AppControllersHost::isOverlayTracked(const App& app) {
+    const GameOverlay* overlay = app_.gameOverlay();
+    return overlay && overlay->isTracked(&app);
+}
+
+void AppControllersHost::followOverlay(SysMonController& monitor) {
+    GameOverlay* overlay = app_.gameOverlay();
+    if (!overlay) {
+        return;
+    }
+    monitor.setOverlayProcess(overlay->appPid());
+    monitor.setOverlayScreenX(overlay->screenX());
+    monitor.setOverlayScreenY(overlay->screenY());
+    QObject::connect(overlay, &GameOverlay::show, &monitor, &SysMonController::showOverlay);
+    QObject::connect(overlay, &GameOverlay::hide, &monitor, &SysMonController::hideOverlay);
+    QObject::connect(overlay, &GameOverlay::appPingChanged, &monitor, &SysMonController::setOverlayPing);
+    QObject::connect(overlay, &GameOverlay::screenXChanged, &monitor, &SysMonController::setOverlayScreenX);
+    QObject::connect(overlay, &GameOverlay::screenYChanged, &monitor, &SysMonController::setOverlayScreenY);
+    QObject::connect(overlay, &GameOverlay::appPidChanged, &monitor, &SysMonController::setOverlayProcess);
 }
 
 void AppControllersHost::touchRecentApp(App& app) {

@@ -22,6 +22,7 @@ public:
     std::optional<AccountPlace> accountPlace() override;
     bool isProxyRunning() override;
     bool isOverlayTracked(const App& app) override;
+    void followOverlay(SysMonController& monitor) override;
     void touchRecentApp(App& app) override;
     void showError(const QString& title, const QString& message) override;
     bool isMultiInternetEnabled() override;

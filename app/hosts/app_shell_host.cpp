@@ -5,6 +5,8 @@
 
 #include "app/conflicting_drivers.h"
 #include "app/morvane_app.h"
+#include "games/app_scanner.h"
+#include "games/game_overlay.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
 #include "network/network_interfaces_model.h"
@@ -65,9 +67,13 @@ int AppShellHost::communityServerCount() {
     return model ? model->rowCount() : 0;
 }
 
-// No in-game overlay exists yet.
 bool AppShellHost::overlayEnabled() {
-    return false;
+    const GameOverlay* overlay = app_.gameOverlay();
+    return overlay && overlay->enabled();
+}
+
+void AppShellHost::followOverlay(GameOverlay* overlay) {
+    QObject::connect(overlay, &GameOverlay::enabledChanged, &events_, &ShellEvents::overlayEnabledChanged);
 }
 
 std::optional<NetworkFlags> AppShellHost::networkFlags() {
@@ -144,9 +150,10 @@ QWindow* AppShellHost::mainWindow() {
     return nullptr;
 }
 
-// No installed-game scanner exists on this system yet: nothing to look for.
 void AppShellHost::scanInstalledApps(
-    const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>&) {}
+    const std::function<void(const std::vector<scanner_helper::DiscoveredApp>&)>& found) {
+    ::scanInstalledApps(found);
+}
 
 void AppShellHost::refreshInstalledApps() {
     if (auto* apps = app_.appsModel()) {

@@ -5,6 +5,7 @@
 #include "controllers/shell_host.h"
 
 class AppsModel;
+class GameOverlay;
 class MorvaneApp;
 class NetworkInterfacesModel;
 
@@ -15,6 +16,8 @@ public:
     explicit AppShellHost(MorvaneApp& app);
     // Re-emits the model's notices once the application object made it.
     void followAppsModel(AppsModel* apps);
+    // Mirrors the overlay tracker's enabled flag into the shell's events.
+    void followOverlay(GameOverlay* overlay);
     void followNetworkInterfaces(NetworkInterfacesModel* interfaces);
 
     ShellEvents* events() override { return &events_; }

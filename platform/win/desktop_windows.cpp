@@ -1,5 +1,7 @@
 #include "platform/win/desktop_windows.h"
 
+#include <algorithm>
+
 #include "platform/win/process_wide.h"
 
 namespace {
@@ -15,7 +17,43 @@ const TopLevelWindow* mainWindowOf(const std::vector<TopLevelWindow>& windows, s
     return nullptr;
 }
 
+long long overlap(const ScreenRect& a, const ScreenRect& b) {
+    const long long width = std::min(a.right, b.right) - std::max(a.left, b.left);
+    const long long height = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
 }  // namespace
+
+std::optional<ScreenRect> monitorHolding(const std::vector<ScreenRect>& monitors,
+                                         const std::optional<ScreenRect>& window) {
+    if (monitors.empty()) {
+        return std::nullopt;
+    }
+    const ScreenRect* best = &monitors.front();
+    long long bestArea = 0;
+    for (const ScreenRect& monitor : monitors) {
+        const long long area = window ? overlap(monitor, *window) : 0;
+        if (area > bestArea) {
+            best = &monitor;
+            bestArea = area;
+        }
+    }
+    return *best;
+}
+
+std::optional<ScreenRect> ListedDesktopWindows::monitorRect(WindowHandle window) {
+    return monitorHolding(monitors, windowRect(window));
+}
+
+std::optional<ScreenRect> ListedDesktopWindows::windowRect(WindowHandle window) {
+    for (const TopLevelWindow& listed : windows) {
+        if (listed.handle == window && window != 0) {
+            return listed.rect;
+        }
+    }
+    return std::nullopt;
+}
 
 std::shared_ptr<DesktopWindows> desktopWindows() {
     return desktop.get();
@@ -26,13 +64,15 @@ void setDesktopWindows(std::shared_ptr<DesktopWindows> replacement) {
 }
 
 std::uint32_t getForegroundProcessId() {
-    const auto windows = desktopWindows();
-    const WindowHandle foreground = windows->foregroundWindow();
-    if (foreground == 0) {
+    return windowProcessId(desktopWindows()->foregroundWindow());
+}
+
+std::uint32_t windowProcessId(WindowHandle handle) {
+    if (handle == 0) {
         return 0;
     }
-    for (const TopLevelWindow& window : windows->topLevelWindows()) {
-        if (window.handle == foreground) {
+    for (const TopLevelWindow& window : desktopWindows()->topLevelWindows()) {
+        if (window.handle == handle) {
             return window.processId;
         }
     }

@@ -46,6 +46,7 @@ private slots:
     void createdAtSortsAsText();
     void alphabeticalIndex_data();
     void alphabeticalIndex();
+    void categoryChangeRebuildsTheIndex();
     void resetsAndWritesSignal();
     void sourceResetRefilters();
 };
@@ -147,16 +148,22 @@ void AppsFilterModelTest::createdAtSortsAsText() {
 
 void AppsFilterModelTest::alphabeticalIndex_data() {
     QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("enabled");  // the id of an enabled app, listed first; 0 for none
     QTest::addColumn<QString>("letters");
     QTest::addColumn<QList<int>>("positions");
-    QTest::newRow("upper before lower")
-        << QStringList{"Bravo", "alpha", "Zulu", "7 Seas"} << "7BZAa" << QList<int>{0, 1, 2, 3, 0};
-    QTest::newRow("first position kept")
-        << QStringList{"Apex", "apple", "Zulu"} << "AZQ" << QList<int>{0, 1, 0};
+    // Names of small letters follow the capitals in the grid, so "alpha" is the fourth tile.
+    QTest::newRow("rows as shown") << QStringList{"Bravo", "alpha", "Zulu", "7 Seas"} << 0 << "7ABZaQ"
+                                   << QList<int>{0, 3, 1, 2, 0, 0};
+    QTest::newRow("first row of a letter kept")
+        << QStringList{"Apex", "apple", "Zulu"} << 0 << "AZ" << QList<int>{0, 1};
+    // The enabled game stands first in the grid: its letter jumps there, the others count it.
+    QTest::newRow("enabled first") << QStringList{"Alpha", "Bravo", "Zulu", "Beta"} << 3 << "ZABY"
+                                   << QList<int>{0, 1, 2, 0};
 }
 
 void AppsFilterModelTest::alphabeticalIndex() {
     QFETCH(QStringList, names);
+    QFETCH(int, enabled);
     QFETCH(QString, letters);
     QFETCH(QList<int>, positions);
     AppsWorld world;
@@ -164,11 +171,35 @@ void AppsFilterModelTest::alphabeticalIndex() {
         world.addApp(i + 1, names[i]);
     }
     Page page(world);
+    if (enabled) {
+        world.enable(enabled);
+        page.apps.reload(world.registry.get());
+    }
+    page.view.setSortRole(AppsModel::Enabled);
     QCOMPARE(page.view.getAlphabeticalIndex(QLatin1Char('A')), 0);
     page.view.updateAlphabeticalIndexes();
     for (int i = 0; i < letters.size(); ++i) {
         QCOMPARE(page.view.getAlphabeticalIndex(letters[i]), positions[i]);
     }
+}
+
+// A category change rebuilds the index over the rows it leaves, before it is announced, and
+// clearing the category brings the full list's positions back.
+void AppsFilterModelTest::categoryChangeRebuildsTheIndex() {
+    AppsWorld world;
+    world.addApp(1, QStringLiteral("Alpha"), {}, QStringLiteral("Sport"));
+    world.addApp(2, QStringLiteral("Bravo"), {}, QStringLiteral("RPG"));
+    world.addApp(3, QStringLiteral("Charlie"), {}, QStringLiteral("RPG"));
+    Page page(world);
+    page.view.updateAlphabeticalIndexes();
+    QCOMPARE(page.view.getAlphabeticalIndex(QLatin1Char('C')), 2);
+    int seen = -1;
+    QObject::connect(&page.view, &AppsFilterModel::categoryChanged,
+                     [&] { seen = page.view.getAlphabeticalIndex(QLatin1Char('C')); });
+    page.view.setCategory(QStringLiteral("RPG"));
+    QCOMPARE(seen, 1);
+    page.view.setCategory(QString());
+    QCOMPARE(seen, 2);
 }
 
 void AppsFilterModelTest::resetsAndWritesSignal() {

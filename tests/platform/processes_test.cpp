@@ -207,11 +207,11 @@ TEST(Privileges, RealAnswerFollowsTheKernelsCapabilities) {
 
 TEST(DesktopWindows, MainWindowIsTheFirstVisibleUnownedOne) {
     auto desktop = std::make_shared<ListedDesktopWindows>();
-    desktop->windows = {{10, 7, 0, false, L"hidden"},
-                        {11, 8, 0, true, L"other process"},
-                        {12, 7, 10, true, L"owned"},
-                        {13, 7, 0, true, L"Main"},
-                        {14, 7, 0, true, L"second"}};
+    desktop->windows = {{10, 7, 0, false, L"hidden", std::nullopt},
+                        {11, 8, 0, true, L"other process", std::nullopt},
+                        {12, 7, 10, true, L"owned", std::nullopt},
+                        {13, 7, 0, true, L"Main", std::nullopt},
+                        {14, 7, 0, true, L"second", std::nullopt}};
     desktop->foreground = 11;
     setDesktopWindows(desktop);
     EXPECT_EQ(findMainWindow(7), 13u);

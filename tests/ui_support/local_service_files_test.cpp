@@ -56,7 +56,7 @@ private slots:
             info.description = description;
             data.apps.push_back(info);
         }
-        QCOMPARE(int(data.apps.size()), 12);
+        QCOMPARE(int(data.apps.size()), 13);
         IconCache cache(nullptr, &settings.storage());
         QSignalSpy completed(&cache, &IconCache::icon_cache_completed);
         cache.load_local_paths(data);

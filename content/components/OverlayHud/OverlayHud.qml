@@ -1,13 +1,106 @@
 import QtQuick
-import morvane
+import QtQuick.Layouts
 import QtQuick.Window
+import morvane
 
-// The in-game overlay's window. Stays hidden until the overlay issue gives it content.
+// The in-game heads-up display: the logo and four read-outs, centred 5 px below the top of the
+// monitor the tracked game fills. The system monitor shows and hides it; the user may drag it,
+// after which it stays where it was left.
 Window {
     id: overlayHud
-    flags: Qt.Tool | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowTransparentForInput
-    color: "transparent"
-    visible: false
-    width: 1
-    height: 1
+
+    // Where the last press fell inside the window.
+    property vector2d clickPos: Qt.vector2d(0, 0)
+
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    modality: Qt.WindowModal
+    color: Theme.clear
+    height: 35
+    width: Math.trunc(morvaneHudLogo.Layout.preferredWidth + fpsInfoRect.Layout.preferredWidth
+                      + pingInfoRect.Layout.preferredWidth + gpuInfoRect.Layout.preferredWidth
+                      + cpuInfoRect.Layout.preferredWidth + 4 * rowLayout.spacing)
+    x: Math.trunc(SysMonController.overlayScreenX + Screen.width / 2 - width / 2)
+    y: SysMonController.overlayScreenY + 5
+
+    // Every start the display makes is followed by exactly one stop.
+    onVisibleChanged: {
+        if (visible)
+            SysMonController.start()
+        else
+            SysMonController.stop()
+    }
+
+    component HudPill: Rectangle {
+        property alias text: pillText.text
+
+        Layout.preferredHeight: 19
+        Layout.preferredWidth: pillText.width + 24
+        Layout.alignment: Qt.AlignVCenter
+        color: Theme.hudPill
+        opacity: 0.6
+        radius: height / 2
+
+        MorvaneText {
+            id: pillText
+            anchors.centerIn: parent
+            textStyle: Theme.textHudFigure
+            color: Theme.white
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.clear
+
+        RowLayout {
+            id: rowLayout
+            anchors.fill: parent
+            spacing: 8
+
+            Image {
+                id: morvaneHudLogo
+                source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
+                Layout.preferredWidth: 61
+                Layout.preferredHeight: 15
+                Layout.alignment: Qt.AlignVCenter
+            }
+            HudPill {
+                id: fpsInfoRect
+                objectName: "fpsInfoRect"
+                text: qsTr("%1 FPS").arg(SysMonController.fps)
+            }
+            HudPill {
+                id: pingInfoRect
+                objectName: "pingInfoRect"
+                text: SysMonController.overlayPing > 0 ? qsTr("%1 ms").arg(SysMonController.overlayPing) : qsTr("—— ms")
+            }
+            HudPill {
+                id: gpuInfoRect
+                objectName: "gpuInfoRect"
+                text: qsTr("GPU %1%").arg(SysMonController.gpuUsage)
+            }
+            HudPill {
+                id: cpuInfoRect
+                objectName: "cpuInfoRect"
+                text: qsTr("CPU %1%").arg(SysMonController.cpuUsage)
+            }
+        }
+
+        // Over the whole row: a drag moves the window and ends its centring for the rest of the run.
+        MouseArea {
+            objectName: "hudDragArea"
+            anchors.fill: parent
+            onPressed: mouse => overlayHud.clickPos = Qt.vector2d(mouse.x, mouse.y)
+            onPositionChanged: mouse => {
+                overlayHud.x = overlayHud.x + mouse.x - overlayHud.clickPos.x
+                overlayHud.y = overlayHud.y + mouse.y - overlayHud.clickPos.y
+            }
+        }
+    }
+
+    Connections {
+        target: SysMonController
+        function onShowOverlay() { overlayHud.show() }
+        function onHideOverlay() { overlayHud.hide() }
+    }
 }

@@ -48,10 +48,12 @@ FakeRecorder {
     signal newLogLine(string line)
     signal hasInternetConnectionChanged(bool connected)
     signal passwordExpired()
+    signal installedGamesDiscovered()
 
     function debugBanners() { record("debugBanners", arguments); return debugBannersResult }
     function openUrl(url) { record("openUrl", arguments) }
     function track(event, params) { record("track", arguments) }
+    function discoverInstalledApps() { record("discoverInstalledApps", arguments) }
     property bool startProxyAnswer: true
     function startProxy() { record("startProxy", arguments); return startProxyAnswer }
     function trackApp(event, appId, params) { record("trackApp", arguments) }

@@ -15,6 +15,12 @@ FakeRecorder {
     property int ramUsage: 0
     property int ramTotal: 0
     property int ramUsed: 0
+    property int fps: 0
+    property int overlayPing: 0
+    property int overlayScreenX: 0
+    property int overlayScreenY: 0
+    signal showOverlay()
+    signal hideOverlay()
     function start() { record("start", arguments) }
     function stop() { record("stop", arguments) }
 }

@@ -1,0 +1,55 @@
+#include "tests/games/fixture_machine.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+#include "morvane_test_paths.h"
+#include "platform/win/drive_map.h"
+#include "platform/win/standin_registry.h"
+#include "platform/win/standin_state.h"
+
+namespace games_testing {
+
+namespace {
+
+const QString fixtures = QStringLiteral(MORVANE_SOURCE_DIR "/tests/games/fixtures");
+
+}  // namespace
+
+FixtureMachine::FixtureMachine() {
+    StandInState::instance().setPath(state.filePath(QStringLiteral("standin.json")));
+    drive_map::setDrive('c', fixtures + QStringLiteral("/machine/c"));
+    drive_map::setDrive('d', fixtures + QStringLiteral("/machine/d"));
+    QFile seed(fixtures + QStringLiteral("/registry.json"));
+    EXPECT_TRUE(seed.open(QIODevice::ReadOnly));
+    for (const QJsonValue& value : QJsonDocument::fromJson(seed.readAll()).array()) {
+        const QJsonObject entry = value.toObject();
+        seedString(entry.value(QStringLiteral("root")).toInt(), entry.value(QStringLiteral("key")).toString(),
+                   entry.value(QStringLiteral("name")).toString(),
+                   entry.value(QStringLiteral("value")).toString());
+    }
+    captureLogLines(lines);
+}
+
+FixtureMachine::~FixtureMachine() {
+    Log::resetForTesting();
+    StandInState::instance().setPath(QString());
+}
+
+bool FixtureMachine::logged(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+bool FixtureMachine::loggedStart(const std::string& start) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.starts_with(start); });
+}
+
+void FixtureMachine::seedString(int root, const QString& key, const QString& name, const QString& value) {
+    registry_standin::seedValue(root, key, name, registry_type::string, registry_standin::stringData(value));
+}
+
+}  // namespace games_testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "tests/support/log_lines.h"
+
+namespace games_testing {
+
+// The fixture machine: C: and D: are the folders under tests/games/fixtures/machine, the registry
+// holds fixtures/registry.json, all in a stand-in state of the test's own; log lines are kept.
+class FixtureMachine : public ::testing::Test {
+protected:
+    FixtureMachine();
+    ~FixtureMachine() override;
+
+    // Whether a log line equals the text.
+    bool logged(const std::string& line) const;
+    // Whether a log line starts with the text.
+    bool loggedStart(const std::string& start) const;
+    // Adds a string value to the stand-in registry (root 0 machine, 1 user).
+    static void seedString(int root, const QString& key, const QString& name, const QString& value);
+
+    QTemporaryDir state;
+    std::vector<std::string> lines;
+};
+
+}  // namespace games_testing
