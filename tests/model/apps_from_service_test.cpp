@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(AppsFromService, EveryApplicationOfTheInitialDataIsBuilt) {
-    ASSERT_EQ(data.apps.size(), 12u);
+    ASSERT_EQ(data.apps.size(), 13u);
     auto& loaded = load();
     EXPECT_TRUE(host.errors.empty());
     EXPECT_EQ(loaded.apps().size(), data.apps.size());
