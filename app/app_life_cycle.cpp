@@ -6,6 +6,7 @@
 
 #include "app/conflicting_drivers.h"
 #include "app/error_interface.h"
+#include "app/hosts/app_shaper_host.h"
 #include "app/hosts/app_shell_host.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
@@ -164,7 +165,8 @@ void MorvaneApp::start(bool first) {
                 {QStringLiteral("nfsdk_available"), isDivertDriverAvailable(DivertDriver::NetFilterSdk)}});
         adviseSystemTweaks();
     }
-    trafficShaper_ = std::make_shared<TrafficShaper>();
+    // Owned by the shared pointer alone: the packet filter may hold it past a sign-out.
+    trafficShaper_ = std::make_shared<TrafficShaper>(std::make_shared<AppShaperHost>(*this));
     if (driver == DivertDriver::NetFilterSdk) {
         detectConflictingDrivers(false);
         if (isDrWebFirewallRunning() && trafficShaper_->is_enabled()) {

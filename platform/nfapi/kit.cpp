@@ -10,7 +10,22 @@
 namespace nfapi::detail {
 
 Kit::Kit() = default;
-Kit::~Kit() = default;
+
+Kit::~Kit() {
+    if (timers_thread_.joinable()) {
+        timers_work_.reset();
+        timers_.stop();
+        timers_thread_.join();
+    }
+}
+
+boost::asio::io_context& Kit::timers() {
+    std::call_once(timers_started_, [this] {
+        timers_work_.emplace(timers_.get_executor());
+        timers_thread_ = std::thread([this] { timers_.run(); });
+    });
+    return timers_;
+}
 
 Kit& Kit::instance() {
     static Kit kit;

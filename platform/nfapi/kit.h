@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/nfapi/flow_controls.h"
@@ -70,6 +73,8 @@ public:
     void remove_tcp(ENDPOINT_ID id);
     bool has_tcp(ENDPOINT_ID id) const;
     FlowControls& flow_controls() { return flow_controls_; }
+    // Where the simulated endpoints' waits run: a thread of the kit's own, started on first use.
+    boost::asio::io_context& timers();
 
     // A status to answer instead of doing the call, when a test asked for one.
     std::optional<NF_STATUS> take_failure(Call call);
@@ -106,6 +111,10 @@ private:
     FlowControls flow_controls_;
     HandlerThreads threads_;
     std::unique_ptr<capture::Engine> capture_;  // the real backend, while it runs
+    std::once_flag timers_started_;
+    boost::asio::io_context timers_;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> timers_work_;
+    std::thread timers_thread_;
 };
 
 }  // namespace nfapi::detail

@@ -23,6 +23,8 @@ public:
     virtual std::vector<TopLevelWindow> topLevelWindows() = 0;
     // The window that has the user's input; 0 when there is none.
     virtual WindowHandle foregroundWindow() = 0;
+    // The process that owns the shell's desktop window; 0 when there is none.
+    virtual std::uint32_t shellProcessId() { return 0; }
 };
 
 // A desktop that lists the windows it was given (tests, and hosts without a window-system binding).
@@ -30,9 +32,11 @@ class ListedDesktopWindows final : public DesktopWindows {
 public:
     std::vector<TopLevelWindow> topLevelWindows() override { return windows; }
     WindowHandle foregroundWindow() override { return foreground; }
+    std::uint32_t shellProcessId() override { return shell; }
 
     std::vector<TopLevelWindow> windows;
     WindowHandle foreground = 0;
+    std::uint32_t shell = 0;
 };
 
 // The process-wide desktop (an empty listed one until set); null puts the default back.
