@@ -17,11 +17,14 @@ constexpr int MaxAncestors = 5;
 
 // Launchers and service hosts: what they start is an application of its own.
 const std::array<QString, 8>& stop_names() {
-    static const std::array<QString, 8> names{
-        QStringLiteral("svchost.exe"),           QStringLiteral("services.exe"),
-        QStringLiteral("steam.exe"),             QStringLiteral("riotclientservices.exe"),
-        QStringLiteral("battle.net.exe"),        QStringLiteral("hyp.exe"),
-        QStringLiteral("epicgameslauncher.exe"), QStringLiteral("dell.techhub.exe")};
+    static const std::array<QString, 8> names{QStringLiteral("svchost.exe"),
+                                              QStringLiteral("services.exe"),
+                                              QStringLiteral("steam.exe"),
+                                              QStringLiteral("riotclientservices.exe"),
+                                              QStringLiteral("battle.net.exe"),
+                                              QStringLiteral("hyp.exe"),
+                                              QStringLiteral("epicgameslauncher.exe"),
+                                              QStringLiteral("dell.techhub.exe")};
     return names;
 }
 
@@ -29,7 +32,8 @@ const std::array<QString, 5>& protected_folders() {
     static const std::array<QString, 5> folders{
         QStringLiteral("Windows\\"), QStringLiteral("Program Files\\WindowsApps\\"),
         QStringLiteral("Program Files (x86)\\Microsoft\\EdgeWebView"),
-        QStringLiteral("Program Files (x86)\\Common Files\\Microsoft Shared"), QStringLiteral("ProgramData\\Microsoft")};
+        QStringLiteral("Program Files (x86)\\Common Files\\Microsoft Shared"),
+        QStringLiteral("ProgramData\\Microsoft")};
     return folders;
 }
 
@@ -65,7 +69,9 @@ bool is_protected_path(const QString& root, const QString& path) {
 }
 
 ProcessClassifier::ProcessClassifier(HostRoots roots, Clock clock, QString system_root)
-    : roots_(std::move(roots)), clock_(std::move(clock)), system_root_(std::move(system_root)),
+    : roots_(std::move(roots)),
+      clock_(std::move(clock)),
+      system_root_(std::move(system_root)),
       last_purge_(clock_()) {}
 
 ProcessClass ProcessClassifier::classify(std::uint32_t pid, const RunningProcesses& snapshot) const {

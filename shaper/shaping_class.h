@@ -32,15 +32,15 @@ struct ShapingClass {
     ShapingRule rule() const;
     void set_rule(const ShapingRule& rule);
 
-    const QString id;               // the image path of the class process, or "@winapp"
-    const std::uint32_t class_pid;  // the class process when the class was made
-    std::atomic<bool> limited{false};      // shaping was active when the rule's limits were last set
-    std::atomic<bool> optimized{false};    // its enabled application has relayed endpoints in it
-    std::atomic<bool> excepted{false};     // the user listed it as an exception: it is never limited
+    const QString id;                              // the image path of the class process, or "@winapp"
+    const std::uint32_t class_pid;                 // the class process when the class was made
+    std::atomic<bool> limited{false};              // shaping was active when the rule's limits were last set
+    std::atomic<bool> optimized{false};            // its enabled application has relayed endpoints in it
+    std::atomic<bool> excepted{false};             // the user listed it as an exception: it is never limited
     std::atomic<std::uint32_t> rule_handle{0};     // the rule flow control; 0: none
     std::atomic<std::uint32_t> monitor_handle{0};  // the unlimited flow control of kept-off endpoints
     std::atomic<std::int32_t> relayed_count{0};    // its endpoints counted as relayed
-    std::atomic<App*> app{nullptr};  // the application whose relayed connection last reported it
+    std::atomic<App*> app{nullptr};      // the application whose relayed connection last reported it
     std::vector<EndpointKey> endpoints;  // in binding order; guarded by the shaper's mutex
 
 private:

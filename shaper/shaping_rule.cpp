@@ -98,7 +98,8 @@ ShapingRules rules_from_json(const QByteArray& text, std::uint64_t dl_global, st
 }
 
 std::int64_t stored_limit(std::uint64_t kbps) {
-    constexpr auto most = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / StoredPerKbps;
+    constexpr auto most =
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) / StoredPerKbps;
     return static_cast<std::int64_t>(std::min(kbps, most) * StoredPerKbps);
 }
 

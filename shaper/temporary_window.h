@@ -15,7 +15,7 @@ struct TemporaryWindow {
     TemporaryWindow(boost::asio::io_context& io, TrafficShaper* owner) : timer(io), owner(owner) {}
 
     boost::asio::steady_timer timer;  // closes the window
-    std::mutex mutex;  // guards owner against the shaper's destruction
-    TrafficShaper* owner;  // null once the shaper is gone
-    std::uint64_t generation = 0;  // I/O thread only
+    std::mutex mutex;                 // guards owner against the shaper's destruction
+    TrafficShaper* owner;             // null once the shaper is gone
+    std::uint64_t generation = 0;     // I/O thread only
 };

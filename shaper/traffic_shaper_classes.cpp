@@ -6,15 +6,18 @@
 
 // The shaper's classes and endpoints as the packet filter reports them, and the rule table.
 
-std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoint_id, bool is_tcp, std::uint32_t pid) {
+std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoint_id, bool is_tcp,
+                                                           std::uint32_t pid) {
     // The classification cache has its own lock, never taken inside the shaper's.
     const ProcessClass found = classifier_->classify_cached(pid);
     const EndpointKey key{endpoint_id, is_tcp};
     std::lock_guard lock(mutex_);
     const auto [bound, inserted] = endpoints_.try_emplace(key, found.id);
     if (!inserted) {
-        logError(boost::format("[TrafficShaper] %1% Endpoint %2% (PID=%3%) already bound - prev=%4% - now=%5%") %
-                 (is_tcp ? "TCP" : "UDP") % endpoint_id % pid % bound->second.toStdString() % found.id.toStdString());
+        logError(
+            boost::format("[TrafficShaper] %1% Endpoint %2% (PID=%3%) already bound - prev=%4% - now=%5%") %
+            (is_tcp ? "TCP" : "UDP") % endpoint_id % pid % bound->second.toStdString() %
+            found.id.toStdString());
         return nullptr;
     }
     auto& shaping_class = classes_[found.id];
@@ -32,8 +35,8 @@ std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoin
 }
 
 bool TrafficShaper::shape_connection(std::uint64_t endpoint_id, bool is_tcp,
-                                     const std::shared_ptr<ShapingClass>& shaping_class, bool shapeable, bool relayed,
-                                     App* app) {
+                                     const std::shared_ptr<ShapingClass>& shaping_class, bool shapeable,
+                                     bool relayed, App* app) {
     if (global_handle_.load() == 0 || !shaping_class) {
         return false;
     }
@@ -73,9 +76,11 @@ bool TrafficShaper::disable_shaping_on_connection(std::uint64_t endpoint_id, boo
         }
     }
     if (is_tcp) {
-        return check_nfsdk_status(nfapi::nf_setTCPFlowCtl(endpoint_id, 0), "set ignore TCP flow control", endpoint_id);
+        return check_nfsdk_status(nfapi::nf_setTCPFlowCtl(endpoint_id, 0), "set ignore TCP flow control",
+                                  endpoint_id);
     }
-    return check_nfsdk_status(nfapi::nf_setUDPFlowCtl(endpoint_id, 0), "set ignore UDP flow control", endpoint_id);
+    return check_nfsdk_status(nfapi::nf_setUDPFlowCtl(endpoint_id, 0), "set ignore UDP flow control",
+                              endpoint_id);
 }
 
 void TrafficShaper::unbind_endpoint(std::uint64_t endpoint_id, bool is_tcp) {
@@ -135,11 +140,13 @@ void TrafficShaper::set_exceptions(const std::set<QString>& class_ids) {
         if (excepted || shaping_class->optimized.load()) {
             if (create_monitor_flow_control(*shaping_class)) {
                 attach_class_endpoints(*shaping_class, shaping_class->monitor_handle.load(),
-                                       "modify TCP flow control (excepted)", "modify UDP flow control (excepted)");
+                                       "modify TCP flow control (excepted)",
+                                       "modify UDP flow control (excepted)");
             }
         } else if (shaping_class->rule_handle.load() != 0) {
             attach_class_endpoints(*shaping_class, shaping_class->rule_handle.load(),
-                                   "modify TCP flow control (excepted)", "modify UDP flow control (excepted)");
+                                   "modify TCP flow control (excepted)",
+                                   "modify UDP flow control (excepted)");
         } else {
             // The rule control comes with the first endpoint that needs it.
             const bool active = is_shaping_active();

@@ -24,13 +24,13 @@ nfapi::NF_STATUS attach_endpoint(const EndpointKey& key, std::uint32_t handle) {
 
 std::uint32_t TrafficShaper::queue_link_for_policy(ShapingPolicy policy) const {
     switch (policy) {
-    case ShapingPolicy::SecondaryPrio:
-    case ShapingPolicy::CustomLimit:
-        return secondary_handle_.load();
-    case ShapingPolicy::PrimaryPrio:
-        return primary_handle_.load();
-    case ShapingPolicy::Block:
-        break;
+        case ShapingPolicy::SecondaryPrio:
+        case ShapingPolicy::CustomLimit:
+            return secondary_handle_.load();
+        case ShapingPolicy::PrimaryPrio:
+            return primary_handle_.load();
+        case ShapingPolicy::Block:
+            break;
     }
     return 0;
 }
@@ -46,11 +46,13 @@ bool TrafficShaper::init_flow_controls() {
         check_nfsdk_status(nfapi::nf_addFlowCtl(&global_data, &global), "init global flow control") &&
         check_nfsdk_status(nfapi::nf_addFlowCtl(&none, &primary), "init primary flow control") &&
         check_nfsdk_status(nfapi::nf_addFlowCtl(&none, &secondary), "init secondary flow control") &&
-        check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(global, &global_queue), "configure global flow control");
+        check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(global, &global_queue),
+                           "configure global flow control");
     const nfapi::NF_FCQUEUE_PARAMS primary_queue = queue_params(global, 1);
     const nfapi::NF_FCQUEUE_PARAMS secondary_queue = queue_params(primary, 1);
     if (!done ||
-        !check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(primary, &primary_queue), "configure primary flow control") ||
+        !check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(primary, &primary_queue),
+                            "configure primary flow control") ||
         !check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(secondary, &secondary_queue),
                             "configure secondary flow control")) {
         (void)nfapi::nf_deleteFlowCtl(0);
@@ -97,7 +99,8 @@ std::uint32_t TrafficShaper::create_rule_flow_control(const ShapingRule& rule, b
     logDebug(boost::format("[TrafficShaper] Create new handle: %1%") % handle);
     if (const std::uint32_t link = queue_link_for_policy(rule.policy)) {
         const nfapi::NF_FCQUEUE_PARAMS params = queue_params(link, 0);
-        if (!check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(handle, &params), "configure rule flow control")) {
+        if (!check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(handle, &params),
+                                "configure rule flow control")) {
             (void)nfapi::nf_deleteFlowCtl(handle);
             return 0;
         }
@@ -114,8 +117,8 @@ bool TrafficShaper::create_monitor_flow_control(ShapingClass& shaping_class) {
     if (!check_nfsdk_status(nfapi::nf_addFlowCtl(&none, &handle), "add monitor flow control")) {
         return false;
     }
-    logDebug(boost::format("[TrafficShaper] New monitor handle for %1%: %2%") % shaping_class.id.toStdString() %
-             handle);
+    logDebug(boost::format("[TrafficShaper] New monitor handle for %1%: %2%") %
+             shaping_class.id.toStdString() % handle);
     shaping_class.monitor_handle.store(handle);
     return true;
 }
@@ -129,8 +132,8 @@ void TrafficShaper::delete_class_flow_controls(ShapingClass& shaping_class) {
     }
 }
 
-bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class, bool use_monitor,
-                                              bool limited) {
+bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingClass& shaping_class,
+                                              bool use_monitor, bool limited) {
     std::uint32_t handle = 0;
     if (use_monitor || shaping_class.optimized.load() || shaping_class.excepted.load()) {
         if (!create_monitor_flow_control(shaping_class)) {
@@ -148,15 +151,16 @@ bool TrafficShaper::set_endpoint_flow_control(const EndpointKey& key, ShapingCla
             shaping_class.limited.store(limited);
         }
     }
-    return check_nfsdk_status(attach_endpoint(key, handle), key.is_tcp ? "set TCP flow control" : "set UDP flow control",
-                              key.id);
+    return check_nfsdk_status(attach_endpoint(key, handle),
+                              key.is_tcp ? "set TCP flow control" : "set UDP flow control", key.id);
 }
 
 void TrafficShaper::attach_class_endpoints(ShapingClass& shaping_class, std::uint32_t handle,
                                            const char* tcp_operation, const char* udp_operation) {
     for (const EndpointKey& key : shaping_class.endpoints) {
         if (exempt_endpoints_.count(key) == 0) {
-            check_nfsdk_status(attach_endpoint(key, handle), key.is_tcp ? tcp_operation : udp_operation, key.id);
+            check_nfsdk_status(attach_endpoint(key, handle), key.is_tcp ? tcp_operation : udp_operation,
+                               key.id);
         }
     }
 }
@@ -186,7 +190,8 @@ void TrafficShaper::update_class_optimized(ShapingClass& shaping_class) {
         }
         shaping_class.limited.store(active);
     }
-    const std::uint32_t target = off_rule ? shaping_class.monitor_handle.load() : shaping_class.rule_handle.load();
+    const std::uint32_t target =
+        off_rule ? shaping_class.monitor_handle.load() : shaping_class.rule_handle.load();
     for (const EndpointKey& key : shaping_class.endpoints) {
         if (exempt_endpoints_.count(key) == 0) {
             logDebug(boost::format("[TrafficShaper] Set handle for endpoint %1%: %2%") % key.id % target);
@@ -204,8 +209,9 @@ bool TrafficShaper::apply_rule_to_class(ShapingClass& shaping_class, const Shapi
     }
     logDebug(boost::format("[TrafficShaper] Possibly change rule for %1%") % shaping_class.id.toStdString());
     const std::uint32_t old_handle = shaping_class.rule_handle.load();
-    const bool relink = old_handle == 0 || (old.policy != rule.policy &&
-                                            queue_link_for_policy(old.policy) != queue_link_for_policy(rule.policy));
+    const bool relink =
+        old_handle == 0 || (old.policy != rule.policy &&
+                            queue_link_for_policy(old.policy) != queue_link_for_policy(rule.policy));
     if (relink) {
         logDebug(boost::format("[TrafficShaper] Create new handle for %1%") % shaping_class.id.toStdString());
         const std::uint32_t handle = create_rule_flow_control(rule, limited);
@@ -214,7 +220,8 @@ bool TrafficShaper::apply_rule_to_class(ShapingClass& shaping_class, const Shapi
         }
         shaping_class.rule_handle.store(handle);
         if (!shaping_class.optimized.load() && !shaping_class.excepted.load()) {
-            attach_class_endpoints(shaping_class, handle, "modify TCP flow control", "modify UDP flow control");
+            attach_class_endpoints(shaping_class, handle, "modify TCP flow control",
+                                   "modify UDP flow control");
         }
         if (old_handle != 0) {
             (void)nfapi::nf_deleteFlowCtl(old_handle);
@@ -224,7 +231,8 @@ bool TrafficShaper::apply_rule_to_class(ShapingClass& shaping_class, const Shapi
         const nfapi::NF_FLOWCTL_DATA after = rule.to_flow_data(limited);
         if (before.inLimit != after.inLimit || before.outLimit != after.outLimit) {
             logDebug(boost::format("[TrafficShaper] Change limits for %1%") % shaping_class.id.toStdString());
-            if (!check_nfsdk_status(nfapi::nf_modifyFlowCtl(old_handle, &after), "update rule flow control limit")) {
+            if (!check_nfsdk_status(nfapi::nf_modifyFlowCtl(old_handle, &after),
+                                    "update rule flow control limit")) {
                 return false;
             }
         }

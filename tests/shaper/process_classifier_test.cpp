@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(ProcessClassifierTest, ClassesFollowLaunchersAndTheShell) {
-    const ProcessClassifier classifier(tree.roots, [this] { return now; }, "C:\\");
+    const ProcessClassifier classifier(
+        tree.roots, [this] { return now; }, "C:\\");
     const RunningProcesses snapshot = getRunningProcesses(tree.roots);
     struct Case {
         const char* name;
@@ -80,14 +81,16 @@ TEST_F(ProcessClassifierTest, AProcessWithFiveOrdinaryAncestorsIsItsOwnClass) {
     for (std::uint32_t pid = 101; pid <= 106; ++pid) {
         start(pid, QStringLiteral("C:\\Chain\\%1.exe").arg(pid), pid == 101 ? Shell : pid - 1);
     }
-    const ProcessClassifier classifier(tree.roots, [this] { return now; }, "C:\\");
+    const ProcessClassifier classifier(
+        tree.roots, [this] { return now; }, "C:\\");
     const RunningProcesses snapshot = getRunningProcesses(tree.roots);
     EXPECT_EQ(classifier.classify(106, snapshot).pid, 106u);  // 105 to 101 are all ordinary
     EXPECT_EQ(classifier.classify(105, snapshot).pid, 101u);  // the shell is the fifth ancestor
 }
 
 TEST_F(ProcessClassifierTest, AnswersLastWhileAskedForWithinTenSeconds) {
-    ProcessClassifier classifier(tree.roots, [this] { return now; }, "C:\\");
+    ProcessClassifier classifier(
+        tree.roots, [this] { return now; }, "C:\\");
     const auto ask = [&](std::chrono::seconds at) {
         now = std::chrono::steady_clock::time_point{1h} + at;
         return classifier.classify_cached(Game).id.toStdString();

@@ -18,10 +18,15 @@ TEST(ShapingRules, StoredTextReadsWithClampsAndFirstEntriesWinning) {
         {"not JSON (an unterminated array)", R"([{"id":"a","policy":"Block"})", 5000, none, false},
         {"an object", R"({"id":"a"})", 5000, none, true},
         {"the first entry of an id wins",
-         R"([{"id":"a","policy":"Block"},{"id":"a","policy":"PrimaryPrio"}])", 5000,
-         {{"a", {{ShapingPolicy::Block, 0, 0}, ""}}}, false},
-        {"letter case of a policy counts", R"([{"id":"a","policy":"block","dl_limit":100}])", 5000,
-         {{"a", {{ShapingPolicy::SecondaryPrio, 100, 0}, ""}}}, false},
+         R"([{"id":"a","policy":"Block"},{"id":"a","policy":"PrimaryPrio"}])",
+         5000,
+         {{"a", {{ShapingPolicy::Block, 0, 0}, ""}}},
+         false},
+        {"letter case of a policy counts",
+         R"([{"id":"a","policy":"block","dl_limit":100}])",
+         5000,
+         {{"a", {{ShapingPolicy::SecondaryPrio, 100, 0}, ""}}},
+         false},
         {"a limit as a string, a fraction and a negative one",
          R"([{"id":"s","policy":"CustomLimit","dl_limit":"100"},{"id":"f","policy":"CustomLimit","dl_limit":1.5},)"
          R"({"id":"n","policy":"CustomLimit","dl_limit":-5,"label":"Game"}])",
@@ -32,9 +37,11 @@ TEST(ShapingRules, StoredTextReadsWithClampsAndFirstEntriesWinning) {
          false},
         {"no global limit clamps a rule away",
          R"([{"policy":"SecondaryPrio","dl_limit":300,"ul_limit":0,"id":"a"},{"id":"b","policy":"CustomLimit","dl_limit":300}])",
-         0, {{"b", {{ShapingPolicy::CustomLimit, 0, 0}, ""}}}, false},
-        {"entries without an id, and elements that are no objects", R"([{"policy":"Block"},7,"x",{"id":""}])", 5000,
-         none, false},
+         0,
+         {{"b", {{ShapingPolicy::CustomLimit, 0, 0}, ""}}},
+         false},
+        {"entries without an id, and elements that are no objects", R"([{"policy":"Block"},7,"x",{"id":""}])",
+         5000, none, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,9 +61,10 @@ TEST(ShapingRules, WrittenCompactWithKeysInOrderAndReadBack) {
     const ShapingRules rules{{"@winapp", {{ShapingPolicy::CustomLimit, 2000, 500}, ""}},
                              {"C:\\Games\\game.exe", {{ShapingPolicy::Block, 0, 0}, "Game \"One\""}}};
     const QByteArray text = rules_to_json(rules);
-    EXPECT_EQ(text.toStdString(),
-              R"([{"dl_limit":2000,"id":"@winapp","label":"","policy":"CustomLimit","ul_limit":500},)"
-              R"({"dl_limit":0,"id":"C:\\Games\\game.exe","label":"Game \"One\"","policy":"Block","ul_limit":0}])");
+    EXPECT_EQ(
+        text.toStdString(),
+        R"([{"dl_limit":2000,"id":"@winapp","label":"","policy":"CustomLimit","ul_limit":500},)"
+        R"({"dl_limit":0,"id":"C:\\Games\\game.exe","label":"Game \"One\"","policy":"Block","ul_limit":0}])");
     bool not_array = true;
     const ShapingRules back = rules_from_json(text, 10'000, 10'000, not_array);
     EXPECT_FALSE(not_array);
@@ -85,8 +93,12 @@ TEST(ShapingRules, StoredGlobalLimitsComeBackWhole) {
         std::uint64_t kbps;
         std::int64_t stored;
     };
-    const Case cases[] = {{0, 0}, {1, 128}, {4'194'303, 536'870'784}, {4'194'304, 536'870'912},
-                          {6'000'000, 768'000'000}, {100'000'000, 12'800'000'000}};
+    const Case cases[] = {{0, 0},
+                          {1, 128},
+                          {4'194'303, 536'870'784},
+                          {4'194'304, 536'870'912},
+                          {6'000'000, 768'000'000},
+                          {100'000'000, 12'800'000'000}};
     for (const Case& c : cases) {
         EXPECT_EQ(stored_limit(c.kbps), c.stored) << c.kbps;
         EXPECT_EQ(limit_from_stored(stored_limit(c.kbps)), c.kbps);

@@ -21,8 +21,10 @@ public:
     void udpCreated(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
     void udpConnectRequest(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_REQUEST*) override {}
     void udpClosed(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
-    void udpReceive(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int, nfapi::NF_UDP_OPTIONS*) override {}
-    void udpSend(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int, nfapi::NF_UDP_OPTIONS*) override {}
+    void udpReceive(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int,
+                    nfapi::NF_UDP_OPTIONS*) override {}
+    void udpSend(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int,
+                 nfapi::NF_UDP_OPTIONS*) override {}
     void udpCanReceive(nfapi::ENDPOINT_ID) override {}
     void udpCanSend(nfapi::ENDPOINT_ID) override {}
 };
