@@ -20,6 +20,7 @@
 #include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
+#include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
 #include "ui_support/app_updater.h"
 
@@ -176,6 +177,7 @@ void MorvaneApp::start(bool first) {
         }
     }
 
+    ShaperAccess::instance().set_shaper(trafficShaper_);
     emit trafficShaperLoaded();
     if (first) {
         emit started();

@@ -64,6 +64,10 @@ nfapi::NF_FLOWCTL_DATA TrafficShaper::global_limit_data(bool active) const {
     return {download_limit_.load() * BytesPerKbps, upload_limit_.load() * BytesPerKbps};
 }
 
+bool TrafficShaper::has_drweb_conflict() const {
+    return host_ && host_->divert_driver() == DivertDriver::NetFilterSdk && host_->drweb_conflict();
+}
+
 bool TrafficShaper::set_enabled(bool on) {
     if (host_ && host_->divert_driver() == DivertDriver::WinpkFilter) {
         logDebug("TrafficShaper is disabled for Legacy NDIS driver");

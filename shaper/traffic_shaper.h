@@ -53,6 +53,8 @@ public:
     void enable_temporarily();
     // Carries the switches to the global control and every class.
     void update_limits();
+    // Whether the Dr.Web packet filter is in the way: only ever on the socket-filter kit.
+    bool has_drweb_conflict() const;
     // A ping spike came less than the window ago.
     bool hasPingSpikes() const { return has_ping_spikes_.load(); }
 
