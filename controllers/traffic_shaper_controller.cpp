@@ -29,7 +29,10 @@ std::set<QString> exception_paths(const QVariantList& exceptions) {
 
 TrafficShaperController::TrafficShaperController(DiskStorage* storage, TrafficShaperControllerConfig config,
                                                  QObject* parent)
-    : QObject(parent), storage_(storage), config_(std::move(config)), processModel_(new TrafficShaperModel(this)),
+    : QObject(parent),
+      storage_(storage),
+      config_(std::move(config)),
+      processModel_(new TrafficShaperModel(this)),
       filterModel_(new TrafficShaperFilterModel(processModel_)) {
     if (storage_) {
         const QJsonArray stored =
@@ -37,13 +40,13 @@ TrafficShaperController::TrafficShaperController(DiskStorage* storage, TrafficSh
         exceptions_ = stored.toVariantList();
     }
     // A measured total above the known bandwidth shows, in memory only.
-    connect(processModel_, &TrafficShaperModel::totDownloadSpeedChanged, this,
-            [this](qulonglong value) {
-                setValue(downloadBandwidth_, std::max(downloadBandwidth_, value),
-                         &TrafficShaperController::downloadBandwidthChanged);
-            });
+    connect(processModel_, &TrafficShaperModel::totDownloadSpeedChanged, this, [this](qulonglong value) {
+        setValue(downloadBandwidth_, std::max(downloadBandwidth_, value),
+                 &TrafficShaperController::downloadBandwidthChanged);
+    });
     connect(processModel_, &TrafficShaperModel::totUploadSpeedChanged, this, [this](qulonglong value) {
-        setValue(uploadBandwidth_, std::max(uploadBandwidth_, value), &TrafficShaperController::uploadBandwidthChanged);
+        setValue(uploadBandwidth_, std::max(uploadBandwidth_, value),
+                 &TrafficShaperController::uploadBandwidthChanged);
     });
     onTrafficShaperLoaded();
     connect(&ShaperAccess::instance(), &ShaperAccess::shaperLoaded, this,
@@ -140,11 +143,14 @@ void TrafficShaperController::onTrafficShaperLoaded() {
     // The shaper's window closes on the relay I/O thread: queued to this one.
     pingSpikes_ = connect(current.get(), &TrafficShaper::hasPingSpikesChanged, this,
                           &TrafficShaperController::setHasPingSpikes, Qt::QueuedConnection);
-    setValue<qulonglong>(downloadLimit_, current->download_limit(), &TrafficShaperController::downloadLimitChanged);
+    setValue<qulonglong>(downloadLimit_, current->download_limit(),
+                         &TrafficShaperController::downloadLimitChanged);
     setValue<qulonglong>(uploadLimit_, current->upload_limit(), &TrafficShaperController::uploadLimitChanged);
-    setValue<qulonglong>(downloadBandwidth_, storage_ ? storage_->traffic_shaper.dl_bandwidth.read().toULongLong() : 0,
+    setValue<qulonglong>(downloadBandwidth_,
+                         storage_ ? storage_->traffic_shaper.dl_bandwidth.read().toULongLong() : 0,
                          &TrafficShaperController::downloadBandwidthChanged);
-    setValue<qulonglong>(uploadBandwidth_, storage_ ? storage_->traffic_shaper.ul_bandwidth.read().toULongLong() : 0,
+    setValue<qulonglong>(uploadBandwidth_,
+                         storage_ ? storage_->traffic_shaper.ul_bandwidth.read().toULongLong() : 0,
                          &TrafficShaperController::uploadBandwidthChanged);
     current->set_exceptions(exception_paths(exceptions_));
 }
@@ -169,7 +175,8 @@ void TrafficShaperController::setBandwidth(std::uint64_t download, std::uint64_t
     setValue<qulonglong>(uploadBandwidth_, upload, &TrafficShaperController::uploadBandwidthChanged);
 }
 
-bool TrafficShaperController::applyLimits(bool fromSpeedtest, std::pair<std::uint64_t, std::uint64_t> limits) {
+bool TrafficShaperController::applyLimits(bool fromSpeedtest,
+                                          std::pair<std::uint64_t, std::uint64_t> limits) {
     const auto current = shaper();
     if (!current) {
         return false;
@@ -286,7 +293,8 @@ void TrafficShaperController::removeException(const QVariant& rowOrIndex) {
 
 void TrafficShaperController::storeExceptions() {
     if (storage_) {
-        const QByteArray text = QJsonDocument(QJsonArray::fromVariantList(exceptions_)).toJson(QJsonDocument::Compact);
+        const QByteArray text =
+            QJsonDocument(QJsonArray::fromVariantList(exceptions_)).toJson(QJsonDocument::Compact);
         (void)storage_->traffic_shaper.exceptions.write(QString::fromUtf8(text));
     }
     if (const auto current = shaper()) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
-#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,8 +36,8 @@ class TrafficShaperController : public QObject {
     Q_PROPERTY(QObject* model READ model CONSTANT)
     Q_PROPERTY(bool hasPingSpikes READ hasPingSpikes NOTIFY hasPingSpikesChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled RESET resetEnabled NOTIFY enabledChanged)
-    Q_PROPERTY(bool throttleOnSlow READ throttleOnSlow WRITE setThrottleOnSlow RESET resetThrottleOnSlow NOTIFY
-                   throttleOnSlowChanged)
+    Q_PROPERTY(bool throttleOnSlow READ throttleOnSlow WRITE setThrottleOnSlow RESET resetThrottleOnSlow
+                   NOTIFY throttleOnSlowChanged)
     Q_PROPERTY(qulonglong downloadBandwidth READ downloadBandwidth NOTIFY downloadBandwidthChanged)
     Q_PROPERTY(qulonglong uploadBandwidth READ uploadBandwidth NOTIFY uploadBandwidthChanged)
     Q_PROPERTY(qulonglong downloadLimit READ downloadLimit NOTIFY downloadLimitChanged)
@@ -86,7 +86,8 @@ public:
     TrafficShaperModel* processModel() const { return processModel_; }
 
     // 85 % of each bandwidth in single precision, unless that is below 1000 kbps.
-    static std::pair<std::uint64_t, std::uint64_t> bandwidthToLimits(std::uint64_t download, std::uint64_t upload);
+    static std::pair<std::uint64_t, std::uint64_t> bandwidthToLimits(std::uint64_t download,
+                                                                     std::uint64_t upload);
 
 public slots:
     void setEnabled(bool val);

@@ -10,7 +10,8 @@ void TrafficShaperController::startSpeedtest() {
         return;
     }
     lastSpeedtestSucceeded_ = false;
-    runningSpeedtest_ = config_.speedtestFactory ? config_.speedtestFactory(this) : new Speedtest(true, true, false, this);
+    runningSpeedtest_ =
+        config_.speedtestFactory ? config_.speedtestFactory(this) : new Speedtest(true, true, false, this);
     Speedtest* test = runningSpeedtest_;
     connect(test, &Speedtest::configRetrieved, this, [this](const Speedtest::Config& config) {
         setText(speedtestIsp_, config.isp, &TrafficShaperController::speedtestIspChanged);
@@ -24,7 +25,8 @@ void TrafficShaperController::startSpeedtest() {
             setSpeedtestUploadSpeed(value);
         }
     });
-    connect(test, &Speedtest::downloadSpeedMeasured, this, &TrafficShaperController::setSpeedtestDownloadSpeed);
+    connect(test, &Speedtest::downloadSpeedMeasured, this,
+            &TrafficShaperController::setSpeedtestDownloadSpeed);
     connect(test, &Speedtest::uploadSpeedMeasured, this, &TrafficShaperController::setSpeedtestUploadSpeed);
     connect(test, &DiagnosticTest::errorOccurred, this, &TrafficShaperController::speedtestError);
     connect(test, &DiagnosticTest::finished, this, &TrafficShaperController::onSpeedtestFinished);

@@ -25,7 +25,9 @@ std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoin
     if (created) {
         shaping_class = std::make_shared<ShapingClass>(found.id, found.pid);
         shaping_class->excepted.store(exceptions_.count(found.id) != 0);
-        logDebug(boost::format("[TrafficShaper] New class: %1%") % found.id.toStdString());
+        if (hasLog()) {
+            logDebug(boost::format("[TrafficShaper] New class: %1%") % found.id.toStdString());
+        }
         if (const auto rule = rules_.find(found.id); rule != rules_.end()) {
             shaping_class->set_rule(rule->second.rule);
         }
@@ -110,7 +112,9 @@ void TrafficShaper::unbind_endpoint(std::uint64_t endpoint_id, bool is_tcp) {
         update_class_optimized(shaping_class);
     }
     if (shaping_class.endpoints.empty()) {
-        logDebug(boost::format("[TrafficShaper] Delete class: %1%") % class_id.toStdString());
+        if (hasLog()) {
+            logDebug(boost::format("[TrafficShaper] Delete class: %1%") % class_id.toStdString());
+        }
         delete_class_flow_controls(shaping_class);
         classes_.erase(found);
     }

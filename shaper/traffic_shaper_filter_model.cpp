@@ -6,14 +6,14 @@ namespace {
 
 int policy_sort_rank(int policy) {
     switch (static_cast<ShapingPolicy>(policy)) {
-    case ShapingPolicy::PrimaryPrio:
-        return 0;
-    case ShapingPolicy::CustomLimit:
-        return 1;
-    case ShapingPolicy::SecondaryPrio:
-        return 2;
-    case ShapingPolicy::Block:
-        return 3;
+        case ShapingPolicy::PrimaryPrio:
+            return 0;
+        case ShapingPolicy::CustomLimit:
+            return 1;
+        case ShapingPolicy::SecondaryPrio:
+            return 2;
+        case ShapingPolicy::Block:
+            return 3;
     }
     return 0;
 }
@@ -25,9 +25,12 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
     setSourceModel(source);
     setSortRole(TrafficShaperModel::Policy);
     sort(0, Qt::AscendingOrder);
-    connect(source, &TrafficShaperModel::totDownloadSpeedChanged, this, &TrafficShaperFilterModel::setTotDownloadSpeed);
-    connect(source, &TrafficShaperModel::totUploadSpeedChanged, this, &TrafficShaperFilterModel::setTotUploadSpeed);
-    connect(source, &TrafficShaperModel::numBlockedRulesChanged, this, &TrafficShaperFilterModel::setNumBlockedRules);
+    connect(source, &TrafficShaperModel::totDownloadSpeedChanged, this,
+            &TrafficShaperFilterModel::setTotDownloadSpeed);
+    connect(source, &TrafficShaperModel::totUploadSpeedChanged, this,
+            &TrafficShaperFilterModel::setTotUploadSpeed);
+    connect(source, &TrafficShaperModel::numBlockedRulesChanged, this,
+            &TrafficShaperFilterModel::setNumBlockedRules);
     connect(source, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
                 if (roles.isEmpty() || roles.contains(TrafficShaperModel::Optimized)) {
@@ -36,7 +39,8 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
             });
     for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
         connect(source, signal, this, &TrafficShaperFilterModel::updateNumOptimized, Qt::QueuedConnection);
-        connect(source, signal, this, &TrafficShaperFilterModel::updateCustomRulesEnabled, Qt::QueuedConnection);
+        connect(source, signal, this, &TrafficShaperFilterModel::updateCustomRulesEnabled,
+                Qt::QueuedConnection);
     }
     connect(source, &QAbstractItemModel::modelReset, this, &TrafficShaperFilterModel::updateNumOptimized,
             Qt::QueuedConnection);
@@ -50,7 +54,8 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
             });
 }
 
-bool TrafficShaperFilterModel::setRule(const QModelIndex& index, ShapingPolicy policy, uint dl_limit, uint ul_limit) {
+bool TrafficShaperFilterModel::setRule(const QModelIndex& index, ShapingPolicy policy, uint dl_limit,
+                                       uint ul_limit) {
     return source_->setRule(index, policy, dl_limit, ul_limit);
 }
 
@@ -68,12 +73,13 @@ bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex
         return false;
     }
     switch (viewMode_) {
-    case TrafficShaperModel::ModeMyPriorities:
-        return row.data(TrafficShaperModel::Policy).toInt() != static_cast<int>(ShapingPolicy::SecondaryPrio);
-    case TrafficShaperModel::ModeRunningProcesses:
-        return row.data(TrafficShaperModel::NumProcesses).toInt() > 0;
-    case TrafficShaperModel::ModeAll:
-        break;
+        case TrafficShaperModel::ModeMyPriorities:
+            return row.data(TrafficShaperModel::Policy).toInt() !=
+                   static_cast<int>(ShapingPolicy::SecondaryPrio);
+        case TrafficShaperModel::ModeRunningProcesses:
+            return row.data(TrafficShaperModel::NumProcesses).toInt() > 0;
+        case TrafficShaperModel::ModeAll:
+            break;
     }
     return true;
 }
@@ -88,8 +94,9 @@ bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelInd
     const QVariant a = left.data(role);
     const QVariant b = right.data(role);
     const auto by_name = [&] {
-        return left.data(TrafficShaperModel::Name).toString().localeAwareCompare(
-                   right.data(TrafficShaperModel::Name).toString()) < 0;
+        return left.data(TrafficShaperModel::Name)
+                   .toString()
+                   .localeAwareCompare(right.data(TrafficShaperModel::Name).toString()) < 0;
     };
     if (role == Qt::DisplayRole || role == TrafficShaperModel::Name) {
         const QString x = a.toString();

@@ -14,8 +14,8 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(qulonglong totUploadSpeed READ totUploadSpeed NOTIFY totUploadSpeedChanged)
     Q_PROPERTY(int numBlockedRules READ numBlockedRules NOTIFY numBlockedRulesChanged)
     Q_PROPERTY(int numOptimized READ numOptimized NOTIFY numOptimizedChanged)
-    Q_PROPERTY(TrafficShaperModel::ViewMode viewMode READ viewMode WRITE setViewMode RESET resetViewMode NOTIFY
-                   viewModeChanged)
+    Q_PROPERTY(TrafficShaperModel::ViewMode viewMode READ viewMode WRITE setViewMode RESET resetViewMode
+                   NOTIFY viewModeChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
     Q_PROPERTY(bool customRulesEnabled READ customRulesEnabled NOTIFY customRulesEnabledChanged)

@@ -10,7 +10,8 @@
 TrafficShaperModel::TrafficShaperModel(QObject* parent, std::chrono::milliseconds monitorInterval)
     : QAbstractListModel(parent), ownProcessId_(currentProcessId()), monitorInterval_(monitorInterval) {
     onTrafficShaperLoaded();
-    connect(&ShaperAccess::instance(), &ShaperAccess::shaperLoaded, this, &TrafficShaperModel::onTrafficShaperLoaded);
+    connect(&ShaperAccess::instance(), &ShaperAccess::shaperLoaded, this,
+            &TrafficShaperModel::onTrafficShaperLoaded);
 }
 
 TrafficShaperModel::~TrafficShaperModel() = default;
@@ -24,13 +25,20 @@ int TrafficShaperModel::rowCount(const QModelIndex&) const {
 }
 
 QHash<int, QByteArray> TrafficShaperModel::roleNames() const {
-    return {{Qt::DisplayRole, "display"},      {Qt::DecorationRole, "decoration"},
-            {Qt::CheckStateRole, "checkState"}, {Id, "id"},
-            {Name, "name"},                     {ProcessName, "processName"},
-            {ShowProcessName, "showProcessName"}, {Policy, "policy"},
-            {Optimized, "optimized"},           {NumProcesses, "numProcesses"},
-            {DownloadSpeed, "downloadSpeed"},   {UploadSpeed, "uploadSpeed"},
-            {DownloadLimit, "downloadLimit"},   {UploadLimit, "uploadLimit"}};
+    return {{Qt::DisplayRole, "display"},
+            {Qt::DecorationRole, "decoration"},
+            {Qt::CheckStateRole, "checkState"},
+            {Id, "id"},
+            {Name, "name"},
+            {ProcessName, "processName"},
+            {ShowProcessName, "showProcessName"},
+            {Policy, "policy"},
+            {Optimized, "optimized"},
+            {NumProcesses, "numProcesses"},
+            {DownloadSpeed, "downloadSpeed"},
+            {UploadSpeed, "uploadSpeed"},
+            {DownloadLimit, "downloadLimit"},
+            {UploadLimit, "uploadLimit"}};
 }
 
 QVariant TrafficShaperModel::data(const QModelIndex& index, int role) const {
@@ -39,37 +47,38 @@ QVariant TrafficShaperModel::data(const QModelIndex& index, int role) const {
     }
     const Row& row = *rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-    case Name:
-        return row.name;
-    case Qt::DecorationRole:
-        return row.icon;
-    case Id:
-        return row.id;
-    case ProcessName:
-        return row.processName;
-    case ShowProcessName:
-        return row.showProcessName;
-    case Policy:
-        return static_cast<int>(row.rule.policy);
-    case Optimized:
-        return row.optimized;
-    case NumProcesses:
-        return static_cast<qulonglong>(row.pids.size());
-    case DownloadSpeed:
-        return static_cast<qulonglong>(row.downloadSpeed);
-    case UploadSpeed:
-        return static_cast<qulonglong>(row.uploadSpeed);
-    case DownloadLimit:
-        return static_cast<qulonglong>(row.rule.dl_limit);
-    case UploadLimit:
-        return static_cast<qulonglong>(row.rule.ul_limit);
-    default:
-        return {};
+        case Qt::DisplayRole:
+        case Name:
+            return row.name;
+        case Qt::DecorationRole:
+            return row.icon;
+        case Id:
+            return row.id;
+        case ProcessName:
+            return row.processName;
+        case ShowProcessName:
+            return row.showProcessName;
+        case Policy:
+            return static_cast<int>(row.rule.policy);
+        case Optimized:
+            return row.optimized;
+        case NumProcesses:
+            return static_cast<qulonglong>(row.pids.size());
+        case DownloadSpeed:
+            return static_cast<qulonglong>(row.downloadSpeed);
+        case UploadSpeed:
+            return static_cast<qulonglong>(row.uploadSpeed);
+        case DownloadLimit:
+            return static_cast<qulonglong>(row.rule.dl_limit);
+        case UploadLimit:
+            return static_cast<qulonglong>(row.rule.ul_limit);
+        default:
+            return {};
     }
 }
 
-bool TrafficShaperModel::storeRule(int number, const ShapingRule& rule, const QString& label, const QList<int>& roles) {
+bool TrafficShaperModel::storeRule(int number, const ShapingRule& rule, const QString& label,
+                                   const QList<int>& roles) {
     const auto current = shaper();
     Row& row = *rows_[static_cast<std::size_t>(number)];
     if (!current || !current->set_rule(row.id, rule, label)) {
@@ -184,7 +193,8 @@ void TrafficShaperModel::loadRules() {
             Row& row = appendRow(id);
             row.name = entry.label.isEmpty() ? processDisplayName(id, 0) : entry.label;
             addToNameGroup(row);
-            row.processName = id.isEmpty() ? QString() : id.mid(std::max(id.lastIndexOf('/'), id.lastIndexOf('\\')) + 1);
+            row.processName =
+                id.isEmpty() ? QString() : id.mid(std::max(id.lastIndexOf('/'), id.lastIndexOf('\\')) + 1);
             row.icon = processIconUrl(id);
             row.rule = entry.rule;
         }
@@ -207,7 +217,8 @@ void TrafficShaperModel::addToNameGroup(Row& row) {
 }
 
 int TrafficShaperModel::rowNumber(const Row& row) const {
-    const auto found = std::find_if(rows_.begin(), rows_.end(), [&](const auto& each) { return each.get() == &row; });
+    const auto found =
+        std::find_if(rows_.begin(), rows_.end(), [&](const auto& each) { return each.get() == &row; });
     return static_cast<int>(found - rows_.begin());
 }
 
@@ -231,8 +242,9 @@ void TrafficShaperModel::onClassesStatsReset() {
 }
 
 void TrafficShaperModel::updateNumBlockedRules() {
-    const int blocked = static_cast<int>(
-        std::count_if(rows_.begin(), rows_.end(), [](const auto& row) { return row->rule.policy == ShapingPolicy::Block; }));
+    const int blocked = static_cast<int>(std::count_if(rows_.begin(), rows_.end(), [](const auto& row) {
+        return row->rule.policy == ShapingPolicy::Block;
+    }));
     if (blocked != numBlockedRules_) {
         numBlockedRules_ = blocked;
         emit numBlockedRulesChanged(blocked);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QAbstractListModel>
 #include <QHash>
 #include <QString>
-#include <QtQmlIntegration/qqmlintegration.h>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -59,7 +59,7 @@ public:
             QString processName;  // file name of the class id
             QString icon;         // icon URL
         };
-        RunningProcesses processes;                                     // every process
+        RunningProcesses processes;                                      // every process
         std::unordered_map<std::uint32_t, ProcessClass> processClasses;  // all but the program's own
         QHash<QString, ClassInfo> classInfos;                            // the classes with a name
     };
@@ -121,8 +121,8 @@ private:
     Row& appendRow(const QString& id);
     void addToNameGroup(Row& row);
     int rowNumber(const Row& row) const;
-    void updateRowStats(Row& row, int number, std::chrono::steady_clock::time_point now, std::uint64_t& download,
-                        std::uint64_t& upload);
+    void updateRowStats(Row& row, int number, std::chrono::steady_clock::time_point now,
+                        std::uint64_t& download, std::uint64_t& upload);
     bool storeRule(int number, const ShapingRule& rule, const QString& label, const QList<int>& roles);
     void onClassRateReduced(const QString& classid, const ShapingRule& rule);
     void onClassesStatsReset();

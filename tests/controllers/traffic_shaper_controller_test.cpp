@@ -63,8 +63,8 @@ private slots:
     }
 
     void bandwidthBecomesLimitsInSinglePrecision() {
-        const std::pair<std::uint64_t, std::uint64_t> cases[] = {{1176, 1176}, {1177, 1000}, {2000, 1700},
-                                                                 {95500, 81175}, {123456, 104937}, {800, 800}};
+        const std::pair<std::uint64_t, std::uint64_t> cases[] = {
+            {1176, 1176}, {1177, 1000}, {2000, 1700}, {95500, 81175}, {123456, 104937}, {800, 800}};
         for (const auto& [bandwidth, limit] : cases) {
             QCOMPARE(TrafficShaperController::bandwidthToLimits(bandwidth, 0).first, limit);
         }
@@ -129,9 +129,11 @@ private slots:
 
         // The end: speeds, then finished, then not running.
         QStringList order;
-        connect(controller.get(), &TrafficShaperController::speedtestUploadSpeedChanged, [&] { order << "speed"; });
+        connect(controller.get(), &TrafficShaperController::speedtestUploadSpeedChanged,
+                [&] { order << "speed"; });
         connect(controller.get(), &TrafficShaperController::speedtestFinished, [&] { order << "finished"; });
-        connect(controller.get(), &TrafficShaperController::speedtestRunningChanged, [&] { order << "running"; });
+        connect(controller.get(), &TrafficShaperController::speedtestRunningChanged,
+                [&] { order << "running"; });
         test->finish(95.5f, 12.34f);
         QCOMPARE(order, (QStringList{"speed", "finished", "running"}));
         QCOMPARE(finished.first().first().toBool(), true);
@@ -155,7 +157,8 @@ private slots:
     void exceptionsAreListedOnceStoredAndNeverLimited() {
         auto controller = make();
         QSignalSpy changed(controller.get(), &TrafficShaperController::exceptionsChanged);
-        const QVariantMap editor{{"name", "editor.exe"}, {"type", "Application"}, {"path", "C:\\Apps\\editor.exe"}};
+        const QVariantMap editor{
+            {"name", "editor.exe"}, {"type", "Application"}, {"path", "C:\\Apps\\editor.exe"}};
         controller->addException(editor);
         controller->addException(editor);
         controller->addException(QVariantMap{{"name", "b"}, {"type", "Application"}, {"path", "C:\\b.exe"}});
@@ -163,9 +166,10 @@ private slots:
         QCOMPARE(controller->exceptions().size(), 2);
         const QVariantMap row = controller->exceptions().first().toMap();
         QCOMPARE(row.keys(), (QStringList{"dummy", "name", "path", "type"}));
-        QCOMPARE(settings->storage().traffic_shaper.exceptions.read().toString(),
-                 QString(R"([{"dummy":"","name":"editor.exe","path":"C:\\Apps\\editor.exe","type":"Application"},)"
-                         R"({"dummy":"","name":"b","path":"C:\\b.exe","type":"Application"}])"));
+        QCOMPARE(
+            settings->storage().traffic_shaper.exceptions.read().toString(),
+            QString(R"([{"dummy":"","name":"editor.exe","path":"C:\\Apps\\editor.exe","type":"Application"},)"
+                    R"({"dummy":"","name":"b","path":"C:\\b.exe","type":"Application"}])"));
 
         // The list survives a restart.
         auto later = make();

@@ -24,7 +24,8 @@ ProcessesData snapshot(const QList<Process>& processes) {
     for (const Process& process : processes) {
         data.processes[process.pid] = RunningProcess{process.pid, 1, process.name};
         data.processClasses[process.pid] = {process.pid, process.classId};
-        data.classInfos.insert(process.classId, {process.name, process.name, processIconUrl(process.classId)});
+        data.classInfos.insert(process.classId,
+                               {process.name, process.name, processIconUrl(process.classId)});
     }
     return data;
 }
@@ -81,7 +82,8 @@ private slots:
         QCOMPARE(model.rowCount(), 2);
         const int browser = rowOf(model, "C:\\Apps\\browser.exe");
         QCOMPARE(model.index(browser).data(Model::NumProcesses).toULongLong(), 2ull);
-        QCOMPARE(model.index(rowOf(model, "C:\\Games\\game.exe")).data(Model::NumProcesses).toULongLong(), 1ull);
+        QCOMPARE(model.index(rowOf(model, "C:\\Games\\game.exe")).data(Model::NumProcesses).toULongLong(),
+                 1ull);
 
         // The browser ends; its row goes, the blocked game stays without processes.
         model.applyProcessesData(snapshot({}));
@@ -109,7 +111,8 @@ private slots:
         const QModelIndex row = model.index(0);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         QVERIFY(model.setRule(row, ShapingPolicy::CustomLimit, 2000, 500));
-        QCOMPARE(shaper->get_rule("C:\\Apps\\browser.exe")->rule, (ShapingRule{ShapingPolicy::CustomLimit, 2000, 500}));
+        QCOMPARE(shaper->get_rule("C:\\Apps\\browser.exe")->rule,
+                 (ShapingRule{ShapingPolicy::CustomLimit, 2000, 500}));
         QCOMPARE(shaper->get_rule("C:\\Apps\\browser.exe")->label, QString());
         QVERIFY(!model.setRule(row, ShapingPolicy::CustomLimit, 20'000, 500));  // above the global limit
         QCOMPARE(row.data(Model::DownloadLimit).toULongLong(), 2000ull);
@@ -118,7 +121,8 @@ private slots:
         QCOMPARE(changed.count(), 1);
 
         QVERIFY(model.setData(row, int(ShapingPolicy::Block), Model::Policy));
-        QCOMPARE(shaper->get_rule("C:\\Apps\\browser.exe")->label, QString("Browser"));  // setData labels with the name
+        QCOMPARE(shaper->get_rule("C:\\Apps\\browser.exe")->label,
+                 QString("Browser"));  // setData labels with the name
         QCOMPARE(model.numBlockedRules(), 1);
         QVERIFY(!model.setData(row, 9, Model::Policy));
         QVERIFY(model.setData(row, "not a number", Model::DownloadLimit));
@@ -148,7 +152,8 @@ private slots:
         model.applyProcessesData(snapshot({{10, "C:\\A\\tool.exe", "Tool"}}));
         QCOMPARE(model.index(0).data(Model::ShowProcessName).toBool(), false);
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
-        model.applyProcessesData(snapshot({{10, "C:\\A\\tool.exe", "Tool"}, {11, "C:\\B\\tool.exe", "Tool"}}));
+        model.applyProcessesData(
+            snapshot({{10, "C:\\A\\tool.exe", "Tool"}, {11, "C:\\B\\tool.exe", "Tool"}}));
         QCOMPARE(model.index(0).data(Model::ShowProcessName).toBool(), true);
         QCOMPARE(model.index(1).data(Model::ShowProcessName).toBool(), true);
         QCOMPARE(changed.count(), 1);
@@ -157,7 +162,8 @@ private slots:
 
     void iconUrlsAreEncoded() {
         QCOMPARE(processIconUrl("C:\\Odd #1\\100%.exe"), QString("image://icon/C:\\Odd%20%231\\100%25.exe"));
-        QCOMPARE(processIconUrl("@winapp"), QString("qrc:/qt/qml/morvane/content/assets/images/icons/windows.png"));
+        QCOMPARE(processIconUrl("@winapp"),
+                 QString("qrc:/qt/qml/morvane/content/assets/images/icons/windows.png"));
         QCOMPARE(processDisplayName("@winapp", 0), QString("Windows Process"));
         QCOMPARE(processDisplayName("C:\\Apps\\plain.exe", 0), QString("plain.exe"));
     }
@@ -170,7 +176,8 @@ private slots:
         model.applyProcessesData(snapshot({{10, "C:\\Apps\\beta.exe", "beta"},
                                            {11, "C:\\Apps\\alpha.exe", "Alpha"},
                                            {12, "C:\\Rules\\first.exe", "First"}}));
-        QVERIFY(model.setRule(model.index(rowOf(model, "C:\\Apps\\beta.exe")), ShapingPolicy::CustomLimit, 100, 0));
+        QVERIFY(model.setRule(model.index(rowOf(model, "C:\\Apps\\beta.exe")), ShapingPolicy::CustomLimit,
+                              100, 0));
         QCOMPARE(names(filter), (QStringList{"First", "beta", "Alpha", "Blocked"}));
         filter.setSortAscending(false);
         QCOMPARE(names(filter), (QStringList{"Blocked", "Alpha", "beta", "First"}));
