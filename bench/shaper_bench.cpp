@@ -40,7 +40,8 @@ std::uint32_t add_control(std::uint64_t in_bytes, std::uint64_t out_bytes, std::
 
 std::shared_ptr<TcpConnection> download_from(testing_support::BulkPeer& peer) {
     auto connection = TcpConnection::connect(kApp, {boost::asio::ip::make_address("127.0.0.9"), peer.port()});
-    connection->send(std::vector<std::uint8_t>{static_cast<std::uint8_t>(testing_support::BulkPeer::Download)});
+    connection->send(
+        std::vector<std::uint8_t>{static_cast<std::uint8_t>(testing_support::BulkPeer::Download)});
     return connection;
 }
 
@@ -99,8 +100,8 @@ void priority_split(testing_support::BulkPeer& peer, double mbps) {
     auto other = std::async(std::launch::async, [&] { return receive_rate(*second); });
     const double high = receive_rate(*first);
     const double low = other.get();
-    fmt::print("split     {:>6.1f} Mbps global      primary {:.2f}  secondary {:.2f}  together {:+.2f} %\n", mbps,
-               high, low, ((high + low) / mbps - 1) * 100);
+    fmt::print("split     {:>6.1f} Mbps global      primary {:.2f}  secondary {:.2f}  together {:+.2f} %\n",
+               mbps, high, low, ((high + low) / mbps - 1) * 100);
     nfapi::nf_deleteFlowCtl(0);
 }
 
