@@ -83,6 +83,8 @@ void MorvaneApp::init(DiskStorage* storage) {
     multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.read().toBool() &&
                             selectDivertDriver() == DivertDriver::NetFilterSdk;
     connect(this, &MorvaneApp::divertDriverChanged, this, &MorvaneApp::onDivertDriverChanged);
+    connect(this, &MorvaneApp::divertDriverChanged, &ShaperAccess::instance(),
+            &ShaperAccess::divertDriverChanged);
     installRelaySocketCallbacks(true);
     // The service's alerts reach whichever receiver the current session made.
     morvane_webservice_on_alert_received = &AlertsReceiver::on_alert_received;

@@ -51,6 +51,8 @@ TrafficShaperController::TrafficShaperController(DiskStorage* storage, TrafficSh
     onTrafficShaperLoaded();
     connect(&ShaperAccess::instance(), &ShaperAccess::shaperLoaded, this,
             &TrafficShaperController::onTrafficShaperLoaded);
+    connect(&ShaperAccess::instance(), &ShaperAccess::divertDriverChanged, this,
+            [this] { emit hasDrWebConflictChanged(hasDrWebConflict()); });
 }
 
 TrafficShaperController::~TrafficShaperController() {

@@ -21,6 +21,8 @@ public:
 signals:
     // A new shaper was installed.
     void shaperLoaded();
+    // The packet-redirection kit in use changed, and with it whether Dr.Web is in the way.
+    void divertDriverChanged();
 
 private:
     std::shared_ptr<TrafficShaper> shaper_;

@@ -38,16 +38,20 @@ public:
                            std::shared_ptr<ProcessClassifier> classifier = nullptr);
     ~TrafficShaper() override;
 
+    // Switched on (stored as "is_enabled").
     bool is_enabled() const { return enabled_.load(); }
+    // Shapes only in the window after a ping spike (Smart Mode).
     bool is_only_on_slow() const { return only_on_slow_.load(); }
     // Enabled, a global limit set, and not waiting for a ping spike in the only-on-slow mode.
     bool is_shaping_active() const;
     // The new state: refused (false) on the legacy kit and, when switching on, on a Dr.Web conflict.
     bool set_enabled(bool on);
-    void set_download_limit(std::uint64_t kbps);  // 0: none
+    // The global limits in kbps (0: none), stored, then carried to the controls.
+    void set_download_limit(std::uint64_t kbps);
     void set_upload_limit(std::uint64_t kbps);
     std::uint64_t download_limit() const { return download_limit_.load(); }
     std::uint64_t upload_limit() const { return upload_limit_.load(); }
+    // Turning it on during a spike's window opens the window at once.
     void set_only_on_slow(bool on);
     // A relayed connection saw a ping spike: opens the only-on-slow window for the next 10 s.
     void enable_temporarily();
@@ -60,7 +64,9 @@ public:
 
     // False (nothing changed) when a limit is above the global one.
     bool set_rule(const QString& class_id, const ShapingRule& rule, const QString& label);
+    // Every class back to the default rule; the stored rules become the empty text.
     void clear_rules();
+    // Copies of the rule table, or of one entry.
     ShapingRules get_rules() const;
     std::optional<ShapingRuleEntry> get_rule(const QString& class_id) const;
     // The classes the user excepted from shaping: their traffic runs on their monitor controls.
@@ -76,21 +82,27 @@ public:
                           App* app);
     // Takes the endpoint off all flow control for good.
     bool disable_shaping_on_connection(std::uint64_t endpoint_id, bool is_tcp);
+    // The endpoint closed: its class goes with its last endpoint, and its exempt entry with it.
     void unbind_endpoint(std::uint64_t endpoint_id, bool is_tcp);
+    // An application was disabled: its classes leave the monitor controls.
     void on_app_status_changed(App* app);
     // Makes the three fixed flow controls afresh; false (none left) when the kit refuses.
     bool reinit_flow_controls();
     // Deletes every flow control and forgets the classes; rules and exempt endpoints stay.
     void reset_flow_controls();
 
+    // The live class of the id, if any.
     std::shared_ptr<ShapingClass> get_class(const QString& class_id) const;
     // Bytes {down, up} through the class's controls since they were made.
     std::pair<std::uint64_t, std::uint64_t> get_class_stats(
         const std::shared_ptr<ShapingClass>& shaping_class) const;
+    // How processes map to classes, with the cache the packet filter goes through.
     ProcessClassifier& classifier() { return *classifier_; }
+    // The fixed flow controls; 0 before reinit_flow_controls and after a reset.
     std::uint32_t global_handle() const { return global_handle_.load(); }
     std::uint32_t primary_handle() const { return primary_handle_.load(); }
     std::uint32_t secondary_handle() const { return secondary_handle_.load(); }
+    // The live classes and the bound endpoints.
     std::size_t class_count() const;
     std::size_t endpoint_count() const;
 

@@ -6,6 +6,7 @@
 #include "core/settings/disk_storage.h"
 #include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
+#include "tests/shaper/test_shaper_host.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
@@ -189,7 +190,19 @@ private slots:
         QVERIFY(!controller->newFeatureAvailable());
         controller->resetNewFeatureAvailable();
         QCOMPARE(marker.count(), 1);
-        QVERIFY(!controller->hasDrWebConflict());
+    }
+
+    void drWebStandsInTheWayOnlyOnTheSocketFilterKit() {
+        auto host = std::make_shared<shaper_testing::TestShaperHost>();
+        host->drweb = true;
+        ShaperAccess::instance().set_shaper(std::make_shared<TrafficShaper>(host));
+        auto controller = make();
+        QVERIFY(controller->hasDrWebConflict());
+        host->driver = DivertDriver::WinpkFilter;
+        QSignalSpy conflict(controller.get(), &TrafficShaperController::hasDrWebConflictChanged);
+        emit ShaperAccess::instance().divertDriverChanged();
+        QCOMPARE(conflict.count(), 1);
+        QCOMPARE(conflict.first().first().toBool(), false);
     }
 };
 
