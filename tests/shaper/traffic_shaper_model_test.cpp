@@ -5,6 +5,7 @@
 #include "shaper/traffic_shaper.h"
 #include "shaper/traffic_shaper_filter_model.h"
 #include "shaper/traffic_shaper_model.h"
+#include "tests/support/fake_proc_tree.h"
 
 // The process model and its filter over scripted snapshots and a shaper without a kit.
 
@@ -158,6 +159,47 @@ private slots:
         QCOMPARE(model.index(1).data(Model::ShowProcessName).toBool(), true);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(2).value<QList<int>>(), QList<int>{Model::ShowProcessName});
+    }
+
+    void theMonitorSortsTheMachinesProcessesIntoClasses() {
+        testing_support::FakeProcTree tree;
+        tree.run(100, "C:\\Apps\\browser.exe");
+        tree.setParent(100, 1);
+        tree.run(101, "C:\\Apps\\browser.exe");
+        tree.setParent(101, 1);
+        tree.run(200, "C:\\Morvane\\morvane.exe");
+        tree.setParent(200, 1);
+        tree.run(300, "");
+        tree.setParent(300, 1);
+        auto classified =
+            std::make_shared<TrafficShaper>(nullptr, std::make_shared<ProcessClassifier>(tree.roots));
+        const ProcessesData data = collectProcessesData(classified, 200);
+        QCOMPARE(data.processes.size(), 4u);
+        QCOMPARE(data.processClasses.count(200), 0u);  // the program's own process
+        QCOMPARE(data.processClasses.at(101).classId, QString("C:\\Apps\\browser.exe"));
+        QCOMPARE(data.classInfos.size(), 2);
+        QCOMPARE(data.classInfos.value("C:\\Apps\\browser.exe").name, QString("browser.exe"));
+        QCOMPARE(data.classInfos.value("@winapp").processName, QString("@winapp"));
+
+        ShaperAccess::instance().set_shaper(classified);
+        QVERIFY(classified->set_rule("C:\\Rules\\kept.exe", {ShapingPolicy::Block, 0, 0}, "Kept"));
+        Model model(nullptr, std::chrono::milliseconds(20));
+        model.startProcessMonitor();
+        model.startProcessMonitor();  // one monitor
+        // Here the program is the test: the copy of the client named 200 gets a row.
+        QVERIFY(QTest::qWaitFor([&] { return model.rowCount() == 4; }));
+        QCOMPARE(model.index(rowOf(model, "C:\\Apps\\browser.exe")).data(Model::NumProcesses).toULongLong(),
+                 2ull);
+        tree.end(101);
+        QVERIFY(QTest::qWaitFor([&] {
+            return model.index(rowOf(model, "C:\\Apps\\browser.exe"))
+                       .data(Model::NumProcesses)
+                       .toULongLong() == 1;
+        }));
+        model.stopProcessMonitor();
+        QCOMPARE(names(model), QStringList{"Kept"});  // back to the rule rows
+        QTest::qWait(60);
+        QCOMPARE(model.rowCount(), 1);  // a late snapshot changes nothing
     }
 
     void iconUrlsAreEncoded() {
