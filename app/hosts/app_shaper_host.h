@@ -15,5 +15,8 @@ public:
     bool drweb_conflict() override;
 
 private:
+    // The application while it is not being destroyed; null after.
+    MorvaneApp* app() const;
+
     MorvaneApp& app_;
 };

@@ -73,7 +73,8 @@ public:
     void remove_tcp(ENDPOINT_ID id);
     bool has_tcp(ENDPOINT_ID id) const;
     FlowControls& flow_controls() { return flow_controls_; }
-    // Where the simulated endpoints' waits run: a thread of the kit's own, started on first use.
+    // Where the simulated endpoints' waits run: a thread of the kit's own, started on first use
+    // and ended by free(), so that a program that freed the kit leaves no thread of it running.
     boost::asio::io_context& timers();
 
     // A status to answer instead of doing the call, when a test asked for one.
@@ -111,7 +112,9 @@ private:
     FlowControls flow_controls_;
     HandlerThreads threads_;
     std::unique_ptr<capture::Engine> capture_;  // the real backend, while it runs
-    std::once_flag timers_started_;
+    void stop_timers();
+
+    std::mutex timers_mutex_;  // guards the thread and its work guard
     boost::asio::io_context timers_;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> timers_work_;
     std::thread timers_thread_;
