@@ -7,6 +7,7 @@
 #include "app/conflicting_drivers.h"
 #include "app/error_interface.h"
 #include "app/game_overlay_wiring.h"
+#include "app/hosts/app_shaper_host.h"
 #include "app/hosts/app_shell_host.h"
 #include "app/morvane_app.h"
 #include "app/service_addresses.h"
@@ -20,6 +21,7 @@
 #include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
+#include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
 #include "ui_support/app_updater.h"
 
@@ -84,6 +86,8 @@ void MorvaneApp::init(DiskStorage* storage) {
     multiInternetEnabled_ = storage_ && storage_->replication.is_enabled.read().toBool() &&
                             selectDivertDriver() == DivertDriver::NetFilterSdk;
     connect(this, &MorvaneApp::divertDriverChanged, this, &MorvaneApp::onDivertDriverChanged);
+    connect(this, &MorvaneApp::divertDriverChanged, &ShaperAccess::instance(),
+            &ShaperAccess::divertDriverChanged);
     installRelaySocketCallbacks(true);
     // The service's alerts reach whichever receiver the current session made.
     morvane_webservice_on_alert_received = &AlertsReceiver::on_alert_received;
@@ -167,7 +171,8 @@ void MorvaneApp::start(bool first) {
                 {QStringLiteral("nfsdk_available"), isDivertDriverAvailable(DivertDriver::NetFilterSdk)}});
         adviseSystemTweaks();
     }
-    trafficShaper_ = std::make_shared<TrafficShaper>();
+    // Owned by the shared pointer alone: the packet filter may hold it past a sign-out.
+    trafficShaper_ = std::make_shared<TrafficShaper>(std::make_shared<AppShaperHost>(*this));
     if (driver == DivertDriver::NetFilterSdk) {
         detectConflictingDrivers(false);
         if (isDrWebFirewallRunning() && trafficShaper_->is_enabled()) {
@@ -177,6 +182,7 @@ void MorvaneApp::start(bool first) {
         }
     }
 
+    ShaperAccess::instance().set_shaper(trafficShaper_);
     emit trafficShaperLoaded();
     if (first) {
         emit started();

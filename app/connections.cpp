@@ -28,6 +28,7 @@
 #include "proxy/local_server.h"
 #include "proxy/proxy_conn_owner.h"
 #include "proxy/zombie_conn_closer.h"
+#include "shaper/traffic_shaper.h"
 
 namespace {
 
@@ -363,7 +364,13 @@ void MorvaneApp::installLocalServerCallbacks(std::shared_ptr<LocalServer> server
                 self->onConnectionFailed(app);
         });
     };
-    // Ping spikes (TrafficShaper::enable_temporarily) join here with the traffic shaper.
+    server->high_rtt_detected = [self] {
+        postToMainThread(self, [self] {
+            if (self && self->trafficShaper_) {
+                self->trafficShaper_->enable_temporarily();
+            }
+        });
+    };
 }
 
 namespace {

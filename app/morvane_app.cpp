@@ -37,6 +37,7 @@
 #include "service/user_messages_receiver.h"
 #include "service/web_api_config.h"
 #include "service/ws_network_access_manager.h"
+#include "shaper/shaper_access.h"
 #include "ui_support/icon_cache.h"
 
 std::atomic<MorvaneApp*> appInstance{nullptr};
@@ -88,6 +89,7 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
 MorvaneApp::~MorvaneApp() {
     MorvaneApp* self = this;
     appInstance.compare_exchange_strong(self, nullptr);
+    ShaperAccess::instance().set_shaper(nullptr);
     // From here the lower folders behave as before sign-in; the adapters live on to the end, for a
     // thread that fetched one just before.
     hostInstalls_.reset();

@@ -31,6 +31,7 @@
 #include "service/remote_banners.h"
 #include "service/remote_config.h"
 #include "service/user_messages_receiver.h"
+#include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
 #include "ui_support/icon_cache.h"
 
@@ -147,6 +148,7 @@ void MorvaneApp::finishLogout() {
     setAccount(nullptr);
     setStatus(AppStatus::logout);
     emit onLogout();
+    ShaperAccess::instance().set_shaper(nullptr);
     trafficShaper_.reset();
     if (networkMapServices_ && networkMapServices_->appsRegistry) {
         networkMapServices_->appsRegistry->release_network_map();

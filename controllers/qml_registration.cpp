@@ -20,6 +20,8 @@
 #include "controllers/rtt_chart_controller.h"
 #include "controllers/scanner_controller.h"
 #include "controllers/sys_mon_controller.h"
+#include "controllers/traffic_shaper_controller.h"
+#include "shaper/traffic_shaper_model.h"
 
 void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamePageController>("morvane", 1);
@@ -42,6 +44,8 @@ void registerAppControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<ProfileController>("morvane", 1);
     qmlRegisterTypesAndRevisions<RecentAppsController>("morvane", 1);
     qmlRegisterTypesAndRevisions<ScannerController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<TrafficShaperController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<TrafficShaperModel>("TrafficShaperModel", 1);
     qmlRegisterTypesAndRevisions<DiagnosticsController>("morvane", 1);
     qRegisterMetaType<QList<DiagnosticServer*>>();
     qRegisterMetaType<QList<DiagnosticsLogLine*>>();

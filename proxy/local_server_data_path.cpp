@@ -8,6 +8,8 @@
 #include "platform/nfapi/nfapi.h"
 #include "proxy/local_server.h"
 #include "proxy/protocol_control_blocks.h"
+#include "proxy/proxy_host.h"
+#include "shaper/traffic_shaper.h"
 
 namespace asio = boost::asio;
 
@@ -201,6 +203,23 @@ void LocalServer::on_ping_measured(libmorvane::BridgePool& pool, libmorvane::Pin
     try {
         if (auto live = live_connection(pool)) {
             live.relayed->connection->add_ping_sample(ping);
+            // Spikes show on the shaper page whenever it is on; they move limits only in its only-on-slow
+            // mode.
+            ProxyHost* host = proxyHost();
+            const auto shaper = host ? host->traffic_shaper() : nullptr;
+            if (shaper && shaper->is_enabled()) {
+                auto& detector = live.relayed->spike_detector;
+                if (!detector) {
+                    detector.emplace();
+                }
+                if (detector->isPingSpike(ping)) {
+                    logWarning(boost::format("[BridgePool #%1%] Detected high RTT: %2% ms.") % pool.id() %
+                               ping);
+                    if (live.server->high_rtt_detected) {
+                        live.server->high_rtt_detected();
+                    }
+                }
+            }
         }
     } catch (const std::exception& e) {
         logError(std::string("[Proxy] Cannot process ping: ") + e.what());

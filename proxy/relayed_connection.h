@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
+
+#include "latency/ping_spike_detector.h"
 
 class Connection;
 
@@ -41,6 +44,7 @@ struct RelayedConnection {
     std::variant<TcpTransport, UdpTransport> transport;
     bool announced = false;  // connection_created was called
     bool close_initiated_reported = false;
+    std::optional<PingSpikeDetector> spike_detector;  // made with the first ping while the shaper is on
 
     TcpTransport& tcp() { return std::get<TcpTransport>(transport); }
     UdpTransport& udp() { return std::get<UdpTransport>(transport); }

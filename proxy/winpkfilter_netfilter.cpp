@@ -218,7 +218,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     }
     if (!no_shaping) {
         const auto shaping_class = traffic_shaper->bind_endpoint(id, true, info->processId);
-        if (shaping_class && shaping_class->policy() == ShapingClass::Block && traffic_shaper->is_enabled()) {
+        if (shaping_class && shaping_class->policy() == ShapingPolicy::Block &&
+            traffic_shaper->is_enabled()) {
             info->filteringFlag |= nfapi::NF_BLOCK;
             return;
         }
@@ -227,7 +228,7 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
             info->filteringFlag |= nfapi::NF_CONTROL_FLOW;
             if (verdict != proxify && traffic_shaper->is_shaping_active() && hasLog()) {
                 logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") %
-                         connection_text(connection) % shaping_class->name.toStdString());
+                         connection_text(connection) % shaping_class->id.toStdString());
             }
         }
     }

@@ -194,7 +194,7 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
     if (verdict == ProxyRule::Kind::Drop) {
         return;
     }
-    if (socket.shaping_class && socket.shaping_class->policy() == ShapingClass::Block &&
+    if (socket.shaping_class && socket.shaping_class->policy() == ShapingPolicy::Block &&
         traffic_shaper->is_enabled()) {
         return;
     }
@@ -213,7 +213,7 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
         traffic_shaper->shape_connection(id, false, socket.shaping_class, shape, proxify, destination.app)) {
         if (shape && traffic_shaper->is_shaping_active() && hasLog()) {
             logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") %
-                     connection_text(connection) % socket.shaping_class->name.toStdString());
+                     connection_text(connection) % socket.shaping_class->id.toStdString());
         }
         socket.shaping_applied = shape;
     }

@@ -1,16 +1,55 @@
 #include "shaper/traffic_shaper.h"
 
-#include "core/log.h"
-#include "platform/nfapi/nfapi.h"
+#include <boost/asio/post.hpp>
 
-ShapingClass::Policy ShapingClass::policy() const {
-    std::lock_guard lock(mutex_);
-    return policy_;
+#include "core/log.h"
+#include "core/settings/disk_storage.h"
+#include "platform/nfapi/nfapi.h"
+#include "shaper/nfsdk_status.h"
+#include "shaper/temporary_window.h"
+
+TrafficShaper::TrafficShaper(std::shared_ptr<ShaperHost> host, std::shared_ptr<ProcessClassifier> classifier)
+    : host_(std::move(host)),
+      classifier_(classifier ? std::move(classifier) : std::make_shared<ProcessClassifier>()) {
+    qRegisterMetaType<ShapingRule>();
+    io_ = host_ ? host_->io_context() : nullptr;
+    if (io_) {
+        window_ = std::make_shared<TemporaryWindow>(*io_, this);
+    }
+    if (auto* stored = settings()) {
+        enabled_.store(stored->is_enabled.read().toBool());
+        only_on_slow_.store(stored->is_allowed_enable_temporary.read().toBool());
+        download_limit_.store(limit_from_stored(stored->downstream_limit.read().toLongLong()));
+        upload_limit_.store(limit_from_stored(stored->upstream_limit.read().toLongLong()));
+    }
+    if (hasLog()) {
+        logDebug(boost::format("[TrafficShaper] Enabled=%1%, DL=%2% kbps, UL=%3% kbps - only_on_slow=%4%") %
+                 int(enabled_.load()) % download_limit_.load() % upload_limit_.load() %
+                 int(only_on_slow_.load()));
+    }
+    if (auto* stored = settings()) {
+        bool not_array = false;
+        rules_ = rules_from_json(stored->rules.read().toString().toUtf8(), download_limit_.load(),
+                                 upload_limit_.load(), not_array);
+        if (not_array) {
+            logWarning("[TrafficShaper] Invalid rules data");
+        }
+    }
 }
 
-void ShapingClass::set_policy(Policy policy) {
-    std::lock_guard lock(mutex_);
-    policy_ = policy;
+TrafficShaper::~TrafficShaper() {
+    if (window_) {
+        {
+            std::lock_guard lock(window_->mutex);
+            window_->owner = nullptr;
+        }
+        boost::asio::post(*io_, [window = std::move(window_)] { window->timer.cancel(); });
+    }
+}
+
+settings_group::TrafficShaper* TrafficShaper::settings() const {
+    DiskStorage* storage = host_ ? host_->settings() : nullptr;
+    return storage ? &storage->traffic_shaper : nullptr;
 }
 
 bool TrafficShaper::is_shaping_active() const {
@@ -18,110 +57,164 @@ bool TrafficShaper::is_shaping_active() const {
     return enabled_.load() && limited && (!only_on_slow_.load() || temporarily_enabled_.load());
 }
 
-std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoint_id, bool is_tcp,
-                                                           std::uint32_t process_id) {
-    if (process_id == 0) {
-        return nullptr;
+nfapi::NF_FLOWCTL_DATA TrafficShaper::global_limit_data(bool active) const {
+    if (!active) {
+        return {0, 0};
     }
-    std::lock_guard lock(mutex_);
-    auto& shaping_class = classes_[process_id];
-    if (!shaping_class) {
-        shaping_class = std::make_shared<ShapingClass>(QString::number(process_id));
-        if (hasLog()) {
-            logDebug(boost::format("[TrafficShaper] New class: %1%") % shaping_class->name.toStdString());
-        }
-    }
-    endpoints_[{endpoint_id, is_tcp}] = Endpoint{shaping_class, process_id, false};
-    return shaping_class;
+    return {download_limit_.load() * BytesPerKbps, upload_limit_.load() * BytesPerKbps};
 }
 
-bool TrafficShaper::shape_connection(std::uint64_t endpoint_id, bool is_tcp,
-                                     const std::shared_ptr<ShapingClass>& shaping_class, bool shape,
-                                     bool proxified, App* app) {
-    if (!flow_controls_ready_.load() || !shaping_class) {
+bool TrafficShaper::has_drweb_conflict() const {
+    return host_ && host_->divert_driver() == DivertDriver::NetFilterSdk && host_->drweb_conflict();
+}
+
+bool TrafficShaper::set_enabled(bool on) {
+    if (host_ && host_->divert_driver() == DivertDriver::WinpkFilter) {
+        logDebug("TrafficShaper is disabled for Legacy NDIS driver");
         return false;
     }
-    std::lock_guard lock(mutex_);
-    auto& endpoint = endpoints_[{endpoint_id, is_tcp}];
-    endpoint.shaping_class = shaping_class;
-    if (proxified) {
-        shaping_class->app = app;
+    if (on && host_ && host_->drweb_conflict()) {
+        logDebug("[TrafficShaper] Cannot enable because of Dr.Web conflict");
+        return false;
     }
-    endpoint.shaped = shape;
-    if (!enabled_.load()) {
+    if (enabled_.exchange(on) == on) {
+        return on;
+    }
+    if (auto* stored = settings()) {
+        (void)stored->is_enabled.write(on);
+    }
+    logInfo(boost::format("[TrafficShaper] %1%") % (on ? "Enabled" : "Disabled"));
+    if (on) {
+        const bool active = is_shaping_active();
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& [id, shaping_class] : classes_) {
+                for (const EndpointKey& key : shaping_class->endpoints) {
+                    set_endpoint_flow_control(key, *shaping_class, exempt_endpoints_.count(key) != 0, active);
+                }
+            }
+        }
+        update_limits();
+        emit classes_stats_reset();
         return true;
     }
-    // No class has a flow control of its own yet, so there is none to put the endpoint under.
-    endpoint.shaped = false;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, shaping_class] : classes_) {
+            for (const EndpointKey& key : shaping_class->endpoints) {
+                check_nfsdk_status(
+                    key.is_tcp ? nfapi::nf_setTCPFlowCtl(key.id, 0) : nfapi::nf_setUDPFlowCtl(key.id, 0),
+                    key.is_tcp ? "reset TCP flow control" : "reset UDP flow control", key.id);
+            }
+            delete_class_flow_controls(*shaping_class);
+        }
+    }
+    emit classes_stats_reset();
     return false;
 }
 
-bool TrafficShaper::disable_shaping_on_connection(std::uint64_t endpoint_id, bool is_tcp) {
-    std::lock_guard lock(mutex_);
-    const auto found = endpoints_.find({endpoint_id, is_tcp});
-    if (found == endpoints_.end()) {
-        return false;
-    }
-    found->second.shaped = false;
-    if (is_tcp) {
-        logDebug("[TrafficShaper] set ignore TCP flow control");
-        return nfapi::nf_setTCPFlowCtl(endpoint_id, 0) == nfapi::NF_STATUS_SUCCESS;
-    }
-    logDebug("[TrafficShaper] set ignore UDP flow control");
-    return nfapi::nf_setUDPFlowCtl(endpoint_id, 0) == nfapi::NF_STATUS_SUCCESS;
+void TrafficShaper::set_download_limit(std::uint64_t kbps) {
+    set_limit(download_limit_, kbps, true);
 }
 
-void TrafficShaper::unbind_endpoint(std::uint64_t endpoint_id, bool is_tcp) {
-    std::lock_guard lock(mutex_);
-    const auto found = endpoints_.find({endpoint_id, is_tcp});
-    if (found == endpoints_.end()) {
+void TrafficShaper::set_upload_limit(std::uint64_t kbps) {
+    set_limit(upload_limit_, kbps, false);
+}
+
+void TrafficShaper::set_limit(std::atomic<std::uint64_t>& limit, std::uint64_t kbps, bool download) {
+    if (limit.exchange(kbps) == kbps) {
         return;
     }
-    const std::uint32_t process_id = found->second.process_id;
-    endpoints_.erase(found);
-    for (const auto& [key, endpoint] : endpoints_) {
-        if (endpoint.process_id == process_id) {
-            return;
-        }
+    if (auto* stored = settings()) {
+        (void)(download ? stored->downstream_limit : stored->upstream_limit)
+            .write(static_cast<qint64>(stored_limit(kbps)));
     }
-    const auto shaping_class = classes_.find(process_id);
-    if (shaping_class != classes_.end()) {
-        if (hasLog()) {
-            logDebug(boost::format("[TrafficShaper] Delete class: %1%") %
-                     shaping_class->second->name.toStdString());
-        }
-        classes_.erase(shaping_class);
+    update_limits();
+    logDebug(boost::format("[TrafficShaper] %1% speed limit: %2% kbps") % (download ? "Download" : "Upload") %
+             kbps);
+}
+
+void TrafficShaper::set_only_on_slow(bool on) {
+    if (only_on_slow_.exchange(on) == on) {
+        return;
     }
+    if (auto* stored = settings()) {
+        (void)stored->is_allowed_enable_temporary.write(on);
+    }
+    logInfo(boost::format("[TrafficShaper] Only shape on slow proxy: %1%") % int(on));
+    temporarily_enabled_.store(on && has_ping_spikes_.load());
+    update_limits();
 }
 
-void TrafficShaper::on_app_status_changed(App*) {
-    // Classes carry no optimized state while they have no flow controls.
-}
-
-bool TrafficShaper::reinit_flow_controls() {
-    reset_flow_controls();
-    flow_controls_ready_.store(true);
-    return true;
-}
-
-void TrafficShaper::reset_flow_controls() {
-    flow_controls_ready_.store(false);
-    (void)nfapi::nf_deleteFlowCtl(0);
-    std::lock_guard lock(mutex_);
-    endpoints_.clear();
-    classes_.clear();
+void TrafficShaper::set_ping_spikes(bool value) {
+    if (has_ping_spikes_.exchange(value) != value) {
+        emit hasPingSpikesChanged(value);
+    }
 }
 
 void TrafficShaper::enable_temporarily() {
-    temporarily_enabled_.store(true);
+    set_ping_spikes(true);
+    if (window_) {
+        const auto length = host_->temporary_window();
+        boost::asio::post(*io_, [weak = std::weak_ptr<TemporaryWindow>(window_), length] {
+            const auto window = weak.lock();
+            if (!window) {
+                return;
+            }
+            const std::uint64_t generation = ++window->generation;
+            window->timer.expires_after(length);
+            window->timer.async_wait([weak, generation](const boost::system::error_code& error) {
+                const auto window = weak.lock();
+                if (error || !window || generation != window->generation) {
+                    return;
+                }
+                std::lock_guard lock(window->mutex);
+                if (window->owner != nullptr) {
+                    window->owner->on_temporary_timeout();
+                }
+            });
+        });
+    }
+    if (only_on_slow_.load() && !temporarily_enabled_.exchange(true)) {
+        update_limits();
+        logDebug("[TrafficShaper] Enabled temporary");
+    }
 }
 
-std::size_t TrafficShaper::class_count() const {
-    std::lock_guard lock(mutex_);
-    return classes_.size();
+void TrafficShaper::on_temporary_timeout() {
+    set_ping_spikes(false);
+    if (temporarily_enabled_.exchange(false)) {
+        update_limits();
+        logDebug("[TrafficShaper] Disabled temporary");
+    }
 }
 
-std::size_t TrafficShaper::endpoint_count() const {
-    std::lock_guard lock(mutex_);
-    return endpoints_.size();
+void TrafficShaper::update_limits() {
+    logDebug("[TrafficShaper] Update limits");
+    const bool active = is_shaping_active();
+    if (const std::uint32_t global = global_handle_.load()) {
+        const nfapi::NF_FLOWCTL_DATA data = global_limit_data(active);
+        check_nfsdk_status(nfapi::nf_modifyFlowCtl(global, &data), "update flow control");
+    }
+    const std::uint64_t dl = download_limit_.load();
+    const std::uint64_t ul = upload_limit_.load();
+    std::vector<std::pair<QString, ShapingRule>> reduced;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [id, shaping_class] : classes_) {
+            ShapingRule rule = shaping_class->rule();
+            const bool lowered = rule.dl_limit > dl || rule.ul_limit > ul;
+            rule.dl_limit = std::min(rule.dl_limit, dl);
+            rule.ul_limit = std::min(rule.ul_limit, ul);
+            apply_rule_to_class(*shaping_class, rule, active);
+            if (lowered) {
+                reduced.emplace_back(id, rule);
+            }
+        }
+    }
+    for (const auto& [id, rule] : reduced) {
+        logDebug(boost::format("[TrafficShaper] Rate of class %1% reduced: %2%") % id.toStdString() %
+                 rule.to_string());
+        emit class_rate_reduced(id, rule);
+    }
 }

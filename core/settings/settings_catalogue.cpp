@@ -76,6 +76,7 @@ std::vector<CatalogueEntry> settingsCatalogue(DiskStorage& storage) {
         MORVANE_SETTING(traffic_shaper, "traffic_shaper__integer", ul_bandwidth, Integer),
         MORVANE_SETTING(traffic_shaper, "traffic_shaper__integer", dl_bandwidth, Integer),
         MORVANE_SETTING(traffic_shaper, "traffic_shaper__integer", new_feature_id, Integer),
+        MORVANE_SETTING(traffic_shaper, "traffic_shaper__text", exceptions, Text),
 
         MORVANE_SETTING(ram_optimizer, "ram_optimizer__text", exceptions_json, Text),
 

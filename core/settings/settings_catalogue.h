@@ -66,6 +66,7 @@ struct TrafficShaper {
     Setting ul_bandwidth{0};
     Setting dl_bandwidth{0};
     Setting new_feature_id{0};
+    Setting exceptions;  // the executables whose traffic is never limited, as JSON
 };
 
 struct RamOptimizer {

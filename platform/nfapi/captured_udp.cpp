@@ -17,8 +17,6 @@ using error_code = boost::system::error_code;
 
 namespace {
 
-constexpr std::size_t MaxQueued = 512;
-
 detail::SocketAddress any_address(bool v4) {
     detail::SocketAddress address = loopback(v4, 0);
     if (v4) {
@@ -36,7 +34,7 @@ std::int64_t now_ticks() {
 }  // namespace
 
 CapturedUdp::CapturedUdp(Engine& engine, const detail::SocketAddress& process_socket)
-    : engine_(engine), io_(engine.io()), onward_(*io_), local_(process_socket), out_(*io_), in_(*io_) {}
+    : engine_(engine), io_(engine.io()), onward_(*io_), local_(process_socket) {}
 
 CapturedUdp::~CapturedUdp() = default;
 
@@ -58,6 +56,16 @@ std::shared_ptr<CapturedUdp> CapturedUdp::open(Engine& engine, const detail::Soc
     endpoint->pid_ = owner.owner.pid;
     endpoint->path_ = owner.owner.path;
     endpoint->inode_ = owner.owner.inode;
+    for (const bool inbound : {false, true}) {
+        // The queues hold the endpoint weakly: a datagram still waiting must not keep it open.
+        const std::weak_ptr<CapturedUdp> weak = endpoint;
+        (inbound ? endpoint->in_ : endpoint->out_) = detail::DatagramQueue::make(
+            *endpoint->io_, kit.flow_controls(), endpoint->id_, inbound,
+            [weak, inbound](const detail::SocketAddress& remote, const char* data, std::size_t length) {
+                const auto self = weak.lock();
+                return self && self->transmit(inbound, remote, data, length);
+            });
+    }
     endpoint->heard();
     kit.add_udp(endpoint);
     auto info = std::make_shared<NF_UDP_CONN_INFO>();
@@ -139,63 +147,7 @@ NF_STATUS CapturedUdp::post_receive(const detail::SocketAddress& remote, const c
 
 NF_STATUS CapturedUdp::post(bool inbound, const detail::SocketAddress& remote, const char* data,
                             std::size_t length) {
-    std::unique_lock lock(queues_mutex_);
-    Queue& queue = inbound ? in_ : out_;
-    if (queue.datagrams.empty()) {
-        std::chrono::nanoseconds wait{0};
-        if (engine_.kit().flow_controls().take_datagram(id_, inbound, length, wait)) {
-            lock.unlock();
-            return transmit(inbound, remote, data, length) ? NF_STATUS_SUCCESS : NF_STATUS_IO_ERROR;
-        }
-        queue.datagrams.push_back({remote, std::vector<char>(data, data + length)});
-        arm(inbound, wait);
-        return NF_STATUS_SUCCESS;
-    }
-    // Over the flow control's rate for long: the newest datagrams go, as from a full queue.
-    if (queue.datagrams.size() < MaxQueued) {
-        queue.datagrams.push_back({remote, std::vector<char>(data, data + length)});
-    }
-    return NF_STATUS_SUCCESS;
-}
-
-void CapturedUdp::arm(bool inbound, std::chrono::nanoseconds wait) {
-    Queue& queue = inbound ? in_ : out_;
-    if (queue.armed) {
-        return;
-    }
-    queue.armed = true;
-    // Timers belong to the I/O thread; posts come from the handler's threads.
-    asio::post(*io_, [self = shared_from_this(), inbound, wait] {
-        Queue& waiting = inbound ? self->in_ : self->out_;
-        waiting.timer.expires_after(wait);
-        waiting.timer.async_wait([self, inbound](const error_code& error) {
-            if (!error) {
-                self->flush(inbound);
-            }
-        });
-    });
-}
-
-void CapturedUdp::flush(bool inbound) {
-    std::lock_guard lock(queues_mutex_);
-    Queue& queue = inbound ? in_ : out_;
-    while (!queue.datagrams.empty() && !closed_.load()) {
-        std::chrono::nanoseconds wait{0};
-        Pending& front = queue.datagrams.front();
-        if (!engine_.kit().flow_controls().take_datagram(id_, inbound, front.data.size(), wait)) {
-            queue.timer.expires_after(wait);
-            queue.timer.async_wait([self = shared_from_this(), inbound](const error_code& error) {
-                if (!error) {
-                    self->flush(inbound);
-                }
-            });
-            return;
-        }
-        transmit(inbound, front.remote, front.data.data(), front.data.size());
-        queue.datagrams.pop_front();
-    }
-    queue.datagrams.clear();
-    queue.armed = false;
+    return (inbound ? in_ : out_)->post(remote, data, length);
 }
 
 bool CapturedUdp::transmit(bool inbound, const detail::SocketAddress& remote, const char* data,
@@ -248,11 +200,8 @@ void CapturedUdp::close() {
     if (closed_.exchange(true)) {
         return;
     }
-    {
-        std::lock_guard lock(queues_mutex_);
-        out_.timer.cancel();
-        in_.timer.cancel();
-    }
+    out_->close();
+    in_->close();
     // The descriptor stays open until the last holder lets go, so a post racing the close
     // never writes into a reused descriptor.
     error_code ignored;

@@ -2,14 +2,12 @@
 
 #include <atomic>
 #include <boost/asio/ip/udp.hpp>
-#include <boost/asio/steady_timer.hpp>
 #include <chrono>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
+#include "platform/nfapi/datagram_queue.h"
 #include "platform/nfapi/kit_udp_endpoint.h"
 
 namespace nfapi::capture {
@@ -43,24 +41,11 @@ public:
     void close();
 
 private:
-    struct Pending {
-        detail::SocketAddress remote;
-        std::vector<char> data;
-    };
-    struct Queue {
-        explicit Queue(boost::asio::io_context& io) : timer(io) {}
-        std::deque<Pending> datagrams;
-        boost::asio::steady_timer timer;
-        bool armed = false;
-    };
-
     CapturedUdp(Engine& engine, const detail::SocketAddress& process_socket);
     void receive();
     void from_remote(const detail::SocketAddress& source, const char* data, std::size_t length);
     void offer(bool outbound, const detail::SocketAddress& remote, const char* data, std::size_t length);
     NF_STATUS post(bool inbound, const detail::SocketAddress& remote, const char* data, std::size_t length);
-    void arm(bool inbound, std::chrono::nanoseconds wait);
-    void flush(bool inbound);
     bool transmit(bool inbound, const detail::SocketAddress& remote, const char* data, std::size_t length);
     void heard();
 
@@ -74,10 +59,9 @@ private:
     detail::SocketAddress local_;
     std::atomic<std::int64_t> last_heard_{0};
     std::atomic<bool> closed_{false};
-    bool offered_ = false;     // a datagram went to the handler already (I/O thread only)
-    std::mutex queues_mutex_;  // guards both queues
-    Queue out_;
-    Queue in_;
+    bool offered_ = false;  // a datagram went to the handler already (I/O thread only)
+    std::shared_ptr<detail::DatagramQueue> out_;  // set by open, like the id
+    std::shared_ptr<detail::DatagramQueue> in_;
 };
 
 }  // namespace nfapi::capture

@@ -7,19 +7,16 @@ namespace nfapi::detail {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+// How long past its expected turn a held-back endpoint keeps its claim: enough for a
+// woken thread to come back, short enough that an idle one soon leaves the rest to others.
+constexpr std::chrono::nanoseconds ClaimSlack = 5ms;
+
 void set_limits(FlowControls::Control& control, const NF_FLOWCTL_DATA& limits, TokenBucket::time_point now) {
     control.limits = limits;
-    control.in.set_rate(limits.inLimit, now);
-    control.out.set_rate(limits.outLimit, now);
-}
-
-std::chrono::nanoseconds longest_wait(const std::vector<TokenBucket*>& buckets, std::uint64_t bytes,
-                                      TokenBucket::time_point now) {
-    std::chrono::nanoseconds wait{0};
-    for (TokenBucket* bucket : buckets) {
-        wait = std::max(wait, bucket->wait_for(bytes, now));
-    }
-    return wait;
+    control.in.bucket.set_rate(limits.inLimit, now);
+    control.out.bucket.set_rate(limits.outLimit, now);
 }
 
 }  // namespace
@@ -30,6 +27,7 @@ NF_STATUS FlowControls::add(const NF_FLOWCTL_DATA& limits, std::uint32_t& handle
     std::lock_guard lock(mutex_);
     handle = next_handle_++;
     set_limits(controls_[handle], limits, clock_());
+    ++layout_;
     return NF_STATUS_SUCCESS;
 }
 
@@ -41,6 +39,7 @@ NF_STATUS FlowControls::set_queue(std::uint32_t handle, const NF_FCQUEUE_PARAMS&
         return NF_STATUS_FAIL;
     }
     it->second.queue = params;
+    ++layout_;
     return NF_STATUS_SUCCESS;
 }
 
@@ -51,11 +50,13 @@ NF_STATUS FlowControls::modify(std::uint32_t handle, const NF_FLOWCTL_DATA& limi
         return NF_STATUS_FAIL;
     }
     set_limits(it->second, limits, clock_());
+    ++layout_;
     return NF_STATUS_SUCCESS;
 }
 
 NF_STATUS FlowControls::remove(std::uint32_t handle) {
     std::lock_guard lock(mutex_);
+    ++layout_;
     if (handle == 0) {
         controls_.clear();
         endpoints_.clear();
@@ -64,7 +65,7 @@ NF_STATUS FlowControls::remove(std::uint32_t handle) {
     if (controls_.erase(handle) == 0) {
         return NF_STATUS_FAIL;
     }
-    std::erase_if(endpoints_, [handle](const auto& entry) { return entry.second == handle; });
+    std::erase_if(endpoints_, [handle](const auto& entry) { return entry.second.handle == handle; });
     for (auto& [other, control] : controls_) {
         if (control.queue && control.queue->parentHandle == handle) {
             control.queue->parentHandle = 0;
@@ -82,7 +83,7 @@ NF_STATUS FlowControls::attach(ENDPOINT_ID id, bool tcp, std::uint32_t handle) {
     if (controls_.count(handle) == 0) {
         return NF_STATUS_FAIL;
     }
-    endpoints_[{id, tcp}] = handle;
+    endpoints_[{id, tcp}] = Attached{handle};
     return NF_STATUS_SUCCESS;
 }
 
@@ -96,61 +97,101 @@ NF_STATUS FlowControls::stat(std::uint32_t handle, NF_FLOWCTL_STAT& stat) const 
     return NF_STATUS_SUCCESS;
 }
 
-void FlowControls::count(ENDPOINT_ID id, bool tcp, std::uint64_t in_bytes, std::uint64_t out_bytes) {
-    std::lock_guard lock(mutex_);
+FlowControls::Attached* FlowControls::attached(ENDPOINT_ID id, bool tcp) {
     const auto endpoint = endpoints_.find({id, tcp});
     if (endpoint == endpoints_.end()) {
-        return;
+        return nullptr;
     }
-    const auto it = controls_.find(endpoint->second);
-    if (it != controls_.end()) {
-        it->second.stat.inBytes += in_bytes;
-        it->second.stat.outBytes += out_bytes;
+    Attached& attached = endpoint->second;
+    if (attached.layout == layout_) {
+        return &attached;
     }
-}
-
-std::vector<TokenBucket*> FlowControls::buckets_of(ENDPOINT_ID id, bool tcp, bool inbound, Control*& own) {
-    std::vector<TokenBucket*> buckets;
-    own = nullptr;
-    const auto endpoint = endpoints_.find({id, tcp});
-    std::uint32_t handle = endpoint == endpoints_.end() ? 0 : endpoint->second;
-    // Parents are set one at a time, so a chain can loop back: each control pays once.
+    attached.layout = layout_;
+    attached.limited = false;
+    attached.own = nullptr;
+    // Parents are set one at a time, so a chain can loop back: each control counts once.
     std::set<std::uint32_t> seen;
-    while (handle != 0 && seen.insert(handle).second) {
+    for (std::uint32_t handle = attached.handle; handle != 0 && seen.insert(handle).second;) {
         const auto it = controls_.find(handle);
         if (it == controls_.end()) {
             break;
         }
-        own = own != nullptr ? own : &it->second;
-        TokenBucket& bucket = inbound ? it->second.in : it->second.out;
-        if (bucket.limited()) {
-            buckets.push_back(&bucket);
+        attached.own = attached.own != nullptr ? attached.own : &it->second;
+        attached.limited =
+            attached.limited || it->second.in.bucket.limited() || it->second.out.bucket.limited();
+        handle = it->second.queue ? it->second.queue->parentHandle : 0;
+    }
+    return &attached;
+}
+
+std::vector<FlowControls::Step> FlowControls::chain(const Attached& endpoint, bool inbound) {
+    std::vector<Step> steps;
+    std::set<std::uint32_t> seen;
+    std::size_t depth = 0;
+    for (std::uint32_t handle = endpoint.handle; handle != 0 && seen.insert(handle).second; ++depth) {
+        const auto it = controls_.find(handle);
+        if (it == controls_.end()) {
+            break;
+        }
+        Direction& direction = inbound ? it->second.in : it->second.out;
+        if (direction.bucket.limited()) {
+            steps.push_back({&direction, std::min(depth, Tiers - 1)});
         }
         handle = it->second.queue ? it->second.queue->parentHandle : 0;
     }
-    return buckets;
+    return steps;
+}
+
+std::uint64_t FlowControls::allowance(const std::vector<Step>& steps, std::uint64_t wanted, bool whole,
+                                      time_point now, std::chrono::nanoseconds& wait) {
+    wait = std::chrono::nanoseconds{0};
+    // A shallower endpoint that was held back by a shared control goes first.
+    for (const Step& step : steps) {
+        for (std::size_t tier = 0; tier < step.depth; ++tier) {
+            wait = std::max(wait, std::chrono::nanoseconds(step.direction->claimed[tier] - now));
+        }
+    }
+    if (wait.count() > 0) {
+        return 0;
+    }
+    wait = std::chrono::nanoseconds{0};
+    std::uint64_t allowed = wanted;
+    for (const Step& step : steps) {
+        if (whole) {
+            allowed = step.direction->bucket.wait_for(wanted, now).count() == 0 ? allowed : 0;
+        } else {
+            allowed = std::min(allowed, step.direction->bucket.available(now));
+        }
+    }
+    for (const Step& step : steps) {
+        step.direction->bucket.spend(allowed);
+    }
+    if (allowed == wanted) {
+        return allowed;
+    }
+    const std::uint64_t rest = wanted - allowed;
+    for (const Step& step : steps) {
+        const std::chrono::nanoseconds due = step.direction->bucket.wait_for(rest, now);
+        if (due.count() > 0) {
+            wait = std::max(wait, due);
+            time_point& claim = step.direction->claimed[step.depth];
+            claim = std::max(claim, now + due + ClaimSlack);
+        }
+    }
+    return allowed;
 }
 
 std::size_t FlowControls::take(ENDPOINT_ID id, bool tcp, bool inbound, std::size_t wanted,
                                std::chrono::nanoseconds& wait) {
     std::lock_guard lock(mutex_);
     wait = std::chrono::nanoseconds{0};
-    Control* own = nullptr;
-    const std::vector<TokenBucket*> buckets = buckets_of(id, tcp, inbound, own);
-    const auto now = clock_();
+    Attached* endpoint = attached(id, tcp);
     std::uint64_t allowed = wanted;
-    for (TokenBucket* bucket : buckets) {
-        allowed = std::min(allowed, bucket->available(now));
+    if (endpoint != nullptr && endpoint->limited) {
+        allowed = allowance(chain(*endpoint, inbound), wanted, false, clock_(), wait);
     }
-    if (allowed == 0 && wanted != 0) {
-        wait = longest_wait(buckets, wanted, now);
-        return 0;
-    }
-    for (TokenBucket* bucket : buckets) {
-        bucket->spend(allowed);
-    }
-    if (own != nullptr) {
-        (inbound ? own->stat.inBytes : own->stat.outBytes) += allowed;
+    if (endpoint != nullptr && endpoint->own != nullptr) {
+        (inbound ? endpoint->own->stat.inBytes : endpoint->own->stat.outBytes) += allowed;
     }
     return static_cast<std::size_t>(allowed);
 }
@@ -158,18 +199,14 @@ std::size_t FlowControls::take(ENDPOINT_ID id, bool tcp, bool inbound, std::size
 bool FlowControls::take_datagram(ENDPOINT_ID id, bool inbound, std::size_t size,
                                  std::chrono::nanoseconds& wait) {
     std::lock_guard lock(mutex_);
-    Control* own = nullptr;
-    const std::vector<TokenBucket*> buckets = buckets_of(id, false, inbound, own);
-    const auto now = clock_();
-    wait = longest_wait(buckets, size, now);
-    if (wait.count() != 0) {
+    wait = std::chrono::nanoseconds{0};
+    Attached* endpoint = attached(id, false);
+    if (endpoint != nullptr && endpoint->limited &&
+        allowance(chain(*endpoint, inbound), size, true, clock_(), wait) != size) {
         return false;
     }
-    for (TokenBucket* bucket : buckets) {
-        bucket->spend(size);
-    }
-    if (own != nullptr) {
-        (inbound ? own->stat.inBytes : own->stat.outBytes) += size;
+    if (endpoint != nullptr && endpoint->own != nullptr) {
+        (inbound ? endpoint->own->stat.inBytes : endpoint->own->stat.outBytes) += size;
     }
     return true;
 }
@@ -191,7 +228,7 @@ std::map<std::uint32_t, FlowControls::Control> FlowControls::controls() const {
 std::uint32_t FlowControls::handle_of(ENDPOINT_ID id, bool tcp) const {
     std::lock_guard lock(mutex_);
     const auto it = endpoints_.find({id, tcp});
-    return it == endpoints_.end() ? 0 : it->second;
+    return it == endpoints_.end() ? 0 : it->second.handle;
 }
 
 }  // namespace nfapi::detail

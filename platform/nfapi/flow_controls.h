@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -16,19 +17,31 @@
 namespace nfapi::detail {
 
 // The kit's flow controls: limits and queue parameters kept as given, and the
-// bytes that passed each one, counted per direction. The simulation only
-// records the limits and counts; the system backend asks take() before moving
-// bytes, which enforces them through the control and all its parents.
+// bytes that passed each one, counted per direction. Both the simulation and
+// the system backend ask take() before moving bytes, which enforces the limits
+// of the control and all its parents. Where endpoints of different depths
+// share a limited parent, the shallower ones are served first: a class linked
+// straight beneath the primary control goes before those beneath the secondary
+// control, which is itself linked beneath the primary; the deeper ones get what
+// the shallower leave.
 class FlowControls {
 public:
+    using time_point = TokenBucket::time_point;
+    // Depths below a limited control that keep a claim on it; deeper ones count as the deepest.
+    static constexpr std::size_t Tiers = 8;
+    // A control's bucket of one direction, with the time until which each depth waits for it.
+    struct Direction {
+        TokenBucket bucket;
+        std::array<time_point, Tiers> claimed{};
+    };
     struct Control {
         NF_FLOWCTL_DATA limits{};
         std::optional<NF_FCQUEUE_PARAMS> queue;
         NF_FLOWCTL_STAT stat{};
-        TokenBucket in;   // towards the process
-        TokenBucket out;  // from the process
+        Direction in;   // towards the process
+        Direction out;  // from the process
     };
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using Clock = std::function<time_point()>;
 
     explicit FlowControls(Clock clock = &std::chrono::steady_clock::now);
 
@@ -39,11 +52,10 @@ public:
     // Puts an endpoint under a flow control (0: under none).
     NF_STATUS attach(ENDPOINT_ID id, bool tcp, std::uint32_t handle);
     NF_STATUS stat(std::uint32_t handle, NF_FLOWCTL_STAT& stat) const;
-    // Counts bytes of an endpoint into its flow control, if it has one.
-    void count(ENDPOINT_ID id, bool tcp, std::uint64_t in_bytes, std::uint64_t out_bytes);
     // How many of wanted bytes may move now, paid by the endpoint's control and every
-    // parent and counted into the endpoint's own control; when 0, wait says when
-    // min(wanted, the emptiest bucket's burst) is expected. No control: all of wanted.
+    // parent and counted into the endpoint's own control; when fewer than wanted, wait
+    // says when the rest (at most the emptiest bucket's burst) is expected. No control
+    // or no limit up the chain: all of wanted.
     std::size_t take(ENDPOINT_ID id, bool tcp, bool inbound, std::size_t wanted,
                      std::chrono::nanoseconds& wait);
     // The same for a UDP datagram, which passes whole or not at all.
@@ -56,14 +68,32 @@ public:
     std::uint32_t handle_of(ENDPOINT_ID id, bool tcp) const;
 
 private:
-    // The limited buckets of the direction from the endpoint's control up its parents.
-    std::vector<TokenBucket*> buckets_of(ENDPOINT_ID id, bool tcp, bool inbound, Control*& own);
+    // An endpoint's control, and what its chain was found to be at the last layout.
+    struct Attached {
+        std::uint32_t handle = 0;
+        std::uint64_t layout = 0;  // layout_ when `limited` and `own` were found; 0: never
+        bool limited = false;
+        Control* own = nullptr;
+    };
+    // A limited direction up the chain and how deep below it the endpoint sits.
+    struct Step {
+        Direction* direction;
+        std::size_t depth;
+    };
+
+    // The endpoint's attachment with its chain checked against the current layout.
+    Attached* attached(ENDPOINT_ID id, bool tcp);
+    std::vector<Step> chain(const Attached& endpoint, bool inbound);
+    // Bytes the chain lets pass now, no more than wanted; sets wait when it holds some back.
+    std::uint64_t allowance(const std::vector<Step>& steps, std::uint64_t wanted, bool whole, time_point now,
+                            std::chrono::nanoseconds& wait);
 
     const Clock clock_;
     mutable std::mutex mutex_;
     std::uint32_t next_handle_ = 1;
+    std::uint64_t layout_ = 1;  // moves on with every change of controls, links, limits or attachments
     std::map<std::uint32_t, Control> controls_;
-    std::map<std::pair<ENDPOINT_ID, bool>, std::uint32_t> endpoints_;
+    std::map<std::pair<ENDPOINT_ID, bool>, Attached> endpoints_;
 };
 
 }  // namespace nfapi::detail

@@ -10,7 +10,34 @@
 namespace nfapi::detail {
 
 Kit::Kit() = default;
-Kit::~Kit() = default;
+
+Kit::~Kit() {
+    stop_timers();
+}
+
+boost::asio::io_context& Kit::timers() {
+    std::lock_guard lock(timers_mutex_);
+    if (!timers_thread_.joinable()) {
+        timers_.restart();
+        timers_work_.emplace(timers_.get_executor());
+        timers_thread_ = std::thread([this] { timers_.run(); });
+    }
+    return timers_;
+}
+
+void Kit::stop_timers() {
+    std::thread thread;
+    {
+        std::lock_guard lock(timers_mutex_);
+        if (!timers_thread_.joinable() || timers_thread_.get_id() == std::this_thread::get_id()) {
+            return;
+        }
+        timers_work_.reset();
+        timers_.stop();
+        thread = std::move(timers_thread_);
+    }
+    thread.join();
+}
 
 Kit& Kit::instance() {
     static Kit kit;
@@ -52,6 +79,8 @@ NF_STATUS Kit::init(const char* driver_name, NF_EventHandler* handler) {
     }
     threads_.start(
         threads, [handler] { handler->threadStart(); }, [handler] { handler->threadEnd(); });
+    // Sockets opened before this start wait on the timers too.
+    timers();
     if (const auto options = capture::real_backend()) {
         std::string error;
         auto engine = capture::Engine::start(*this, *options, &error);
@@ -84,6 +113,7 @@ void Kit::free() {
     threads_.stop();
     engine.reset();
     flow_controls_.clear();
+    stop_timers();
 }
 
 bool Kit::initialised() const {

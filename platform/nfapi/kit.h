@@ -1,11 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/nfapi/flow_controls.h"
@@ -73,6 +76,9 @@ public:
     void remove_tcp(ENDPOINT_ID id);
     bool has_tcp(ENDPOINT_ID id) const;
     FlowControls& flow_controls() { return flow_controls_; }
+    // Where the simulated endpoints' waits run: a thread of the kit's own, started on first use
+    // and ended by free(), so that a program that freed the kit leaves no thread of it running.
+    boost::asio::io_context& timers();
 
     // A status to answer instead of doing the call, when a test asked for one.
     std::optional<NF_STATUS> take_failure(Call call);
@@ -111,6 +117,12 @@ private:
     FlowControls flow_controls_;
     HandlerThreads threads_;
     std::unique_ptr<capture::Engine> capture_;  // the real backend, while it runs
+    void stop_timers();
+
+    std::mutex timers_mutex_;  // guards the thread and its work guard
+    boost::asio::io_context timers_;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> timers_work_;
+    std::thread timers_thread_;
 };
 
 }  // namespace nfapi::detail

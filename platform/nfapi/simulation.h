@@ -58,7 +58,9 @@ public:
     // Where the connection really went (the handler may have changed it).
     boost::asio::ip::tcp::endpoint connected_to() const;
 
+    // Blocks while the flow control holds the bytes back.
     bool send(std::span<const std::uint8_t> data);
+    // What arrived, as much as the flow control lets through before the timeout.
     Read receive(std::size_t max, Milliseconds timeout);
     // Sends FIN; receiving goes on.
     void shutdown_send();
@@ -79,6 +81,7 @@ private:
     NF_TCP_CONN_INFO info_{};
     detail::SocketAddress local_;
     detail::SocketAddress target_;
+    std::vector<std::uint8_t> held_;  // received, waiting for the flow control
 };
 
 class UdpSocket {

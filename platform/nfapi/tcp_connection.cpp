@@ -3,8 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include "platform/nfapi/kit.h"
 #include "platform/nfapi/simulation.h"
@@ -128,20 +130,25 @@ bool TcpConnection::send(std::span<const std::uint8_t> data) {
     if (state_ != State::Connected || fd_ < 0) {
         return false;
     }
+    detail::Kit& kit = detail::Kit::instance();
     std::size_t sent = 0;
     while (sent < data.size()) {
-        const ssize_t n = ::send(fd_, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
+        std::chrono::nanoseconds wait{0};
+        const std::size_t allowed = kit.flow_controls().take(id_, true, false, data.size() - sent, wait);
+        if (allowed == 0) {
+            std::this_thread::sleep_for(wait);
+            continue;
         }
-        sent += static_cast<std::size_t>(n);
+        for (std::size_t written = 0; written < allowed;) {
+            const ssize_t n = ::send(fd_, data.data() + sent + written, allowed - written, MSG_NOSIGNAL);
+            if (n < 0 && errno != EINTR) {
+                return false;
+            }
+            written += n < 0 ? 0 : static_cast<std::size_t>(n);
+        }
+        kit.show_ip_packet(id_, true, Tcp, local_, target_, data.data() + sent, allowed);
+        sent += allowed;
     }
-    detail::Kit& kit = detail::Kit::instance();
-    kit.flow_controls().count(id_, true, 0, data.size());
-    kit.show_ip_packet(id_, true, Tcp, local_, target_, data.data(), data.size());
     return true;
 }
 
@@ -151,24 +158,39 @@ TcpConnection::Read TcpConnection::receive(std::size_t max, Milliseconds timeout
         read.status = ReadStatus::Closed;
         return read;
     }
-    pollfd wait{fd_, POLLIN, 0};
-    const int ready = ::poll(&wait, 1, static_cast<int>(timeout.count()));
-    if (ready <= 0) {
-        return read;  // Timeout
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    if (held_.empty()) {
+        pollfd wait{fd_, POLLIN, 0};
+        if (::poll(&wait, 1, static_cast<int>(timeout.count())) <= 0) {
+            return read;  // Timeout
+        }
+        // What waits here is not read from the socket, so a sender over the rate feels it as a full window.
+        held_.resize(max);
+        const ssize_t n = ::recv(fd_, held_.data(), max, 0);
+        held_.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+        if (n <= 0) {
+            read.status = n == 0 ? ReadStatus::Closed : ReadStatus::Reset;
+            return read;
+        }
     }
-    read.data.resize(max);
-    const ssize_t n = ::recv(fd_, read.data.data(), max, 0);
-    if (n <= 0) {
-        read.data.clear();
-        read.status = n == 0 ? ReadStatus::Closed : ReadStatus::Reset;
-        return read;
-    }
-    read.data.resize(static_cast<std::size_t>(n));
-    read.status = ReadStatus::Data;
     detail::Kit& kit = detail::Kit::instance();
-    kit.flow_controls().count(id_, true, read.data.size(), 0);
-    kit.show_ip_packet(id_, false, Tcp, local_, target_, read.data.data(), read.data.size());
-    return read;
+    while (true) {
+        std::chrono::nanoseconds wait{0};
+        const std::size_t allowed =
+            kit.flow_controls().take(id_, true, true, std::min(max, held_.size()), wait);
+        if (allowed != 0) {
+            read.data.assign(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(allowed));
+            held_.erase(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(allowed));
+            read.status = ReadStatus::Data;
+            kit.show_ip_packet(id_, false, Tcp, local_, target_, read.data.data(), read.data.size());
+            return read;
+        }
+        if (std::chrono::steady_clock::now() + wait > deadline) {
+            std::this_thread::sleep_until(deadline);
+            return read;  // Timeout
+        }
+        std::this_thread::sleep_for(wait);
+    }
 }
 
 void TcpConnection::shutdown_send() {

@@ -28,7 +28,7 @@ void TokenBucket::set_rate(std::uint64_t bytes_per_second, time_point now) {
 }
 
 std::uint64_t TokenBucket::burst() const {
-    return std::max<std::uint64_t>(rate_ / 20, 1);
+    return std::max<std::uint64_t>(rate_ / 50, 1);
 }
 
 std::uint64_t TokenBucket::available(time_point now) {

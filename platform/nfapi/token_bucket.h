@@ -6,7 +6,7 @@
 namespace nfapi::detail {
 
 // One direction's limit in bytes per second, refilled continuously. It holds at
-// most 50 ms of tokens, so a rate measured over seconds stays near the limit. A
+// most 20 ms of tokens, so a rate measured over seconds stays near the limit. A
 // datagram larger than that passes on a full bucket and leaves it in debt,
 // which the following refills pay back, so the average still holds.
 class TokenBucket {

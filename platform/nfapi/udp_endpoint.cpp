@@ -40,6 +40,16 @@ std::shared_ptr<UdpEndpoint> UdpEndpoint::open(std::uint32_t pid, const std::wst
     endpoint->path_ = path;
     endpoint->local_ = SocketAddress::from_system(reinterpret_cast<sockaddr*>(&bound), bound_length);
     kit.remember_process(pid, path);
+    for (const bool inbound : {false, true}) {
+        const std::weak_ptr<UdpEndpoint> weak = endpoint;
+        (inbound ? endpoint->in_ : endpoint->out_) = DatagramQueue::make(
+            kit.timers(), kit.flow_controls(), endpoint->id_, inbound,
+            [weak, inbound](const SocketAddress& remote, const char* data, std::size_t length) {
+                const auto self = weak.lock();
+                return self && (inbound ? self->hand_over(remote, data, length)
+                                        : self->put_on_wire(remote, data, length));
+            });
+    }
     kit.add_udp(endpoint);
     NF_UDP_CONN_INFO info = endpoint->conn_info();
     kit.dispatch(
@@ -143,12 +153,7 @@ void UdpEndpoint::route(bool outbound, const SocketAddress& remote, std::vector<
 }
 
 NF_STATUS UdpEndpoint::post_send(const SocketAddress& remote, const char* data, std::size_t length) {
-    // Counted before it leaves, so that a reply can never be seen before its request is counted.
-    Kit& kit = Kit::instance();
-    kit.flow_controls().count(id_, false, 0, length);
-    kit.show_ip_packet(id_, true, Udp, local_, remote, data, length);
-    return ::sendto(fd_, data, length, 0, remote.get(), remote.length()) < 0 ? NF_STATUS_IO_ERROR
-                                                                             : NF_STATUS_SUCCESS;
+    return out_->post(remote, data, length);
 }
 
 NF_STATUS UdpEndpoint::post_receive(const SocketAddress& remote, const char* data, std::size_t length) {
@@ -157,21 +162,28 @@ NF_STATUS UdpEndpoint::post_receive(const SocketAddress& remote, const char* dat
 }
 
 void UdpEndpoint::deliver(const SocketAddress& source, const char* data, std::size_t length) {
+    in_->post(source, data, length);
+}
+
+bool UdpEndpoint::put_on_wire(const SocketAddress& remote, const char* data, std::size_t length) {
+    Kit::instance().show_ip_packet(id_, true, Udp, local_, remote, data, length);
+    return ::sendto(fd_, data, length, 0, remote.get(), remote.length()) >= 0;
+}
+
+bool UdpEndpoint::hand_over(const SocketAddress& source, const char* data, std::size_t length) {
     {
         std::lock_guard lock(mutex_);
         if (closed_) {
-            return;
+            return false;
         }
     }
-    // Counted before the process can see it.
-    Kit& kit = Kit::instance();
-    kit.flow_controls().count(id_, false, length, 0);
-    kit.show_ip_packet(id_, false, Udp, local_, source, data, length);
+    Kit::instance().show_ip_packet(id_, false, Udp, local_, source, data, length);
     {
         std::lock_guard lock(mutex_);
         queue_.push_back({source, std::vector<char>(data, data + length)});
     }
     arrived_.notify_all();
+    return true;
 }
 
 std::optional<UdpEndpoint::Datagram> UdpEndpoint::receive(std::chrono::milliseconds timeout) {
@@ -225,6 +237,8 @@ void UdpEndpoint::close() {
     if (receiver_.joinable()) {
         receiver_.get_id() == std::this_thread::get_id() ? receiver_.detach() : receiver_.join();
     }
+    out_->close();
+    in_->close();
     Kit& kit = Kit::instance();
     kit.remove_udp(id_);
     NF_UDP_CONN_INFO info = conn_info();

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/nfapi/datagram_queue.h"
 #include "platform/nfapi/kit_udp_endpoint.h"
 
 namespace nfapi::detail {
@@ -48,7 +49,11 @@ private:
     // Sends (outbound) or delivers a datagram as the rules and the endpoint's filtering say:
     // refused, offered to the handler, or straight on.
     void route(bool outbound, const SocketAddress& remote, std::vector<char> data);
+    // Into the inbound queue, towards the process as the flow control allows.
     void deliver(const SocketAddress& source, const char* data, std::size_t length);
+    // What passed the flow control: sent on the real socket, or queued for the process.
+    bool put_on_wire(const SocketAddress& remote, const char* data, std::size_t length);
+    bool hand_over(const SocketAddress& source, const char* data, std::size_t length);
     NF_UDP_CONN_INFO conn_info() const;
 
     ENDPOINT_ID id_ = 0;
@@ -58,6 +63,8 @@ private:
     int fd_ = -1;
     int stop_fd_ = -1;
     std::thread receiver_;
+    std::shared_ptr<DatagramQueue> out_;  // set by open
+    std::shared_ptr<DatagramQueue> in_;
 
     mutable std::mutex mutex_;
     std::condition_variable arrived_;

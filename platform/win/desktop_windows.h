@@ -40,6 +40,8 @@ public:
     virtual std::optional<ScreenRect> monitorRect(WindowHandle window) = 0;
     // The window's rectangle; nothing when it cannot be read.
     virtual std::optional<ScreenRect> windowRect(WindowHandle window) = 0;
+    // The process that owns the shell's desktop window; 0 when there is none.
+    virtual std::uint32_t shellProcessId() { return 0; }
 };
 
 // A desktop that lists the windows it was given (tests, and hosts without a window-system binding).
@@ -49,10 +51,12 @@ public:
     WindowHandle foregroundWindow() override { return foreground; }
     std::optional<ScreenRect> monitorRect(WindowHandle window) override;
     std::optional<ScreenRect> windowRect(WindowHandle window) override;
+    std::uint32_t shellProcessId() override { return shell; }
 
     std::vector<TopLevelWindow> windows;
     WindowHandle foreground = 0;
     std::vector<ScreenRect> monitors;  // the first is the primary one; none: monitor queries fail
+    std::uint32_t shell = 0;
 };
 
 // The monitor of `monitors` that overlaps the window most, the first for none (nothing for no monitors).

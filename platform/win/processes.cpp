@@ -49,7 +49,9 @@ QString imagePath(std::uint32_t processId, const HostRoots& roots) {
 QString executableName(std::uint32_t processId, const HostRoots& roots) {
     const QString image = imagePath(processId, roots);
     if (!image.isEmpty()) {
-        return QFileInfo(image).fileName();
+        // Either separator: images of programs run under a compatibility layer have Windows paths.
+        return image.mid(std::max(image.lastIndexOf(QLatin1Char('/')), image.lastIndexOf(QLatin1Char('\\'))) +
+                         1);
     }
     // Kernel threads and other users' processes: the kernel's name for it.
     QString name = QString::fromUtf8(readProcFile(procPath(roots, processId, "comm"))).trimmed();

@@ -93,6 +93,7 @@ std::vector<CatalogueCase> catalogueCases() {
         SETTING_CASE(traffic_shaper, ul_bandwidth, "traffic_shaper__integer", "INTEGER", 0),
         SETTING_CASE(traffic_shaper, dl_bandwidth, "traffic_shaper__integer", "INTEGER", 0),
         SETTING_CASE(traffic_shaper, new_feature_id, "traffic_shaper__integer", "INTEGER", 0),
+        SETTING_CASE(traffic_shaper, exceptions, "traffic_shaper__text", "TEXT", none),
         SETTING_CASE(ram_optimizer, exceptions_json, "ram_optimizer__text", "TEXT", none),
         SETTING_CASE(dns_optimizer, sys_primary_dns, "dns_optimizer__text", "TEXT", none),
         SETTING_CASE(dns_optimizer, sys_secondary_dns, "dns_optimizer__text", "TEXT", none),

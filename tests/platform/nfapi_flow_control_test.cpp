@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 
 #include "platform/nfapi/flow_controls.h"
@@ -56,7 +57,7 @@ TEST_F(FlowControlTest, BytesAllowedFollowTheLimitsOfTheControlAndItsParent) {
         std::size_t allowed;
     };
     const Case cases[] = {
-        {"a tenth of a second at 10 kB/s", 10'000, 0, 100'000, 100ms, 500},  // capped at the 50 ms burst
+        {"a tenth of a second at 10 kB/s", 10'000, 0, 100'000, 100ms, 200},  // capped at the 20 ms burst
         {"ten milliseconds at 10 kB/s", 10'000, 0, 100'000, 10ms, 100},
         {"fewer wanted than earned", 10'000, 0, 30, 10ms, 30},
         {"nothing elapsed", 10'000, 0, 100, 0ms, 0},
@@ -65,7 +66,7 @@ TEST_F(FlowControlTest, BytesAllowedFollowTheLimitsOfTheControlAndItsParent) {
         {"an unlimited parent", 20'000, 0, 100'000, 10ms, 200},
         {"a tiny limit still moves a byte", 1, 0, 100, 1s, 1},
         {"a tiny limit before a whole second", 1, 0, 100, 999ms, 0},
-        {"a long idle time fills only the burst", 1'000'000, 0, 1'000'000, 1h, 50'000},
+        {"a long idle time fills only the burst", 1'000'000, 0, 1'000'000, 1h, 20'000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,10 +88,10 @@ TEST_F(FlowControlTest, AnEmptyBucketSaysWhenToComeBackAndTheRateHolds) {
     EXPECT_EQ(take_out(10, &wait), 0u);
     EXPECT_EQ(wait, 100us);  // 10 bytes at 100 kB/s
     EXPECT_EQ(take_out(100'000, &wait), 0u);
-    EXPECT_EQ(wait, 50ms);  // a whole burst, not all that was wanted
+    EXPECT_EQ(wait, 20ms);  // a whole burst, not all that was wanted
     now += wait;
-    EXPECT_EQ(take_out(100'000, &wait), 5'000u);
-    EXPECT_EQ(wait, 0ns);
+    EXPECT_EQ(take_out(100'000, &wait), 2'000u);
+    EXPECT_EQ(wait, 20ms);  // when the next burst of the rest is due
 
     // Three seconds of asking whenever told to: the burst is the only excess.
     std::uint64_t moved = 0;
@@ -102,9 +103,9 @@ TEST_F(FlowControlTest, AnEmptyBucketSaysWhenToComeBackAndTheRateHolds) {
     EXPECT_NEAR(static_cast<double>(moved), 300'000.0, 30'000.0);
 
     // Each direction has its own bucket; the stat counts what passed.
-    EXPECT_EQ(controls.take(Endpoint, true, true, 10'000, wait), 50u);
-    EXPECT_EQ(stat_of(handle).inBytes, 50u);
-    EXPECT_EQ(stat_of(handle).outBytes, 10'000u + moved);
+    EXPECT_EQ(controls.take(Endpoint, true, true, 10'000, wait), 20u);
+    EXPECT_EQ(stat_of(handle).inBytes, 20u);
+    EXPECT_EQ(stat_of(handle).outBytes, 4'000u + moved);
 }
 
 TEST_F(FlowControlTest, OnlyTheEndpointsOwnControlCountsWhatPassed) {
@@ -135,23 +136,23 @@ TEST_F(FlowControlTest, ModifyAndDeleteTakeEffectAtOnce) {
     // A limit put back on the child holds no more than its burst.
     ASSERT_EQ(controls.modify(child, {0, 2'000}), NF_STATUS_SUCCESS);
     now += 1s;
-    EXPECT_EQ(take_out(100'000), 100u);
+    EXPECT_EQ(take_out(100'000), 40u);
 
     // A deleted parent no longer limits; a deleted control leaves the endpoint free.
     ASSERT_EQ(controls.remove(parent), NF_STATUS_SUCCESS);
     now += 1s;
-    EXPECT_EQ(take_out(100'000), 100u);
+    EXPECT_EQ(take_out(100'000), 40u);
     ASSERT_EQ(controls.remove(child), NF_STATUS_SUCCESS);
     EXPECT_EQ(take_out(100'000), 100'000u);
 }
 
 TEST_F(FlowControlTest, ADatagramPassesWholeOrNotAtAll) {
-    const std::uint32_t handle = add(30'000, 0);  // a 1500-byte burst
+    const std::uint32_t handle = add(30'000, 0);  // a 600-byte burst
     ASSERT_EQ(controls.attach(Endpoint, false, handle), NF_STATUS_SUCCESS);
     std::chrono::nanoseconds wait{};
     EXPECT_TRUE(controls.take_datagram(Endpoint, true, 1'000, wait));
     EXPECT_FALSE(controls.take_datagram(Endpoint, true, 1'000, wait));
-    EXPECT_EQ(wait, 16'666'667ns);  // the 500 bytes missing, at 30 kB/s
+    EXPECT_EQ(wait, 33'333'334ns);  // the 400 bytes of debt and a burst's 600, at 30 kB/s
     now += wait;
     EXPECT_TRUE(controls.take_datagram(Endpoint, true, 1'000, wait));
     EXPECT_EQ(stat_of(handle).inBytes, 2'000u);
@@ -161,8 +162,50 @@ TEST_F(FlowControlTest, ADatagramPassesWholeOrNotAtAll) {
     now += 1s;
     EXPECT_TRUE(controls.take_datagram(Endpoint, true, 9'000, wait));
     EXPECT_FALSE(controls.take_datagram(Endpoint, true, 1, wait));
-    EXPECT_EQ(wait, 250'033'334ns);  // 7500 bytes of debt and the one byte wanted
+    EXPECT_EQ(wait, 280'033'334ns);  // 8400 bytes of debt and the one byte wanted
     EXPECT_EQ(stat_of(handle).inBytes, 11'000u);
+}
+
+// The shaper's layout: a limited global control, a primary control beneath it and a
+// secondary control beneath the primary one, each class's control beneath either.
+TEST_F(FlowControlTest, ClassesBeneathThePrimaryGoFirstAndTheOthersGetTheRest) {
+    constexpr ENDPOINT_ID Primary = 1;
+    constexpr ENDPOINT_ID Secondary = 2;
+    const std::uint32_t global = add(0, 100'000);
+    const std::uint32_t primary = add(0, 0, global);
+    const std::uint32_t secondary = add(0, 0, primary);
+    ASSERT_EQ(controls.attach(Primary, true, add(0, 0, primary)), NF_STATUS_SUCCESS);
+    ASSERT_EQ(controls.attach(Secondary, true, add(0, 0, secondary)), NF_STATUS_SUCCESS);
+    struct Case {
+        const char* name;
+        std::size_t primary_wants;  // per millisecond
+        double primary_share;       // what it asks for, of the global rate
+    };
+    const Case cases[] = {
+        {"both as fast as they can", 100'000, 1.0},
+        {"the primary class asks for a fifth", 20, 0.2},
+        {"the primary class is idle", 0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        now += 1s;  // claims of the case before have run out, the buckets are full
+        std::uint64_t moved[2] = {0, 0};
+        for (int tick = 0; tick < 1000; ++tick) {
+            now += 1ms;
+            std::chrono::nanoseconds wait{};
+            // Who asks first changes each time, as it does between threads.
+            for (const ENDPOINT_ID id :
+                 tick % 2 == 0 ? std::array{Primary, Secondary} : std::array{Secondary, Primary}) {
+                const std::size_t wanted = id == Primary ? c.primary_wants : 100'000;
+                moved[id - 1] += wanted == 0 ? 0 : controls.take(id, true, false, wanted, wait);
+            }
+        }
+        // A secondary class that asked a moment earlier may take a share, never much of it.
+        EXPECT_GE(static_cast<double>(moved[0]), 0.8 * c.primary_share * 100'000);
+        EXPECT_LE(static_cast<double>(moved[0]), c.primary_share * 100'000 + 2'000);  // and the first burst
+        // Nothing is left unused while the secondary class wants it.
+        EXPECT_NEAR(static_cast<double>(moved[0] + moved[1]), 100'000, 3'000);
+    }
 }
 
 TEST_F(FlowControlTest, AnEndpointUnderNoControlIsNotLimited) {

@@ -5,6 +5,7 @@
 #include "platform/nfapi/driver_service.h"
 #include "platform/nfapi/simulation.h"
 #include "tests/proxy/local_server_fixture.h"
+#include "tests/support/quiet_kit.h"
 
 namespace asio = boost::asio;
 using asio::ip::udp;
@@ -16,46 +17,10 @@ namespace {
 const char* const kDriver = "morvanetest";
 const simulation::Process kGame{42, L"C:\\Games\\game.exe"};
 
-// The test plays the packet filter itself: the kit's slots do nothing.
-class QuietHandler : public nfapi::NF_EventHandler {
-public:
-    void threadStart() override {}
-    void threadEnd() override {}
-    void tcpConnectRequest(nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO*) override {}
-    void tcpConnected(nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO*) override {}
-    void tcpClosed(nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO*) override {}
-    void tcpReceive(nfapi::ENDPOINT_ID, const char*, int) override {}
-    void tcpSend(nfapi::ENDPOINT_ID, const char*, int) override {}
-    void tcpCanReceive(nfapi::ENDPOINT_ID) override {}
-    void tcpCanSend(nfapi::ENDPOINT_ID) override {}
-    void udpCreated(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
-    void udpConnectRequest(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_REQUEST*) override {}
-    void udpClosed(nfapi::ENDPOINT_ID, nfapi::NF_UDP_CONN_INFO*) override {}
-    void udpReceive(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int,
-                    nfapi::NF_UDP_OPTIONS*) override {}
-    void udpSend(nfapi::ENDPOINT_ID, const unsigned char*, const char*, int,
-                 nfapi::NF_UDP_OPTIONS*) override {}
-    void udpCanReceive(nfapi::ENDPOINT_ID) override {}
-    void udpCanSend(nfapi::ENDPOINT_ID) override {}
-};
-
 // The socket-filter kit, running; it outlives the local server that posts replies through it.
-class RunningKit {
+class RunningKit : public testing_support::QuietKit {
 public:
-    RunningKit() {
-        simulation::reset();
-        nfapi::driver_service::reset();
-        nfapi::driver_service::install(kDriver, nfapi::driver_service::StateRunning);
-        EXPECT_EQ(nfapi::nf_init(kDriver, &handler_), nfapi::NF_STATUS_SUCCESS);
-    }
-    ~RunningKit() {
-        nfapi::nf_free();
-        simulation::reset();
-        nfapi::driver_service::reset();
-    }
-
-private:
-    QuietHandler handler_;
+    RunningKit() : QuietKit(kDriver) { EXPECT_TRUE(started()); }
 };
 
 // Relayed UDP flows of the game's sockets on the socket-filter path, over the family of the

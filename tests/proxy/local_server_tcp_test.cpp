@@ -4,7 +4,10 @@
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
+#include "model/connection.h"
+#include "proxy/local_server.h"
 #include "tests/proxy/local_server_fixture.h"
+#include "tests/proxy/worker_hosts.h"
 
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -204,5 +207,37 @@ INSTANTIATE_TEST_SUITE_P(
         SocketFilterPeerCase{"OtherLoopbackForAnOutsideAddress", "11.77.0.2", "127.0.0.3", false},
         SocketFilterPeerCase{"KitsLoopbackForALoopbackAddress", "127.0.0.2", "127.0.0.1", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LocalTcpServer, PingSpikesReachTheApplicationWhileTheShaperIsOn) {
+    worker_testing::FakeProxyHost host;
+    std::atomic<int> spikes{0};
+    client.on_io([&] {
+        server->high_rtt_detected = [&] { ++spikes; };
+        return 0;
+    });
+    auto socket = relayedTo(echo.tcp_port());
+    std::shared_ptr<Connection> connection;
+    {
+        std::lock_guard lock(events->mutex);
+        connection = events->last_created;
+    }
+    ASSERT_TRUE(connection);
+    const auto measure = [&](std::initializer_list<int> pings) {
+        client.on_io([&] {
+            for (const int ping : pings) {
+                LocalServer::on_ping_measured(*connection->bridge_pool, static_cast<libmorvane::Ping>(ping));
+            }
+            return 0;
+        });
+    };
+    measure({20, 21, 20, 22, 21, 200});
+    EXPECT_EQ(spikes.load(), 0) << "the shaper is off";
+    ASSERT_TRUE(host.shaper->set_enabled(true));
+    measure({20, 21, 20, 22, 21});
+    EXPECT_EQ(spikes.load(), 0);
+    measure({200});
+    EXPECT_EQ(spikes.load(), 1);
+    EXPECT_TRUE(logged("Detected high RTT: 200 ms."));
+}
 
 }  // namespace

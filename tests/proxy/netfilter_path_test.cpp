@@ -99,7 +99,8 @@ TEST_F(NetFilterPath, DroppedPassedAndOwnConnections) {
 TEST_F(NetFilterPath, BlockedShapingClassRefusesConnectionsWhileShapingIsOn) {
     start();
     // The game's shaping class exists before its connection and blocks it.
-    host.shaper->bind_endpoint(999, true, kGame.pid)->set_policy(ShapingClass::Block);
+    const auto game_class = host.shaper->bind_endpoint(999, true, kGame.pid);
+    ASSERT_TRUE(host.shaper->set_rule(game_class->id, {ShapingPolicy::Block, 0, 0}, QString()));
     host.shaper->set_enabled(true);
     EXPECT_EQ(simulation::TcpConnection::connect(kGame, {make_address("127.0.0.2"), 443})->state(),
               simulation::TcpConnection::State::Blocked);

@@ -26,6 +26,7 @@
 #include "controllers/recent_apps_controller.h"
 #include "controllers/scanner_controller.h"
 #include "controllers/sys_mon_controller.h"
+#include "controllers/traffic_shaper_controller.h"
 #include "morvane_test_paths.h"
 #include "relay/login_controller.h"
 #include "ui_support/blur_interface.h"
@@ -81,9 +82,8 @@ const StandIn standIns[] = {
      &RecentAppsController::staticMetaObject, nullptr},
     {"SysMonController", "morvane", "fakes/SysMonController.qml", &SysMonController::staticMetaObject,
      nullptr},
-    {"TrafficShaperController", "morvane", "fakes/TrafficShaperController.qml", nullptr,
-     "no native class in this build: the interface asks typeof before each read outside the shaper's own "
-     "settings section"},
+    {"TrafficShaperController", "morvane", "fakes/TrafficShaperController.qml",
+     &TrafficShaperController::staticMetaObject, nullptr},
     {"BlurInterface", "BlurInterface", "fake_blur/BlurInterface.qml", &BlurInterface::staticMetaObject,
      nullptr},
 };

@@ -31,6 +31,13 @@ struct FakeProcTree {
             QFile::link(executable, folder + "/exe");
         }
     }
+    // Gives the process a stat line naming its parent, which lists it in process snapshots.
+    void setParent(std::uint32_t pid, std::uint32_t parent) {
+        QFile stat(proc.path() + "/" + QString::number(pid) + "/stat");
+        if (stat.open(QIODevice::WriteOnly)) {
+            stat.write(QStringLiteral("%1 (p) S %2 0 0\n").arg(pid).arg(parent).toUtf8());
+        }
+    }
     void end(std::uint32_t pid) { QDir(proc.path() + "/" + QString::number(pid)).removeRecursively(); }
 
     ScopedDataDir dataDir;
