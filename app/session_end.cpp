@@ -19,6 +19,7 @@
 #include "latency/ping_rule_monitor.h"
 #include "model/apps_registry.h"
 #include "model/network_map.h"
+#include "network/tunnel_kick.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "proxy/proxy.h"

@@ -20,6 +20,7 @@
 #include "model/app_factory.h"
 #include "model/apps_registry.h"
 #include "model/network_map.h"
+#include "network/tunnel_kick.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "relay/client_base.h"
@@ -58,7 +59,16 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
         webServiceHostPort(settings.gatewayTestHost, port);
         session.pingMonitor = new PingMonitor(pingMonitorHost_.get(), std::move(settings), this);
     }
-    // TunnelKick joins here.
+    try {
+        session.tunnelKick = new TunnelKick(this);
+        if (storage_) {
+            auto& keys = storage_->tunnel_kick;
+            session.tunnelKick->setKeySequence(keys.key_code.read().toInt(), keys.modifiers.read().toInt());
+            session.tunnelKick->setEnabled(keys.is_enabled.read().toBool());
+        }
+    } catch (const std::exception& e) {
+        logError(std::string("Cannot init tunnel kick: ") + e.what());
+    }
     session.alertsReceiver = new AlertsReceiver(api(), this);
     connect(this, &MorvaneApp::mainScreenShown, session.alertsReceiver.get(),
             &AlertsReceiver::on_main_screen_shown);
