@@ -37,7 +37,10 @@ void setIpInfoConfig(IpInfoConfig config) {
 }
 
 IpInfo::IpInfo(QObject* parent, QString host, int port)
-    : QObject(parent), socket_(new QSslSocket(this)), timeout_(new QTimer(this)), host_(std::move(host)),
+    : QObject(parent),
+      socket_(new QSslSocket(this)),
+      timeout_(new QTimer(this)),
+      host_(std::move(host)),
       port_(port) {
     timeout_->setSingleShot(true);
     connect(timeout_, &QTimer::timeout, this, [this] {
@@ -210,7 +213,8 @@ void IpInfo::onSocketError(int error) {
             if (prefixes[i].size() == 7 && host_.startsWith(prefixes[i], Qt::CaseSensitive)) {
                 host_[6] = QChar(static_cast<char16_t>(u'1' + i));
                 if (hasLog()) {
-                    logDebug(boost::format("[IpInfo][%1%] Retry with host %2%") % tag() % host_.toStdString());
+                    logDebug(boost::format("[IpInfo][%1%] Retry with host %2%") % tag() %
+                             host_.toStdString());
                 }
                 connectToHost();
                 return;

@@ -106,7 +106,8 @@ void ResetNetworkConfig::renewIfOwed() {
     }
     const auto& renew = networkResetCommands[1];
     if (hasLog()) {
-        logDebug(boost::format("[ResetNetworkConfig] %1% after the release") % commandLineOf(renew).toStdString());
+        logDebug(boost::format("[ResetNetworkConfig] %1% after the release") %
+                 commandLineOf(renew).toStdString());
     }
     runOnPool(this, renew, commandTimeoutMs_, [](bool) {});
 }

@@ -144,9 +144,10 @@ void TunnelKick::kick() {
         }
         const int result = tables_->destroy_tcp(row);
         if (result == 0) {
-            logInfo(boost::format("[TunnelKick] Closed TCP-connection from %1%:%2% to %3%:%4% of process %5%") %
-                    row.local_address.to_string() % row.local_port % row.remote_address.to_string() %
-                    row.remote_port % pid);
+            logInfo(
+                boost::format("[TunnelKick] Closed TCP-connection from %1%:%2% to %3%:%4% of process %5%") %
+                row.local_address.to_string() % row.local_port % row.remote_address.to_string() %
+                row.remote_port % pid);
         } else if ((result == EPERM || result == EACCES) && hasLog()) {
             logError("Denied to modify TCP-tables of another processes");
         }

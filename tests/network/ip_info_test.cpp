@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/host_install.h"
 #include "morvane_test_paths.h"
 #include "network/ip_info.h"
 #include "network/network_host.h"
-#include "core/host_install.h"
 #include "tests/network/tls_script_peer.h"
 #include "tests/support/log_lines.h"
 
@@ -121,21 +121,91 @@ const QByteArray chunkedAnswer = QByteArray::number(answer.size(), 16) + "\r\n" 
 INSTANTIATE_TEST_SUITE_P(
     Replies, IpInfoReplies,
     ::testing::Values(
-        ReplyCase{"FixedLength", {header(lengthField(answer.size())) + answer}, true, true, "Content length: ", "First"},
-        ReplyCase{"HeaderInTwoPieces", {"HTTP/1.1 200 OK\r\nContent-Le", "ngth: " + QByteArray::number(answer.size()) + "\r\n\r\n", answer}, true, true, nullptr, "First"},
-        ReplyCase{"BodyInPiecesKeptOpen", {header(lengthField(answer.size())) + answer.left(20), answer.mid(20)}, false, true, nullptr, "First"},
-        ReplyCase{"LengthInLowerCase", {header("content-length: 10\r\n") + answer}, false, false, "Content length missing or 0", ""},
-        ReplyCase{"LengthZero", {header(lengthField(0)) + answer}, false, false, "Content length missing or 0", ""},
-        ReplyCase{"LengthOver64KiB", {header(lengthField(65536 + answer.size())) + answer}, false, false, "too large", ""},
-        ReplyCase{"ChunkedInAnyCase", {header("transfer-encoding: ChUnKeD\r\n") + chunkedAnswer}, true, true, "Chunked transfer", "First"},
-        ReplyCase{"ChunkedBeforeLength", {header(lengthField(3) + "Transfer-Encoding: chunked\r\n") + chunkedAnswer}, true, true, nullptr, "First"},
-        ReplyCase{"ChunksInPieces", {header("Transfer-Encoding: chunked\r\n") + "5\r\n" + answer.left(5) + "\r\n", QByteArray::number(answer.size() - 5, 16) + "\r\n" + answer.mid(5) + "\r\n", "0\r\n", "\r\n"}, false, true, nullptr, "First"},
-        ReplyCase{"OtherCodingFirst", {header("Transfer-Encoding: gzip, chunked\r\n") + chunkedAnswer}, false, false, "Content length missing or 0", ""},
-        ReplyCase{"ChunkExtension", {header("Transfer-Encoding: chunked\r\n") + QByteArray::number(answer.size(), 16) + ";x=1\r\n" + answer + "\r\n0\r\n\r\n"}, false, false, "Invalid chunk size", ""},
-        ReplyCase{"BytesAfterTheBody", {header(lengthField(answer.size())) + answer + "xx"}, true, false, "Invalid response", ""},
+        ReplyCase{"FixedLength",
+                  {header(lengthField(answer.size())) + answer},
+                  true,
+                  true,
+                  "Content length: ",
+                  "First"},
+        ReplyCase{"HeaderInTwoPieces",
+                  {"HTTP/1.1 200 OK\r\nContent-Le", "ngth: " + QByteArray::number(answer.size()) + "\r\n\r\n",
+                   answer},
+                  true,
+                  true,
+                  nullptr,
+                  "First"},
+        ReplyCase{"BodyInPiecesKeptOpen",
+                  {header(lengthField(answer.size())) + answer.left(20), answer.mid(20)},
+                  false,
+                  true,
+                  nullptr,
+                  "First"},
+        ReplyCase{"LengthInLowerCase",
+                  {header("content-length: 10\r\n") + answer},
+                  false,
+                  false,
+                  "Content length missing or 0",
+                  ""},
+        ReplyCase{
+            "LengthZero", {header(lengthField(0)) + answer}, false, false, "Content length missing or 0", ""},
+        ReplyCase{"LengthOver64KiB",
+                  {header(lengthField(65536 + answer.size())) + answer},
+                  false,
+                  false,
+                  "too large",
+                  ""},
+        ReplyCase{"ChunkedInAnyCase",
+                  {header("transfer-encoding: ChUnKeD\r\n") + chunkedAnswer},
+                  true,
+                  true,
+                  "Chunked transfer",
+                  "First"},
+        ReplyCase{"ChunkedBeforeLength",
+                  {header(lengthField(3) + "Transfer-Encoding: chunked\r\n") + chunkedAnswer},
+                  true,
+                  true,
+                  nullptr,
+                  "First"},
+        ReplyCase{
+            "ChunksInPieces",
+            {header("Transfer-Encoding: chunked\r\n") + "5\r\n" + answer.left(5) + "\r\n",
+             QByteArray::number(answer.size() - 5, 16) + "\r\n" + answer.mid(5) + "\r\n", "0\r\n", "\r\n"},
+            false,
+            true,
+            nullptr,
+            "First"},
+        ReplyCase{"OtherCodingFirst",
+                  {header("Transfer-Encoding: gzip, chunked\r\n") + chunkedAnswer},
+                  false,
+                  false,
+                  "Content length missing or 0",
+                  ""},
+        ReplyCase{"ChunkExtension",
+                  {header("Transfer-Encoding: chunked\r\n") + QByteArray::number(answer.size(), 16) +
+                   ";x=1\r\n" + answer + "\r\n0\r\n\r\n"},
+                  false,
+                  false,
+                  "Invalid chunk size",
+                  ""},
+        ReplyCase{"BytesAfterTheBody",
+                  {header(lengthField(answer.size())) + answer + "xx"},
+                  true,
+                  false,
+                  "Invalid response",
+                  ""},
         ReplyCase{"JsonArray", {header(lengthField(2)) + "[]"}, true, false, "Invalid response", ""},
-        ReplyCase{"WithoutIp", {header(lengthField(14)) + R"({"isp":"Only"})"}, true, false, "Parsed successfully", "Only"},
-        ReplyCase{"ClosedMidBody", {header(lengthField(answer.size())) + answer.left(10)}, true, false, "socket error", ""},
+        ReplyCase{"WithoutIp",
+                  {header(lengthField(14)) + R"({"isp":"Only"})"},
+                  true,
+                  false,
+                  "Parsed successfully",
+                  "Only"},
+        ReplyCase{"ClosedMidBody",
+                  {header(lengthField(answer.size())) + answer.left(10)},
+                  true,
+                  false,
+                  "socket error",
+                  ""},
         ReplyCase{"NoAnswer", {}, false, false, "No answer within", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -157,7 +227,8 @@ TEST_F(IpInfoTest, UnboundLookupsAreTaggedWithAStar) {
 }
 
 TEST_F(IpInfoTest, AnUntrustedPeerEndsTheLookup) {
-    TlsScriptPeer stranger{QHostAddress::LocalHost, certFile("untrusted-ca.pem"), certFile("untrusted-ca.key")};
+    TlsScriptPeer stranger{QHostAddress::LocalHost, certFile("untrusted-ca.pem"),
+                           certFile("untrusted-ca.key")};
     host.port = stranger.port();
     stranger.setReply({header(lengthField(answer.size())) + answer});
     ASSERT_TRUE(run());
@@ -189,8 +260,9 @@ TEST_F(IpInfoTest, AnIpv6LookupRetriesOnceUnderTheFallbackHost) {
     ASSERT_TRUE(run(QHostAddress::LocalHostIPv6));
     EXPECT_FALSE(success);
     EXPECT_TRUE(logged("[IpInfo][::1] Retry with host 127.0.1.1"));
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("socket error[2]") != std::string::npos; }),
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("socket error[2]") != std::string::npos; }),
               2);
 }
 

@@ -120,7 +120,8 @@ TEST_P(ResetFailures, EndTheSequenceAtTheFailedCommand) {
     reset.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return errors.count() == 1; }, 5000));
     settle();
-    EXPECT_EQ(errors.first().first().toString(), QString("command #%1 failed").arg(GetParam().failingStep + 1));
+    EXPECT_EQ(errors.first().first().toString(),
+              QString("command #%1 failed").arg(GetParam().failingStep + 1));
     EXPECT_TRUE(successes.isEmpty());
     auto expected = firstCommands(GetParam().failingStep + 1);
     if (GetParam().renewAfter) {

@@ -45,10 +45,14 @@ public:
     int readError = 0;
 };
 
-SocketRow row(const char* local, std::uint16_t localPort, const char* remote, std::uint16_t remotePort, int state,
-              std::uint64_t inode) {
-    return {boost::asio::ip::make_address(local), boost::asio::ip::make_address(remote), localPort, remotePort,
-            state, inode};
+SocketRow row(const char* local, std::uint16_t localPort, const char* remote, std::uint16_t remotePort,
+              int state, std::uint64_t inode) {
+    return {boost::asio::ip::make_address(local),
+            boost::asio::ip::make_address(remote),
+            localPort,
+            remotePort,
+            state,
+            inode};
 }
 
 class TunnelKickTest : public ::testing::Test {
@@ -112,16 +116,16 @@ TEST_P(TunnelKickKeys, RegisterOnlyDigitsAndLetters) {
     EXPECT_TRUE(logged(std::string("Assigned new sequence for TunnelKick: ") + key.description));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, TunnelKickKeys,
-    ::testing::Values(KeyCase{"Defaults", 0x06000051, 0x06000000, 6, "Ctrl+Shift+Q"},
-                      KeyCase{"NoModifier", 'Q', 0, 3, "Ctrl+Alt+Q"},
-                      KeyCase{"MetaOnly", 'Q', metaBit, 3, "Ctrl+Alt+Q"},
-                      KeyCase{"AltDigit", '5', altBit, 1, "Alt+5"},
-                      KeyCase{"AllThree", 'Z', shiftBit | ctrlBit | altBit, 7, "Ctrl+Alt+Shift+Z"},
-                      KeyCase{"FunctionKey", 0x01000030, ctrlBit, 0, nullptr},
-                      KeyCase{"Punctuation", '[', ctrlBit, 0, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, TunnelKickKeys,
+                         ::testing::Values(KeyCase{"Defaults", 0x06000051, 0x06000000, 6, "Ctrl+Shift+Q"},
+                                           KeyCase{"NoModifier", 'Q', 0, 3, "Ctrl+Alt+Q"},
+                                           KeyCase{"MetaOnly", 'Q', metaBit, 3, "Ctrl+Alt+Q"},
+                                           KeyCase{"AltDigit", '5', altBit, 1, "Alt+5"},
+                                           KeyCase{"AllThree", 'Z', shiftBit | ctrlBit | altBit, 7,
+                                                   "Ctrl+Alt+Shift+Z"},
+                                           KeyCase{"FunctionKey", 0x01000030, ctrlBit, 0, nullptr},
+                                           KeyCase{"Punctuation", '[', ctrlBit, 0, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TunnelKickTest, EveryRebindTakesANewId) {
     kick.setKeySequence('Q', ctrlBit | shiftBit);  // disabled: only stored
@@ -152,9 +156,10 @@ TEST_F(TunnelKickTest, ARefusedCombinationLeavesItEnabledButInactive) {
 }
 
 TEST_F(TunnelKickTest, APressResetsEveryIpv4TcpRowOfTheForegroundProcess) {
-    tables->rows = {row("127.0.0.1", 5000, "127.0.0.1", 443, 1, 11), row("0.0.0.0", 7000, "0.0.0.0", 0, 10, 12),
-                    row("127.0.0.1", 5001, "127.0.0.1", 443, 1, 13), row("127.0.0.1", 5002, "127.0.0.1", 80, 1, 14),
-                    row("127.0.0.1", 5003, "127.0.0.1", 80, 6, 0)};
+    tables->rows = {
+        row("127.0.0.1", 5000, "127.0.0.1", 443, 1, 11), row("0.0.0.0", 7000, "0.0.0.0", 0, 10, 12),
+        row("127.0.0.1", 5001, "127.0.0.1", 443, 1, 13), row("127.0.0.1", 5002, "127.0.0.1", 80, 1, 14),
+        row("127.0.0.1", 5003, "127.0.0.1", 80, 6, 0)};
     tables->owners = {{11, 4242}, {12, 4242}, {13, 4242}, {14, 999}};
     tables->answers = {{13, EPERM}};
     kick.setKeySequence('Q', ctrlBit | shiftBit);
@@ -167,7 +172,8 @@ TEST_F(TunnelKickTest, APressResetsEveryIpv4TcpRowOfTheForegroundProcess) {
     EXPECT_EQ(tables->destroyed, (std::vector<std::uint64_t>{11, 12, 13}));
     ASSERT_EQ(tables->reads.size(), 1u);
     EXPECT_FALSE(tables->reads.front().second);
-    EXPECT_TRUE(logged("[TunnelKick] Closed TCP-connection from 127.0.0.1:5000 to 127.0.0.1:443 of process 4242"));
+    EXPECT_TRUE(
+        logged("[TunnelKick] Closed TCP-connection from 127.0.0.1:5000 to 127.0.0.1:443 of process 4242"));
     EXPECT_TRUE(logged("[TunnelKick] Closed TCP-connection from 0.0.0.0:7000 to 0.0.0.0:0 of process 4242"));
     EXPECT_EQ(logged("Denied to modify TCP-tables of another processes"), 1);
     // Each press reads the table again.
