@@ -69,8 +69,8 @@ std::uint8_t X11HotKeyRegistrar::keycodeOf(std::uint32_t virtualKey) const {
     const auto* setup = xcb_get_setup(connection_);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     auto* reply = xcb_get_keyboard_mapping_reply(
-        connection_, xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)),
-        nullptr);
+        connection_,
+        xcb_get_keyboard_mapping(connection_, setup->min_keycode, static_cast<std::uint8_t>(count)), nullptr);
     if (!reply) {
         return 0;
     }
@@ -94,7 +94,8 @@ void X11HotKeyRegistrar::ungrab(const Grab& grab, std::uint16_t variantsDone) {
     }
 }
 
-int X11HotKeyRegistrar::registerHotKey(WindowHandle, int id, std::uint32_t modifiers, std::uint32_t virtualKey) {
+int X11HotKeyRegistrar::registerHotKey(WindowHandle, int id, std::uint32_t modifiers,
+                                       std::uint32_t virtualKey) {
     const Grab grab{keycodeOf(virtualKey), x11Modifiers(modifiers)};
     if (grab.keycode == 0) {
         return hotKeyInvalidKey;

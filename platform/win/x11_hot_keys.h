@@ -19,7 +19,8 @@ public:
     X11HotKeyRegistrar(xcb_connection_t* connection, std::uint32_t rootWindow);
     ~X11HotKeyRegistrar() override;
 
-    int registerHotKey(WindowHandle window, int id, std::uint32_t modifiers, std::uint32_t virtualKey) override;
+    int registerHotKey(WindowHandle window, int id, std::uint32_t modifiers,
+                       std::uint32_t virtualKey) override;
     void unregisterHotKey(WindowHandle window, int id) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
