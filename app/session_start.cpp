@@ -20,6 +20,7 @@
 #include "model/app_factory.h"
 #include "model/apps_registry.h"
 #include "model/network_map.h"
+#include "network/network_interfaces_model.h"
 #include "network/tunnel_kick.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
@@ -230,7 +231,20 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
     }
     emit appsLoaded();
     adviseDeliveryOptimization();
-    // The multi-internet discovery joins here.
+    if (multiInternetEnabled_ && networkInterfacesModel_) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection =
+            connect(networkInterfacesModel_, &NetworkInterfacesModel::finished, this, [this, connection] {
+                disconnect(*connection);
+                waitForRemoteConfig();
+            });
+        if (networkInterfacesModel_->startDiscovery(true, false)) {
+            logInfo("Waiting for multi-internet interfaces discovery to finish...");
+            setStatus(AppStatus::discover_network_interfaces);
+            return;
+        }
+        disconnect(*connection);
+    }
     waitForRemoteConfig();
 }
 

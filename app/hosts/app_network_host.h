@@ -11,6 +11,11 @@ public:
     explicit AppNetworkHost(MorvaneApp& app) : app_(app) {}
 
     void webServiceHostPort(QString& host, int& port) override;
+    bool frameFilterKitSelected() override;
+    QString savedInterfaceChoice() override;
+    void saveInterfaceChoice(const QString& macAddresses) override;
+    bool scheduleRoutePing(int reason) override;
+    HandOver setMultiInternetInterfaces(std::vector<libmorvane::NetworkInterface> interfaces) override;
 
 private:
     MorvaneApp& app_;

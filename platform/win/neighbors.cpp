@@ -71,8 +71,10 @@ int lookUp(int family, std::uint32_t index, const std::vector<std::uint8_t>& wan
                 break;
             }
             const auto* entry = static_cast<const ndmsg*>(NLMSG_DATA(header));
-            const bool usable = entry->ndm_state != NUD_NONE && !(entry->ndm_state & (NUD_INCOMPLETE | NUD_FAILED));
-            if (header->nlmsg_type != RTM_NEWNEIGH || entry->ndm_ifindex != static_cast<int>(index) || !usable) {
+            const bool usable =
+                entry->ndm_state != NUD_NONE && !(entry->ndm_state & (NUD_INCOMPLETE | NUD_FAILED));
+            if (header->nlmsg_type != RTM_NEWNEIGH || entry->ndm_ifindex != static_cast<int>(index) ||
+                !usable) {
                 continue;
             }
             std::vector<std::uint8_t> destination;
@@ -151,7 +153,8 @@ ResolvedNeighbor resolveNeighborEntry(std::uint32_t interfaceIndex, const QHostA
         return resolved;
     }
     provoke(source, neighbor, interfaceIndex);
-    for (auto waited = std::chrono::milliseconds(0); waited < neighborAnswerTime; waited += neighborPollStep) {
+    for (auto waited = std::chrono::milliseconds(0); waited < neighborAnswerTime;
+         waited += neighborPollStep) {
         QThread::msleep(static_cast<unsigned long>(neighborPollStep.count()));
         resolved.error = lookUp(family, interfaceIndex, wanted, resolved.hardware);
         if (resolved.error != ENOENT) {

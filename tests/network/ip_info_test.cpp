@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "core/host_install.h"
 #include "morvane_test_paths.h"
 #include "network/ip_info.h"
 #include "network/network_host.h"
+#include "tests/network/network_test_host.h"
 #include "tests/network/tls_script_peer.h"
 #include "tests/support/log_lines.h"
 
@@ -23,16 +23,6 @@ namespace {
 QString certFile(const char* name) {
     return QStringLiteral(MORVANE_DEVSERVICE_CERT_DIR "/") + QLatin1String(name);
 }
-
-class PeerHost final : public NetworkHost {
-public:
-    void webServiceHostPort(QString& host, int& port) override {
-        host = this->host;
-        port = this->port;
-    }
-    QString host = QStringLiteral("127.0.0.1");
-    int port = 0;
-};
 
 const QByteArray answer =
     R"({"ip":"198.18.1.7","region":"BE","countryCode":"DE","country":"Germany","city":"Berlin","asn":64500,"isp":"First"})";
@@ -56,7 +46,7 @@ protected:
         IpInfoConfig config;
         config.timeout = 1500ms;
         setIpInfoConfig(config);
-        host.port = peer.port();
+        host.webPort = peer.port();
     }
     void TearDown() override {
         Log::resetForTesting();
@@ -83,8 +73,7 @@ protected:
 
     std::vector<std::string> lines;
     TlsScriptPeer peer{QHostAddress::LocalHost, certFile("server.pem"), certFile("server.key")};
-    PeerHost host;
-    HostInstall<networkHost, setNetworkHost> install{host};
+    TestNetworkHost host;
     bool success = false;
 };
 
@@ -229,7 +218,7 @@ TEST_F(IpInfoTest, UnboundLookupsAreTaggedWithAStar) {
 TEST_F(IpInfoTest, AnUntrustedPeerEndsTheLookup) {
     TlsScriptPeer stranger{QHostAddress::LocalHost, certFile("untrusted-ca.pem"),
                            certFile("untrusted-ca.key")};
-    host.port = stranger.port();
+    host.webPort = stranger.port();
     stranger.setReply({header(lengthField(answer.size())) + answer});
     ASSERT_TRUE(run());
     EXPECT_FALSE(success);
@@ -270,7 +259,7 @@ TEST_F(IpInfoTest, AHostNotFoundOverIpv4EndsAtOnce) {
     auto config = ipInfoConfig();
     config.ipv6FallbackPrefixes = {QStringLiteral("127.0.0"), QStringLiteral("10.0.0.")};
     setIpInfoConfig(config);
-    host.host = QStringLiteral("::1");
+    host.webHost = QStringLiteral("::1");
     ASSERT_TRUE(run(QHostAddress::LocalHost));
     EXPECT_FALSE(success);
     EXPECT_FALSE(logged("Retry with host"));

@@ -67,9 +67,12 @@ TEST_P(NeighborFailures, AreLoggedAndNeverRemembered) {
 INSTANTIATE_TEST_SUITE_P(
     Failures, NeighborFailures,
     ::testing::Values(
-        FailureCase{"NoAnswer", {EHOSTUNREACH, {}},
-                    "Cannot get hardware address of the neighbor 11.77.0.1 from interface 11.77.0.2: error 113"},
-        FailureCase{"LongAddress", {0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        FailureCase{
+            "NoAnswer",
+            {EHOSTUNREACH, {}},
+            "Cannot get hardware address of the neighbor 11.77.0.1 from interface 11.77.0.2: error 113"},
+        FailureCase{"LongAddress",
+                    {0, {1, 2, 3, 4, 5, 6, 7, 8}},
                     "Unexpected size of resolved hardware address of the neighbor: 8 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -85,7 +88,8 @@ TEST(NeighborResolution, FindsAVethPeerAndGivesUpOnAnAbsentOne) {
         peerHardware = QNetworkInterface::interfaceFromName(QStringLiteral("vf0")).hardwareAddress();
     }
     testing_support::EnteredNetns near(pair->near_path());
-    const auto index = static_cast<std::uint32_t>(QNetworkInterface::interfaceIndexFromName(QStringLiteral("vn0")));
+    const auto index =
+        static_cast<std::uint32_t>(QNetworkInterface::interfaceIndexFromName(QStringLiteral("vn0")));
     ASSERT_NE(index, 0u);
     const auto found = resolveNeighborEntry(index, source, neighbor);
     ASSERT_EQ(found.error, 0);
