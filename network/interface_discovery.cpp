@@ -5,9 +5,9 @@
 
 #include "core/address_conversions.h"
 #include "core/log.h"
+#include "network/interface_discovery.h"
 #include "network/ip_info.h"
 #include "network/network_host.h"
-#include "network/interface_discovery.h"
 
 namespace {
 
@@ -61,10 +61,12 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
     // Whole strings, in the letter case the system writes them.
     const bool chosen = saved.contains(system.hardwareAddress(), Qt::CaseSensitive);
     if (hasLog()) {
-        logDebug(boost::format("[NetworkInterfaces] Multi-internet: checking network interface: #%1% | %2% | %3% | "
-                               "%4% | %5% | %6%") %
+        logDebug(boost::format(
+                     "[NetworkInterfaces] Multi-internet: checking network interface: #%1% | %2% | %3% | "
+                     "%4% | %5% | %6%") %
                  system.index() % system.name().toStdString() % system.hardwareAddress().toStdString() %
-                 system.humanReadableName().toStdString() % static_cast<int>(system.flags()) % (chosen ? 1 : 0));
+                 system.humanReadableName().toStdString() % static_cast<int>(system.flags()) %
+                 (chosen ? 1 : 0));
     }
     iface->id = iface->index = system.index();
     iface->macAddress = system.hardwareAddress();
@@ -74,7 +76,8 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
     for (const auto& entry : system.addressEntries()) {
         const QHostAddress ip = entry.ip();
         if (!isUsableAddress(entry, random)) {
-            if (hasLog() && !ip.isLoopback() && ip.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol) {
+            if (hasLog() && !ip.isLoopback() &&
+                ip.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol) {
                 logDebug(boost::format("[NetworkInterfaces] Ignore address %1% for network interface #%2%") %
                          ip.toString().toStdString() % system.index());
             }
@@ -83,12 +86,13 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
         boost::asio::ip::address address;
         std::string error;
         if (!to_asio_address(ip, address, &error)) {
-            logError(boost::format("[NetworkInterfaces] Cannot convert QHostAddress '%1%' to Boost.ASIO-address: %2%") %
+            logError(boost::format(
+                         "[NetworkInterfaces] Cannot convert QHostAddress '%1%' to Boost.ASIO-address: %2%") %
                      ip.toString().toStdString() % error);
             continue;
         }
-        logDebug(boost::format("[NetworkInterfaces] Found IP for network interface #%1%: %2%") % system.index() %
-                 ip.toString().toStdString());
+        logDebug(boost::format("[NetworkInterfaces] Found IP for network interface #%1%: %2%") %
+                 system.index() % ip.toString().toStdString());
         InterfaceAddress record{address, false, nullptr, nullptr};
         record.probe = makeAddressProbe(*iface, address);
         NetworkInterface* owner = iface.get();
@@ -98,8 +102,10 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
             }
             for (auto& candidate : owner->addresses) {
                 if (candidate.address == address && !candidate.online) {
-                    logDebug(boost::format("[NetworkInterfaces] Network interface #%1% has access to Internet via %2%") %
-                             owner->index % address.to_string());
+                    logDebug(
+                        boost::format(
+                            "[NetworkInterfaces] Network interface #%1% has access to Internet via %2%") %
+                        owner->index % address.to_string());
                     candidate.online = true;
                     candidate.probe->stop();
                     break;
@@ -177,7 +183,8 @@ void NetworkInterfacesModel::finishDiscovery() {
     }
     bool changed = previous.size() != available_.size();
     for (std::size_t i = 0; !changed && i < previous.size(); ++i) {
-        changed = previous[i]->index != available_[i]->index || previous[i]->isActive() != available_[i]->isActive();
+        changed = previous[i]->index != available_[i]->index ||
+                  previous[i]->isActive() != available_[i]->isActive();
     }
     if (enableAll || deferRoutePing || changed) {
         copy_enabled_interfaces_into_client_base();
@@ -225,7 +232,8 @@ void NetworkInterfacesModel::notifyDisconnectedInterfaces(const InterfaceList& p
         const auto now = std::find_if(available_.begin(), available_.end(),
                                       [&](const auto& iface) { return iface->index == gone->index; });
         if (now == available_.end() || !(*now)->isActive()) {
-            logInfo(boost::format("[NetworkInterfaces] Notify interface %1% disconnected") % gone->name.toStdString());
+            logInfo(boost::format("[NetworkInterfaces] Notify interface %1% disconnected") %
+                    gone->name.toStdString());
             emit interfaceDisconnected(gone->name);
         }
     }

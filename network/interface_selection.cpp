@@ -112,7 +112,8 @@ void NetworkInterfacesModel::copy_enabled_interfaces_into_client_base() {
     }
     auto* host = networkHost();
     const auto count = records.size();
-    const auto result = host ? host->setMultiInternetInterfaces(std::move(records)) : NetworkHost::HandOver::noClient;
+    const auto result =
+        host ? host->setMultiInternetInterfaces(std::move(records)) : NetworkHost::HandOver::noClient;
     if (result == NetworkHost::HandOver::noClient) {
         logError("[NetworkInterfaces] Multi-internet: cannot copy interfaces, client base undefined");
     } else if (result == NetworkHost::HandOver::noNetworkMap) {

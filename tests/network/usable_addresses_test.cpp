@@ -35,10 +35,11 @@ TEST(RandomIpv6Addresses, AreTheTemporaryEntriesOfIfInet6) {
     ASSERT_TRUE(QDir(proc.path()).mkpath(QStringLiteral("net")));
     QFile file(proc.path() + QStringLiteral("/net/if_inet6"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("20010db80000000000000000000000010 02 40 00 80 u1\n"   // malformed: 33 digits
-               "20010db800000000000000000000beef 02 40 00 01 u1\n"    // temporary
-               "20010db8000000000000000000000001 02 40 00 80 u1\n"    // permanent
-               "fe800000000000000000000000000001 02 40 20 81 u1\n");  // link-local, temporary flag too
+    file.write(
+        "20010db80000000000000000000000010 02 40 00 80 u1\n"   // malformed: 33 digits
+        "20010db800000000000000000000beef 02 40 00 01 u1\n"    // temporary
+        "20010db8000000000000000000000001 02 40 00 80 u1\n"    // permanent
+        "fe800000000000000000000000000001 02 40 20 81 u1\n");  // link-local, temporary flag too
     file.close();
     EXPECT_EQ(randomIpv6Addresses(proc.path()), (QSet<QString>{"2001:db8::beef", "fe80::1"}));
     EXPECT_TRUE(randomIpv6Addresses(proc.path() + QStringLiteral("/missing")).isEmpty());
