@@ -31,8 +31,9 @@ bool setFamilyMetric(int family, int index, std::uint32_t metric) {
 
 // Writes the IPv4 metric under the adapter's Tcpip interface key; false when it could not.
 bool persistMetric(const std::vector<IpInterfaceRow>& rows, int index, std::uint32_t metric) {
-    const auto row = std::find_if(rows.begin(), rows.end(),
-                                  [index](const IpInterfaceRow& r) { return static_cast<int>(r.index) == index; });
+    const auto row = std::find_if(rows.begin(), rows.end(), [index](const IpInterfaceRow& r) {
+        return static_cast<int>(r.index) == index;
+    });
     if (row == rows.end() || row->guid.isEmpty()) {
         return false;
     }
@@ -73,11 +74,13 @@ PreviousMetrics previousMetrics(int index) {
 void restore(const std::vector<PreviousMetrics>& changed, const std::vector<IpInterfaceRow>& rows) {
     for (const auto& previous : changed) {
         if (previous.ipv4) {
-            (void)setIpInterfaceMetric(metricFamilyV4, static_cast<std::uint32_t>(previous.index), *previous.ipv4);
+            (void)setIpInterfaceMetric(metricFamilyV4, static_cast<std::uint32_t>(previous.index),
+                                       *previous.ipv4);
             (void)persistMetric(rows, previous.index, *previous.ipv4);
         }
         if (previous.ipv6) {
-            (void)setIpInterfaceMetric(metricFamilyV6, static_cast<std::uint32_t>(previous.index), *previous.ipv6);
+            (void)setIpInterfaceMetric(metricFamilyV6, static_cast<std::uint32_t>(previous.index),
+                                       *previous.ipv6);
         }
     }
 }
@@ -86,7 +89,8 @@ void restore(const std::vector<PreviousMetrics>& changed, const std::vector<IpIn
 
 bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& priorities) {
     auto* host = controllersHost();
-    const auto interfaces = host ? host->multiInternetInterfaces() : std::vector<std::shared_ptr<NetworkInterface>>{};
+    const auto interfaces =
+        host ? host->multiInternetInterfaces() : std::vector<std::shared_ptr<NetworkInterface>>{};
     std::vector<int> chosen(interfaces.size(), 0);
     for (auto entry = priorities.begin(); entry != priorities.end(); ++entry) {
         bool number = false;
@@ -115,8 +119,8 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
         const auto& iface = *interfaces[i];
         const auto metric = static_cast<std::uint32_t>(chosen[i] + metricOfPriorityOne - 1);
         if (hasLog()) {
-            logDebug(boost::format("Set interface %1% (#%2%) metric to %3%") % iface.name.toStdString() % iface.index %
-                     metric);
+            logDebug(boost::format("Set interface %1% (#%2%) metric to %3%") % iface.name.toStdString() %
+                     iface.index % metric);
         }
         changed.push_back(previousMetrics(iface.index));
         if (!setFamilyMetric(metricFamilyV4, iface.index, metric) ||

@@ -71,7 +71,7 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
     iface->id = iface->index = system.index();
     iface->macAddress = system.hardwareAddress();
     iface->name = system.humanReadableName();
-    iface->device = adapterDeviceName(system, discoverySettings_.sysRoot);
+    iface->device = adapterDeviceName(system, discoverySettings_.sysRoot, discoverySettings_.udevRoot);
     iface->setUseInMultiInternet(chosen);
     for (const auto& entry : system.addressEntries()) {
         const QHostAddress ip = entry.ip();

@@ -40,12 +40,15 @@ public:
     struct DiscoverySettings {
         std::chrono::milliseconds duration{5000};     // probing before the end of a discovery
         std::chrono::milliseconds changeCheck{2000};  // between two comparisons of the adapters
-        std::chrono::milliseconds probePeriod{1000};  // of the address-bound probes
-        std::chrono::milliseconds attemptTimeout{1000};
+        // Of the address-bound probes; an attempt must end before the next one begins, or it is
+        // abandoned uncounted and a lost uplink never shows.
+        std::chrono::milliseconds probePeriod{1000};
+        std::chrono::milliseconds attemptTimeout{600};
         // Empty: the probes' defaults (the local service's web host and port).
         std::vector<ConnectivityProbe::Endpoint> ipv4Targets, ipv6Targets;
         QString procRoot = QStringLiteral("/proc");
         QString sysRoot = QStringLiteral("/sys");
+        QString udevRoot = QStringLiteral("/run/udev/data");
     };
     using InterfaceList = std::vector<std::shared_ptr<NetworkInterface>>;
 

@@ -28,5 +28,7 @@ QStringList usableAddressTexts(const QNetworkInterface& iface, const QSet<QStrin
 // hardware address replaces the earlier.
 InterfaceSnapshots makeInterfaceSnapshot(const QList<QNetworkInterface>& interfaces,
                                          const QSet<QString>& randomIpv6);
-// The adapter's device name as the system names its model: the driver's, else the kernel's name.
-QString adapterDeviceName(const QNetworkInterface& iface, const QString& sysRoot = QStringLiteral("/sys"));
+// The adapter's device name as the system names its model: udev's model, else the driver's, else
+// the kernel's name.
+QString adapterDeviceName(const QNetworkInterface& iface, const QString& sysRoot = QStringLiteral("/sys"),
+                          const QString& udevRoot = QStringLiteral("/run/udev/data"));

@@ -36,8 +36,8 @@ int defaultRouteMetric(const QString& routeTable, const QString& interfaceName, 
         const auto fields = line.simplified().split(QLatin1Char(' '));
         bool number = false;
         // Iface Destination Gateway Flags RefCnt Use Metric Mask ...
-        if (!ipv6 && fields.size() >= 8 && fields[0] == interfaceName && fields[1] == QLatin1String("00000000") &&
-            fields[7] == QLatin1String("00000000")) {
+        if (!ipv6 && fields.size() >= 8 && fields[0] == interfaceName &&
+            fields[1] == QLatin1String("00000000") && fields[7] == QLatin1String("00000000")) {
             const int metric = fields[6].toInt(&number);
             if (number) {
                 return metric;
@@ -45,7 +45,8 @@ int defaultRouteMetric(const QString& routeTable, const QString& interfaceName, 
         }
         // Destination PrefixLength Source SourceLength NextHop Metric RefCnt Use Flags Iface
         if (ipv6 && fields.size() >= 10 && fields[9] == interfaceName &&
-            fields[0] == QLatin1String("00000000000000000000000000000000") && fields[1] == QLatin1String("00")) {
+            fields[0] == QLatin1String("00000000000000000000000000000000") &&
+            fields[1] == QLatin1String("00")) {
             const int metric = static_cast<int>(fields[5].toUInt(&number, 16));
             if (number) {
                 return metric;
@@ -69,7 +70,8 @@ int readIpv4InterfaceTable(std::vector<IpInterfaceRow>& rows) {
         row.index = static_cast<std::uint32_t>(iface.index());
         (void)ipInterfaceMetric(metricFamilyIpv4, row.index, row.metric);
         if (!iface.hardwareAddress().isEmpty()) {
-            row.guid = QUuid::createUuidV5(QUuid(), iface.hardwareAddress()).toString(QUuid::WithBraces).toUpper();
+            row.guid =
+                QUuid::createUuidV5(QUuid(), iface.hardwareAddress()).toString(QUuid::WithBraces).toUpper();
         }
         rows.push_back(row);
     }
@@ -84,9 +86,11 @@ int ipInterfaceMetric(int family, std::uint32_t index, std::uint32_t& metric) {
     }
     const QJsonValue set = StandInState::instance().value(metricsSection, metricKey(family, index));
     const int routeMetric = defaultRouteMetric(
-        readText(ipv6 ? QStringLiteral("/proc/net/ipv6_route") : QStringLiteral("/proc/net/route")), iface.name(), ipv6);
-    metric = set.isDouble() ? static_cast<std::uint32_t>(set.toInteger())
-                            : routeMetric >= 0 ? static_cast<std::uint32_t>(routeMetric) : automaticMetric;
+        readText(ipv6 ? QStringLiteral("/proc/net/ipv6_route") : QStringLiteral("/proc/net/route")),
+        iface.name(), ipv6);
+    metric = set.isDouble()     ? static_cast<std::uint32_t>(set.toInteger())
+             : routeMetric >= 0 ? static_cast<std::uint32_t>(routeMetric)
+                                : automaticMetric;
     return 0;
 }
 

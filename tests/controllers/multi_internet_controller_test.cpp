@@ -52,7 +52,9 @@ private:
             RegistryKey key;
             std::uint32_t value = 0;
             if (static_cast<int>(row.index) == index &&
-                key.open(0, L"System\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" + row.guid.toStdWString(),
+                key.open(0,
+                         L"System\\CurrentControlSet\\Services\\Tcpip\\Parameters\\Interfaces\\" +
+                             row.guid.toStdWString(),
                          false, 0) &&
                 key.queryDword(L"InterfaceMetric", value)) {
                 return value;
@@ -181,7 +183,8 @@ private slots:
                              adapter(u2, "u2", "02:4D:00:00:02:02", true, true)};
         MultiInternetController controller(nullptr);
         QSignalSpy renew(&controller, &MultiInternetController::ipAddressRenewNeededChanged);
-        QVERIFY(controller.setNetworkInterfacesPriorities({{"02:4D:00:00:01:02", 2}, {"02:4D:00:00:02:02", 1}}));
+        QVERIFY(
+            controller.setNetworkInterfacesPriorities({{"02:4D:00:00:01:02", 2}, {"02:4D:00:00:02:02", 1}}));
         QCOMPARE(metric(2, u1), 11u);
         QCOMPARE(metric(23, u1), 11u);
         QCOMPARE(metric(2, u2), 10u);
@@ -193,8 +196,12 @@ private slots:
         // The second adapter's metric fails: the first gets its metrics back.
         controller.setIpAddressRenewNeeded(false);
         StandInState::instance().injectFailure(QStringLiteral("iphlp.setIpInterfaceEntry.%1").arg(u2), 5);
-        QVERIFY(!controller.setNetworkInterfacesPriorities({{"02:4D:00:00:01:02", 1}, {"02:4D:00:00:02:02", 2}}));
-        QCOMPARE(logged(QStringLiteral("Setting interface #%1 (#IPv4) metric to 11 failed: 5").arg(u2).toStdString()), 1);
+        QVERIFY(
+            !controller.setNetworkInterfacesPriorities({{"02:4D:00:00:01:02", 1}, {"02:4D:00:00:02:02", 2}}));
+        QCOMPARE(
+            logged(
+                QStringLiteral("Setting interface #%1 (#IPv4) metric to 11 failed: 5").arg(u2).toStdString()),
+            1);
         QCOMPARE(metric(2, u1), 11u);
         QCOMPARE(metric(23, u1), 11u);
         QCOMPARE(persisted(u1), 11u);
@@ -219,7 +226,8 @@ private slots:
         controller.restartInterfacesDiscovery();
         controller.restartInterfacesDiscovery();
         QCOMPARE(logged("[NetworkInterfaces] Connectivity check paused"), 1);
-        QVERIFY(QTest::qWaitFor([&] { return logged("Running deferred discovery after IP renew.") == 1; }, 5000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return logged("Running deferred discovery after IP renew.") == 1; }, 5000));
         const auto calls = runner->callsTo("ipconfig");
         QCOMPARE(calls.size(), std::size_t{2});
         QCOMPARE(calls[0].arguments, QStringList{"/release"});

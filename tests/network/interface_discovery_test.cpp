@@ -41,12 +41,17 @@ protected:
         NetworkInterfacesModel::DiscoverySettings settings;
         settings.duration = 1500ms;
         settings.changeCheck = 300ms;
-        settings.probePeriod = 200ms;
-        settings.attemptTimeout = 200ms;
+        settings.probePeriod = 250ms;
+        settings.attemptTimeout = 150ms;
         settings.ipv4Targets = {{QHostAddress(QStringLiteral("198.18.9.1")), internet_.serverPort()}};
         model->setDiscoverySettings(settings);
     }
     void TearDown() override {
+        if (HasFailure()) {
+            for (const auto& line : lines) {
+                fprintf(stderr, "LOG %s\n", line.c_str());
+            }
+        }
         model.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         home.reset();
