@@ -71,7 +71,7 @@ PreviousMetrics previousMetrics(int index) {
     return previous;
 }
 
-void restore(const std::vector<PreviousMetrics>& changed, const std::vector<IpInterfaceRow>& rows) {
+void restoreMetrics(const std::vector<PreviousMetrics>& changed, const std::vector<IpInterfaceRow>& rows) {
     for (const auto& previous : changed) {
         if (previous.ipv4) {
             (void)setIpInterfaceMetric(metricFamilyV4, static_cast<std::uint32_t>(previous.index),
@@ -126,7 +126,7 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
         if (!setFamilyMetric(metricFamilyV4, iface.index, metric) ||
             !setFamilyMetric(metricFamilyV6, iface.index, metric)) {
             // Half a set of priorities would order the adapters as the user never asked.
-            restore(changed, rows);
+            restoreMetrics(changed, rows);
             updateNetworkInterfacesModel();
             return false;
         }

@@ -21,7 +21,7 @@ IpInfoConfig& currentIpInfoConfig() {
 }
 
 // The JSON string under the key, empty when absent or of another type.
-QString jsonText(const QJsonObject& object, const char* key) {
+QString ipInfoJsonText(const QJsonObject& object, const char* key) {
     const auto value = object.value(QLatin1String(key));
     return value.isString() ? value.toString() : QString();
 }
@@ -231,13 +231,13 @@ void IpInfo::parseResponse(const QByteArray& body) {
         return;
     }
     const auto object = document.object();
-    result_.ip = jsonText(object, "ip");
-    result_.region = jsonText(object, "region");
-    result_.countryCode = jsonText(object, "countryCode");
-    result_.country = jsonText(object, "country");
-    result_.city = jsonText(object, "city");
-    result_.asn = jsonText(object, "asn");
-    result_.isp = jsonText(object, "isp");
+    result_.ip = ipInfoJsonText(object, "ip");
+    result_.region = ipInfoJsonText(object, "region");
+    result_.countryCode = ipInfoJsonText(object, "countryCode");
+    result_.country = ipInfoJsonText(object, "country");
+    result_.city = ipInfoJsonText(object, "city");
+    result_.asn = ipInfoJsonText(object, "asn");
+    result_.isp = ipInfoJsonText(object, "isp");
     if (hasLog()) {
         logDebug(boost::format("[IpInfo][%1%] Parsed successfully") % tag());
     }

@@ -10,20 +10,20 @@
 
 namespace {
 
-QString commandLineOf(const std::pair<QString, QStringList>& command) {
+QString resetCommandLine(const std::pair<QString, QStringList>& command) {
     return (QStringList{command.first} + command.second).join(QLatin1Char(' '));
 }
 
 // Runs one command on the pool and hands whether it succeeded to done on the receiver's thread,
 // unless the receiver is gone by then.
-void runOnPool(QObject* receiver, const std::pair<QString, QStringList>& command, int timeoutMs,
-               std::function<void(bool)> done) {
+void runResetCommandOnPool(QObject* receiver, const std::pair<QString, QStringList>& command, int timeoutMs,
+                           std::function<void(bool)> done) {
     QPointer<QObject> guard(receiver);
     (void)QtConcurrent::run([guard, command, timeoutMs, done = std::move(done)] {
         const auto result = commandRunner()->run(command.first, command.second, timeoutMs);
         if (!result.succeeded() && hasLog()) {
             logDebug(boost::format("[ResetNetworkConfig] %1% gave exit code %2%: %3%") %
-                     commandLineOf(command).toStdString() % result.exitCode % result.error.toStdString());
+                     resetCommandLine(command).toStdString() % result.exitCode % result.error.toStdString());
         }
         if (auto* target = guard.data()) {
             QMetaObject::invokeMethod(
@@ -57,14 +57,14 @@ void ResetNetworkConfig::runNext() {
     }
     const auto& command = networkResetCommands[step_];
     if (hasLog()) {
-        logDebug(boost::format("[ResetNetworkConfig] %1%") % commandLineOf(command).toStdString());
+        logDebug(boost::format("[ResetNetworkConfig] %1%") % resetCommandLine(command).toStdString());
     }
     emit step_changed(static_cast<int>(step_));
     renewOwed_ = step_ == 0;
     ++step_;
     commandInFlight_ = true;
-    runOnPool(this, command, commandTimeoutMs_,
-              [this, generation = generation_](bool ok) { onCommandFinished(generation, ok); });
+    runResetCommandOnPool(this, command, commandTimeoutMs_,
+                          [this, generation = generation_](bool ok) { onCommandFinished(generation, ok); });
 }
 
 void ResetNetworkConfig::onCommandFinished(std::uint64_t generation, bool succeeded) {
@@ -107,7 +107,7 @@ void ResetNetworkConfig::renewIfOwed() {
     const auto& renew = networkResetCommands[1];
     if (hasLog()) {
         logDebug(boost::format("[ResetNetworkConfig] %1% after the release") %
-                 commandLineOf(renew).toStdString());
+                 resetCommandLine(renew).toStdString());
     }
-    runOnPool(this, renew, commandTimeoutMs_, [](bool) {});
+    runResetCommandOnPool(this, renew, commandTimeoutMs_, [](bool) {});
 }

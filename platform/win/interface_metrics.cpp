@@ -11,20 +11,20 @@ namespace {
 constexpr int metricFamilyIpv4 = 2;
 const QString metricsSection = QStringLiteral("interface_metrics");
 // The metric an adapter has by default when no route names it.
-constexpr std::uint32_t automaticMetric = 25;
+constexpr std::uint32_t automaticInterfaceMetric = 25;
 
-QString metricKey(int family, std::uint32_t index) {
+QString interfaceMetricKey(int family, std::uint32_t index) {
     return QStringLiteral("%1/%2").arg(family == metricFamilyIpv4 ? "ipv4" : "ipv6").arg(index);
 }
 
-bool hasFamily(const QNetworkInterface& iface, bool ipv6) {
+bool interfaceHasFamily(const QNetworkInterface& iface, bool ipv6) {
     const auto wanted = ipv6 ? QAbstractSocket::IPv6Protocol : QAbstractSocket::IPv4Protocol;
     const auto entries = iface.addressEntries();
     return std::any_of(entries.begin(), entries.end(),
                        [&](const QNetworkAddressEntry& entry) { return entry.ip().protocol() == wanted; });
 }
 
-QString readText(const QString& path) {
+QString readRouteTable(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
 }
@@ -63,7 +63,7 @@ int readIpv4InterfaceTable(std::vector<IpInterfaceRow>& rows) {
     }
     rows.clear();
     for (const auto& iface : QNetworkInterface::allInterfaces()) {
-        if (iface.index() <= 0 || !hasFamily(iface, false)) {
+        if (iface.index() <= 0 || !interfaceHasFamily(iface, false)) {
             continue;
         }
         IpInterfaceRow row;
@@ -81,22 +81,22 @@ int readIpv4InterfaceTable(std::vector<IpInterfaceRow>& rows) {
 int ipInterfaceMetric(int family, std::uint32_t index, std::uint32_t& metric) {
     const auto iface = QNetworkInterface::interfaceFromIndex(static_cast<int>(index));
     const bool ipv6 = family != metricFamilyIpv4;
-    if (!iface.isValid() || !hasFamily(iface, ipv6)) {
+    if (!iface.isValid() || !interfaceHasFamily(iface, ipv6)) {
         return interfaceFamilyNotFound;
     }
-    const QJsonValue set = StandInState::instance().value(metricsSection, metricKey(family, index));
+    const QJsonValue set = StandInState::instance().value(metricsSection, interfaceMetricKey(family, index));
     const int routeMetric = defaultRouteMetric(
-        readText(ipv6 ? QStringLiteral("/proc/net/ipv6_route") : QStringLiteral("/proc/net/route")),
+        readRouteTable(ipv6 ? QStringLiteral("/proc/net/ipv6_route") : QStringLiteral("/proc/net/route")),
         iface.name(), ipv6);
     metric = set.isDouble()     ? static_cast<std::uint32_t>(set.toInteger())
              : routeMetric >= 0 ? static_cast<std::uint32_t>(routeMetric)
-                                : automaticMetric;
+                                : automaticInterfaceMetric;
     return 0;
 }
 
 int setIpInterfaceMetric(int family, std::uint32_t index, std::uint32_t metric) {
     const auto iface = QNetworkInterface::interfaceFromIndex(static_cast<int>(index));
-    if (!iface.isValid() || !hasFamily(iface, family != metricFamilyIpv4)) {
+    if (!iface.isValid() || !interfaceHasFamily(iface, family != metricFamilyIpv4)) {
         return interfaceFamilyNotFound;
     }
     auto& state = StandInState::instance();
@@ -107,6 +107,6 @@ int setIpInterfaceMetric(int family, std::uint32_t index, std::uint32_t metric) 
             return *failure;
         }
     }
-    state.setValue(metricsSection, metricKey(family, index), static_cast<qint64>(metric));
+    state.setValue(metricsSection, interfaceMetricKey(family, index), static_cast<qint64>(metric));
     return 0;
 }

@@ -20,7 +20,7 @@ constexpr auto neighborAnswerTime = std::chrono::milliseconds(1000);
 constexpr auto neighborPollStep = std::chrono::milliseconds(20);
 
 // The neighbour's address in the family's byte form; empty for an address of neither family.
-std::vector<std::uint8_t> addressBytes(const QHostAddress& address) {
+std::vector<std::uint8_t> neighborAddressBytes(const QHostAddress& address) {
     if (address.protocol() == QAbstractSocket::IPv4Protocol) {
         const std::uint32_t value = htonl(address.toIPv4Address());
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
@@ -35,8 +35,8 @@ std::vector<std::uint8_t> addressBytes(const QHostAddress& address) {
 
 // One dump of the kernel's neighbour table for the family; what it holds for the interface and
 // address when that entry is usable. 0 found, ENOENT not (yet) known, else the errno.
-int lookUp(int family, std::uint32_t index, const std::vector<std::uint8_t>& wanted,
-           std::vector<std::uint8_t>& hardware) {
+int lookUpNeighbor(int family, std::uint32_t index, const std::vector<std::uint8_t>& wanted,
+                   std::vector<std::uint8_t>& hardware) {
     const int fd = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
     if (fd < 0) {
         return errno;
@@ -101,7 +101,7 @@ int lookUp(int family, std::uint32_t index, const std::vector<std::uint8_t>& wan
 
 // One datagram from the source to the neighbour's discard port makes the kernel ask the link for
 // it. Whether it leaves is not the point: the question does.
-void provoke(const QHostAddress& source, const QHostAddress& neighbor, std::uint32_t index) {
+void provokeNeighbor(const QHostAddress& source, const QHostAddress& neighbor, std::uint32_t index) {
     const bool ipv6 = neighbor.protocol() == QAbstractSocket::IPv6Protocol;
     const int fd = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
@@ -142,21 +142,21 @@ void provoke(const QHostAddress& source, const QHostAddress& neighbor, std::uint
 ResolvedNeighbor resolveNeighborEntry(std::uint32_t interfaceIndex, const QHostAddress& source,
                                       const QHostAddress& neighbor) {
     ResolvedNeighbor resolved;
-    const auto wanted = addressBytes(neighbor);
+    const auto wanted = neighborAddressBytes(neighbor);
     if (wanted.empty() || source.protocol() != neighbor.protocol()) {
         resolved.error = EINVAL;
         return resolved;
     }
     const int family = wanted.size() == 4 ? AF_INET : AF_INET6;
-    resolved.error = lookUp(family, interfaceIndex, wanted, resolved.hardware);
+    resolved.error = lookUpNeighbor(family, interfaceIndex, wanted, resolved.hardware);
     if (resolved.error != ENOENT) {
         return resolved;
     }
-    provoke(source, neighbor, interfaceIndex);
+    provokeNeighbor(source, neighbor, interfaceIndex);
     for (auto waited = std::chrono::milliseconds(0); waited < neighborAnswerTime;
          waited += neighborPollStep) {
         QThread::msleep(static_cast<unsigned long>(neighborPollStep.count()));
-        resolved.error = lookUp(family, interfaceIndex, wanted, resolved.hardware);
+        resolved.error = lookUpNeighbor(family, interfaceIndex, wanted, resolved.hardware);
         if (resolved.error != ENOENT) {
             return resolved;
         }
