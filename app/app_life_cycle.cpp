@@ -18,6 +18,7 @@
 #include "platform/win/diagnostics_link.h"
 #include "platform/win/hot_keys.h"
 #include "platform/win/network_changes.h"
+#include "platform/win/x11_hot_keys.h"
 #include "proxy/packet_filter_drivers.h"
 #include "relay/client_base.h"
 #include "service/alerts_receiver.h"
@@ -63,6 +64,7 @@ void MorvaneApp::init(DiskStorage* storage) {
     initialized_ = true;
     storage_ = storage;
     setHotKeyErrorReporter([this](const QString& title, const QString& text) { showError(title, text); });
+    installX11HotKeyRegistrar();
 
     if (hasOption("print-memory-usage")) {
         auto* timer = new QTimer(this);

@@ -14,6 +14,7 @@
 #include "app/hosts/app_measurement_host.h"
 #include "app/hosts/app_model_host.h"
 #include "app/hosts/app_models_host.h"
+#include "app/hosts/app_network_host.h"
 #include "app/hosts/app_ping_monitor_host.h"
 #include "app/hosts/app_ping_rule_host.h"
 #include "app/hosts/app_proxy_host.h"
@@ -25,6 +26,7 @@
 #include "core/log.h"
 #include "latency/ping_monitor.h"
 #include "latency/ping_rule_monitor.h"
+#include "network/tunnel_kick.h"
 #include "platform/libmorvane/c_api.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/packet_filter_drivers.h"
@@ -58,6 +60,7 @@ struct MorvaneApp::HostInstalls {
     HostInstall<shellHost, setShellHost> shell{*app.shellHost_};
     HostInstall<uiSupportHost, setUiSupportHost> uiSupport{*app.uiSupportHost_};
     HostInstall<serviceHost, setServiceHost> service{*app.serviceHost_};
+    HostInstall<networkHost, setNetworkHost> network{*app.networkHost_};
 };
 
 MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& commandLine)
@@ -78,6 +81,7 @@ MorvaneApp::MorvaneApp(int& argc, char** argv, const CommandLineInterface& comma
     shellHost_ = std::make_unique<AppShellHost>(*this);
     uiSupportHost_ = std::make_unique<AppUiSupportHost>(*this);
     serviceHost_ = std::make_unique<AppServiceHost>(*this);
+    networkHost_ = std::make_unique<AppNetworkHost>(*this);
     // The controllers read the settings store through these hosts: all of them are in place
     // before any QML loads.
     hostInstalls_ = std::make_unique<HostInstalls>(*this);

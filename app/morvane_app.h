@@ -34,6 +34,7 @@
 
 class AppLoginHost;
 class AppServiceHost;
+class AppNetworkHost;
 class PublishedRemoteConfig;
 class AppControllersHost;
 class AppShellHost;
@@ -82,6 +83,7 @@ class IconCache;
 class LastSessionData;
 class LocalServer;
 class NetworkInterfacesModel;
+class TunnelKick;
 class NetworkMap;
 class PingMonitor;
 class PingRuleMonitor;
@@ -290,6 +292,8 @@ public:
     bool networkMapTaskRunning() const { return networkMapTaskRunning_; }
     // Only with the option enable-ping-monitoring; null outside a session.
     PingMonitor* pingMonitor() const { return signedIn_ ? signedIn_->pingMonitor.get() : nullptr; }
+    // The connection-kill hot key of the session; null outside one.
+    TunnelKick* tunnelKick() const { return signedIn_ ? signedIn_->tunnelKick.get() : nullptr; }
 
     // Ending a session: the window's close, a sign-out, the service's notices.
     void requestClose(bool confirmed);
@@ -430,6 +434,7 @@ private:
     CommandLineInterface commandLine_;
     std::unique_ptr<AppLoginHost> loginHost_;
     std::unique_ptr<AppServiceHost> serviceHost_;
+    std::unique_ptr<AppNetworkHost> networkHost_;
     std::shared_ptr<PublishedRemoteConfig> publishedRemoteConfig_;
     std::unique_ptr<AppProxyHost> proxyHost_;
     std::unique_ptr<AppModelHost> modelHost_;

@@ -7,6 +7,7 @@
 #include "app/error_interface.h"
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"
+#include "controllers/network_map_controller.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
 #include "model/app.h"
@@ -14,6 +15,7 @@
 #include "model/connection.h"
 #include "models/apps_model.h"
 #include "models/recent_apps.h"
+#include "network/network_interfaces_model.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/shell_execute.h"
 #include "platform/win/system_info.h"
@@ -321,12 +323,22 @@ bool MorvaneApp::setMultiInternetEnabled(bool on) {
             logError("Cannot enable multi-internet without WFP");
             return false;
         }
-        // The adapters' discovery (NetworkInterfacesModel::startDiscovery) joins here.
+        if (!networkInterfacesModel_ || !networkInterfacesModel_->startDiscovery(false, true)) {
+            return false;
+        }
     } else {
+        if (networkInterfacesModel_) {
+            networkInterfacesModel_->clear();
+        }
         // Without the network-map controller the routes cannot be measured again through
         // the default interface, so multi-internet stays on.
-        logError("Cannot ping via default network interface because network map controller not found.");
-        return false;
+        auto* mapController = NetworkMapController::instance();
+        if (!mapController) {
+            logError("Cannot ping via default network interface because network map controller not found.");
+            return false;
+        }
+        mapController->schedule_ping_for_explicit_optimization(
+            RoutesOptimizationReason::multi_internet_changed, {}, 1);
     }
     logDebug(boost::format("Multi-internet changed: enabled=%1%") % (on ? 1 : 0));
     multiInternetEnabled_ = on;

@@ -20,6 +20,8 @@
 #include "latency/ping_rule_monitor.h"
 #include "model/apps_registry.h"
 #include "model/network_map.h"
+#include "network/network_interfaces_model.h"
+#include "network/tunnel_kick.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "proxy/proxy.h"
@@ -46,7 +48,9 @@ void MorvaneApp::requestClose(bool confirmed) {
         connect(dialog, &MessageDialog::accepted, this, [this] { requestClose(true); });
         return;
     }
-    // The adapters' discovery (NetworkInterfacesModel::stopDiscovery) stops here once it exists.
+    if (networkInterfacesModel_ && status() == AppStatus::discover_network_interfaces) {
+        networkInterfacesModel_->stopDiscovery();
+    }
     showBlur(tr("Closing Morvane"), QString());
     quitting_ = true;
     if (!startDone_) {

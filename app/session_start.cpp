@@ -21,6 +21,8 @@
 #include "model/app_factory.h"
 #include "model/apps_registry.h"
 #include "model/network_map.h"
+#include "network/network_interfaces_model.h"
+#include "network/tunnel_kick.h"
 #include "proxy/dns/dns_override.h"
 #include "proxy/dns/domain_name_server.h"
 #include "relay/client_base.h"
@@ -59,7 +61,16 @@ void MorvaneApp::startServicesAfterLogin(const QString& sessionId) {
         webServiceHostPort(settings.gatewayTestHost, port);
         session.pingMonitor = new PingMonitor(pingMonitorHost_.get(), std::move(settings), this);
     }
-    // TunnelKick joins here.
+    try {
+        session.tunnelKick = new TunnelKick(this);
+        if (storage_) {
+            auto& keys = storage_->tunnel_kick;
+            session.tunnelKick->setKeySequence(keys.key_code.read().toInt(), keys.modifiers.read().toInt());
+            session.tunnelKick->setEnabled(keys.is_enabled.read().toBool());
+        }
+    } catch (const std::exception& e) {
+        logError(std::string("Cannot init tunnel kick: ") + e.what());
+    }
     session.alertsReceiver = new AlertsReceiver(api(), this);
     connect(this, &MorvaneApp::mainScreenShown, session.alertsReceiver.get(),
             &AlertsReceiver::on_main_screen_shown);
@@ -221,7 +232,20 @@ void MorvaneApp::onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<
     }
     emit appsLoaded();
     adviseDeliveryOptimization();
-    // The multi-internet discovery joins here.
+    if (multiInternetEnabled_ && networkInterfacesModel_) {
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection =
+            connect(networkInterfacesModel_, &NetworkInterfacesModel::finished, this, [this, connection] {
+                disconnect(*connection);
+                waitForRemoteConfig();
+            });
+        if (networkInterfacesModel_->startDiscovery(true, false)) {
+            logInfo("Waiting for multi-internet interfaces discovery to finish...");
+            setStatus(AppStatus::discover_network_interfaces);
+            return;
+        }
+        disconnect(*connection);
+    }
     waitForRemoteConfig();
 }
 

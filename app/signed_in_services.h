@@ -11,6 +11,7 @@ class EventService;
 class MixpanelClient;
 class PingMonitor;
 class PingRuleMonitor;
+class TunnelKick;
 class UserMessagesReceiver;
 
 // The services of a signed-in user, from the sign-in to the logout; children of the application
@@ -31,5 +32,7 @@ struct SignedInServices {
     std::shared_ptr<DomainNameServer> domainNameServer;
     // Only with the option enable-ping-monitoring.
     LaterDeleted<PingMonitor> pingMonitor;
+    // The connection-kill hot key; null when it could not be set up.
+    LaterDeleted<TunnelKick> tunnelKick;
     QString sessionId;
 };

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "network/network_interfaces_model.h"
+
 namespace {
 std::atomic<ControllersHost*> installedControllersHost{nullptr};
 }
@@ -22,4 +24,14 @@ AppsRegistry* hostAppsRegistry() {
 DiskStorage* hostStorage() {
     auto* host = controllersHost();
     return host ? host->storage() : nullptr;
+}
+
+std::vector<std::shared_ptr<NetworkInterface>> ControllersHost::multiInternetInterfaces() {
+    auto* model = networkInterfaces();
+    return model ? model->availableInterfaces() : std::vector<std::shared_ptr<NetworkInterface>>{};
+}
+
+bool ControllersHost::setMultiInternetInterfaceEnabled(const QString& macAddress, bool enabled) {
+    auto* model = networkInterfaces();
+    return model && model->setInterfaceEnabled(macAddress, enabled);
 }

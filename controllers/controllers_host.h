@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QSharedPointer>
 #include <QString>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "diagnostics/diagnostics_config.h"
 #include "platform/libmorvane/types.h"
@@ -19,6 +21,8 @@ class DiskStorage;
 class LibraryMapAccess;
 class NetworkMap;
 class SysMonController;
+class NetworkInterface;
+class NetworkInterfacesModel;
 class WinpkFilterThread;
 struct InitialData;
 
@@ -99,6 +103,16 @@ public:
     virtual QAbstractItemModel* interfaceChoicesModel() { return nullptr; }
     // How many internet connections carry traffic together; 0 while multi-internet is off.
     virtual int activeInterfaceCount() { return 0; }
+    // The network interfaces model; null when there is none.
+    virtual NetworkInterfacesModel* networkInterfaces() { return nullptr; }
+    // The adapters the model published at the end of its last discovery, in its order.
+    virtual std::vector<std::shared_ptr<NetworkInterface>> multiInternetInterfaces();
+    // Switches one published adapter's use (the model's setInterfaceEnabled); false when refused.
+    virtual bool setMultiInternetInterfaceEnabled(const QString& macAddress, bool enabled);
+    // Turns multi-internet on or off; false when refused or unchanged.
+    virtual bool setMultiInternetEnabled(bool) { return false; }
+    // Calls changed with every change of the multi-internet flag while context lives.
+    virtual void followMultiInternetFlag(QObject*, std::function<void(bool)>) {}
     // The packet filter's worker; empty while the proxy does not run.
     virtual std::shared_ptr<WinpkFilterThread> winpkFilterThread() = 0;
     // The web API's address, without a trailing slash.

@@ -43,6 +43,8 @@ public:
     void probeNow();
 
     const QString& label() const { return label_; }
+    // Empty until the first result after a start.
+    std::optional<bool> online() const { return online_; }
 
 signals:
     // The reachability changed; the first result after start is always reported.

@@ -2,8 +2,21 @@
 
 #include <QObject>
 #include <QString>
+#include <boost/asio/ip/address.hpp>
 #include <cstdint>
 #include <memory>
+#include <vector>
+
+class ConnectivityProbe;
+class IpInfo;
+
+// One usable local address of an adapter.
+struct InterfaceAddress {
+    boost::asio::ip::address address;
+    bool online = false;                 // its probe reached the internet during the discovery
+    ConnectivityProbe* probe = nullptr;  // bound to the address, a child of the interface
+    IpInfo* ipInfo = nullptr;            // the discovery's public-address lookup, a child of the interface
+};
 
 // One network adapter for multi-internet. Shared through make_shared_qobject, whose
 // deleter schedules the deletion, so it goes on the GUI thread after its last holder.
@@ -23,6 +36,7 @@ public:
     bool routesPinged = false;
     bool ipv4Online = false;
     bool ipv6Online = false;
+    std::vector<InterfaceAddress> addresses;  // in the order the system lists them
 
     bool useInMultiInternet() const { return useInMultiInternet_; }
     void setUseInMultiInternet(bool value);

@@ -1,12 +1,15 @@
 #include "network/network_interfaces_model.h"
 
+#include "network/interface_discovery.h"
+
 #include <QTimer>
 
 #include "core/log.h"
 #include "platform/win/network_changes.h"
 
 NetworkInterfacesModel::NetworkInterfacesModel(QObject* parent)
-    : QObject(parent), changeSettleTimer_(new QTimer(this)) {
+    : QObject(parent), changeSettleTimer_(new QTimer(this)), connectivityTimer_(new QTimer(this)) {
+    connect(connectivityTimer_, &QTimer::timeout, this, &NetworkInterfacesModel::checkInterfaceChanges);
     changeSettleTimer_->setSingleShot(true);
     connect(changeSettleTimer_, &QTimer::timeout, this, [this] {
         if (connectivityPaused_ || !ipv4Probe_) {
@@ -76,27 +79,6 @@ void NetworkInterfacesModel::onNetworkChanged() {
     if (!connectivityPaused_ && !changeSettleTimer_->isActive()) {
         changeSettleTimer_->start();
     }
-}
-
-void NetworkInterfacesModel::pauseConnectivityCheck(int milliseconds) {
-    if (milliseconds <= 0) {
-        return;
-    }
-    const std::uint64_t generation = ++pauseGeneration_;
-    if (!connectivityPaused_) {
-        stopProbes();
-        changeSettleTimer_->stop();
-        connectivityPaused_ = true;
-        logDebug("[NetworkInterfaces] Connectivity check paused");
-    }
-    QTimer::singleShot(milliseconds, this, [this, generation] {
-        if (generation != pauseGeneration_) {
-            return;
-        }
-        connectivityPaused_ = false;
-        startProbes();
-        logDebug("[NetworkInterfaces] Connectivity check resumed");
-    });
 }
 
 void NetworkInterfacesModel::startProbes() {

@@ -1,26 +1,32 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "latency/connectivity_probe.h"
 #include "model/network_interface.h"
+#include "network/usable_addresses.h"
 
 class NetworkChanges;
 class QTimer;
 
 // The registry of the machine's adapters for multi-internet and the machine's reachability.
-// The reachability comes from two unbound probes, one per address family; a change of the
-// adapters, their addresses or the routes asks both for an attempt at once. The adapters'
-// discovery joins later. GUI thread.
+// A discovery lists the adapters with their usable addresses, probes for a while which reach the
+// internet, asks how each is seen from outside and publishes those in use or online; between
+// discoveries the adapters are watched and a change starts a new one. The user's choice is kept by
+// hardware address and the chosen online adapters are handed to the relay library. The machine's
+// reachability comes from two unbound probes, one per family. GUI thread.
 class NetworkInterfacesModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool hasInternetConnection READ hasInternetConnection NOTIFY hasInternetConnectionChanged)
     Q_PROPERTY(bool ipv4Online READ ipv4Online NOTIFY ipv4OnlineChanged)
     Q_PROPERTY(bool ipv6Online READ ipv6Online NOTIFY ipv6OnlineChanged)
+    Q_PROPERTY(bool discoveryRunning READ discoveryRunning NOTIFY discoveryRunningChanged)
 public:
     struct ConnectivitySettings {
         std::vector<ConnectivityProbe::Endpoint> ipv4Targets = ConnectivityProbe::defaultEndpoints(0);
@@ -30,36 +36,87 @@ public:
         // A burst of change notices within this time asks for one attempt.
         std::chrono::milliseconds changeSettle{250};
     };
+    // How the discovery and the watching of the adapters run; tests shorten them.
+    struct DiscoverySettings {
+        std::chrono::milliseconds duration{5000};     // probing before the end of a discovery
+        std::chrono::milliseconds changeCheck{2000};  // between two comparisons of the adapters
+        // Of the address-bound probes; an attempt must end before the next one begins, or it is
+        // abandoned uncounted and a lost uplink never shows.
+        std::chrono::milliseconds probePeriod{1000};
+        std::chrono::milliseconds attemptTimeout{600};
+        // Empty: the probes' defaults (the local service's web host and port).
+        std::vector<ConnectivityProbe::Endpoint> ipv4Targets, ipv6Targets;
+        QString procRoot = QStringLiteral("/proc");
+        QString sysRoot = QStringLiteral("/sys");
+        QString udevRoot = QStringLiteral("/run/udev/data");
+    };
+    using InterfaceList = std::vector<std::shared_ptr<NetworkInterface>>;
 
     // Without a started check the flags stay true.
     explicit NetworkInterfacesModel(QObject* parent = nullptr);
+    ~NetworkInterfacesModel() override;
 
-    // Starts the probes with these targets and timings; changes (may be null, not owned) asks for
-    // attempts at once. A list of targets that is empty keeps the probe's default. Nothing while
-    // the check runs.
+    // Starts the unbound probes with these targets and timings; changes (may be null, not owned)
+    // asks for attempts at once. A list of targets that is empty keeps the probe's default.
     void startConnectivityCheck(const ConnectivitySettings& settings, NetworkChanges* changes);
-    // Stops the probes for that long, the flags kept as they are, and starts them again
-    // afterwards unless a newer pause came; 0 or less does nothing.
+    // Stops the watching for that long, the flags kept as they are; the newest pause ends it, and
+    // only what ran when the first began is resumed. 0 or less does nothing.
     void pauseConnectivityCheck(int milliseconds);
+    void setDiscoverySettings(DiscoverySettings settings) { discoverySettings_ = std::move(settings); }
 
+    // Starts a discovery; deferRoutePing: the network map pings the routes itself and the adapters
+    // are handed over in any case; enableAll: every available adapter is put in use. False when the
+    // frame-filter kit is selected.
+    bool startDiscovery(bool deferRoutePing, bool enableAll);
+    // Abandons a running discovery (finished() follows) and stops the watching; always true.
+    bool stopDiscovery();
+    // Stops everything, forgets the adapters and hands an empty list to the relay library.
+    void clear();
+    // Switches one available adapter's use, hands over and saves; false when none has the address
+    // or a route ping was due without a network map controller.
+    bool setInterfaceEnabled(const QString& macAddress, bool enabled);
+    // The names of the available adapters in use, online or not.
+    QStringList enabledInterfaceNames() const;
+
+    bool discoveryRunning() const { return discovery_ != nullptr; }
+    // In use or online at the end of the last discovery, in discovery order.
+    const InterfaceList& availableInterfaces() const { return available_; }
     bool hasInternetConnection() const { return hasInternetConnection_; }
     bool ipv4Online() const { return ipv4Online_; }
     bool ipv6Online() const { return ipv6Online_; }
 
 signals:
-    // An adapter that a discovery created.
+    void discoveryRunningChanged(bool value);
+    // An available adapter at the end of a discovery.
     void interfaceFound(std::shared_ptr<NetworkInterface> iface);
+    // A discovery ended or was stopped.
+    void finished();
+    // An adapter active before the last discovery is gone or inactive.
+    void interfaceDisconnected(QString connection_name);
     // Emitted when the value changes.
     void hasInternetConnectionChanged(bool value);
     void ipv4OnlineChanged(bool value);
     void ipv6OnlineChanged(bool value);
 
 private:
+    struct Discovery;
     ConnectivityProbe* makeProbe(int family, const std::vector<ConnectivityProbe::Endpoint>& targets);
+    ConnectivityProbe* makeAddressProbe(NetworkInterface& iface, const boost::asio::ip::address& address);
     void onProbeOnline(int family, bool online);
     void onNetworkChanged();
     void startProbes();
     void stopProbes();
+    void addInterface(const QNetworkInterface& system, const QStringList& saved, const QSet<QString>& random);
+    void finishDiscovery();
+    void notifyDisconnectedInterfaces(const InterfaceList& previous);
+    void decideRoutePing(bool deferRoutePing, bool changed);
+    void startConnectivityProbes();
+    void stopConnectivityProbes();
+    void restartInterfaceProbes(const std::shared_ptr<NetworkInterface>& iface);
+    void onInterfaceStatusChanged(const std::weak_ptr<NetworkInterface>& iface);
+    void checkInterfaceChanges();
+    void saveEnabledInterfaces();
+    void copy_enabled_interfaces_into_client_base();
 
     bool hasInternetConnection_ = true;
     bool ipv4Online_ = true;
@@ -68,6 +125,15 @@ private:
     ConnectivityProbe* ipv4Probe_ = nullptr;
     ConnectivityProbe* ipv6Probe_ = nullptr;
     QTimer* changeSettleTimer_;
+    QTimer* connectivityTimer_;
     bool connectivityPaused_ = false;
+    // What the first of overlapping pauses stopped, and so what their end resumes.
+    bool watchingBeforePause_ = false;
     std::uint64_t pauseGeneration_ = 0;
+    DiscoverySettings discoverySettings_;
+    std::unique_ptr<Discovery> discovery_;
+    InterfaceList available_;
+    InterfaceList discovered_;
+    InterfaceSnapshots referenceSnapshot_;
+    bool defaultRoutePingScheduled_ = false;
 };

@@ -4,6 +4,9 @@
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "network/network_interfaces_model.h"
+#include "network/reset_network_config.h"
+#include "network/tunnel_kick.h"
 #include "platform/win/system_info.h"
 #include "proxy/packet_filter_drivers.h"
 #include "ui_support/icon_cache.h"
@@ -15,6 +18,10 @@ QVariantMap eventPropertiesMap(const EventProperties& properties) {
     }
     return values;
 }
+
+AppApplicationControllersHost::AppApplicationControllersHost(MorvaneApp& app) : app_(app) {}
+
+AppApplicationControllersHost::~AppApplicationControllersHost() = default;
 
 std::shared_ptr<ClientBase> AppApplicationControllersHost::relayClient() {
     return app_.clientBase();
@@ -78,20 +85,50 @@ void AppApplicationControllersHost::restartSystem() {
     ::restartSystem();
 }
 
-// The hot-key service (TunnelKick) has not joined the session: the calls are skipped.
-bool AppApplicationControllersHost::setStopHotkeyEnabled(bool) {
-    return false;
-}
-bool AppApplicationControllersHost::setStopHotkey(int, unsigned) {
-    return false;
+bool AppApplicationControllersHost::setStopHotkeyEnabled(bool enabled) {
+    auto* kick = app_.tunnelKick();
+    if (kick) {
+        kick->setEnabled(enabled);
+    }
+    return kick != nullptr;
 }
 
-// No network-reset service exists on this system.
-bool AppApplicationControllersHost::startNetworkReset(std::function<void(int)>, std::function<void()>,
-                                                      std::function<void(QString)>) {
-    return false;
+bool AppApplicationControllersHost::setStopHotkey(int keyCode, unsigned modifiers) {
+    auto* kick = app_.tunnelKick();
+    if (kick) {
+        kick->setKeySequence(keyCode, static_cast<int>(modifiers));
+    }
+    return kick != nullptr;
 }
-void AppApplicationControllersHost::stopNetworkReset() {}
+
+bool AppApplicationControllersHost::startNetworkReset(std::function<void(int)> progress,
+                                                      std::function<void()> success,
+                                                      std::function<void(QString)> error) {
+    if (!networkReset_) {
+        networkReset_ = std::make_unique<ResetNetworkConfig>();
+    }
+    if (networkReset_->running()) {
+        return true;
+    }
+    if (auto* interfaces = app_.networkInterfacesModel()) {
+        // The commands take the adapters down and up again: that is no loss of the internet.
+        interfaces->pauseConnectivityCheck(10000);
+    }
+    networkReset_->disconnect();
+    QObject::connect(networkReset_.get(), &ResetNetworkConfig::step_changed, networkReset_.get(),
+                     std::move(progress));
+    QObject::connect(networkReset_.get(), &ResetNetworkConfig::success, networkReset_.get(),
+                     std::move(success));
+    QObject::connect(networkReset_.get(), &ResetNetworkConfig::error, networkReset_.get(), std::move(error));
+    networkReset_->start();
+    return true;
+}
+
+void AppApplicationControllersHost::stopNetworkReset() {
+    if (networkReset_) {
+        networkReset_->stop();
+    }
+}
 
 bool AppApplicationControllersHost::isRunning() {
     return app_.status() == AppStatus::running;

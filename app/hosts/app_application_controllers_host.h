@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QVariantMap>
+#include <memory>
 
 #include "controllers/application_controllers_host.h"
 
 class MorvaneApp;
+class ResetNetworkConfig;
 
 // The application object as the application-wide controllers (shell, settings) see it.
 // Installed by the application object for its life.
 class AppApplicationControllersHost final : public ApplicationControllersHost {
 public:
-    explicit AppApplicationControllersHost(MorvaneApp& app) : app_(app) {}
+    explicit AppApplicationControllersHost(MorvaneApp& app);
+    ~AppApplicationControllersHost() override;
 
     std::shared_ptr<ClientBase> relayClient() override;
     std::optional<DivertDriver> selectDivertDriver() override;
@@ -40,6 +43,8 @@ public:
 
 private:
     MorvaneApp& app_;
+    // Made at the first reset; its signals reach the callbacks of the latest start.
+    std::unique_ptr<ResetNetworkConfig> networkReset_;
 };
 
 // An analytics event's text pairs as the session's reports take them.

@@ -9,6 +9,7 @@
 #include "model/network_interface.h"
 #include "models/game_page_network_interfaces_model.h"
 #include "models/recent_apps.h"
+#include "network/network_interfaces_model.h"
 #include "proxy/winpkfilter_thread.h"
 
 std::shared_ptr<LibraryMapAccess> AppControllersHost::libraryAccess() {
@@ -97,8 +98,29 @@ void AppControllersHost::showError(const QString& title, const QString& message)
 }
 
 bool AppControllersHost::isMultiInternetEnabled() {
-    // Multi-internet discovery has not joined the application object: one connection only.
-    return false;
+    return app_.isMultiInternetEnabled();
+}
+
+int AppControllersHost::activeInterfaceCount() {
+    const auto* model = app_.networkInterfacesModel();
+    if (!model || !app_.isMultiInternetEnabled()) {
+        return 0;
+    }
+    const auto& interfaces = model->availableInterfaces();
+    return static_cast<int>(std::count_if(interfaces.begin(), interfaces.end(),
+                                          [](const auto& iface) { return iface->isActive(); }));
+}
+
+NetworkInterfacesModel* AppControllersHost::networkInterfaces() {
+    return app_.networkInterfacesModel();
+}
+
+bool AppControllersHost::setMultiInternetEnabled(bool on) {
+    return app_.setMultiInternetEnabled(on);
+}
+
+void AppControllersHost::followMultiInternetFlag(QObject* context, std::function<void(bool)> changed) {
+    QObject::connect(&app_, &MorvaneApp::enableMultiInternetChanged, context, std::move(changed));
 }
 
 bool AppControllersHost::hasInterfaceChoices() {

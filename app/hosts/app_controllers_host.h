@@ -29,6 +29,10 @@ public:
     bool hasInterfaceChoices() override;
     std::optional<InterfaceChoice> interfaceChoice(int row) override;
     QAbstractItemModel* interfaceChoicesModel() override;
+    int activeInterfaceCount() override;
+    NetworkInterfacesModel* networkInterfaces() override;
+    bool setMultiInternetEnabled(bool on) override;
+    void followMultiInternetFlag(QObject* context, std::function<void(bool)> changed) override;
     std::shared_ptr<WinpkFilterThread> winpkFilterThread() override;
     QString webServiceUrl() override;
     QByteArray authToken() override;

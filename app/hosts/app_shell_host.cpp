@@ -9,6 +9,7 @@
 #include "games/game_overlay.h"
 #include "models/apps_model.h"
 #include "models/community_servers_model.h"
+#include "network/ip_info.h"
 #include "network/network_interfaces_model.h"
 #include "service/event_service.h"
 #include "service/mixpanel_client.h"
@@ -196,9 +197,18 @@ QNetworkInformation* AppShellHost::networkInformation() {
     return app_.networkInformation();
 }
 
-// The public-address lookup joins with the web service.
-bool AppShellHost::lookupPublicAddress(QObject*, std::function<void(bool, PublicAddress)>) {
-    return false;
+bool AppShellHost::lookupPublicAddress(QObject* context, std::function<void(bool, PublicAddress)> done) {
+    auto* lookup = IpInfo::create(context);
+    if (!lookup) {
+        return false;
+    }
+    QObject::connect(lookup, &IpInfo::finished, context, [lookup, done = std::move(done)](bool success) {
+        const auto& found = lookup->result();
+        done(success, PublicAddress{found.ip, found.region, found.countryCode, found.country, found.city,
+                                    found.asn, found.isp});
+        lookup->deleteLater();
+    });
+    return true;
 }
 
 std::optional<MORVANE_CONTINENT> AppShellHost::accountContinent() {

@@ -48,8 +48,35 @@ std::optional<std::uint32_t> destination_ipv4(const AddressSlot& destination) {
     return destination.family == 4 ? std::optional(destination.ipv4_host_order()) : std::nullopt;
 }
 
-// The best route to one final server, if there is any.
-std::optional<InitialRoute> best_route(const NetworkMap& map, const CreateConnectionArgs& args,
+// The route's first bridge is reached over IPv6.
+bool takes_ipv6(const World& world, const InitialRoute& route) {
+    const auto* bridge = world.bridge(route.first_bridge);
+    return (route.flags & kRouteFlagIpv6) != 0 || !bridge->ipv4;
+}
+
+// The adapter's address of the family, if it has one.
+std::optional<boost::asio::ip::address> address_of(const NetworkInterface& adapter, bool ipv6) {
+    constexpr std::array<std::uint8_t, 16> no_ipv6{};
+    if (ipv6) {
+        if (adapter.ipv6 == no_ipv6) {
+            return std::nullopt;
+        }
+        return boost::asio::ip::address_v6(adapter.ipv6, adapter.ipv6_scope_id);
+    }
+    if (adapter.ipv4 == std::array<std::uint8_t, 4>{}) {
+        return std::nullopt;
+    }
+    return boost::asio::ip::address_v4(adapter.ipv4);
+}
+
+struct AdapterRoute {
+    NetworkInterface via;
+    std::optional<boost::asio::ip::address> local_address;
+    InitialRoute route;
+};
+
+// The best route to one final server over any adapter, if there is any.
+std::optional<AdapterRoute> best_route(const NetworkMap& map, const CreateConnectionArgs& args,
                                        FinalServerID id) {
     RouteRequest request;
     request.final_server = id;
@@ -59,12 +86,31 @@ std::optional<InitialRoute> best_route(const NetworkMap& map, const CreateConnec
     if (const auto* routing = map.world().routing_of(args.app_id)) {
         request.allowed_bridges = routing->bridges;
     }
-    const auto routes = map.plan(request);
-    const auto found = routes.find(kDefaultInterface);
-    if (found == routes.end() || found->second.count == 0) {
-        return std::nullopt;
+    std::optional<AdapterRoute> best;
+    // The default route comes first in the plan, so it keeps a tie.
+    for (const auto& [adapter_id, planned] : map.plan(request)) {
+        if (planned.count == 0 || (best && planned.routes[0].estimated_ping >= best->route.estimated_ping)) {
+            continue;
+        }
+        AdapterRoute candidate{NetworkInterface{}, std::nullopt, planned.routes[0]};
+        if (adapter_id != kDefaultInterface) {
+            const auto& adapters = map.multi_internet_interfaces();
+            const auto adapter =
+                std::find_if(adapters.begin(), adapters.end(), [&](const NetworkInterface& a) {
+                    return static_cast<NetworkInterfaceID>(a.index) == adapter_id;
+                });
+            if (adapter == adapters.end()) {
+                continue;
+            }
+            candidate.via = *adapter;
+            candidate.local_address = address_of(*adapter, takes_ipv6(map.world(), candidate.route));
+            if (!candidate.local_address) {
+                continue;  // the adapter has no address of the bridge's family
+            }
+        }
+        best = candidate;
     }
-    return found->second.routes[0];
+    return best;
 }
 
 wire::Greeting greeting_for(const CreateConnectionArgs& args, const InitialRoute& route,
@@ -111,7 +157,7 @@ std::variant<Error, PoolRoute> choose_route(const NetworkMap& map, const CreateC
     // The final server next to the destination wins; otherwise the one with the best estimate.
     const auto ipv4 = destination_ipv4(args.destination);
     const auto* home = ipv4 ? world.datacenter_of(*ipv4) : nullptr;
-    std::optional<std::pair<FinalServerID, InitialRoute>> chosen;
+    std::optional<std::pair<FinalServerID, AdapterRoute>> chosen;
     for (const auto id : candidates) {
         const auto route = best_route(map, args, id);
         if (!route) {
@@ -122,7 +168,7 @@ std::variant<Error, PoolRoute> choose_route(const NetworkMap& map, const CreateC
             chosen.emplace(id, *route);
             break;
         }
-        if (!chosen || route->estimated_ping < chosen->second.estimated_ping) {
+        if (!chosen || route->route.estimated_ping < chosen->second.route.estimated_ping) {
             chosen.emplace(id, *route);
         }
     }
@@ -132,9 +178,11 @@ std::variant<Error, PoolRoute> choose_route(const NetworkMap& map, const CreateC
     }
     PoolRoute result;
     result.final_server = world.final_server(chosen->first);
-    result.route = chosen->second;
+    result.route = chosen->second.route;
+    result.via = chosen->second.via;
+    result.local_address = chosen->second.local_address;
     const auto* bridge = world.bridge(result.route.first_bridge);
-    const bool ipv6 = (result.route.flags & kRouteFlagIpv6) != 0 || !bridge->ipv4;
+    const bool ipv6 = takes_ipv6(world, result.route);
     result.first_bridge = ipv6 ? *bridge->ipv6 : *bridge->ipv4;
     result.tcp_port = bridge->tcp_port;
     result.udp_port = bridge->udp_port;

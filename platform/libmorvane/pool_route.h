@@ -3,6 +3,7 @@
 #include <boost/asio/ip/address.hpp>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -26,10 +27,15 @@ struct PoolRoute {
     std::uint16_t tcp_port = 0;
     std::uint16_t udp_port = 0;
     std::vector<std::uint8_t> greeting;
+    // The adapter the route leaves through (index 0: the system's default route) and, for a
+    // multi-internet adapter, its address the bridge socket is bound to.
+    NetworkInterface via;
+    std::optional<boost::asio::ip::address> local_address;
 };
 
 // Chooses the final server (the selection's candidates, the one holding the
-// destination first, else the best estimate) and the best route to it.
+// destination first, else the best estimate) and the best route to it over the
+// default route and every multi-internet adapter; a tie keeps the default.
 std::variant<Error, PoolRoute> choose_route(const NetworkMap& map, const CreateConnectionArgs& args,
                                             const wire::Credential& credential);
 

@@ -44,8 +44,7 @@ bool RoutedPool::begin_start() {
     }
     state_ = State::opening;
     keep_alive_ = shared_from_this();
-    NetworkInterface default_interface;
-    socket_record_ = std::make_shared<BridgePoolSocket>(default_interface, steady_clock_ms());
+    socket_record_ = std::make_shared<BridgePoolSocket>(route_.via, steady_clock_ms());
     BridgePoolSocketStartupInfo info;
     info.socket = socket_record_;
     info.pool = keep_alive_;
@@ -53,7 +52,7 @@ bool RoutedPool::begin_start() {
     info.ip_version = ip_version();
     std::memcpy(info.route.data(), &route_.route.first_bridge, 4);
     std::memcpy(info.route.data() + 4, &route_.route.second_bridge, 4);
-    std::memcpy(info.route.data() + 8, &default_interface.index, 4);
+    std::memcpy(info.route.data() + 8, &route_.via.index, 4);
     info.created_at_ms = socket_record_->created_at_ms();
     notify(morvane_callback_connection_socket_created, "a new socket", &info);
     log_debug(fmt::format(

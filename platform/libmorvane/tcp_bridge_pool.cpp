@@ -50,6 +50,22 @@ int TcpBridgePool::start(const char* data, std::size_t size) {
             reject("The bridge did not answer the greeting in time");
         }
     });
+    if (route_.local_address) {
+        // A multi-internet adapter: the connection leaves from its address, so through it.
+        const tcp::endpoint local(*route_.local_address, 0);
+        boost::system::error_code ec;
+        socket_.open(local.protocol(), ec);
+        if (!ec) {
+            socket_.bind(local, ec);
+        }
+        if (ec) {
+            asio::post(*io_context_, [this, self = shared_from_this(),
+                                      reason = fmt::format("No socket for the bridge: {}", ec.message())] {
+                reject(reason);
+            });
+            return MORVANE_OK;
+        }
+    }
     socket_.async_connect({route_.first_bridge, route_.tcp_port},
                           [this, self = shared_from_this()](boost::system::error_code ec) {
                               if (is_closed()) {

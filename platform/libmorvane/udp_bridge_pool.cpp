@@ -46,6 +46,9 @@ int UdpBridgePool::start(const char* data, std::size_t size) {
     boost::system::error_code ec;
     const udp::endpoint bridge(route_.first_bridge, route_.udp_port);
     socket_.open(bridge.protocol(), ec);
+    if (!ec && route_.local_address) {
+        socket_.bind(udp::endpoint(*route_.local_address, 0), ec);
+    }
     if (!ec) {
         socket_.connect(bridge, ec);
     }

@@ -90,6 +90,34 @@ void setHotKeyErrorReporter(HotKeyErrorReporter reporter) {
     currentReporter() = std::move(reporter);
 }
 
+namespace {
+std::map<int, std::function<bool(int)>>& pressListeners() {
+    static std::map<int, std::function<bool(int)>> listeners;
+    return listeners;
+}
+}  // namespace
+
+bool deliverHotKeyPress(int id) {
+    // A listener may remove itself while it handles the press.
+    const auto listeners = pressListeners();
+    for (const auto& [token, listener] : listeners) {
+        if (listener(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+int addHotKeyPressListener(std::function<bool(int)> listener) {
+    static int lastToken = 0;
+    pressListeners()[++lastToken] = std::move(listener);
+    return lastToken;
+}
+
+void removeHotKeyPressListener(int token) {
+    pressListeners().erase(token);
+}
+
 int HotKey::nextId() {
     static std::atomic<int> counter{0};
     return ++counter;

@@ -60,6 +60,13 @@ private:
 std::shared_ptr<HotKeyRegistrar> hotKeyRegistrar();
 void setHotKeyRegistrar(std::shared_ptr<HotKeyRegistrar> registrar);
 
+// A registrar calls this on the GUI thread when a registered combination is pressed, with the id it
+// was registered under; true when a listener took the press.
+bool deliverHotKeyPress(int id);
+// Listeners of presses (GUI thread); the function answers whether the press was its own.
+int addHotKeyPressListener(std::function<bool(int id)> listener);
+void removeHotKeyPressListener(int token);
+
 // Shows a failed registration to the user (title, text); the application installs it.
 using HotKeyErrorReporter = std::function<void(const QString& title, const QString& text)>;
 void setHotKeyErrorReporter(HotKeyErrorReporter reporter);

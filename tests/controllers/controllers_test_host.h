@@ -55,6 +55,17 @@ public:
     bool isMultiInternetEnabled() override { return multiInternet; }
     QAbstractItemModel* interfaceChoicesModel() override { return choicesModel; }
     int activeInterfaceCount() override { return activeInterfaces; }
+    NetworkInterfacesModel* networkInterfaces() override { return interfacesModel; }
+    std::vector<std::shared_ptr<NetworkInterface>> multiInternetInterfaces() override { return interfaces; }
+    bool setMultiInternetInterfaceEnabled(const QString& macAddress, bool enabled) override {
+        calls << QStringLiteral("setMultiInternetInterfaceEnabled(%1, %2)")
+                     .arg(macAddress, enabled ? "true" : "false");
+        return true;
+    }
+    bool setMultiInternetEnabled(bool on) override {
+        calls << QStringLiteral("setMultiInternetEnabled(%1)").arg(on ? "true" : "false");
+        return false;
+    }
     bool hasInterfaceChoices() override { return !choices.empty(); }
     std::optional<InterfaceChoice> interfaceChoice(int row) override {
         return row >= 0 && row < static_cast<int>(choices.size()) ? std::optional(choices[row])
@@ -86,6 +97,8 @@ public:
     std::vector<InterfaceChoice> choices;
     QAbstractItemModel* choicesModel = nullptr;
     int activeInterfaces = 0;
+    NetworkInterfacesModel* interfacesModel = nullptr;
+    std::vector<std::shared_ptr<NetworkInterface>> interfaces;
     std::set<std::int32_t> overlayTracked;
     bool mapStarted = false;
     bool refuseMap = false;

@@ -1,17 +1,15 @@
 #include <QJsonArray>
 #include <QSignalSpy>
-#include <QStandardItemModel>
 #include <QTest>
 #include <memory>
 
 #include "controllers/fps_boost_controller.h"
-#include "controllers/multi_internet_controller.h"
 #include "performance/system_tweaks.h"
 #include "platform/win/standin_state.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/support/temp_dirs.h"
 
-// The performance boost's and multi-internet's seams over the stand-in system state.
+// The performance boost's seams over the stand-in system state.
 class FpsBoostControllerTest : public QObject {
     Q_OBJECT
 private:
@@ -82,20 +80,6 @@ private slots:
         controller.restartComputer();
         QVERIFY(restarts().isEmpty());
         QCOMPARE(host_->calls.filter(QStringLiteral("showError")).size(), 1);
-    }
-
-    void multiInternetFollowsTheHostsList() {
-        QStandardItemModel choices;
-        host_->choicesModel = &choices;
-        host_->activeInterfaces = 2;
-        MultiInternetController controller(nullptr);
-        QCOMPARE(controller.gamePageNetworkInterfacesModel(), &choices);
-        QCOMPARE(controller.numActiveInterfaces(), 2);
-        QSignalSpy count(&controller, &MultiInternetController::numActiveInterfacesChanged);
-        host_->activeInterfaces = 3;
-        choices.appendRow(new QStandardItem(QStringLiteral("Ethernet")));
-        QCOMPARE(count.count(), 1);
-        QCOMPARE(controller.numActiveInterfaces(), 3);
     }
 };
 

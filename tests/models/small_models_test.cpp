@@ -9,6 +9,7 @@
 #include "models/game_page_network_interfaces_model.h"
 #include "network/network_interfaces_model.h"
 #include "tests/models/models_fixture.h"
+#include "tests/support/network_interfaces.h"
 
 using World = models_testing::TwoGamesWorld;
 using Role = DiscoveredAppsModel::ModelRoles;
@@ -19,16 +20,7 @@ QVariant cell(const QAbstractItemModel& model, int row, Role role) {
     return model.index(row, 0).data(static_cast<int>(role));
 }
 
-std::shared_ptr<NetworkInterface> adapter(int index, const QString& name, bool use, bool ipv4,
-                                          bool ipv6 = false) {
-    auto made = make_shared_qobject<NetworkInterface>();
-    made->id = made->index = index;
-    made->name = name;
-    made->ipv4Online = ipv4;
-    made->ipv6Online = ipv6;
-    made->setUseInMultiInternet(use);
-    return made;
-}
+using testing_support::makeAdapter;
 
 QStringList names(const QAbstractItemModel& model) {
     QStringList result;
@@ -110,9 +102,9 @@ void SmallModelsTest::interfacesFollowUseAndOnlineState() {
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(names(model), QStringList{"All"});
 
-    const auto ethernet = adapter(3, QStringLiteral("Ethernet"), false, true);
-    const auto offline = adapter(4, QStringLiteral("Cellular"), true, false, false);
-    const auto wifi = adapter(5, QStringLiteral("Wi-Fi"), true, false, true);
+    const auto ethernet = makeAdapter(3, QStringLiteral("Ethernet"), false, true);
+    const auto offline = makeAdapter(4, QStringLiteral("Cellular"), true, false, false);
+    const auto wifi = makeAdapter(5, QStringLiteral("Wi-Fi"), true, false, true);
     for (const auto& iface : {ethernet, offline, wifi}) {
         emit source.interfaceFound(iface);
     }
@@ -124,7 +116,7 @@ void SmallModelsTest::interfacesFollowUseAndOnlineState() {
     QCOMPARE(names(model), (QStringList{"All", "Ethernet", "Wi-Fi"}));
 
     // A later discovery's object for the same adapter takes over its row.
-    const auto ethernetAgain = adapter(3, QStringLiteral("Ethernet 2"), true, true);
+    const auto ethernetAgain = makeAdapter(3, QStringLiteral("Ethernet 2"), true, true);
     emit source.interfaceFound(ethernetAgain);
     QCOMPARE(names(model), (QStringList{"All", "Ethernet 2", "Wi-Fi"}));
 
@@ -138,7 +130,7 @@ void SmallModelsTest::interfacesLeaveWhenDestroyed() {
     NetworkInterfacesModel source;
     GamePageNetworkInterfacesModel model(&source);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    auto wifi = adapter(5, QStringLiteral("Wi-Fi"), true, true);
+    auto wifi = makeAdapter(5, QStringLiteral("Wi-Fi"), true, true);
     emit source.interfaceFound(wifi);
     QCOMPARE(model.rowCount(), 2);
     wifi.reset();  // the last holder lets go: gone before the event loop deletes it

@@ -332,6 +332,61 @@ TEST_F(TcpPools, SlowApplicationHoldsTheDownstreamBack) {
 
 // The bridge answers slowly: both kinds of pool see its time in every round trip, as the route
 // pings do, so a TCP and a UDP connection over the same bridge read alike.
+// Over the default route and a multi-internet adapter a connection takes the faster one, its
+// bridge socket bound to the adapter's address (one the machine lacks cannot be bound); a tie keeps
+// the default route.
+TEST_F(BridgePools, AConnectionTakesTheFasterAdapterFromItsAddress) {
+    signIn({201});
+    const auto measure = [&](std::vector<libmorvane::NetworkInterface> adapters, libmorvane::Ping viaDefault,
+                             libmorvane::Ping viaAdapter) {
+        client.on_io([&] {
+            auto map = client.api()->get_nullable_network_map();
+            map->set_multi_internet_interfaces(adapters);
+            map->record_client_ping(libmorvane::kDefaultInterface, 201, false, viaDefault);
+            map->record_client_ping(adapters.front().index, 201, false, viaAdapter);
+            return 0;
+        });
+    };
+    const auto adapterAt = [](std::int32_t index, const char* ipv4) {
+        libmorvane::NetworkInterface adapter;
+        adapter.index = index;
+        adapter.ipv4 = asio::ip::make_address_v4(ipv4).to_bytes();
+        return adapter;
+    };
+    const auto interfaceOf = [&](const PoolPtr& pool) {
+        const auto sockets = recorded.sockets_of(pool->id());
+        const auto socket = sockets.empty() ? nullptr : sockets[0].socket.lock();
+        return socket ? socket->network_interface().index : -1;
+    };
+    measure({adapterAt(11, "127.0.0.2")}, 80, 5);
+    for (const std::uint8_t protocol : {libmorvane::protocol_tcp, libmorvane::protocol_udp}) {
+        const bool tcp = protocol == libmorvane::protocol_tcp;
+        auto pool = create(argsFor(protocol, "127.0.0.1", tcp ? echo.tcp_port() : echo.udp_port()));
+        ASSERT_TRUE(pool);
+        ASSERT_EQ(start(pool, tcp ? "" : "over the adapter"), MORVANE_OK);
+        if (tcp) {
+            ASSERT_EQ(send(pool, "over the adapter"), MORVANE_OK);
+        }
+        ASSERT_TRUE(recorded.wait(pool->id(),
+                                  [](const auto& record) { return record.received == "over the adapter"; }));
+        EXPECT_EQ(interfaceOf(pool), 11);
+        client.on_io([&] { pool->close("done"); });
+    }
+    measure({adapterAt(11, "127.0.0.2")}, 80, 80);
+    auto tie = create(argsFor(libmorvane::protocol_udp, "127.0.0.1", echo.udp_port()));
+    ASSERT_TRUE(tie);
+    ASSERT_EQ(start(tie, "tie"), MORVANE_OK);
+    EXPECT_EQ(interfaceOf(tie), 0);
+
+    measure({adapterAt(12, "192.0.2.1")}, 80, 5);
+    auto absent = create(argsFor(libmorvane::protocol_tcp, "127.0.0.1", echo.tcp_port()));
+    ASSERT_TRUE(absent);
+    ASSERT_EQ(start(absent), MORVANE_OK);
+    ASSERT_TRUE(recorded.wait_for_event(absent->id(), "rejected"));
+    EXPECT_NE(recorded.pool(absent->id()).rejection.find("No socket for the bridge"), std::string::npos);
+    EXPECT_EQ(interfaceOf(absent), 12);
+}
+
 TEST_F(BridgePools, RoundTripsAreMeasuredWhileThePoolIsOpen) {
     signIn({201});
     ASSERT_TRUE(local.service().bridges()->shape(201, 60ms, 0));

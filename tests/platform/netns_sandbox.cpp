@@ -132,6 +132,48 @@ NetnsPair::~NetnsPair() {
     delete_namespaces(made_);
 }
 
+bool run_ip(std::vector<std::string> arguments) {
+    return ip(std::move(arguments));
+}
+
+std::unique_ptr<NetnsUplinks> NetnsUplinks::create(std::string* why_not) {
+    if (::geteuid() != 0) {
+        *why_not = "network namespaces need root";
+        return nullptr;
+    }
+    std::unique_ptr<NetnsUplinks> uplinks(new NetnsUplinks);
+    const std::string prefix = "morvane-test-" + std::to_string(::getpid()) + "-";
+    uplinks->home_ = prefix + "home";
+    uplinks->internet_ = prefix + "internet";
+    if (!add_namespaces({uplinks->home_, uplinks->internet_}, uplinks->made_, why_not)) {
+        return nullptr;
+    }
+    const std::string& h = uplinks->home_;
+    const std::string& i = uplinks->internet_;
+    std::vector<std::vector<std::string>> steps = {{"-n", i, "addr", "add", "198.18.9.1/32", "dev", "lo"}};
+    for (const std::string n : {"1", "2"}) {
+        const std::string link = "u" + n;
+        const std::string net = "198.18." + n + ".";
+        const std::vector<std::vector<std::string>> uplink = {
+            {"-n", h, "link", "add", link, "type", "veth", "peer", "name", link + "p", "netns", i},
+            {"-n", h, "link", "set", link, "address", "02:4d:00:00:0" + n + ":02"},
+            {"-n", h, "addr", "add", net + "2/24", "dev", link},
+            {"-n", h, "link", "set", link, "up"},
+            {"-n", i, "addr", "add", net + "1/24", "dev", link + "p"},
+            {"-n", i, "link", "set", link + "p", "up"},
+            {"-n", h, "route", "add", "default", "via", net + "1", "dev", link, "table", "10" + n},
+            {"-n", h, "rule", "add", "from", net + "2", "table", "10" + n},
+        };
+        steps.insert(steps.end(), uplink.begin(), uplink.end());
+    }
+    steps.push_back({"-n", h, "route", "add", "default", "via", "198.18.1.1", "dev", "u1"});
+    return run_steps(steps, why_not) ? std::move(uplinks) : nullptr;
+}
+
+NetnsUplinks::~NetnsUplinks() {
+    delete_namespaces(made_);
+}
+
 EnteredNetns::EnteredNetns(const std::string& path) {
     original_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
     const int target = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -56,6 +56,35 @@ private:
     std::vector<std::string> made_;
 };
 
+// A host with two uplinks to an "internet", each its own veth pair, removed with this object:
+//   home:     u1 (02:4d:00:00:01:02, 198.18.1.2/24) and u2 (02:4d:00:00:02:02, 198.18.2.2/24); what
+//             leaves from an uplink's address takes that uplink (rules to tables 101 and 102), the
+//             rest takes u1;
+//   internet: u1p (198.18.1.1/24), u2p (198.18.2.1/24), and 198.18.9.1 on lo, where its services listen.
+class NetnsUplinks {
+public:
+    // Null, with the reason in *why_not, where namespaces or veth pairs cannot be made.
+    static std::unique_ptr<NetnsUplinks> create(std::string* why_not);
+    ~NetnsUplinks();
+    NetnsUplinks(const NetnsUplinks&) = delete;
+    NetnsUplinks& operator=(const NetnsUplinks&) = delete;
+
+    const std::string& home() const { return home_; }
+    const std::string& internet() const { return internet_; }
+    std::string home_path() const { return "/var/run/netns/" + home_; }
+    std::string internet_path() const { return "/var/run/netns/" + internet_; }
+
+private:
+    NetnsUplinks() = default;
+
+    std::string home_;
+    std::string internet_;
+    std::vector<std::string> made_;
+};
+
+// Runs "ip" with the arguments (no shell); true when it exits with 0.
+bool run_ip(std::vector<std::string> arguments);
+
 // Moves the calling thread (and what it starts) into a namespace until destroyed.
 class EnteredNetns {
 public:

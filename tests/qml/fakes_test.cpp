@@ -99,8 +99,6 @@ struct KnownFault {
 const KnownFault knownInterfaceFaults[] = {
     {"FpsBoostController", "newFeatureAvailable",
      "the native class has no such flag: the sidebar badge never shows"},
-    {"MultiInternetController", "networkInterfacesModel",
-     "the native class has no such list: the loading screen never shows the adapters in use"},
 };
 
 const KnownFault* knownFault(const QString& owner, const QString& member) {

@@ -20,6 +20,7 @@ struct DevRequest {
     std::string query;
     std::map<std::string, std::string> headers;  // names in lower case
     std::string body;
+    std::string peer_address;  // the caller's address as this service sees it; empty when unknown
 
     std::string header(const std::string& lower_case_name) const;
     // The value of one query parameter; empty when absent.

@@ -120,6 +120,7 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
                 }
                 break;
             }
+            outcome->request.peer_address = peer_of(*stream);
             const auto response = handler(outcome->request);
             if (response.delay.count() > 0) {
                 asio::steady_timer timer(context, response.delay);
@@ -131,6 +132,20 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
         co_await stream->async_shutdown(kNoThrow);
         streams.remove_if(
             [&](const std::weak_ptr<Stream>& entry) { return entry.expired() || entry.lock() == stream; });
+    }
+
+    // The caller's address, an IPv4 one mapped into IPv6 written as IPv4; empty once it went away.
+    static std::string peer_of(Stream& stream) {
+        boost::system::error_code error;
+        const auto endpoint = beast::get_lowest_layer(stream).socket().remote_endpoint(error);
+        if (error) {
+            return {};
+        }
+        auto address = endpoint.address();
+        if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+            address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+        }
+        return address.to_string();
     }
 
     // Reads a body whose header `header` has read, counting its pieces and keeping none. False when the

@@ -7,6 +7,7 @@
 
 #include "tools/devservice/game_requests.h"
 #include "tools/devservice/initial_data.h"
+#include "tools/devservice/ip_info_api.h"
 #include "tools/devservice/latency_api.h"
 #include "tools/devservice/served_files.h"
 #include "tools/devservice/web_api_checks.h"
@@ -128,6 +129,9 @@ DevResponse Router::answer(const DevRequest& request) {
     }
     if (path == game_requests::path) {
         return game_requests::submit(request, desk_, recorder_);
+    }
+    if (path == ip_info_api::path) {
+        return ip_info_api::lookup(data_, request);
     }
     if (path == latency_api::ipfix_path) {
         return latency_api::ipfix_lookup(data_, desk_, request);

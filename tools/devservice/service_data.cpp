@@ -189,6 +189,13 @@ ServiceData load_service_data(const std::filesystem::path& folder) {
     const auto demo = read_json_file(demo_file);
     data.demo_email = text_of(as_object(demo, demo_file), "email");
     data.demo_password = text_of(as_object(demo, demo_file), "password");
+    if (const auto ip_info_file = folder / "ip_info.json"; std::filesystem::exists(ip_info_file)) {
+        const auto table = read_json_file(ip_info_file);
+        if (!table.is_array()) {
+            throw std::runtime_error(ip_info_file.string() + " is not a JSON array");
+        }
+        data.ip_info = table.get_array();
+    }
     if (const auto speedtest_file = folder / "speedtest.json"; std::filesystem::exists(speedtest_file)) {
         data.speedtest = as_object(read_json_file(speedtest_file), speedtest_file);
     }

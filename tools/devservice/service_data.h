@@ -87,6 +87,7 @@ struct ServiceData {
     std::vector<Alert> alerts;
     std::string demo_email;
     std::string demo_password;
+    boost::json::array ip_info;     // the public-address lookup's prefixes with provider and place
     boost::json::object speedtest;  // the speed-test service's client and server lists; empty without
 };
 

@@ -1,0 +1,258 @@
+// The discovery of the adapters for multi-internet: their usable addresses, which reach the
+// internet, how each is seen from outside, and what is published at its end.
+#include <QTimer>
+#include <boost/format.hpp>
+
+#include "core/address_conversions.h"
+#include "core/log.h"
+#include "network/interface_discovery.h"
+#include "network/ip_info.h"
+#include "network/network_host.h"
+
+namespace {
+
+// The reason a route ping is asked for after a discovery whose adapters changed.
+constexpr int routePingAfterDiscovery = 4;
+
+QStringList savedMacAddresses() {
+    auto* host = networkHost();
+    return host ? host->savedInterfaceChoice().split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
+}
+
+}  // namespace
+
+NetworkInterfacesModel::~NetworkInterfacesModel() = default;
+
+bool NetworkInterfacesModel::startDiscovery(bool deferRoutePing, bool enableAll) {
+    auto* host = networkHost();
+    if (host && host->frameFilterKitSelected()) {
+        logDebug("[NetworkInterfaces] Multi-internet discovery is disabled for Legacy NDIS driver");
+        return false;
+    }
+    if (discovery_) {
+        logDebug("[NetworkInterfaces] Multi-internet discovery is already in progress");
+        return true;
+    }
+    stopConnectivityProbes();
+    const QStringList saved = savedMacAddresses();
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    const auto random = randomIpv6Addresses(discoverySettings_.procRoot);
+    discovery_ = std::make_unique<Discovery>();
+    discovery_->deferRoutePing = deferRoutePing;
+    discovery_->enableAll = enableAll;
+    discovery_->snapshot = makeInterfaceSnapshot(interfaces, random);
+    emit discoveryRunningChanged(true);
+    logDebug("[NetworkInterfaces] Multi-internet discovery started");
+    for (const auto& system : interfaces) {
+        if (system.index() != 0) {
+            addInterface(system, saved, random);
+        }
+    }
+    discovery_->finishTimer = new QTimer(this);
+    discovery_->finishTimer->setSingleShot(true);
+    connect(discovery_->finishTimer, &QTimer::timeout, this, &NetworkInterfacesModel::finishDiscovery);
+    discovery_->finishTimer->start(discoverySettings_.duration);
+    return true;
+}
+
+void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const QStringList& saved,
+                                          const QSet<QString>& random) {
+    auto iface = make_shared_qobject<NetworkInterface>();
+    // Whole strings, in the letter case the system writes them.
+    const bool chosen = saved.contains(system.hardwareAddress(), Qt::CaseSensitive);
+    if (hasLog()) {
+        logDebug(boost::format(
+                     "[NetworkInterfaces] Multi-internet: checking network interface: #%1% | %2% | %3% | "
+                     "%4% | %5% | %6%") %
+                 system.index() % system.name().toStdString() % system.hardwareAddress().toStdString() %
+                 system.humanReadableName().toStdString() % static_cast<int>(system.flags()) %
+                 (chosen ? 1 : 0));
+    }
+    iface->id = iface->index = system.index();
+    iface->macAddress = system.hardwareAddress();
+    iface->name = system.humanReadableName();
+    iface->device = adapterDeviceName(system, discoverySettings_.sysRoot, discoverySettings_.udevRoot);
+    iface->setUseInMultiInternet(chosen);
+    for (const auto& entry : system.addressEntries()) {
+        const QHostAddress ip = entry.ip();
+        if (!isUsableAddress(entry, random)) {
+            if (hasLog() && !ip.isLoopback() &&
+                ip.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol) {
+                logDebug(boost::format("[NetworkInterfaces] Ignore address %1% for network interface #%2%") %
+                         ip.toString().toStdString() % system.index());
+            }
+            continue;
+        }
+        boost::asio::ip::address address;
+        std::string error;
+        if (!to_asio_address(ip, address, &error)) {
+            logError(boost::format(
+                         "[NetworkInterfaces] Cannot convert QHostAddress '%1%' to Boost.ASIO-address: %2%") %
+                     ip.toString().toStdString() % error);
+            continue;
+        }
+        logDebug(boost::format("[NetworkInterfaces] Found IP for network interface #%1%: %2%") %
+                 system.index() % ip.toString().toStdString());
+        InterfaceAddress record{address, false, nullptr, nullptr};
+        record.probe = makeAddressProbe(*iface, address);
+        NetworkInterface* owner = iface.get();
+        connect(record.probe, &ConnectivityProbe::onlineChanged, owner, [owner, address](bool online) {
+            if (!online) {
+                return;
+            }
+            for (auto& candidate : owner->addresses) {
+                if (candidate.address == address && !candidate.online) {
+                    logDebug(
+                        boost::format(
+                            "[NetworkInterfaces] Network interface #%1% has access to Internet via %2%") %
+                        owner->index % address.to_string());
+                    candidate.online = true;
+                    candidate.probe->stop();
+                    break;
+                }
+            }
+        });
+        record.probe->start();
+        record.ipInfo = IpInfo::create(owner, ip);
+        if (record.ipInfo) {
+            IpInfo* lookup = record.ipInfo;
+            connect(lookup, &IpInfo::finished, this, [owner, lookup](bool success) {
+                if (!success) {
+                    return;
+                }
+                (lookup->result().isIpv6 ? owner->publicIPv6 : owner->publicIPv4) = lookup->result().ip;
+                owner->isp = lookup->result().isp;
+            });
+        }
+        iface->addresses.push_back(record);
+    }
+    discovery_->found.push_back(std::move(iface));
+}
+
+void NetworkInterfacesModel::finishDiscovery() {
+    if (!discovery_) {
+        return;
+    }
+    bool enableAll = discovery_->enableAll;
+    const bool deferRoutePing = discovery_->deferRoutePing;
+    const InterfaceList previous = std::exchange(available_, {});
+    discovered_.clear();
+    bool someOnline = false;
+    bool someActive = false;
+    for (const auto& iface : discovery_->found) {
+        iface->ipv4Online = iface->ipv6Online = false;
+        for (auto& address : iface->addresses) {
+            if (address.ipInfo) {
+                std::exchange(address.ipInfo, nullptr)->deleteLater();
+            }
+            address.probe->stop();
+            if (address.online) {
+                (address.address.is_v4() ? iface->ipv4Online : iface->ipv6Online) = true;
+            }
+        }
+        if (!iface->ipv4Online) {
+            iface->publicIPv4.clear();
+        }
+        if (!iface->ipv6Online) {
+            iface->publicIPv6.clear();
+        }
+        if (iface->useInMultiInternet() || iface->isOnline()) {
+            if (enableAll) {
+                iface->setUseInMultiInternet(true);
+            }
+            available_.push_back(iface);
+            emit interfaceFound(iface);
+        }
+        someOnline = someOnline || iface->isOnline();
+        someActive = someActive || iface->isActive();
+        discovered_.push_back(iface);
+    }
+    if (!someActive && someOnline) {
+        logInfo("[NetworkInterfaces] No multi-internet interface was enabled, enabling all");
+        for (const auto& iface : available_) {
+            iface->setUseInMultiInternet(true);
+            someActive = someActive || iface->isActive();
+        }
+        enableAll = true;
+    }
+    if (!someOnline) {
+        logWarning("[NetworkInterfaces] No interfaces available for multi-internet");
+    }
+    if (enableAll) {
+        saveEnabledInterfaces();
+    }
+    bool changed = previous.size() != available_.size();
+    for (std::size_t i = 0; !changed && i < previous.size(); ++i) {
+        changed = previous[i]->index != available_[i]->index ||
+                  previous[i]->isActive() != available_[i]->isActive();
+    }
+    if (enableAll || deferRoutePing || changed) {
+        copy_enabled_interfaces_into_client_base();
+    }
+    logDebug("[NetworkInterfaces] Multi-internet discovery finished");
+    InterfaceSnapshots snapshot = std::move(discovery_->snapshot);
+    discovery_.reset();
+    emit discoveryRunningChanged(false);
+    emit finished();
+    if (changed) {
+        QMetaObject::invokeMethod(
+            this, [this, previous] { notifyDisconnectedInterfaces(previous); }, Qt::QueuedConnection);
+    }
+    referenceSnapshot_ = std::move(snapshot);
+    startConnectivityProbes();
+    if (someActive) {
+        for (const auto& iface : available_) {
+            if (iface->isActive()) {
+                iface->routesPinged = true;
+            }
+        }
+    }
+    decideRoutePing(deferRoutePing, changed && someActive);
+}
+
+void NetworkInterfacesModel::decideRoutePing(bool deferRoutePing, bool changedAndActive) {
+    const bool someActive = std::any_of(available_.begin(), available_.end(),
+                                        [](const auto& iface) { return iface->isActive(); });
+    if (!someActive) {
+        logDebug("[NetworkInterfaces] Omit pinging routes, because no interface is active.");
+    } else if (deferRoutePing) {
+        logDebug("[NetworkInterfaces] Omit pinging routes after discovery, because it must be done later.");
+    } else if (!changedAndActive) {
+        logDebug("[NetworkInterfaces] Multi-internet interfaces not changed, avoid pinging routes");
+    } else if (auto* host = networkHost(); !host || !host->scheduleRoutePing(routePingAfterDiscovery)) {
+        logError("[NetworkInterfaces] Network map controller is not defined.");
+    }
+}
+
+void NetworkInterfacesModel::notifyDisconnectedInterfaces(const InterfaceList& previous) {
+    for (const auto& gone : previous) {
+        if (!gone->isActive()) {
+            continue;
+        }
+        const auto now = std::find_if(available_.begin(), available_.end(),
+                                      [&](const auto& iface) { return iface->index == gone->index; });
+        if (now == available_.end() || !(*now)->isActive()) {
+            logInfo(boost::format("[NetworkInterfaces] Notify interface %1% disconnected") %
+                    gone->name.toStdString());
+            emit interfaceDisconnected(gone->name);
+        }
+    }
+}
+
+bool NetworkInterfacesModel::stopDiscovery() {
+    if (discovery_) {
+        logDebug("[NetworkInterfaces] Stop multi-internet discovery");
+        discovery_.reset();
+        emit discoveryRunningChanged(false);
+        emit finished();
+    }
+    stopConnectivityProbes();
+    return true;
+}
+
+void NetworkInterfacesModel::clear() {
+    stopDiscovery();
+    available_.clear();
+    discovered_.clear();
+    copy_enabled_interfaces_into_client_base();
+}

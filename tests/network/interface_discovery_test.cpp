@@ -1,0 +1,216 @@
+// The network interfaces model over a host with two uplinks to an "internet" namespace (root): what
+// a discovery publishes, the saved choice, route pings and hand-overs, the watching that starts a
+// new discovery, and pauses.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <algorithm>
+
+#include "network/network_interfaces_model.h"
+#include "tests/network/network_test_host.h"
+#include "tests/platform/netns_sandbox.h"
+#include "tests/support/log_lines.h"
+
+using namespace std::chrono_literals;
+using testing_support::run_ip;
+
+namespace {
+
+const QString firstMac = QStringLiteral("02:4D:00:00:01:02");
+const QString secondMac = QStringLiteral("02:4D:00:00:02:02");
+
+class InterfaceDiscovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string whyNot;
+        uplinks = testing_support::NetnsUplinks::create(&whyNot);
+        if (!uplinks) {
+            GTEST_SKIP() << whyNot;
+        }
+        {
+            testing_support::EnteredNetns internet(uplinks->internet_path());
+            ASSERT_TRUE(internet_.listen(QHostAddress(QStringLiteral("198.18.9.1")), 0));
+        }
+        home = std::make_unique<testing_support::EnteredNetns>(uplinks->home_path());
+        ASSERT_TRUE(home->entered());
+        captureLogLines(lines);
+        host.webPort = 1;  // nothing listens: the public-address lookups fail at once
+        model = std::make_unique<NetworkInterfacesModel>();
+        NetworkInterfacesModel::DiscoverySettings settings;
+        settings.duration = 1500ms;
+        settings.changeCheck = 300ms;
+        settings.probePeriod = 250ms;
+        settings.attemptTimeout = 150ms;
+        settings.ipv4Targets = {{QHostAddress(QStringLiteral("198.18.9.1")), internet_.serverPort()}};
+        model->setDiscoverySettings(settings);
+    }
+    void TearDown() override {
+        if (HasFailure()) {
+            for (const auto& line : lines) {
+                fprintf(stderr, "LOG %s\n", line.c_str());
+            }
+        }
+        model.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        home.reset();
+        Log::resetForTesting();
+    }
+
+    // Runs one discovery to its end.
+    void discover(bool deferRoutePing = false, bool enableAll = false) {
+        QSignalSpy finished(model.get(), &NetworkInterfacesModel::finished);
+        ASSERT_TRUE(model->startDiscovery(deferRoutePing, enableAll));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000));
+    }
+    std::shared_ptr<NetworkInterface> available(const QString& mac) const {
+        for (const auto& iface : model->availableInterfaces()) {
+            if (iface->macAddress == mac) {
+                return iface;
+            }
+        }
+        return nullptr;
+    }
+    int logged(const std::string& part) const {
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(part) != std::string::npos;
+        }));
+    }
+
+    std::unique_ptr<testing_support::NetnsUplinks> uplinks;
+    QTcpServer internet_;
+    std::unique_ptr<testing_support::EnteredNetns> home;
+    std::vector<std::string> lines;
+    TestNetworkHost host;
+    std::unique_ptr<NetworkInterfacesModel> model;
+};
+
+TEST_F(InterfaceDiscovery, PublishesBothUplinksAndPutsThemInUseWhenNoneWasChosen) {
+    QSignalSpy found(model.get(), &NetworkInterfacesModel::interfaceFound);
+    std::vector<std::string> order;
+    QObject::connect(model.get(), &NetworkInterfacesModel::discoveryRunningChanged,
+                     [&](bool running) { order.push_back(running ? "running" : "stopped"); });
+    QObject::connect(model.get(), &NetworkInterfacesModel::finished, [&] { order.push_back("finished"); });
+    discover();
+    EXPECT_EQ(order, (std::vector<std::string>{"running", "stopped", "finished"}));
+    ASSERT_EQ(model->availableInterfaces().size(), 2u);
+    EXPECT_EQ(found.count(), 2);
+    for (const auto& iface : model->availableInterfaces()) {
+        EXPECT_TRUE(iface->ipv4Online) << iface->name.toStdString();
+        EXPECT_TRUE(iface->isActive());
+        EXPECT_TRUE(iface->routesPinged);
+    }
+    EXPECT_EQ(model->enabledInterfaceNames(), (QStringList{"u1", "u2"}));
+    EXPECT_EQ(logged("No multi-internet interface was enabled, enabling all"), 1);
+    EXPECT_EQ(host.savedChoice, firstMac + "," + secondMac);
+    ASSERT_FALSE(host.handOvers.empty());
+    const auto& records = host.handOvers.back();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].index, available(firstMac)->index);
+    EXPECT_EQ(records[0].ipv4, (std::array<std::uint8_t, 4>{198, 18, 1, 2}));
+    EXPECT_EQ(records[1].ipv4, (std::array<std::uint8_t, 4>{198, 18, 2, 2}));
+    EXPECT_EQ(host.routePings, std::vector<int>{4});
+    // The uplinks' link-local IPv6 addresses are not probed; the loopback's are not even named.
+    EXPECT_EQ(logged("Ignore address fe80::"), 2);
+    EXPECT_EQ(logged("Found IP for network interface"), 2);
+}
+
+TEST_F(InterfaceDiscovery, KeepsTheSavedChoiceAndSwitchesOneUplinkAtATime) {
+    // Letter case counts: the second entry chooses nothing.
+    host.savedChoice = firstMac + "," + secondMac.toLower();
+    discover();
+    ASSERT_EQ(model->availableInterfaces().size(), 2u);
+    EXPECT_TRUE(available(firstMac)->isActive());
+    EXPECT_FALSE(available(secondMac)->useInMultiInternet());
+    ASSERT_EQ(host.handOvers.back().size(), 1u);
+
+    EXPECT_FALSE(model->setInterfaceEnabled(secondMac.toLower(), true));
+    const auto handOvers = host.handOvers.size();
+    EXPECT_TRUE(model->setInterfaceEnabled(firstMac, true));  // as it is: nothing happens
+    EXPECT_EQ(host.handOvers.size(), handOvers);
+    EXPECT_TRUE(model->setInterfaceEnabled(secondMac, true));
+    EXPECT_EQ(host.handOvers.back().size(), 2u);
+    EXPECT_EQ(host.routePings, (std::vector<int>{4, 5}));
+    EXPECT_EQ(host.savedChoice, firstMac + "," + secondMac.toLower() + "," + secondMac);
+
+    // The last one in use switched off asks once in the model's life for a ping of the default route.
+    EXPECT_TRUE(model->setInterfaceEnabled(firstMac, false));
+    EXPECT_TRUE(model->setInterfaceEnabled(secondMac, false));
+    EXPECT_TRUE(host.handOvers.back().empty());
+    EXPECT_TRUE(model->setInterfaceEnabled(secondMac, true));
+    EXPECT_TRUE(model->setInterfaceEnabled(secondMac, false));
+    EXPECT_EQ(host.routePings, (std::vector<int>{4, 5, 5}));
+    EXPECT_EQ(host.savedChoice, secondMac.toLower());
+}
+
+TEST_F(InterfaceDiscovery, ALostUplinkStartsADiscoveryAndIsAnnounced) {
+    discover();
+    QSignalSpy running(model.get(), &NetworkInterfacesModel::discoveryRunningChanged);
+    QSignalSpy finished(model.get(), &NetworkInterfacesModel::finished);
+    QSignalSpy disconnected(model.get(), &NetworkInterfacesModel::interfaceDisconnected);
+    ASSERT_TRUE(run_ip({"-n", uplinks->internet(), "link", "set", "u2p", "down"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 1; }, 8000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disconnected.count() == 1; }, 2000));
+    EXPECT_EQ(disconnected.first().first().toString(), "u2");
+    EXPECT_EQ(logged("Interface u2 online status changed, restarting discovery"), 1);
+    ASSERT_TRUE(available(secondMac));  // still chosen, no longer online
+    EXPECT_FALSE(available(secondMac)->isActive());
+    ASSERT_EQ(host.handOvers.back().size(), 1u);
+    EXPECT_EQ(host.handOvers.back()[0].ipv4, (std::array<std::uint8_t, 4>{198, 18, 1, 2}));
+}
+
+TEST_F(InterfaceDiscovery, ANewAddressStartsADiscovery) {
+    discover();
+    QSignalSpy finished(model.get(), &NetworkInterfacesModel::finished);
+    ASSERT_TRUE(run_ip({"-n", uplinks->home(), "addr", "add", "198.18.1.3/24", "dev", "u1"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 1; }, 8000));
+    EXPECT_GE(logged("IP change detected for interface: " + firstMac.toStdString()), 1);
+    EXPECT_EQ(available(firstMac)->addresses.size(), 2u);
+}
+
+TEST_F(InterfaceDiscovery, PausesEndWithTheNewestAndResumeOnlyWhatRan) {
+    // Before any discovery nothing watches: a pause's end starts nothing, or the uplinks would be
+    // found new against the empty reference.
+    model->pauseConnectivityCheck(400);
+    QTest::qWait(200);
+    model->pauseConnectivityCheck(400);
+    QTest::qWait(300);
+    EXPECT_EQ(logged("Connectivity check resumed"), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("Connectivity check resumed") == 1; }, 2000));
+    EXPECT_EQ(logged("Connectivity check paused"), 1);
+    QTest::qWait(700);
+    EXPECT_EQ(logged("New interface detected"), 0);
+    EXPECT_FALSE(model->discoveryRunning());
+
+    // After a discovery the watching runs, and comes back after a pause.
+    discover();
+    model->pauseConnectivityCheck(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("Connectivity check resumed") == 2; }, 2000));
+    QSignalSpy finished(model.get(), &NetworkInterfacesModel::finished);
+    ASSERT_TRUE(run_ip({"-n", uplinks->home(), "addr", "add", "198.18.2.3/24", "dev", "u2"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() >= 1; }, 8000));
+    model->pauseConnectivityCheck(0);
+    EXPECT_EQ(logged("Connectivity check paused"), 2);
+}
+
+TEST_F(InterfaceDiscovery, IsRefusedUnderTheFrameFilterKitAndStopsOnRequest) {
+    host.frameFilterKit = true;
+    QSignalSpy finished(model.get(), &NetworkInterfacesModel::finished);
+    EXPECT_FALSE(model->startDiscovery(false, false));
+    host.frameFilterKit = false;
+    ASSERT_TRUE(model->startDiscovery(false, false));
+    EXPECT_TRUE(model->startDiscovery(true, true));  // running: the first call's arguments stay
+    EXPECT_TRUE(model->stopDiscovery());
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_FALSE(model->discoveryRunning());
+    EXPECT_TRUE(model->availableInterfaces().empty());
+    host.hasNetworkMapController = false;
+    discover();
+    EXPECT_EQ(logged("[NetworkInterfaces] Network map controller is not defined."), 1);
+    model->clear();
+    EXPECT_TRUE(model->availableInterfaces().empty());
+    EXPECT_TRUE(host.handOvers.back().empty());
+}
+
+}  // namespace

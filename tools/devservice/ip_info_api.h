@@ -1,0 +1,16 @@
+#pragma once
+
+#include "tools/devservice/dev_types.h"
+#include "tools/devservice/service_data.h"
+
+// The web API's public-address lookup: the caller's address as this service sees it, with the
+// provider and place of the first prefix of the data's table that holds it.
+namespace devservice::ip_info_api {
+
+constexpr const char* path = "/v1/ip_info";
+
+// GET path: {"ip", "region", "countryCode", "country", "city", "asn", "isp"}; the six texts
+// after "ip" are empty when no prefix holds the address; 500 when the address is unknown.
+DevResponse lookup(const ServiceData& data, const DevRequest& request);
+
+}  // namespace devservice::ip_info_api
