@@ -57,6 +57,7 @@ public:
     AlertBoard& alerts() { return alerts_; }
     SpeedtestService& speedtest() { return speedtest_; }
     SignInDesk& sign_in_desk() { return desk_; }
+    OAuthStandIn& oauth() { return router_.oauth(); }
     // Null when the options left the bridges out.
     BridgeNetwork* bridges() { return bridges_.get(); }
     void advance_clock(std::chrono::seconds seconds) { clock_.advance(seconds); }
