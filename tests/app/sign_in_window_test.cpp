@@ -444,6 +444,20 @@ private slots:
         QVERIFY(shown("textFieldEmail"));
     }
 
+    // A Google account whose e-mail belongs to a password account: the form asks for the password.
+    void googleAccountOfAPasswordUserAsksForThePassword() {
+        QVERIFY(client_.local->service().oauth().set_next_consent("google", {false, data().demo_email}));
+        Fetched back;
+        consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
+        QCOMPARE(back.status, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr, 30000);
+        QVERIFY2(
+            findShownContaining(root(), QStringLiteral("Please try again using your e-mail and password.")),
+            qPrintable(shown("errorCombinedText")->property("text").toString()));
+        QVERIFY(shown("textFieldEmail"));
+    }
+
     // No browser takes the consent page: the flow stops at once, the wait closes with a snack bar
     // that says why, and the reply port is free for the next try.
     void refusedHandOffClosesTheWaitAndFreesThePort() {
