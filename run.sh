@@ -33,9 +33,11 @@ WIRE_NETNS=morvane-wire  # the wire side of the kit's adapter
 NET_NETNS=morvane-net    # the game servers' network
 GAME_SERVER=11.77.0.1
 GAME_PORT=27015
+SERVICE_PORT=18443  # the local service; the client's sign-in settings name it
+SSO_REPLY_PORT=17860  # where the browser brings a Google or Discord sign-in back
 
 service_pid=""
-echo_pids=()
+echo_pids=()  # and the forwarders of the browser's ports
 work=""
 netns_made=0
 stop_all() {
@@ -136,8 +138,46 @@ print(row[0] if row else "auto")
 EOF
 }
 
+# The desktop's browser, run as the user who started ./run.sh, lives on this machine's own network;
+# the client runs as root in the game's namespace. Web addresses the client opens go to that user's
+# browser outside the namespace, anything else to the system's opener.
+# shellcheck disable=SC2016  # the opener's own "$1" and "$@" are written as they stand
+browser_opener() {
+  local opener="$work/bin/xdg-open" user_id
+  user_id=$(id -u "$SUDO_USER")
+  mkdir -p "$work/bin"
+  {
+    echo '#!/usr/bin/env bash'
+    printf 'case "${1:-}" in\n  http://*|https://*)\n'
+    printf '    exec nsenter --net=/proc/%q/ns/net -- runuser -u %q -- env XDG_RUNTIME_DIR=/run/user/%q' \
+      "$$" "$SUDO_USER" "$user_id"
+    printf ' DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/%q/bus /usr/bin/xdg-open "$1" ;;\n' "$user_id"
+    echo '  *) exec /usr/bin/xdg-open "$@" ;;'
+    echo 'esac'
+  } >"$opener"
+  chmod 755 "$work/bin" "$opener"
+  echo "$work/bin"
+}
+
+# The service's port and the reply port on this machine's loopback lead to the namespace's
+# loopback, so that the browser outside reaches both; nothing listens beyond loopback.
+forward_browser_ports() {
+  local port pid
+  for port in "$SERVICE_PORT" "$SSO_REPLY_PORT"; do
+    socat "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr,fork" \
+      "EXEC:ip netns exec $GAME_NETNS socat STDIO TCP\:127.0.0.1\:$port" &
+    pid=$!
+    echo_pids+=("$pid")
+    sleep 0.2
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "[run.sh] 127.0.0.1:$port is taken on this machine: the browser cannot reach the client's" \
+        "port $port in $GAME_NETNS" >&2
+    fi
+  done
+}
+
 service=("$BUILD_DIR/tools/devservice/morvane-devservice" --cert-dir "$BUILD_DIR/devservice-certs"
-  --listen 127.0.0.1 --port 18443)
+  --listen 127.0.0.1 --port "$SERVICE_PORT")
 client=("$BUILD_DIR/bin/morvane" "$@")
 
 why_not=$(tap_backend_unavailable)
@@ -155,8 +195,12 @@ if [[ -z "$why_not" ]]; then
     ip netns exec "$NET_NETNS" socat "$protocol-LISTEN:$GAME_PORT,bind=$GAME_SERVER,reuseaddr,fork" PIPE &
     echo_pids+=($!)
   done
-  client=(ip netns exec "$GAME_NETNS" env MORVANE_TAP_ADAPTER="tap0 /var/run/netns/$WIRE_NETNS vw0"
-    MORVANE_SOCKET_FILTER_KIT=capture "${client[@]}")
+  forward_browser_ports
+  client_env=(MORVANE_TAP_ADAPTER="tap0 /var/run/netns/$WIRE_NETNS vw0" MORVANE_SOCKET_FILTER_KIT=capture)
+  if ((${#as_user[@]})); then
+    client_env+=(PATH="$(browser_opener):$PATH")
+  fi
+  client=(ip netns exec "$GAME_NETNS" env "${client_env[@]}" "${client[@]}")
   case "${MORVANE_KIT:-}" in
     "") setting=$(redirection_setting) ;;
     frame) setting=$(redirection_setting winpkf) ;;
@@ -176,6 +220,10 @@ else
   service+=(--data-dir tools/devservice/data)
   echo "[run.sh] Kit in use: none ($why_not for the kits' network namespace); no game's traffic is captured"
 fi
+echo "[run.sh] Signing in with Google or Discord opens the local service's pages in your browser," \
+  "which warns about their certificate: it comes from the development CA" \
+  "$BUILD_DIR/devservice-certs/ca.pem; accept the warning (or trust that CA in the browser alone)." \
+  "Nothing is added to this machine's trust."
 
 "${service[@]}" &
 service_pid=$!

@@ -124,7 +124,9 @@ void LoginController::onSsoAnswer(int provider, const QString& token) {
     if (LoginHost* host = loginHost()) {
         host->raiseMainWindow();
     }
+    // Whatever ended the flow, the wait for the browser is over unless a sign-in now runs.
     if (token.isEmpty()) {
+        emit ssoFlowEnded();
         return;
     }
     if (provider == SsoFlow::Google) {
@@ -132,6 +134,7 @@ void LoginController::onSsoAnswer(int provider, const QString& token) {
     }
     if (!loginWithAccessToken(provider, token)) {
         keptGoogleToken_.clear();
+        emit ssoFlowEnded();
     }
 }
 

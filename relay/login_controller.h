@@ -122,6 +122,8 @@ signals:
     void loginFailed(LoginController::LoginFailureReason reason, QString message);
     void loggedOut(bool creds_flushed, bool about_to_quit);
     void startNetworkMapAfterLogin();
+    // A single-sign-on flow ended without starting a sign-in (an error, no token, a refused start).
+    void ssoFlowEnded();
 
 private:
     friend class LoginControllerTestAccess;

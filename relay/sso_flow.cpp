@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
+#include <QPointer>
 
 #include "core/log.h"
 #include "platform/win/shell_execute.h"
@@ -28,6 +29,7 @@ bool SsoFlow::start(Provider provider) {
         replyHandler_ = nullptr;
         emit errorOccurred(
             tr("Cannot receive the sign-in answer: port %1 is in use").arg(config.ssoReplyPort));
+        emit finished(provider_, QString());
         return false;
     }
     replyHandler_->setCallbackPath(QStringLiteral("/callback"));
@@ -36,8 +38,14 @@ bool SsoFlow::start(Provider provider) {
 
     flow_ = new QOAuth2AuthorizationCodeFlow(this);
     flow_->setReplyHandler(replyHandler_);
-    connect(flow_, &QAbstractOAuth::authorizeWithBrowser, this,
-            [](const QUrl& url) { shellExecute(url.toString(QUrl::FullyEncoded), QString(), false); });
+    connect(flow_, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
+        if (shellExecute(url.toString(QUrl::FullyEncoded), QString(), false)) {
+            return;
+        }
+        // Without a browser nobody can ever answer.
+        logError("[OAuth2] The desktop refused to open the consent page");
+        failLater(tr("No web browser could be opened for the sign-in"));
+    });
     connect(flow_, &QAbstractOAuth::granted, this, [this] {
         const QString token = flow_ ? flow_->token() : QString();
         stop();
@@ -64,8 +72,20 @@ bool SsoFlow::start(Provider provider) {
 void SsoFlow::onFlowError(const QString& error, const QString& description, const QUrl& uri) {
     logError(boost::format("[OAuth2] Error: %1% - %2% - %3%") % error.toStdString() %
              description.toStdString() % uri.toString().toStdString());
-    emit errorOccurred(error);
-    emit finished(provider_, QString());
+    failLater(error);
+}
+
+void SsoFlow::failLater(const QString& error) {
+    // Queued: the start returns and the reply handler answers the browser first.
+    QMetaObject::invokeMethod(
+        this,
+        [this, error, failing = QPointer(flow_)] {
+            if (failing && failing == flow_) {
+                emit errorOccurred(error);
+                emit finished(provider_, QString());
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void SsoFlow::stop() {

@@ -29,6 +29,9 @@ signals:
 
 private:
     void onFlowError(const QString& error, const QString& description, const QUrl& uri);
+    // Reports the error and ends the running flow once the current event is done, unless another
+    // flow has replaced it by then.
+    void failLater(const QString& error);
 
     QOAuth2AuthorizationCodeFlow* flow_ = nullptr;
     QOAuthHttpServerReplyHandler* replyHandler_ = nullptr;

@@ -170,8 +170,53 @@ class SignInWindowTest : public QObject {
     QQuickItem* recaptchaWait() const {
         return findShownText(root(), QStringLiteral("Waiting for reCAPTCHA..."));
     }
-    QQuickItem* ssoWait() const {
-        return findShownText(root(), QStringLiteral("Connecting your Google account..."));
+    // The wait for the browser that the button opened.
+    QQuickItem* ssoWait(const char* button = "googleLogin") const {
+        const QString service =
+            qstrcmp(button, "discordLogin") == 0 ? QStringLiteral("Discord") : QStringLiteral("Google");
+        return findShownText(root(), QStringLiteral("Connecting your %1 account...").arg(service));
+    }
+
+    // The provider's button, its consent page in the browser and the browser's way back to the
+    // client's reply port; `back` is what the reply port answered.
+    void consentInTheBrowser(const char* button, const QString& authorizationUrl, Fetched& back) {
+        const auto before = browser_->requests().size();
+        click(shown(button));
+        QTRY_VERIFY(ssoWait(button) != nullptr);
+        QTRY_VERIFY(browser_->requests().size() > before);
+        const QUrl consent = opened(authorizationUrl);
+        QVERIFY(consent.isValid());
+        const QString state = QUrlQuery(consent).queryItemValue(QStringLiteral("state"));
+        QVERIFY(!state.isEmpty());
+
+        Fetched agreed;
+        fetch(consent, agreed);
+        QCOMPARE(agreed.status, 302);
+        QCOMPARE(agreed.location.host(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(agreed.location.port(), int(signInConfig().ssoReplyPort));
+        QCOMPARE(agreed.location.path(), QStringLiteral("/callback"));
+        QCOMPARE(QUrlQuery(agreed.location).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded),
+                 state);
+        fetch(agreed.location, back);
+    }
+    // The client started again signs in by itself and never shows the form.
+    void restartSignsInWithoutTheForm() {
+        stopClient();
+        startClient();
+        QVERIFY(!QTest::currentTestFailed());
+        bool formSeen = false;
+        for (QDeadlineTimer limit(90000);
+             !limit.hasExpired() && currentPage() != QStringLiteral("HomePage");) {
+            formSeen = formSeen || shown("textFieldEmail") != nullptr;
+            QTest::qWait(20);
+        }
+        QVERIFY(!formSeen);
+        waitForMainWindow();
+    }
+    void replyPortIsFree() {
+        QTcpServer replyPort;
+        QTRY_VERIFY(replyPort.isListening() ||
+                    replyPort.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
     }
 
 private slots:
@@ -247,17 +292,9 @@ private slots:
                        QString::fromStdString(data().demo_password));
         waitForMainWindow();
 
-        stopClient();
-        startClient();
-        QVERIFY(!QTest::currentTestFailed());
-        bool formSeen = false;
-        for (QDeadlineTimer limit(90000);
-             !limit.hasExpired() && currentPage() != QStringLiteral("HomePage");) {
-            formSeen = formSeen || shown("textFieldEmail") != nullptr;
-            QTest::qWait(20);
-        }
-        QVERIFY(!formSeen);
-        waitForMainWindow();
+        restartSignsInWithoutTheForm();
+        if (QTest::currentTestFailed())
+            return;
         shoot("signed-in-after-restart");
         logout();
     }
@@ -308,42 +345,135 @@ private slots:
         click(shown("mouseAreaCancel"));
         QTRY_VERIFY(!ssoWait());
         QTRY_VERIFY(!window_->property("overlay").toBool());
-        QTcpServer replyPort;
-        QTRY_VERIFY(replyPort.isListening() ||
-                    replyPort.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
-        replyPort.close();
+        replyPortIsFree();
         QVERIFY(shown("textFieldEmail"));
     }
 
     // Google: the consent page of the provider's stand-in sends the browser back to the client,
-    // which buys the access token over TLS and signs in with it.
+    // which buys the access token over TLS and signs in with it. The account's affiliate link on
+    // the profile page is copied whole, however the card shortens it.
     void googleSignsInThroughTheProvider() {
-        const auto before = browser_->requests().size();
-        click(shown("googleLogin"));
-        QTRY_VERIFY(ssoWait() != nullptr);
-        QTRY_VERIFY(browser_->requests().size() > before);
-        const QUrl consent = opened(signInConfig().google.authorizationUrl);
-        QVERIFY(consent.isValid());
-        const QString state = QUrlQuery(consent).queryItemValue(QStringLiteral("state"));
-        QVERIFY(!state.isEmpty());
-
-        Fetched agreed;
-        fetch(consent, agreed);
-        QCOMPARE(agreed.status, 302);
-        QCOMPARE(agreed.location.host(), QStringLiteral("127.0.0.1"));
-        QCOMPARE(agreed.location.port(), int(signInConfig().ssoReplyPort));
-        QCOMPARE(agreed.location.path(), QStringLiteral("/callback"));
-        QCOMPARE(QUrlQuery(agreed.location).queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded),
-                 state);
         Fetched back;
-        fetch(agreed.location, back);
+        consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
         QCOMPARE(back.status, 200);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait(), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 60000);
         waitForMainWindow();
         QCOMPARE(client_.app->account()->email, QStringLiteral("google.player@morvane.test"));
         shoot("signed-in-with-google");
+
+        click(shown("sidebar_profile"));
+        QTRY_COMPARE(currentPage(), QStringLiteral("Profile"));
+        QQuickItem* link = nullptr;
+        QTRY_VERIFY((link = shown("referralLinkText")) != nullptr);
+        const QString address = link->property("text").toString();
+        QVERIFY2(address.startsWith(QStringLiteral("https://")) &&
+                     address.endsWith(QStringLiteral("/aff.php?aff=20715")),
+                 qPrintable(address));
+        QGuiApplication::clipboard()->clear();
+        click(shown("referralLinkButton"));
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), address);
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("Link copied to clipboard")));
+        shoot("profile-link-copied");
         logout();
+    }
+
+    // Discord signs its account in the same way, and the token the service handed out signs in
+    // again at the next start without the form.
+    void discordSignsInAndARestartSkipsTheForm() {
+        Fetched back;
+        consentInTheBrowser("discordLogin", signInConfig().discord.authorizationUrl, back);
+        QCOMPARE(back.status, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("discordLogin"), 60000);
+        waitForMainWindow();
+        QCOMPARE(client_.app->account()->email, QStringLiteral("discord.player@morvane.test"));
+
+        restartSignsInWithoutTheForm();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(client_.app->account()->email, QStringLiteral("discord.player@morvane.test"));
+        shoot("signed-in-with-discord-after-restart");
+        logout();
+    }
+
+    // The user refuses the consent: the provider's error reaches the client, which says so in a
+    // snack bar and stops waiting for the browser.
+    void deniedConsentShowsTheErrorAndClosesTheWait() {
+        QVERIFY(client_.local->service().oauth().set_next_consent("google", {true, ""}));
+        QSignalSpy snackBars(ErrorInterface::instance(), &ErrorInterface::displaySnackbar);
+        Fetched back;
+        consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
+        QCOMPARE(back.status, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 30000);
+        QTRY_VERIFY(!window_->property("overlay").toBool());
+        QTRY_COMPARE(snackBars.count(), 1);
+        QCOMPARE(snackBars.at(0).at(0).toString(), QStringLiteral("Error"));
+        QCOMPARE(snackBars.at(0).at(1).toString(), QStringLiteral("access_denied"));
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("access_denied")));
+        shoot("google-denied");
+        replyPortIsFree();
+        QVERIFY(shown("textFieldEmail"));
+    }
+
+    // A Google account without an e-mail: the service asks for a confirmation, whose link opens
+    // the portal's page for linking that Google account.
+    void googleAccountWithoutEmailOpensThePortalLink() {
+        QVERIFY(client_.local->service().oauth().set_next_consent("google", {false, ""}));
+        Fetched back;
+        consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
+        QCOMPARE(back.status, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 60000);
+        QQuickItem* warning = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((warning = shown("infoSSOLoginText")) != nullptr, 30000);
+        QVERIFY2(warning->property("text").toString().contains(
+                     QStringLiteral("Your Google login requires confirmation!")),
+                 qPrintable(warning->property("text").toString()));
+        shoot("google-confirmation");
+
+        const QString linkPage = signInConfig().portalUrl + QStringLiteral("/google/link/init/");
+        for (int attempt = 0; attempt < 5 && !opened(linkPage).isValid(); ++attempt) {
+            client_window::clickLink(window_, warning, QStringLiteral("link-account"));
+            (void)QTest::qWaitFor([&] { return opened(linkPage).isValid(); }, 2000);
+        }
+        const QUrl page = opened(linkPage);
+        QVERIFY(page.isValid());
+        Fetched served;
+        fetch(page, served);
+        QCOMPARE(served.status, 200);
+        QVERIFY(served.body.contains("Link your Google account"));
+        QVERIFY(shown("textFieldEmail"));
+    }
+
+    // A Google account whose e-mail belongs to a password account: the form asks for the password.
+    void googleAccountOfAPasswordUserAsksForThePassword() {
+        QVERIFY(client_.local->service().oauth().set_next_consent("google", {false, data().demo_email}));
+        Fetched back;
+        consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
+        QCOMPARE(back.status, 200);
+        QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(shown("errorCombinedText") != nullptr, 30000);
+        QVERIFY2(
+            findShownContaining(root(), QStringLiteral("Please try again using your e-mail and password.")),
+            qPrintable(shown("errorCombinedText")->property("text").toString()));
+        QVERIFY(shown("textFieldEmail"));
+    }
+
+    // No browser takes the consent page: the flow stops at once, the wait closes with a snack bar
+    // that says why, and the reply port is free for the next try.
+    void refusedHandOffClosesTheWaitAndFreesThePort() {
+        QSignalSpy snackBars(ErrorInterface::instance(), &ErrorInterface::displaySnackbar);
+        browser_->result = false;
+        click(shown("googleLogin"));
+        QTRY_VERIFY_WITH_TIMEOUT(snackBars.count() == 1, 30000);
+        browser_->result = true;
+        QCOMPARE(snackBars.at(0).at(1).toString(),
+                 QStringLiteral("No web browser could be opened for the sign-in"));
+        QTRY_VERIFY(!ssoWait("googleLogin"));
+        QTRY_VERIFY(!named("modalLoadingSSO")->property("active").toBool());
+        QTRY_VERIFY(!window_->property("overlay").toBool());
+        shoot("google-refused-hand-off");
+        replyPortIsFree();
+        QVERIFY(shown("textFieldEmail"));
     }
 
     // The account with a temporary password sets a new one first; a service that answers the

@@ -273,6 +273,93 @@ TEST_F(OAuthStandIn, PathsOutsideTheProvidersAreNotItsOwn) {
     EXPECT_EQ(standIn.answer(request)->status, 405);
 }
 
+// The tests' choice of the next consent: each answers one authorisation, then the provider's
+// first identity consents again; the identities without an e-mail and with a password account's
+// e-mail are refused at the sign-in as the service refuses them.
+TEST_F(OAuthStandIn, NextConsentAnswersOnceWithTheChosenIdentityOrADenial) {
+    using Next = devservice::OAuthStandIn::NextConsent;
+    const struct {
+        const char* name;
+        const char* provider;
+        Next next;
+        std::string refusal;  // empty: signs in
+        const char* email;
+    } cases[] = {
+        {"no e-mail", "google", {false, ""}, devservice::error_id::social_account_email_required, ""},
+        {"a password account's e-mail",
+         "google",
+         {false, "demo@morvane.test"},
+         std::string(devservice::error_id::social_account_email_linked) + ";password_signin;",
+         ""},
+        {"the first identity by name",
+         "discord",
+         {false, "discord.player@morvane.test"},
+         "",
+         "discord.player@morvane.test"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(standIn.set_next_consent(row.provider, row.next));
+        const auto code = codeFor(row.provider);
+        const auto granted =
+            token(row.provider,
+                  exchange(code, "morvane-desktop",
+                           row.provider == std::string("google") ? "local-google-client-secret" : ""));
+        ASSERT_EQ(granted.status, 200) << granted.body;
+        const std::string accessToken(bj::parse(granted.body).at("access_token").as_string());
+        const auto signedIn = signIn(row.provider, accessToken);
+        if (row.refusal.empty()) {
+            ASSERT_EQ(signedIn.status, 200) << signedIn.body;
+            EXPECT_EQ(bj::parse(signedIn.body).at("user").at("email").as_string(), row.email);
+        } else {
+            EXPECT_NE(signedIn.status, 200);
+            EXPECT_NE(signedIn.body.find(row.refusal), std::string::npos) << signedIn.body;
+        }
+    }
+
+    ASSERT_TRUE(standIn.set_next_consent("discord", {true, ""}));
+    const auto denied = authorize("discord", consent());
+    ASSERT_EQ(denied.status, 302);
+    EXPECT_EQ(queryOf(header(denied, "Location"))["error"], "access_denied");
+    EXPECT_EQ(queryOf(header(denied, "Location")).count("code"), 0u);
+    // Used once: the first identity consents again.
+    EXPECT_EQ(queryOf(header(authorize("discord", consent()), "Location")).count("code"), 1u);
+
+    EXPECT_FALSE(standIn.set_next_consent("google", {false, "nobody@morvane.test"}));
+    EXPECT_FALSE(standIn.set_next_consent("github", {true, ""}));
+    EXPECT_EQ(queryOf(header(authorize("google", consent()), "Location")).count("code"), 1u);
+}
+
+// The portal's pages behind the sign-in form's link: the sign-in page, and the Google link page
+// for a token the desk takes, which names the account and never shows the token back.
+TEST_F(OAuthStandIn, PortalLinkPagesNameTheAccountOfAKnownToken) {
+    const auto page = [this](const std::string& method, const std::string& path) {
+        devservice::DevRequest request;
+        request.method = method;
+        request.path = request.target = path;
+        return standIn.portal_page(request);
+    };
+    const auto signInPage = page("GET", "/login");
+    ASSERT_TRUE(signInPage);
+    EXPECT_EQ(signInPage->status, 200);
+    EXPECT_EQ(signInPage->content_type.rfind("text/plain", 0), 0u);
+
+    const auto code = codeFor("google");
+    const std::string accessToken(
+        bj::parse(token("google", exchange(code)).body).at("access_token").as_string());
+    const auto linkPage = page("GET", "/google/link/init/" + accessToken);
+    ASSERT_TRUE(linkPage);
+    EXPECT_EQ(linkPage->status, 200);
+    EXPECT_NE(linkPage->body.find("google.player@morvane.test"), std::string::npos) << linkPage->body;
+    EXPECT_EQ(linkPage->body.find(accessToken), std::string::npos);
+
+    EXPECT_EQ(page("GET", "/google/link/init/not-a-token")->status, 404);
+    EXPECT_EQ(page("GET", "/google/link/init/")->status, 404);
+    EXPECT_EQ(page("POST", "/login")->status, 405);
+    EXPECT_FALSE(page("GET", "/loginx"));
+    EXPECT_FALSE(page("GET", "/discord/link/init/" + accessToken));
+}
+
 TEST(OAuthStandInWithoutIdentities, ConsentIsDeniedThroughTheRedirect) {
     auto data = devservice::load_service_data(MORVANE_DEVSERVICE_DATA_DIR);
     data.sso_identities.clear();

@@ -201,7 +201,12 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"ClockStepMissing", "/control/advance_clock", R"({})"},
         ControlCase{"AlertTimestampAsText", "/control/alerts", R"({"timestamp":"5","script":"x"})"},
         ControlCase{"AlertWithoutScript", "/control/alerts", R"({"timestamp":5})"},
-        ControlCase{"ExpiredEmailAsNumber", "/control/expire_password", R"({"email":5})"}),
+        ControlCase{"ExpiredEmailAsNumber", "/control/expire_password", R"({"email":5})"},
+        ControlCase{"ConsentWithoutProvider", "/control/next_consent", R"({"deny":true})"},
+        ControlCase{"ConsentBothWays", "/control/next_consent",
+                    R"({"provider":"google","deny":true,"email":""})"},
+        ControlCase{"ConsentNeitherWay", "/control/next_consent", R"({"provider":"google","deny":false})"},
+        ControlCase{"ConsentEmailAsNumber", "/control/next_consent", R"({"provider":"google","email":5})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalService, GoodControlValuesStillWork) {
@@ -214,6 +219,15 @@ TEST_F(LocalService, GoodControlValuesStillWork) {
     EXPECT_EQ(answer.status, 503);
     EXPECT_EQ(answer.body, "busy");
     EXPECT_EQ(client.send("POST", "/control/advance_clock", R"({"seconds":-60})", controlKey()).status, 200);
+    EXPECT_EQ(
+        client.send("POST", "/control/next_consent", R"({"provider":"discord","deny":true})", controlKey())
+            .status,
+        200);
+    EXPECT_EQ(client
+                  .send("POST", "/control/next_consent", R"({"provider":"google","email":"nobody@x.test"})",
+                        controlKey())
+                  .status,
+              404);
 }
 
 // However many sessions signed-in clients open, all bridges together hold fewer descriptors than the

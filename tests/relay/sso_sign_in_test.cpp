@@ -155,13 +155,18 @@ TEST_F(SsoSignIn, CallbackWithAnotherStateIsIgnored) {
     controller->stopOAuth2Flow();
 }
 
+// The browser still gets its answer; then the error shows and the wait ends.
 TEST_F(SsoSignIn, ProviderErrorIsShownAndEndsTheFlow) {
     QSignalSpy started(controller.get(), &LoginController::loginStarted);
+    QSignalSpy ended(controller.get(), &LoginController::ssoFlowEnded);
     ASSERT_TRUE(controller->startGoogleAuth());
-    redirect(QStringLiteral("error=access_denied&state=") + state());
+    const QByteArray answer = redirect(QStringLiteral("error=access_denied&state=") + state());
+    EXPECT_TRUE(answer.startsWith("HTTP/1.0 200") || answer.startsWith("HTTP/1.1 200"))
+        << answer.toStdString();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
     EXPECT_EQ(host.snackbars, QStringList{QStringLiteral("Error: access_denied")});
     EXPECT_EQ(started.count(), 0);
+    EXPECT_EQ(ended.count(), 1);
     QTcpServer again;
     QCoreApplication::processEvents();
     EXPECT_TRUE(again.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
@@ -170,10 +175,37 @@ TEST_F(SsoSignIn, ProviderErrorIsShownAndEndsTheFlow) {
 TEST_F(SsoSignIn, ReplyPortInUseIsAnErrorTheUserSees) {
     QTcpServer occupant;
     ASSERT_TRUE(occupant.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+    QSignalSpy ended(controller.get(), &LoginController::ssoFlowEnded);
     EXPECT_FALSE(controller->startGoogleAuth());
+    EXPECT_EQ(ended.count(), 1);
     ASSERT_EQ(host.snackbars.size(), 1);
     EXPECT_TRUE(host.snackbars.first().contains(QString::number(signInConfig().ssoReplyPort)));
     EXPECT_TRUE(browser->requests().empty());
+}
+
+// No browser takes the consent page: once the start has returned, the flow ends with an error
+// the user sees and the reply port is free; a flow started meanwhile is left alone.
+TEST_F(SsoSignIn, RefusedHandOffEndsTheFlow) {
+    QSignalSpy ended(controller.get(), &LoginController::ssoFlowEnded);
+    browser->result = false;
+    ASSERT_TRUE(controller->startGoogleAuth());
+    EXPECT_EQ(ended.count(), 0);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(host.snackbars,
+              QStringList{QStringLiteral("Error: No web browser could be opened for the sign-in")});
+    QTcpServer again;
+    EXPECT_TRUE(again.listen(QHostAddress::LocalHost, signInConfig().ssoReplyPort));
+    again.close();
+
+    ASSERT_TRUE(controller->startGoogleAuth());
+    browser->result = true;
+    ASSERT_TRUE(controller->startDiscordAuth());
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(host.snackbars.size(), 1);
+    EXPECT_TRUE(listensOnLoopbackOnly(signInConfig().ssoReplyPort));
+    controller->stopOAuth2Flow();
 }
 
 TEST_F(SsoSignIn, RefusedWhileASignInRunsAndLinkPageFollowsTheProvider) {

@@ -152,6 +152,24 @@ DevResponse Router::control(const DevRequest& request) {
         return desk_.expire_password(std::string(email->get_string())) ? DevResponse{200, "{}"}
                                                                        : error_reply(404, "No such account");
     }
+    if (post && path == "/control/next_consent") {
+        const auto* provider = body ? body->if_contains("provider") : nullptr;
+        const auto* email = body ? body->if_contains("email") : nullptr;
+        const auto* deny = body ? body->if_contains("deny") : nullptr;
+        const bool valid = provider != nullptr && provider->is_string() &&
+                           (email == nullptr || email->is_string()) && (deny == nullptr || deny->is_bool()) &&
+                           ((email != nullptr) != (deny != nullptr && deny->get_bool()));
+        if (!valid) {
+            return error_reply(
+                400, "The next consent needs a provider and either an identity's email or deny: true");
+        }
+        OAuthStandIn::NextConsent consent{
+            deny != nullptr && deny->get_bool(),
+            email != nullptr ? std::string(email->get_string()) : std::string()};
+        return oauth_.set_next_consent(std::string(provider->get_string()), std::move(consent))
+                   ? DevResponse{200, "{}"}
+                   : error_reply(404, "No such provider or identity");
+    }
     if (post && path == "/control/advance_clock") {
         const auto step = clock_step(body ? body->if_contains("seconds") : nullptr);
         if (const auto* reason = std::get_if<std::string>(&step)) {

@@ -62,6 +62,7 @@ public:
     AlertBoard& alerts() { return alerts_; }
     SpeedtestService& speedtest() { return speedtest_; }
     SignInDesk& sign_in_desk() { return desk_; }
+    OAuthStandIn& oauth() { return router_.oauth(); }
     // Null when the options left the bridges out.
     BridgeNetwork* bridges() { return bridges_.get(); }
     // Why the resolvers asked for do not run (a port in use, say); empty when they run or were not asked for.

@@ -90,6 +90,11 @@ DevResponse redirect(const std::string& redirect_uri, const std::string& query) 
     return response;
 }
 
+// A portal page as plain text: what it names comes from the data, never read as markup.
+DevResponse portal_text(const std::string& title, const std::string& text) {
+    return {200, title + "\n\n" + text + "\n", "text/plain; charset=utf-8"};
+}
+
 }  // namespace
 
 OAuthStandIn::OAuthStandIn(const ServiceData& data, SignInDesk& desk, const ServiceClock& clock)
@@ -115,6 +120,28 @@ std::optional<DevResponse> OAuthStandIn::answer(const DevRequest& request) {
     return request.method == "POST" ? token(provider, request) : error_reply(405, "Method not allowed");
 }
 
+std::optional<DevResponse> OAuthStandIn::portal_page(const DevRequest& request) const {
+    const std::string link = "/google/link/init/";
+    const bool linking = request.path.rfind(link, 0) == 0;
+    if (request.path != "/login" && !linking) {
+        return std::nullopt;
+    }
+    if (request.method != "GET") {
+        return error_reply(405, "Method not allowed");
+    }
+    if (!linking) {
+        return portal_text("Morvane portal", "Sign in to your account.");
+    }
+    // The token itself is never shown back: the page names the account it belongs to.
+    const auto email = desk_.sso_email("google", request.path.substr(link.size()));
+    if (!email) {
+        return error_reply(404, "Not found");
+    }
+    return portal_text("Link your Google account",
+                       email->empty() ? "Your Google account has no e-mail address: sign in to link it."
+                                      : "Sign in to link " + *email + " to your account.");
+}
+
 DevResponse OAuthStandIn::authorize(const std::string& provider, const DevRequest& request) {
     const auto parameters = parameters_of(request.query);
     if (!parameters) {
@@ -136,7 +163,7 @@ DevResponse OAuthStandIn::authorize(const std::string& provider, const DevReques
     if (state.empty()) {
         return oauth_error(400, "invalid_request");
     }
-    const auto* who = identity(provider);
+    const auto* who = take_consent(provider);
     if (who == nullptr) {
         return redirect(redirect_uri, "error=access_denied&state=" + percent_encoded(state));
     }
@@ -200,10 +227,37 @@ const OAuthClient* OAuthStandIn::client(const std::string& provider, const std::
     return found != clients_.end() ? &*found : nullptr;
 }
 
-const SsoIdentity* OAuthStandIn::identity(const std::string& provider) const {
-    const auto found = std::find_if(identities_.begin(), identities_.end(),
-                                    [&](const SsoIdentity& entry) { return entry.provider == provider; });
+const SsoIdentity* OAuthStandIn::identity(const std::string& provider, const std::string* email) const {
+    const auto found = std::find_if(identities_.begin(), identities_.end(), [&](const SsoIdentity& entry) {
+        return entry.provider == provider && (email == nullptr || entry.email == *email);
+    });
     return found != identities_.end() ? &*found : nullptr;
+}
+
+bool OAuthStandIn::set_next_consent(const std::string& provider, NextConsent consent) {
+    const bool known = std::any_of(clients_.begin(), clients_.end(),
+                                   [&](const OAuthClient& client) { return client.provider == provider; });
+    if (!known || (!consent.deny && identity(provider, &consent.email) == nullptr)) {
+        return false;
+    }
+    std::lock_guard lock(mutex_);
+    next_consents_[provider] = std::move(consent);
+    return true;
+}
+
+const SsoIdentity* OAuthStandIn::take_consent(const std::string& provider) {
+    std::optional<NextConsent> chosen;
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = next_consents_.find(provider); found != next_consents_.end()) {
+            chosen = std::move(found->second);
+            next_consents_.erase(found);
+        }
+    }
+    if (!chosen) {
+        return identity(provider, nullptr);
+    }
+    return chosen->deny ? nullptr : identity(provider, &chosen->email);
 }
 
 std::optional<OAuthStandIn::PendingCode> OAuthStandIn::take_code(const std::string& code) {

@@ -127,6 +127,9 @@ DevResponse Router::answer(const DevRequest& request) {
     if (auto provider_answer = oauth_.answer(request)) {
         return *provider_answer;
     }
+    if (auto portal = oauth_.portal_page(request)) {
+        return *portal;
+    }
     if (path == game_requests::path) {
         return game_requests::submit(request, desk_, recorder_);
     }

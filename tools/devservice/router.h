@@ -26,6 +26,8 @@ public:
            SpeedtestService* speedtest = nullptr);
 
     DevResponse handle(const DevRequest& request);
+    // The single-sign-on providers' stand-ins, for tests that set their next consent.
+    OAuthStandIn& oauth() { return oauth_; }
 
 private:
     DevResponse answer(const DevRequest& request);

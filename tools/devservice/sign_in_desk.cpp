@@ -121,28 +121,39 @@ DevResponse SignInDesk::sign_in_with_token(const bj::object& request) {
     return accept(*account);
 }
 
-DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
-    const auto provider = text_of(request, "provider");
-    const auto token_hash = sha256_hex(text_of(request, "access_token"));
+std::optional<std::string> SignInDesk::sso_email(const std::string& provider,
+                                                 const std::string& access_token) const {
+    std::lock_guard lock(mutex_);
+    return identity_email(provider, access_token);
+}
+
+std::optional<std::string> SignInDesk::identity_email(const std::string& provider,
+                                                      const std::string& access_token) const {
+    const auto token_hash = sha256_hex(access_token);
     const auto matches = [&](const SsoIdentity& entry) {
         return entry.provider == provider && entry.token_sha256 == token_hash;
     };
-    const SsoIdentity* identity = nullptr;
     if (const auto known = std::find_if(sso_identities_.begin(), sso_identities_.end(), matches);
         known != sso_identities_.end()) {
-        identity = &*known;
-    } else if (const auto added =
-                   std::find_if(added_sso_identities_.begin(), added_sso_identities_.end(), matches);
-               added != added_sso_identities_.end()) {
-        identity = &*added;
+        return known->email;
     }
-    if (identity == nullptr) {
+    if (const auto added = std::find_if(added_sso_identities_.begin(), added_sso_identities_.end(), matches);
+        added != added_sso_identities_.end()) {
+        return added->email;
+    }
+    return std::nullopt;
+}
+
+DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
+    const auto provider = text_of(request, "provider");
+    const auto email = identity_email(provider, text_of(request, "access_token"));
+    if (!email) {
         return refuse(error_id::invalid_access_token);
     }
-    if (identity->email.empty()) {
+    if (email->empty()) {
         return refuse(error_id::social_account_email_required);
     }
-    Account* account = find_account(lower(identity->email));
+    Account* account = find_account(lower(*email));
     if (account == nullptr) {
         return refuse(error_id::invalid_access_token);
     }

@@ -49,6 +49,9 @@ public:
     // Takes a provider's access token (its SHA-256 in the identity) as a further way in for that
     // identity's e-mail. Only the newest few are kept, so a busy provider cannot fill the memory.
     void add_sso_identity(SsoIdentity identity);
+    // The e-mail of the identity that the provider's access token signs in (empty for one
+    // without an e-mail); nothing for a token the desk does not take.
+    std::optional<std::string> sso_email(const std::string& provider, const std::string& access_token) const;
 
     // Ends every issued token now.
     void expire_tokens();
@@ -67,6 +70,9 @@ private:
     DevResponse sign_in_with_password(const boost::json::object& request);
     DevResponse sign_in_with_token(const boost::json::object& request);
     DevResponse sign_in_with_sso(const boost::json::object& request);
+    // sso_email with the lock held.
+    std::optional<std::string> identity_email(const std::string& provider,
+                                              const std::string& access_token) const;
     std::optional<DevResponse> check_recaptcha(const std::string& login, const boost::json::object& request);
     std::optional<DevResponse> check_status(const Account& account) const;
     Account* find_account(const std::string& email);

@@ -170,11 +170,15 @@ ColumnLayout {
                 isDiscordAuth: true
                 onClicked: lowerHalf.startSocial("Discord")
             }
+            // The wait for the browser ends with the sign-in it led to, or with the flow's end.
             Connections {
+                id: ssoWaitEnd
                 target: LoginController
                 enabled: modalLoadingSSO.active
-                function onLoginStarted() { if (modalLoadingSSO.item) modalLoadingSSO.item.close() }
-                function onLoginFailed() { if (modalLoadingSSO.item) modalLoadingSSO.item.close() }
+                function closeWait() { if (modalLoadingSSO.item) modalLoadingSSO.item.close() }
+                function onLoginStarted() { ssoWaitEnd.closeWait() }
+                function onLoginFailed() { ssoWaitEnd.closeWait() }
+                function onSsoFlowEnded() { ssoWaitEnd.closeWait() }
             }
         }
 

@@ -4,15 +4,22 @@ import QtQuick.Layouts
 import morvane
 
 // The profile page's content: the "My data" card with the account's e-mail, internet provider,
-// country and affiliate link.
+// country and affiliate link. It is the row's one card, at the row's full width: a second card
+// beside it would have nothing to show and would only halve this one.
 RowLayout {
     id: mainRow
     spacing: 24
 
-    // Read once: the controller announces no change of these.
-    readonly property string provider: ProfileController.internetProvider
-    readonly property string countryName: ProfileController.countryName
-    readonly property string countryCode: ProfileController.country
+    // Read once, when the page is built: the controller announces no change of these, and a
+    // value that changes under a bound text would show on one card and not on the next.
+    property string provider
+    property string countryName
+    property string countryCode
+    Component.onCompleted: {
+        provider = ProfileController.internetProvider
+        countryName = ProfileController.countryName
+        countryCode = ProfileController.country
+    }
 
     component Label14: MorvaneText {
         textStyle: Theme.textBody
@@ -70,11 +77,13 @@ RowLayout {
                         elide: Text.ElideRight
                         MouseArea {
                             id: emailTextMouseArea
+                            objectName: "emailTextMouseArea"
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: emailText.text.length > 30 ? Qt.PointingHandCursor : Qt.ArrowCursor
                         }
                         MorvaneToolTip {
+                            objectName: "emailToolTip"
                             title: emailText.text
                             visible: emailTextMouseArea.containsMouse && emailText.text.length > 30
                         }
@@ -119,6 +128,7 @@ RowLayout {
                         Layout.leftMargin: 22
                         Image {
                             id: countryImage
+                            objectName: "countryFlag"
                             width: 17
                             height: 17
                             anchors.right: countryText.left

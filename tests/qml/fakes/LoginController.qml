@@ -15,6 +15,7 @@ FakeRecorder {
     signal startNetworkMapAfterLogin()
     signal loginStarted()
     signal recaptchaStarted()
+    signal ssoFlowEnded()
     enum LoginFailureReason {
         TokenNotFound = 0, EmailNotApproved = 2, EmailConfirmationRequired = 3, SocialAccountEmailRequired = 4,
         SocialAccountEmailAlreadyLinked = 5, CbtNotAllowed = 6, InternalError = 7, AuthServerChanged = 8,

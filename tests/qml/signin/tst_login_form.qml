@@ -286,7 +286,16 @@ SignInHarness {
             compare(harness.isLogged, data.logged)
         }
 
-        function test_social_sign_in_dialog() {
+        // The wait for the browser ends with a started sign-in, a failed one, or a flow that
+        // ended without either (an error, no token, a browser that could not be opened).
+        function test_social_sign_in_dialog_data() {
+            return [
+                { tag: "sign-in started", end: function () { LoginController.loginStarted() } },
+                { tag: "sign-in failed", end: function () { LoginController.loginFailed(LoginController.TokenNotFound, "") } },
+                { tag: "flow ended", end: function () { LoginController.ssoFlowEnded() } }
+            ]
+        }
+        function test_social_sign_in_dialog(data) {
             mouseClick(child("googleLogin"))
             compare(screen.currentSSOService, "Google")
             compare(LoginController.callsTo("startGoogleAuth").length, 1)
@@ -296,7 +305,7 @@ SignInHarness {
             compare(loader.item.serviceName, "Google")
             compare(findChild(loader.item.contentItem, "waitTitle").text, "Connecting your Google account...")
             verify(findChild(loader.item.contentItem, "spinnerImage").source.toString().endsWith("spinner-dots.png"))
-            LoginController.loginStarted()
+            data.end()
             tryVerify(function () { return !loader.active && !harness.overlay })
         }
 
