@@ -18,7 +18,7 @@ std::string lower(std::string text) {
     return text;
 }
 
-DevResponse refuse(const std::string& error_id) {
+DevResponse refuse_sign_in(const std::string& error_id) {
     return error_reply(401, error_id);
 }
 
@@ -60,7 +60,7 @@ DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
     const auto login = lower(text_of(request, "login"));
     // No account has a login that long; it is not worth a table entry either.
     if (login.size() > failed_sign_ins_.limits().login_length) {
-        return refuse(error_id::wrong_credentials);
+        return refuse_sign_in(error_id::wrong_credentials);
     }
     if (auto refusal = check_recaptcha(login, request)) {
         return *refusal;
@@ -70,7 +70,7 @@ DevResponse SignInDesk::sign_in_with_password(const bj::object& request) {
     if (!password || account == nullptr || account->sign_in_method != "password" ||
         !verify_password(account->password, *password)) {
         failed_sign_ins_.failed(login, clock_.now_seconds());
-        return refuse(error_id::wrong_credentials);
+        return refuse_sign_in(error_id::wrong_credentials);
     }
     // Only the right password starts the count afresh, so a reCAPTCHA buys one guess, not many.
     failed_sign_ins_.succeeded(login);
@@ -84,16 +84,16 @@ std::optional<DevResponse> SignInDesk::check_recaptcha(const std::string& login,
     const auto token = text_of(request, "recaptcha_token");
     if (token.empty()) {
         if (failed_sign_ins_.recaptcha_required(login, clock_.now_seconds())) {
-            return refuse(error_id::recaptcha_required);
+            return refuse_sign_in(error_id::recaptcha_required);
         }
         return std::nullopt;
     }
     // A token shown once more is refused as the check's own service does: too old or a duplicate.
     if (settings_.expired_recaptcha_tokens.count(token) != 0 || used_recaptcha_tokens_.count(token) != 0) {
-        return refuse(error_id::recaptcha_expired);
+        return refuse_sign_in(error_id::recaptcha_expired);
     }
     if (settings_.valid_recaptcha_tokens.count(token) == 0) {
-        return refuse(error_id::recaptcha_invalid);
+        return refuse_sign_in(error_id::recaptcha_invalid);
     }
     used_recaptcha_tokens_.insert(token);
     return std::nullopt;
@@ -102,18 +102,18 @@ std::optional<DevResponse> SignInDesk::check_recaptcha(const std::string& login,
 DevResponse SignInDesk::sign_in_with_token(const bj::object& request) {
     const auto found = tokens_.find(sha256_hex(text_of(request, "token")));
     if (found == tokens_.end()) {
-        return refuse(error_id::token_not_found);
+        return refuse_sign_in(error_id::token_not_found);
     }
     const auto issued = found->second;
     tokens_.erase(found);
     if (issued.expires_at <= clock_.now_seconds()) {
-        return refuse(error_id::token_expired);
+        return refuse_sign_in(error_id::token_expired);
     }
     const auto account = std::find_if(accounts_.begin(), accounts_.end(), [&](const Account& candidate) {
         return candidate.user_id == issued.user_id;
     });
     if (account == accounts_.end()) {
-        return refuse(error_id::token_not_found);
+        return refuse_sign_in(error_id::token_not_found);
     }
     if (auto refusal = check_status(*account)) {
         return *refusal;
@@ -148,17 +148,17 @@ DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
     const auto provider = text_of(request, "provider");
     const auto email = identity_email(provider, text_of(request, "access_token"));
     if (!email) {
-        return refuse(error_id::invalid_access_token);
+        return refuse_sign_in(error_id::invalid_access_token);
     }
     if (email->empty()) {
-        return refuse(error_id::social_account_email_required);
+        return refuse_sign_in(error_id::social_account_email_required);
     }
     Account* account = find_account(lower(*email));
     if (account == nullptr) {
-        return refuse(error_id::invalid_access_token);
+        return refuse_sign_in(error_id::invalid_access_token);
     }
     if (account->sign_in_method != provider) {
-        return refuse(std::string(error_id::social_account_email_linked) + ";" + account->sign_in_method +
+        return refuse_sign_in(std::string(error_id::social_account_email_linked) + ";" + account->sign_in_method +
                       "_signin;");
     }
     if (auto refusal = check_status(*account)) {
@@ -172,18 +172,18 @@ std::optional<DevResponse> SignInDesk::check_status(const Account& account) cons
         return std::nullopt;
     }
     if (account.status == "email_not_approved") {
-        return refuse(error_id::email_not_approved);
+        return refuse_sign_in(error_id::email_not_approved);
     }
     if (account.status == "email_confirmation_required") {
-        return refuse(error_id::email_confirmation_required);
+        return refuse_sign_in(error_id::email_confirmation_required);
     }
     if (account.status == "auth_server_changed") {
-        return refuse(error_id::auth_server_changed);
+        return refuse_sign_in(error_id::auth_server_changed);
     }
     if (account.status == "password_expired") {
-        return refuse(error_id::password_expired);
+        return refuse_sign_in(error_id::password_expired);
     }
-    return refuse("Account " + account.status + ".");
+    return refuse_sign_in("Account " + account.status + ".");
 }
 
 Account* SignInDesk::find_account(const std::string& email) {
@@ -222,11 +222,11 @@ std::optional<std::uint32_t> SignInDesk::authorize(const DevRequest& request, De
     const auto found =
         header.rfind(scheme, 0) == 0 ? tokens_.find(sha256_hex(header.substr(scheme.size()))) : tokens_.end();
     if (found == tokens_.end()) {
-        refusal = refuse(error_id::token_not_found);
+        refusal = refuse_sign_in(error_id::token_not_found);
         return std::nullopt;
     }
     if (found->second.expires_at <= clock_.now_seconds()) {
-        refusal = refuse(error_id::token_expired);
+        refusal = refuse_sign_in(error_id::token_expired);
         return std::nullopt;
     }
     const auto user_id = found->second.user_id;
