@@ -59,7 +59,7 @@ private:
     detail::SocketAddress local_;
     std::atomic<std::int64_t> last_heard_{0};
     std::atomic<bool> closed_{false};
-    bool offered_ = false;  // a datagram went to the handler already (I/O thread only)
+    bool offered_ = false;                        // a datagram went to the handler already (I/O thread only)
     std::shared_ptr<detail::DatagramQueue> out_;  // set by open, like the id
     std::shared_ptr<detail::DatagramQueue> in_;
 };

@@ -158,8 +158,8 @@ DevResponse SignInDesk::sign_in_with_sso(const bj::object& request) {
         return refuse_sign_in(error_id::invalid_access_token);
     }
     if (account->sign_in_method != provider) {
-        return refuse_sign_in(std::string(error_id::social_account_email_linked) + ";" + account->sign_in_method +
-                      "_signin;");
+        return refuse_sign_in(std::string(error_id::social_account_email_linked) + ";" +
+                              account->sign_in_method + "_signin;");
     }
     if (auto refusal = check_status(*account)) {
         return *refusal;
