@@ -405,6 +405,8 @@ Morvane_Page {
                 pingGameModal.active = false
                 continentSelection.shell.setOverlay(false)
             })
+            item.resultsRequested.connect(data => continentSelection.pageStack.open(Pages.diagnostics, data))
+            item.retryRequested.connect(data => continentSelection.pageStack.open(Pages.continentSelection, data))
             continentSelection.shell.setOverlay(true)
             item.open()
         }
