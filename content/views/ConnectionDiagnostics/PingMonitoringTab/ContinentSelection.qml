@@ -386,6 +386,14 @@ Morvane_Page {
                 libraryPopup.active = false
                 continentSelection.shell.setOverlay(false)
             }
+            // Another game, in place.
+            function onGameChosen(id, name, icon, category) {
+                continentSelection.appId = id
+                continentSelection.gameName = name
+                continentSelection.gameIcon = icon
+                continentSelection.category = category
+                onClosed()
+            }
         }
     }
 
