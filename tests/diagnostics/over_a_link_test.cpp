@@ -299,7 +299,7 @@ TEST_F(OverALink, TheSpeedTestMeasuresTheLinksRate) {
     }
     ASSERT_TRUE(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
     setSpeedtestSettings(
-        speedtestSettingsAt(QStringLiteral("https://%1:%2").arg(Peer).arg(service->port()), 2000, 6));
+        speedtestSettingsAt(QStringLiteral("https://%1:%2").arg(Peer).arg(service->port()), 2000, 10));
 
     Speedtest test(true, true, true);
     QSignalSpy finished(&test, &DiagnosticTest::finished);

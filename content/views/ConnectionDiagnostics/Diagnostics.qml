@@ -292,6 +292,12 @@ Morvane_Page {
                 diagnosticsPage.setOverlay(false)
                 diagnosticsPage.openDialog = false
             }
+            // The page goes with the library: the cover is lifted before.
+            function onGameChosen(id, name, icon, category) {
+                onClosed()
+                diagnosticsPage.pageStack.open(Pages.continentSelection,
+                                               { appId: id, gameName: name, gameIcon: icon, category: category })
+            }
         }
     }
     Loader {

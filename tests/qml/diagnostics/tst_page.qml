@@ -9,6 +9,34 @@ DiagnosticsHarness {
         name: "DiagnosticsPage"
         when: windowShown
 
+        // Every step of the tour has its picture in each interface language.
+        function test_tour_pictures_in_each_language_data() {
+            return ["en_US", "pt_BR", "es_ES", "vi_VN", "ru_RU", "zh_CN", "zh_TW", "ar_SA"].map(
+                        function (language) { return { tag: language, language: language } })
+        }
+        function test_tour_pictures_in_each_language(data) {
+            var page = main.openPage(1, function () {
+                AppController.applicationLanguage = data.language
+                OnBoardingController.skipShowOnboardingCarousel = false
+                OnBoardingController.diagnosticsOnboardingShown = false
+            })
+            var loader = findChild(page, "modalOnboarding")
+            tryCompare(loader.item, "opened", true)
+            var stack = findChild(loader.item, "stackRightOnboarding")
+            var pictures = 0
+            for (var i = 0; i < stack.children.length; ++i) {
+                var picture = findChild(stack.children[i], "stepPicture")
+                if (!picture)
+                    continue
+                ++pictures
+                verify(picture.source.toString().endsWith(data.language + ".png"), picture.source)
+                tryCompare(picture, "status", Image.Ready)
+                compare(picture.sourceSize, Qt.size(512, 236))
+            }
+            compare(pictures, 4)
+            AppController.applicationLanguage = "en_US"
+        }
+
         function test_tab_pressed_is_kept_for_the_next_page() {
             var page = main.openPage(0)
             var bar = findChild(page, "diagnosticsTabBar")

@@ -336,6 +336,7 @@ private slots:
         shoot("library");
         click(game);
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ContinentSelection"), 10000);
+        QTRY_VERIFY(!window()->property("overlay").toBool());  // the library's cover went with it
         QQuickItem* europe = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((europe = findShownText(page(), QStringLiteral("Europe"))) != nullptr,
                                  10000);

@@ -2,27 +2,29 @@ import QtQuick
 import morvane
 
 // Holds the games grid as a host page's library panel does: inside the Loader `libraryPopup`,
-// beside a stand-in for the continent selection page that a choice changes in place.
+// which its close mark and a choice end; the choices made are kept in `chosen`.
 Item {
     id: host
     property alias library: libraryPopup
-    property alias page: continentSelection
     readonly property Item grid: libraryPopup.item
 
     anchors.fill: parent
 
-    QtObject {
-        id: continentSelection
-        property int appId: 0
-        property string gameName: ""
-        property string gameIcon: ""
-        property string category: ""
-    }
+    property var chosen: []
+
     Loader {
         id: libraryPopup
         width: 585
         height: host.height
         active: true
         sourceComponent: GamesRepeaterComponent {}
+    }
+    Connections {
+        target: libraryPopup.item
+        function onGameChosen(id, name, icon, category) {
+            host.chosen.push([id, name, icon, category])
+            libraryPopup.active = false
+        }
+        function onCloseRequested() { libraryPopup.active = false }
     }
 }

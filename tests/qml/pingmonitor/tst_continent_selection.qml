@@ -127,6 +127,21 @@ TestMain {
             verify(!findChild(page, "buttonContinue").enabled)
         }
 
+        // A game chosen in the page's own library changes the page in place and lifts the cover.
+        function test_game_chosen_in_its_library() {
+            var page = loadPage(40)
+            var navigations = main.pagesLoader.navigations.length
+            mouseClick(findChild(page, "buttonChangeGame"))
+            var library = findChild(page, "libraryPopup")
+            tryVerify(function () { return library.item && library.item.opened })
+            verify(main.overlay)
+            library.item.gameChosen(50, "Fifty", "image://appicon/50", "Game")
+            compare([page.appId, page.gameName, page.gameIcon, page.category], [50, "Fifty", "image://appicon/50", "Game"])
+            verify(!library.active)
+            verify(!main.overlay)
+            compare(main.pagesLoader.navigations.length, navigations)
+        }
+
         function test_empty_state() {
             var page = loadPage(99)
             verify(page.isEmptyStateContinents)

@@ -5,7 +5,7 @@ import morvane
 
 // The games library grid: only games with ping measurement, the count, the search over names
 // and tags with its cut and its no-match state, the categories, and a chosen game handed to the
-// continent selection page (opened from the diagnostics page, changed in place elsewhere).
+// host with its category's label.
 TestMain {
     id: main
 
@@ -107,45 +107,21 @@ TestMain {
             verify(!findChild(host.grid, "categoryMouseArea").enabled)
         }
 
-        function test_choosing_a_game_data() {
-            return [
-                { tag: "from the diagnostics page", page: "Diagnostics", navigates: true },
-                { tag: "from the continent selection", page: "ContinentSelection", navigates: false }
-            ]
-        }
-        function test_choosing_a_game(data) {
+        function test_choosing_a_game() {
             var host = loadGrid()
-            main.pagesLoader.currentPage = data.page
-            main.setOverlay(true)
             var grid = findChild(host.grid, "gamesRepeater")
             tryVerify(function () { return findChild(grid, "gameTile_2") !== null })
             mouseClick(findChild(findChild(grid, "gameTile_2"), "appMouseArea"))
             compare(AppController.callsTo("trackApp"), [["trackApp", "pfg_selectedgame_click", 2]])
+            compare(host.chosen, [[2, "Beta Racer", "image://appicon/2", "Game"]])
             verify(!host.library.active)
-            verify(!main.overlay)
-            var navigations = main.pagesLoader.navigations
-            if (data.navigates) {
-                compare(navigations.length, 1)
-                compare(navigations[0].pageName, "ContinentSelection")
-                compare(navigations[0].pageSource, "views/ConnectionDiagnostics/PingMonitoringTab/ContinentSelection.qml")
-                compare(navigations[0].data, { appId: 2, gameName: "Beta Racer", gameIcon: "image://appicon/2",
-                                               category: "Game" })
-                compare(host.page.appId, 0)
-            } else {
-                compare(navigations.length, 0)
-                compare(host.page.appId, 2)
-                compare(host.page.gameName, "Beta Racer")
-                compare(host.page.gameIcon, "image://appicon/2")
-                compare(host.page.category, "Game")
-            }
         }
 
         function test_close_icon() {
             var host = loadGrid()
-            main.setOverlay(true)
             mouseClick(findChild(host.grid, "closeLibraryArea"))
             verify(!host.library.active)
-            verify(!main.overlay)
+            compare(host.chosen, [])
         }
     }
 }

@@ -75,6 +75,7 @@ Dialog {
             spacing: 0
             StackRightOnboarding {
                 id: stackRightOnboarding
+                objectName: "stackRightOnboarding"
                 Layout.preferredWidth: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true

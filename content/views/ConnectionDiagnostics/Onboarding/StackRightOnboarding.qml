@@ -37,12 +37,14 @@ StackLayout {
             Layout.alignment: Qt.AlignTop
             spacing: Theme.px(30)
             Image {
+                objectName: "stepPicture"
                 Layout.preferredWidth: stack.width
                 Layout.preferredHeight: Theme.px(237)
                 Layout.alignment: Qt.AlignTop
                 fillMode: Image.PreserveAspectFit
+                // The step's picture in the interface's language: its caption is drawn in.
                 source: "qrc:/qt/qml/morvane/content/assets/images/diagnosticOnboarding/" + page.modelData.subject
-                        + "all.png"
+                        + AppController.applicationLanguage + ".png"
             }
             Repeater {
                 model: page.modelData.textAux

@@ -61,11 +61,6 @@ Morvane_Page {
         selectAllCheckbox.checked = all
     }
 
-    function setRowChecked(index, checked) {
-        regionsModel.setProperty(index, "isChecked", checked)
-        syncSelectAll()
-    }
-
     function continueToPing() {
         var selected = listView.getSelectedRegions()
         pingGameModal.active = true
@@ -88,6 +83,11 @@ Morvane_Page {
     Component.onCompleted: buildRegionsModel()
 
     ListModel { id: regionsModel }
+    // A row ticked or cleared, by its delegate or by "select all": the select-all box follows.
+    Connections {
+        target: regionsModel
+        function onDataChanged() { continentSelection.syncSelectAll() }
+    }
 
     headerButtons: RowLayout {
         id: headerButtonsRowLayout
@@ -297,6 +297,8 @@ Morvane_Page {
                         required property string region
                         required property string locations
                         required property bool isChecked
+                        // The row's entry, written through when the row is ticked.
+                        required property var model
                         objectName: "regionRow_" + index
                         width: ListView.view ? ListView.view.width : 0
                         height: 36
@@ -309,7 +311,7 @@ Morvane_Page {
                                 objectName: "continentCheckbox"
                                 x: 12
                                 indicatorText.font.pixelSize: Theme.fontSizeMini
-                                onClickedImpl: (value) => continentSelection.setRowChecked(regionRow.index, value)
+                                onClickedImpl: (value) => regionRow.model.isChecked = value
                                 Binding on checked { value: regionRow.isChecked }
                             }
                             MorvaneText {
@@ -323,7 +325,7 @@ Morvane_Page {
                                     objectName: "regionNameArea"
                                     anchors.fill: parent
                                     cursorShape: Qt.PointingHandCursor
-                                    onClicked: continentSelection.setRowChecked(regionRow.index, !regionRow.isChecked)
+                                    onClicked: regionRow.model.isChecked = !regionRow.isChecked
                                 }
                             }
                         }
@@ -386,6 +388,14 @@ Morvane_Page {
                 libraryPopup.active = false
                 continentSelection.shell.setOverlay(false)
             }
+            // Another game, in place.
+            function onGameChosen(id, name, icon, category) {
+                continentSelection.appId = id
+                continentSelection.gameName = name
+                continentSelection.gameIcon = icon
+                continentSelection.category = category
+                onClosed()
+            }
         }
     }
 
@@ -405,6 +415,8 @@ Morvane_Page {
                 pingGameModal.active = false
                 continentSelection.shell.setOverlay(false)
             })
+            item.resultsRequested.connect(data => continentSelection.pageStack.open(Pages.diagnostics, data))
+            item.retryRequested.connect(data => continentSelection.pageStack.open(Pages.continentSelection, data))
             continentSelection.shell.setOverlay(true)
             item.open()
         }

@@ -6,9 +6,8 @@ import AppsModel
 import morvane
 
 // The games library grid: every game whose ping can be measured, with a count, a search, a
-// category list and empty states. Choosing a tile hands the game to the continent selection
-// page, opening it from the diagnostics page or changing it in place, and closes the library
-// (the host's Loader `libraryPopup`).
+// category list and empty states. Choosing a tile hands the game to the host, which opens the
+// continent selection page with it or changes that page in place, and closes the library.
 Rectangle {
     id: gamesRepeaterComponent
 
@@ -22,23 +21,18 @@ Rectangle {
         searchNotFound = titlesNumber.numTitles === 0 && textFieldSearchLibrary.text.length > 0
     }
 
-    function closeLibrary() {
-        libraryPopup.active = false
-        main.setOverlay(false)
-    }
+    // A game chosen: its id, name, icon and category's label ("" for none); the host takes it on
+    // and closes the library.
+    signal gameChosen(int id, string name, string icon, string category)
+    // The close mark: the host closes the library.
+    signal closeRequested()
+
+    function closeLibrary() { closeRequested() }
 
     function chooseGame(id, name, icon, category) {
         AppController.trackApp("pfg_selectedgame_click", id)
-        var label = Scripts.getCategories(category)
-        if (pagesLoader.currentPage === Pages.diagnostics) {
-            pagesLoader.open(Pages.continentSelection, { appId: id, gameName: name, gameIcon: icon, category: label })
-        } else {
-            continentSelection.appId = id
-            continentSelection.gameName = name
-            continentSelection.gameIcon = icon
-            continentSelection.category = label === undefined ? "" : label
-        }
-        closeLibrary()
+        const label = Scripts.getCategories(category)
+        gameChosen(id, name, icon, label === undefined ? "" : label)
     }
 
     width: parent ? parent.width : 0

@@ -17,6 +17,9 @@ Popup {
     y: parent ? -parent.mapToItem(null, 0, 0).y : 0
     padding: 12
 
+    // A game chosen in the grid; the host takes it on and closes the library.
+    signal gameChosen(int id, string name, string icon, string category)
+
     background: Rectangle {
         color: Theme.surface
         radius: Theme.px(Theme.windowRadius)
@@ -49,6 +52,8 @@ Popup {
             Layout.topMargin: 4
             Layout.fillWidth: true
             Layout.fillHeight: true
+            onGameChosen: (id, name, icon, category) => libraryPopupRoot.gameChosen(id, name, icon, category)
+            onCloseRequested: libraryPopupRoot.close()
         }
     }
 }

@@ -5,7 +5,7 @@ import morvane
 
 // Follows one games-ping run over the continent selection page: a progress bar and the game's
 // icon while it runs, then the outcome with the way on. It never starts a run; its opener
-// does, and deactivates the Loader `pingGameModal` when the dialog closes.
+// does, opens the page each way on asks for, and deactivates its Loader when the dialog closes.
 Dialog {
     id: pingModal
 
@@ -23,6 +23,11 @@ Dialog {
     property int appId: 0
 
     readonly property bool complete: progress === 1
+
+    // "View results": the diagnostics page with this run, opened with `data`.
+    signal resultsRequested(var data)
+    // "Retry ping test": the continent selection of this game again, opened with `data`.
+    signal retryRequested(var data)
 
     width: 580
     height: 354
@@ -188,7 +193,7 @@ Dialog {
             textColor: Theme.textPrimary
             text: qsTr("View results")
             onClicked: {
-                pagesLoader.open(Pages.diagnostics, {
+                pingModal.resultsRequested({
                     isPingMonitoringEmpty: pingModal.servers.length === 0,
                     pingServers: pingModal.servers,
                     gameName: pingModal.gameName,
@@ -198,8 +203,6 @@ Dialog {
                     isp: pingModal.isp,
                     appId: pingModal.appId
                 })
-                pingGameModal.active = false
-                main.setOverlay(false)
                 pingModal.close()
             }
         }
@@ -216,7 +219,7 @@ Dialog {
             textColor: Theme.textPrimary
             text: qsTr("Retry ping test")
             onClicked: {
-                pagesLoader.open(Pages.continentSelection, {
+                pingModal.retryRequested({
                     appId: pingModal.appId,
                     gameName: pingModal.appName,
                     gameIcon: "image://appicon/" + pingModal.appId,
@@ -224,7 +227,6 @@ Dialog {
                     availableContinents: GamesPingController.getContinents(pingModal.appId)
                 })
                 pingModal.close()
-                main.setOverlay(false)
             }
         }
     }

@@ -229,16 +229,18 @@ ColumnLayout {
 
         Component.onCompleted: rttChart.showHideSeries(realTimeMonitoringTab.page.serverData[0].serverName)
 
+        // The Internet and gateway cards; each card's entry carries the tab, since a delegate sees
+        // nothing of this file's scope.
         Repeater {
-            model: 2
+            model: [{ index: 0, tab: realTimeMonitoringTab }, { index: 1, tab: realTimeMonitoringTab }]
             ServerCardComponent {
-                required property int index
-                objectName: "serverCard" + index
+                required property var modelData
+                objectName: "serverCard" + modelData.index
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                itemIndex: index
-                page: realTimeMonitoringTab.page
-                tab: realTimeMonitoringTab
+                itemIndex: modelData.index
+                page: modelData.tab.page
+                tab: modelData.tab
             }
         }
         Loader {
