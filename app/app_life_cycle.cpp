@@ -11,6 +11,7 @@
 #include "app/service_addresses.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "performance/journaled_tweak.h"
 #include "platform/libmorvane/api.h"
 #include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
@@ -150,6 +151,8 @@ void MorvaneApp::start(bool first) {
     const RelaySettings settings = storage_ ? RelaySettings::read(*storage_) : RelaySettings();
     clientBase_->run_and_wait(
         [api = clientBase_->get_api(), settings] { applyRelaySettings(*api, settings); });
+
+    recoverTweaksAtStart();
 
     // Joining here as their subsystems are built: the user's ping protocols into the
     // library's atomics and FastKeys (general/quick_keys).

@@ -1,0 +1,42 @@
+#include "performance/journaled_tweak.h"
+
+#include "core/log.h"
+#include "performance/tweak_journal.h"
+#include "platform/win/standin_seed.h"
+
+#include <atomic>
+
+bool applyJournaled(TweakJournal& journal, const QString& tweak, const QJsonArray& priors,
+                    const std::function<bool()>& write) {
+    const bool first = !journal.holds(tweak);
+    if (!journal.begin(tweak, priors)) {
+        logError("[TweakJournal] " + tweak.toStdString() + " not applied: its prior state cannot be kept");
+        return false;
+    }
+    if (write()) {
+        journal.markApplied(tweak);
+        return true;
+    }
+    if (first) {
+        journal.restore(tweak);
+    } else {
+        journal.markApplied(tweak);
+    }
+    return false;
+}
+
+bool undoJournaled(TweakJournal& journal, const QString& tweak, const std::function<bool()>& defaultWrite) {
+    if (journal.restore(tweak)) {
+        return true;
+    }
+    return defaultWrite();
+}
+
+QStringList recoverTweaksAtStart() {
+    static std::atomic<bool> recovered{false};
+    if (recovered.exchange(true)) {
+        return {};
+    }
+    standin_seed::seedWindowsDefaults();
+    return TweakJournal().recover();
+}

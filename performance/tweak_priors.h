@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+#include "platform/win/host_roots.h"
+
+// The prior-state items a tweak journal keeps, each a JSON object with a
+// "kind": one registry value ("registry": type and bytes, or its absence) or
+// one process ("process": start time and every thread's nice value).
+namespace tweak_priors {
+
+// The value as it is now (root numbers as registryRoot's, 64-bit view).
+QJsonObject registryValue(int root, const QString& subKey, const QString& name);
+// The process as it is now; empty when it cannot be read.
+std::optional<QJsonObject> process(std::uint32_t processId, const HostRoots& roots = {});
+// The process's start time in clock ticks since boot; empty when it does not run.
+std::optional<std::uint64_t> processStartTime(std::uint32_t processId, const HostRoots& roots = {});
+// Whether the nice values of a recorded process could all be set again by this process.
+bool canRestore(const QJsonObject& processItem);
+
+// Two items are about the same thing (value, process).
+bool sameTarget(const QJsonObject& a, const QJsonObject& b);
+// Puts the item's state back: writes or deletes the value; sets the nice values again when the same
+// process still runs (threads started since take the main thread's). False when that failed; a process
+// that is gone counts as done.
+bool restore(const QJsonObject& item, const HostRoots& roots = {});
+
+}  // namespace tweak_priors
