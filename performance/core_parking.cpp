@@ -14,9 +14,9 @@ const wchar_t* const valueMax = L"ValueMax";
 }  // namespace
 
 QString coreParkingKeyPath(int controlSetIndex) {
-    const QString controlSet = controlSetIndex == 0
-                                   ? QStringLiteral("CurrentControlSet")
-                                   : QStringLiteral("ControlSet%1").arg(controlSetIndex, 3, 10, QLatin1Char('0'));
+    const QString controlSet =
+        controlSetIndex == 0 ? QStringLiteral("CurrentControlSet")
+                             : QStringLiteral("ControlSet%1").arg(controlSetIndex, 3, 10, QLatin1Char('0'));
     return QStringLiteral(
                "SYSTEM\\%1\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00\\"
                "0cc5b647-c1df-4637-891a-dec35c318583")
@@ -67,8 +67,8 @@ bool setCoreParkingEnabled(bool enable) {
 QJsonArray coreParkingPriors() {
     QJsonArray priors;
     forEachCoreParkingKey([&](RegistryKey&, int index) {
-        priors.append(
-            tweak_priors::registryValue(coreParkingRoot, coreParkingKeyPath(index), QString::fromWCharArray(valueMax)));
+        priors.append(tweak_priors::registryValue(coreParkingRoot, coreParkingKeyPath(index),
+                                                  QString::fromWCharArray(valueMax)));
         return true;
     });
     return priors;

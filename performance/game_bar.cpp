@@ -16,7 +16,8 @@ const wchar_t* const historicalCapture = L"HistoricalCaptureEnabled";
 }  // namespace
 
 bool canDisableGameBar() {
-    return QSysInfo::productType() == QLatin1String("windows") && QSysInfo::productVersion() == QLatin1String("10");
+    return QSysInfo::productType() == QLatin1String("windows") &&
+           QSysInfo::productVersion() == QLatin1String("10");
 }
 
 bool isGameBarEnabled() {
@@ -56,6 +57,7 @@ QJsonArray gameBarPriors() {
 }
 
 QJsonArray performanceCountersPriors() {
-    return {tweak_priors::registryValue(0, QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib"),
-                                        QStringLiteral("Disable Performance Counters"))};
+    return {tweak_priors::registryValue(
+        0, QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib"),
+        QStringLiteral("Disable Performance Counters"))};
 }

@@ -26,6 +26,9 @@ namespace tweak_names {
 inline const QString coreParking = QStringLiteral("coreParking");
 inline const QString performanceCounters = QStringLiteral("performanceCounters");
 inline const QString gameBar = QStringLiteral("gameBar");
+inline const QString superFetch = QStringLiteral("superFetch");
+inline const QString windowsSearch = QStringLiteral("windowsSearch");
+inline const QString ntfsLastAccess = QStringLiteral("ntfsLastAccess");
 inline const QString deprioritizeSystem = QStringLiteral("deprioritizeSystem");
 inline const QString prioritizeGames = QStringLiteral("prioritizeGames");
 }  // namespace tweak_names

@@ -133,7 +133,8 @@ void ProcessTweaker::lowerBackgroundProcesses() {
     }
     const RunningProcesses processes = getRunningProcesses(roots_);
     if (processes.empty()) {
-        logError("Error on decreasing priorities of system services: Call ::CreateToolhelp32Snapshot() failed");
+        logError(
+            "Error on decreasing priorities of system services: Call ::CreateToolhelp32Snapshot() failed");
         return;
     }
     for (const auto& [processId, entry] : processes) {
@@ -159,13 +160,14 @@ void ProcessTweaker::lowerBackgroundProcesses() {
                 continue;
             }
             if (process.setPriorityClass(priority_class::idle)) {
-                logInfo(boost::format("Priority of process %1% (%2%) has been decreased to IDLE") % processId %
-                        narrowName(name));
+                logInfo(boost::format("Priority of process %1% (%2%) has been decreased to IDLE") %
+                        processId % narrowName(name));
             }
         } catch (const WinApiError& e) {
             if (isAccessDenied(e)) {
                 deniedProcessIds_.insert(processId);
-                logError(boost::format("Access to process %1% (%2%) is denied") % processId % narrowName(name));
+                logError(boost::format("Access to process %1% (%2%) is denied") % processId %
+                         narrowName(name));
             } else {
                 logError(boost::format("Failed to change priority of process %1% (%2%): %3%") % processId %
                          narrowName(name) % e.what());

@@ -63,7 +63,8 @@ bool replaceSynced(const QString& path, const QByteArray& data) {
 TweakJournal::TweakJournal(QString path) : path_(std::move(path)) {
     QFile file(path_);
     if (file.open(QIODevice::ReadOnly)) {
-        entries_ = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray();
+        entries_ =
+            QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("entries")).toArray();
     }
 }
 

@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 
 #include "core/log.h"
+#include "platform/win/command_runner.h"
 #include "platform/win/privileges.h"
 #include "platform/win/registry_api.h"
 #include "platform/win/registry_key.h"
@@ -46,7 +48,8 @@ bool restoreRegistryValue(const QJsonObject& item) {
     const QJsonValue type = item.value(QStringLiteral("type"));
     if (type.isUndefined()) {
         // Gone already is as good as deleted.
-        if (registryApi().openKey(registryRoot(root), subKey, registry_access::allAccess | registry_access::view64,
+        if (registryApi().openKey(registryRoot(root), subKey,
+                                  registry_access::allAccess | registry_access::view64,
                                   key) != registry_status::success) {
             return true;
         }
@@ -54,7 +57,8 @@ bool restoreRegistryValue(const QJsonObject& item) {
         registryApi().closeKey(key);
         return status == registry_status::success || status == registry_status::fileNotFound;
     }
-    if (registryApi().createKey(registryRoot(root), subKey, registry_access::allAccess | registry_access::view64,
+    if (registryApi().createKey(registryRoot(root), subKey,
+                                registry_access::allAccess | registry_access::view64,
                                 key) != registry_status::success) {
         return false;
     }
@@ -77,6 +81,35 @@ std::optional<int> threadNice(std::uint32_t threadId) {
 QStringList threadIds(std::uint32_t processId, const HostRoots& roots) {
     return QDir(QStringLiteral("%1/%2/task").arg(roots.proc).arg(processId))
         .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+constexpr int toolTimeoutMs = 30000;
+
+CommandResult runTool(const QString& program, const QStringList& arguments) {
+    return commandRunner()->run(program, arguments, toolTimeoutMs);
+}
+
+bool restoreService(const QJsonObject& item) {
+    const QString name = item.value(QStringLiteral("name")).toString();
+    const QString sc = QStringLiteral("sc.exe");
+    bool restored = runTool(sc, {QStringLiteral("config"), name,
+                                 QStringLiteral("start=") + item.value(QStringLiteral("start")).toString()})
+                        .succeeded();
+    const auto now = tweak_priors::service(name);
+    const bool wasRunning = item.value(QStringLiteral("running")).toBool();
+    if (now && now->value(QStringLiteral("running")).toBool() != wasRunning) {
+        restored =
+            runTool(sc, {wasRunning ? QStringLiteral("start") : QStringLiteral("stop"), name}).succeeded() &&
+            restored;
+    }
+    return restored;
+}
+
+bool restoreNtfsLastAccess(const QJsonObject& item) {
+    return runTool(QStringLiteral("fsutil.exe"),
+                   {QStringLiteral("behavior"), QStringLiteral("set"), QStringLiteral("disableLastAccess"),
+                    QString::number(item.value(QStringLiteral("value")).toInt())})
+        .succeeded();
 }
 
 bool restoreProcess(const QJsonObject& item, const HostRoots& roots) {
@@ -111,11 +144,13 @@ bool restoreProcess(const QJsonObject& item, const HostRoots& roots) {
 namespace tweak_priors {
 
 QJsonObject registryValue(int root, const QString& subKey, const QString& name) {
-    QJsonObject item{{kindKey, registryKind}, {QStringLiteral("root"), root}, {QStringLiteral("key"), subKey},
+    QJsonObject item{{kindKey, registryKind},
+                     {QStringLiteral("root"), root},
+                     {QStringLiteral("key"), subKey},
                      {QStringLiteral("name"), name}};
     RegistryHandle key;
-    if (registryApi().openKey(registryRoot(root), subKey, registry_access::read | registry_access::view64, key) ==
-        registry_status::success) {
+    if (registryApi().openKey(registryRoot(root), subKey, registry_access::read | registry_access::view64,
+                              key) == registry_status::success) {
         if (const auto value = rawValue(key, name)) {
             item.insert(QStringLiteral("type"), static_cast<qint64>(value->first));
             item.insert(QStringLiteral("data"), QString::fromLatin1(value->second.toBase64()));
@@ -163,6 +198,51 @@ std::optional<QJsonObject> process(std::uint32_t processId, const HostRoots& roo
                        {QStringLiteral("threads"), threads}};
 }
 
+std::optional<QJsonObject> service(const QString& name) {
+    const CommandResult state = runTool(QStringLiteral("sc.exe"), {QStringLiteral("queryex"), name});
+    const CommandResult config = runTool(QStringLiteral("sc.exe"), {QStringLiteral("qc"), name});
+    static const QRegularExpression stateLine(QStringLiteral("STATE\\s+:\\s+\\d+\\s+(\\w+)"));
+    static const QRegularExpression startLine(
+        QStringLiteral("START_TYPE\\s+:\\s+\\d+\\s+(\\w+)(\\s+\\(DELAYED\\))?"));
+    const auto stateMatch = stateLine.match(state.standardOutput);
+    const auto startMatch = startLine.match(config.standardOutput);
+    if (!state.succeeded() || !config.succeeded() || !stateMatch.hasMatch() || !startMatch.hasMatch()) {
+        return std::nullopt;
+    }
+    static const QHash<QString, QString> startTypes{
+        {QStringLiteral("BOOT_START"), QStringLiteral("boot")},
+        {QStringLiteral("SYSTEM_START"), QStringLiteral("system")},
+        {QStringLiteral("AUTO_START"), QStringLiteral("auto")},
+        {QStringLiteral("DEMAND_START"), QStringLiteral("demand")},
+        {QStringLiteral("DISABLED"), QStringLiteral("disabled")}};
+    QString start = startTypes.value(startMatch.captured(1));
+    if (start.isEmpty()) {
+        return std::nullopt;
+    }
+    if (start == QLatin1String("auto") && startMatch.hasCaptured(2)) {
+        start = QStringLiteral("delayed-auto");
+    }
+    const QString current = stateMatch.captured(1);
+    return QJsonObject{{kindKey, QStringLiteral("service")},
+                       {QStringLiteral("name"), name},
+                       {QStringLiteral("running"),
+                        current == QLatin1String("RUNNING") || current == QLatin1String("START_PENDING")},
+                       {QStringLiteral("start"), start}};
+}
+
+std::optional<QJsonObject> ntfsLastAccess() {
+    const CommandResult result =
+        runTool(QStringLiteral("fsutil.exe"),
+                {QStringLiteral("behavior"), QStringLiteral("query"), QStringLiteral("disableLastAccess")});
+    static const QRegularExpression valueLine(QStringLiteral("DisableLastAccess = (\\d+)"));
+    const auto match = valueLine.match(result.standardOutput);
+    if (!result.succeeded() || !match.hasMatch()) {
+        return std::nullopt;
+    }
+    return QJsonObject{{kindKey, QStringLiteral("fsutil")},
+                       {QStringLiteral("value"), match.captured(1).toInt()}};
+}
+
 bool canRestore(const QJsonObject& processItem) {
     if (setPrivilege(L"SeIncreaseBasePriorityPrivilege", true)) {
         return true;
@@ -186,11 +266,21 @@ bool sameTarget(const QJsonObject& a, const QJsonObject& b) {
         return a.value(QStringLiteral("pid")) == b.value(QStringLiteral("pid")) &&
                a.value(QStringLiteral("start")) == b.value(QStringLiteral("start"));
     }
+    if (a.value(kindKey) == QStringLiteral("service")) {
+        return a.value(QStringLiteral("name"))
+                   .toString()
+                   .compare(b.value(QStringLiteral("name")).toString(), Qt::CaseInsensitive) == 0;
+    }
+    if (a.value(kindKey) == QStringLiteral("fsutil")) {
+        return true;
+    }
     return a.value(QStringLiteral("root")) == b.value(QStringLiteral("root")) &&
-           a.value(QStringLiteral("key")).toString().compare(b.value(QStringLiteral("key")).toString(),
-                                                             Qt::CaseInsensitive) == 0 &&
-           a.value(QStringLiteral("name")).toString().compare(b.value(QStringLiteral("name")).toString(),
-                                                              Qt::CaseInsensitive) == 0;
+           a.value(QStringLiteral("key"))
+                   .toString()
+                   .compare(b.value(QStringLiteral("key")).toString(), Qt::CaseInsensitive) == 0 &&
+           a.value(QStringLiteral("name"))
+                   .toString()
+                   .compare(b.value(QStringLiteral("name")).toString(), Qt::CaseInsensitive) == 0;
 }
 
 bool restore(const QJsonObject& item, const HostRoots& roots) {
@@ -199,6 +289,12 @@ bool restore(const QJsonObject& item, const HostRoots& roots) {
     }
     if (item.value(kindKey) == registryKind) {
         return restoreRegistryValue(item);
+    }
+    if (item.value(kindKey) == QStringLiteral("service")) {
+        return restoreService(item);
+    }
+    if (item.value(kindKey) == QStringLiteral("fsutil")) {
+        return restoreNtfsLastAccess(item);
     }
     logError("[TweakJournal] Unknown prior state: " + item.value(kindKey).toString().toStdString());
     return false;

@@ -8,8 +8,10 @@
 #include "platform/win/host_roots.h"
 
 // The prior-state items a tweak journal keeps, each a JSON object with a
-// "kind": one registry value ("registry": type and bytes, or its absence) or
-// one process ("process": start time and every thread's nice value).
+// "kind": one registry value ("registry": type and bytes, or its absence), one
+// process ("process": start time and every thread's nice value), one service
+// ("service": running or not, start type; through the service control tool)
+// or the NTFS last-access value ("fsutil"; through the file-system tool).
 namespace tweak_priors {
 
 // The value as it is now (root numbers as registryRoot's, 64-bit view).
@@ -18,6 +20,10 @@ QJsonObject registryValue(int root, const QString& subKey, const QString& name);
 std::optional<QJsonObject> process(std::uint32_t processId, const HostRoots& roots = {});
 // The process's start time in clock ticks since boot; empty when it does not run.
 std::optional<std::uint64_t> processStartTime(std::uint32_t processId, const HostRoots& roots = {});
+// The service as the service control tool reports it; empty when the tool cannot tell.
+std::optional<QJsonObject> service(const QString& name);
+// The last-access value as the file-system tool reports it; empty when the tool cannot tell.
+std::optional<QJsonObject> ntfsLastAccess();
 // Whether the nice values of a recorded process could all be set again by this process.
 bool canRestore(const QJsonObject& processItem);
 

@@ -3,6 +3,7 @@
 #include "platform/win/registry_api.h"
 #include "platform/win/standin_registry.h"
 #include "platform/win/standin_state.h"
+#include "platform/win/standin_tools.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ void seedWindowsDefaults() {
         registry_standin::seedValue(seedRootCurrentUser, gameDvr, QLatin1String(value), registry_type::dword,
                                     registry_standin::dwordData(1));
     }
-    registry_standin::seedKey(seedRootLocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib"));
+    registry_standin::seedKey(seedRootLocalMachine,
+                              QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib"));
+    standin_tools::seedService(QStringLiteral("SysMain"), true, QStringLiteral("auto"));
+    standin_tools::seedService(QStringLiteral("WSearch"), true, QStringLiteral("delayed-auto"));
+    state.setValue(QStringLiteral("fsutil"), QStringLiteral("disableLastAccess"), 2);
     state.setValue(seedSection, windowsDefaults, true);
 }
 

@@ -45,7 +45,8 @@ protected:
     }
     std::unique_ptr<ProcessTweaker> tweaker() {
         return std::make_unique<ProcessTweaker>(
-            ProcessTweaker::Options{[this] { return prioritizeGames; }, [this] { return deprioritizeSystem; }},
+            ProcessTweaker::Options{[this] { return prioritizeGames; },
+                                    [this] { return deprioritizeSystem; }},
             *journal, roots);
     }
 
@@ -74,7 +75,8 @@ TEST_F(ProcessTweakerTest, ListedProgramsGoIdleOnATickAndGetTheirNiceBackWhenSwi
     EXPECT_EQ(niceOf(listed.id()), idle);
     EXPECT_EQ(niceOf(other.id()), 3);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Priority of process " + std::to_string(listed.id()) + " (msmpeng.exe) has been decreased to IDLE"),
+                        "Priority of process " + std::to_string(listed.id()) +
+                            " (msmpeng.exe) has been decreased to IDLE"),
               lines.end());
 
     // At IDLE already: left alone, and the nice value first found stays the one to go back to.

@@ -10,21 +10,26 @@
 #include "performance/core_parking.h"
 #include "performance/game_bar.h"
 #include "performance/journaled_tweak.h"
+#include "performance/service_tweaks.h"
 #include "performance/system_tweaks.h"
 #include "performance/tweak_journal.h"
 #include "platform/win/registry_key.h"
 #include "platform/win/standin_registry.h"
 #include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
-#include "tests/support/temp_dirs.h"
+#include "tests/performance/standin_fixture.h"
 
 namespace {
 
 const QString perflibKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Perflib");
 
-// The registry as the stand-in keeps it, byte for byte.
-QByteArray registryBytes() {
-    return QJsonDocument(StandInState::instance().section(QStringLiteral("registry"))).toJson();
+// The stand-in sections the tweaks change, byte for byte.
+QByteArray standInBytes() {
+    QByteArray bytes;
+    for (const char* section : {"registry", "services", "fsutil"}) {
+        bytes += QJsonDocument(StandInState::instance().section(section)).toJson();
+    }
+    return bytes;
 }
 
 std::optional<std::uint32_t> valueMax(int controlSetIndex) {
@@ -37,20 +42,14 @@ std::optional<std::uint32_t> valueMax(int controlSetIndex) {
     return value;
 }
 
-class TweakJournalTest : public ::testing::Test {
+class TweakJournalTest : public StandInFixture {
 protected:
     void SetUp() override {
-        StandInState::instance().setPath(dataDir.path() + "/standin.json");
-        StandInState::instance().clear();
+        StandInFixture::SetUp();
         standin_seed::seedWindowsDefaults();
         journalPath = dataDir.path() + "/tweak-journal.json";
     }
-    void TearDown() override {
-        StandInState::instance().clear();
-        StandInState::instance().setPath(QString());
-    }
 
-    testing_support::ScopedDataDir dataDir;
     QString journalPath;
 };
 
@@ -62,18 +61,32 @@ struct RegistryTweakCase {
     std::function<bool()> applied;
 };
 
-TEST_F(TweakJournalTest, SwitchingOffLeavesTheRegistryAsItWas) {
+TEST_F(TweakJournalTest, SwitchingOffLeavesTheStandInsAsTheyWere) {
     const RegistryTweakCase cases[] = {
-        {"core parking", tweak_names::coreParking, coreParkingPriors, [] { return setCoreParkingEnabled(false); },
-         isCoreParkingDisabled},
+        {"core parking", tweak_names::coreParking, coreParkingPriors,
+         [] { return setCoreParkingEnabled(false); }, isCoreParkingDisabled},
         {"performance counters", tweak_names::performanceCounters, performanceCountersPriors,
          [] { return setPerformanceCountersDisabled(true); }, isPerformanceCountersDisabled},
         {"game bar", tweak_names::gameBar, gameBarPriors, [] { return setGameBarEnabled(false); },
          [] { return !isGameBarEnabled(); }},
+        {"superfetch", tweak_names::superFetch, [] { return servicePriors("SysMain"); },
+         [] {
+             setSuperFetchDisabled(true);
+             return !isSuperFetchRunning();
+         },
+         [] { return !isSuperFetchRunning(); }},
+        {"windows search", tweak_names::windowsSearch, [] { return servicePriors("WSearch"); },
+         [] {
+             setWindowsSearchDisabled(true);
+             return !isWindowsSearchRunning();
+         },
+         [] { return !isWindowsSearchRunning(); }},
+        {"ntfs last access", tweak_names::ntfsLastAccess, ntfsLastAccessPriors,
+         [] { return setNtfsLastAccessDisabled(true); }, isNtfsLastAccessDisabled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray before = registryBytes();
+        const QByteArray before = standInBytes();
         ASSERT_FALSE(c.applied());
         TweakJournal journal(journalPath);
         ASSERT_TRUE(applyJournaled(journal, c.tweak, c.priors(), c.apply));
@@ -82,7 +95,7 @@ TEST_F(TweakJournalTest, SwitchingOffLeavesTheRegistryAsItWas) {
         ASSERT_TRUE(applyJournaled(journal, c.tweak, c.priors(), c.apply));
         EXPECT_TRUE(TweakJournal(journalPath).holds(c.tweak));
         ASSERT_TRUE(undoJournaled(journal, c.tweak, [] { return false; }));
-        EXPECT_EQ(registryBytes(), before);
+        EXPECT_EQ(standInBytes(), before);
         EXPECT_FALSE(TweakJournal(journalPath).holds(c.tweak));
     }
 }
@@ -91,19 +104,21 @@ TEST_F(TweakJournalTest, UndoKeepsWhatOthersChangedAndFallsBackToTheDefaultWrite
     TweakJournal journal(journalPath);
     ASSERT_TRUE(applyJournaled(journal, tweak_names::performanceCounters, performanceCountersPriors(),
                                [] { return setPerformanceCountersDisabled(true); }));
-    registry_standin::seedValue(0, perflibKey, "Last Counter", registry_type::dword, registry_standin::dwordData(9));
+    registry_standin::seedValue(0, perflibKey, "Last Counter", registry_type::dword,
+                                registry_standin::dwordData(9));
     ASSERT_TRUE(undoJournaled(journal, tweak_names::performanceCounters, [] { return false; }));
     // The value the tweak created is gone again; the one written since by another stays.
     EXPECT_FALSE(registry_standin::storedValue(0, perflibKey, "Disable Performance Counters"));
     EXPECT_TRUE(registry_standin::storedValue(0, perflibKey, "Last Counter"));
 
     bool defaultWritten = false;
-    EXPECT_TRUE(undoJournaled(journal, tweak_names::performanceCounters, [&] { return defaultWritten = true; }));
+    EXPECT_TRUE(
+        undoJournaled(journal, tweak_names::performanceCounters, [&] { return defaultWritten = true; }));
     EXPECT_TRUE(defaultWritten);
 }
 
 TEST_F(TweakJournalTest, NothingIsWrittenWhenThePriorStateCannotBeKept) {
-    const QByteArray before = registryBytes();
+    const QByteArray before = standInBytes();
     TweakJournal journal(dataDir.path() + "/missing/folder/tweak-journal.json");
     bool written = false;
     EXPECT_FALSE(applyJournaled(journal, tweak_names::coreParking, coreParkingPriors(), [&] {
@@ -111,24 +126,24 @@ TEST_F(TweakJournalTest, NothingIsWrittenWhenThePriorStateCannotBeKept) {
         return setCoreParkingEnabled(false);
     }));
     EXPECT_FALSE(written);
-    EXPECT_EQ(registryBytes(), before);
+    EXPECT_EQ(standInBytes(), before);
 }
 
 TEST_F(TweakJournalTest, AFailedFirstWriteIsRolledBack) {
     registry_standin::seedValue(0, coreParkingKeyPath(2), "ValueMax", registry_type::dword,
                                 registry_standin::dwordData(100));
-    const QByteArray before = registryBytes();
+    const QByteArray before = standInBytes();
     TweakJournal journal(journalPath);
     EXPECT_FALSE(applyJournaled(journal, tweak_names::coreParking, coreParkingPriors(), [] {
         setCoreParkingEnabled(false);
         return false;
     }));
-    EXPECT_EQ(registryBytes(), before);
+    EXPECT_EQ(standInBytes(), before);
     EXPECT_FALSE(TweakJournal(journalPath).holds(tweak_names::coreParking));
 }
 
 TEST_F(TweakJournalTest, AHelperKilledBetweenTwoWritesIsRolledBackAtTheNextStart) {
-    const QByteArray before = registryBytes();
+    const QByteArray before = standInBytes();
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     const pid_t helper = ::fork();
@@ -159,13 +174,14 @@ TEST_F(TweakJournalTest, AHelperKilledBetweenTwoWritesIsRolledBackAtTheNextStart
 
     TweakJournal journal(journalPath);
     EXPECT_EQ(journal.recover(), QStringList{tweak_names::coreParking});
-    EXPECT_EQ(registryBytes(), before);
+    EXPECT_EQ(standInBytes(), before);
     EXPECT_FALSE(TweakJournal(journalPath).holds(tweak_names::coreParking));
 }
 
 TEST_F(TweakJournalTest, AppliedEntriesOutliveARestart) {
     TweakJournal journal(journalPath);
-    ASSERT_TRUE(applyJournaled(journal, tweak_names::gameBar, gameBarPriors(), [] { return setGameBarEnabled(false); }));
+    ASSERT_TRUE(applyJournaled(journal, tweak_names::gameBar, gameBarPriors(),
+                               [] { return setGameBarEnabled(false); }));
     TweakJournal restarted(journalPath);
     EXPECT_TRUE(restarted.recover().isEmpty());
     EXPECT_FALSE(isGameBarEnabled());
