@@ -4,14 +4,17 @@
 #include "platform/win/command_runner.h"
 #include "platform/win/standin_state.h"
 #include "platform/win/standin_tools.h"
-#include "tests/performance/standin_fixture.h"
+#include "tests/performance/logged_standin_fixture.h"
 
 namespace {
 
-class ServiceTweaksTest : public StandInFixture {
+class ServiceTweaksTest : public LoggedStandInFixture {
 protected:
     static QString startType(const QString& name) {
-        return commandRunner()->run("sc.exe", {"qc", name}, 1000).standardOutput.section("START_TYPE", 1).simplified();
+        return commandRunner()
+            ->run("sc.exe", {"qc", name}, 1000)
+            .standardOutput.section("START_TYPE", 1)
+            .simplified();
     }
 };
 
@@ -68,7 +71,8 @@ TEST_F(ServiceTweaksTest, SwitchingAServiceOfTheStandIn) {
 
     // What the stand-in does not keep is refused, also inside a chain.
     EXPECT_FALSE(commandRunner()->run("sc.exe", {"stop", "winmgmt"}, 1000).started);
-    EXPECT_FALSE(commandRunner()->run("cmd.exe", {"/C", "sc.exe", "stop", "SysMain", "&", "del", "x"}, 1000).started);
+    EXPECT_FALSE(
+        commandRunner()->run("cmd.exe", {"/C", "sc.exe", "stop", "SysMain", "&", "del", "x"}, 1000).started);
     EXPECT_TRUE(isSuperFetchRunning());
 }
 

@@ -4,7 +4,7 @@
 #include "platform/win/command_runner.h"
 #include "platform/win/registry_key.h"
 #include "platform/win/standin_state.h"
-#include "tests/performance/standin_fixture.h"
+#include "tests/performance/logged_standin_fixture.h"
 
 namespace {
 
@@ -13,10 +13,10 @@ const wchar_t* const SettingsKey =
 const wchar_t* const ConfigKey =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Config";
 
-class SystemTweaksTest : public StandInFixture {
+class SystemTweaksTest : public LoggedStandInFixture {
 protected:
     void SetUp() override {
-        StandInFixture::SetUp();
+        LoggedStandInFixture::SetUp();
         runner = std::make_shared<RecordingCommandRunner>();
         setCommandRunner(runner);
     }

@@ -17,7 +17,7 @@
 #include "platform/win/standin_registry.h"
 #include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
-#include "tests/performance/standin_fixture.h"
+#include "tests/performance/logged_standin_fixture.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ std::optional<std::uint32_t> valueMax(int controlSetIndex) {
     return value;
 }
 
-class TweakJournalTest : public StandInFixture {
+class TweakJournalTest : public LoggedStandInFixture {
 protected:
     void SetUp() override {
-        StandInFixture::SetUp();
+        LoggedStandInFixture::SetUp();
         standin_seed::seedWindowsDefaults();
         journalPath = dataDir.path() + "/tweak-journal.json";
     }
