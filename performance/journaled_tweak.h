@@ -29,6 +29,7 @@ inline const QString gameBar = QStringLiteral("gameBar");
 inline const QString superFetch = QStringLiteral("superFetch");
 inline const QString windowsSearch = QStringLiteral("windowsSearch");
 inline const QString ntfsLastAccess = QStringLiteral("ntfsLastAccess");
+inline const QString powerPlan = QStringLiteral("powerPlan");
 inline const QString deprioritizeSystem = QStringLiteral("deprioritizeSystem");
 inline const QString prioritizeGames = QStringLiteral("prioritizeGames");
 }  // namespace tweak_names

@@ -14,8 +14,8 @@ constexpr int serviceToolTimeoutMs = 30000;
 constexpr int untilDone = -1;
 
 bool isServiceRunning(const QString& name) {
-    const CommandResult result =
-        commandRunner()->run(QStringLiteral("sc.exe"), {QStringLiteral("queryex"), name}, serviceToolTimeoutMs);
+    const CommandResult result = commandRunner()->run(
+        QStringLiteral("sc.exe"), {QStringLiteral("queryex"), name}, serviceToolTimeoutMs);
     if (!result.started || result.timedOut) {
         return false;
     }
@@ -27,16 +27,28 @@ bool isServiceRunning(const QString& name) {
 // Disabling: the start type is set also when the service was stopped already (its stop then fails).
 void switchService(const QString& name, bool disable, const QString& startType, const char* shownName) {
     const QString sc = QStringLiteral("sc.exe");
-    const QStringList words =
-        disable ? QStringList{QStringLiteral("/C"), sc, QStringLiteral("stop"), name, QStringLiteral("&"), sc,
-                              QStringLiteral("config"), name, QStringLiteral("start=disabled")}
-                : QStringList{QStringLiteral("/C"), sc, QStringLiteral("config"), name,
-                              QStringLiteral("start=") + startType, QStringLiteral("&&"), sc,
-                              QStringLiteral("start"), name};
+    const QStringList words = disable ? QStringList{QStringLiteral("/C"),
+                                                    sc,
+                                                    QStringLiteral("stop"),
+                                                    name,
+                                                    QStringLiteral("&"),
+                                                    sc,
+                                                    QStringLiteral("config"),
+                                                    name,
+                                                    QStringLiteral("start=disabled")}
+                                      : QStringList{QStringLiteral("/C"),
+                                                    sc,
+                                                    QStringLiteral("config"),
+                                                    name,
+                                                    QStringLiteral("start=") + startType,
+                                                    QStringLiteral("&&"),
+                                                    sc,
+                                                    QStringLiteral("start"),
+                                                    name};
     const CommandResult result = commandRunner()->run(QStringLiteral("cmd.exe"), words, untilDone);
     const int code = !result.started ? -2 : result.timedOut ? -1 : result.exitCode;
-    logInfo(boost::format("Command to %1% %2% returned %3%") % (disable ? "disabled" : "enabled") % shownName %
-            code);
+    logInfo(boost::format("Command to %1% %2% returned %3%") % (disable ? "disabled" : "enabled") %
+            shownName % code);
 }
 
 }  // namespace

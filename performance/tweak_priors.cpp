@@ -11,6 +11,7 @@
 
 #include "core/log.h"
 #include "platform/win/command_runner.h"
+#include "platform/win/power_schemes.h"
 #include "platform/win/privileges.h"
 #include "platform/win/registry_api.h"
 #include "platform/win/registry_key.h"
@@ -110,6 +111,32 @@ bool restoreNtfsLastAccess(const QJsonObject& item) {
                    {QStringLiteral("behavior"), QStringLiteral("set"), QStringLiteral("disableLastAccess"),
                     QString::number(item.value(QStringLiteral("value")).toInt())})
         .succeeded();
+}
+
+// Schemes made since are removed when nobody uses them; the former scheme comes back only when the one
+// active is such a new scheme (another chosen by the user since stays).
+bool restorePowerSchemes(const QJsonObject& item) {
+    const QStringList before = item.value(QStringLiteral("schemes")).toVariant().toStringList();
+    QUuid active;
+    if (power_schemes::getActive(active) != 0) {
+        return false;
+    }
+    bool restored = true;
+    if (!before.contains(active.toString(QUuid::WithBraces))) {
+        restored =
+            power_schemes::setActive(QUuid::fromString(item.value(QStringLiteral("active")).toString())) == 0;
+    }
+    QList<QUuid> added;
+    QUuid scheme;
+    for (std::uint32_t index = 0; power_schemes::enumerate(index, scheme) == 0; ++index) {
+        if (!before.contains(scheme.toString(QUuid::WithBraces))) {
+            added.append(scheme);
+        }
+    }
+    for (const QUuid& extra : added) {
+        power_schemes::remove(extra);
+    }
+    return restored;
 }
 
 bool restoreProcess(const QJsonObject& item, const HostRoots& roots) {
@@ -243,6 +270,21 @@ std::optional<QJsonObject> ntfsLastAccess() {
                        {QStringLiteral("value"), match.captured(1).toInt()}};
 }
 
+std::optional<QJsonObject> powerSchemes() {
+    QUuid active;
+    if (power_schemes::getActive(active) != 0) {
+        return std::nullopt;
+    }
+    QJsonArray schemes;
+    QUuid scheme;
+    for (std::uint32_t index = 0; power_schemes::enumerate(index, scheme) == 0; ++index) {
+        schemes.append(scheme.toString(QUuid::WithBraces));
+    }
+    return QJsonObject{{kindKey, QStringLiteral("powerSchemes")},
+                       {QStringLiteral("active"), active.toString(QUuid::WithBraces)},
+                       {QStringLiteral("schemes"), schemes}};
+}
+
 bool canRestore(const QJsonObject& processItem) {
     if (setPrivilege(L"SeIncreaseBasePriorityPrivilege", true)) {
         return true;
@@ -271,7 +313,7 @@ bool sameTarget(const QJsonObject& a, const QJsonObject& b) {
                    .toString()
                    .compare(b.value(QStringLiteral("name")).toString(), Qt::CaseInsensitive) == 0;
     }
-    if (a.value(kindKey) == QStringLiteral("fsutil")) {
+    if (a.value(kindKey) == QStringLiteral("fsutil") || a.value(kindKey) == QStringLiteral("powerSchemes")) {
         return true;
     }
     return a.value(QStringLiteral("root")) == b.value(QStringLiteral("root")) &&
@@ -295,6 +337,9 @@ bool restore(const QJsonObject& item, const HostRoots& roots) {
     }
     if (item.value(kindKey) == QStringLiteral("fsutil")) {
         return restoreNtfsLastAccess(item);
+    }
+    if (item.value(kindKey) == QStringLiteral("powerSchemes")) {
+        return restorePowerSchemes(item);
     }
     logError("[TweakJournal] Unknown prior state: " + item.value(kindKey).toString().toStdString());
     return false;

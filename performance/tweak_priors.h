@@ -11,7 +11,8 @@
 // "kind": one registry value ("registry": type and bytes, or its absence), one
 // process ("process": start time and every thread's nice value), one service
 // ("service": running or not, start type; through the service control tool)
-// or the NTFS last-access value ("fsutil"; through the file-system tool).
+// the NTFS last-access value ("fsutil"; through the file-system tool) or the
+// power schemes ("powerSchemes": the active one and those listed).
 namespace tweak_priors {
 
 // The value as it is now (root numbers as registryRoot's, 64-bit view).
@@ -24,6 +25,8 @@ std::optional<std::uint64_t> processStartTime(std::uint32_t processId, const Hos
 std::optional<QJsonObject> service(const QString& name);
 // The last-access value as the file-system tool reports it; empty when the tool cannot tell.
 std::optional<QJsonObject> ntfsLastAccess();
+// The active power scheme and the listed ones; empty when they cannot be read.
+std::optional<QJsonObject> powerSchemes();
 // Whether the nice values of a recorded process could all be set again by this process.
 bool canRestore(const QJsonObject& processItem);
 

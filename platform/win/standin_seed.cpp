@@ -1,5 +1,6 @@
 #include "platform/win/standin_seed.h"
 
+#include "platform/win/power_schemes.h"
 #include "platform/win/registry_api.h"
 #include "platform/win/standin_registry.h"
 #include "platform/win/standin_state.h"
@@ -40,6 +41,13 @@ void seedWindowsDefaults() {
     standin_tools::seedService(QStringLiteral("SysMain"), true, QStringLiteral("auto"));
     standin_tools::seedService(QStringLiteral("WSearch"), true, QStringLiteral("delayed-auto"));
     state.setValue(QStringLiteral("fsutil"), QStringLiteral("disableLastAccess"), 2);
+    // The schemes as the power-scheme calls see them before anything is written, now on disk.
+    QUuid active;
+    power_schemes::getActive(active);
+    QString name;
+    power_schemes::readFriendlyName(active, name);
+    power_schemes::writeFriendlyName(active, name);
+    power_schemes::setActive(active);
     state.setValue(seedSection, windowsDefaults, true);
 }
 

@@ -20,7 +20,8 @@ constexpr int invalidParameter = 87;
 constexpr int commandNotFound = 9009;
 
 CommandResult failed(const QString& call, int code, const QString& text) {
-    return CommandResult::exited(code, QStringLiteral("[SC] %1 FAILED %2:\r\n\r\n%3\r\n").arg(call).arg(code).arg(text));
+    return CommandResult::exited(
+        code, QStringLiteral("[SC] %1 FAILED %2:\r\n\r\n%3\r\n").arg(call).arg(code).arg(text));
 }
 
 QString startTypeLine(const QString& startType) {
@@ -90,9 +91,10 @@ CommandResult runSc(const QStringList& arguments) {
                           QStringLiteral("An instance of the service is already serviceRunning."));
         }
         if (startType == QLatin1String("disabled")) {
-            return failed(QStringLiteral("StartService"), serviceDisabled,
-                          QStringLiteral("The service cannot be started, either because it is disabled or because "
-                                         "it has no enabled devices associated with it."));
+            return failed(
+                QStringLiteral("StartService"), serviceDisabled,
+                QStringLiteral("The service cannot be started, either because it is disabled or because "
+                               "it has no enabled devices associated with it."));
         }
         service.insert(QStringLiteral("state"), serviceRunning);
         StandInState::instance().setValue(servicesSection, key, service);
@@ -111,13 +113,16 @@ CommandResult runSc(const QStringList& arguments) {
         StandInState::instance().setValue(servicesSection, key, service);
         return CommandResult::exited(0, QStringLiteral("[SC] ChangeServiceConfig SUCCESS\r\n"));
     }
-    return CommandResult::exited(invalidParameter, QStringLiteral("[SC] Unknown command: %1\r\n").arg(command));
+    return CommandResult::exited(invalidParameter,
+                                 QStringLiteral("[SC] Unknown command: %1\r\n").arg(command));
 }
 
 QString lastAccessLine(int value) {
     static const char* const meanings[] = {"User Managed, Enabled", "User Managed, Disabled",
                                            "System Managed, Enabled", "System Managed, Disabled"};
-    return QStringLiteral("DisableLastAccess = %1  (%2)\r\n").arg(value).arg(QLatin1String(meanings[value & 3]));
+    return QStringLiteral("DisableLastAccess = %1  (%2)\r\n")
+        .arg(value)
+        .arg(QLatin1String(meanings[value & 3]));
 }
 
 std::optional<CommandResult> runFsutil(const QStringList& arguments) {
@@ -150,7 +155,8 @@ bool isAnsweredChain(const QStringList& words) {
             command.append(words[i]);
             continue;
         }
-        const QString program = command.isEmpty() ? QString() : RecordingCommandRunner::programKey(command[0]);
+        const QString program =
+            command.isEmpty() ? QString() : RecordingCommandRunner::programKey(command[0]);
         if (!(program == QLatin1String("sc") && knowsService(command.mid(1))) &&
             program != QLatin1String("fsutil")) {
             return false;
@@ -229,7 +235,8 @@ std::optional<CommandResult> answer(const QString& program, const QStringList& a
 void seedService(const QString& name, bool isRunning, const QString& startType) {
     StandInState::instance().setValue(
         servicesSection, name.toLower(),
-        QJsonObject{{QStringLiteral("state"), isRunning ? serviceRunning : serviceStopped}, {QStringLiteral("start"), startType}});
+        QJsonObject{{QStringLiteral("state"), isRunning ? serviceRunning : serviceStopped},
+                    {QStringLiteral("start"), startType}});
 }
 
 }  // namespace standin_tools

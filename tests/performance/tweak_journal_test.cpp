@@ -10,6 +10,7 @@
 #include "performance/core_parking.h"
 #include "performance/game_bar.h"
 #include "performance/journaled_tweak.h"
+#include "performance/power_plan.h"
 #include "performance/service_tweaks.h"
 #include "performance/system_tweaks.h"
 #include "performance/tweak_journal.h"
@@ -26,7 +27,7 @@ const QString perflibKey = QStringLiteral("SOFTWARE\\Microsoft\\Windows NT\\Curr
 // The stand-in sections the tweaks change, byte for byte.
 QByteArray standInBytes() {
     QByteArray bytes;
-    for (const char* section : {"registry", "services", "fsutil"}) {
+    for (const char* section : {"registry", "services", "fsutil", "powerSchemes"}) {
         bytes += QJsonDocument(StandInState::instance().section(section)).toJson();
     }
     return bytes;
@@ -83,6 +84,13 @@ TEST_F(TweakJournalTest, SwitchingOffLeavesTheStandInsAsTheyWere) {
          [] { return !isWindowsSearchRunning(); }},
         {"ntfs last access", tweak_names::ntfsLastAccess, ntfsLastAccessPriors,
          [] { return setNtfsLastAccessDisabled(true); }, isNtfsLastAccessDisabled},
+        {"power plan", tweak_names::powerPlan, power_config::powerPlanPriors,
+         [] {
+             power_config::saveActivePowerScheme();
+             power_config::enableUltimatePerfPlan();
+             return power_config::isUltimatePerfPlanActive();
+         },
+         power_config::isUltimatePerfPlanActive},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
