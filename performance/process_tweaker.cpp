@@ -21,14 +21,6 @@ bool isAccessDenied(const WinApiError& error) {
     return error.code == 5 || error.code == EPERM || error.code == EACCES;
 }
 
-std::string narrowName(const std::wstring& name) {
-    std::string result;
-    for (const wchar_t c : name) {
-        result.push_back(static_cast<char>(c & 0xFF));
-    }
-    return result;
-}
-
 }  // namespace
 
 ProcessTweaker::ProcessTweaker(Options options, TweakJournal& journal, HostRoots roots, QObject* parent)
@@ -153,7 +145,7 @@ void ProcessTweaker::lowerBackgroundProcesses() {
             const auto prior = tweak_priors::process(processId, roots_);
             if (!prior || !tweak_priors::canRestore(*prior)) {
                 logError(boost::format("Priority of process %1% (%2%) is kept: it could not be raised back") %
-                         processId % narrowName(name));
+                         processId % narrowLowBytes(name));
                 continue;
             }
             if (!journal_.append(tweak_names::deprioritizeSystem, {*prior})) {
@@ -161,20 +153,20 @@ void ProcessTweaker::lowerBackgroundProcesses() {
             }
             if (process.setPriorityClass(priority_class::idle)) {
                 logInfo(boost::format("Priority of process %1% (%2%) has been decreased to IDLE") %
-                        processId % narrowName(name));
+                        processId % narrowLowBytes(name));
             }
         } catch (const WinApiError& e) {
             if (isAccessDenied(e)) {
                 deniedProcessIds_.insert(processId);
                 logError(boost::format("Access to process %1% (%2%) is denied") % processId %
-                         narrowName(name));
+                         narrowLowBytes(name));
             } else {
                 logError(boost::format("Failed to change priority of process %1% (%2%): %3%") % processId %
-                         narrowName(name) % e.what());
+                         narrowLowBytes(name) % e.what());
             }
         } catch (const std::exception& e) {
             logError(boost::format("Failed to change priority of process %1% (%2%): %3%") % processId %
-                     narrowName(name) % e.what());
+                     narrowLowBytes(name) % e.what());
         }
     }
 }

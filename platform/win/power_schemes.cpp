@@ -11,7 +11,7 @@ const QString activeKey = QStringLiteral("active");
 const QString namesKey = QStringLiteral("names");
 constexpr std::uint32_t accessDenied = 5;
 
-QString text(const QUuid& scheme) {
+QString schemeText(const QUuid& scheme) {
     return scheme.toString(QUuid::WithBraces);
 }
 
@@ -35,8 +35,9 @@ QString active() {
         .toString(QStringLiteral("{381b4222-f694-41f0-9685-ff5bb260df2e}"));
 }
 
-std::optional<std::uint32_t> injected(const char* call) {
-    if (auto code = StandInState::instance().takeInjectedFailure(QStringLiteral("power.") + QLatin1String(call))) {
+std::optional<std::uint32_t> powerInjected(const char* call) {
+    if (auto code =
+            StandInState::instance().takeInjectedFailure(QStringLiteral("power.") + QLatin1String(call))) {
         return static_cast<std::uint32_t>(*code);
     }
     return std::nullopt;
@@ -47,7 +48,7 @@ std::optional<std::uint32_t> injected(const char* call) {
 namespace power_schemes {
 
 std::uint32_t getActive(QUuid& scheme) {
-    if (const auto code = injected("getActive")) {
+    if (const auto code = powerInjected("getActive")) {
         return *code;
     }
     scheme = QUuid::fromString(active());
@@ -55,18 +56,18 @@ std::uint32_t getActive(QUuid& scheme) {
 }
 
 std::uint32_t setActive(const QUuid& scheme) {
-    if (const auto code = injected("setActive")) {
+    if (const auto code = powerInjected("setActive")) {
         return *code;
     }
-    if (!names().contains(text(scheme))) {
+    if (!names().contains(schemeText(scheme))) {
         return fileNotFound;
     }
-    StandInState::instance().setValue(powerSection, activeKey, text(scheme));
+    StandInState::instance().setValue(powerSection, activeKey, schemeText(scheme));
     return 0;
 }
 
 std::uint32_t enumerate(std::uint32_t index, QUuid& scheme) {
-    if (const auto code = injected("enumerate")) {
+    if (const auto code = powerInjected("enumerate")) {
         return *code;
     }
     const QStringList keys = names().keys();
@@ -78,10 +79,10 @@ std::uint32_t enumerate(std::uint32_t index, QUuid& scheme) {
 }
 
 std::uint32_t readFriendlyName(const QUuid& scheme, QString& name) {
-    if (const auto code = injected("readName")) {
+    if (const auto code = powerInjected("readName")) {
         return *code;
     }
-    const QJsonValue stored = names().value(text(scheme));
+    const QJsonValue stored = names().value(schemeText(scheme));
     if (!stored.isString()) {
         return fileNotFound;
     }
@@ -90,45 +91,45 @@ std::uint32_t readFriendlyName(const QUuid& scheme, QString& name) {
 }
 
 std::uint32_t writeFriendlyName(const QUuid& scheme, const QString& name) {
-    if (const auto code = injected("writeName")) {
+    if (const auto code = powerInjected("writeName")) {
         return *code;
     }
     QJsonObject all = names();
-    if (!all.contains(text(scheme))) {
+    if (!all.contains(schemeText(scheme))) {
         return fileNotFound;
     }
-    all.insert(text(scheme), name);
+    all.insert(schemeText(scheme), name);
     StandInState::instance().setValue(powerSection, namesKey, all);
     return 0;
 }
 
 std::uint32_t duplicate(const QUuid& source, QUuid& created) {
-    if (const auto code = injected("duplicate")) {
+    if (const auto code = powerInjected("duplicate")) {
         return *code;
     }
     QJsonObject all = names();
-    const QString from = text(source);
+    const QString from = schemeText(source);
     if (!all.contains(from) && from != ultimateTemplate) {
         return fileNotFound;
     }
     created = QUuid::createUuid();
-    all.insert(text(created), all.value(from).toString(QStringLiteral("Ultimate Performance")));
+    all.insert(schemeText(created), all.value(from).toString(QStringLiteral("Ultimate Performance")));
     StandInState::instance().setValue(powerSection, namesKey, all);
     return 0;
 }
 
 std::uint32_t remove(const QUuid& scheme) {
-    if (const auto code = injected("delete")) {
+    if (const auto code = powerInjected("delete")) {
         return *code;
     }
     QJsonObject all = names();
-    if (!all.contains(text(scheme))) {
+    if (!all.contains(schemeText(scheme))) {
         return fileNotFound;
     }
-    if (text(scheme) == active()) {
+    if (schemeText(scheme) == active()) {
         return accessDenied;
     }
-    all.remove(text(scheme));
+    all.remove(schemeText(scheme));
     StandInState::instance().setValue(powerSection, namesKey, all);
     return 0;
 }

@@ -1,5 +1,4 @@
-// The priority options on real processes: children copied from sleep under the names the options look
-// for, seen through a /proc of their own so that a tick reaches no other process of the machine.
+// The priority options on real processes: children copied from sleep under the names the options look for.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -14,8 +13,8 @@
 #include "performance/tweak_journal.h"
 #include "platform/win/privileges.h"
 #include "platform/win/process_handle.h"
+#include "tests/performance/child_processes.h"
 #include "tests/support/log_lines.h"
-#include "tests/support/sleeping_child.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ int niceOf(std::uint32_t processId) {
 class ProcessTweakerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        roots.proc = procView.path();
         journal = std::make_unique<TweakJournal>(dataDir.path() + "/tweak-journal.json");
         captureLogLines(lines);
     }
@@ -37,24 +35,20 @@ protected:
 
     // A child seen by the tweaker, started at the given nice value.
     SleepingChild& child(const QString& name, int nice) {
-        children.push_back(std::make_unique<SleepingChild>(name));
-        const std::uint32_t id = children.back()->id();
-        QFile::link(QStringLiteral("/proc/%1").arg(id), QStringLiteral("%1/%2").arg(procView.path()).arg(id));
-        EXPECT_EQ(::setpriority(PRIO_PROCESS, id, nice), 0);
-        return *children.back();
+        SleepingChild& started = children.start(name);
+        EXPECT_EQ(::setpriority(PRIO_PROCESS, started.id(), nice), 0);
+        return started;
     }
     std::unique_ptr<ProcessTweaker> tweaker() {
         return std::make_unique<ProcessTweaker>(
             ProcessTweaker::Options{[this] { return prioritizeGames; },
                                     [this] { return deprioritizeSystem; }},
-            *journal, roots);
+            *journal, children.roots);
     }
 
     QTemporaryDir dataDir;
-    QTemporaryDir procView;
-    HostRoots roots;
+    ChildProcesses children;
     std::unique_ptr<TweakJournal> journal;
-    std::vector<std::unique_ptr<SleepingChild>> children;
     std::vector<std::string> lines;
     bool prioritizeGames = true;
     bool deprioritizeSystem = true;
