@@ -79,10 +79,11 @@ bool RamCleanup::optimizeProcesses(const std::unordered_set<std::wstring>& excep
             ++optimized;
             continue;
         }
-        logWarning(boost::format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name % processId % error);
+        logWarning(boost::format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name % processId %
+                   error);
     }
-    logError(boost::format("[RamCleanup] %1% optimized, %2% whitelisted, %3% exceptions") % optimized % whitelisted %
-             excepted);
+    logError(boost::format("[RamCleanup] %1% optimized, %2% whitelisted, %3% exceptions") % optimized %
+             whitelisted % excepted);
     return optimized > 0;
 }
 

@@ -20,7 +20,8 @@ public:
     // The entry point is present and both privileges were enabled.
     bool available() const { return available_; }
     // Trims the eligible processes; false when none was trimmed, or when cancelled (then at once).
-    bool optimizeProcesses(const std::unordered_set<std::wstring>& exceptions, const std::atomic<bool>* cancel);
+    bool optimizeProcesses(const std::unordered_set<std::wstring>& exceptions,
+                           const std::atomic<bool>* cancel);
     // Empties the system file cache's working set; true when the system took the call.
     bool optimizeSystemWorkingSet();
     // Flushes the modified page list.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -82,10 +83,12 @@ int TweakJournal::indexOf(const QString& tweak) const {
 }
 
 bool TweakJournal::holds(const QString& tweak) const {
+    std::lock_guard lock(mutex_);
     return indexOf(tweak) >= 0;
 }
 
 QJsonArray TweakJournal::priors(const QString& tweak) const {
+    std::lock_guard lock(mutex_);
     const int index = indexOf(tweak);
     return index < 0 ? QJsonArray() : entries_[index].toObject().value(priorsKey).toArray();
 }
@@ -93,7 +96,7 @@ QJsonArray TweakJournal::priors(const QString& tweak) const {
 bool TweakJournal::save() const {
     const QByteArray data =
         QJsonDocument(QJsonObject{{QStringLiteral("entries"), entries_}}).toJson(QJsonDocument::Compact);
-    if (!replaceSynced(path_, data)) {
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()) || !replaceSynced(path_, data)) {
         logError("[TweakJournal] Cannot write " + path_.toStdString());
         return false;
     }
@@ -101,6 +104,7 @@ bool TweakJournal::save() const {
 }
 
 bool TweakJournal::begin(const QString& tweak, const QJsonArray& priors) {
+    std::lock_guard lock(mutex_);
     const int index = indexOf(tweak);
     const QJsonArray before = entries_;
     if (index < 0) {
@@ -118,6 +122,7 @@ bool TweakJournal::begin(const QString& tweak, const QJsonArray& priors) {
 }
 
 bool TweakJournal::append(const QString& tweak, const QJsonArray& priors) {
+    std::lock_guard lock(mutex_);
     const QJsonArray before = entries_;
     int index = indexOf(tweak);
     if (index < 0) {
@@ -144,6 +149,7 @@ bool TweakJournal::append(const QString& tweak, const QJsonArray& priors) {
 }
 
 bool TweakJournal::markApplied(const QString& tweak) {
+    std::lock_guard lock(mutex_);
     const int index = indexOf(tweak);
     if (index < 0) {
         return false;
@@ -155,6 +161,7 @@ bool TweakJournal::markApplied(const QString& tweak) {
 }
 
 bool TweakJournal::restore(const QString& tweak) {
+    std::lock_guard lock(mutex_);
     const int index = indexOf(tweak);
     if (index < 0) {
         return false;
@@ -174,6 +181,7 @@ bool TweakJournal::restore(const QString& tweak) {
 }
 
 bool TweakJournal::restoreTarget(const QString& tweak, const QJsonObject& target) {
+    std::lock_guard lock(mutex_);
     const int index = indexOf(tweak);
     if (index < 0) {
         return false;
@@ -203,6 +211,7 @@ bool TweakJournal::restoreTarget(const QString& tweak, const QJsonObject& target
 }
 
 QStringList TweakJournal::recover() {
+    std::lock_guard lock(mutex_);
     QStringList undone;
     QJsonArray kept;
     for (const QJsonValue& value : std::as_const(entries_)) {

@@ -4,12 +4,13 @@
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
+#include <mutex>
 
 // What each switched-on tweak found before its first write, kept in a file
 // that survives a crash: an entry is written (atomically and synced) as
 // "applying" before the tweak writes, marked "applied" once it is done, and
 // dropped when the tweak is undone. The prior states are the items of
-// tweak_priors.h. One journal per file and process; not thread-safe.
+// tweak_priors.h. One journal per file and process; any thread may use it.
 class TweakJournal {
 public:
     // Reads the file; a missing or unreadable one is an empty journal.
@@ -45,6 +46,7 @@ private:
     int indexOf(const QString& tweak) const;
     bool save() const;
 
+    mutable std::mutex mutex_;
     QString path_;
     QJsonArray entries_;
 };

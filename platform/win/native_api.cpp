@@ -28,8 +28,7 @@ bool processRuns(const QString& processId) {
 }
 
 // The requests of processes that still run; the lapsed ones are dropped.
-QJsonObject liveRequests(const QString& key) {
-    const QJsonObject all = StandInState::instance().value(nativeSection, key).toObject();
+QJsonObject liveRequests(const QJsonObject& all) {
     QJsonObject live;
     for (auto it = all.begin(); it != all.end(); ++it) {
         if (processRuns(it.key())) {
@@ -37,6 +36,10 @@ QJsonObject liveRequests(const QString& key) {
         }
     }
     return live;
+}
+
+QJsonObject liveRequests(const QString& key) {
+    return liveRequests(StandInState::instance().value(nativeSection, key).toObject());
 }
 
 std::uint32_t resolutionInForce() {
@@ -49,7 +52,8 @@ std::uint32_t resolutionInForce() {
 }
 
 std::optional<long> nativeInjected(const char* entry) {
-    if (auto code = StandInState::instance().takeInjectedFailure(QStringLiteral("native.") + QLatin1String(entry))) {
+    if (auto code =
+            StandInState::instance().takeInjectedFailure(QStringLiteral("native.") + QLatin1String(entry))) {
         return static_cast<long>(*code);
     }
     return std::nullopt;
@@ -89,10 +93,11 @@ long setTimerResolution(std::uint32_t desired, bool set, std::uint32_t* actual) 
         return *code;
     }
     const QString self = QString::number(currentProcessId());
-    StandInState::instance().update(nativeSection, timerRequestsKey, [&](const QJsonValue&) {
-        QJsonObject requests = liveRequests(timerRequestsKey);
+    StandInState::instance().update(nativeSection, timerRequestsKey, [&](const QJsonValue& current) {
+        QJsonObject requests = liveRequests(current.toObject());
         if (set) {
-            requests.insert(self, static_cast<qint64>(std::clamp(desired, finestResolution, coarsestResolution)));
+            requests.insert(self,
+                            static_cast<qint64>(std::clamp(desired, finestResolution, coarsestResolution)));
         } else {
             requests.remove(self);
         }

@@ -10,13 +10,16 @@
 // user on this platform stay null.
 struct NativeApi {
     // Power throttling of the calling process: class 4 with a 12-byte record (version, control, state).
-    bool (*SetProcessInformation)(int informationClass, const void* information, std::uint32_t size) = nullptr;
+    bool (*SetProcessInformation)(int informationClass, const void* information,
+                                  std::uint32_t size) = nullptr;
     // The timer resolution range and the current one, in 100 ns units; status 0 on success.
-    long (*NtQueryTimerResolution)(std::uint32_t* maximum, std::uint32_t* minimum, std::uint32_t* current) = nullptr;
+    long (*NtQueryTimerResolution)(std::uint32_t* maximum, std::uint32_t* minimum,
+                                   std::uint32_t* current) = nullptr;
     // Requests (set true) or withdraws the calling process's resolution; the one in force comes back.
     long (*NtSetTimerResolution)(std::uint32_t desired, bool set, std::uint32_t* actual) = nullptr;
     // Sets a system information class; status 0 on success.
-    long (*NtSetSystemInformation)(int informationClass, const void* information, std::uint32_t length) = nullptr;
+    long (*NtSetSystemInformation)(int informationClass, const void* information,
+                                   std::uint32_t length) = nullptr;
     // Unused here: the system process list, the resolver cache flush, IPv6 connection closing, error mode.
     void* NtQuerySystemInformation = nullptr;
     void* DnsFlushResolverCache = nullptr;

@@ -22,7 +22,8 @@ public:
     }
     // Shows another running process (this one) in the view.
     void show(std::uint32_t processId) {
-        QFile::link(QStringLiteral("/proc/%1").arg(processId), QStringLiteral("%1/%2").arg(view_.path()).arg(processId));
+        QFile::link(QStringLiteral("/proc/%1").arg(processId),
+                    QStringLiteral("%1/%2").arg(view_.path()).arg(processId));
     }
 
     HostRoots roots;

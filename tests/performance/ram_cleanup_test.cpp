@@ -44,7 +44,9 @@ protected:
         }
         return text;
     }
-    bool loggedLine(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+    bool loggedLine(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
 
     ChildProcesses children;
 };

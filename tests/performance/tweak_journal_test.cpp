@@ -127,7 +127,9 @@ TEST_F(TweakJournalTest, UndoKeepsWhatOthersChangedAndFallsBackToTheDefaultWrite
 
 TEST_F(TweakJournalTest, NothingIsWrittenWhenThePriorStateCannotBeKept) {
     const QByteArray before = standInBytes();
-    TweakJournal journal(dataDir.path() + "/missing/folder/tweak-journal.json");
+    QFile notAFolder(dataDir.path() + "/file");
+    ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+    TweakJournal journal(notAFolder.fileName() + "/tweak-journal.json");
     bool written = false;
     EXPECT_FALSE(applyJournaled(journal, tweak_names::coreParking, coreParkingPriors(), [&] {
         written = true;

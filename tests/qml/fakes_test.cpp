@@ -92,8 +92,6 @@ struct KnownFault {
     const char* why;
 };
 const KnownFault knownInterfaceFaults[] = {
-    {"FpsBoostController", "newFeatureAvailable",
-     "the native class has no such flag: the sidebar badge never shows"},
     {"MultiInternetController", "networkInterfacesModel",
      "the native class has no such list: the loading screen never shows the adapters in use"},
 };
