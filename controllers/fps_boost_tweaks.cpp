@@ -42,12 +42,13 @@ const std::vector<SystemTweak>& systemTweaks() {
         {"disableCoreParking", tweak_names::coreParking, isCoreParkingDisabled,
          [](bool on) { return setCoreParkingEnabled(!on); }, coreParkingPriors,
          QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of Core Parking"), false},
-        {"disableNtfsLastAccess", tweak_names::ntfsLastAccess, isNtfsLastAccessDisabled, setNtfsLastAccessDisabled,
-         ntfsLastAccessPriors,
+        {"disableNtfsLastAccess", tweak_names::ntfsLastAccess, isNtfsLastAccessDisabled,
+         setNtfsLastAccessDisabled, ntfsLastAccessPriors,
          QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of NTFS Last Access Update"), false},
         {"disableWinPerfCounters", tweak_names::performanceCounters, isPerformanceCountersDisabled,
          setPerformanceCountersDisabled, performanceCountersPriors,
-         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of Windows Performance Counters"), false},
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of Windows Performance Counters"),
+         false},
         {"disableSuperFetch", tweak_names::superFetch, [] { return !isSuperFetchRunning(); },
          setService<setSuperFetchDisabled>, [] { return servicePriors(QStringLiteral("SysMain")); },
          QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch SuperFetch state"), true},
@@ -55,8 +56,8 @@ const std::vector<SystemTweak>& systemTweaks() {
          setService<setWindowsSearchDisabled>, [] { return servicePriors(QStringLiteral("WSearch")); },
          QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch Windows Search state"), true},
         {"enableUltimatePerfPlan", tweak_names::powerPlan, powerPlanActive, switchPowerPlan,
-         power_config::powerPlanPriors, QT_TRANSLATE_NOOP("FpsBoostController", "Failed to optimize Power Plan"),
-         true},
+         power_config::powerPlanPriors,
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to optimize Power Plan"), true},
     };
     return tweaks;
 }
@@ -71,8 +72,9 @@ const SystemTweak* systemTweak(const QString& property) {
 }
 
 TweakSwitch switchSystemTweak(TweakJournal& journal, const SystemTweak& tweak, bool on) {
-    const bool written = on ? applyJournaled(journal, tweak.journalName, tweak.priors(), [&] { return tweak.write(true); })
-                            : undoJournaled(journal, tweak.journalName, [&] { return tweak.write(false); });
+    const bool written =
+        on ? applyJournaled(journal, tweak.journalName, tweak.priors(), [&] { return tweak.write(true); })
+           : undoJournaled(journal, tweak.journalName, [&] { return tweak.write(false); });
     if (!written) {
         return {};
     }

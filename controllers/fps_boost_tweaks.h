@@ -11,13 +11,13 @@ class TweakJournal;
 // the property reads (true: applied), the system write, the prior state the
 // journal keeps and the message a failure shows.
 struct SystemTweak {
-    const char* property;                 // the controller's property, e.g. "disableCoreParking"
-    QString journalName;                  // the tweak's entry in the journal
-    std::function<bool()> query;          // the property's value as the system has it now
-    std::function<bool(bool on)> write;   // applies (true) or reverts the tweak; false when it failed
-    std::function<QJsonArray()> priors;   // what the write touches, as it is now
-    const char* failure;                  // "Cannot switch state" message
-    bool readBack;                        // the change signal carries query() after the write
+    const char* property;                // the controller's property, e.g. "disableCoreParking"
+    QString journalName;                 // the tweak's entry in the journal
+    std::function<bool()> query;         // the property's value as the system has it now
+    std::function<bool(bool on)> write;  // applies (true) or reverts the tweak; false when it failed
+    std::function<QJsonArray()> priors;  // what the write touches, as it is now
+    const char* failure;                 // "Cannot switch state" message
+    bool readBack;                       // the change signal carries query() after the write
 };
 
 // The tweaks read lazily, then the power plan (read afresh on every read).

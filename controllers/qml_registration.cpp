@@ -15,6 +15,7 @@
 #include "controllers/onboarding_controller.h"
 #include "controllers/process_picker.h"
 #include "controllers/profile_controller.h"
+#include "controllers/ram_optimizer.h"
 #include "controllers/recent_apps_controller.h"
 #include "controllers/rtt_chart_controller.h"
 #include "controllers/scanner_controller.h"
@@ -25,6 +26,7 @@ void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<GamesPingController>("morvane", 1);
     qmlRegisterTypesAndRevisions<GameRequestController>("morvane", 1);
     qmlRegisterTypesAndRevisions<FpsBoostController>("morvane", 1);
+    qmlRegisterTypesAndRevisions<RamOptimizer>("morvane", 1);
     qmlRegisterTypesAndRevisions<MultiInternetController>("morvane", 1);
     qRegisterMetaType<FsSelectionController*>();
 }
