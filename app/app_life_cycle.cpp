@@ -11,6 +11,7 @@
 #include "app/service_addresses.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "performance/fast_keys.h"
 #include "performance/journaled_tweak.h"
 #include "platform/libmorvane/api.h"
 #include "platform/libmorvane/c_api.h"
@@ -153,6 +154,12 @@ void MorvaneApp::start(bool first) {
         [api = clientBase_->get_api(), settings] { applyRelaySettings(*api, settings); });
 
     recoverTweaksAtStart();
+    // The former object puts the user's filter keys back before the new one reads them.
+    fastKeys_.reset();
+    fastKeys_ = std::make_shared<FastKeys>(processTweakJournal().get());
+    if (storage_ && storage_->general.quick_keys.read().toBool()) {
+        fastKeys_->enable();
+    }
 
     // Joining here as their subsystems are built: the user's ping protocols into the
     // library's atomics and FastKeys (general/quick_keys).

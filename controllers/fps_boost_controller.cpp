@@ -10,7 +10,9 @@
 #include "controllers/fps_boost_tweaks.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "performance/fast_keys.h"
 #include "performance/game_bar.h"
+#include "performance/journaled_tweak.h"
 #include "performance/power_plan.h"
 #include "performance/process_tweaker.h"
 #include "performance/service_tweaks.h"
@@ -42,8 +44,8 @@ auto withStorage(Read read, decltype(read(std::declval<DiskStorage&>())) fallbac
 
 }  // namespace
 
-FpsBoostController::FpsBoostController(QObject* parent)
-    : AsyncController(parent), journal_(std::make_shared<TweakJournal>()) {
+FpsBoostController::FpsBoostController(QObject* parent, std::shared_ptr<TweakJournal> journal)
+    : AsyncController(parent), journal_(journal ? std::move(journal) : processTweakJournal()) {
     logDebug("Starting ProcessTweaker");
     processTweaker_ = new ProcessTweaker(
         {[] {
@@ -246,9 +248,20 @@ bool FpsBoostController::quickKeys() const {
     return withStorage([](DiskStorage& s) { return s.general.quick_keys.read().toBool(); }, false);
 }
 
-void FpsBoostController::setQuickKeys(bool) {
-    // Without the application's filter keys nothing is switched: the switch shows what is stored.
-    emit quickKeysChanged(quickKeys());
+void FpsBoostController::setQuickKeys(bool value) {
+    auto* host = controllersHost();
+    const std::shared_ptr<FastKeys> keys = host ? host->fastKeys() : nullptr;
+    if (!keys) {
+        return;
+    }
+    if (!(value ? keys->enable() : keys->disable())) {
+        // The switch goes back to the state in force.
+        emit quickKeysChanged(quickKeys());
+        return;
+    }
+    DiskStorage* storage = fpsStorage();
+    storeSetting(storage ? &storage->general.quick_keys : nullptr, value);
+    emit quickKeysChanged(value);
 }
 
 void FpsBoostController::resetQuickKeys() {

@@ -46,7 +46,8 @@ class FpsBoostController final : public AsyncController {
                    resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
     Q_PROPERTY(bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY quickKeysChanged)
 public:
-    explicit FpsBoostController(QObject* parent);
+    // The journal is the process's unless tests give one of their own.
+    explicit FpsBoostController(QObject* parent, std::shared_ptr<TweakJournal> journal = {});
     ~FpsBoostController() override;
     // QML's one instance: the process-wide controller, made on first use.
     static FpsBoostController* create(QQmlEngine*, QJSEngine*);
@@ -92,7 +93,7 @@ public:
     bool newFeatureAvailable() const;
     void setNewFeatureAvailable(bool value);
     void resetNewFeatureAvailable();
-    // The quick-keys choice; switching it needs the application's filter keys, which are not wired here yet.
+    // The quick-keys choice; a switch the system refuses shows the stored state again.
     bool quickKeys() const;
     void setQuickKeys(bool value);
     void resetQuickKeys();

@@ -93,7 +93,8 @@ void RamOptimizer::updateStats() {
     const auto used = static_cast<std::uint64_t>(memory->usedMiB);
     update(this, ramUsed_, static_cast<int>(used), &RamOptimizer::ramUsedChanged);
     update(this, ramTotal_, static_cast<int>(total), &RamOptimizer::ramTotalChanged);
-    update(this, ramUsagePerc_, total ? static_cast<int>(used * 100 / total) : 0, &RamOptimizer::ramUsagePercChanged);
+    update(this, ramUsagePerc_, total ? static_cast<int>(used * 100 / total) : 0,
+           &RamOptimizer::ramUsagePercChanged);
     const std::uint64_t workingSet = cleaner_->totalWorkingSetSize();
     update(this, workingSetSize_, static_cast<int>(workingSet >> 20), &RamOptimizer::workingSetSizeChanged);
     const std::uint64_t share = total ? std::min<std::uint64_t>((workingSet >> 20) * 100 / total, 100) : 0;
@@ -174,7 +175,8 @@ void RamOptimizer::loadExceptions() {
             std::lock_guard lock(exceptionsMutex_);
             // A path stored twice is one exception: one row.
             if (!path.isEmpty() && exceptionPaths_.insert(path.toStdWString()).second) {
-                exceptionEntries_.push_back({path, element.toObject().value(QStringLiteral("name")).toString()});
+                exceptionEntries_.push_back(
+                    {path, element.toObject().value(QStringLiteral("name")).toString()});
             }
         }
     } else if (!document.isEmpty() && !document.isNull()) {
@@ -186,7 +188,8 @@ void RamOptimizer::loadExceptions() {
 void RamOptimizer::saveExceptions() {
     QJsonArray stored;
     for (const ExceptionEntry& entry : exceptionEntries_) {
-        stored.append(QJsonObject{{QStringLiteral("name"), entry.name}, {QStringLiteral("path"), entry.path}});
+        stored.append(
+            QJsonObject{{QStringLiteral("name"), entry.name}, {QStringLiteral("path"), entry.path}});
     }
     Setting* setting = exceptionsSetting();
     if (setting && !setting->write(QJsonDocument(stored).toJson(QJsonDocument::Compact))) {
@@ -228,7 +231,8 @@ bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
         std::lock_guard lock(exceptionsMutex_);
         for (const QString& path : exePaths) {
             if (exceptionPaths_.erase(path.toStdWString()) != 0) {
-                std::erase_if(exceptionEntries_, [&](const ExceptionEntry& entry) { return entry.path == path; });
+                std::erase_if(exceptionEntries_,
+                              [&](const ExceptionEntry& entry) { return entry.path == path; });
                 removed = true;
             }
         }

@@ -32,11 +32,16 @@ bool undoJournaled(TweakJournal& journal, const QString& tweak, const std::funct
     return defaultWrite();
 }
 
+std::shared_ptr<TweakJournal> processTweakJournal() {
+    static const std::shared_ptr<TweakJournal> journal = std::make_shared<TweakJournal>();
+    return journal;
+}
+
 QStringList recoverTweaksAtStart() {
     static std::atomic<bool> recovered{false};
     if (recovered.exchange(true)) {
         return {};
     }
     standin_seed::seedWindowsDefaults();
-    return TweakJournal().recover();
+    return processTweakJournal()->recover();
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class TweakJournal;
 
@@ -16,6 +17,9 @@ bool applyJournaled(TweakJournal& journal, const QString& tweak, const QJsonArra
                     const std::function<bool()>& write);
 // Restores the journaled state when there is one, else runs the default write; its result.
 bool undoJournaled(TweakJournal& journal, const QString& tweak, const std::function<bool()>& defaultWrite);
+
+// The process's journal at its default path: the one every user of the same file must share.
+std::shared_ptr<TweakJournal> processTweakJournal();
 
 // At the client's start, once per process: seeds the stand-in registry at the first run and rolls back
 // what a crash left half applied (and the processes a crashed client had changed). The tweaks undone.
@@ -30,6 +34,7 @@ inline const QString superFetch = QStringLiteral("superFetch");
 inline const QString windowsSearch = QStringLiteral("windowsSearch");
 inline const QString ntfsLastAccess = QStringLiteral("ntfsLastAccess");
 inline const QString powerPlan = QStringLiteral("powerPlan");
+inline const QString quickKeys = QStringLiteral("quickKeys");
 inline const QString deprioritizeSystem = QStringLiteral("deprioritizeSystem");
 inline const QString prioritizeGames = QStringLiteral("prioritizeGames");
 }  // namespace tweak_names

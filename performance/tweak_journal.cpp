@@ -227,7 +227,7 @@ QStringList TweakJournal::recover() {
         }
         QJsonArray settled;
         for (const QJsonValue& item : items) {
-            if (item.toObject().value(QStringLiteral("kind")).toString() == QStringLiteral("process")) {
+            if (tweak_priors::isSessionItem(item.toObject())) {
                 tweak_priors::restore(item.toObject());
             } else {
                 settled.append(item);

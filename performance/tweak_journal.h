@@ -38,8 +38,9 @@ public:
     // Puts back the tweak's items about the same thing as `target` and forgets them (the entry with its
     // last item); false when there was none.
     bool restoreTarget(const QString& tweak, const QJsonObject& target);
-    // At the client's start: rolls back the entries a crash left applying, and puts back the processes of
-    // every entry (a process runs changed no longer than the client that changed it). The tweaks undone.
+    // At the client's start: rolls back the entries a crash left applying, and puts back the session items
+    // of every entry (processes, filter keys: changed no longer than the client that changed them). The
+    // tweaks undone.
     QStringList recover();
 
 private:

@@ -285,6 +285,19 @@ std::optional<QJsonObject> powerSchemes() {
                        {QStringLiteral("schemes"), schemes}};
 }
 
+QJsonObject filterKeys(const FilterKeys& keys) {
+    return {{kindKey, QStringLiteral("filterKeys")},
+            {QStringLiteral("values"),
+             QJsonArray{static_cast<qint64>(keys.dwFlags), static_cast<qint64>(keys.iWaitMSec),
+                        static_cast<qint64>(keys.iDelayMSec), static_cast<qint64>(keys.iRepeatMSec),
+                        static_cast<qint64>(keys.iBounceMSec)}}};
+}
+
+bool isSessionItem(const QJsonObject& item) {
+    const QJsonValue kind = item.value(kindKey);
+    return kind == processKind || kind == QStringLiteral("filterKeys");
+}
+
 bool canRestore(const QJsonObject& processItem) {
     if (setPrivilege(L"SeIncreaseBasePriorityPrivilege", true)) {
         return true;
@@ -313,7 +326,8 @@ bool sameTarget(const QJsonObject& a, const QJsonObject& b) {
                    .toString()
                    .compare(b.value(QStringLiteral("name")).toString(), Qt::CaseInsensitive) == 0;
     }
-    if (a.value(kindKey) == QStringLiteral("fsutil") || a.value(kindKey) == QStringLiteral("powerSchemes")) {
+    if (a.value(kindKey) == QStringLiteral("fsutil") || a.value(kindKey) == QStringLiteral("powerSchemes") ||
+        a.value(kindKey) == QStringLiteral("filterKeys")) {
         return true;
     }
     return a.value(QStringLiteral("root")) == b.value(QStringLiteral("root")) &&
@@ -340,6 +354,12 @@ bool restore(const QJsonObject& item, const HostRoots& roots) {
     }
     if (item.value(kindKey) == QStringLiteral("powerSchemes")) {
         return restorePowerSchemes(item);
+    }
+    if (item.value(kindKey) == QStringLiteral("filterKeys")) {
+        const QJsonArray values = item.value(QStringLiteral("values")).toArray();
+        const auto at = [&](int i) { return static_cast<std::uint32_t>(values[i].toInteger()); };
+        int error = 0;
+        return setFilterKeys({24, at(0), at(1), at(2), at(3), at(4)}, error);
     }
     logError("[TweakJournal] Unknown prior state: " + item.value(kindKey).toString().toStdString());
     return false;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/win/filter_keys.h"
 #include "platform/win/host_roots.h"
 
 // The prior-state items a tweak journal keeps, each a JSON object with a
@@ -12,7 +13,9 @@
 // process ("process": start time and every thread's nice value), one service
 // ("service": running or not, start type; through the service control tool)
 // the NTFS last-access value ("fsutil"; through the file-system tool) or the
-// power schemes ("powerSchemes": the active one and those listed).
+// power schemes ("powerSchemes": the active one and those listed) or the
+// filter keys ("filterKeys"). Processes and filter keys last no longer than
+// the session of the client that changed them ("session" items).
 namespace tweak_priors {
 
 // The value as it is now (root numbers as registryRoot's, 64-bit view).
@@ -27,6 +30,10 @@ std::optional<QJsonObject> service(const QString& name);
 std::optional<QJsonObject> ntfsLastAccess();
 // The active power scheme and the listed ones; empty when they cannot be read.
 std::optional<QJsonObject> powerSchemes();
+// The filter keys given (the user's, read before they were changed).
+QJsonObject filterKeys(const FilterKeys& keys);
+// The item's state lasts only as long as the client that changed it: a process, the filter keys.
+bool isSessionItem(const QJsonObject& item);
 // Whether the nice values of a recorded process could all be set again by this process.
 bool canRestore(const QJsonObject& processItem);
 

@@ -28,6 +28,7 @@ public:
     bool hasInterfaceChoices() override;
     std::optional<InterfaceChoice> interfaceChoice(int row) override;
     QAbstractItemModel* interfaceChoicesModel() override;
+    std::shared_ptr<FastKeys> fastKeys() override;
     std::shared_ptr<WinpkFilterThread> winpkFilterThread() override;
     QString webServiceUrl() override;
     QByteArray authToken() override;

@@ -10,8 +10,10 @@
 #include "controllers/multi_internet_controller.h"
 #include "core/settings/disk_storage.h"
 #include "performance/core_parking.h"
+#include "performance/fast_keys.h"
 #include "performance/power_plan.h"
 #include "performance/system_tweaks.h"
+#include "performance/tweak_journal.h"
 #include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
 #include "tests/controllers/controllers_test_host.h"
@@ -24,6 +26,11 @@ class FpsBoostControllerTest : public QObject {
 private:
     std::unique_ptr<testing_support::ScopedDataDir> dataDir_;
     std::unique_ptr<controllers_testing::TestControllersHost> host_;
+
+    // A journal in the test's data folder.
+    std::shared_ptr<TweakJournal> journal() const {
+        return std::make_shared<TweakJournal>(dataDir_->path() + "/tweak-journal.json");
+    }
 
     QJsonArray restarts() const {
         return StandInState::instance()
@@ -54,7 +61,7 @@ private slots:
 
     void readsAreLazyAndAWriteDuringAReadWins() {
         QVERIFY(setCoreParkingEnabled(false));
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         QSignalSpy changed(&controller, &FpsBoostController::disableCoreParkingChanged);
         QCOMPARE(controller.disableCoreParking(), false);
         QVERIFY(controller.isReading("disableCoreParking"));
@@ -96,7 +103,7 @@ private slots:
         QFETCH(QString, property);
         QFETCH(QString, section);
         const QByteArray before = this->section(section.toLatin1().constData());
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         const QByteArray name = property.toLatin1();
         const QMetaProperty meta =
             controller.metaObject()->property(controller.metaObject()->indexOfProperty(name));
@@ -136,7 +143,7 @@ private slots:
         QFETCH(QString, failure);
         QFETCH(int, times);
         QFETCH(QString, message);
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         const QByteArray name = property.toLatin1();
         const QMetaProperty meta =
             controller.metaObject()->property(controller.metaObject()->indexOfProperty(name));
@@ -152,7 +159,7 @@ private slots:
 
     void aStoppedServiceStaysOffWhenItCannotBeStopped() {
         StandInState::instance().injectFailure(QStringLiteral("tools.sc"), 5, 3);
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         QSignalSpy changed(&controller, &FpsBoostController::disableSuperFetchChanged);
         controller.setDisableSuperFetch(true);
         QCOMPARE(changed.count(), 1);
@@ -163,7 +170,7 @@ private slots:
     void settingsOfOurOwn() {
         testing_support::TempSettings settings;
         host_->settings = &settings.storage();
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         QCOMPARE(controller.newFeatureAvailable(), true);
         controller.setNewFeatureAvailable(false);
         QCOMPARE(settings->fps_boost.new_feature_id.read().toInt(), 3);
@@ -180,18 +187,33 @@ private slots:
         QCOMPARE(settings->fps_boost.input_lag_reducer.read().toBool(), true);
         controller.resetEnableInputLagReducer();
         QCOMPARE(controller.enableInputLagReducer(), false);
+
+        QSignalSpy quick(&controller, &FpsBoostController::quickKeysChanged);
+        controller.setQuickKeys(true);  // no filter keys yet: nothing happens
+        QCOMPARE(quick.count(), 0);
+        host_->quickKeys = std::make_shared<FastKeys>();
+        controller.setQuickKeys(true);
+        QCOMPARE(quick.takeFirst().at(0).toBool(), true);
+        QCOMPARE(settings->general.quick_keys.read().toBool(), true);
+        StandInState::instance().injectFailure(QStringLiteral("filterKeys.set"), 5);
+        controller.setQuickKeys(false);
+        QCOMPARE(quick.takeFirst().at(0).toBool(), true);
+        QCOMPARE(controller.quickKeys(), true);
+        controller.resetQuickKeys();
+        QCOMPARE(quick.takeFirst().at(0).toBool(), false);
+        host_->quickKeys.reset();
         host_->settings = nullptr;
     }
 
     void restartIsRecordedNeverPerformed() {
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         controller.restartComputer();
         QCOMPARE(restarts().size(), 1);
         QVERIFY(host_->calls.filter(QStringLiteral("showError")).isEmpty());
     }
 
     void refusedRestartIsShown() {
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         StandInState::instance().injectFailure(QStringLiteral("restart.initiateSystemShutdown"), 1314);
         controller.restartComputer();
         QVERIFY(restarts().isEmpty());

@@ -53,9 +53,9 @@ private slots:
     }
 
     void exceptionsAreKeptOnceEachAndStored() {
-        QVERIFY(settings_->storage().ram_optimizer.exceptions_json.write(
-            QByteArray(R"([{"name":"Game","path":"/opt/game/game.exe"},{"name":"","path":"/opt/game/game.exe"},)"
-                       R"({"path":""},7,{"path":"/usr/bin/tool"}])")));
+        QVERIFY(settings_->storage().ram_optimizer.exceptions_json.write(QByteArray(
+            R"([{"name":"Game","path":"/opt/game/game.exe"},{"name":"","path":"/opt/game/game.exe"},)"
+            R"({"path":""},7,{"path":"/usr/bin/tool"}])")));
         RamOptimizer optimizer(children_->roots);
         const QJsonArray rows = optimizer.exceptions();
         QCOMPARE(rows.size(), 2);
@@ -67,7 +67,9 @@ private slots:
         QVERIFY(optimizer.addExceptions({"/usr/bin/other", "/usr/bin/tool"}));
         QCOMPARE(optimizer.exceptions().size(), 3);
         QVERIFY(optimizer.removeExceptions({"/opt/game/game.exe", "/nowhere"}));
-        QCOMPARE(stored(), QStringLiteral(R"([{"name":"","path":"/usr/bin/tool"},{"name":"","path":"/usr/bin/other"}])"));
+        QCOMPARE(
+            stored(),
+            QStringLiteral(R"([{"name":"","path":"/usr/bin/tool"},{"name":"","path":"/usr/bin/other"}])"));
         QVERIFY(!optimizer.removeExceptions({"/opt/game/game.exe"}));
         optimizer.clearExceptions();
         QCOMPARE(stored(), QStringLiteral("[]"));
