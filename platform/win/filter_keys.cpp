@@ -46,11 +46,12 @@ bool setFilterKeys(const FilterKeys& keys, int& error) {
         error = invalidParameter;
         return false;
     }
-    StandInState::instance().setValue(filterKeysSection, sessionKey,
-                                      QJsonObject{{QStringLiteral("flags"), static_cast<qint64>(keys.dwFlags)},
-                                                  {QStringLiteral("waitMs"), static_cast<qint64>(keys.iWaitMSec)},
-                                                  {QStringLiteral("delayMs"), static_cast<qint64>(keys.iDelayMSec)},
-                                                  {QStringLiteral("repeatMs"), static_cast<qint64>(keys.iRepeatMSec)},
-                                                  {QStringLiteral("bounceMs"), static_cast<qint64>(keys.iBounceMSec)}});
+    StandInState::instance().setValue(
+        filterKeysSection, sessionKey,
+        QJsonObject{{QStringLiteral("flags"), static_cast<qint64>(keys.dwFlags)},
+                    {QStringLiteral("waitMs"), static_cast<qint64>(keys.iWaitMSec)},
+                    {QStringLiteral("delayMs"), static_cast<qint64>(keys.iDelayMSec)},
+                    {QStringLiteral("repeatMs"), static_cast<qint64>(keys.iRepeatMSec)},
+                    {QStringLiteral("bounceMs"), static_cast<qint64>(keys.iBounceMSec)}});
     return true;
 }
