@@ -36,7 +36,8 @@ bool FrameTelemetry::registerQueries() {
     frameElements_ = {{presentmon::metric::cpuUtilization, statAverage, 0, 0, 0, 0},
                       {presentmon::metric::cpuFrequency, statAverage, 0, 0, 0, 0},
                       {presentmon::metric::gpuFrequency, statAverage, 0, 0, 0, 0}};
-    if (const auto status = api_.registerFrameQuery(frameElements_.data(), frameElements_.size(), recordSize_);
+    if (const auto status =
+            api_.registerFrameQuery(frameElements_.data(), frameElements_.size(), recordSize_);
         status != presentmon::success) {
         logWarning(boost::format("[SystemMonitor] Register frame query failed: status=%1%") % status);
         return false;
@@ -49,9 +50,9 @@ bool FrameTelemetry::registerQueries() {
         logWarning(boost::format("[SystemMonitor] Register dynamic query failed: status=%1%") % status);
         return false;
     }
-    const std::uint64_t dynamicSize =
-        std::accumulate(dynamicElements_.begin(), dynamicElements_.end(), std::uint64_t{0},
-                        [](std::uint64_t sum, const presentmon::QueryElement& e) { return sum + e.dataSize; });
+    const std::uint64_t dynamicSize = std::accumulate(
+        dynamicElements_.begin(), dynamicElements_.end(), std::uint64_t{0},
+        [](std::uint64_t sum, const presentmon::QueryElement& e) { return sum + e.dataSize; });
     dynamicBuffer_.assign(static_cast<std::size_t>(dynamicSize), 0);
     return true;
 }
@@ -64,8 +65,8 @@ FrameTelemetry::Figures FrameTelemetry::sampleOnce(std::uint32_t processId) {
         const presentmon::Status status = api_.consumeFrames(processId, frameBuffer_.data(), count);
         if (status != presentmon::success) {
             if (!frameErrorLogged_) {
-                logWarning(boost::format("[SystemMonitor] Could not get frame data: %1% (%2% / %3%)") % status %
-                           count % batchFrames);
+                logWarning(boost::format("[SystemMonitor] Could not get frame data: %1% (%2% / %3%)") %
+                           status % count % batchFrames);
                 frameErrorLogged_ = true;
             }
             break;
@@ -79,7 +80,8 @@ FrameTelemetry::Figures FrameTelemetry::sampleOnce(std::uint32_t processId) {
         }
     }
     if (lastCount != 0) {
-        const std::uint8_t* last = frameBuffer_.data() + static_cast<std::size_t>(lastCount - 1) * recordSize_;
+        const std::uint8_t* last =
+            frameBuffer_.data() + static_cast<std::size_t>(lastCount - 1) * recordSize_;
         for (const presentmon::QueryElement& element : frameElements_) {
             const int value = static_cast<int>(std::trunc(valueAt(last, element)));
             (element.metric == presentmon::metric::gpuFrequency     ? figures.gpuFreq

@@ -43,12 +43,14 @@ public:
     virtual Status pollStaticQuery(const QueryElement& element, std::uint32_t processId, char* buffer,
                                    std::uint32_t size) = 0;
     // Places the elements one 8-byte value after another; `recordSize` is one frame's record.
-    virtual Status registerFrameQuery(QueryElement* elements, std::uint64_t count, std::uint32_t& recordSize) = 0;
+    virtual Status registerFrameQuery(QueryElement* elements, std::uint64_t count,
+                                      std::uint32_t& recordSize) = 0;
     // Writes up to `frames` records back to back; `frames` becomes how many were written.
     virtual Status consumeFrames(std::uint32_t processId, std::uint8_t* buffer, std::uint32_t& frames) = 0;
     virtual Status registerDynamicQuery(QueryElement* elements, std::uint64_t count, double windowMs,
                                         double offsetMs) = 0;
-    virtual Status pollDynamicQuery(std::uint32_t processId, std::uint8_t* buffer, std::uint32_t& swapChains) = 0;
+    virtual Status pollDynamicQuery(std::uint32_t processId, std::uint8_t* buffer,
+                                    std::uint32_t& swapChains) = 0;
     virtual Status startTrackingProcess(std::uint32_t processId) = 0;
     virtual Status stopTrackingProcess(std::uint32_t processId) = 0;
 };

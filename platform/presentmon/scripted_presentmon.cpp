@@ -23,7 +23,8 @@ Status ScriptedApi::pollStaticQuery(const QueryElement&, std::uint32_t, char* bu
     return success;
 }
 
-Status ScriptedApi::registerFrameQuery(QueryElement* elements, std::uint64_t count, std::uint32_t& recordSize) {
+Status ScriptedApi::registerFrameQuery(QueryElement* elements, std::uint64_t count,
+                                       std::uint32_t& recordSize) {
     recordSize = recordSize_ = layOut(elements, count);
     frameElements_.assign(elements, elements + count);
     return success;

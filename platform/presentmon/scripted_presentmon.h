@@ -33,11 +33,13 @@ public:
     Status closeSession() override { return success; }
     Status pollStaticQuery(const QueryElement& element, std::uint32_t processId, char* buffer,
                            std::uint32_t size) override;
-    Status registerFrameQuery(QueryElement* elements, std::uint64_t count, std::uint32_t& recordSize) override;
+    Status registerFrameQuery(QueryElement* elements, std::uint64_t count,
+                              std::uint32_t& recordSize) override;
     Status consumeFrames(std::uint32_t processId, std::uint8_t* buffer, std::uint32_t& count) override;
     Status registerDynamicQuery(QueryElement* elements, std::uint64_t count, double windowMs,
                                 double offsetMs) override;
-    Status pollDynamicQuery(std::uint32_t processId, std::uint8_t* buffer, std::uint32_t& swapChains) override;
+    Status pollDynamicQuery(std::uint32_t processId, std::uint8_t* buffer,
+                            std::uint32_t& swapChains) override;
     Status startTrackingProcess(std::uint32_t) override { return success; }
     Status stopTrackingProcess(std::uint32_t) override { return success; }
 

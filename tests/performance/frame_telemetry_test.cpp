@@ -47,7 +47,8 @@ TEST_F(FrameTelemetryTest, FailuresAreLoggedOnce) {
     source.dynamicStatus = presentmon::noData;
     EXPECT_FALSE(telemetry.sampleOnce(0).cpuUsage);
     EXPECT_FALSE(telemetry.sampleOnce(0).fps);
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[SystemMonitor] Could not get frame data: 9 (32 / 32)"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "[SystemMonitor] Could not get frame data: 9 (32 / 32)"),
+              1);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "[SystemMonitor] Could not get dynamic data: 6"), 1);
 
     source.cpuName = "  UNKNOWN_CPU ";
