@@ -26,8 +26,8 @@ bool applyJournaled(TweakJournal& journal, const QString& tweak, const QJsonArra
 }
 
 bool undoJournaled(TweakJournal& journal, const QString& tweak, const std::function<bool()>& defaultWrite) {
-    if (journal.restore(tweak)) {
-        return true;
+    if (journal.holds(tweak)) {
+        return journal.restore(tweak);
     }
     return defaultWrite();
 }

@@ -15,7 +15,8 @@ class TweakJournal;
 // when the journal cannot be written (nothing is written then) or the write failed.
 bool applyJournaled(TweakJournal& journal, const QString& tweak, const QJsonArray& priors,
                     const std::function<bool()>& write);
-// Restores the journaled state when there is one, else runs the default write; its result.
+// Restores the journaled state when there is one (false when some of it could not be put back), else runs
+// the default write; its result.
 bool undoJournaled(TweakJournal& journal, const QString& tweak, const std::function<bool()>& defaultWrite);
 
 // The process's journal at its default path: the one every user of the same file must share.

@@ -173,7 +173,9 @@ bool TweakJournal::restore(const QString& tweak) {
         restored = tweak_priors::restore(items[i].toObject()) && restored;
     }
     if (!restored) {
+        // Kept, so that a later switch off can try again what could not be put back now.
         logError("[TweakJournal] " + tweak.toStdString() + " was not restored completely");
+        return false;
     }
     entries_.removeAt(index);
     save();

@@ -33,7 +33,8 @@ public:
     bool append(const QString& tweak, const QJsonArray& priors);
     // The tweak's writes are done.
     bool markApplied(const QString& tweak);
-    // Puts back every prior item of the tweak and drops its entry; false when there was none.
+    // Puts back every prior item of the tweak and drops its entry; false when there was none, or when an
+    // item could not be put back (the entry is kept then).
     bool restore(const QString& tweak);
     // Puts back the tweak's items about the same thing as `target` and forgets them (the entry with its
     // last item); false when there was none.

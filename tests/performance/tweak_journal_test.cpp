@@ -125,6 +125,17 @@ TEST_F(TweakJournalTest, UndoKeepsWhatOthersChangedAndFallsBackToTheDefaultWrite
     EXPECT_TRUE(defaultWritten);
 }
 
+TEST_F(TweakJournalTest, APriorStateThatCannotBePutBackIsKeptForTheNextTry) {
+    TweakJournal journal(journalPath);
+    ASSERT_TRUE(applyJournaled(journal, tweak_names::performanceCounters, performanceCountersPriors(),
+                               [] { return setPerformanceCountersDisabled(true); }));
+    StandInState::instance().injectFailure("registry.delete", 5);
+    EXPECT_FALSE(undoJournaled(journal, tweak_names::performanceCounters, [] { return true; }));
+    EXPECT_TRUE(TweakJournal(journalPath).holds(tweak_names::performanceCounters));
+    EXPECT_TRUE(undoJournaled(journal, tweak_names::performanceCounters, [] { return false; }));
+    EXPECT_FALSE(registry_standin::storedValue(0, perflibKey, "Disable Performance Counters"));
+}
+
 TEST_F(TweakJournalTest, NothingIsWrittenWhenThePriorStateCannotBeKept) {
     const QByteArray before = standInBytes();
     QFile notAFolder(dataDir.path() + "/file");
