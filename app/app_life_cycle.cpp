@@ -13,6 +13,8 @@
 #include "app/service_addresses.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "performance/fast_keys.h"
+#include "performance/journaled_tweak.h"
 #include "platform/libmorvane/api.h"
 #include "platform/libmorvane/c_api.h"
 #include "platform/win/diagnostics_link.h"
@@ -159,6 +161,14 @@ void MorvaneApp::start(bool first) {
     const RelaySettings settings = storage_ ? RelaySettings::read(*storage_) : RelaySettings();
     clientBase_->run_and_wait(
         [api = clientBase_->get_api(), settings] { applyRelaySettings(*api, settings); });
+
+    recoverTweaksAtStart();
+    // The former object puts the user's filter keys back before the new one reads them.
+    fastKeys_.reset();
+    fastKeys_ = std::make_shared<FastKeys>(processTweakJournal().get());
+    if (storage_ && storage_->general.quick_keys.read().toBool()) {
+        fastKeys_->enable();
+    }
 
     // Joining here as their subsystems are built: the user's ping protocols into the
     // library's atomics and FastKeys (general/quick_keys).

@@ -33,6 +33,7 @@
 #include "service/user_messages_receiver.h"
 
 class AppLoginHost;
+class FastKeys;
 class AppServiceHost;
 class AppNetworkHost;
 class PublishedRemoteConfig;
@@ -148,6 +149,8 @@ public:
     bool isStaging() const { return staging_; }
 
     std::shared_ptr<TrafficShaper> trafficShaper() const { return trafficShaper_; }
+    // The quick keys, made anew at each start with the stored choice applied.
+    std::shared_ptr<FastKeys> fastKeys() const { return fastKeys_; }
     std::shared_ptr<DomainNameServer> domainNameServer() const {
         return signedIn_ ? signedIn_->domainNameServer : nullptr;
     }
@@ -478,6 +481,7 @@ private:
     // From start to logout.
     std::shared_ptr<ClientBase> clientBase_;
     std::shared_ptr<TrafficShaper> trafficShaper_;
+    std::shared_ptr<FastKeys> fastKeys_;
     bool startDone_ = false;
     bool stopInProgress_ = false;
     std::atomic<std::shared_ptr<Account>> account_;

@@ -15,6 +15,7 @@
 #include "platform/libmorvane/types.h"
 
 class App;
+class FastKeys;
 class QAbstractItemModel;
 class AppsRegistry;
 class DiskStorage;
@@ -101,6 +102,8 @@ public:
     virtual std::optional<InterfaceChoice> interfaceChoice(int row) = 0;
     // The game page's list of internet connections as an item model; null when there is none.
     virtual QAbstractItemModel* interfaceChoicesModel() { return nullptr; }
+    // The application's quick keys; null before its start.
+    virtual std::shared_ptr<FastKeys> fastKeys() { return nullptr; }
     // How many internet connections carry traffic together; 0 while multi-internet is off.
     virtual int activeInterfaceCount() { return 0; }
     // The network interfaces model; null when there is none.

@@ -1,27 +1,74 @@
 #include "controllers/fps_boost_controller.h"
 
+#include <QFutureWatcher>
 #include <QJSEngine>
+#include <QMetaProperty>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include "controllers/controllers_host.h"
+#include "controllers/fps_boost_tweaks.h"
 #include "core/log.h"
-#include "performance/system_tweaks.h"
-#include "platform/win/exit_windows.h"
+#include "core/settings/disk_storage.h"
+#include "performance/fast_keys.h"
+#include "performance/game_bar.h"
+#include "performance/journaled_tweak.h"
+#include "performance/power_plan.h"
+#include "performance/process_tweaker.h"
+#include "performance/service_tweaks.h"
+#include "performance/tweak_journal.h"
+#include "platform/win/system_info.h"
 
 namespace {
+
 FpsBoostController* fpsBoostControllerInstance = nullptr;
-const QString perfCountersProperty = QStringLiteral("disableWinPerfCounters");
+constexpr int seenFeatureId = 3;
 
 void showHostError(const QString& title, const QString& message) {
     if (auto* host = controllersHost()) {
         host->showError(title, message);
     }
 }
+
+DiskStorage* fpsStorage() {
+    auto* host = controllersHost();
+    return host ? host->storage() : nullptr;
+}
+
+// The setting of the fps-boost table, or empty without a store.
+template <class Read>
+auto withStorage(Read read, decltype(read(std::declval<DiskStorage&>())) fallback) {
+    DiskStorage* storage = fpsStorage();
+    return storage ? read(*storage) : fallback;
+}
+
 }  // namespace
 
-FpsBoostController::FpsBoostController(QObject* parent)
-    : AsyncController(parent), disableWinPerfCounters_(isPerformanceCountersDisabled()) {}
+FpsBoostController::FpsBoostController(QObject* parent, std::shared_ptr<TweakJournal> journal)
+    : AsyncController(parent), journal_(journal ? std::move(journal) : processTweakJournal()) {
+    logDebug("Starting ProcessTweaker");
+    processTweaker_ = new ProcessTweaker(
+        {[] {
+             return withStorage([](DiskStorage& s) { return s.fps_boost.prioritize_games.read().toBool(); },
+                                false);
+         },
+         [] {
+             return withStorage(
+                 [](DiskStorage& s) { return s.fps_boost.deprioritize_system.read().toBool(); }, false);
+         }},
+        *journal_, {}, this);
+    processTweaker_->start();
+    if (inputLagReducer_.isAvailable()) {
+        inputLagReducer_.setEnabled(
+            withStorage([](DiskStorage& s) { return s.fps_boost.input_lag_reducer.read().toBool(); }, false));
+    } else {
+        logDebug("Input lag reducer is not available");
+    }
+}
 
 FpsBoostController::~FpsBoostController() {
+    // The tweaker puts the processes it changed back while the journal it writes to still exists.
+    delete processTweaker_;
     if (fpsBoostControllerInstance == this) {
         fpsBoostControllerInstance = nullptr;
     }
@@ -34,42 +81,209 @@ FpsBoostController* FpsBoostController::create(QQmlEngine*, QJSEngine*) {
     return fpsBoostControllerInstance;
 }
 
-void FpsBoostController::setDisableWinPerfCounters(bool disable) {
-    applyWritten(disable, setPerformanceCountersDisabled(disable));
+bool FpsBoostController::cached(const char* property) {
+    const QString name = QLatin1String(property);
+    Cache& cache = caches_[name];
+    if (!cache.readInFlight) {
+        cache.readInFlight = true;
+        const SystemTweak* tweak = systemTweak(name);
+        auto* watcher = new QFutureWatcher<bool>(this);
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, name] {
+            watcher->deleteLater();
+            try {
+                onRead(name, watcher->future().result());
+            } catch (const std::exception& e) {
+                // A failed query must not stop the tweak from being read again.
+                caches_[name].readInFlight = false;
+                caches_[name].writtenWhileReading = false;
+                logError("[FpsBoost] Reading " + name.toStdString() + " failed: " + e.what());
+            }
+        });
+        watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), tweak->query));
+    }
+    return cache.cachedValue;
 }
 
-void FpsBoostController::applyWritten(bool disable, bool written) {
-    if (!written) {
-        logError(boost::format("[FpsBoost] Cannot write the performance counters' switch (%1%)") % disable);
-        showHostError(tr("Error"), tr("Could not change the Windows performance counters setting."));
+void FpsBoostController::onRead(const QString& property, bool value) {
+    Cache& cache = caches_[property];
+    cache.readInFlight = false;
+    const bool overridden = cache.writtenWhileReading;
+    cache.writtenWhileReading = false;
+    if (!overridden && value != cache.cachedValue) {
+        cache.cachedValue = value;
+        const int index = metaObject()->indexOfProperty(property.toLatin1().constData());
+        metaObject()->property(index).notifySignal().invoke(this, Q_ARG(bool, value));
+    }
+}
+
+std::function<QVariant()> FpsBoostController::prepareSwitch(const SystemTweak& tweak, bool on) {
+    if (auto found = caches_.find(QLatin1String(tweak.property)); found != caches_.end()) {
+        found->writtenWhileReading = found->readInFlight;
+        found->cachedValue = on;
+    }
+    return [journal = journal_, &tweak, on] {
+        const TweakSwitch outcome = switchSystemTweak(*journal, tweak, on);
+        return QVariant(QVariantList{outcome.succeeded, outcome.value});
+    };
+}
+
+void FpsBoostController::finishSwitch(const SystemTweak& tweak, const QVariant& outcome) {
+    const QVariantList result = outcome.toList();
+    if (result.size() != 2 || !result[0].toBool()) {
+        showHostError(tr("Cannot switch state"), tr(tweak.failure));
         return;
     }
-    if (disableWinPerfCounters_ != disable) {
-        disableWinPerfCounters_ = disable;
-        emit disableWinPerfCountersChanged(disable);
+    const int index = metaObject()->indexOfProperty(tweak.property);
+    metaObject()->property(index).notifySignal().invoke(this, Q_ARG(bool, result[1].toBool()));
+}
+
+void FpsBoostController::writeTweak(const char* property, bool value) {
+    const SystemTweak& tweak = *systemTweak(QLatin1String(property));
+    finishSwitch(tweak, prepareSwitch(tweak, value)());
+}
+
+void FpsBoostController::resetTweak(const char* property) {
+    const SystemTweak& tweak = *systemTweak(QLatin1String(property));
+    if (tweak.query()) {
+        writeTweak(property, false);
     }
 }
 
 std::function<QVariant()> FpsBoostController::blockingPartOf(const QString& property, const QVariant& value) {
-    if (property != perfCountersProperty || !value.isValid()) {
+    const SystemTweak* tweak = systemTweak(property);
+    if (!tweak || !value.isValid()) {
         return {};
     }
-    const bool disable = value.toBool();
-    return [disable] { return QVariant(setPerformanceCountersDisabled(disable)); };
+    return prepareSwitch(*tweak, value.toBool());
 }
 
 void FpsBoostController::finishWrite(const QString& property, const QVariant& value,
                                      const QVariant& blockingResult) {
-    if (property == perfCountersProperty && blockingResult.isValid()) {
-        applyWritten(value.toBool(), blockingResult.toBool());
+    if (const SystemTweak* tweak = systemTweak(property); tweak && value.isValid()) {
+        finishSwitch(*tweak, blockingResult);
         return;
     }
     AsyncController::finishWrite(property, value, blockingResult);
 }
 
+bool FpsBoostController::enableUltimatePerfPlan() const {
+    return systemTweak(QStringLiteral("enableUltimatePerfPlan"))->query();
+}
+
+void FpsBoostController::storeSetting(Setting* setting, const QVariant& value) {
+    if (setting && !setting->write(value)) {
+        logError("[FpsBoost] Cannot store " + setting->qualified_name());
+    }
+}
+
+bool FpsBoostController::maxGamesPriority() const {
+    return withStorage([](DiskStorage& s) { return s.fps_boost.prioritize_games.read().toBool(); }, false);
+}
+
+void FpsBoostController::setMaxGamesPriority(bool value) {
+    DiskStorage* storage = fpsStorage();
+    storeSetting(storage ? &storage->fps_boost.prioritize_games : nullptr, value);
+    emit maxGamesPriorityChanged(value);
+}
+
+void FpsBoostController::resetMaxGamesPriority() {
+    if (maxGamesPriority()) {
+        setMaxGamesPriority(false);
+    }
+}
+
+bool FpsBoostController::minSystemPriority() const {
+    return withStorage([](DiskStorage& s) { return s.fps_boost.deprioritize_system.read().toBool(); }, false);
+}
+
+void FpsBoostController::setMinSystemPriority(bool value) {
+    DiskStorage* storage = fpsStorage();
+    storeSetting(storage ? &storage->fps_boost.deprioritize_system : nullptr, value);
+    if (!value) {
+        processTweaker_->restoreLowered();
+    }
+    emit minSystemPriorityChanged(value);
+}
+
+void FpsBoostController::resetMinSystemPriority() {
+    if (minSystemPriority()) {
+        setMinSystemPriority(false);
+    }
+}
+
+void FpsBoostController::setEnableInputLagReducer(bool value) {
+    if (value == inputLagReducer_.enabled() || !inputLagReducer_.isAvailable() ||
+        !inputLagReducer_.setEnabled(value)) {
+        return;
+    }
+    DiskStorage* storage = fpsStorage();
+    storeSetting(storage ? &storage->fps_boost.input_lag_reducer : nullptr, value);
+    emit enableInputLagReducerChanged(inputLagReducer_.enabled());
+}
+
+void FpsBoostController::resetEnableInputLagReducer() {
+    if (inputLagReducer_.enabled()) {
+        setEnableInputLagReducer(false);
+    }
+}
+
+bool FpsBoostController::newFeatureAvailable() const {
+    return withStorage(
+        [](DiskStorage& s) { return s.fps_boost.new_feature_id.read().toInt() != seenFeatureId; }, true);
+}
+
+void FpsBoostController::setNewFeatureAvailable(bool value) {
+    DiskStorage* storage = fpsStorage();
+    storeSetting(storage ? &storage->fps_boost.new_feature_id : nullptr, value ? 0 : seenFeatureId);
+    emit newFeatureAvailableChanged(value);
+}
+
+void FpsBoostController::resetNewFeatureAvailable() {
+    if (newFeatureAvailable()) {
+        setNewFeatureAvailable(false);
+    }
+}
+
+bool FpsBoostController::quickKeys() const {
+    return withStorage([](DiskStorage& s) { return s.general.quick_keys.read().toBool(); }, false);
+}
+
+void FpsBoostController::setQuickKeys(bool value) {
+    auto* host = controllersHost();
+    const std::shared_ptr<FastKeys> keys = host ? host->fastKeys() : nullptr;
+    if (!keys) {
+        return;
+    }
+    if (!(value ? keys->enable() : keys->disable())) {
+        // The switch goes back to the state in force.
+        emit quickKeysChanged(quickKeys());
+        return;
+    }
+    DiskStorage* storage = fpsStorage();
+    storeSetting(storage ? &storage->general.quick_keys : nullptr, value);
+    emit quickKeysChanged(value);
+}
+
+void FpsBoostController::resetQuickKeys() {
+    if (quickKeys()) {
+        setQuickKeys(false);
+    }
+}
+
+bool FpsBoostController::isPowerConfigAvailable() const {
+    return power_config::isPowerConfigAvailable();
+}
+
+bool FpsBoostController::canDisableGameBar() const {
+    return ::canDisableGameBar();
+}
+
+bool FpsBoostController::canDisableSuperFetch() const {
+    return ::canDisableSuperFetch();
+}
+
 void FpsBoostController::restartComputer() {
-    if (exitWindowsEx(exit_windows::reboot, exit_windows::reasonMajorApplication) == 0) {
-        logError("[FpsBoost] The restart of the computer was refused");
-        showHostError(tr("Error"), tr("Could not restart the computer. Please restart it yourself."));
+    if (!restartSystem()) {
+        showHostError(tr("Failed"), tr("Could not restart computer"));
     }
 }

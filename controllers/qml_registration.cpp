@@ -16,6 +16,7 @@
 #include "controllers/onboarding_controller.h"
 #include "controllers/process_picker.h"
 #include "controllers/profile_controller.h"
+#include "controllers/ram_optimizer.h"
 #include "controllers/recent_apps_controller.h"
 #include "controllers/rtt_chart_controller.h"
 #include "controllers/scanner_controller.h"
@@ -31,6 +32,7 @@ void registerGamePageControllersQmlTypes() {
     qmlRegisterTypesAndRevisions<DnsOptimizer>("morvane", 1);
     qRegisterMetaType<DnsServer*>();
     qRegisterMetaType<QList<DnsServer*>>();
+    qmlRegisterTypesAndRevisions<RamOptimizer>("morvane", 1);
     qmlRegisterTypesAndRevisions<MultiInternetController>("morvane", 1);
     qRegisterMetaType<FsSelectionController*>();
 }

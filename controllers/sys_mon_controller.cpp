@@ -43,9 +43,7 @@ SysMonController::SysMonController(DiskStorage* storage, HostRoots roots, std::c
 }
 
 SysMonController::~SysMonController() {
-    if (available_) {
-        stopMonitoring(true);
-    }
+    stopMonitoring();
     if (sysMonControllerInstance == this) {
         sysMonControllerInstance = nullptr;
     }
@@ -70,9 +68,7 @@ void SysMonController::setEnabled(bool val) {
     if (storage_) {
         static_cast<void>(storage_->sys_monitor.is_enabled.write(val));
     }
-    if (useCount_ > 0) {
-        stopMonitoring(true);
-    }
+    followUsers();
     emit enabledChanged(val);
 }
 
@@ -86,11 +82,27 @@ void SysMonController::start() {
     if (!available_) {
         return;
     }
+    // Counted also while disabled: this user's stop must not release another user's start.
+    ++useCount_;
     if (!enabled()) {
         debugLine("[SystemMonitor] Won't be started because it's disabled");
         return;
     }
-    if (useCount_ == 0) {
+    followUsers();
+}
+
+void SysMonController::followUsers() {
+    const bool wanted = available_ && useCount_ > 0 && enabled();
+    if (!wanted) {
+        stopMonitoring();
+        return;
+    }
+    bool active = false;
+    {
+        std::lock_guard lock(mutex_);
+        active = running_;
+    }
+    if (!active) {
         std::lock_guard lock(mutex_);
         running_ = true;
         // A thread of an ended run (tracking that failed to start) is gone already; join it first.
@@ -100,20 +112,18 @@ void SysMonController::start() {
         thread_ = std::thread([this] { runMonitor(); });
         debugLine("[SystemMonitor] started");
     }
-    ++useCount_;
 }
 
 void SysMonController::stop() {
-    stopMonitoring(false);
-}
-
-void SysMonController::stopMonitoring(bool force) {
     if (useCount_ <= 0) {
         return;
     }
-    if (force) {
-        useCount_ = 0;
-    } else if (--useCount_ > 0) {
+    --useCount_;
+    followUsers();
+}
+
+void SysMonController::stopMonitoring() {
+    if (!thread_.joinable()) {
         return;
     }
     {

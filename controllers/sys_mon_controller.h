@@ -72,13 +72,13 @@ public:
     // Whether the sampling thread exists.
     bool isRunning() const { return thread_.joinable(); }
 
-    // Counts a user; the first one starts the sampling thread. Nothing while unavailable or disabled.
+    // Counts a user, also while disabled; the sampling thread runs while enabled and counted.
     Q_INVOKABLE void start();
     // Releases a user; the last one stops the sampling thread. Nothing without an outstanding start.
     Q_INVOKABLE void stop();
 
 public slots:
-    // Stores the choice and stops monitoring whatever it is; users call start() again.
+    // Stores the choice: off stops the sampling thread, on starts it for the users counted.
     void setEnabled(bool val);
     void resetEnabled();
     // The in-game overlay's values, fed by the overlay tracker.
@@ -109,7 +109,9 @@ signals:
     void hideOverlay();
 
 private:
-    void stopMonitoring(bool force);
+    // Starts or stops the sampling thread as the choice and the users' count ask.
+    void followUsers();
+    void stopMonitoring();
     void runMonitor();
     void updateHardwareNames(const HostReadings& readings);
     // Hands a value read on the sampling thread to the GUI thread's setter.

@@ -62,6 +62,10 @@ std::optional<AccountPlace> AppControllersHost::accountPlace() {
     return AccountPlace{account->location.city, account->location.countryCode};
 }
 
+std::shared_ptr<FastKeys> AppControllersHost::fastKeys() {
+    return app_.fastKeys();
+}
+
 bool AppControllersHost::isProxyRunning() {
     return app_.proxy() != nullptr;
 }

@@ -33,6 +33,7 @@ public:
     NetworkInterfacesModel* networkInterfaces() override;
     bool setMultiInternetEnabled(bool on) override;
     void followMultiInternetFlag(QObject* context, std::function<void(bool)> changed) override;
+    std::shared_ptr<FastKeys> fastKeys() override;
     std::shared_ptr<WinpkFilterThread> winpkFilterThread() override;
     QString webServiceUrl() override;
     QByteArray authToken() override;

@@ -1,5 +1,7 @@
 #include "platform/win/command_runner.h"
 
+#include "platform/win/standin_tools.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
@@ -116,6 +118,10 @@ bool GuardedCommandRunner::changesSystem(const QString& program) {
 
 CommandResult GuardedCommandRunner::run(const QString& program, const QStringList& arguments, int timeoutMs) {
     record(program, arguments, timeoutMs);
+    // The services and file-system switches are the stand-in state's here.
+    if (auto answered = standin_tools::answer(program, arguments)) {
+        return *answered;
+    }
     if (changesSystem(program)) {
         const QString error =
             QStringLiteral("Refused to run \"%1\": it would change this machine's system configuration")

@@ -145,3 +145,12 @@ std::optional<std::vector<std::uint32_t>> listProcessIds(int& error, const HostR
 std::uint32_t currentProcessId() {
     return static_cast<std::uint32_t>(::getpid());
 }
+
+std::string narrowLowBytes(const std::wstring& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const wchar_t c : text) {
+        result.push_back(static_cast<char>(c & 0xFF));
+    }
+    return result;
+}

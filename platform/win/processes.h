@@ -35,3 +35,6 @@ RunningProcesses getRunningProcesses(const HostRoots& roots = {});
 std::optional<std::vector<std::uint32_t>> listProcessIds(int& error, const HostRoots& roots = {});
 
 std::uint32_t currentProcessId();
+
+// Each character cut to its low 8 bits, as the messages show process names.
+std::string narrowLowBytes(const std::wstring& text);

@@ -40,6 +40,7 @@ public:
     }
     AppsRegistry* appsRegistry() override { return registry; }
     DiskStorage* storage() override { return settings; }
+    std::shared_ptr<FastKeys> fastKeys() override { return quickKeys; }
     std::optional<CityRecord> findCity(std::uint32_t cityId) override {
         const auto found = cities.find(cityId);
         return found == cities.end() ? std::nullopt : std::optional(found->second);
@@ -84,6 +85,7 @@ public:
     std::shared_ptr<NetworkMap> map;
     AppsRegistry* registry = nullptr;
     DiskStorage* settings = nullptr;
+    std::shared_ptr<FastKeys> quickKeys;
     std::map<std::uint32_t, CityRecord> cities;
     QString isp;
     std::optional<AccountPlace> place;

@@ -1,13 +1,22 @@
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
 #include "controllers/fps_boost_controller.h"
+#include "core/settings/disk_storage.h"
+#include "performance/core_parking.h"
+#include "performance/fast_keys.h"
+#include "performance/power_plan.h"
 #include "performance/system_tweaks.h"
+#include "performance/tweak_journal.h"
+#include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/support/temp_dirs.h"
+#include "tests/support/temp_settings.h"
 
 // The performance boost's seams over the stand-in system state.
 class FpsBoostControllerTest : public QObject {
@@ -16,9 +25,14 @@ private:
     std::unique_ptr<testing_support::ScopedDataDir> dataDir_;
     std::unique_ptr<controllers_testing::TestControllersHost> host_;
 
+    // A journal in the test's data folder.
+    std::shared_ptr<TweakJournal> journal() const {
+        return std::make_shared<TweakJournal>(dataDir_->path() + "/tweak-journal.json");
+    }
+
     QJsonArray restarts() const {
         return StandInState::instance()
-            .value(QStringLiteral("restart"), QStringLiteral("exitWindowsEx"))
+            .value(QStringLiteral("restart"), QStringLiteral("initiateSystemShutdown"))
             .toArray();
     }
 
@@ -27,6 +41,8 @@ private slots:
         dataDir_ = std::make_unique<testing_support::ScopedDataDir>();
         StandInState::instance().setPath(dataDir_->path() + "/standin.json");
         StandInState::instance().clear();
+        standin_seed::seedWindowsDefaults();
+        power_config::forgetSchemesForTesting();
         host_ = std::make_unique<controllers_testing::TestControllersHost>();
     }
     void cleanup() {
@@ -36,50 +52,171 @@ private slots:
         dataDir_.reset();
     }
 
-    void countersSwitch_data() {
-        QTest::addColumn<bool>("before");
-        QTest::addColumn<bool>("write");
-        QTest::addColumn<bool>("failWrite");
-        QTest::addColumn<bool>("after");
-        QTest::addColumn<int>("changes");
-        QTest::newRow("turned off") << true << false << false << false << 1;
-        QTest::newRow("turned on") << false << true << false << true << 1;
-        QTest::newRow("unchanged") << true << true << false << true << 0;
-        QTest::newRow("write refused") << true << false << true << true << 0;
+    // The stand-in section a tweak changes, byte for byte.
+    static QByteArray section(const char* name) {
+        return QJsonDocument(StandInState::instance().section(QLatin1String(name))).toJson();
     }
-    void countersSwitch() {
-        QFETCH(bool, before);
-        QFETCH(bool, write);
-        QFETCH(bool, failWrite);
-        QFETCH(bool, after);
-        QFETCH(int, changes);
-        QVERIFY(setPerformanceCountersDisabled(before));
-        FpsBoostController controller(nullptr);
-        QCOMPARE(controller.disableWinPerfCounters(), before);
-        QSignalSpy changed(&controller, &FpsBoostController::disableWinPerfCountersChanged);
-        if (failWrite) {
-            StandInState::instance().injectFailure(QStringLiteral("registry.create"), 5);
-        }
-        controller.setDisableWinPerfCounters(write);
-        QCOMPARE(controller.disableWinPerfCounters(), after);
-        QCOMPARE(isPerformanceCountersDisabled(), after);
-        QCOMPARE(changed.count(), changes);
-        QCOMPARE(host_->calls.filter(QStringLiteral("showError")).size(), failWrite ? 1 : 0);
+
+    void readsAreLazyAndAWriteDuringAReadWins() {
+        QVERIFY(setCoreParkingEnabled(false));
+        FpsBoostController controller(nullptr, journal());
+        QSignalSpy changed(&controller, &FpsBoostController::disableCoreParkingChanged);
+        QCOMPARE(controller.disableCoreParking(), false);
+        QVERIFY(controller.isReading("disableCoreParking"));
+        controller.disableCoreParking();  // one query in flight only
+        QVERIFY(QTest::qWaitFor([&] { return changed.count() == 1; }, 5000));
+        QCOMPARE(changed.takeFirst().at(0).toBool(), true);
+        QCOMPARE(controller.disableCoreParking(), true);
+        QVERIFY(QTest::qWaitFor([&] { return !controller.isReading("disableCoreParking"); }, 5000));
+        QCOMPARE(changed.count(), 0);
+
+        // Game Bar is on; a write of "applied" while the query runs is not undone by its answer.
+        QSignalSpy gameBar(&controller, &FpsBoostController::disableGameBarChanged);
+        controller.disableGameBar();
+        controller.setDisableGameBar(true);
+        QVERIFY(QTest::qWaitFor([&] { return !controller.isReading("disableGameBar"); }, 5000));
+        QCOMPARE(controller.disableGameBar(), true);
+        QCOMPARE(gameBar.count(), 1);
+    }
+
+    void switchingOnAndResettingLeavesTheSystemAsItWas_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("section");
+        QTest::newRow("core parking") << "disableCoreParking"
+                                      << "registry";
+        QTest::newRow("game bar") << "disableGameBar"
+                                  << "registry";
+        QTest::newRow("performance counters") << "disableWinPerfCounters"
+                                              << "registry";
+        QTest::newRow("ntfs") << "disableNtfsLastAccess"
+                              << "fsutil";
+        QTest::newRow("superfetch") << "disableSuperFetch"
+                                    << "services";
+        QTest::newRow("windows search") << "disableWindowsSearch"
+                                        << "services";
+        QTest::newRow("power plan") << "enableUltimatePerfPlan"
+                                    << "powerSchemes";
+    }
+    void switchingOnAndResettingLeavesTheSystemAsItWas() {
+        QFETCH(QString, property);
+        QFETCH(QString, section);
+        const QByteArray before = this->section(section.toLatin1().constData());
+        FpsBoostController controller(nullptr, journal());
+        const QByteArray name = property.toLatin1();
+        const QMetaProperty meta =
+            controller.metaObject()->property(controller.metaObject()->indexOfProperty(name));
+        QSignalSpy changed(&controller, meta.notifySignal());
+        QVERIFY(controller.setProperty(name, true));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.takeFirst().at(0).toBool(), true);
+        QVERIFY(this->section(section.toLatin1().constData()) != before);
+        QVERIFY(meta.reset(&controller));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.takeFirst().at(0).toBool(), false);
+        QCOMPARE(this->section(section.toLatin1().constData()), before);
+        // Off already: a reset changes nothing.
+        QVERIFY(meta.reset(&controller));
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(host_->calls.filter(QStringLiteral("showError")).isEmpty());
+    }
+
+    void aRefusedSwitchIsShownAndEmitsNothing_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("core parking") << "disableCoreParking"
+                                      << "registry.set" << 1 << "Failed to switch state of Core Parking";
+        QTest::newRow("game bar") << "disableGameBar"
+                                  << "registry.create" << 1 << "Failed to switch state of Game Bar";
+        QTest::newRow("counters") << "disableWinPerfCounters"
+                                  << "registry.create" << 1
+                                  << "Failed to switch state of Windows Performance Counters";
+        // The tool fails to tell its value and then to set it.
+        QTest::newRow("ntfs") << "disableNtfsLastAccess"
+                              << "tools.fsutil" << 2 << "Failed to switch state of NTFS Last Access Update";
+    }
+    void aRefusedSwitchIsShownAndEmitsNothing() {
+        QFETCH(QString, property);
+        QFETCH(QString, failure);
+        QFETCH(int, times);
+        QFETCH(QString, message);
+        FpsBoostController controller(nullptr, journal());
+        const QByteArray name = property.toLatin1();
+        const QMetaProperty meta =
+            controller.metaObject()->property(controller.metaObject()->indexOfProperty(name));
+        QSignalSpy changed(&controller, meta.notifySignal());
+        const QByteArray before = section("registry") + section("fsutil");
+        StandInState::instance().injectFailure(failure, 5, times);
+        QVERIFY(controller.setProperty(name, true));
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(host_->calls.filter(QStringLiteral("showError")),
+                 QStringList{QStringLiteral("showError(Cannot switch state, %1)").arg(message)});
+        QCOMPARE(section("registry") + section("fsutil"), before);
+    }
+
+    void aStoppedServiceStaysOffWhenItCannotBeStopped() {
+        StandInState::instance().injectFailure(QStringLiteral("tools.sc"), 5, 3);
+        FpsBoostController controller(nullptr, journal());
+        QSignalSpy changed(&controller, &FpsBoostController::disableSuperFetchChanged);
+        controller.setDisableSuperFetch(true);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.takeFirst().at(0).toBool(), false);
+        QVERIFY(host_->calls.filter(QStringLiteral("showError")).isEmpty());
+    }
+
+    void settingsOfOurOwn() {
+        testing_support::TempSettings settings;
+        host_->settings = &settings.storage();
+        FpsBoostController controller(nullptr, journal());
+        QCOMPARE(controller.newFeatureAvailable(), true);
+        controller.setNewFeatureAvailable(false);
+        QCOMPARE(settings->fps_boost.new_feature_id.read().toInt(), 3);
+        QCOMPARE(controller.newFeatureAvailable(), false);
+        controller.setMaxGamesPriority(true);
+        QCOMPARE(controller.maxGamesPriority(), true);
+        controller.resetMaxGamesPriority();
+        QCOMPARE(controller.maxGamesPriority(), false);
+
+        QSignalSpy lag(&controller, &FpsBoostController::enableInputLagReducerChanged);
+        controller.setEnableInputLagReducer(true);
+        controller.setEnableInputLagReducer(true);
+        QCOMPARE(lag.count(), 1);
+        QCOMPARE(settings->fps_boost.input_lag_reducer.read().toBool(), true);
+        controller.resetEnableInputLagReducer();
+        QCOMPARE(controller.enableInputLagReducer(), false);
+
+        QSignalSpy quick(&controller, &FpsBoostController::quickKeysChanged);
+        controller.setQuickKeys(true);  // no filter keys yet: nothing happens
+        QCOMPARE(quick.count(), 0);
+        host_->quickKeys = std::make_shared<FastKeys>();
+        controller.setQuickKeys(true);
+        QCOMPARE(quick.takeFirst().at(0).toBool(), true);
+        QCOMPARE(settings->general.quick_keys.read().toBool(), true);
+        StandInState::instance().injectFailure(QStringLiteral("filterKeys.set"), 5);
+        controller.setQuickKeys(false);
+        QCOMPARE(quick.takeFirst().at(0).toBool(), true);
+        QCOMPARE(controller.quickKeys(), true);
+        controller.resetQuickKeys();
+        QCOMPARE(quick.takeFirst().at(0).toBool(), false);
+        host_->quickKeys.reset();
+        host_->settings = nullptr;
     }
 
     void restartIsRecordedNeverPerformed() {
-        FpsBoostController controller(nullptr);
+        FpsBoostController controller(nullptr, journal());
         controller.restartComputer();
         QCOMPARE(restarts().size(), 1);
         QVERIFY(host_->calls.filter(QStringLiteral("showError")).isEmpty());
     }
 
     void refusedRestartIsShown() {
-        FpsBoostController controller(nullptr);
-        StandInState::instance().injectFailure(QStringLiteral("restart.exitWindowsEx"), 1314);
+        FpsBoostController controller(nullptr, journal());
+        StandInState::instance().injectFailure(QStringLiteral("restart.initiateSystemShutdown"), 1314);
         controller.restartComputer();
         QVERIFY(restarts().isEmpty());
-        QCOMPARE(host_->calls.filter(QStringLiteral("showError")).size(), 1);
+        QCOMPARE(host_->calls.filter(QStringLiteral("showError")),
+                 QStringList{QStringLiteral("showError(Failed, Could not restart computer)")});
     }
 };
 

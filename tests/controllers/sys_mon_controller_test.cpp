@@ -100,42 +100,43 @@ private slots:
         QVERIFY(monitor->isRunning());
     }
 
-    void aStartWhileDisabledIsNotCounted() {
+    void aStartWhileDisabledIsCountedSoItsStopReleasesOnlyItself() {
         auto monitor = make();
         QVERIFY(!monitor->enabled());
         monitor->start();
         QVERIFY(!monitor->isRunning());
         QVERIFY(logged("[SystemMonitor] Won't be started because it's disabled"));
-        monitor->setEnabled(true);
+        monitor->setEnabled(true);  // the user counted while disabled is served now
+        QVERIFY(monitor->isRunning());
         monitor->start();
-        monitor->stop();  // the disabled caller's stop releases the only count
+        monitor->stop();  // the first user's stop leaves the second one's start outstanding
+        QVERIFY(monitor->isRunning());
+        monitor->stop();
         QVERIFY(!monitor->isRunning());
     }
 
-    void settingEnabledStopsMonitoringEitherWay_data() {
-        QTest::addColumn<bool>("value");
-        QTest::newRow("switched off") << false;
-        QTest::newRow("switched on again") << true;
-    }
-    void settingEnabledStopsMonitoringEitherWay() {
-        QFETCH(bool, value);
+    void switchingOffStopsTheThreadAndKeepsTheUsers() {
         enable(true);
         auto monitor = make();
         QSignalSpy changed(monitor.get(), &SysMonController::enabledChanged);
         monitor->start();
         monitor->start();
-        monitor->setEnabled(value);
+        monitor->setEnabled(false);
         QVERIFY(!monitor->isRunning());
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(changed.front().front().toBool(), value);
-        QCOMPARE(monitor->enabled(), value);
+        QCOMPARE(changed.front().front().toBool(), false);
+        QCOMPARE(monitor->enabled(), false);
+        monitor->setEnabled(true);
+        QVERIFY(monitor->isRunning());
+        monitor->setEnabled(true);  // on again while on: the users keep their thread
+        QVERIFY(monitor->isRunning());
+        monitor->stop();
+        QVERIFY(monitor->isRunning());
+        monitor->stop();
+        QVERIFY(!monitor->isRunning());
         lines_.clear();
-        monitor->stop();  // the users' later stops find nothing outstanding
+        monitor->stop();  // nothing outstanding
         QVERIFY(lines_.empty());
-        if (value) {
-            monitor->start();
-            QVERIFY(monitor->isRunning());
-        }
     }
 
     void resetSwitchesOffOnlyWhatIsOn() {

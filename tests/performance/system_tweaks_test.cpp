@@ -4,8 +4,7 @@
 #include "platform/win/command_runner.h"
 #include "platform/win/registry_key.h"
 #include "platform/win/standin_state.h"
-#include "tests/support/log_lines.h"
-#include "tests/support/temp_dirs.h"
+#include "tests/performance/logged_standin_fixture.h"
 
 namespace {
 
@@ -14,20 +13,12 @@ const wchar_t* const SettingsKey =
 const wchar_t* const ConfigKey =
     L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\DeliveryOptimization\\Config";
 
-class SystemTweaksTest : public ::testing::Test {
+class SystemTweaksTest : public LoggedStandInFixture {
 protected:
     void SetUp() override {
-        StandInState::instance().setPath(dataDir.path() + "/standin.json");
-        StandInState::instance().clear();
+        LoggedStandInFixture::SetUp();
         runner = std::make_shared<RecordingCommandRunner>();
         setCommandRunner(runner);
-        captureLogLines(lines);
-    }
-    void TearDown() override {
-        setCommandRunner(nullptr);
-        StandInState::instance().clear();
-        StandInState::instance().setPath(QString());
-        Log::resetForTesting();
     }
 
     static void setDword(const wchar_t* key, const wchar_t* name, std::uint32_t value) {
@@ -43,9 +34,7 @@ protected:
         return value;
     }
 
-    testing_support::ScopedDataDir dataDir;
     std::shared_ptr<RecordingCommandRunner> runner;
-    std::vector<std::string> lines;
 };
 
 struct FsutilCase {

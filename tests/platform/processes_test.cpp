@@ -17,35 +17,9 @@
 #include "platform/win/processes.h"
 #include "tests/platform/fixture_tree.h"
 #include "tests/platform/platform_test_support.h"
+#include "tests/support/sleeping_child.h"
 
-namespace {
-
-// A child that sleeps until the test ends it, started from a copy of sleep under the given name.
-class SleepingChild {
-public:
-    explicit SleepingChild(const QString& name = "sleep") {
-        const QString sleep = QStandardPaths::findExecutable("sleep");
-        program_ = dir_.path() + "/" + name;
-        QFile::copy(sleep, program_);
-        QFile::setPermissions(program_, QFile::permissions(sleep) | QFile::ExeOwner);
-        process_.start(program_, {"30"});
-        process_.waitForStarted();
-    }
-    ~SleepingChild() { stop(); }
-    void stop() {
-        process_.kill();
-        process_.waitForFinished();
-    }
-    std::uint32_t id() const { return static_cast<std::uint32_t>(process_.processId()); }
-    QString program() const { return QFileInfo(program_).canonicalFilePath(); }
-
-private:
-    QTemporaryDir dir_;
-    QString program_;
-    QProcess process_;
-};
-
-}  // namespace
+using testing_support::SleepingChild;
 
 TEST(ProcessesReal, ListsThisProcessAndItsChildrenWithParentsAndFullNames) {
     SleepingChild child("a_name_longer_than_fifteen_characters");

@@ -97,8 +97,6 @@ struct KnownFault {
     const char* why;
 };
 const KnownFault knownInterfaceFaults[] = {
-    {"FpsBoostController", "newFeatureAvailable",
-     "the native class has no such flag: the sidebar badge never shows"},
 };
 
 const KnownFault* knownFault(const QString& owner, const QString& member) {

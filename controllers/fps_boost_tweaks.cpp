@@ -1,0 +1,82 @@
+#include "controllers/fps_boost_tweaks.h"
+
+#include <QCoreApplication>
+
+#include "performance/core_parking.h"
+#include "performance/game_bar.h"
+#include "performance/journaled_tweak.h"
+#include "performance/power_plan.h"
+#include "performance/service_tweaks.h"
+#include "performance/system_tweaks.h"
+
+namespace {
+
+// The services' setters report nothing: the outcome is read back.
+template <void (*Set)(bool)>
+bool setService(bool disable) {
+    Set(disable);
+    return true;
+}
+
+bool powerPlanActive() {
+    return power_config::isPowerConfigAvailable() && power_config::isUltimatePerfPlanActive();
+}
+
+bool switchPowerPlan(bool on) {
+    if (on) {
+        power_config::saveActivePowerScheme();
+        power_config::enableUltimatePerfPlan();
+    } else {
+        power_config::restorePowerScheme();
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::vector<SystemTweak>& systemTweaks() {
+    static const std::vector<SystemTweak> tweaks{
+        {"disableGameBar", tweak_names::gameBar, [] { return !isGameBarEnabled(); },
+         [](bool on) { return setGameBarEnabled(!on); }, gameBarPriors,
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of Game Bar"), false},
+        {"disableCoreParking", tweak_names::coreParking, isCoreParkingDisabled,
+         [](bool on) { return setCoreParkingEnabled(!on); }, coreParkingPriors,
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of Core Parking"), false},
+        {"disableNtfsLastAccess", tweak_names::ntfsLastAccess, isNtfsLastAccessDisabled,
+         setNtfsLastAccessDisabled, ntfsLastAccessPriors,
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of NTFS Last Access Update"), false},
+        {"disableWinPerfCounters", tweak_names::performanceCounters, isPerformanceCountersDisabled,
+         setPerformanceCountersDisabled, performanceCountersPriors,
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch state of Windows Performance Counters"),
+         false},
+        {"disableSuperFetch", tweak_names::superFetch, [] { return !isSuperFetchRunning(); },
+         setService<setSuperFetchDisabled>, [] { return servicePriors(QStringLiteral("SysMain")); },
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch SuperFetch state"), true},
+        {"disableWindowsSearch", tweak_names::windowsSearch, [] { return !isWindowsSearchRunning(); },
+         setService<setWindowsSearchDisabled>, [] { return servicePriors(QStringLiteral("WSearch")); },
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to switch Windows Search state"), true},
+        {"enableUltimatePerfPlan", tweak_names::powerPlan, powerPlanActive, switchPowerPlan,
+         power_config::powerPlanPriors,
+         QT_TRANSLATE_NOOP("FpsBoostController", "Failed to optimize Power Plan"), true},
+    };
+    return tweaks;
+}
+
+const SystemTweak* systemTweak(const QString& property) {
+    for (const SystemTweak& tweak : systemTweaks()) {
+        if (property == QLatin1String(tweak.property)) {
+            return &tweak;
+        }
+    }
+    return nullptr;
+}
+
+TweakSwitch switchSystemTweak(TweakJournal& journal, const SystemTweak& tweak, bool on) {
+    const bool written =
+        on ? applyJournaled(journal, tweak.journalName, tweak.priors(), [&] { return tweak.write(true); })
+           : undoJournaled(journal, tweak.journalName, [&] { return tweak.write(false); });
+    if (!written) {
+        return {};
+    }
+    return {true, tweak.readBack ? tweak.query() : on};
+}

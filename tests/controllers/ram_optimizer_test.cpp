@@ -1,0 +1,128 @@
+// The RAM cleaner over children copied from sleep only, with the kernel's memory figures from a file of
+// the test's (as /proc/meminfo has them).
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "controllers/ram_optimizer.h"
+#include "core/settings/disk_storage.h"
+#include "platform/win/standin_state.h"
+#include "tests/controllers/controllers_test_host.h"
+#include "tests/performance/child_processes.h"
+#include "tests/support/temp_dirs.h"
+#include "tests/support/temp_settings.h"
+
+class RamOptimizerTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<testing_support::ScopedDataDir> dataDir_;
+    std::unique_ptr<testing_support::TempSettings> settings_;
+    std::unique_ptr<controllers_testing::TestControllersHost> host_;
+    std::unique_ptr<ChildProcesses> children_;
+
+    void writeMemory(int totalMiB, int usedMiB) {
+        QFile meminfo(children_->roots.proc + "/meminfo");
+        QVERIFY(meminfo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        meminfo.write(QStringLiteral("MemTotal: %1 kB\nMemFree: 1 kB\nMemAvailable: %2 kB\n")
+                          .arg(totalMiB * 1024)
+                          .arg((totalMiB - usedMiB) * 1024)
+                          .toLatin1());
+    }
+    QString stored() const { return settings_->storage().ram_optimizer.exceptions_json.read().toString(); }
+
+private slots:
+    void init() {
+        dataDir_ = std::make_unique<testing_support::ScopedDataDir>();
+        StandInState::instance().setPath(dataDir_->path() + "/standin.json");
+        StandInState::instance().clear();
+        settings_ = std::make_unique<testing_support::TempSettings>();
+        host_ = std::make_unique<controllers_testing::TestControllersHost>();
+        host_->settings = &settings_->storage();
+        children_ = std::make_unique<ChildProcesses>();
+    }
+    void cleanup() {
+        children_.reset();
+        host_.reset();
+        settings_.reset();
+        StandInState::instance().clear();
+        StandInState::instance().setPath(QString());
+        dataDir_.reset();
+    }
+
+    void exceptionsAreKeptOnceEachAndStored() {
+        QVERIFY(settings_->storage().ram_optimizer.exceptions_json.write(QByteArray(
+            R"([{"name":"Game","path":"/opt/game/game.exe"},{"name":"","path":"/opt/game/game.exe"},)"
+            R"({"path":""},7,{"path":"/usr/bin/tool"}])")));
+        RamOptimizer optimizer(children_->roots);
+        const QJsonArray rows = optimizer.exceptions();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0]["name"].toString(), QStringLiteral("Game"));
+        QCOMPARE(rows[1]["name"].toString(), QStringLiteral("tool"));
+        QCOMPARE(rows[1]["icon"].toString(), QStringLiteral("image://icon//usr/bin/tool"));
+
+        QVERIFY(!optimizer.addExceptions({"/opt/game/game.exe"}));
+        QVERIFY(optimizer.addExceptions({"/usr/bin/other", "/usr/bin/tool"}));
+        QCOMPARE(optimizer.exceptions().size(), 3);
+        QVERIFY(optimizer.removeExceptions({"/opt/game/game.exe", "/nowhere"}));
+        QCOMPARE(
+            stored(),
+            QStringLiteral(R"([{"name":"","path":"/usr/bin/tool"},{"name":"","path":"/usr/bin/other"}])"));
+        QVERIFY(!optimizer.removeExceptions({"/opt/game/game.exe"}));
+        optimizer.clearExceptions();
+        QCOMPARE(stored(), QStringLiteral("[]"));
+    }
+
+    void figuresFollowTheKernel() {
+        RamOptimizer optimizer(children_->roots);
+        if (!optimizer.isAvailable()) {
+            QSKIP("the clean-up needs CAP_SYS_NICE and CAP_SYS_ADMIN");
+        }
+        children_->start("child");
+        writeMemory(16301, 10340);
+        QSignalSpy used(&optimizer, &RamOptimizer::ramUsedChanged);
+        optimizer.updateStats();
+        QCOMPARE(optimizer.ramUsed(), 10340);
+        QCOMPARE(optimizer.ramTotal(), 16301);
+        QCOMPARE(optimizer.ramUsagePerc(), 63);
+        QCOMPARE(optimizer.workingSetSizePerc(), 0);
+        QCOMPARE(optimizer.ramOptimizationNeeded(), false);
+        optimizer.updateStats();
+        QCOMPARE(used.count(), 1);
+    }
+
+    void aRunReportsWhatItSavedOrNothingWhenStopped() {
+        RamOptimizer optimizer(children_->roots);
+        if (!optimizer.isAvailable()) {
+            QSKIP("the clean-up needs CAP_SYS_NICE and CAP_SYS_ADMIN");
+        }
+        children_->start("child");
+        writeMemory(16301, 10340);
+        QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
+        QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
+        QVERIFY(optimizer.optimizeRam());
+        QVERIFY(!optimizer.optimizeRam());
+        writeMemory(16301, 10288);
+        QVERIFY(QTest::qWaitFor([&] { return done.count() == 1; }, 10000));
+        QCOMPARE(done[0][0].toBool(), true);
+        QCOMPARE(done[0][1].toInt(), 52);
+        QCOMPARE(running.count(), 2);
+
+        // The figures cannot be read afterwards: nothing is said to be saved.
+        QVERIFY(optimizer.optimizeRam());
+        QFile::remove(children_->roots.proc + "/meminfo");
+        QVERIFY(QTest::qWaitFor([&] { return done.count() == 2; }, 10000));
+        QCOMPARE(done[1][1].toInt(), 0);
+
+        QVERIFY(optimizer.optimizeRam());
+        optimizer.abortOptimization();
+        QVERIFY(QTest::qWaitFor([&] { return !optimizer.optimizationRunning(); }, 10000));
+        QTest::qWait(50);
+        QCOMPARE(done.count(), 2);
+    }
+};
+
+QTEST_MAIN(RamOptimizerTest)
+#include "ram_optimizer_test.moc"
