@@ -68,7 +68,10 @@ inline void startTestCase(std::vector<std::string>& lines) {
 // Shows the captured log of a failed test case, which says more than the failed check.
 inline void printLogLinesOnFailure(const std::vector<std::string>& lines) {
     if (QTest::currentTestFailed()) {
-        for (const auto& line : lines)
+        // Printed from a copy: each line printed goes through the program's message handler back
+        // into the log, which may be the one filling `lines`.
+        const std::vector<std::string> logged = lines;
+        for (const auto& line : logged)
             qWarning("log: %s", line.c_str());
     }
 }

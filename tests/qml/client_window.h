@@ -174,20 +174,32 @@ inline QQuickItem* findShownContaining(QQuickItem* item, const QString& text) {
     return findShownTextWhere(item, [&](const QString& shown) { return shown.contains(text); });
 }
 
+// Where the point `at()` of `item` (in the item's own coordinates) lies in the window, into
+// `point`, once it lies inside the window and has come to rest, as a user sees it before a
+// click: a page still sliding in is clicked where it stops, not where a busy machine's last
+// frame left it.
+template <typename At>
+void waitAtRest(QQuickWindow* window, QQuickItem* item, const At& at, QPoint& point) {
+    point = QPoint(-1, -1);
+    int stillSamples = 0;
+    QTRY_VERIFY([&] {
+        const QPoint now = item->mapToScene(at()).toPoint();
+        stillSamples = now == point ? stillSamples + 1 : 0;
+        point = now;
+        return stillSamples >= 3 && QRect(QPoint(0, 0), window->size()).contains(point);
+    }());
+}
+
 // A left click in the middle of `item` once it shows, takes input, lies inside the window and
-// has come to rest, as a user clicks: a page still sliding in is clicked where it stops, not
-// where a busy machine's last frame left it.
+// has come to rest, as a user clicks.
 inline void click(QQuickWindow* window, QQuickItem* item) {
     QVERIFY(item);
     QTRY_VERIFY(item->isVisible() && item->isEnabled());
-    QPoint centre(-1, -1);
-    int stillSamples = 0;
-    QTRY_VERIFY([&] {
-        const QPoint now = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        stillSamples = now == centre ? stillSamples + 1 : 0;
-        centre = now;
-        return stillSamples >= 3 && QRect(QPoint(0, 0), window->size()).contains(centre);
-    }());
+    const auto middle = [&] { return QPointF(item->width() / 2, item->height() / 2); };
+    QPoint centre;
+    waitAtRest(window, item, middle, centre);
+    if (QTest::currentTestFailed())
+        return;
     QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
 }
 
@@ -213,12 +225,19 @@ inline QPointF linkPoint(QQuickItem* text, const QString& target = {}) {
     return {-1, -1};
 }
 
-// A left click on that link, as a user clicks it.
+// A left click on that link once it shows, lies inside the window and has come to rest, as a
+// user clicks it.
 inline void clickLink(QQuickWindow* window, QQuickItem* text, const QString& target = {}) {
     QVERIFY(text);
+    QTRY_VERIFY(text->isVisible());
     const QPointF at = linkPoint(text, target);
     QVERIFY2(at.x() >= 0, qPrintable(text->property("text").toString()));
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, text->mapToScene(at).toPoint());
+    const auto link = [&] { return at; };
+    QPoint point;
+    waitAtRest(window, text, link, point);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, point);
 }
 
 // Typed key by key into whatever has the focus, as a keyboard does.

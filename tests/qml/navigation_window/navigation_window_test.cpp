@@ -22,6 +22,7 @@
 namespace {
 
 using client_window::findNamed;
+using client_window::findObject;
 using client_window::findShown;
 
 // Whether the module holds the page's document; `document` as the interface names it,
@@ -162,12 +163,17 @@ private slots:
         openPage("sidebar_home", QStringLiteral("HomePage"));
         const QString library = QStringLiteral("../content/views/GamesLibrary/GamesLibrary.qml");
         clickToward(QStringLiteral("optimizeButton"), QStringLiteral("GamesLibrary"), library);
+        if (QTest::currentTestFailed())
+            return;
+        // Back home the page slides in again from the right.
         openPage("sidebar_home", QStringLiteral("HomePage"));
         QQuickItem* empty = nullptr;
         QTRY_VERIFY((empty = shown(QStringLiteral("lastSessionEmptyState"))) != nullptr);
         pressToward(
             [&] { client_window::clickLink(window_, findShown(empty, QStringLiteral("emptyStateAux"))); },
             QStringLiteral("GamesLibrary"), library);
+        if (QTest::currentTestFailed())
+            return;
         // The hardware block shows while its monitor is on and this machine's processor has a name.
         auto* monitor = singleton<SysMonController>("SysMonController");
         monitor->setEnabled(true);
@@ -186,7 +192,8 @@ private slots:
                     QStringLiteral("views/GeneralSettings/GeneralSettings.qml"));
     }
 
-    // The search's "Request application" when nothing matches.
+    // The search's "Request application" when nothing matches: the library with its request
+    // pop-up over it, which a user cancels before going elsewhere.
     void requestApplication() {
         openPage("sidebar_home", QStringLiteral("HomePage"));
         QQuickItem* search = shown(QStringLiteral("navbarSearch"));
@@ -195,6 +202,12 @@ private slots:
         client_window::typeText(window_, QStringLiteral("zzqqxx"));
         clickToward(QStringLiteral("requestApplication"), QStringLiteral("GamesLibrary"),
                     QStringLiteral("../content/views/GamesLibrary/GamesLibrary.qml"));
+        if (QTest::currentTestFailed())
+            return;
+        QObject* popup = nullptr;
+        QTRY_VERIFY((popup = findObject(page(), QStringLiteral("popupRequestGame"))) != nullptr);
+        click(qobject_cast<QQuickItem*>(findObject(popup, QStringLiteral("cancelButton"))));
+        QTRY_VERIFY(!findObject(page(), QStringLiteral("popupRequestGame"), false));
     }
 
     // The connections page with a recent application: its "Add" card, and the tour's last
