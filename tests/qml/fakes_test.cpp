@@ -96,8 +96,7 @@ struct KnownFault {
     const char* member;
     const char* why;
 };
-const KnownFault knownInterfaceFaults[] = {
-};
+const KnownFault knownInterfaceFaults[] = {};
 
 const KnownFault* knownFault(const QString& owner, const QString& member) {
     for (const auto& fault : knownInterfaceFaults) {
