@@ -125,7 +125,9 @@ void LoginController::startContinentLookup() {
     }
     // The answer comes back through postToMainThread, which drops it when the
     // controller is gone meanwhile (a QFuture continuation would need a live context).
-    (void)QtConcurrent::run(QThreadPool::globalInstance(), [client, self = QPointer<LoginController>(this)] {
+    // A guard of the plain QObject: the pool thread only hands it on, and reading a guard of the
+    // derived type while the controller is being destroyed would cast an object no longer of it.
+    (void)QtConcurrent::run(QThreadPool::globalInstance(), [client, self = QPointer<QObject>(this)] {
         const std::optional<std::uint8_t> continent =
             client->run_and_wait([&] { return client->get_api()->user_continent; });
         postToMainThread(self, [continent] {

@@ -168,8 +168,9 @@ TEST_F(OverALink, TheRouteTracePlacesEachHop) {
             EXPECT_EQ(hop.value(QStringLiteral("error")).toInt(), test.errors[i]);
             EXPECT_LE(hop.value(QStringLiteral("recv")).toInt(), hop.value(QStringLiteral("sent")).toInt());
             if (test.minimum_rtts[i] >= 0) {
+                // Whole milliseconds, cut: a hop's 15 ms may read 14 when its timer fires a little early.
                 const int rtt = hop.value(QStringLiteral("rtt")).toInt();
-                EXPECT_GE(rtt, test.minimum_rtts[i]);
+                EXPECT_GE(rtt, test.minimum_rtts[i] - 1);
                 EXPECT_LE(rtt, test.minimum_rtts[i] + 10);
             }
         }
