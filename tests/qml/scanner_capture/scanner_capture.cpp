@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     installServiceCa(QString::fromStdString(testing_support::devCaFile()));
     devservice::DevService service(testing_support::localServiceOptions());
-    setSpeedtestSettings(speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(service.port()), 1000, 3));
+    setSpeedtestSettings(
+        speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(service.port()), 1000, 3));
 
     testing_support::DnsTestServer fast{QHostAddress(QStringLiteral("127.0.0.2"))};
     testing_support::DnsTestServer system{QHostAddress(QStringLiteral("127.0.0.3")), fast.port()};
