@@ -64,7 +64,8 @@ public:
     QStringList texts;
     void watch(QObject* item) {
         const QMetaProperty text = item->metaObject()->property(item->metaObject()->indexOfProperty("text"));
-        connect(item, text.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("changed()")));
+        connect(item, text.notifySignal(), this,
+                metaObject()->method(metaObject()->indexOfSlot("changed()")));
         add(item);
     }
     // Whether `wanted` appear in this order (others between them).
@@ -105,7 +106,8 @@ class ScannerWindowTest : public QObject {
     std::vector<std::unique_ptr<testing_support::DnsTestServer>> peerDns_;  // the ping test's UDP queries
     DiagnosticsConfig config_;
     SignedInWindow client_;
-    client_window::Pictures pictures_{QStringLiteral("scanner-window"), client_window::Pictures::Width::Named};
+    client_window::Pictures pictures_{QStringLiteral("scanner-window"),
+                                      client_window::Pictures::Width::Named};
 
     QQuickWindow* window() const { return client_.window(); }
     QQuickItem* root() const { return window()->contentItem(); }
@@ -149,7 +151,8 @@ class ScannerWindowTest : public QObject {
         tcpPeer_.reset();
         QString why;
         onResolverThread([&] {
-            resolvers_ = testing_support::startDelayedResolvers(*sandbox_, testing_support::rankedResolvers(), 53, &why);
+            resolvers_ = testing_support::startDelayedResolvers(*sandbox_, testing_support::rankedResolvers(),
+                                                                53, &why);
             if (!resolvers_.empty())
                 peerDns_ = testing_support::startDelayedResolvers(*sandbox_, {{PeerHost, 0ms, {}}}, 53, &why);
         });
@@ -192,10 +195,11 @@ class ScannerWindowTest : public QObject {
             },
             30000));
         QQuickItem* later = nullptr;
-        if (QTest::qWaitFor([&] { return (later = findShown(root(), QStringLiteral("laterLink"))) != nullptr; },
-                            10000)) {
+        if (QTest::qWaitFor(
+                [&] { return (later = findShown(root(), QStringLiteral("laterLink"))) != nullptr; }, 10000)) {
             click(later);
-            QVERIFY(QTest::qWaitFor([this] { return !findShown(root(), QStringLiteral("laterLink")); }, 5000));
+            QVERIFY(
+                QTest::qWaitFor([this] { return !findShown(root(), QStringLiteral("laterLink")); }, 5000));
         }
         QVERIFY(QTest::qWaitFor([this] { return onPage("runScannerButton") != nullptr; }, 10000));
     }
@@ -203,9 +207,11 @@ class ScannerWindowTest : public QObject {
     // into `log` until its last step or its failure.
     void runScan(TextLog& log, bool ping, bool speed, bool mtr, const char* picture) {
         click(onPage("runScannerButton"));
-        QVERIFY(QTest::qWaitFor([this] { return currentPage() == QStringLiteral("ScannerSelection"); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([this] { return currentPage() == QStringLiteral("ScannerSelection"); }, 10000));
         QVERIFY(QTest::qWaitFor([this] { return onPage("continueScannerButton") != nullptr; }, 10000));
-        for (auto [name, wanted] : {std::pair{"speedTestCard", speed}, {"pingTestCard", ping}, {"mtrTestCard", mtr}}) {
+        for (auto [name, wanted] :
+             {std::pair{"speedTestCard", speed}, {"pingTestCard", ping}, {"mtrTestCard", mtr}}) {
             QObject* card = onPage(name);
             QVERIFY(card);
             if (card->property("checked").toBool() != wanted)
@@ -219,12 +225,23 @@ class ScannerWindowTest : public QObject {
         QObject* title = nullptr;
         QObject* details = nullptr;
         QVERIFY(QTest::qWaitFor(
-            [&] { return (title = anywhere("scannerTitle")) && (details = anywhere("infoDetails")); }, 10000));
+            [&] { return (title = anywhere("scannerTitle")) && (details = anywhere("infoDetails")); },
+            10000));
         log.watch(title);
         log.watch(details);
         QObject* done = anywhere("viewResultsButton");
         QVERIFY(done);
-        QVERIFY2(QTest::qWaitFor([&] { return done->property("enabled").toBool(); }, 150000),
+        // A whole scan's dialog is drawn once while it measures the download.
+        bool drawn = !picture;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         if (!drawn && log.texts.last() == QStringLiteral("Testing download speed...")) {
+                             pictures_.keep(window()->grabWindow(), QStringLiteral("running"));
+                             drawn = true;
+                         }
+                         return done->property("enabled").toBool();
+                     },
+                     150000),
                  qPrintable(log.texts.join(" | ")));
     }
     QJsonObject newestReport() {
@@ -234,13 +251,15 @@ class ScannerWindowTest : public QObject {
     // The cards of the whole scan as the link and its servers make them.
     void checkCards() {
         QObject* marker = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (marker = onPage("dnsMarker")) && onPage("mtr_level_3"); }, 20000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return (marker = onPage("dnsMarker")) && onPage("mtr_level_3"); }, 20000));
         // Ten and Twenty answer before the system's resolver, Forty and Eighty after it.
         QCOMPARE(client_window::readText(onPage("dns_description")), QStringLiteral("Local DNS server"));
         QCOMPARE(client_window::readText(onPage("dns_address")), SystemResolver);
         const double dnsRtt = figureOf(onPage("dns_rtt"));
         qInfo("[ScannerWindow] system resolver %.2f ms", dnsRtt);
-        QVERIFY2(dnsRtt >= 2 * LinkOneWay.count() + 30 && dnsRtt < 120, qPrintable(client_window::readText(onPage("dns_rtt"))));
+        QVERIFY2(dnsRtt >= 2 * LinkOneWay.count() + 30 && dnsRtt < 120,
+                 qPrintable(client_window::readText(onPage("dns_rtt"))));
         QVERIFY2(marker->property("source").toString().endsWith(QStringLiteral("fastestIndicator.svg")),
                  qPrintable(marker->property("source").toString()));
         const auto* bar = qobject_cast<QQuickItem*>(marker)->parentItem();
@@ -249,7 +268,8 @@ class ScannerWindowTest : public QObject {
         for (const char* latency : {"udpLatency", "tcpLatency", "icmpLatency"}) {
             const double ms = figureOf(onPage(latency));
             qInfo("[ScannerWindow] %s %.2f ms", latency, ms);
-            QVERIFY2(ms >= 2 * LinkOneWay.count() && ms <= 2 * LinkOneWay.count() + 15, qPrintable(QStringLiteral("%1: %2").arg(latency).arg(ms)));
+            QVERIFY2(ms >= 2 * LinkOneWay.count() && ms <= 2 * LinkOneWay.count() + 15,
+                     qPrintable(QStringLiteral("%1: %2").arg(latency).arg(ms)));
         }
         for (const char* speed : {"downloadSpeed", "uploadSpeed"}) {
             const double mbps = figureOf(onPage(speed));
@@ -261,7 +281,8 @@ class ScannerWindowTest : public QObject {
         const QStringList hosts{"10.77.0.11", "10.77.0.12", "10.77.0.13", PeerHost};
         const QStringList levels{"Low", "Medium", "High"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(client_window::readText(onPage(qPrintable(QStringLiteral("mtr_host_%1").arg(i)))), hosts[i]);
+            QCOMPARE(client_window::readText(onPage(qPrintable(QStringLiteral("mtr_host_%1").arg(i)))),
+                     hosts[i]);
             if (i < 3)
                 QCOMPARE(client_window::readText(onPage(qPrintable(QStringLiteral("mtr_level_%1").arg(i)))),
                          levels[i]);
@@ -274,7 +295,7 @@ private slots:
         const QString why = makeNetwork();
         if (!why.isEmpty())
             QSKIP(qPrintable(why));
-        setSpeedtestSettings(speedtestSettingsAt(speedtest_->origin(), 2000, 6));
+        setSpeedtestSettings(speedtestSettingsAt(speedtest_->origin(), 2000, 10));
         resolverContext_.moveToThread(&resolverThread_);
         resolverThread_.start();
         client_.start(lines_, testing_support::localServiceOptions());
@@ -309,8 +330,8 @@ private slots:
             return;
         QVERIFY2(log.inOrder({"Verifying DNS Resolution", "Checking Protocol Latency",
                               "Measuring Connection Performance", "Starting bufferbloat test...",
-                              "Testing download speed...", "Testing upload speed...", "Analyzing Data Routing",
-                              "Scanner completed"}),
+                              "Testing download speed...", "Testing upload speed...",
+                              "Analyzing Data Routing", "Scanner completed"}),
                  qPrintable(log.texts.join(" | ")));
         QVERIFY(!log.texts.contains(QStringLiteral("Scanner failed!")));
         shoot("completed");
@@ -335,10 +356,12 @@ private slots:
         runScan(log, false, false, false, nullptr);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(log.inOrder({"Verifying DNS Resolution", "Scanner completed"}), qPrintable(log.texts.join(" | ")));
+        QVERIFY2(log.inOrder({"Verifying DNS Resolution", "Scanner completed"}),
+                 qPrintable(log.texts.join(" | ")));
         click(anywhere("viewResultsButton"));
         QTest::qWait(1500);
-        QVERIFY(!findObject(page(), QStringLiteral("scannerFinishLoader"), false)->property("active").toBool());
+        QVERIFY(
+            !findObject(page(), QStringLiteral("scannerFinishLoader"), false)->property("active").toBool());
         QVERIFY(QTest::qWaitFor([this] { return onPage("dnsMarker") != nullptr; }, 10000));
         QCOMPARE(scanner()->getHistory().size(), 2);
     }
@@ -351,7 +374,8 @@ private slots:
         openScannerTab();
         QObject* history = nullptr;
         QVERIFY(QTest::qWaitFor(
-            [&] { return (history = onPage("viewHistoryButton")) && history->property("enabled").toBool(); }, 10000));
+            [&] { return (history = onPage("viewHistoryButton")) && history->property("enabled").toBool(); },
+            10000));
         click(history);
         QObject* whole = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (whole = anywhere("viewHistoryEntry1")) != nullptr; }, 10000));
@@ -368,15 +392,17 @@ private slots:
     void theExportWritesAPicture() {
         click(onPage("exportButton"));
         QObject* dialog = nullptr;
-        QVERIFY(QTest::qWaitFor([&] { return (dialog = findObject(root(), QStringLiteral("saveResultToFile"), false)); },
-                                5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (dialog = findObject(root(), QStringLiteral("saveResultToFile"), false)); }, 5000));
         const QString path = folder_.filePath(QStringLiteral("scan.png"));
         QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(path)));
-        // The dialog's window is the platform's: the test gives its answer, as a user's choice would.
+        // The test gives the dialog's answer as a user's choice of a file would: Qt's own dialog
+        // is no part of the client.
         QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
-        QVERIFY(QTest::qWaitFor([&] { return findShownText(root(), QStringLiteral("Export completed!")); }, 10000));
-        shoot("exported");
+        QVERIFY(QTest::qWaitFor([&] { return findShownText(root(), QStringLiteral("Export completed!")); },
+                                10000));
         QMetaObject::invokeMethod(dialog, "close");
+        shoot("exported");
         const QImage written(path);
         QVERIFY2(!written.isNull(), qPrintable(path));
         QVERIFY(written.width() > 600 && written.height() > 600);
@@ -387,13 +413,15 @@ private slots:
 
     // With the system's resolver silent the scan fails with the reason, and its report keeps it.
     void aSilentSystemResolverFailsTheScan() {
-        onResolverThread([this] { resolvers_.back().reset(); });  // the last of the ranked ones is the system's
+        onResolverThread(
+            [this] { resolvers_.back().reset(); });  // the last of the ranked ones is the system's
         TextLog log;
         runScan(log, true, false, false, nullptr);
         if (QTest::currentTestFailed())
             return;
         const QString reason = QStringLiteral("DNS resolution is not working, check your DNS configuration");
-        QVERIFY(QTest::qWaitFor([&] { return findShownText(root(), QStringLiteral("Scanner failed!")); }, 10000));
+        QVERIFY(
+            QTest::qWaitFor([&] { return findShownText(root(), QStringLiteral("Scanner failed!")); }, 10000));
         QVERIFY2(findShownText(root(), reason), qPrintable(log.texts.join(" | ")));
         shoot("failed");
         QCOMPARE(newestReport().value(QStringLiteral("error")).toString(), reason);
