@@ -25,7 +25,7 @@
 #include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/platform/netns_sandbox.h"
 #include "tests/support/dns_test_server.h"
-#include "tests/support/service_data_copy.h"
+#include "tests/support/peer_services.h"
 #include "tests/support/shaped_link.h"
 
 using namespace std::chrono_literals;
@@ -74,14 +74,6 @@ protected:
         sandbox_.reset();
     }
 
-    // More addresses of the peer's interface, for servers of their own.
-    void addPeerAddresses(const QStringList& addresses) {
-        testing_support::EnteredNetns peer(sandbox_->peer_path());
-        ASSERT_TRUE(peer.entered());
-        for (const QString& address : addresses)
-            ASSERT_EQ(QProcess::execute(QStringLiteral("ip"), {"addr", "add", address + "/24", "dev", "vp0"}),
-                      0);
-    }
     void setDelays(std::chrono::microseconds oneWay) {
         link_->set_delay(LinkDirection::to_peer, oneWay);
         link_->set_delay(LinkDirection::to_stack, oneWay);
@@ -209,38 +201,13 @@ TEST_F(OverALink, TheMonitorFollowsTheGatewaysLatency) {
 // of five.
 TEST_F(OverALink, TheDnsTestRanksTheResolversByTheirDelays) {
     setDelays(OneWay);
-    const struct {
-        const char* address;
-        std::chrono::milliseconds delay;
-        const char* name;  // the row's description
-    } resolvers[] = {{"10.77.0.41", 80ms, "Eighty"},
-                     {"10.77.0.42", 10ms, "Ten"},
-                     {"10.77.0.43", 40ms, "Forty"},
-                     {"10.77.0.44", 20ms, "Twenty"},
-                     {"10.77.0.45", 30ms, "Local DNS server"}};
-    QStringList addresses;
-    for (const auto& resolver : resolvers)
-        addresses << QString::fromLatin1(resolver.address);
-    addPeerAddresses(addresses);
-    std::vector<std::unique_ptr<testing_support::DnsTestServer>> servers;
-    {
-        testing_support::EnteredNetns peer(sandbox_->peer_path());
-        ASSERT_TRUE(peer.entered());
-        for (const auto& resolver : resolvers) {
-            servers.push_back(std::make_unique<testing_support::DnsTestServer>(
-                QHostAddress(QString::fromLatin1(resolver.address)),
-                servers.empty() ? 0 : servers[0]->port()));
-            servers.back()->setAnswers({{1, QByteArray("\x0a\x4d\x00\x01", 4)}});
-            servers.back()->setDelay(resolver.delay);
-        }
-    }
+    const auto resolvers = testing_support::rankedResolvers();
+    QString why_not;
+    const auto servers = testing_support::startDelayedResolvers(*sandbox_, resolvers, 0, &why_not);
+    ASSERT_FALSE(servers.empty()) << why_not.toStdString();
     config_.dnsPort = servers[0]->port();
-    config_.dnsServices.clear();
-    for (std::size_t i = 0; i + 1 < std::size(resolvers); ++i)
-        config_.dnsServices.append({QHostAddress(QString::fromLatin1(resolvers[i].address)),
-                                    {},
-                                    QString::fromLatin1(resolvers[i].name),
-                                    QStringLiteral("Behind the link")});
+    // The last one is the system's, found through resolv.conf.
+    config_.dnsServices = testing_support::resolverServices({resolvers.begin(), resolvers.end() - 1});
     QTemporaryDir dir;
     config_.resolvConf = dir.filePath(QStringLiteral("resolv.conf"));
     QFile conf(config_.resolvConf);
@@ -253,10 +220,9 @@ TEST_F(OverALink, TheDnsTestRanksTheResolversByTheirDelays) {
     for (const QJsonValue& row : result.value(QStringLiteral("servers")).toArray()) {
         order << row.toObject().value(QStringLiteral("description")).toString();
         const double rtt = row.toObject().value(QStringLiteral("rtt")).toDouble();
-        const auto& resolver = *std::find_if(std::begin(resolvers), std::end(resolvers), [&](const auto& r) {
-            return order.back() == QLatin1String(r.name);
-        });
-        SCOPED_TRACE(resolver.name);
+        const auto& resolver = *std::find_if(resolvers.begin(), resolvers.end(),
+                                             [&](const auto& r) { return order.back() == r.name; });
+        SCOPED_TRACE(resolver.name.toStdString());
         EXPECT_GE(rtt, 2 * OneWay.count() + resolver.delay.count());
         EXPECT_LE(rtt, 2 * OneWay.count() + resolver.delay.count() + 10);
     }
@@ -275,32 +241,12 @@ TEST_F(OverALink, TheSpeedTestMeasuresTheLinksRate) {
     link_->set_rate(LinkDirection::to_peer, Rate, Queue);
     link_->set_rate(LinkDirection::to_stack, Rate, Queue);
 
-    // The speed-test servers of the service's data, moved from loopback to the peer: 127.0.0.N to
-    // 10.77.0.2N.
-    testing_support::ServiceDataCopy data(QStringLiteral(MORVANE_DEVSERVICE_DATA_DIR));
-    QFile document(data.path() + QStringLiteral("/speedtest.json"));
-    ASSERT_TRUE(document.open(QIODevice::ReadOnly));
-    QByteArray text = document.readAll();
-    document.close();
-    text.replace("\"address\": \"127.0.0.", "\"address\": \"10.77.0.2");
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    document.write(text);
-    document.close();
-    addPeerAddresses({"10.77.0.22", "10.77.0.23", "10.77.0.24", "10.77.0.25"});
-    std::unique_ptr<devservice::DevService> service;
-    {
-        // The service's sockets and thread belong to the peer's namespace.
-        testing_support::EnteredNetns peer(sandbox_->peer_path());
-        ASSERT_TRUE(peer.entered());
-        auto options = testing_support::localServiceOptions();
-        options.address = Peer.toStdString();
-        options.data_dir = data.path().toStdString();
-        options.bridges = false;
-        service = std::make_unique<devservice::DevService>(options);
-    }
+    QString why_not;
+    auto behind = testing_support::SpeedtestBehindLink::start(*sandbox_, Peer, &why_not);
+    ASSERT_TRUE(behind) << why_not.toStdString();
+    devservice::DevService* service = &behind->service();
     ASSERT_TRUE(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-    setSpeedtestSettings(
-        speedtestSettingsAt(QStringLiteral("https://%1:%2").arg(Peer).arg(service->port()), 2000, 10));
+    setSpeedtestSettings(speedtestSettingsAt(behind->origin(), 2000, 10));
 
     Speedtest test(true, true, true);
     QSignalSpy finished(&test, &DiagnosticTest::finished);

@@ -6,10 +6,7 @@
 // Names resolve through a resolv.conf of a private mount namespace naming a DNS server behind the
 // link, so nothing the page measures leaves the test's namespaces. Each step is a test function run
 // in order; they stand on each other. Pictures go to artefacts/diagnostics-window-*.png.
-#include <sched.h>
-#include <sys/mount.h>
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,6 +21,7 @@
 #include "tests/platform/netns_sandbox.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/dns_test_server.h"
+#include "tests/support/peer_services.h"
 #include "tests/support/shaped_link.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/udp_test_servers.h"
@@ -76,25 +74,6 @@ protected:
 private:
     QByteArray address_;
 };
-
-// The calling thread, and every thread it starts from now on, in a mount namespace of its own
-// whose /etc/resolv.conf names `nameserver`; empty, or why it cannot be.
-QString useOwnResolvConf(const QString& folder, const QString& nameserver) {
-    const QString file = folder + QStringLiteral("/resolv.conf");
-    QFile conf(file);
-    if (!conf.open(QIODevice::WriteOnly) ||
-        conf.write(QStringLiteral("nameserver %1\noptions attempts:1 timeout:2\n").arg(nameserver).toUtf8()) <
-            0)
-        return QStringLiteral("cannot write %1").arg(file);
-    conf.close();
-    if (::unshare(CLONE_NEWNS) != 0)
-        return QStringLiteral("cannot make a mount namespace");
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return QStringLiteral("cannot make the mounts private");
-    if (::mount(QFile::encodeName(file).constData(), "/etc/resolv.conf", nullptr, MS_BIND, nullptr) != 0)
-        return QStringLiteral("cannot bind a resolv.conf over /etc/resolv.conf");
-    return {};
-}
 
 // `ip` with these arguments in the calling thread's network namespace; true when it succeeded.
 bool ip(const QStringList& arguments) {
@@ -155,16 +134,10 @@ class DiagnosticsWindowTest : public QObject {
             if (!cloudPeer_.listen(QHostAddress(NamedHosts), 443))
                 return QStringLiteral("cannot listen on the peer's port 443");
         }
-        const QString resolver = useOwnResolvConf(folder_.path(), Gateway);
-        if (!resolver.isEmpty())
-            return resolver;
-        stack_ = std::make_unique<testing_support::EnteredNetns>(sandbox_->stack_path());
-        if (!stack_->entered() || !ip({"route", "replace", "default", "via", Gateway}))
-            return QStringLiteral("cannot enter the stack's namespace or route through the peer");
-        QFile groups(QStringLiteral("/proc/sys/net/ipv4/ping_group_range"));
-        if (!groups.open(QIODevice::WriteOnly) || groups.write("0 2147483647\n") < 0)
-            return QStringLiteral("ping sockets cannot be allowed in the namespace");
-        return {};
+        QString why = testing_support::useOwnResolvConf(folder_.path(), Gateway);
+        if (why.isEmpty())
+            stack_ = testing_support::enterStackBehind(*sandbox_, Gateway, &why);
+        return why;
     }
     // The peer's DNS server and the Frankfurt echo: UDP servers read through the application's
     // event loop, so they come once it exists, and again with the next application object.

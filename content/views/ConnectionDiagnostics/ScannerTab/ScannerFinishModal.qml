@@ -30,36 +30,16 @@ Popup {
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
             source: "qrc:/qt/qml/morvane/content/assets/images/diagnostics/finishModalBanner.png"
-            MorvaneText {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                anchors.margins: 20
-                textStyle: Theme.textIcon
-                font.pixelSize: Math.max(Theme.px(Theme.fontSizeTitle), Theme.fontSizeLarge)
-                text: "\uf00d"
-                color: Theme.textPrimary
-                MouseArea {
-                    objectName: "closeFinishModal"
-                    anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
-                        AppController.track("na_scanner_modal_close")
-                        scannerFinishModal.close()
-                    }
-                }
-            }
         }
     }
-    contentItem: ColumnLayout {
-        spacing: 0
+    // The close button sits over the content: the popup takes the presses its background would get.
+    contentItem: Item {
         ColumnLayout {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.leftMargin: Theme.px(45)
-            Layout.rightMargin: Theme.px(45)
-            Layout.topMargin: Theme.px(100)
-            Layout.bottomMargin: Theme.px(40)
+            anchors.fill: parent
+            anchors.leftMargin: Theme.px(45)
+            anchors.rightMargin: Theme.px(45)
+            anchors.topMargin: Theme.px(100)
+            anchors.bottomMargin: Theme.px(40)
             spacing: 0
             MorvaneText {
                 Layout.bottomMargin: -Theme.px(15)
@@ -143,6 +123,25 @@ Popup {
                 }
             }
             Item { Layout.fillHeight: true }
+        }
+        MorvaneText {
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.margins: 20
+            textStyle: Theme.textIcon
+            font.pixelSize: Math.max(Theme.px(Theme.fontSizeTitle), Theme.fontSizeLarge)
+            text: "\uf00d"
+            color: Theme.textPrimary
+            MouseArea {
+                objectName: "closeFinishModal"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: {
+                    AppController.track("na_scanner_modal_close")
+                    scannerFinishModal.close()
+                }
+            }
         }
     }
 }
