@@ -37,9 +37,9 @@ bool addPeerAddresses(const NetnsSandbox& sandbox, const QStringList& addresses)
     return true;
 }
 
-std::vector<std::unique_ptr<DnsTestServer>> startDelayedResolvers(const NetnsSandbox& sandbox,
-                                                                  const std::vector<DelayedResolver>& resolvers,
-                                                                  quint16 port, QString* why_not) {
+std::vector<std::unique_ptr<DnsTestServer>> startDelayedResolvers(
+    const NetnsSandbox& sandbox, const std::vector<DelayedResolver>& resolvers, quint16 port,
+    QString* why_not) {
     QStringList addresses;
     for (const DelayedResolver& resolver : resolvers)
         addresses << resolver.address;
@@ -75,7 +75,8 @@ std::vector<DelayedResolver> rankedResolvers() {
 QList<DnsServiceEntry> resolverServices(const std::vector<DelayedResolver>& resolvers) {
     QList<DnsServiceEntry> services;
     for (const DelayedResolver& resolver : resolvers)
-        services.append({QHostAddress(resolver.address), {}, resolver.name, QStringLiteral("Behind the link")});
+        services.append(
+            {QHostAddress(resolver.address), {}, resolver.name, QStringLiteral("Behind the link")});
     return services;
 }
 

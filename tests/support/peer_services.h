@@ -9,8 +9,8 @@
 
 #include "diagnostics/diagnostics_config.h"
 #include "tests/support/dns_test_server.h"
-#include "tools/devservice/dev_service.h"
 #include "tests/support/service_data_copy.h"
+#include "tools/devservice/dev_service.h"
 
 namespace testing_support {
 
@@ -35,9 +35,9 @@ struct DelayedResolver {
 
 // Resolvers on addresses of the sandbox's peer, all on one port, each answering every query with
 // one A record after its delay; null with the reason in *why_not.
-std::vector<std::unique_ptr<DnsTestServer>> startDelayedResolvers(const NetnsSandbox& sandbox,
-                                                                  const std::vector<DelayedResolver>& resolvers,
-                                                                  quint16 port, QString* why_not);
+std::vector<std::unique_ptr<DnsTestServer>> startDelayedResolvers(
+    const NetnsSandbox& sandbox, const std::vector<DelayedResolver>& resolvers, quint16 port,
+    QString* why_not);
 // Five resolvers on 10.77.0.41–45 answering 80, 10, 40, 20 and 30 ms late; the last, named
 // "Local DNS server", is the one a test's resolv.conf names as the system's: the delays rank it
 // third of five.
