@@ -9,8 +9,9 @@ Drawer {
     id: drawer
     objectName: "bandwidthDrawer"
 
-    // A typed figure counts only as a whole number of Mbps from 1 to 1,000,000.
-    readonly property int maxMbps: 1000000
+    // A typed figure counts only as a whole number of Mbps from 1 to 1,000,000: no sign, no
+    // fraction, no exponent, no leading zero.
+    readonly property var wholeMbps: /^(?:[1-9][0-9]{0,5}|1000000)$/
     property bool speedtestSucceeded: false
     readonly property bool typedDownloadValid: isWholeMbps(downloadField.text)
     readonly property bool typedUploadValid: isWholeMbps(uploadField.text)
@@ -23,10 +24,8 @@ Drawer {
     signal applyFailed()
 
     function isWholeMbps(text) {
-        if (!/^[0-9]+$/.test(text))
-            return false
-        var value = Number(text)
-        return value >= 1 && value <= maxMbps
+        wholeMbps.lastIndex = 0
+        return wholeMbps.test(text)
     }
     function apply() {
         if (!canApply)
@@ -118,7 +117,8 @@ Drawer {
                 objectName: "downloadField"
                 labelText: qsTr("Download (Mbps)")
                 placeholderText: qsTr("Download")
-                error: text !== "" && !drawer.typedDownloadValid
+                validatorRegex: drawer.wholeMbps
+                errorMessage: qsTr("A whole number from 1 to 1,000,000")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
             }
@@ -127,7 +127,8 @@ Drawer {
                 objectName: "uploadField"
                 labelText: qsTr("Upload (Mbps)")
                 placeholderText: qsTr("Upload")
-                error: text !== "" && !drawer.typedUploadValid
+                validatorRegex: drawer.wholeMbps
+                errorMessage: qsTr("A whole number from 1 to 1,000,000")
                 Layout.fillWidth: true
                 Layout.preferredHeight: 44
             }

@@ -61,6 +61,7 @@ Rectangle {
                 labelText: ""
                 placeholderText: qsTr("Search")
                 Layout.preferredWidth: 296
+                Layout.fillWidth: false
                 Layout.preferredHeight: 44
                 onTextChanged: if (processCard.model) processCard.model.search = text
                 onActiveFocusChanged: if (activeFocus) processCard.searched()

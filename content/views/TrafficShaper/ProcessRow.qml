@@ -95,9 +95,12 @@ Rectangle {
         }
         MorvaneText {
             objectName: "customLimit"
-            visible: processDelegate.policy === 2
+            // Always there, so that every row's speeds stand in one column.
             textStyle: Theme.textCaption
-            text: qsTr("%1 Mbps").arg(processDelegate.kbpsToMbps(processDelegate.downloadLimit))
+            text: processDelegate.policy === 2
+                  ? qsTr("%1 Mbps").arg(processDelegate.kbpsToMbps(processDelegate.downloadLimit)) : ""
+            horizontalAlignment: Text.AlignRight
+            Layout.preferredWidth: 64
             color: Theme.textPrimary
         }
     }

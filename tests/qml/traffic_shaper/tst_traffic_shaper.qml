@@ -144,6 +144,7 @@ ShaperHarness {
                 { tag: "fraction", dl: "10.5", ul: "10", ok: false },
                 { tag: "not a number", dl: "NaN", ul: "10", ok: false },
                 { tag: "exponent", dl: "1e3", ul: "10", ok: false },
+                { tag: "spaces", dl: " 10", ul: "10", ok: false },
                 { tag: "one missing", dl: "10", ul: "", ok: false },
                 { tag: "none, no measurement", dl: "", ul: "", ok: false }
             ]
