@@ -139,34 +139,26 @@ Morvane_Page {
             objectName: "shaperContent"
             visible: TrafficShaperController.enabled && root.hasSpeedtestHistory && !root.isNDISActive
                      && root.shell.hasInternet
-            spacing: 16
+            spacing: 24
             Layout.fillWidth: true
             RowLayout {
-                spacing: 16
+                spacing: 24
                 Layout.fillWidth: true
-                MorvaneText {
-                    objectName: "bandwidthFigures"
-                    textStyle: Theme.textBodyMedium
-                    text: qsTr("Limits: %1 Mbps down, %2 Mbps up")
-                          .arg(root.kbpsToMbps(TrafficShaperController.downloadLimit))
-                          .arg(root.kbpsToMbps(TrafficShaperController.uploadLimit))
-                    color: Theme.textPrimary
+                BandwidthMonitor {
+                    id: bandwidthMonitor
+                    objectName: "bandwidthMonitor"
+                    compact: Theme.scale < 1
+                    shaperModel: root.shaperModel
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: 0
+                    onRunSpeedTestClicked: bandwidthDrawer.open()
                 }
-                MorvaneText {
+                ConnectionHealth {
                     objectName: "connectionHealth"
-                    textStyle: Theme.textBodyMedium
-                    text: TrafficShaperController.hasPingSpikes ? qsTr("Unstable") : qsTr("Stable")
-                    color: TrafficShaperController.hasPingSpikes ? Theme.orange : Theme.green
-                }
-                MorvaneButton {
-                    id: buttonRunSpeedTest
-                    objectName: "buttonRunSpeedTest"
-                    kind: MorvaneButton.Outline
-                    text: qsTr("Run speed test")
-                    font.pixelSize: Theme.fontSizeBody
-                    implicitHeight: 40
-                    onClicked: bandwidthDrawer.open()
+                    Layout.preferredWidth: Theme.px(304)
+                    Layout.preferredHeight: 144
+                    Layout.fillHeight: true
                 }
             }
             ProcessCard {

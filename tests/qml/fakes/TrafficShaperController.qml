@@ -15,6 +15,9 @@ FakeRecorder {
     property var downloadLimit: 0
     property var uploadLimit: 0
     property var limitsSetTimestamp: 0
+    property bool limitsFromSpeedtest: false
+    property var downloadBandwidth: 0
+    property var uploadBandwidth: 0
     property bool speedtestRunning: false
     property real speedtestDownloadSpeed: 0
     property real speedtestUploadSpeed: 0
@@ -29,6 +32,8 @@ FakeRecorder {
         property bool sortAscending: true
         property int numBlockedRules: 0
         property int numOptimized: 0
+        property var totDownloadSpeed: 0
+        property var totUploadSpeed: 0
         property bool customRulesEnabled: false
         function mapToSource(at) { return at }
         function setRule(at, policy, dl, ul) {

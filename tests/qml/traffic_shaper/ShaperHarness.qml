@@ -25,6 +25,9 @@ TestMain {
         TrafficShaperController.hasPingSpikes = false
         TrafficShaperController.downloadLimit = 85000
         TrafficShaperController.uploadLimit = 17000
+        TrafficShaperController.downloadBandwidth = 100000
+        TrafficShaperController.uploadBandwidth = 20000
+        TrafficShaperController.limitsFromSpeedtest = true
         TrafficShaperController.ruleAccepted = true
         TrafficShaperController.limitsAccepted = true
         TrafficShaperController.exceptions = [
@@ -40,6 +43,8 @@ TestMain {
         m.numBlockedRules = 1
         m.numOptimized = 1
         m.customRulesEnabled = true
+        m.totDownloadSpeed = 42400
+        m.totUploadSpeed = 25500
         harness.hasInternet = true
         harness.overlay = false
     }

@@ -68,6 +68,28 @@ ShaperHarness {
             verify(!TrafficShaperController.enabled)
         }
 
+        // The monitor shows use against bandwidth in whole Mbps, halves upwards, and says where
+        // the limits come from; the health pill follows the ping spikes.
+        function test_monitor_and_health_data() {
+            return [
+                { tag: "measured, stable", fromSpeedtest: true, spikes: false, basedOn: "Based on speed test on ",
+                  state: "Stable" },
+                { tag: "typed, unstable", fromSpeedtest: false, spikes: true, basedOn: "Manually set on ",
+                  state: "Unstable" }
+            ]
+        }
+        function test_monitor_and_health(data) {
+            TrafficShaperController.limitsFromSpeedtest = data.fromSpeedtest
+            TrafficShaperController.hasPingSpikes = data.spikes
+            var page = main.shaperPage()
+            compare(findChild(page, "downloadUsage").text, "42 Mbps")
+            compare(findChild(page, "uploadUsage").text, "26 Mbps")
+            compare(findChild(page, "downloadBandwidth").text, "100 Mbps")
+            var stamp = Qt.formatDateTime(new Date(TrafficShaperController.limitsSetTimestamp * 1000), "dd/MM/yy - hh:mm")
+            compare(findChild(page, "textBasedOn").text, data.basedOn + stamp)
+            compare(findChild(page, "healthState").text, data.state)
+        }
+
         // The second tab counts the blocked applications, with the noun of the count.
         function test_priorities_tab_label_data() {
             return [
