@@ -51,6 +51,7 @@ ColumnLayout {
         Layout.preferredHeight: 250
 
         EmptyStateComponent {
+            objectName: "exceptionsEmpty"
             visible: TrafficShaperController.exceptions.length === 0
             anchors.fill: parent
             iconSource: "\uf12a"

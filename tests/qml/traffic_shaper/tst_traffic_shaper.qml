@@ -222,6 +222,43 @@ ShaperHarness {
             compare(TrafficShaperController.callsTo("removeException")[0].slice(1), [1])
         }
 
+        // With none listed, the panel offers to add one and the list header is gone.
+        function test_no_exceptions() {
+            TrafficShaperController.exceptions = []
+            var page = main.shaperPage()
+            verify(!findChild(page, "clearExceptionsButton").visible)
+            compare(findChild(page, "exceptionsList").count, 0)
+            verify(findChild(page, "exceptionsEmpty").visible)
+        }
+
+        // "Reset priorities" and "Clear all" act only once confirmed; "Clear all" removes every
+        // exception by its row.
+        function test_confirmations_data() {
+            return [
+                { tag: "reset, confirmed", opener: "buttonResetToDefault", dialog: "resetDialog",
+                  button: "modalRightButton", call: "resetRules", count: 1 },
+                { tag: "reset, cancelled", opener: "buttonResetToDefault", dialog: "resetDialog",
+                  button: "modalLeftButton", call: "resetRules", count: 0 },
+                { tag: "clear, confirmed", opener: "clearExceptionsButton", dialog: "clearExceptionsDialog",
+                  button: "modalRightButton", call: "removeException", count: 2 },
+                { tag: "clear, cancelled", opener: "clearExceptionsButton", dialog: "clearExceptionsDialog",
+                  button: "modalLeftButton", call: "removeException", count: 0 }
+            ]
+        }
+        function test_confirmations(data) {
+            var page = main.shaperPage()
+            clickOn(findChild(page, data.opener))
+            var dialog = findChild(page, data.dialog)
+            tryVerify(function () { return dialog.opened })
+            compare(TrafficShaperController.callsTo(data.call).length, 0)
+            clickOn(findChild(dialog.footer, data.button))
+            tryVerify(function () { return !dialog.visible })
+            var calls = TrafficShaperController.callsTo(data.call)
+            compare(calls.length, data.count)
+            if (data.call === "removeException" && data.count > 0)
+                compare(calls.map(function (c) { return c[1].name }), ["backup.exe", "stream.exe"])
+        }
+
         // The page runs the process monitor while it is shown.
         function test_process_monitor() {
             main.shaperPage()
