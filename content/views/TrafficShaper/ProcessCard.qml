@@ -68,15 +68,28 @@ Rectangle {
             }
         }
 
-        MorvaneText {
-            objectName: "processListEmpty"
-            visible: processList.count === 0
-            textStyle: Theme.textBody
-            text: processCard.currentTab === 1 ? qsTr("No priorities set yet") : qsTr("No applications found")
-            color: Theme.textSecondary
-            horizontalAlignment: Text.AlignHCenter
+        // Nothing on "My priorities" yet, or nothing that matches the search.
+        EmptyStateComponent {
+            objectName: "emptyStatePriorities"
+            visible: processCard.currentTab === 1 && processList.count === 0
+            iconSource: "\ue00e"
+            isCustomFont: true
+            noResultText: qsTr("No apps with changed priorities yet")
+            textNotFound: qsTr("When you change an app’s priority, the setting remains until the app is removed or set back to default.")
             Layout.fillWidth: true
-            Layout.topMargin: 48
+            Layout.preferredHeight: visible ? implicitHeight : 0
+            Layout.bottomMargin: visible ? 50 : 0
+        }
+        EmptyStateComponent {
+            objectName: "emptyStateSearch"
+            visible: processCard.currentTab === 0 && textFieldSearchProcess.text.length > 0 && processList.count === 0
+            iconSource: "\uf002"
+            noResultText: qsTr("No results found")
+            textNotFound: qsTr("We couldn’t find any process matching your search.")
+            auxTextNotFound: qsTr("Try adjusting your search or check if the process is currently running.")
+            Layout.fillWidth: true
+            Layout.preferredHeight: visible ? implicitHeight : 0
+            Layout.bottomMargin: visible ? 50 : 0
         }
 
         ListView {

@@ -104,6 +104,25 @@ ShaperHarness {
             compare(findChild(page, "btnPriorities").text, data.text)
         }
 
+        // An empty list says why: nothing on "My priorities" yet, or no match for the search.
+        function test_empty_list_data() {
+            return [
+                { tag: "priorities", tab: "btnPriorities", search: "", shown: "emptyStatePriorities",
+                  hidden: "emptyStateSearch" },
+                { tag: "search", tab: "btnRunning", search: "zzz", shown: "emptyStateSearch",
+                  hidden: "emptyStatePriorities" }
+            ]
+        }
+        function test_empty_list(data) {
+            var page = main.shaperPage()
+            clickOn(findChild(page, data.tab))
+            findChild(page, "textFieldSearchProcess").text = data.search
+            verify(!findChild(page, data.shown).visible)
+            TrafficShaperController.model.clear()
+            tryVerify(function () { return findChild(page, data.shown).visible })
+            verify(!findChild(page, data.hidden).visible)
+        }
+
         // The tabs switch the model's view and empty the search.
         function test_tabs_set_view_mode() {
             var page = main.shaperPage()

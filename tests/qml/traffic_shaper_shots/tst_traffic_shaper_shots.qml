@@ -15,7 +15,8 @@ ShaperHarness {
         function test_shots_data() {
             var states = [
                 { tag: "off", enabled: false }, { tag: "on", enabled: true },
-                { tag: "drawer", enabled: true, drawer: true }
+                { tag: "drawer", enabled: true, drawer: true },
+                { tag: "no-priorities", enabled: true, emptyTab: true }
             ]
             var rows = []
             for (var scale of [1, 0.75])
@@ -30,6 +31,11 @@ ShaperHarness {
             main.setUpShaper(data.enabled, true)
             var page = main.shaperPage()
             waitForRendering(page)
+            if (data.emptyTab) {
+                TrafficShaperController.model.clear()
+                var tab = findChild(page, "btnPriorities")
+                mouseClick(tab, tab.width / 2, tab.height / 2)
+            }
             if (data.drawer) {
                 var drawer = findChild(page, "bandwidthDrawer")
                 drawer.open()
