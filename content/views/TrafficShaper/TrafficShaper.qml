@@ -27,9 +27,10 @@ Morvane_Page {
     property int currentTab: 0
     readonly property bool isDoctorWebConflict: TrafficShaperController.hasDrWebConflict
 
-    // The window and its page stack, as the shell gives every page.
-    readonly property var shell: main
-    readonly property var pageStack: pagesLoader
+    // The window and its page stack, as the shell gives every page: the page's only reads of
+    // the document that loads it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
+    readonly property var pageStack: pagesLoader // qmllint disable unqualified
 
     // kbps in whole Mbps, halves upwards.
     function kbpsToMbps(kbps) { return Math.round(kbps / 1000) }
