@@ -164,6 +164,15 @@ QtObject {
     readonly property color blueFaint: "#1A4083FF"
     readonly property color secondaryFaint: "#1A878D97"
 
+    // The traffic shaper's connection health pill and its bandwidth bars.
+    readonly property color healthStableBackground: "#151E2E"
+    readonly property color healthUnstableBackground: "#272716"
+    readonly property color healthUnstable: "#EED80E"
+    readonly property color downloadBarStart: "#261D38"
+    readonly property color downloadBarEnd: "#5B2085"
+    readonly property color uploadBarStart: "#2F1D31"
+    readonly property color uploadBarEnd: "#80205E"
+
     // Notices: each severity's dark background behind its main colour.
     readonly property color successBackground: "#0C211D"
     readonly property color warningBackground: "#22180F"

@@ -1,0 +1,51 @@
+import QtQuick
+import QtTest
+import morvane
+import "../traffic_shaper"
+
+// Draws the traffic shaper page (off, on with its processes and exceptions, the drawer with
+// refused figures) at both scales into artefacts/traffic-shaper-*.png for a person to look at.
+ShaperHarness {
+    id: main
+
+    TestCase {
+        name: "TrafficShaperShots"
+        when: windowShown
+
+        function test_shots_data() {
+            var states = [
+                { tag: "off", enabled: false }, { tag: "on", enabled: true },
+                { tag: "drawer", enabled: true, drawer: true },
+                { tag: "no-priorities", enabled: true, emptyTab: true }
+            ]
+            var rows = []
+            for (var scale of [1, 0.75])
+                for (var s of states)
+                    rows.push(Object.assign({}, s, { tag: s.tag + "-" + (scale === 1 ? "full" : "compact"), scale: scale }))
+            return rows
+        }
+        function test_shots(data) {
+            main.resizeAspectRatio = data.scale
+            main.width = data.scale === 1 ? 1440 : 1080
+            main.height = data.scale === 1 ? 900 : 700
+            main.setUpShaper(data.enabled, true)
+            var page = main.shaperPage()
+            waitForRendering(page)
+            if (data.emptyTab) {
+                TrafficShaperController.model.clear()
+                var tab = findChild(page, "btnPriorities")
+                mouseClick(tab, tab.width / 2, tab.height / 2)
+            }
+            if (data.drawer) {
+                var drawer = findChild(page, "bandwidthDrawer")
+                drawer.open()
+                tryVerify(function () { return drawer.opened })
+                findChild(drawer.contentItem, "downloadField").text = "100"
+                findChild(drawer.contentItem, "uploadField").text = "0"
+            }
+            wait(400)
+            grabImage(main).save("artefacts/traffic-shaper-" + data.tag + ".png")
+            main.unload()
+        }
+    }
+}
