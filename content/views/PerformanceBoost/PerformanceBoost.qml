@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -36,18 +35,21 @@ Morvane_Page {
             currentIndex: 0
             background: Rectangle { color: "transparent"; radius: Theme.px(Theme.radiusLarge) }
             Repeater {
-                model: [qsTr("System tweaks"), qsTr("RAM cleaner"), qsTr("DNS Optimizer")]
+                // The badge stands on the DNS optimiser's tab alone.
+                model: [{ label: qsTr("System tweaks"), badged: false }, { label: qsTr("RAM cleaner"), badged: false },
+                        { label: qsTr("DNS Optimizer"), badged: performanceBoost.newFeatureAvailable }]
                 TabButton {
                     id: tab
                     required property int index
-                    required property string modelData
-                    readonly property bool isCurrent: bar.currentIndex === index
+                    required property var modelData
+                    readonly property bool badged: modelData.badged
+                    readonly property bool isCurrent: TabBar.tabBar !== null && TabBar.tabBar.currentIndex === index
                     objectName: "performanceBoostTab" + index
                     width: tabRow.implicitWidth + Theme.px(32)
                     height: Theme.px(44)
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                     // The tab is chosen at the press, before the release.
-                    onPressed: bar.currentIndex = index
+                    onPressed: TabBar.tabBar.currentIndex = index
                     contentItem: RowLayout {
                         id: tabRow
                         width: implicitWidth
@@ -56,26 +58,23 @@ Morvane_Page {
                             Layout.alignment: Qt.AlignCenter
                             textStyle: Theme.textCardTitle
                             font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)
-                            text: tab.modelData
+                            text: tab.modelData.label
                             color: tab.isCurrent ? Theme.textPrimary : Theme.textSecondary
                         }
-                        Loader {
+                        Rectangle {
                             objectName: "newFeatureBadge" + tab.index
                             Layout.alignment: Qt.AlignCenter
-                            active: performanceBoost.newFeatureAvailable && tab.index === 2
-                            visible: active
-                            sourceComponent: Rectangle {
-                                height: 20
-                                radius: Theme.radiusLarge
-                                color: Theme.greenDeep
-                                width: newFeatureText.width + 16
-                                MorvaneText {
-                                    id: newFeatureText
-                                    anchors.centerIn: parent
-                                    textStyle: Theme.textBodyBold
-                                    color: Theme.green
-                                    text: qsTr("New")
-                                }
+                            visible: tab.badged
+                            Layout.preferredHeight: 20
+                            Layout.preferredWidth: newFeatureText.width + 16
+                            radius: Theme.radiusLarge
+                            color: Theme.greenDeep
+                            MorvaneText {
+                                id: newFeatureText
+                                anchors.centerIn: parent
+                                textStyle: Theme.textBodyBold
+                                color: Theme.green
+                                text: qsTr("New")
                             }
                         }
                     }
@@ -150,6 +149,7 @@ Morvane_Page {
         visible: active
         anchors.centerIn: parent
         source: "RamCleanerErrorModal.qml"
+        onLoaded: item.shell = performanceBoost.shell
     }
     Connections {
         target: modalRamCleaner.item

@@ -26,11 +26,11 @@ PerformanceBoostHarness {
 
         function test_badge_copied_once_and_cleared_on_leaving() {
             var page = main.openPage(function () { FpsBoostController.newFeatureAvailable = true })
-            verify(findChild(page, "newFeatureBadge2").active)
-            verify(!findChild(page, "newFeatureBadge0").active)
+            verify(findChild(page, "newFeatureBadge2").visible)
+            verify(!findChild(page, "newFeatureBadge0").visible)
             verify(tab(page).newFeatureAvailable)
             FpsBoostController.newFeatureAvailable = false
-            verify(findChild(page, "newFeatureBadge2").active, "the badge keeps the visit's copy")
+            verify(findChild(page, "newFeatureBadge2").visible, "the badge keeps the visit's copy")
             FpsBoostController.newFeatureAvailable = true
             main.unload()
             wait(0)
