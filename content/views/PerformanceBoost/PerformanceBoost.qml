@@ -147,9 +147,13 @@ Morvane_Page {
         objectName: "modalRamCleaner"
         active: false
         visible: active
-        anchors.centerIn: parent
+        anchors.fill: parent
         source: "RamCleanerErrorModal.qml"
-        onLoaded: item.shell = performanceBoost.shell
+        // Centred on the page: the dialog does not place itself.
+        onLoaded: {
+            item.anchors.centerIn = modalRamCleaner
+            item.shell = performanceBoost.shell
+        }
     }
     Connections {
         target: modalRamCleaner.item
