@@ -12,9 +12,8 @@ Morvane_Page {
     // A copy taken once at completion: the "New" badge keeps this visit's answer.
     property bool newFeatureAvailable: false
 
-    // The window and its page stack, as the shell gives every page.
+    // The window, as the shell gives every page.
     readonly property var shell: main
-    readonly property var pageStack: pagesLoader
     readonly property real r: Theme.scale
     // Opened by the RAM cleaner's tab: its error modal and its add-app drawer.
     readonly property alias modalRamCleaner: modalRamCleaner
@@ -148,12 +147,9 @@ Morvane_Page {
         active: false
         visible: active
         anchors.fill: parent
-        source: "RamCleanerErrorModal.qml"
         // Centred on the page: the dialog does not place itself.
-        onLoaded: {
-            item.anchors.centerIn = modalRamCleaner
-            item.shell = performanceBoost.shell
-        }
+        sourceComponent: RamCleanerErrorModal { anchors.centerIn: parent }
+        onLoaded: item.shell = performanceBoost.shell
     }
     Connections {
         target: modalRamCleaner.item
