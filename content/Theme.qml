@@ -160,8 +160,14 @@ QtObject {
     readonly property color orangeStatus: "#FF800B"
     readonly property color orangeGlow: "#FFA63A"
     readonly property color orangeFaint: "#1AEB8322"
+    // A warning that asks for an action, as memory that needs cleaning, and its chip.
+    readonly property color yellowWarning: "#EDD80D"
+    readonly property color yellowWarningFaint: "#1AEDD80D"
     readonly property color blue: "#4083FF"
     readonly property color blueFaint: "#1A4083FF"
+    // The memory bar's fill, from its left end to its right, and the cleaning sweep's middle.
+    readonly property color blueQuarter: "#404083FF"
+    readonly property color blueHalf: "#804083FF"
     readonly property color secondaryFaint: "#1A878D97"
 
     // The traffic shaper's connection health pill and its bandwidth bars.

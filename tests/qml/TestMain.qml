@@ -97,6 +97,10 @@ Item {
     function close() {}
     function showMinimized() {}
 
+    // The window's restart offer, which pages ask to recompute after raising its flag.
+    property int restartToastRecomputes: 0
+    function recomputeRestartToast() { restartToastRecomputes++ }
+
     // The window's objects that the files reach.
     property alias pagesLoader: pagesLoader
     property alias sidebar: sidebar

@@ -23,6 +23,7 @@
 #include "controllers/network_map_controller.h"
 #include "controllers/onboarding_controller.h"
 #include "controllers/profile_controller.h"
+#include "controllers/ram_optimizer.h"
 #include "controllers/recent_apps_controller.h"
 #include "controllers/scanner_controller.h"
 #include "controllers/sys_mon_controller.h"
@@ -78,6 +79,7 @@ const StandIn standIns[] = {
      nullptr},
     {"ScannerController", "morvane", "fakes/ScannerController.qml", &ScannerController::staticMetaObject,
      nullptr},
+    {"RamOptimizer", "morvane", "fakes/RamOptimizer.qml", &RamOptimizer::staticMetaObject, nullptr},
     {"RecentAppsController", "morvane", "fakes/RecentAppsController.qml",
      &RecentAppsController::staticMetaObject, nullptr},
     {"SysMonController", "morvane", "fakes/SysMonController.qml", &SysMonController::staticMetaObject,

@@ -23,6 +23,7 @@ FakeRecorder {
             languageInUse = applicationLanguage
     }
     property bool dontShowCsat: false
+    property bool overlayEnabled: false
     property bool proxyRunning: false
     property int numCommunityServers: 0
     function stopProxy() { record("stopProxy", arguments) }

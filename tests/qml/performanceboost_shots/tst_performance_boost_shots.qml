@@ -1,0 +1,69 @@
+import QtQuick
+import QtTest
+import morvane
+import "../performanceboost"
+
+// Draws the PC boost page at both scales into artefacts/performanceboost-*.png for a person to
+// look at: the tweaks with a mix of profiles and marks, the High-performance confirmation, the
+// RAM cleaner idle, cleaning and blocked, and its error modal.
+PerformanceBoostHarness {
+    id: main
+
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Medium.ttf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Bold.ttf" }
+    FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
+
+    TestCase {
+        name: "PerformanceBoostShots"
+        when: windowShown
+
+        function shoot(tag, scale, prepare, act) {
+            main.resizeAspectRatio = scale
+            main.width = scale < 1 ? 1080 : 1440
+            main.height = scale < 1 ? 608 : 810
+            var page = main.openPage(prepare)
+            if (act)
+                act(page)
+            wait(400)
+            grabImage(main).save("artefacts/performanceboost-" + tag + "-" + (scale < 1 ? "compact" : "full") + ".png")
+        }
+
+        function ram(available) {
+            RamOptimizer.clear()
+            RamOptimizer.available = available
+            RamOptimizer.ramUsed = 10340
+            RamOptimizer.ramTotal = 16301
+            RamOptimizer.ramOptimizationNeeded = true
+            RamOptimizer.exceptions = available ? [
+                { path: "C:\\Games\\Arena\\arena.exe", name: "Arena", icon: "" },
+                { path: "C:\\Program Files\\Voice\\voice.exe", name: "voice.exe", icon: "" }] : []
+        }
+        function ramTab(page) { findChild(page, "performanceBoostTabBar").currentIndex = 1 }
+
+        function test_shots_data() { return [{ tag: "full", scale: 1 }, { tag: "compact", scale: 0.75 }] }
+        function test_shots(data) {
+            shoot("tweaks", data.scale, function () {
+                FpsBoostController.newFeatureAvailable = true
+                FpsBoostController.maxGamesPriority = true
+                FpsBoostController.disableCoreParking = true
+            })
+            shoot("cards", data.scale, null, function (page) { page.flickable.contentY = 400 })
+            shoot("confirmation", data.scale, null, function (page) {
+                findChild(page, "systemTweaksTab").showNetworkDialog("high")
+            })
+            shoot("ram", data.scale, function () { ram(true) }, ramTab)
+            shoot("ram-cleaning", data.scale, function () { ram(true) }, function (page) {
+                ramTab(page)
+                findChild(findChild(page, "ramStatusCard"), "ramCleanButton").clicked()
+            })
+            shoot("ram-blocked", data.scale, function () { ram(false) }, ramTab)
+            shoot("ram-error", data.scale, function () { ram(false) }, function (page) {
+                ramTab(page)
+                findChild(page, "modalRamCleaner").active = true
+            })
+            main.unload()
+            main.resizeAspectRatio = 1
+        }
+    }
+}
