@@ -28,6 +28,7 @@ FakeRecorder {
     function stopProxy() { record("stopProxy", arguments) }
     property bool winDivertRunning: false
     property string divertDriver: ""
+    property bool nfsdkAvailable: true
     // The home page's remote content and last session.
     property string remoteBannersJson: "[]"
     property string homepageNewsblogJson: ""
@@ -70,4 +71,5 @@ FakeRecorder {
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania", arguments) }
     function isWinDivertRunning() { return winDivertRunning }
     function getDivertDriver() { return divertDriver }
+    function isNfsdkAvailable() { return nfsdkAvailable }
 }
