@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -10,20 +11,23 @@ Flow {
     id: view
 
     // The multi-internet page: its list, its count of working connections and its analytics.
-    required property var page
-    readonly property int count: page.multiInternetListModel.length
+    property var page: null
+    readonly property var list: page ? page.multiInternetListModel : []
+    readonly property int activeInterfaces: page ? page.activeInterfaces : 0
+    readonly property int count: list.length
 
     width: parent ? parent.width : 0
     spacing: Theme.px(24)
 
     component ElidedHint: MouseArea {
+        id: hint
         required property Text target
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: target.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
         MorvaneToolTip {
-            title: parent.target.text
-            visible: parent.containsMouse && parent.target.truncated
+            title: hint.target.text
+            visible: hint.containsMouse && hint.target.truncated
         }
     }
     // An address as it is, or "Unavailable" in light grey italics when there is none.
@@ -34,7 +38,7 @@ Flow {
         textFormat: Text.PlainText
         color: present ? Theme.textPrimary : Theme.textDim
         font.family: Theme.fontFamily
-        font.pixelSize: Theme.px(Theme.fontSizeBody)
+        font.pixelSize: Theme.fontSizeBody
         font.weight: present ? Font.Normal : Font.Light
         font.italic: !present
     }
@@ -44,7 +48,7 @@ Flow {
     }
 
     Repeater {
-        model: view.page.multiInternetListModel
+        model: view.list
         delegate: Rectangle {
             id: card
             required property var modelData
@@ -76,7 +80,7 @@ Flow {
                     autoToggle: false
                     checked: card.modelData.enabled === true
                     // The last working connection cannot be let go of here.
-                    enabled: (view.count > 1 && !(checked && view.page.activeInterfaces < 2))
+                    enabled: (view.count > 1 && !(checked && view.activeInterfaces < 2))
                              || card.modelData.active !== true
                     indicator: Rectangle {
                         objectName: "checkBoxIndicator"
@@ -203,7 +207,7 @@ Flow {
         objectName: "warningOneConnection"
         width: view.width
         height: warningOneConnectionLayout.implicitHeight + Theme.px(32)
-        visible: view.page.activeInterfaces < 2
+        visible: view.activeInterfaces < 2
         Rectangle {
             anchors.fill: parent
             color: Theme.orange

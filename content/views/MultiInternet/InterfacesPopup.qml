@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic
@@ -11,11 +12,6 @@ Popup {
     id: interfacesPopup
     objectName: "interfacesPopup"
 
-    // The window's height, which the drawer spans, and the navigation bar's above the page.
-    property real windowHeight: 0
-    property real navbarHeight: 0
-    // The window's notices: (message, severity, seconds, snack bar, button, secondary text).
-    property var showToast: function () {}
 
     // The drawer's own copy: edits never reach the controller's list before they are saved.
     property var interfacesData: MultiInternetController.networkInterfacesModel.map(entry => Object.assign({}, entry))
@@ -27,6 +23,8 @@ Popup {
     }
     // The renewal the saved metrics need: the page asks whether to run it now.
     signal requestPrimaryConfirmation()
+    // The outcome of a save for the window's snack bar: its message, severity and second line.
+    signal noticeAsked(string message, string severity, string detail)
 
     // Save only for a complete, distinct order that differs from the one at opening.
     function validateSaveButton() {
@@ -58,19 +56,21 @@ Popup {
                 priorities[entry.macAddress] = entry.priority
         }
         if (MultiInternetController.setNetworkInterfacesPriorities(priorities)) {
-            showToast(qsTr("Network priority set!"), "success", 5, true, "",
-                      qsTr("Your connections have been prioritized as selected. Multi Internet is active."))
+            noticeAsked(qsTr("Network priority set!"), "success",
+                        qsTr("Your connections have been prioritized as selected. Multi Internet is active."))
             close()
         } else {
-            showToast(qsTr("Failed to set network priority!"), "error", 5, true, "",
-                      qsTr("Please check your configuration and try again."))
+            noticeAsked(qsTr("Failed to set network priority!"), "error",
+                        qsTr("Please check your configuration and try again."))
         }
     }
 
+    // The drawer spans the window's height flush with its right edge, over the navigation bar.
+    parent: Overlay.overlay
     width: 609
-    height: windowHeight
+    height: parent ? parent.height : 0
     x: parent ? parent.width - width : 0
-    y: parent ? parent.y - navbarHeight : 0
+    y: 0
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose

@@ -22,8 +22,6 @@ Morvane_Page {
     // The window and its page stack, as the shell gives every page.
     readonly property var shell: main
     readonly property var pageStack: pagesLoader
-    // The window's navigation bar, whose height the drawer climbs over; absent in some windows.
-    readonly property var navbar: typeof navbarLoader !== "undefined" ? navbarLoader : null
     readonly property bool online: shell.hasInternet
 
     property alias modalPrimaryConfirmationLoader: modalPrimaryConfirmationLoader
@@ -77,6 +75,8 @@ Morvane_Page {
         }
     }
 
+    // The loaders' components see nothing of this file: what they need is handed over once
+    // loaded, and what they report comes back through the Connections beside each.
     Loader {
         id: modalPrimaryConfirmationLoader
         objectName: "modalPrimaryConfirmationLoader"
@@ -85,7 +85,6 @@ Morvane_Page {
         width: root.width
         height: root.height
         sourceComponent: ModalComponent {
-            id: primaryChangedConfirmation
             objectName: "primaryChangedConfirmation"
             dialogWidth: 545
             headerText: qsTr("Network priorities changed")
@@ -98,23 +97,30 @@ Morvane_Page {
             // Only its two buttons close it: neither Escape nor a click outside.
             shouldCloseOnEscape: false
             focus: true
-            Component.onCompleted: {
-                root.shell.overlay = true
-                open()
-            }
-            onLeftButtonClicked: {
-                root.successToast()
-                close()
-            }
-            onRightButtonClicked: {
-                MultiInternetController.renewIpAddresses()
-                root.successToast()
-                close()
-            }
-            onClosed: {
-                root.shell.overlay = false
-                modalPrimaryConfirmationLoader.active = false
-            }
+        }
+        onLoaded: {
+            root.shell.overlay = true
+            root.confirmation.open()
+        }
+    }
+    readonly property ModalComponent confirmation: modalPrimaryConfirmationLoader.item as ModalComponent
+    readonly property MultiInternetErrorModal errorDialog: modalMultiInternet.item as MultiInternetErrorModal
+    readonly property InterfacesPopup drawer: interfacesPopupItem.item as InterfacesPopup
+    Connections {
+        target: root.confirmation
+        ignoreUnknownSignals: true
+        function onLeftButtonClicked() {
+            root.successToast()
+            root.confirmation.close()
+        }
+        function onRightButtonClicked() {
+            MultiInternetController.renewIpAddresses()
+            root.successToast()
+            root.confirmation.close()
+        }
+        function onClosed() {
+            root.shell.overlay = false
+            modalPrimaryConfirmationLoader.active = false
         }
     }
 
@@ -125,21 +131,22 @@ Morvane_Page {
         visible: active
         width: root.width
         height: root.height
-        sourceComponent: InterfacesPopup {
-            windowHeight: root.shell.height
-            navbarHeight: root.navbar ? root.navbar.height : 0
-            showToast: root.shell.showToast
-            Component.onCompleted: {
-                root.shell.overlay = true
-                open()
-            }
-            onRequestPrimaryConfirmation: modalPrimaryConfirmationLoader.active = true
-            onClosed: {
-                interfacesPopupItem.active = false
-                // The confirmation, once asked for, keeps the cover for itself.
-                if (!modalPrimaryConfirmationLoader.active)
-                    root.shell.overlay = false
-            }
+        sourceComponent: InterfacesPopup {}
+        onLoaded: {
+            root.shell.overlay = true
+            root.drawer.open()
+        }
+    }
+    Connections {
+        target: root.drawer
+        ignoreUnknownSignals: true
+        function onRequestPrimaryConfirmation() { modalPrimaryConfirmationLoader.active = true }
+        function onNoticeAsked(message, severity, detail) { root.shell.showToast(message, severity, 5, true, "", detail) }
+        function onClosed() {
+            interfacesPopupItem.active = false
+            // The confirmation, once asked for, keeps the cover for itself.
+            if (!modalPrimaryConfirmationLoader.active)
+                root.shell.overlay = false
         }
     }
 
@@ -149,11 +156,18 @@ Morvane_Page {
         active: false
         visible: active
         anchors.centerIn: parent
-        sourceComponent: MultiInternetErrorModal {
-            anchors.centerIn: parent
-            setOverlay: shown => root.shell.overlay = shown
-            openHelp: () => root.pageStack.navigate("../content/views/Help/Help.qml", Pages.help)
-            onClosed: modalMultiInternet.active = false
+        sourceComponent: MultiInternetErrorModal {}
+        // Created means shown: the dialog opens at once, and the window's cover follows it.
+        onLoaded: root.errorDialog.open()
+    }
+    Connections {
+        target: root.errorDialog
+        ignoreUnknownSignals: true
+        function onOpenedChanged() { root.shell.overlay = root.errorDialog.opened }
+        function onHelpAsked() {
+            root.pageStack.navigate("../content/views/Help/Help.qml", Pages.help)
+            root.shell.overlay = false
         }
+        function onClosed() { modalMultiInternet.active = false }
     }
 }

@@ -24,29 +24,29 @@ ColumnLayout {
         id: initialStateContentLoader
         objectName: "initialStateContentLoader"
         Layout.fillWidth: true
-        Layout.preferredHeight: contentLayout.page.height - Theme.px(44) - contentLayout.spacing - Theme.px(72)
+        // The title row keeps its design height at both scales, so the panel fills what is left.
+        Layout.preferredHeight: contentLayout.page.height - 44 - contentLayout.spacing - 72
         Layout.alignment: Qt.AlignHCenter
         active: contentLayout.available && contentLayout.online
                 && (contentLayout.loading || !contentLayout.enabledFlag || contentLayout.ndis || contentLayout.count === 0)
         visible: active
         sourceComponent: Rectangle {
+            id: panel
+            // The page, handed over once loaded.
+            property var page: null
             color: Theme.surface
             radius: Theme.radiusLarge
             Loader {
                 id: powerButtonLoader
                 objectName: "powerButtonLoader"
                 anchors.centerIn: parent
-                active: !contentLayout.enabledFlag || contentLayout.loading
+                active: panel.page !== null && (!panel.page.multiInternetEnabled || panel.page.isLoadingConnections)
                 visible: active
-                sourceComponent: PowerColumn {
-                    loading: contentLayout.loading
-                    enabledFlag: contentLayout.enabledFlag
-                    ndis: contentLayout.ndis
-                    onSettingsAsked: contentLayout.page.pageStack.navigate("views/GeneralSettings/GeneralSettings.qml",
-                        Pages.generalSettings, { scrollToPacketsRedirection: true })
-                }
+                sourceComponent: PowerColumn {}
+                onLoaded: item.page = panel.page
             }
         }
+        onLoaded: item.page = contentLayout.page
     }
 
     Loader {
@@ -56,7 +56,8 @@ ColumnLayout {
         active: contentLayout.available && contentLayout.count > 0 && contentLayout.enabledFlag
                 && !contentLayout.loading && contentLayout.online
         visible: active
-        sourceComponent: InterfaceCards { page: contentLayout.page }
+        sourceComponent: InterfaceCards {}
+        onLoaded: item.page = contentLayout.page
     }
 
     Rectangle {

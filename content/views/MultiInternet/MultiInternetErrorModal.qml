@@ -4,15 +4,14 @@ import QtQuick.Layouts
 import morvane
 
 // Why multi-internet cannot run here and what to try; the last remedy leads to the Help page.
-// It shows itself when created and dims the window while it is open.
+// The page opens it as soon as it is created and dims the window while it is open.
 Dialog {
     id: errorModal
     objectName: "multiInternetErrorModal"
 
-    // The window's cover under the dialog.
-    property var setOverlay: function (shown) {}
-    // Opens the Help page, which takes the multi-internet page and this dialog with it.
-    property var openHelp: function () {}
+    // The support link was followed: the Help page opens, which takes the multi-internet
+    // page and this dialog with it. The page also follows `opened` with the window's cover.
+    signal helpAsked()
 
     component Bullet: MorvaneText {
         width: parent ? parent.width : 0
@@ -32,8 +31,7 @@ Dialog {
     closePolicy: Popup.CloseOnEscape
     padding: 0
 
-    Component.onCompleted: open()
-    onOpenedChanged: setOverlay(opened)
+    anchors.centerIn: parent
 
     background: Rectangle {
         color: Theme.surface
@@ -141,10 +139,7 @@ Dialog {
                                         anchors.fill: parent
                                         hoverEnabled: true
                                         cursorShape: Qt.PointingHandCursor
-                                        onClicked: {
-                                            errorModal.openHelp()
-                                            errorModal.setOverlay(false)
-                                        }
+                                        onClicked: errorModal.helpAsked()
                                     }
                                 }
                             }

@@ -9,18 +9,17 @@ import morvane
 ColumnLayout {
     id: powerColumn
 
+    // The multi-internet page whose flags the column shows; handed over once loaded.
+    property var page: null
     // A discovery of the adapters runs.
-    property bool loading: false
+    readonly property bool loading: page ? page.isLoadingConnections : false
     // Multi-internet is on.
-    property bool enabledFlag: false
+    readonly property bool enabledFlag: page ? page.multiInternetEnabled : false
     // The NDIS kit redirects the packets, which multi-internet cannot work with.
-    property bool ndis: false
+    readonly property bool ndis: page ? page.isNDISActive : false
     readonly property bool identifying: loading && enabledFlag
     // The spinner's current step, for the tests.
     readonly property alias spinnerStep: spinner.step
-
-    // The note's link to the packet-redirection setting was followed.
-    signal settingsAsked()
 
     height: 158
 
@@ -83,7 +82,8 @@ ColumnLayout {
                 anchors.centerIn: parent
                 width: parent.width
                 height: parent.height
-                sourceSize: Qt.size(width, height)
+                sourceSize.width: width
+                sourceSize.height: height
                 source: "qrc:/qt/qml/morvane/content/assets/images/spinner-dots.png"
                 smooth: true
             }
@@ -143,7 +143,8 @@ ColumnLayout {
         text: qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use  Multi Internet.")
         onLinkActivated: link => {
             if (link === "settings")
-                powerColumn.settingsAsked()
+                powerColumn.page.pageStack.navigate("views/GeneralSettings/GeneralSettings.qml",
+                                                    Pages.generalSettings, { scrollToPacketsRedirection: true })
         }
         MouseArea {
             anchors.fill: parent
