@@ -138,7 +138,8 @@ ColumnLayout {
         visible: powerColumn.ndis
         textStyle: Theme.textBody
         color: Theme.textSecondary
-        textFormat: Text.RichText
+        // Styled rather than rich text: only styled text draws its links in linkColor.
+        textFormat: Text.StyledText
         linkColor: hoveredLink !== "" ? Theme.red : Theme.white
         text: qsTr("Switch to WFP mode in <a href=\"settings\">Packets redirection method</a> in General Settings to use  Multi Internet.")
         onLinkActivated: link => {
