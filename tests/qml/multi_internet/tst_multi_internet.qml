@@ -234,6 +234,8 @@ TestMain {
             var popup = openPopup(p, 3)
             var save = find(popup.contentItem, "saveButton")
             verify(!save.enabled)
+            keyClick(Qt.Key_Escape)
+            verify(popup.opened)
             find(popup.contentItem, "popupCard0").interfacePriorityChanged(0, 2)
             compare(popup.interfacesData.map(e => e.priority), [2, 0, 3])
             verify(!save.enabled)
