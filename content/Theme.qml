@@ -242,6 +242,16 @@ QtObject {
     // The floating export button over scrolling results.
     readonly property color surfaceHighlightFloat: "#E6242933"
 
+    // The raised grey of the power controls: its two gradient stops, each lighter under the
+    // pointer, and its rim.
+    readonly property color powerShade: "#242424"
+    readonly property color powerShadeHover: "#292929"
+    readonly property color powerLight: "#2D2D2D"
+    readonly property color powerLightHover: "#393939"
+    readonly property color powerEdge: "#3B3B3B"
+    // The warning glyph over the orange notice.
+    readonly property color warningGlyph: "#FFA72A"
+
     readonly property color consoleBackground: "#1E1E1E"
     readonly property color consoleText: "#F4F4F4"
 

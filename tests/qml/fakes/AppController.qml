@@ -29,6 +29,7 @@ FakeRecorder {
     function stopProxy() { record("stopProxy", arguments) }
     property bool winDivertRunning: false
     property string divertDriver: ""
+    property bool nfsdkAvailable: true
     // The home page's remote content and last session.
     property string remoteBannersJson: "[]"
     property string homepageNewsblogJson: ""
@@ -71,4 +72,5 @@ FakeRecorder {
     function migrateAppsFromAsiaToOceania() { record("migrateAppsFromAsiaToOceania", arguments) }
     function isWinDivertRunning() { return winDivertRunning }
     function getDivertDriver() { return divertDriver }
+    function isNfsdkAvailable() { return nfsdkAvailable }
 }
