@@ -41,7 +41,7 @@ Morvane_Page {
         id: ftueStartModal
         objectName: "ftueStartModal"
         active: false
-        sourceComponent: TourStartDialog {}
+        sourceComponent: FTUEStartModal {}
     }
 
     // Opens by itself when the account's provider reward is new.
