@@ -42,6 +42,11 @@ Morvane_Page {
         objectName: "ftueStartModal"
         active: false
         sourceComponent: FTUEStartModal {}
+        onLoaded: {
+            item.mainWindow = main
+            item.holder = ftueStartModal
+            item.carousel = bannerCarousel
+        }
     }
 
     // Opens by itself when the account's provider reward is new.

@@ -42,8 +42,12 @@ Item {
     property int dialogVerticalSpacing: 18
     property int lowResStepFiveYOffset: -24
     // The wheel reaches the page.
-    property bool shouldAllowTutorialScroll: !main.isTutorialRunning || isPausedByNetworkMap
+    property bool shouldAllowTutorialScroll: !mainWindow.isTutorialRunning || isPausedByNetworkMap
         || pagesLoader.currentPage === "RegionSelection" || pagesLoader.currentPage === "GamesLibrary"
+    // The window the tour runs in (tests hand in theirs).
+    property var mainWindow: Window.window
+    // The page loader the tour was created under: the pages it opens and searches.
+    property var pagesLoader: parent
     // The window is drawn at its reduced size.
     readonly property bool reduced: Theme.scale < 1
 
@@ -65,12 +69,12 @@ Item {
     }
 
     FTUEEffect {
-        targetItem: markRectangle
-        visible: main.isTutorialRunning && !topItem.isPausedByNetworkMap
+        targetItem: topItem.markRectangle
+        visible: topItem.mainWindow.isTutorialRunning && !topItem.isPausedByNetworkMap
     }
 
     WheelHandler {
-        enabled: main.isTutorialRunning && !topItem.isPausedByNetworkMap && !topItem.shouldAllowTutorialScroll
+        enabled: topItem.mainWindow.isTutorialRunning && !topItem.isPausedByNetworkMap && !topItem.shouldAllowTutorialScroll
         acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
         blocking: true
         onWheel: event => event.accepted = true
@@ -107,16 +111,16 @@ Item {
     }
 
     Connections {
-        target: pagesLoader
+        target: topItem.pagesLoader
         function onLoaded() {
             console.log("FTUE: Page loaded, attempting to locate element for step", topItem.currentIndex)
             topItem.currentRetryAttempt = 0
-            Qt.callLater(topItem.locateCurrentStep)
+            topItem.scheduleLocate()
         }
     }
 
     Connections {
-        target: pagesLoader.item
+        target: topItem.pagesLoader.item
         ignoreUnknownSignals: true
         function onFtueEvent(event) { topItem.handleFtueEvent(event) }
     }
@@ -129,6 +133,8 @@ Item {
     property alias stepFiveTimer: stepFiveTimer
     property alias retryTimer: retryTimer
 
+    // One search after this pass of the event loop, however often it is asked for in the pass.
+    function scheduleLocate() { Qt.callLater(locateCurrentStep) }
     function currentStep() {
         if (!items || currentIndex < 0 || currentIndex >= items.length)
             return null
@@ -202,7 +208,7 @@ Item {
         return null
     }
     function locateCurrentStep() {
-        if (!main.isTutorialRunning)
+        if (!mainWindow.isTutorialRunning)
             return
         if (!pagesLoader) {
             console.log("FTUE: pagesLoader not available, retrying...")
@@ -232,7 +238,9 @@ Item {
         currentObject = element
         console.log("FTUE: Element located successfully:", name)
     }
-    onCurrentObjectChanged: {
+    onCurrentObjectChanged: placeFrame()
+    // The frame follows the element one pass later, once the page has laid it out.
+    function placeFrame() {
         if (!currentObject || !currentObject.parent)
             return
         Qt.callLater(function () {
@@ -260,10 +268,10 @@ Item {
         autoNextRemaining = autoNextSeconds
     }
     function resetControllerState() {
-        main.resetRouteSettings = false
-        main.finalServerId = -1
-        main.shouldShowFtueCompletionModal = false
-        main.pendingFtueCompletionModalAfterApplySuccess = false
+        mainWindow.resetRouteSettings = false
+        mainWindow.finalServerId = -1
+        mainWindow.shouldShowFtueCompletionModal = false
+        mainWindow.pendingFtueCompletionModalAfterApplySuccess = false
     }
     function startTutorial() {
         if (!items || items.length === 0) {
@@ -279,7 +287,7 @@ Item {
             Qt.callLater(startTutorial)
             return
         }
-        main.isTutorialRunning = true
+        mainWindow.isTutorialRunning = true
         OnBoardingController.isOnboardingInProgress = true
         currentScreenUrl = items[0].screenUrl
         console.log("FTUE: Navigating to screen:", currentScreenUrl)
@@ -318,7 +326,7 @@ Item {
     }
     function finishTutorial() {
         console.log("FTUE: Tutorial finished")
-        main.isTutorialRunning = false
+        mainWindow.isTutorialRunning = false
         OnBoardingController.isOnboardingCompleted = true
         OnBoardingController.isOnboardingInProgress = false
         OnBoardingController.isGuidedTourFinalized = true
@@ -329,7 +337,7 @@ Item {
     function skipTutorial() {
         console.log("FTUE: Tutorial skipped by user")
         resetControllerState()
-        main.isTutorialRunning = false
+        mainWindow.isTutorialRunning = false
         OnBoardingController.isOnboardingCompleted = false
         OnBoardingController.isOnboardingInProgress = false
         messageDialog.close()
@@ -338,7 +346,7 @@ Item {
         Qt.callLater(function () { topItem.destroy() })
     }
     function handleFtueEvent(event) {
-        if (!main.isTutorialRunning || isPausedByNetworkMap || !event)
+        if (!mainWindow.isTutorialRunning || isPausedByNetworkMap || !event)
             return
         console.log("FTUE: Received event from application:")
         console.log("  Type:", event.type)
@@ -372,7 +380,7 @@ Item {
         console.log("FTUE: No action matched for:", actionName)
     }
     function suspendForNetworkMap() {
-        if (!main.isTutorialRunning || isPausedByNetworkMap)
+        if (!mainWindow.isTutorialRunning || isPausedByNetworkMap)
             return
         console.log("FTUE: Suspending for NetworkMap (step:", currentIndex, ", autoNextRemaining:", autoNextRemaining, ")")
         isPausedByNetworkMap = true
@@ -382,7 +390,7 @@ Item {
         retryTimer.stop()
     }
     function resumeFromNetworkMap() {
-        if (!main.isTutorialRunning || !isPausedByNetworkMap)
+        if (!mainWindow.isTutorialRunning || !isPausedByNetworkMap)
             return
         console.log("FTUE: Resuming from NetworkMap (step:", currentIndex, ", autoNextRemaining:", autoNextRemaining, ")")
         isPausedByNetworkMap = false
@@ -398,7 +406,7 @@ Item {
     }
     // A resume only ever jumps forward: the user may have gone on while the tour was hidden.
     function checkPageAfterResume(previous) {
-        if (!main.isTutorialRunning)
+        if (!mainWindow.isTutorialRunning)
             return
         var step = currentStep()
         var expected = step ? getPageNameFromScreenUrl(step.screenUrl) : ""

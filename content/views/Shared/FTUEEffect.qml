@@ -22,7 +22,8 @@ Rectangle {
     clip: true
     layer.enabled: true
     layer.effect: OpacityMaskComponent {
-        maskSource: Rectangle { width: blurOverlay.width; height: blurOverlay.height; radius: blurOverlay.radius }
+        id: maskEffect
+        maskSource: Rectangle { width: maskEffect.width; height: maskEffect.height; radius: Theme.windowRadius }
     }
 
     component Shade: Rectangle {

@@ -8,7 +8,15 @@ import morvane
 // skip it for good, or close the offer and leave it standing.
 Dialog {
     id: optimizeGameModal
-    objectName: "ftueStartModal"
+    objectName: "ftueStartDialog"
+
+    // The window the offer stands in; a pop-up has no Window attached of its own, so the
+    // holder hands it in.
+    property var mainWindow: null
+    // The loader that holds the offer; each closing releases it.
+    property var holder: null
+    // The home page's banners, rebuilt once the tour is skipped.
+    property var carousel: null
 
     width: Theme.px(615)
     modal: true
@@ -29,7 +37,10 @@ Dialog {
     }
 
     Component.onCompleted: open()
-    onClosed: ftueStartModal.active = false
+    onClosed: {
+        if (holder)
+            holder.active = false
+    }
 
     contentItem: ColumnLayout {
         ColumnLayout {
@@ -93,9 +104,9 @@ Dialog {
                 Layout.topMargin: 15
                 iconSource: "\uf06a"
                 backgroundColor: "transparent"
-                borderColor: Theme.surfaceRaisedHover
+                borderColor: String(Theme.surfaceRaisedHover)
                 messageText: qsTr("This is a route configuration simulation. After completing the tutorial, follow the instructions to set up your game.")
-                textColor: Theme.textSecondary
+                textColor: String(Theme.textSecondary)
                 iconHeight: Theme.px(24)
                 iconWidth: Theme.px(24)
                 borderRadius: Theme.radiusPanel
@@ -134,13 +145,18 @@ Dialog {
                         anchors.fill: parent
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
+                            // Closing releases the offer; what it still needs is taken first.
+                            var carousel = optimizeGameModal.carousel
+                            var window = optimizeGameModal.mainWindow
                             optimizeGameModal.close()
                             OnBoardingController.isOnboardingCompleted = true
-                            main.isTutorialRunning = false
+                            if (window)
+                                window.isTutorialRunning = false
                             OnBoardingController.isOnboardingInProgress = false
                             if (!AppController.proxyRunning)
                                 AppController.startProxy()
-                            bannerCarousel.updateModel()
+                            if (carousel)
+                                carousel.updateModel()
                         }
                     }
                 }
@@ -186,7 +202,8 @@ Dialog {
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
-                            main.startTutorial()
+                            if (optimizeGameModal.mainWindow)
+                                optimizeGameModal.mainWindow.startTutorial()
                             optimizeGameModal.close()
                         }
                     }

@@ -11,7 +11,7 @@ Item {
     id: stepView
 
     // The tour engine whose state this shows.
-    required property Item tour
+    required property var tour
     // The highlight frame; the tour places it.
     property alias markRectangle: markRectangle
     // The step dialog.
@@ -76,7 +76,7 @@ Item {
 
         onOpened: stepView.tour.locateCurrentStep()
         onClosed: {
-            if (main.isTutorialRunning)
+            if (stepView.tour.mainWindow.isTutorialRunning)
                 stepView.tour.finishTutorial()
         }
 
@@ -110,7 +110,7 @@ Item {
                         hoverEnabled: true
                         cursorShape: Qt.PointingHandCursor
                         onClicked: {
-                            if (main.isTutorialRunning)
+                            if (stepView.tour.mainWindow.isTutorialRunning)
                                 exitTutorialConfirmationModal.open()
                             else
                                 stepView.tour.skipTutorial()
@@ -223,7 +223,7 @@ Item {
         buttonRightText: qsTr("Yes, Exit tutorial")
         isLeftButtonFocused: true
         closePolicy: Popup.NoAutoClose
-        onOpenedChanged: main.overlay = opened
+        onOpenedChanged: stepView.tour.mainWindow.overlay = opened
         onLeftButtonClicked: close()
         onRightButtonClicked: {
             close()

@@ -19,7 +19,7 @@ Column {
         delegate: Loader {
             required property var modelData
             property var block: modelData
-            width: root.width
+            width: parent ? parent.width : 0
             sourceComponent: {
                 var type = block ? block.type : ""
                 switch (type) {
@@ -37,7 +37,8 @@ Column {
     Component {
         id: titleComponent
         Text {
-            readonly property var block: parent ? parent.block : null
+            readonly property var row: parent
+            readonly property var block: row ? row.block : null
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             lineHeightMode: Text.ProportionalHeight
@@ -53,7 +54,8 @@ Column {
     Component {
         id: paragraphComponent
         Text {
-            readonly property var block: parent ? parent.block : null
+            readonly property var row: parent
+            readonly property var block: row ? row.block : null
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             lineHeightMode: Text.ProportionalHeight
@@ -69,7 +71,8 @@ Column {
     Component {
         id: smallComponent
         Text {
-            readonly property var block: parent ? parent.block : null
+            readonly property var row: parent
+            readonly property var block: row ? row.block : null
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             lineHeightMode: Text.ProportionalHeight
@@ -86,7 +89,8 @@ Column {
     Component {
         id: paragraphEmphasisComponent
         Text {
-            readonly property var block: parent ? parent.block : null
+            readonly property var row: parent
+            readonly property var block: row ? row.block : null
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             lineHeightMode: Text.ProportionalHeight
@@ -103,7 +107,8 @@ Column {
     Component {
         id: inlineTitleParagraphComponent
         Text {
-            readonly property var block: parent ? parent.block : null
+            readonly property var row: parent
+            readonly property var block: row ? row.block : null
             width: parent ? parent.width : 0
             wrapMode: Text.WordWrap
             lineHeightMode: Text.ProportionalHeight
@@ -120,7 +125,8 @@ Column {
     Component {
         id: spacerComponent
         Item {
-            readonly property var block: parent ? parent.block : null
+            readonly property var row: parent
+            readonly property var block: row ? row.block : null
             height: block && block.height ? block.height : 8
         }
     }

@@ -10,15 +10,18 @@ RowLayout {
     id: ftueTooltip
     spacing: 0
 
+    // The window the tile stands in (tests hand in theirs).
+    property var mainWindow: Window.window
+
     // Starts the tour and collapses the tile.
     function startTutorial() {
-        main.startTutorial()
+        ftueTooltip.mainWindow.startTutorial()
         rectangleWarning.isClicked = false
         rectangleWarning.Layout.preferredWidth = rectangleWarning.closeRectangle()
     }
 
     function startOrAsk() {
-        if (main.resetRouteSettings)
+        if (ftueTooltip.mainWindow.resetRouteSettings)
             dialogConfirmation.active = true
         else
             ftueTooltip.startTutorial()
@@ -27,18 +30,23 @@ RowLayout {
     Loader {
         id: dialogConfirmation
         objectName: "ftueTooltipConfirmation"
+        // The loaded question, as the handlers below see it.
+        readonly property var dialog: item
         active: false
         visible: active
         sourceComponent: ModalComponentSetRoutesConfirmation {
             Component.onCompleted: open()
-            onOpenedChanged: dialogConfirmation.active = opened
-            onRightButtonSetRoutesClicked: {
-                close()
-                main.resetRouteSettings = false
+        }
+        Connections {
+            target: dialogConfirmation.dialog
+            function onOpenedChanged() { dialogConfirmation.active = dialogConfirmation.dialog.opened }
+            function onRightButtonSetRoutesClicked() {
+                dialogConfirmation.dialog.close()
+                ftueTooltip.mainWindow.resetRouteSettings = false
                 GamePageController.continentSet = false
                 ftueTooltip.startTutorial()
             }
-            onLeftButtonClicked: close()
+            function onLeftButtonClicked() { dialogConfirmation.dialog.close() }
         }
     }
 
@@ -108,7 +116,7 @@ RowLayout {
                     height: 8
                     radius: 50
                     color: Theme.red
-                    visible: main.isTutorialStarted
+                    visible: ftueTooltip.mainWindow.isTutorialStarted
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.leftMargin: -16
@@ -122,7 +130,7 @@ RowLayout {
                     radius: 50
                     color: Theme.green
                     opacity: 1
-                    visible: !main.isTutorialStarted
+                    visible: !ftueTooltip.mainWindow.isTutorialStarted
                     anchors.top: parent.top
                     anchors.left: parent.left
                     anchors.leftMargin: -16
@@ -134,7 +142,7 @@ RowLayout {
                         objectName: "ftueTooltipBlink"
                         repeat: true
                         interval: Math.round(1000 / fps)
-                        running: blinkRect.visible && !main.blur
+                        running: blinkRect.visible && !ftueTooltip.mainWindow.blur
                         onTriggered: {
                             blinkRect.opacity = blinkRect.opacity - step
                             if (blinkRect.opacity <= 0)
@@ -156,7 +164,7 @@ RowLayout {
                     spacing: 10
                     height: 40
                     width: parent.width
-                    visible: !main.isTutorialStarted
+                    visible: !ftueTooltip.mainWindow.isTutorialStarted
                     Label {
                         text: qsTr("Learn how to configure a route")
                         color: Theme.white
@@ -187,7 +195,7 @@ RowLayout {
                     spacing: 10
                     height: 40
                     width: parent.width
-                    visible: (main.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)
+                    visible: (ftueTooltip.mainWindow.isTutorialStarted && !OnBoardingController.isOnboardingCompleted)
                              || (OnBoardingController.isOnboardingCompleted && OnBoardingController.isOnboardingInProgress)
                     Label {
                         text: qsTr("You haven't finished the tutorial yet")

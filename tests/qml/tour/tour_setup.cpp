@@ -29,7 +29,8 @@ public:
 
     // The stored onboarding record as text; empty when there is none.
     Q_INVOKABLE QString storedOnboarding() const {
-        return testing_support::storedSetting(*storage_, QStringLiteral("state__text"), QStringLiteral("on_boarding"))
+        return testing_support::storedSetting(*storage_, QStringLiteral("state__text"),
+                                              QStringLiteral("on_boarding"))
             .toString();
     }
 

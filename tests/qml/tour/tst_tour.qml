@@ -94,7 +94,7 @@ TestMain {
             pagesLoader.show("HomePage")
             AppController.proxyRunning = false
             AppController.clear()
-            tour = tourComponent.createObject(pagesLoader)
+            tour = tourComponent.createObject(pagesLoader, { mainWindow: main })
             verify(tour)
         }
         function cleanup() {
