@@ -317,6 +317,41 @@ TestMain {
             try { return instance.objectName === undefined || instance.parent === null } catch (e) { return true }
         }
 
+        function test_next_control_moves_on_at_once() {
+            toStep(4)
+            var next = findChild(tour.messageDialog.contentItem, "ftueNextLabel")
+            verify(next.visible)
+            compare(next.text, "Next (20)")
+            mouseClick(next)
+            compare(tour.currentIndex, 5)
+            verify(!tour.stepFiveTimer.running)
+            verify(!tour.countdownTimer.running)
+            verify(!next.visible)
+        }
+
+        function test_close_glyph_asks_before_leaving_data() {
+            return [
+                { tag: "continue", answer: "leftButtonClicked", running: true },
+                { tag: "exit", answer: "rightButtonClicked", running: false },
+            ]
+        }
+        function test_close_glyph_asks_before_leaving(data) {
+            frameOn("step1")
+            mouseClick(findChild(tour.messageDialog.contentItem, "ftueCloseButton"))
+            var confirm = tour.exitTutorialConfirmationModal
+            tryVerify(function () { return confirm.opened })
+            verify(tour.messageDialog.opened)
+            verify(main.overlay)
+            confirm[data.answer]()
+            tryVerify(function () { return !confirm.visible })
+            compare(main.isTutorialRunning, data.running)
+            if (!data.running) {
+                compare(pagesLoader.currentPage, "ConnectionPage")
+                tour = null
+            }
+            main.overlay = false
+        }
+
         // Mend: the search passes over hidden elements, so the visible selector is framed.
         function test_hidden_selector_is_passed_over() {
             toStep(3)
