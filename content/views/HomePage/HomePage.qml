@@ -10,6 +10,8 @@ Morvane_Page {
     id: homePage
 
     property var games: appsModel
+    // The window the page is shown in (tests hand in theirs).
+    property var mainWindow: Window.window
     property bool isErrorMode: false
 
     function showInitialTutorialModal() {
@@ -43,7 +45,7 @@ Morvane_Page {
         active: false
         sourceComponent: FTUEStartModal {}
         onLoaded: {
-            item.mainWindow = main
+            item.mainWindow = homePage.mainWindow
             item.holder = ftueStartModal
             item.carousel = bannerCarousel
         }

@@ -92,6 +92,33 @@ Item {
         }
     }
 
+    // A search after this pass of the event loop; asking again while one waits adds none.
+    Timer {
+        id: locateSoon
+        interval: 0
+        onTriggered: topItem.locateCurrentStep()
+    }
+
+    // The frame follows its element one pass later, once the page has laid it out.
+    Timer {
+        id: placeSoon
+        interval: 0
+        onTriggered: {
+            var element = topItem.currentObject
+            var loader = topItem.pagesLoader
+            if (!element || !element.parent || !loader || !loader.item)
+                return
+            var s = loader.settings.spacing
+            var p = loader.item.mapFromItem(element.parent, element.x, element.y)
+            var frame = topItem.markRectangle
+            frame.x = Math.max(0, p.x - s / 2)
+            frame.y = Math.max(0, p.y - s / 2)
+            frame.width = element.width + s
+            frame.height = element.height + s
+            console.log("FTUE: Highlight updated for", topItem.currentStepObjectName(), "at", frame.x, frame.y)
+        }
+    }
+
     Timer {
         id: countdownTimer
         interval: 1000
@@ -105,9 +132,10 @@ Item {
     }
 
     Connections {
-        target: NetworkMapController
-        function onNetworkMapStarted() { topItem.suspendForNetworkMap() }
-        function onNetworkMapCompleted(success) { topItem.resumeFromNetworkMap() }
+        // The window passes the network map's runs on.
+        target: topItem.mainWindow
+        function onNetworkMapRunStarted() { topItem.suspendForNetworkMap() }
+        function onNetworkMapRunCompleted(success) { topItem.resumeFromNetworkMap() }
     }
 
     Connections {
@@ -134,7 +162,7 @@ Item {
     property alias retryTimer: retryTimer
 
     // One search after this pass of the event loop, however often it is asked for in the pass.
-    function scheduleLocate() { Qt.callLater(locateCurrentStep) }
+    function scheduleLocate() { locateSoon.start() }
     function currentStep() {
         if (!items || currentIndex < 0 || currentIndex >= items.length)
             return null
@@ -243,17 +271,7 @@ Item {
     function placeFrame() {
         if (!currentObject || !currentObject.parent)
             return
-        Qt.callLater(function () {
-            if (!currentObject || !currentObject.parent || !pagesLoader.item)
-                return
-            var s = pagesLoader.settings.spacing
-            var p = pagesLoader.item.mapFromItem(currentObject.parent, currentObject.x, currentObject.y)
-            markRectangle.x = Math.max(0, p.x - s / 2)
-            markRectangle.y = Math.max(0, p.y - s / 2)
-            markRectangle.width = currentObject.width + s
-            markRectangle.height = currentObject.height + s
-            console.log("FTUE: Highlight updated for", currentStepObjectName(), "at", markRectangle.x, markRectangle.y)
-        })
+        placeSoon.start()
     }
     function gameData() {
         if (!actionPayload || !actionPayload.appId)

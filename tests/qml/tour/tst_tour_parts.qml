@@ -10,9 +10,6 @@ TestMain {
     width: 1280
     height: 800
 
-    property int tutorialStarts: 0
-    function startTutorial() { tutorialStarts++ }
-
     Item {
         id: carousel
         property int rebuilds: 0
