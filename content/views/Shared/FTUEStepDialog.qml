@@ -97,7 +97,6 @@ Item {
                     text: stepView.tour.currentStepText()
                     wrapMode: Text.WordWrap
                 }
-                Item { Layout.fillWidth: true }
                 Text {
                     id: closeIconButton
                     objectName: "ftueCloseButton"

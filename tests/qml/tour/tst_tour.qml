@@ -353,6 +353,33 @@ TestMain {
             main.overlay = false
         }
 
+        // Each step at both scales into artefacts/tour-*.png, for a person to look at; drawn
+        // only on a real screen (the pictures run of this folder), where the spotlight renders.
+        function test_step_pictures_data() {
+            return [{ tag: "full", scale: 1 }, { tag: "reduced", scale: 0.75 }]
+        }
+        function test_step_pictures(data) {
+            if (Qt.platform.pluginName === "offscreen")
+                skip("the step pictures are drawn on a real screen (qml_tour_shots_test)")
+            main.resizeAspectRatio = data.scale
+            for (var i = 0; i < 6; ++i) {
+                if (i > 0)
+                    toStep(i)
+                frameOn(tour.items[i].object)
+                wait(450)
+                grabImage(main).save("artefacts/tour-step" + (i + 1) + "-" + data.tag + ".png")
+                var d = tour.messageDialog
+                verify(d.x >= 0 && d.x + d.width <= tour.width + 1, "step " + i + " dialog inside")
+                verify(d.y >= 0 && d.y + d.height <= tour.height + 1, "step " + i + " dialog inside")
+                if (i < 5) {
+                    tour.finishTutorial()
+                    wait(0)
+                    init()
+                    main.resizeAspectRatio = data.scale
+                }
+            }
+        }
+
         // Mend: the search passes over hidden elements, so the visible selector is framed.
         function test_hidden_selector_is_passed_over() {
             toStep(3)

@@ -96,11 +96,11 @@ TestMain {
                                       { type: "paragraph", text: "b" }, { type: "spacer", height: 0 }]
             waitForRendering(holder)
             var rows = holder.renderer.children
-            compare(rows[2].y - (rows[0].y + rows[0].height), 22)
+            tryVerify(function () { return rows[2].y - (rows[0].y + rows[0].height) === 22 }, 2000,
+                      "a 6-pixel spacer leaves 22 pixels between two paragraphs")
             compare(rows[3].height, 8, "a spacer of height 0 takes the default")
             holder.renderer.blocks = null
-            wait(0)
-            compare(holder.renderer.implicitHeight, 0)
+            tryCompare(holder.renderer, "implicitHeight", 0)
         }
 
         function test_renderer_inline_title() {
