@@ -95,6 +95,10 @@ ApplicationWindow {
         if (updateCoverLoader.item)
             updateCoverLoader.item.blurComponent.active = false
     }
+    // The network map's runs, for the views that follow them without the controller's context name.
+    signal networkMapRunStarted()
+    signal networkMapRunCompleted(bool success)
+
     function startTutorial() {
         closeToasts()
         if (!isTutorialStarted)
@@ -233,10 +237,12 @@ ApplicationWindow {
     Connections {
         target: NetworkMapController
         function onNetworkMapStarted() {
+            main.networkMapRunStarted()
             if (pagesLoader.currentPage !== Pages.login)
                 timerNetworkMapShow.start()
         }
-        function onNetworkMapCompleted() {
+        function onNetworkMapCompleted(success) {
+            main.networkMapRunCompleted(success)
             networkMapScreen.visible = false
             timerNetworkMapShow.stop()
             if (pagesLoader.currentPage !== Pages.gamePage && pagesLoader.currentPage !== Pages.regionSelection

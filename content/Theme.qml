@@ -134,6 +134,8 @@ QtObject {
     readonly property color textPressed: "#CCCCCC"
     readonly property color textHint: "#95999D"
     readonly property color textSecondary: "#878D97"
+    // The tour's small print.
+    readonly property color textSmallPrint: "#6E7683"
     readonly property color textQuiet: "#718096"
     readonly property color textKey: "#6F7C8A"
     readonly property color textDim: "#555C68"

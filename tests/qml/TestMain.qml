@@ -74,6 +74,9 @@ Item {
     function startServerUnavailableTimer() {}
     function isAppActive(name) { return activeApps.indexOf(name) >= 0 }
     function deactivateUpdateCover() {}
+    // The network map's runs, as the window passes them on.
+    signal networkMapRunStarted()
+    signal networkMapRunCompleted(bool success)
     function startTutorial() { tutorialStarts++ }
     function openGuidedTourModal() { guidedTourOpens++ }
     function openGuidedTourWelcome() { openGuidedTourModal() }

@@ -10,6 +10,8 @@ Morvane_Page {
     id: homePage
 
     property var games: appsModel
+    // The window the page is shown in (tests hand in theirs).
+    property var mainWindow: Window.window
     property bool isErrorMode: false
 
     function showInitialTutorialModal() {
@@ -41,7 +43,12 @@ Morvane_Page {
         id: ftueStartModal
         objectName: "ftueStartModal"
         active: false
-        sourceComponent: TourStartDialog {}
+        sourceComponent: FTUEStartModal {}
+        onLoaded: {
+            item.mainWindow = homePage.mainWindow
+            item.holder = ftueStartModal
+            item.carousel = bannerCarousel
+        }
     }
 
     // Opens by itself when the account's provider reward is new.

@@ -10,4 +10,13 @@ FakeRecorder {
     property bool skipShowOnboardingCarousel: false
     property bool diagnosticsOnboardingShown: false
     property int step: -1
+
+    // Forgets the progress as the native one does; the carousel and diagnostics flags stay.
+    function reset() {
+        record("reset", arguments)
+        isOnboardingInProgress = false
+        isOnboardingCompleted = false
+        isGuidedTourFinalized = false
+        step = 0
+    }
 }

@@ -24,7 +24,7 @@ TestMain {
         function cleanup() { HomeCase.end(main) }
 
         function homePage() {
-            return main.load("qrc:/qt/qml/morvane/content/views/HomePage/HomePage.qml")
+            return main.load("qrc:/qt/qml/morvane/content/views/HomePage/HomePage.qml", { mainWindow: main })
         }
 
         function test_monitor_start_and_stop_data() {
