@@ -96,7 +96,14 @@ TEST(NeighborResolution, FindsAVethPeerAndGivesUpOnAnAbsentOne) {
     MacAddress expected;
     ASSERT_TRUE(MacAddress::from_string(peerHardware, expected));
     EXPECT_EQ(found.hardware, std::vector<std::uint8_t>(expected.bytes.begin(), expected.bytes.end()));
-    // Over IPv6 as well, the neighbour discovered by the provoking datagram.
+    // Over IPv6 as well, the neighbour discovered by the provoking datagram. A link just brought up
+    // may lose the first solicitation, whose retry comes after the second the lookup waits: the
+    // link is shown to carry one first, then the entry it left is forgotten.
+    const QHostAddress nearSix(QStringLiteral("fd77::2"));
+    const QHostAddress farSix(QStringLiteral("fd77::1"));
+    for (int tries = 0; tries < 3 && resolveNeighborEntry(index, nearSix, farSix).error != 0; ++tries) {
+    }
+    ASSERT_TRUE(testing_support::run_ip({"-6", "neigh", "flush", "dev", "vn0"}));
     const auto six = resolveNeighborEntry(index, QHostAddress(QStringLiteral("fd77::2")),
                                           QHostAddress(QStringLiteral("fd77::1")));
     EXPECT_EQ(six.error, 0);
