@@ -1,6 +1,6 @@
 // The network scanner in the real client's window, with the local service in this process and the
 // whole client inside a network namespace behind the shaped link (root only): one-way 20 ms and
-// 40 Mbit/s each way, three scripted routers before the peer, five resolvers at set delays on the
+// 20 Mbit/s each way, three scripted routers before the peer, five resolvers at set delays on the
 // peer of which the system's is the one the namespace's resolv.conf names, and the speed test's
 // servers on the peer. A scan of all four tests from "Run scanner" through its dialog to the
 // results, a second scan that does not show the finish pop-up again, the history over a restart,
@@ -41,7 +41,10 @@ using testing_support::LinkDirection;
 using testing_support::LinkHop;
 
 constexpr auto LinkOneWay = 20ms;
-constexpr std::uint64_t LinkRate = 40'000'000;
+// 20 Mbit/s: the sanitizer build's client, drawing its window at the larger scale on a two-core
+// machine, pushed no more than 27 Mbit/s of upload through the user-space link at 40; what is
+// checked is that the speed test measures the link, not the machine's spare cycles.
+constexpr std::uint64_t LinkRate = 20'000'000;
 const QString PeerHost = QStringLiteral("10.77.0.1");  // the stack's default route and the scan's target
 const QString SystemResolver = QStringLiteral("10.77.0.45");
 // Routers before the peer, answering 10, 75 and 200 ms late, well inside one latency level each.
