@@ -249,7 +249,8 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(card(index) && averageOf(card(index)) > 0,
                                       qPrintable(QStringLiteral("card %1 measured nothing").arg(index)),
                                       30000);
-            QVERIFY2(averageOf(card(index)) >= 2 * OneWay.count(),
+            // Whole milliseconds, cut: a 40 ms round trip whose timer fires a little early reads 39.
+            QVERIFY2(averageOf(card(index)) >= 2 * OneWay.count() - 1,
                      qPrintable(QStringLiteral("card %1: %2 ms").arg(index).arg(averageOf(card(index)))));
         }
         QTest::qWait(3000);  // a few points on the chart for the picture

@@ -267,11 +267,12 @@ class ScannerWindowTest : public QObject {
                  qPrintable(marker->property("source").toString()));
         const auto* bar = qobject_cast<QQuickItem*>(marker)->parentItem();
         QCOMPARE(qobject_cast<QQuickItem*>(marker)->x(), bar->width() * 75 / 100 - 10);
-        // The link's round trip, and what reading the replies on the window's busy thread adds.
+        // The link's round trip, and what reading the replies on the window's busy thread adds
+        // (up to 21 ms seen on two cores, the window drawn at the larger scale).
         for (const char* latency : {"udpLatency", "tcpLatency", "icmpLatency"}) {
             const double ms = figureOf(onPage(latency));
             qInfo("[ScannerWindow] %s %.2f ms", latency, ms);
-            QVERIFY2(ms >= 2 * LinkOneWay.count() && ms <= 2 * LinkOneWay.count() + 15,
+            QVERIFY2(ms >= 2 * LinkOneWay.count() && ms <= 2 * LinkOneWay.count() + 30,
                      qPrintable(QStringLiteral("%1: %2").arg(latency).arg(ms)));
         }
         for (const char* speed : {"downloadSpeed", "uploadSpeed"}) {
