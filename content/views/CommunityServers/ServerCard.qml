@@ -120,7 +120,7 @@ Item {
                     opacity: 0.8
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
-                        GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0) }
+                        GradientStop { position: 0.0; color: Theme.clear }
                         GradientStop { position: 1.0; color: Theme.black }
                     }
                 }

@@ -75,11 +75,6 @@ private:
     QByteArray address_;
 };
 
-// `ip` with these arguments in the calling thread's network namespace; true when it succeeded.
-bool ip(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("ip"), arguments) == 0;
-}
-
 }  // namespace
 
 class DiagnosticsWindowTest : public QObject {
@@ -128,8 +123,9 @@ class DiagnosticsWindowTest : public QObject {
         {
             // A socket belongs to the namespace its thread was in when it was made.
             testing_support::EnteredNetns peer(sandbox_->peer_path());
-            if (!peer.entered() || !ip({"addr", "add", Internet + "/24", "dev", "vp0"}) ||
-                !ip({"addr", "add", OwnServer + "/24", "dev", "vp0"}))
+            if (!peer.entered() ||
+                !testing_support::run_ip({"addr", "add", (Internet + "/24").toStdString(), "dev", "vp0"}) ||
+                !testing_support::run_ip({"addr", "add", (OwnServer + "/24").toStdString(), "dev", "vp0"}))
                 return QStringLiteral("cannot give the peer its hosts' addresses");
             if (!cloudPeer_.listen(QHostAddress(NamedHosts), 443))
                 return QStringLiteral("cannot listen on the peer's port 443");
