@@ -285,49 +285,58 @@ TEST_F(TcpPools, SlowDestinationPushesBackOnTheApplication) {
     EXPECT_EQ(events(pool), expected);
 }
 
-TEST_F(TcpPools, SlowApplicationHoldsTheDownstreamBack) {
-    // The test plays a local server that hands 64 KiB to the application every 5 ms
-    // and tells the pool how many payloads wait, as the client does.
+// The test plays a local server that hands 64 KiB to the application every 5 ms and tells the
+// pool how many payloads wait, as the client does. Its state lives with its handlers: a drain
+// that had already fired when the test stopped it still runs after the test body returns.
+struct SlowLocalServer {
+    explicit SlowLocalServer(asio::io_context& context) : drain(context) {}
+    asio::steady_timer drain;
     std::deque<std::size_t> waiting;
     std::size_t queued = 0;
     std::size_t most_queued = 0;
-    recorded.on_payload = [&](BridgePool& source, const char*, std::size_t size) {
-        waiting.push_back(size);
-        queued += size;
-        most_queued = std::max(most_queued, queued);
-        if (waiting.size() > 1) {
-            source.suspend_downstream(static_cast<int>(waiting.size()));
+    bool stopped = false;
+};
+
+void drainEvery5ms(const std::shared_ptr<SlowLocalServer>& server) {
+    server->drain.expires_after(5ms);
+    server->drain.async_wait([server](boost::system::error_code ec) {
+        if (ec || server->stopped) {
+            return;
+        }
+        for (std::size_t handed = 0; handed < 64 * 1024 && !server->waiting.empty();) {
+            handed += server->waiting.front();
+            server->queued -= server->waiting.front();
+            server->waiting.pop_front();
+        }
+        drainEvery5ms(server);
+    });
+}
+
+TEST_F(TcpPools, SlowApplicationHoldsTheDownstreamBack) {
+    auto server = std::make_shared<SlowLocalServer>(client.context());
+    recorded.on_payload = [server](BridgePool& source, const char*, std::size_t size) {
+        server->waiting.push_back(size);
+        server->queued += size;
+        server->most_queued = std::max(server->most_queued, server->queued);
+        if (server->waiting.size() > 1) {
+            source.suspend_downstream(static_cast<int>(server->waiting.size()));
         }
     };
-    asio::steady_timer drain(client.context());
-    std::function<void()> drain_some = [&] {
-        drain.expires_after(5ms);
-        drain.async_wait([&](boost::system::error_code ec) {
-            if (ec) {
-                return;
-            }
-            for (std::size_t handed = 0; handed < 64 * 1024 && !waiting.empty();) {
-                handed += waiting.front();
-                queued -= waiting.front();
-                waiting.pop_front();
-            }
-            drain_some();
-        });
-    };
-    client.on_io([&] { drain_some(); });
+    client.on_io([&] { drainEvery5ms(server); });
 
     constexpr std::size_t kTotal = 16 * 1024 * 1024;
     std::thread writer([&] { asio::write(*far_end, asio::buffer(pattern(kTotal, 'w'))); });
     const bool all_arrived = recorded.wait(
         pool->id(), [&](const auto& record) { return record.received.size() == kTotal; }, 120s);
     writer.join();
-    client.on_io([&] {
-        drain.cancel();
+    const auto most_queued = client.on_io([&] {
+        server->stopped = true;
+        server->drain.cancel();
         recorded.on_payload = nullptr;
+        return server->most_queued;
     });
     ASSERT_TRUE(all_arrived);
-    EXPECT_LT(client.on_io([&] { return most_queued; }), kTotal / 4)
-        << "the pool read on while the application was behind";
+    EXPECT_LT(most_queued, kTotal / 4) << "the pool read on while the application was behind";
 }
 
 // The bridge answers slowly: both kinds of pool see its time in every round trip, as the route
