@@ -32,7 +32,8 @@ class GamesLibraryWindowTest : public QObject {
     std::vector<std::string> lines_;
     SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("games-library-window"), client_window::Pictures::Width::Named};
+    client_window::Pictures pictures_{QStringLiteral("games-library-window"),
+                                      client_window::Pictures::Width::Named};
 
     QQuickItem* root() const { return window_->contentItem(); }
     QQuickItem* page() const { return client_window::page(window_); }
@@ -99,6 +100,11 @@ private slots:
         // 570 in C:'s Steam folder, 730 in the library D: holds; the scan reads past D:'s broken one.
         QTRY_COMPARE_WITH_TIMEOUT(listed().mid(0, 2), (QStringList{"Counter-Strike 2", "Dota 2"}), 30000);
         shoot("installed-first");
+        // Every letter of the index stands inside the window, down to "Z".
+        QQuickItem* last = shown(QStringLiteral("indexLetter_Z"));
+        QVERIFY(last);
+        QVERIFY2(last->mapToScene(QPointF(0, last->height())).y() <= window_->height(),
+                 qPrintable(QString::number(last->mapToScene(QPointF(0, last->height())).y())));
 
         search(QStringLiteral("dota"));
         QTRY_COMPARE(listed(), QStringList{"Dota 2"});
