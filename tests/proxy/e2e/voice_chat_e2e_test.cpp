@@ -18,7 +18,9 @@ std::string answer_call(const std::string& datagram) {
            "\r\nm=audio " + std::to_string(MediaPort) + " RTP/AVP 0\r\n";
 }
 
-std::string address_of(const std::string& endpoint) { return endpoint.substr(0, endpoint.find(':')); }
+std::string address_of(const std::string& endpoint) {
+    return endpoint.substr(0, endpoint.find(':'));
+}
 
 class VoiceCall : public e2e::PacketPathE2e {
 protected:
@@ -48,12 +50,13 @@ protected:
 TEST_F(VoiceCall, SignallingAndMediaReachThePeerDirectlyOtherUdpIsDropped) {
     QString output;
     ASSERT_EQ(run_game(QStringLiteral("overwatch.exe"),
-                       {QStringLiteral("call"), QString::fromLatin1(e2e::PeerAddress), QString::number(SipPort),
-                        QString::number(OtherPort)},
+                       {QStringLiteral("call"), QString::fromLatin1(e2e::PeerAddress),
+                        QString::number(SipPort), QString::number(OtherPort)},
                        &output),
               0)
         << output.toStdString();
-    const QString media_endpoint = QStringLiteral("media %1:%2\n").arg(QString::fromLatin1(e2e::PeerAddress)).arg(MediaPort);
+    const QString media_endpoint =
+        QStringLiteral("media %1:%2\n").arg(QString::fromLatin1(e2e::PeerAddress)).arg(MediaPort);
     EXPECT_TRUE(output.contains(media_endpoint)) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("media echoed\n"))) << output.toStdString();
     EXPECT_TRUE(output.contains(QStringLiteral("other unanswered\n"))) << output.toStdString();

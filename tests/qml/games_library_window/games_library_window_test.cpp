@@ -1,18 +1,24 @@
 // The games library in the real client's window, signed in to the local service in this process,
 // on the fixture machine of tests/games: the two games its Steam folders hold are found by the
 // scan and listed first, the search narrows the grid, a tile opens its game's page and a request
-// for a missing game reaches the service. Run at both scales; pictures into
-// artefacts/games-library-window-*.png.
+// for a missing game reaches the service, at both scales; then a fullscreen "TL.exe" window shows
+// the overlay HUD at the top of the screen. Pictures into artefacts/games-library-window-*.png.
 #include <QAbstractItemModel>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTest>
+#include <cmath>
 #include <string>
 
 #include "controllers/app_controller.h"
+#include "model/app.h"
+#include "model/apps_registry.h"
 #include "models/apps_model.h"
 #include "platform/win/standin_state.h"
 #include "tests/games/fixture_machine.h"
+#include "tests/games/x11_game_window.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
 
@@ -139,6 +145,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(requestSent(game.toStdString()), 30000);
         QTRY_VERIFY(!shown(QStringLiteral("tfOfficialName")));
         shoot("request-sent");
+    }
+
+    // Application 1518's overlay on and its game's window, "TL.exe", filling the screen with the
+    // focus: the HUD shows centred 5 px below the screen's top, and goes with the game's window.
+    void overlayHudOverAFullscreenGame() {
+        App* game = client_.app().appsRegistry()->find_app(1518);
+        QVERIFY(game);
+        game->set_enable_overlay(true);  // as its game page's switch does
+        auto* hud = client_.engine().rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("hud"));
+        QVERIFY(hud);
+        QVERIFY(!hud->isVisible());
+        const QRect screen = window_->screen()->geometry();
+        {
+            games_testing::GameWindow tl(QStringLiteral(MORVANE_X11_WINDOW_HELPER), screen.width(),
+                                         screen.height());
+            QVERIFY(!tl.id().isEmpty());
+            QVERIFY(tl.focus());
+            QTRY_VERIFY_WITH_TIMEOUT(hud->isVisible(), 5000);
+            QCOMPARE(hud->y(), screen.y() + 5);
+            QCOMPARE(hud->x(),
+                     static_cast<int>(std::trunc(screen.x() + screen.width() / 2.0 - hud->width() / 2.0)));
+            pictures_.take(hud, QStringLiteral("hud"));
+            // The game keeps the keyboard.
+            QProcess focus;
+            focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+            QVERIFY(focus.waitForFinished());
+            QCOMPARE(QString::fromLatin1(focus.readAll()).trimmed(), tl.id());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!hud->isVisible(), 5000);
+        game->set_enable_overlay(false);
     }
 };
 
