@@ -112,6 +112,13 @@ private slots:
         QVERIFY2(last->mapToScene(QPointF(0, last->height())).y() <= window_->height(),
                  qPrintable(QString::number(last->mapToScene(QPointF(0, last->height())).y())));
 
+        // "Games" in the side menu leaves out the browser, installed games still first.
+        click(shown(QStringLiteral("sideMenuEntry_game")));
+        QTRY_VERIFY(!listed().isEmpty() && !listed().contains(QStringLiteral("Chrome")));
+        QCOMPARE(listed().mid(0, 2), (QStringList{"Counter-Strike 2", "Dota 2"}));
+        click(shown(QStringLiteral("sideMenuEntry_all")));
+        QTRY_VERIFY(listed().contains(QStringLiteral("Chrome")));
+
         search(QStringLiteral("dota"));
         QTRY_COMPARE(listed(), QStringList{"Dota 2"});
         QVERIFY(!shown(QStringLiteral("librarySearchEmptyState")));
