@@ -138,6 +138,45 @@ print(row[0] if row else "auto")
 EOF
 }
 
+# The installed games: the client's Steam scan starts from the registry's SteamPath, kept in its
+# stand-in state beside the settings database. MORVANE_STEAM_FOLDER names a folder laid out as a
+# Steam installation (config/libraryfolders.vdf naming the library folders, each with its
+# steamapps/appmanifest_<id>.acf); by default the invoking user's own ~/.local/share/Steam or
+# ~/.steam/steam, when there is one. Prints the folder.
+steam_folder_setting() {
+  local folder="${MORVANE_STEAM_FOLDER:-}" home candidate
+  if [[ -z "$folder" ]]; then
+    home=$(getent passwd "${SUDO_USER:-$(id -un)}" | cut -d: -f6)
+    for candidate in "$home/.local/share/Steam" "$home/.steam/steam"; do
+      if [[ -f "$candidate/config/libraryfolders.vdf" ]]; then folder=$candidate; break; fi
+    done
+  fi
+  if [[ -z "$folder" ]]; then return; fi
+  if ! folder=$(realpath -e -- "$folder"); then
+    echo "[run.sh] MORVANE_STEAM_FOLDER: no such folder" >&2
+    exit 2
+  fi
+  (umask 077 && mkdir -p "$(dirname "$profile_db")" &&
+    python3 - "$(dirname "$profile_db")/platform-standin.json" "$folder") <<'EOF'
+import base64, json, os, sys
+path, folder = sys.argv[1], sys.argv[2]
+state = json.load(open(path)) if os.path.exists(path) else {}
+registry = state.setdefault("registry", {})
+parts = ["HKEY_CURRENT_USER", "Software", "Valve", "Steam"]
+for depth in range(2, len(parts) + 1):
+    key = "\\".join(parts[:depth])
+    registry.setdefault(key.lower(), {"path": key, "values": []})
+steam = registry["\\".join(parts).lower()]
+data = base64.b64encode((folder + "\0").encode("utf-16-le")).decode("ascii")
+steam["values"] = [v for v in steam["values"] if v.get("name", "").lower() != "steampath"]
+steam["values"].append({"name": "SteamPath", "type": 1, "data": data})
+with open(path + ".new", "w") as out:
+    json.dump(state, out, indent=4)
+os.replace(path + ".new", path)
+EOF
+  echo "$folder"
+}
+
 # The desktop's browser, run as the user who started ./run.sh, lives on this machine's own network;
 # the client runs as root in the game's namespace. Web addresses the client opens go to that user's
 # browser outside the namespace, anything else to the system's opener.
@@ -224,6 +263,14 @@ echo "[run.sh] Signing in with Google or Discord opens the local service's pages
   "which warns about their certificate: it comes from the development CA" \
   "$BUILD_DIR/devservice-certs/ca.pem; accept the warning (or trust that CA in the browser alone)." \
   "Nothing is added to this machine's trust."
+
+steam_folder=$(steam_folder_setting)
+if [[ -n "$steam_folder" ]]; then
+  echo "[run.sh] Installed games: the library scans the Steam folder $steam_folder" \
+    "(MORVANE_STEAM_FOLDER names another)"
+else
+  echo "[run.sh] Installed games: no Steam folder found; MORVANE_STEAM_FOLDER names one for the library's scan"
+fi
 
 "${service[@]}" &
 service_pid=$!

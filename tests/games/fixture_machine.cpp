@@ -19,18 +19,26 @@ const QString fixtures = QStringLiteral(MORVANE_SOURCE_DIR "/tests/games/fixture
 
 }  // namespace
 
-FixtureMachine::FixtureMachine() {
-    StandInState::instance().setPath(state.filePath(QStringLiteral("standin.json")));
+bool seedFixtureMachine() {
     drive_map::setDrive('c', fixtures + QStringLiteral("/machine/c"));
     drive_map::setDrive('d', fixtures + QStringLiteral("/machine/d"));
     QFile seed(fixtures + QStringLiteral("/registry.json"));
-    EXPECT_TRUE(seed.open(QIODevice::ReadOnly));
+    if (!seed.open(QIODevice::ReadOnly)) {
+        return false;
+    }
     for (const QJsonValue& value : QJsonDocument::fromJson(seed.readAll()).array()) {
         const QJsonObject entry = value.toObject();
-        seedString(entry.value(QStringLiteral("root")).toInt(), entry.value(QStringLiteral("key")).toString(),
-                   entry.value(QStringLiteral("name")).toString(),
-                   entry.value(QStringLiteral("value")).toString());
+        registry_standin::seedValue(
+            entry.value(QStringLiteral("root")).toInt(), entry.value(QStringLiteral("key")).toString(),
+            entry.value(QStringLiteral("name")).toString(), registry_type::string,
+            registry_standin::stringData(entry.value(QStringLiteral("value")).toString()));
     }
+    return true;
+}
+
+FixtureMachine::FixtureMachine() {
+    StandInState::instance().setPath(state.filePath(QStringLiteral("standin.json")));
+    EXPECT_TRUE(seedFixtureMachine());
     captureLogLines(lines);
 }
 

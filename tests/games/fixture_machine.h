@@ -10,6 +10,10 @@
 
 namespace games_testing {
 
+// C: and D: mapped to the folders under tests/games/fixtures/machine and fixtures/registry.json
+// added to the registry, in the current stand-in state; false when the seed cannot be read.
+bool seedFixtureMachine();
+
 // The fixture machine: C: and D: are the folders under tests/games/fixtures/machine, the registry
 // holds fixtures/registry.json, all in a stand-in state of the test's own; log lines are kept.
 class FixtureMachine : public ::testing::Test {

@@ -1,49 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "games/game_overlay.h"
 #include "model/app.h"
 #include "model/app_info.h"
 #include "platform/win/x11_desktop_windows.h"
+#include "tests/games/x11_game_window.h"
 
 namespace {
 
-bool xdotool(const QStringList& arguments) {
-    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
-}
-
-// A helper window process whose executable is named like the game's.
-class GameWindow {
-public:
-    explicit GameWindow(int width, int height) {
-        const QString copy = dir_.filePath(QStringLiteral("TL.exe"));
-        EXPECT_TRUE(QFile::copy(QStringLiteral(MORVANE_X11_WINDOW_HELPER), copy));
-        QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        process_.start(copy, {QString::number(width), QString::number(height)});
-        EXPECT_TRUE(process_.waitForStarted());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return process_.canReadLine(); }, 5000));
-        id_ = QString::fromLatin1(process_.readLine()).trimmed();
-    }
-    ~GameWindow() {
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(3000)) {
-            process_.kill();
-            process_.waitForFinished();
-        }
-    }
-    QString id() const { return id_; }
-    std::uint32_t pid() const { return static_cast<std::uint32_t>(process_.processId()); }
-
-private:
-    QTemporaryDir dir_;
-    QProcess process_;
-    QString id_;
-};
+using games_testing::GameWindow;
+using games_testing::xdotool;
 
 TEST(X11OverlayTest, AFocusedFullscreenGameWindowShowsWithItsProcessAndASmallerOneHides) {
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
@@ -62,9 +30,10 @@ TEST(X11OverlayTest, AFocusedFullscreenGameWindowShowsWithItsProcessAndASmallerO
              nullptr);
     game.set_enable_overlay(true);
 
-    GameWindow window(screen->right - screen->left, screen->bottom - screen->top);
+    GameWindow window(QStringLiteral(MORVANE_X11_WINDOW_HELPER), screen->right - screen->left,
+                      screen->bottom - screen->top);
     ASSERT_FALSE(window.id().isEmpty());
-    ASSERT_TRUE(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.id()}));
+    ASSERT_TRUE(window.focus());
 
     GameOverlay overlay;
     int shows = 0;

@@ -1,10 +1,8 @@
 // The voice chat of a game with a pinned destination server, through the frame filter.
 #include <gtest/gtest.h>
 
-#include "model/app_info.h"
-#include "model/app_rules.h"
-#include "model/overwatch.h"
 #include "tests/proxy/frame_test_support.h"
+#include "tests/proxy/voice_game.h"
 #include "tests/proxy/worker_hosts.h"
 
 using namespace frame_testing;
@@ -25,22 +23,8 @@ const char* const Accepted =
 class VoiceChatFrames : public FrameFixture {
 protected:
     VoiceChatFrames() {
-        auto description = std::make_shared<libmorvane::AppDescription>();
-        description->id = 33;
-        description->name = "Voice game";
-        description->allowed_final_servers = {1};
-        description->supports_udp = true;
-        game = std::make_unique<Overwatch>(
-            make_app_info(description, Datacenters()), std::make_shared<Datacenters>(),
-            parse_app_rules(33,
-                            "proxify udp { file: overwatch.exe; }\n"
-                            "forceregion udp { alias: eu; name: Europe; remote_ip: 203.0.113.0/24; }\n"
-                            "forceregion udp { alias: na; name: America; remote_ip: 10.0.0.0/24; }\n",
-                            nullptr, nullptr),
-            nullptr);
-        game->switch_to_static_fs(1);
-        game->enable();
-        EXPECT_TRUE(game->set_specific_ds(0));
+        game = voice_testing::pinned_voice_game("10.0.0.0/24");
+        EXPECT_TRUE(game->use_specific_ds());
         tables->set_module(VoiceGamePid, socket_tables::ModuleAnswer::Found, L"overwatch.exe");
         WinpkFilterThreadTestPeer::file_app(*worker, L"overwatch.exe", game.get());
         for (const Endpoint& remote : {Sip, Media, OtherPort, PinnedServer}) {

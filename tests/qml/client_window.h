@@ -276,6 +276,23 @@ inline void navigate(QQuickWindow* window, const QString& source, const QString&
     QTRY_COMPARE(currentPage(window), name);
 }
 
+// Opens a page by its sidebar entry as a user does and waits until the loader shows it.
+inline void openFromSidebar(QQuickWindow* window, const QString& entryName, const QString& pageName) {
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY2((entry = findShown(window->contentItem(), entryName)) != nullptr, qPrintable(entryName));
+    // Right after the start the window may still settle (its size, a notice over it) and take
+    // the first click elsewhere; a user who sees nothing happen clicks again.
+    for (int attempt = 0; attempt < 3 && currentPage(window) != pageName; ++attempt) {
+        click(window, entry);
+        static_cast<void>(QTest::qWaitFor([&] { return currentPage(window) == pageName; }, 3000));
+    }
+    QTRY_COMPARE(currentPage(window), pageName);
+    // A page's tour opens over the window on the first visit; a user puts it off.
+    QTest::qWait(300);
+    if (QQuickItem* later = findShown(window->contentItem(), QStringLiteral("laterLink")))
+        click(window, later);
+}
+
 // After a sign-in: the home page shown with the proxy running. The tour's welcome may open over
 // the home page; a returning user explores alone.
 inline void waitForHome(QQuickWindow* window, AppController& controller) {

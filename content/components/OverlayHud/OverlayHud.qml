@@ -13,7 +13,10 @@ Window {
     property vector2d clickPos: Qt.vector2d(0, 0)
 
     flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
-    modality: Qt.WindowModal
+    // Not modal: a modal window is activated when shown, so the display would take the keyboard
+    // from the game and stand as the foreground window, which the tracker passes over: it would
+    // outlive the game.
+    modality: Qt.NonModal
     color: Theme.clear
     height: 35
     width: Math.trunc(morvaneHudLogo.Layout.preferredWidth + fpsInfoRect.Layout.preferredWidth

@@ -261,7 +261,8 @@ Morvane_Page {
                                 width: alphabeticalIndexListView.width
                                 font.pixelSize: current ? Theme.px(Theme.fontSizeSubtitle)
                                                         : Math.max(Theme.px(Theme.fontSizeBody), Theme.fontSizeSmall)
-                                height: font.pixelSize + Theme.px(4)
+                                // The scale applies on top of the scaled type, so that 27 entries fit the compact window.
+                                height: Theme.px(font.pixelSize + 4)
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                                 color: indexMouseArea.containsMouse ? Theme.red : (current ? Theme.textPrimary : Theme.textDim)

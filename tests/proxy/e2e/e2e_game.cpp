@@ -9,6 +9,10 @@
 // exists, echoes once more on the same connection or, when that connection
 // was reset, on a new one ("reconnected"). retry: UDP only, sends the pattern
 // again every 500 ms until its echo comes, for 30 s at most, as a game does.
+//   e2e_game call ADDRESS SIP_PORT OTHER_PORT
+// A voice call: an INVITE to ADDRESS:SIP_PORT, then "rtp" to the media endpoint of the answer's
+// SDP, from a socket of its own ("media ADDRESS:PORT", then "media echoed" or "media unanswered"),
+// then "other" to ADDRESS:OTHER_PORT ("other echoed" or "other unanswered").
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -110,9 +114,59 @@ bool wait_for_file(const char* path) {
     return false;
 }
 
+// Sends the text from a new socket to the server and says whether anything came back within 2 s.
+void say_and_listen(const char* label, const sockaddr_in& server, const char* text) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    ::sendto(fd, text, std::strlen(text), 0, reinterpret_cast<const sockaddr*>(&server), sizeof(server));
+    std::printf("%s %s\n", label, readable(fd, 2000) ? "echoed" : "unanswered");
+    std::fflush(stdout);
+    ::close(fd);
+}
+
+int call(const sockaddr_in& sip, std::uint16_t other_port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+    const std::string invite = "INVITE sip:peer@e2e SIP/2.0\r\nCall-ID: e2e-call\r\n\r\n";
+    if (::sendto(fd, invite.data(), invite.size(), 0, reinterpret_cast<const sockaddr*>(&sip), sizeof(sip)) <
+        0) {
+        return fail("invite");
+    }
+    char answer[4096] = {};
+    if (!readable(fd) || ::recv(fd, answer, sizeof(answer) - 1, 0) <= 0) {
+        return fail("no answer to the INVITE");
+    }
+    const char* connection = std::strstr(answer, "c=IN IP4 ");
+    const char* media = std::strstr(answer, "m=audio ");
+    if (std::strncmp(answer, "SIP/2.0 200", 11) != 0 || !connection || !media) {
+        std::fprintf(stderr, "e2e game: not an answer with a media endpoint: %s\n", answer);
+        return 1;
+    }
+    const std::string address(connection + 9, std::strcspn(connection + 9, "\r\n"));
+    sockaddr_in endpoint{};
+    endpoint.sin_family = AF_INET;
+    endpoint.sin_port = htons(static_cast<std::uint16_t>(std::atoi(media + 8)));
+    if (::inet_pton(AF_INET, address.c_str(), &endpoint.sin_addr) != 1) {
+        return fail("media address");
+    }
+    std::printf("media %s:%d\n", address.c_str(), std::atoi(media + 8));
+    say_and_listen("media", endpoint, "rtp");
+    sockaddr_in other = sip;
+    other.sin_port = htons(other_port);
+    say_and_listen("other", other, "other");
+    ::close(fd);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "call") {
+        sockaddr_in sip{};
+        sip.sin_family = AF_INET;
+        sip.sin_port = htons(static_cast<std::uint16_t>(std::atoi(argv[3])));
+        return ::inet_pton(AF_INET, argv[2], &sip.sin_addr) == 1
+                   ? call(sip, static_cast<std::uint16_t>(std::atoi(argv[4])))
+                   : 2;
+    }
     const std::string mode = argc > 5 ? argv[5] : "";
     const bool tcp = argc > 1 && std::string(argv[1]) == "tcp";
     if (argc < 5 ||

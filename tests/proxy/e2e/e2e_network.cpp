@@ -78,8 +78,10 @@ void echo_stream(int fd, const std::atomic<bool>& stop) {
 }  // namespace
 
 std::unique_ptr<EchoServers> EchoServers::start(const std::string& netns, std::string* error,
-                                                std::uint16_t tcp_port, std::uint16_t udp_port) {
+                                                std::uint16_t tcp_port, std::uint16_t udp_port,
+                                                UdpAnswer udp_answer) {
     std::unique_ptr<EchoServers> servers(new EchoServers);
+    servers->udp_answer_ = std::move(udp_answer);
     const bool entered = ndisapi::run_in_network_namespace(
         netns,
         [&] {
@@ -136,8 +138,13 @@ void EchoServers::serve() {
                     std::lock_guard lock(mutex_);
                     udp_senders_.push_back(text(from));
                 }
-                ::sendto(udp_fd_, buffer, static_cast<std::size_t>(n), 0, reinterpret_cast<sockaddr*>(&from),
-                         length);
+                const std::string reply = udp_answer_
+                                              ? udp_answer_(std::string(buffer, static_cast<std::size_t>(n)))
+                                              : std::string(buffer, static_cast<std::size_t>(n));
+                if (!reply.empty()) {
+                    ::sendto(udp_fd_, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from),
+                             length);
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,10 +32,14 @@ constexpr std::uint16_t UdpEchoPort = 7001;
 // Echo servers (TCP and UDP) in a namespace, each remembering who sent to it.
 class EchoServers {
 public:
+    // The UDP server's reply to a datagram in place of its echo; an empty one sends nothing.
+    using UdpAnswer = std::function<std::string(const std::string& datagram)>;
+
     // Null, with the reason in *error, when a socket cannot be made there.
     static std::unique_ptr<EchoServers> start(const std::string& netns, std::string* error,
                                               std::uint16_t tcp_port = TcpEchoPort,
-                                              std::uint16_t udp_port = UdpEchoPort);
+                                              std::uint16_t udp_port = UdpEchoPort,
+                                              UdpAnswer udp_answer = {});
     ~EchoServers();
 
     // "address:port" of every TCP client accepted and every UDP sender, in order.
@@ -47,6 +52,7 @@ private:
 
     int tcp_fd_ = -1;
     int udp_fd_ = -1;
+    UdpAnswer udp_answer_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
     mutable std::mutex mutex_;

@@ -43,6 +43,7 @@ void setUpLibraryWorld() {
         {"Sable", "Game"},
         {"Tundra", "Game"},
         {"Umbra", "Game"},
+        {"valkyrie", "Game"},  // a name in lower case
         {"Vortex", "Game"},
         {"Warden", "Game"},
         {"Xeno Tactics", "Game"},
@@ -55,9 +56,11 @@ void setUpLibraryWorld() {
         library->world.addApp(++id, QString::fromUtf8(game.name), {}, QString::fromUtf8(game.category));
     }
     library->world.load();
-    // The application object follows each application's switch into the list.
+    // The application object follows each application's switch into the list; every game has a
+    // server chosen, so that a test may turn any of them on.
     for (const auto& [appId, app] : library->world.registry->apps()) {
         App* game = app;
+        game->switch_to_static_fs(1);
         QObject::connect(game, &App::enabled, &library->apps,
                          [library, game] { library->apps.onAppEnabledChanged(game); });
         QObject::connect(game, &App::disabled, &library->apps,

@@ -50,7 +50,7 @@ TestMain {
             var library = page()
             compare(AppController.callsTo("discoverInstalledApps").length, 1)
             var all = names(library)
-            compare(all.length, 27)
+            compare(all.length, 28)
             compare(all[0], "Orbit")
         }
 
@@ -158,6 +158,103 @@ TestMain {
             // The enabled game sits first and names of digits come before letters: "A" is the third tile.
             compare(model.getAlphabeticalIndex("A"), 2)
             compare(model.getAlphabeticalIndex("O"), 0)
+        }
+
+        // The page made narrow and as low as its side menu lets it, so that its games stand in two
+        // columns and the grid scrolls.
+        function narrowPage() {
+            var library = page()
+            var loader = library.parent
+            loader.anchors.fill = undefined
+            loader.width = 620
+            loader.height = 440
+            waitForRendering(library)
+            var view = grid(library)
+            verify(view.contentHeight > 2 * view.height, "the grid must scroll well past a screen")
+            return library
+        }
+        function tileAt(view, row) {
+            view.positionViewAtIndex(row, GridView.Contain)
+            return view.itemAtIndex(row)
+        }
+        // Every letter handed to the index, in order, while the function runs.
+        function lettersDuring(view, action) {
+            var letters = []
+            var record = () => letters.push(view.lastLoadedLetter)
+            view.lastLoadedLetterChanged.connect(record)
+            action()
+            view.lastLoadedLetterChanged.disconnect(record)
+            return letters
+        }
+
+        // [top edge against B - 260, in the bottom row]: a tile on either end is not in it.
+        function test_the_bottom_row_lies_strictly_between_two_cells_and_one_above_the_bottom() {
+            var library = narrowPage()
+            var view = grid(library)
+            var bottom = view.y + view.height
+            verify(Number.isInteger(bottom), "the grid ends on a whole pixel: " + bottom)
+            var game = tileAt(view, 8)
+            const edges = [[-1, false], [0, false], [1, true], [129, true], [130, false], [131, false]]
+            for (const [offset, inside] of edges) {
+                view.contentY = game.y - Math.round(bottom - 260 + offset)
+                compare(game.isFullyVisible, inside, offset)
+            }
+        }
+
+        function test_only_a_flick_moves_the_index_and_never_to_an_enabled_game() {
+            var library = narrowPage()
+            var view = grid(library)
+            var index = findChild(library, "alphabeticalIndexListView")
+            // Tiles whose top starts below B - 260 pass the bottom row on the way down: enough games
+            // turned on that the last of them, Orbit, stands in such a row.
+            var rowsBefore = Math.floor((view.y + view.height - 260) / 130) + 1
+            var turnedOn = names(library).slice(1, 1 + Math.floor(view.width / 130) * rowsBefore)
+            var onLetters = turnedOn.concat(["Orbit"]).map(name => name.charAt(0).toUpperCase())
+            for (const name of turnedOn)
+                setEnabled(library, name, true)
+            try {
+                tryVerify(() => names(library)[turnedOn.length] === "Orbit", 5000, names(library).join())
+                // Moved by hand through every row, the grid leaves the index alone.
+                var resting = lettersDuring(view, () => {
+                    for (var y = 0; y < view.contentHeight - view.height; y += 10) {
+                        view.contentY = y
+                        wait(0)
+                    }
+                })
+                compare(resting, [])
+                compare(index.currentIndex, 0)
+
+                // A drag that comes to rest before the release is no flick either.
+                view.contentY = 0
+                var dragged = lettersDuring(view, () => {
+                    mousePress(view, 60, view.height - 20)
+                    for (var step = 1; step <= 20; ++step)
+                        mouseMove(view, 60, view.height - 20 - 15 * step, 10)
+                    wait(300)
+                    mouseRelease(view, 60, view.height - 320)
+                    tryVerify(() => !view.moving)
+                })
+                verify(!view.flicking)
+                compare(dragged, [])
+                compare(index.currentIndex, 0)
+
+                view.contentY = 0
+                var flicked = lettersDuring(view, () => {
+                    view.flick(0, -2500)
+                    verify(view.flicking)
+                    tryVerify(() => !view.moving, 10000)
+                })
+                verify(flicked.length >= 5, "letters seen: " + flicked)
+                for (var i = 0; i < flicked.length; ++i) {
+                    verify(onLetters.indexOf(flicked[i]) < 0, "an enabled game moved the index: " + flicked)
+                    verify(index.model.indexOf(flicked[i]) > 0, "not a letter of the index: " + flicked)
+                }
+                compare(index.model[index.currentIndex], flicked[flicked.length - 1])
+            } finally {
+                for (const name of turnedOn)
+                    setEnabled(library, name, false)
+                tryVerify(() => names(library).slice(0, 2).join() === "Orbit,7 Seas")
+            }
         }
 
         function test_request_button_tracks_before_it_opens() {

@@ -66,19 +66,7 @@ class SettingsCommunityWindowTest : public QObject {
         return false;
     }
     void openPage(const char* sidebarEntry, const QString& pageName) {
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY2((entry = shown(QString::fromLatin1(sidebarEntry))) != nullptr, sidebarEntry);
-        // Right after the start the window may still settle (its size, a notice over it) and take
-        // the first click elsewhere; a user who sees nothing happen clicks again.
-        for (int attempt = 0; attempt < 3 && currentPage() != pageName; ++attempt) {
-            click(entry);
-            QTest::qWaitFor([&] { return currentPage() == pageName; }, 3000);
-        }
-        QTRY_COMPARE(currentPage(), pageName);
-        // A page's tour opens over the window on the first visit; a user puts it off.
-        QTest::qWait(300);
-        if (QQuickItem* later = shown(QStringLiteral("laterLink")))
-            click(later);
+        client_window::openFromSidebar(window_, QString::fromLatin1(sidebarEntry), pageName);
     }
     // The cards' server ids in the grid's order.
     QList<uint> cardIds() const {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+
+namespace games_testing {
+
+// Runs xdotool with the arguments; true when it succeeded.
+inline bool xdotool(const QStringList& arguments) {
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+// A window of the helper program (tests/games/x11_window_helper.cpp) at the screen's top left, in
+// a process whose executable is named like the game's, "TL.exe". id() is empty when it could not
+// be started.
+class GameWindow {
+public:
+    GameWindow(const QString& helper, int width, int height) {
+        const QString copy = dir_.filePath(QStringLiteral("TL.exe"));
+        if (!QFile::copy(helper, copy)) {
+            return;
+        }
+        QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        process_.start(copy, {QString::number(width), QString::number(height)});
+        if (process_.waitForStarted() && QTest::qWaitFor([&] { return process_.canReadLine(); }, 5000)) {
+            id_ = QString::fromLatin1(process_.readLine()).trimmed();
+        }
+    }
+    ~GameWindow() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(3000)) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // The X window's id, as xdotool takes it.
+    QString id() const { return id_; }
+    // The helper's process.
+    std::uint32_t pid() const { return static_cast<std::uint32_t>(process_.processId()); }
+    // Gives the window the input focus and waits until it has it.
+    bool focus() const { return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id_}); }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    QString id_;
+};
+
+}  // namespace games_testing
