@@ -139,6 +139,8 @@ void NetworkInterfacesModel::finishDiscovery() {
     discovered_.clear();
     bool someOnline = false;
     bool someActive = false;
+    discoveredOnline_[0].reset();
+    discoveredOnline_[1].reset();
     for (const auto& iface : discovery_->found) {
         iface->ipv4Online = iface->ipv6Online = false;
         for (auto& address : iface->addresses) {
@@ -149,6 +151,8 @@ void NetworkInterfacesModel::finishDiscovery() {
             if (address.online) {
                 (address.address.is_v4() ? iface->ipv4Online : iface->ipv6Online) = true;
             }
+            auto& family = discoveredOnline_[address.address.is_v4() ? 0 : 1];
+            family = family.value_or(false) || address.online;
         }
         if (!iface->ipv4Online) {
             iface->publicIPv4.clear();
@@ -194,6 +198,7 @@ void NetworkInterfacesModel::finishDiscovery() {
     discovery_.reset();
     emit discoveryRunningChanged(false);
     emit finished();
+    updateConnectivityFlags();
     if (changed) {
         QMetaObject::invokeMethod(
             this, [this, previous] { notifyDisconnectedInterfaces(previous); }, Qt::QueuedConnection);
@@ -254,5 +259,8 @@ void NetworkInterfacesModel::clear() {
     stopDiscovery();
     available_.clear();
     discovered_.clear();
+    discoveredOnline_[0].reset();
+    discoveredOnline_[1].reset();
     copy_enabled_interfaces_into_client_base();
+    updateConnectivityFlags();
 }
