@@ -8,6 +8,7 @@
 #include "network/interface_discovery.h"
 #include "network/ip_info.h"
 #include "network/network_host.h"
+#include "platform/win/wmi_client.h"
 
 namespace {
 
@@ -17,6 +18,23 @@ constexpr int routePingAfterDiscovery = 4;
 QStringList savedMacAddresses() {
     auto* host = networkHost();
     return host ? host->savedInterfaceChoice().split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
+}
+
+// The adapter's name as the system's adapter records give it; unchanged when they cannot be read.
+void fillDeviceName(NetworkInterface& iface) {
+    try {
+        WmiClient wmi(QStringLiteral("ROOT\\CIMV2"));
+        iface.device =
+            wmi.queryValue(QStringLiteral("SELECT Name FROM Win32_NetworkAdapter WHERE InterfaceIndex=") +
+                               QString::number(iface.index),
+                           QStringLiteral("Name"));
+    } catch (const std::exception& error) {
+        if (hasLog()) {
+            logError(
+                boost::format("[NetworkInterfaces] Cannot fill description for network interface #%1%: %2%") %
+                iface.index % error.what());
+        }
+    }
 }
 
 }  // namespace
@@ -71,7 +89,6 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
     iface->id = iface->index = system.index();
     iface->macAddress = system.hardwareAddress();
     iface->name = system.humanReadableName();
-    iface->device = adapterDeviceName(system, discoverySettings_.sysRoot, discoverySettings_.udevRoot);
     iface->setUseInMultiInternet(chosen);
     for (const auto& entry : system.addressEntries()) {
         const QHostAddress ip = entry.ip();
@@ -161,6 +178,7 @@ void NetworkInterfacesModel::finishDiscovery() {
             iface->publicIPv6.clear();
         }
         if (iface->useInMultiInternet() || iface->isOnline()) {
+            fillDeviceName(*iface);
             if (enableAll) {
                 iface->setUseInMultiInternet(true);
             }

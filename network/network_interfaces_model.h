@@ -47,8 +47,6 @@ public:
         // Empty: the probes' defaults (the local service's web host and port).
         std::vector<ConnectivityProbe::Endpoint> ipv4Targets, ipv6Targets;
         QString procRoot = QStringLiteral("/proc");
-        QString sysRoot = QStringLiteral("/sys");
-        QString udevRoot = QStringLiteral("/run/udev/data");
     };
     using InterfaceList = std::vector<std::shared_ptr<NetworkInterface>>;
 
