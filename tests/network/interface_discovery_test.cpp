@@ -38,13 +38,8 @@ protected:
         captureLogLines(lines);
         host.webPort = 1;  // nothing listens: the public-address lookups fail at once
         model = std::make_unique<NetworkInterfacesModel>();
-        NetworkInterfacesModel::DiscoverySettings settings;
-        settings.duration = 1500ms;
-        settings.changeCheck = 300ms;
-        settings.probePeriod = 250ms;
-        settings.attemptTimeout = 150ms;
-        settings.ipv4Targets = {{QHostAddress(QStringLiteral("198.18.9.1")), internet_.serverPort()}};
-        model->setDiscoverySettings(settings);
+        model->setDiscoverySettings(
+            quickDiscovery({QHostAddress(QStringLiteral("198.18.9.1")), internet_.serverPort()}));
     }
     void TearDown() override {
         if (HasFailure()) {
