@@ -1,8 +1,12 @@
 #include "platform/win/network_adapters.h"
 
+#include <net/if.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -31,6 +35,43 @@ QString udevModel(const HostRoots& roots, int interfaceIndex) {
     return {};
 }
 
+// The calling thread's network namespace's interfaces by index, as the kernel names them.
+std::map<int, QString> kernelInterfaceNames() {
+    std::map<int, QString> names;
+    if (struct if_nameindex* list = if_nameindex()) {
+        for (const struct if_nameindex* entry = list; entry->if_index != 0; ++entry) {
+            names.emplace(static_cast<int>(entry->if_index), QString::fromLocal8Bit(entry->if_name));
+        }
+        if_freenameindex(list);
+    }
+    return names;
+}
+
+// The real sysfs shows the network namespace it was mounted in, which a thread moved into another
+// one (setns) no longer shares, while "ip netns exec" mounts the namespace's own. What it lists
+// under another interface's index is not this namespace's; this namespace's interfaces it lacks are
+// named by their kernel names alone.
+void keepToThisNamespace(std::vector<NetworkAdapterEntry>& adapters) {
+    auto names = kernelInterfaceNames();
+    std::vector<NetworkAdapterEntry> kept;
+    for (auto& adapter : adapters) {
+        const auto name = names.find(adapter.interfaceIndex);
+        if (name != names.end() && name->second == adapter.kernelName) {
+            names.erase(name);
+            kept.push_back(std::move(adapter));
+        }
+    }
+    for (const auto& [index, name] : names) {
+        NetworkAdapterEntry entry;
+        entry.interfaceIndex = index;
+        entry.kernelName = entry.name = name;
+        kept.push_back(std::move(entry));
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const auto& a, const auto& b) { return a.kernelName < b.kernelName; });
+    adapters = std::move(kept);
+}
+
 }  // namespace
 
 std::vector<NetworkAdapterEntry> listNetworkAdapters(const HostRoots& roots) {
@@ -51,6 +92,9 @@ std::vector<NetworkAdapterEntry> listNetworkAdapters(const HostRoots& roots) {
             record.name = driver.isEmpty() ? kernelName : QFileInfo(driver).fileName();
         }
         adapters.push_back(std::move(record));
+    }
+    if (roots.sys == HostRoots().sys) {
+        keepToThisNamespace(adapters);
     }
     return adapters;
 }

@@ -20,7 +20,8 @@ struct NetworkAdapterEntry {
     bool physical = false;   // backed by a device (not loopback, a bridge, a tunnel or a veth)
 };
 
-// Every interface under sys/class/net in name order; nothing when the tree is missing.
+// Every interface under sys/class/net in name order; nothing when the tree is missing. From the real
+// tree, only the calling thread's network namespace's, those sysfs does not show named by the kernel.
 std::vector<NetworkAdapterEntry> listNetworkAdapters(const HostRoots& roots = HostRoots());
 
 // The adapters backed by a device (not loopback, bridges, tunnels or other

@@ -74,7 +74,8 @@ protected:
         config.ca_file = testing_support::devCaFile();
         libmorvane::configure(config);
         auto tls = QSslConfiguration::defaultConfiguration();
-        tls.addCaCertificates(QSslCertificate::fromPath(QString::fromStdString(testing_support::devCaFile())));
+        tls.addCaCertificates(
+            QSslCertificate::fromPath(QString::fromStdString(testing_support::devCaFile())));
         QSslConfiguration::setDefaultConfiguration(tls);
 
         home = std::make_unique<testing_support::EnteredNetns>(uplinks->home_path());
@@ -83,7 +84,8 @@ protected:
         secondIndex = QNetworkInterface::interfaceFromName(QStringLiteral("u2")).index();
         client = std::make_unique<testing_support::ApiOnThread>();
         const auto& data = local->service().data();
-        auto signIn = testing_support::signInOptions(data.demo_email, libmorvane::login::Password{data.demo_password});
+        auto signIn =
+            testing_support::signInOptions(data.demo_email, libmorvane::login::Password{data.demo_password});
         signIn.restricted_bridge_ids = {bridge};
         const auto error = client->start(signIn);
         ASSERT_FALSE(error.failed()) << error.message();
@@ -150,8 +152,9 @@ protected:
             return (*pool)->start(nullptr, 0) == MORVANE_OK &&
                    (*pool)->send_payload(bytes.data(), bytes.size()) == MORVANE_OK;
         });
-        const bool echoed =
-            sent && recorded.wait(id, [&](const auto& record) { return record.received.size() == bytes.size(); });
+        const bool echoed = sent && recorded.wait(id, [&](const auto& record) {
+            return record.received.size() == bytes.size();
+        });
         const auto sockets = recorded.sockets_of(id);
         const auto socket = sockets.empty() ? nullptr : sockets[0].socket.lock();
         const int index = socket ? socket->network_interface().index : -1;
