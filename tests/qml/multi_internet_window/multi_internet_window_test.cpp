@@ -31,7 +31,8 @@ struct Uplink {
     const char* address;
     const char* provider;
 };
-const Uplink uplinks[] = {{"u1", "198.18.1.2", "First Uplink Telecom"}, {"u2", "198.18.2.2", "Second Uplink Cable"}};
+const Uplink uplinks[] = {{"u1", "198.18.1.2", "First Uplink Telecom"},
+                          {"u2", "198.18.2.2", "Second Uplink Cable"}};
 
 }  // namespace
 
@@ -45,14 +46,17 @@ class MultiInternetWindowTest : public QObject {
     std::shared_ptr<RecordingCommandRunner> runner_ = std::make_shared<RecordingCommandRunner>();
     SignedInWindow client_;
     // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
-    client_window::Pictures pictures_{QStringLiteral("multi-internet-window"), client_window::Pictures::Width::Named};
+    client_window::Pictures pictures_{QStringLiteral("multi-internet-window"),
+                                      client_window::Pictures::Width::Named};
 
     QQuickWindow* window() const { return client_.window(); }
     QQuickItem* root() const { return window()->contentItem(); }
     QQuickItem* page() const { return client_window::page(window()); }
     QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
     // Hidden ones too: a loader that holds nothing hides.
-    QObject* anyOnPage(const char* name) const { return findObject(page(), QString::fromLatin1(name), false); }
+    QObject* anyOnPage(const char* name) const {
+        return findObject(page(), QString::fromLatin1(name), false);
+    }
     void click(QObject* object) { client_window::click(window(), qobject_cast<QQuickItem*>(object)); }
     void shoot(const char* step) { pictures_.take(window(), QString::fromLatin1(step)); }
     MultiInternetController* controller() {
@@ -72,7 +76,8 @@ private slots:
         std::string whyNot;
         network_ = testing_support::NetnsUplinks::create(&whyNot);
         if (!network_)
-            QSKIP(qPrintable(QStringLiteral("needs network namespaces (root): %1").arg(QString::fromStdString(whyNot))));
+            QSKIP(qPrintable(
+                QStringLiteral("needs network namespaces (root): %1").arg(QString::fromStdString(whyNot))));
         QVERIFY(testing_support::run_ip({"-n", network_->home(), "link", "set", "lo", "up"}));
         // Before the service and the client start: their sockets and threads belong to the
         // namespace their thread was in.
@@ -103,7 +108,10 @@ private slots:
             [this] {
                 click(findShown(root(), QStringLiteral("sidebar_multi_internet")));
                 return QTest::qWaitFor(
-                    [this] { return client_window::currentPage(window()) == QStringLiteral("MultiInternet") && page(); },
+                    [this] {
+                        return client_window::currentPage(window()) == QStringLiteral("MultiInternet") &&
+                               page();
+                    },
                     3000);
             },
             30000));
@@ -147,7 +155,8 @@ private slots:
         click(findObject(qobject_cast<QQuickItem*>(popup->property("contentItem").value<QObject*>()),
                          QStringLiteral("saveButtonMouseArea")));
         QObject* loader = nullptr;
-        QTRY_VERIFY((loader = anyOnPage("modalPrimaryConfirmationLoader")) && loader->property("active").toBool());
+        QTRY_VERIFY((loader = anyOnPage("modalPrimaryConfirmationLoader")) &&
+                    loader->property("active").toBool());
         QObject* dialog = loader->property("item").value<QObject*>();
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("headerText").toString(), QStringLiteral("Network priorities changed"));
