@@ -10,8 +10,10 @@
 # or MORVANE_KIT=socket sets it; otherwise it stays as it is, "auto" at first:
 # the service's default, the socket-filter kit). The local service runs there
 # beside it, and echo servers stand for game servers behind its bridges in a
-# third namespace ("morvane-net", 11.77.0.1). scripts/run-as-game.sh starts a
-# program inside the game's namespace under a game's executable name.
+# third namespace ("morvane-net", 11.77.0.1). A second uplink, a veth pair to
+# that namespace (uplink2, 198.18.2.2), gives multi-internet a second adapter.
+# scripts/run-as-game.sh starts a program inside the game's namespace under a
+# game's executable name.
 # Otherwise the client runs on this machine's own network, without a kit.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -33,6 +35,7 @@ WIRE_NETNS=morvane-wire  # the wire side of the kit's adapter
 NET_NETNS=morvane-net    # the game servers' network
 GAME_SERVER=11.77.0.1
 GAME_PORT=27015
+UPLINK2=198.18.2.2  # the game namespace's second uplink, its peer 198.18.2.1 in the servers' network
 SERVICE_PORT=18443  # the local service; the client's sign-in settings name it
 SSO_REPLY_PORT=17860  # where the browser brings a Google or Discord sign-in back
 
@@ -78,6 +81,8 @@ remove_game_network() {
 
 # Game namespace: tap0 (10.77.0.2 and 11.77.0.2), the kit's stack side. Wire namespace: vw0, the
 # kit's wire side, paired with vp0 in the game servers' namespace (10.77.0.1 and 11.77.0.1).
+# Second uplink: uplink2 in the game namespace, paired with uplink2p in the servers' namespace;
+# what leaves from its address takes it (table 102), the rest keeps to tap0.
 make_game_network() {
   remove_game_network
   netns_made=1
@@ -96,6 +101,14 @@ make_game_network() {
     "-n $NET_NETNS addr add 10.77.0.1/24 dev vp0"
     "-n $NET_NETNS addr add $GAME_SERVER/24 dev vp0"
     "-n $NET_NETNS link set vp0 up"
+    "-n $GAME_NETNS link add uplink2 type veth peer name uplink2p netns $NET_NETNS"
+    "-n $GAME_NETNS link set uplink2 address 02:4d:00:00:02:02"
+    "-n $GAME_NETNS addr add $UPLINK2/24 dev uplink2"
+    "-n $GAME_NETNS link set uplink2 up"
+    "-n $NET_NETNS addr add ${UPLINK2%.*}.1/24 dev uplink2p"
+    "-n $NET_NETNS link set uplink2p up"
+    "-n $GAME_NETNS route add $GAME_SERVER/32 via ${UPLINK2%.*}.1 dev uplink2 table 102"
+    "-n $GAME_NETNS rule add from $UPLINK2 table 102"
   )
   for step in "${steps[@]}"; do
     # shellcheck disable=SC2086  # each step is a list of words without blanks of their own
@@ -254,7 +267,7 @@ if [[ -z "$why_not" ]]; then
   echo "[run.sh] Kit in use: $kit, in network namespace $GAME_NETNS (packet-redirection setting" \
     "\"$setting\"; MORVANE_KIT=frame or MORVANE_KIT=socket switches); start games there with" \
     "scripts/run-as-game.sh, e.g. scripts/run-as-game.sh cs2.exe -- socat - UDP:$GAME_SERVER:$GAME_PORT" \
-    "(an echo server answers there)"
+    "(an echo server answers there); multi-internet lists tap0 and a second uplink, uplink2 ($UPLINK2)"
 else
   service+=(--data-dir tools/devservice/data)
   echo "[run.sh] Kit in use: none ($why_not for the kits' network namespace); no game's traffic is captured"

@@ -8,6 +8,7 @@
 #include "network/interface_discovery.h"
 #include "network/ip_info.h"
 #include "network/network_host.h"
+#include "platform/win/wmi_client.h"
 
 namespace {
 
@@ -17,6 +18,23 @@ constexpr int routePingAfterDiscovery = 4;
 QStringList savedMacAddresses() {
     auto* host = networkHost();
     return host ? host->savedInterfaceChoice().split(QLatin1Char(','), Qt::SkipEmptyParts) : QStringList();
+}
+
+// The adapter's name as the system's adapter records give it; unchanged when they cannot be read.
+void fillDeviceName(NetworkInterface& iface) {
+    try {
+        WmiClient wmi(QStringLiteral("ROOT\\CIMV2"));
+        iface.device =
+            wmi.queryValue(QStringLiteral("SELECT Name FROM Win32_NetworkAdapter WHERE InterfaceIndex=") +
+                               QString::number(iface.index),
+                           QStringLiteral("Name"));
+    } catch (const std::exception& error) {
+        if (hasLog()) {
+            logError(
+                boost::format("[NetworkInterfaces] Cannot fill description for network interface #%1%: %2%") %
+                iface.index % error.what());
+        }
+    }
 }
 
 }  // namespace
@@ -71,7 +89,6 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
     iface->id = iface->index = system.index();
     iface->macAddress = system.hardwareAddress();
     iface->name = system.humanReadableName();
-    iface->device = adapterDeviceName(system, discoverySettings_.sysRoot, discoverySettings_.udevRoot);
     iface->setUseInMultiInternet(chosen);
     for (const auto& entry : system.addressEntries()) {
         const QHostAddress ip = entry.ip();
@@ -139,6 +156,8 @@ void NetworkInterfacesModel::finishDiscovery() {
     discovered_.clear();
     bool someOnline = false;
     bool someActive = false;
+    discoveredOnline_[0].reset();
+    discoveredOnline_[1].reset();
     for (const auto& iface : discovery_->found) {
         iface->ipv4Online = iface->ipv6Online = false;
         for (auto& address : iface->addresses) {
@@ -149,6 +168,8 @@ void NetworkInterfacesModel::finishDiscovery() {
             if (address.online) {
                 (address.address.is_v4() ? iface->ipv4Online : iface->ipv6Online) = true;
             }
+            auto& family = discoveredOnline_[address.address.is_v4() ? 0 : 1];
+            family = family.value_or(false) || address.online;
         }
         if (!iface->ipv4Online) {
             iface->publicIPv4.clear();
@@ -157,6 +178,7 @@ void NetworkInterfacesModel::finishDiscovery() {
             iface->publicIPv6.clear();
         }
         if (iface->useInMultiInternet() || iface->isOnline()) {
+            fillDeviceName(*iface);
             if (enableAll) {
                 iface->setUseInMultiInternet(true);
             }
@@ -194,6 +216,7 @@ void NetworkInterfacesModel::finishDiscovery() {
     discovery_.reset();
     emit discoveryRunningChanged(false);
     emit finished();
+    updateConnectivityFlags();
     if (changed) {
         QMetaObject::invokeMethod(
             this, [this, previous] { notifyDisconnectedInterfaces(previous); }, Qt::QueuedConnection);
@@ -254,5 +277,8 @@ void NetworkInterfacesModel::clear() {
     stopDiscovery();
     available_.clear();
     discovered_.clear();
+    discoveredOnline_[0].reset();
+    discoveredOnline_[1].reset();
     copy_enabled_interfaces_into_client_base();
+    updateConnectivityFlags();
 }

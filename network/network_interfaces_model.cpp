@@ -46,12 +46,11 @@ ConnectivityProbe* NetworkInterfacesModel::makeProbe(
     if (!targets.empty()) {
         (void)probe->setEndpoints(targets);
     }
-    connect(probe, &ConnectivityProbe::onlineChanged, this,
-            [this, family](bool online) { onProbeOnline(family, online); });
+    connect(probe, &ConnectivityProbe::onlineChanged, this, &NetworkInterfacesModel::updateConnectivityFlags);
     return probe;
 }
 
-void NetworkInterfacesModel::onProbeOnline(int family, bool online) {
+void NetworkInterfacesModel::updateConnectivityFlags() {
     // A pause keeps the flags as they were when it began.
     if (connectivityPaused_) {
         return;
@@ -62,10 +61,17 @@ void NetworkInterfacesModel::onProbeOnline(int family, bool online) {
             emit(this->*changed)(value);
         }
     };
-    if (family == 0) {
-        assign(ipv4Online_, online, &NetworkInterfacesModel::ipv4OnlineChanged);
-    } else {
-        assign(ipv6Online_, online, &NetworkInterfacesModel::ipv6OnlineChanged);
+    ConnectivityProbe* const unbound[2] = {ipv4Probe_, ipv6Probe_};
+    bool* const flags[2] = {&ipv4Online_, &ipv6Online_};
+    void (NetworkInterfacesModel::*const notices[2])(bool) = {&NetworkInterfacesModel::ipv4OnlineChanged,
+                                                              &NetworkInterfacesModel::ipv6OnlineChanged};
+    for (int family = 0; family < 2; ++family) {
+        const std::optional<bool> probed = unbound[family] ? unbound[family]->online() : std::nullopt;
+        const std::optional<bool>& discovered = discoveredOnline_[family];
+        // A family nobody has answered for keeps its flag.
+        if (probed || discovered) {
+            assign(*flags[family], probed.value_or(false) || discovered.value_or(false), notices[family]);
+        }
     }
     const bool connected = ipv4Online_ || ipv6Online_;
     if (connected != hasInternetConnection_) {

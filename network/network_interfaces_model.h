@@ -47,12 +47,12 @@ public:
         // Empty: the probes' defaults (the local service's web host and port).
         std::vector<ConnectivityProbe::Endpoint> ipv4Targets, ipv6Targets;
         QString procRoot = QStringLiteral("/proc");
-        QString sysRoot = QStringLiteral("/sys");
-        QString udevRoot = QStringLiteral("/run/udev/data");
     };
     using InterfaceList = std::vector<std::shared_ptr<NetworkInterface>>;
 
-    // Without a started check the flags stay true.
+    // Without a started check or a finished discovery the flags stay true. Once a discovery has
+    // ended, a family is online when the unbound probe or some adapter's address of that family
+    // reached the internet, so an uplink other than the default one keeps the machine online.
     explicit NetworkInterfacesModel(QObject* parent = nullptr);
     ~NetworkInterfacesModel() override;
 
@@ -102,7 +102,7 @@ private:
     struct Discovery;
     ConnectivityProbe* makeProbe(int family, const std::vector<ConnectivityProbe::Endpoint>& targets);
     ConnectivityProbe* makeAddressProbe(NetworkInterface& iface, const boost::asio::ip::address& address);
-    void onProbeOnline(int family, bool online);
+    void updateConnectivityFlags();
     void onNetworkChanged();
     void startProbes();
     void stopProbes();
@@ -127,6 +127,9 @@ private:
     QTimer* changeSettleTimer_;
     QTimer* connectivityTimer_;
     bool connectivityPaused_ = false;
+    // Per family (IPv4, IPv6), what the last finished discovery saw: some address reached the
+    // internet, none did, or no adapter had an address of the family (nothing known).
+    std::optional<bool> discoveredOnline_[2];
     // What the first of overlapping pauses stopped, and so what their end resumes.
     bool watchingBeforePause_ = false;
     std::uint64_t pauseGeneration_ = 0;

@@ -77,23 +77,3 @@ InterfaceSnapshots makeInterfaceSnapshot(const QList<QNetworkInterface>& interfa
     }
     return snapshot;
 }
-
-QString adapterDeviceName(const QNetworkInterface& iface, const QString& sysRoot, const QString& udevRoot) {
-    QFile udev(udevRoot + QStringLiteral("/n") + QString::number(iface.index()));
-    if (udev.open(QIODevice::ReadOnly)) {
-        const auto lines = udev.readAll().split('\n');
-        for (const QByteArray key : {"E:ID_MODEL_FROM_DATABASE=", "E:ID_MODEL="}) {
-            for (const auto& line : lines) {
-                if (line.startsWith(key) && line.size() > key.size()) {
-                    return QString::fromUtf8(line.mid(key.size()));
-                }
-            }
-        }
-    }
-    const QString device = sysRoot + QStringLiteral("/class/net/") + iface.name() + QStringLiteral("/device");
-    const QString driver = QFileInfo(device + QStringLiteral("/driver")).symLinkTarget();
-    if (!driver.isEmpty()) {
-        return QFileInfo(driver).fileName();
-    }
-    return iface.name();
-}

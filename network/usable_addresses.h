@@ -28,7 +28,3 @@ QStringList usableAddressTexts(const QNetworkInterface& iface, const QSet<QStrin
 // hardware address replaces the earlier.
 InterfaceSnapshots makeInterfaceSnapshot(const QList<QNetworkInterface>& interfaces,
                                          const QSet<QString>& randomIpv6);
-// The adapter's device name as the system names its model: udev's model, else the driver's, else
-// the kernel's name.
-QString adapterDeviceName(const QNetworkInterface& iface, const QString& sysRoot = QStringLiteral("/sys"),
-                          const QString& udevRoot = QStringLiteral("/run/udev/data"));

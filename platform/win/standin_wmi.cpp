@@ -3,8 +3,10 @@
 #include <QJsonValue>
 #include <atomic>
 #include <deque>
+#include <mutex>
 
 #include "platform/win/disk_serial.h"
+#include "platform/win/network_adapters.h"
 #include "platform/win/standin_state.h"
 #include "platform/win/wql_query.h"
 
@@ -13,6 +15,8 @@ namespace {
 const QString wmiSection = QStringLiteral("wmi");
 const QString serviceSection = QStringLiteral("wmiService");
 std::atomic<std::uint64_t> initializeCalls{0};
+std::mutex rootsMutex;
+HostRoots adapterRoots;
 
 std::optional<HResult> injectedWmiFailure(const char* operation) {
     if (auto code = StandInState::instance().takeInjectedFailure(QString::fromLatin1(operation))) {
@@ -68,6 +72,31 @@ QVariant toProperty(const QJsonValue& value) {
     return value.toVariant();
 }
 
+// The machine's interfaces as Win32_NetworkAdapter objects, read when asked for.
+QJsonArray kernelNetworkAdapters() {
+    HostRoots roots;
+    {
+        const std::lock_guard lock(rootsMutex);
+        roots = adapterRoots;
+    }
+    QJsonArray objects;
+    for (const auto& adapter : listNetworkAdapters(roots)) {
+        const bool noMac =
+            adapter.macAddress.isEmpty() || adapter.macAddress == QLatin1String("00:00:00:00:00:00");
+        objects.append(QJsonObject{{"DeviceID", QString::number(adapter.interfaceIndex)},
+                                   {"Index", adapter.interfaceIndex},
+                                   {"InterfaceIndex", adapter.interfaceIndex},
+                                   {"Name", adapter.name},
+                                   {"ProductName", adapter.name},
+                                   {"NetConnectionID", adapter.kernelName},
+                                   {"MACAddress", noMac ? QJsonValue() : QJsonValue(adapter.macAddress)},
+                                   {"PhysicalAdapter", adapter.physical}});
+    }
+    return objects;
+}
+
+const QString networkAdapterClass = QStringLiteral("Win32_NetworkAdapter");
+
 class ListEnumerator : public WmiObjectEnumerator {
 public:
     explicit ListEnumerator(std::deque<WmiObject> objects) : objects_(std::move(objects)) {}
@@ -101,12 +130,17 @@ public:
             return com_result::wbemInvalidQuery;
         }
         const QJsonObject classes = namespaceClasses(nameSpace_).value_or(QJsonObject());
-        QJsonArray objects;
+        std::optional<QJsonArray> stored;
         for (auto it = classes.begin(); it != classes.end(); ++it) {
             if (it.key().compare(query->className, Qt::CaseInsensitive) == 0) {
-                objects = it.value().toArray();
+                stored = it.value().toArray();
             }
         }
+        // Objects a test put in the state stand for the machine's own.
+        const bool adapters = !stored &&
+                              nameSpace_.compare(QLatin1String("ROOT\\CIMV2"), Qt::CaseInsensitive) == 0 &&
+                              query->className.compare(networkAdapterClass, Qt::CaseInsensitive) == 0;
+        const QJsonArray objects = adapters ? kernelNetworkAdapters() : stored.value_or(QJsonArray());
         std::deque<WmiObject> rows;
         for (const QJsonValue& value : objects) {
             QVariantMap all;
@@ -215,6 +249,11 @@ void setUnavailable(HResult result) {
 
 void setAvailable() {
     StandInState::instance().remove(serviceSection, QStringLiteral("unavailable"));
+}
+
+void setAdapterRoots(const HostRoots& roots) {
+    const std::lock_guard lock(rootsMutex);
+    adapterRoots = roots;
 }
 
 std::uint64_t comInitializeCalls() {

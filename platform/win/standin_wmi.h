@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "platform/win/host_roots.h"
 #include "platform/win/wmi_api.h"
 
 // WMI answered from the stand-in state (section "wmi": per namespace in upper
@@ -13,6 +14,9 @@
 // directory, ROOT\SECURITYCENTER2 empty; others do not exist. JSON values
 // become property types: strings, booleans, integers within 32 bits; other
 // numbers, arrays and {"uint64": "n"} are of other types, null is null.
+// Win32_NetworkAdapter of ROOT\CIMV2, unless the state holds that class, is
+// the machine's interfaces: sys/class/net and udev's database (Name is udev's
+// model, else the driver, else the kernel name; NetConnectionID the kernel name).
 class StandInComApi : public ComApi {
 public:
     HResult initialize() override;
@@ -32,6 +36,8 @@ void removeNamespace(const QString& nameSpace);
 // While set, every connection fails with the result (WMI down); setAvailable() ends it.
 void setUnavailable(HResult result);
 void setAvailable();
+// Where Win32_NetworkAdapter reads the interfaces from (the real trees by default).
+void setAdapterRoots(const HostRoots& roots);
 // How often COM initialisation was asked for, on any thread.
 std::uint64_t comInitializeCalls();
 

@@ -10,6 +10,9 @@
 #include "model/apps_registry.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/simulation.h"
+#include "platform/win/file_versions.h"
+#include "platform/win/known_folders.h"
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/winpkfilter.h"
 #include "relay/login_controller.h"
@@ -23,6 +26,17 @@ inline void useFrameFilterKit(bool present) {
     } else {
         ndisapi::Driver::uninstall(WinpkFilter::DriverName);
     }
+}
+
+// The socket-filter kit alone: its driver running and of a version the worker accepts, its
+// simulated sockets fresh, no frame-filter kit.
+inline void useSocketFilterKitAlone() {
+    useFrameFilterKit(false);
+    nfapi::simulation::reset();
+    nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
+    file_version_standin::setResource(
+        getKnownFolderPath(KnownFolder::Windows) + QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
+        {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
 }
 
 // The session's events and analytics go to the test's own local service, as a command line would send them.

@@ -122,6 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{R"({"server_branch_mode": "use_only", "server_branches": ["feature-a"]})", {213}, true},
         FilterCase{R"({"server_branch_mode": "use_only", "server_branches": ["other"]})", {}, false}));
 
+// Bridges moved onto a test network's address are offered there, and only there.
+TEST(ServerFilter, NamesTheAddressTheBridgesListenOn) {
+    const auto data = devservice::load_service_data(MORVANE_DEVSERVICE_DATA_DIR);
+    devservice::BridgePortMap ports{{201, {4001, 4002, boost::asio::ip::make_address("198.18.9.1")}}};
+    const auto document = devservice::initial_data_for(data, R"({"restricted_bridge_ids": [201]})", ports);
+    ASSERT_TRUE(document);
+    const auto& bridge = document->at("bridges").as_array().at(0).as_object();
+    EXPECT_EQ(bridge.at("ipv4").as_string(), "198.18.9.1");
+    EXPECT_FALSE(bridge.contains("ipv6"));
+    EXPECT_EQ(bridge.at("tcp_port").as_int64(), 4001);
+}
+
 TEST(ServerFilter, RefusesABodyThatIsNoObject) {
     const auto data = devservice::load_service_data(MORVANE_DEVSERVICE_DATA_DIR);
     EXPECT_FALSE(devservice::initial_data_for(data, "[1]", {}));

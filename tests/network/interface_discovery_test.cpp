@@ -38,13 +38,8 @@ protected:
         captureLogLines(lines);
         host.webPort = 1;  // nothing listens: the public-address lookups fail at once
         model = std::make_unique<NetworkInterfacesModel>();
-        NetworkInterfacesModel::DiscoverySettings settings;
-        settings.duration = 1500ms;
-        settings.changeCheck = 300ms;
-        settings.probePeriod = 250ms;
-        settings.attemptTimeout = 150ms;
-        settings.ipv4Targets = {{QHostAddress(QStringLiteral("198.18.9.1")), internet_.serverPort()}};
-        model->setDiscoverySettings(settings);
+        model->setDiscoverySettings(
+            quickDiscovery({QHostAddress(QStringLiteral("198.18.9.1")), internet_.serverPort()}));
     }
     void TearDown() override {
         if (HasFailure()) {
@@ -158,6 +153,32 @@ TEST_F(InterfaceDiscovery, ALostUplinkStartsADiscoveryAndIsAnnounced) {
     EXPECT_FALSE(available(secondMac)->isActive());
     ASSERT_EQ(host.handOvers.back().size(), 1u);
     EXPECT_EQ(host.handOvers.back()[0].ipv4, (std::array<std::uint8_t, 4>{198, 18, 1, 2}));
+}
+
+// The machine's flags: the unbound probes reach nothing (their port is closed), yet an uplink that
+// the discovery found online keeps the machine online; losing every uplink loses it.
+TEST_F(InterfaceDiscovery, TheFlagsFollowWhatTheDiscoveryFound) {
+    NetworkInterfacesModel::ConnectivitySettings unbound;
+    unbound.ipv4Targets = {{QHostAddress(QStringLiteral("198.18.9.1")), 1}};
+    unbound.ipv6Targets = {{QHostAddress(QHostAddress::LocalHostIPv6), 1}};
+    unbound.probePeriod = 250ms;
+    unbound.attemptTimeout = 150ms;
+    model->startConnectivityCheck(unbound, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->hasInternetConnection(); }, 5000));
+    QSignalSpy any(model.get(), &NetworkInterfacesModel::hasInternetConnectionChanged);
+    discover();
+    EXPECT_TRUE(model->ipv4Online());
+    EXPECT_FALSE(model->ipv6Online());  // the uplinks have no usable IPv6 address
+    EXPECT_TRUE(model->hasInternetConnection());
+    ASSERT_EQ(any.count(), 1);
+
+    for (const char* link : {"u1p", "u2p"}) {
+        ASSERT_TRUE(run_ip({"-n", uplinks->internet(), "link", "set", link, "down"}));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->hasInternetConnection(); }, 10000));
+    EXPECT_FALSE(model->ipv4Online());
+    EXPECT_EQ(any.count(), 2);
+    EXPECT_EQ(logged("[NetworkInterfaces] Internet connection lost"), 2);
 }
 
 TEST_F(InterfaceDiscovery, ANewAddressStartsADiscovery) {

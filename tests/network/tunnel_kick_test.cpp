@@ -61,7 +61,7 @@ protected:
         captureLogLines(lines);
         setHotKeyRegistrar(registrar);
         setHotKeyErrorReporter([this](const QString&, const QString&) { ++errorsShown; });
-        desktop->windows = {{77, 4242, 0, true, L"Game"}};
+        desktop->windows = {{77, 4242, 0, true, L"Game", std::nullopt}};
         desktop->foreground = 77;
         setDesktopWindows(desktop);
         kick.setSocketTables(tables);

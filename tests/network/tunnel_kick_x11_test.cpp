@@ -53,7 +53,7 @@ TEST(TunnelKickX11, APressResetsTheForegroundProcessesConnections) {
     ASSERT_TRUE(accepted);
 
     auto desktop = std::make_shared<ListedDesktopWindows>();
-    desktop->windows = {{5, static_cast<std::uint32_t>(child.processId()), 0, true, L"Game"}};
+    desktop->windows = {{5, static_cast<std::uint32_t>(child.processId()), 0, true, L"Game", std::nullopt}};
     desktop->foreground = 5;
     setDesktopWindows(desktop);
 

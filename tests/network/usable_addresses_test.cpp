@@ -45,23 +45,4 @@ TEST(RandomIpv6Addresses, AreTheTemporaryEntriesOfIfInet6) {
     EXPECT_TRUE(randomIpv6Addresses(proc.path() + QStringLiteral("/missing")).isEmpty());
 }
 
-TEST(AdapterDeviceNames, AreUdevsModelElseTheDriverElseTheKernelName) {
-    const auto loopback = QNetworkInterface::interfaceFromName(QStringLiteral("lo"));
-    ASSERT_TRUE(loopback.isValid());
-    QTemporaryDir sys;
-    QTemporaryDir udev;
-    EXPECT_EQ(adapterDeviceName(loopback, sys.path(), udev.path()), "lo");
-    const QString device = sys.path() + QStringLiteral("/class/net/lo/device");
-    ASSERT_TRUE(QDir().mkpath(device));
-    ASSERT_TRUE(QDir().mkpath(sys.path() + QStringLiteral("/bus/pci/drivers/e1000e")));
-    ASSERT_TRUE(QFile::link(sys.path() + QStringLiteral("/bus/pci/drivers/e1000e"),
-                            device + QStringLiteral("/driver")));
-    EXPECT_EQ(adapterDeviceName(loopback, sys.path(), udev.path()), "e1000e");
-    QFile data(udev.path() + QStringLiteral("/n%1").arg(loopback.index()));
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    data.write("I:123\nE:ID_MODEL=raw\nE:ID_MODEL_FROM_DATABASE=Ethernet Connection I219-V\n");
-    data.close();
-    EXPECT_EQ(adapterDeviceName(loopback, sys.path(), udev.path()), "Ethernet Connection I219-V");
-}
-
 }  // namespace

@@ -64,7 +64,7 @@ std::vector<std::shared_ptr<Listener>> bind_all(BridgeContext& context,
 }  // namespace
 
 BridgeNetwork::BridgeNetwork(const bj::object& world, const RelayKeyring& keyring, const ServiceClock& clock,
-                             const BridgeLimits& limits)
+                             const BridgeLimits& limits, std::optional<asio::ip::address> address)
     : limits_(limits),
       descriptors_(DescriptorBudget::below_process_limit()),
       pending_(limits_.max_pending_greetings, limits_.max_pending_greetings_per_source, descriptors_) {
@@ -74,7 +74,14 @@ BridgeNetwork::BridgeNetwork(const bj::object& world, const RelayKeyring& keyrin
             const auto id = bridge.at("id").to_number<std::uint32_t>();
             contexts_.push_back(std::make_unique<BridgeContext>(io_context_, id, keyring, clock, limits_,
                                                                 directory_, descriptors_, pending_));
-            open_bridge(id, addresses_of(bridge, id));
+            auto addresses = addresses_of(bridge, id);
+            if (address && !addresses.empty()) {
+                addresses = {*address};
+            }
+            open_bridge(id, addresses);
+            if (address && ports_.count(id)) {
+                ports_[id].address = address;
+            }
         }
     }
     thread_ = std::thread([this] { io_context_.run(); });
@@ -88,7 +95,8 @@ void BridgeNetwork::open_bridge(std::uint32_t id, const std::vector<asio::ip::ad
     auto tcp_listeners = bind_all<TcpBridge, tcp::endpoint>(context, addresses);
     auto udp_listeners = bind_all<UdpBridge, udp::endpoint>(context, addresses);
     auto& endpoints = directory_[id];
-    ports_[id] = {tcp_listeners.front()->port(), udp_listeners.front()->port()};
+    ports_[id].tcp = tcp_listeners.front()->port();
+    ports_[id].udp = udp_listeners.front()->port();
     for (const auto& address : addresses) {
         endpoints.tcp.emplace_back(address, ports_[id].tcp);
         endpoints.udp.emplace_back(address, ports_[id].udp);

@@ -18,12 +18,13 @@ class UdpBridge;
 
 // The service's bridges on a thread of their own: for each bridge of the
 // world, a TCP and a UDP port on each of its addresses, which must all be
-// loopback addresses. Throws from the constructor when one is not, or when a
-// port cannot be had.
+// loopback addresses, or all on one address of a test network when one is
+// given. Throws from the constructor when one is not, or when a port cannot be
+// had.
 class BridgeNetwork {
 public:
     BridgeNetwork(const boost::json::object& world, const RelayKeyring& keyring, const ServiceClock& clock,
-                  const BridgeLimits& limits);
+                  const BridgeLimits& limits, std::optional<boost::asio::ip::address> address = std::nullopt);
     ~BridgeNetwork();
     BridgeNetwork(const BridgeNetwork&) = delete;
     BridgeNetwork& operator=(const BridgeNetwork&) = delete;

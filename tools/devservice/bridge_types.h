@@ -27,6 +27,8 @@ public:
 struct BridgePorts {
     std::uint16_t tcp = 0;
     std::uint16_t udp = 0;
+    // Where the bridge listens instead of its addresses of the world; empty: those.
+    std::optional<boost::asio::ip::address> address{};
 };
 using BridgePortMap = std::map<std::uint32_t, BridgePorts>;
 

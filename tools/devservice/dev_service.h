@@ -37,6 +37,9 @@ struct DevServiceOptions {
     // The bridges that relay clients' connections, on loopback ports of their own.
     bool bridges = true;
     BridgeLimits bridge_limits;
+    // Where every bridge listens instead of its loopback addresses, for a test network of its own
+    // (the clients are told this address); empty keeps them on loopback.
+    std::optional<boost::asio::ip::address> bridge_address;
     // The speed-test servers, on the addresses of speedtest.json (loopback, or in the /24 of
     // `address`) with ports of their own.
     bool speedtest_servers = true;

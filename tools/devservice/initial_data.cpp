@@ -114,6 +114,11 @@ void set_ports(bj::array& bridges, const BridgePortMap& ports) {
         if (found != ports.end()) {
             entry["tcp_port"] = std::int64_t{found->second.tcp};
             entry["udp_port"] = std::int64_t{found->second.udp};
+            if (const auto& address = found->second.address) {
+                entry.erase("ipv4");
+                entry.erase("ipv6");
+                entry[address->is_v4() ? "ipv4" : "ipv6"] = address->to_string();
+            }
         }
     }
 }

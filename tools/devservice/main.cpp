@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
         "open sessions a signed-in session may have on one bridge")(
         "allow-destination", po::value<std::vector<std::string>>()->composing(),
         "a prefix (11.77.0.0/24, fd00::/64) beyond loopback that the bridges may relay to; repeatable")(
+        "bridge-address", po::value<std::string>(),
+        "one address of a test network (198.18.9.1) where every bridge listens instead of loopback")(
         "dns-port", po::value<std::uint16_t>()->default_value(18053),
         "port of the stand-in public resolvers on their loopback addresses, 0 for none")(
         "hash-password", "read a password from standard input and print its record for accounts.json");
@@ -116,12 +118,24 @@ int main(int argc, char** argv) {
                 settings.bridge_limits.allowed_destinations.push_back(*prefix);
             }
         }
+        if (options.count("bridge-address")) {
+            const auto text = options["bridge-address"].as<std::string>();
+            boost::system::error_code error;
+            const auto address = boost::asio::ip::make_address(text, error);
+            // A wildcard would open the bridges on every network of the machine.
+            if (error || address.is_unspecified() || address.is_multicast()) {
+                std::cerr << "morvane-devservice: not an address to listen on: " << text << std::endl;
+                return 2;
+            }
+            settings.bridge_address = address;
+        }
         devservice::DevService service(settings);
         std::cout << "[DevService] Listening on https://" << settings.address << ":" << service.port()
                   << std::endl;
         if (const auto* bridges = service.bridges()) {
-            std::cout << "[DevService] " << bridges->ports().size() << " bridges relay on loopback ports"
-                      << std::endl;
+            std::cout << "[DevService] " << bridges->ports().size() << " bridges relay on "
+                      << (settings.bridge_address ? settings.bridge_address->to_string() : "loopback")
+                      << " ports" << std::endl;
         }
         if (settings.dns_port) {
             if (service.dns_error().empty()) {

@@ -113,14 +113,7 @@ private slots:
         // offers its installation.
         client_.start(lines_, testing_support::localServiceOptions(),
                       [](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
-                         CommandLineInterface&) {
-                          useFrameFilterKit(false);
-                          nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
-                          file_version_standin::setResource(
-                              getKnownFolderPath(KnownFolder::Windows) +
-                                  QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
-                              {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
-                      });
+                         CommandLineInterface&) { useSocketFilterKitAlone(); });
         window_ = client_.window();
         QVERIFY(window_);
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->numCommunityServers() > 0, 30000);
