@@ -3266,15 +3266,15 @@ se reinicia rápidamente.</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation>%1 %2 nuevo(s)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>messages</source>
-        <translation>mensajes</translation>
+        <translation>mensajes nuevos</translation>
     </message>
     <message>
         <source>message</source>
-        <translation>mensaje</translation>
+        <translation>mensaje nuevo</translation>
     </message>
     <message>
         <source>Restore Window</source>
@@ -4081,7 +4081,7 @@ a sus valores predeterminados.</translation>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Mantente al</translation>
+        <translation>Mantente al día</translation>
     </message>
     <message>
         <source>View all posts</source>
@@ -4183,15 +4183,15 @@ a sus valores predeterminados.</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation>%1 %2 nuevo(s)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>messages</source>
-        <translation>mensajes</translation>
+        <translation>mensajes nuevos</translation>
     </message>
     <message>
         <source>message</source>
-        <translation>mensaje</translation>
+        <translation>mensaje nuevo</translation>
     </message>
 </context>
 <context>

@@ -3266,15 +3266,15 @@ reinicia rapidamente.</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation>%1 %2 nova(s)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>messages</source>
-        <translation>mensagens</translation>
+        <translation>novas mensagens</translation>
     </message>
     <message>
         <source>message</source>
-        <translation>mensagem</translation>
+        <translation>nova mensagem</translation>
     </message>
     <message>
         <source>Restore Window</source>
@@ -4081,7 +4081,7 @@ para o padrão.</translation>
     <name>News</name>
     <message>
         <source>Stay in</source>
-        <translation>Fique por</translation>
+        <translation>Fique por dentro</translation>
     </message>
     <message>
         <source>View all posts</source>
@@ -4183,15 +4183,15 @@ para o padrão.</translation>
     </message>
     <message>
         <source>%1 new %2</source>
-        <translation>%1 %2 nova(s)</translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>messages</source>
-        <translation>mensagens</translation>
+        <translation>novas mensagens</translation>
     </message>
     <message>
         <source>message</source>
-        <translation>mensagem</translation>
+        <translation>nova mensagem</translation>
     </message>
 </context>
 <context>
