@@ -102,7 +102,7 @@
     <name>AmazonServersListModel</name>
     <message>
         <source>US East 1</source>
-        <translation>شرق الولايات المتحدة 1</translation>
+        <translation>شرق أمريكا 1</translation>
     </message>
     <message>
         <source>N. Virginia / us-east-1</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>US East 2</source>
-        <translation>شرق الولايات المتحدة 2</translation>
+        <translation>شرق أمريكا 2</translation>
     </message>
     <message>
         <source>Ohio / us-east-2</source>
@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>US West 1</source>
-        <translation>غرب الولايات المتحدة 1</translation>
+        <translation>غرب أمريكا 1</translation>
     </message>
     <message>
         <source>N. California / us-west-1</source>
@@ -130,7 +130,7 @@
     </message>
     <message>
         <source>US West 2</source>
-        <translation>غرب الولايات المتحدة 2</translation>
+        <translation>غرب أمريكا 2</translation>
     </message>
     <message>
         <source>Oregon / us-west-2</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>US-East / us-gov-east-1</source>
-        <translation>شرق الولايات المتحدة / us-gov-east-1</translation>
+        <translation>شرق أمريكا / us-gov-east-1</translation>
     </message>
     <message>
         <source>GovCloud West</source>
@@ -174,7 +174,7 @@
     </message>
     <message>
         <source>US-West / us-gov-west-1</source>
-        <translation>غرب الولايات المتحدة / us-gov-west-1</translation>
+        <translation>غرب أمريكا / us-gov-west-1</translation>
     </message>
     <message>
         <source>Europe Central 1</source>
@@ -3542,7 +3542,7 @@ will quickly restart.</source>
     </message>
     <message>
         <source>Email</source>
-        <translation>البريد الإلكتروني</translation>
+        <translation>البريد</translation>
     </message>
     <message>
         <source>Ok, close</source>
@@ -3946,7 +3946,7 @@ will quickly restart.</source>
     </message>
     <message>
         <source>Email</source>
-        <translation>البريد الإلكتروني</translation>
+        <translation>البريد</translation>
     </message>
     <message>
         <source>Internet Provider</source>

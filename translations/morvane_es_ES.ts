@@ -1886,7 +1886,7 @@
     </message>
     <message>
         <source>Redirect login:</source>
-        <translation>Redirigir inicio de sesión:</translation>
+        <translation>Redirigir login:</translation>
     </message>
     <message>
         <source> When you turn this on, Morvane sends your login through our servers. Note: Not every game has this option available.</source>
@@ -2156,7 +2156,7 @@
     </message>
     <message>
         <source>Redirect login</source>
-        <translation>Redirigir inicio de sesión</translation>
+        <translation>Redirigir login</translation>
     </message>
     <message>
         <source>Re-optimize</source>
@@ -3035,7 +3035,7 @@ se reinicia rápidamente.</translation>
     <name>LoginFormMessages</name>
     <message>
         <source>Login</source>
-        <translation>Iniciar sesión</translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Or continue with</source>
@@ -3286,7 +3286,7 @@ se reinicia rápidamente.</translation>
     </message>
     <message>
         <source>Welcome to Morvane</source>
-        <translation>Te damos la bienvenida a Morvane</translation>
+        <translation>Bienvenido a Morvane</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.</source>
@@ -3403,7 +3403,7 @@ se reinicia rápidamente.</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Iniciar sesión</translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Next</source>
@@ -3418,7 +3418,7 @@ se reinicia rápidamente.</translation>
     <name>ModalGuidedTour</name>
     <message>
         <source>Welcome to Morvane</source>
-        <translation>Te damos la bienvenida a Morvane</translation>
+        <translation>Bienvenido a Morvane</translation>
     </message>
     <message>
         <source>Get the lowest ping and zero packet loss in under 60 seconds.</source>
@@ -4410,7 +4410,7 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation>Predeterminado</translation>
+        <translation>Por defecto</translation>
     </message>
     <message>
         <source>High performance</source>
@@ -5588,7 +5588,7 @@ y Prioridad de tráfico.</translation>
     </message>
     <message>
         <source>Flex it!</source>
-        <translation>¡Presume de ellos!</translation>
+        <translation>¡Lúcete!</translation>
     </message>
     <message>
         <source>Connection issues?</source>

@@ -534,7 +534,7 @@
     </message>
     <message>
         <source>Bandwidth monitor</source>
-        <translation>Монитор пропускной способности</translation>
+        <translation>Монитор канала</translation>
     </message>
     <message>
         <source>Run speed test</source>
@@ -2211,7 +2211,7 @@
     </message>
     <message>
         <source>Paused</source>
-        <translation>Приостановлено</translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Disables the optimization setting. May cause disconnection.</source>
@@ -5017,7 +5017,7 @@ to lock in the best route but can take a bit longer.</source>
     <name>RamCleanerTab</name>
     <message>
         <source>Allow list updated!</source>
-        <translation>Список исключений обновлён!</translation>
+        <translation>Белый список обновлён!</translation>
     </message>
     <message>
         <source>%1 was removed.</source>
@@ -5037,7 +5037,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Allow list</source>
-        <translation>Список исключений</translation>
+        <translation>Белый список</translation>
     </message>
     <message>
         <source>Don&apos;t clean these apps</source>
@@ -6416,7 +6416,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>B</source>
-        <translation>Б</translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>Latency increase &amp;lt; 60 ms</source>
@@ -6520,7 +6520,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Data Used:</source>
-        <translation>Использовано данных:</translation>
+        <translation>Трафик:</translation>
     </message>
     <message>
         <source>%1 MB</source>
