@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Israel</source>
-        <translation>Israel</translation>
+        <translation>إسرائيل</translation>
     </message>
     <message>
         <source>Tel Aviv / il-central-1</source>
@@ -4705,7 +4705,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation>أولوياتي (%1 محظورة %2)</translation>
+        <translation>أولوياتي (محظورة: %1 %2)</translation>
     </message>
     <message>
         <source>Search</source>

@@ -4705,7 +4705,7 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation>Mis prioridades (%1 bloqueados %2)</translation>
+        <translation>Mis prioridades (%1 %2 bloqueadas)</translation>
     </message>
     <message>
         <source>Search</source>

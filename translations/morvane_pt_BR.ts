@@ -4705,7 +4705,7 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation>Minhas prioridades (%1 bloqueados %2)</translation>
+        <translation>Minhas prioridades (%1 %2 bloqueados)</translation>
     </message>
     <message>
         <source>Search</source>

@@ -4705,7 +4705,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation>Мои приоритеты (%1 заблокировано %2)</translation>
+        <translation>Мои приоритеты (заблокировано: %1 %2)</translation>
     </message>
     <message>
         <source>Search</source>

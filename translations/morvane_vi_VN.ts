@@ -4705,7 +4705,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>My priorities (%1 blocked %2)</source>
-        <translation>Ưu tiên của tôi (%1 bị chặn %2)</translation>
+        <translation>Ưu tiên của tôi (%1 %2 bị chặn)</translation>
     </message>
     <message>
         <source>Search</source>
