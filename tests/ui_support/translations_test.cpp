@@ -14,6 +14,7 @@
 #include <QXmlStreamReader>
 
 #include "app/qml_engine_setup.h"
+#include "controllers/han_face.h"
 #include "core/static_data.h"
 
 namespace {
@@ -307,6 +308,33 @@ private slots:
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QString::number(faults.size()) + QStringLiteral(" texts, first: ") +
                             faults.mid(0, 5).join(u'\n')));
+    }
+
+    // Left to the system, Han characters take the face of the system's locale (Japanese forms on
+    // an English system), and a font engine keeps its fallback after a switch.
+    void chineseTakesTheFormsOfTheInterfaceLanguage() {
+        installInterfaceFonts();
+        for (const char* face : {"Noto Sans CJK SC", "Noto Sans CJK TC"}) {
+            if (!QFontDatabase::families().contains(QLatin1String(face))) {
+                QSKIP("Noto Sans CJK is not installed (scripts/setup-deps.sh installs fonts-noto-cjk)");
+            }
+        }
+        const QString han = QStringLiteral("說這們直骨");
+        for (const auto& [code, face] :
+             {std::pair{"zh_TW", "Noto Sans CJK TC"}, std::pair{"zh_CN", "Noto Sans CJK SC"},
+              std::pair{"zh_TW", "Noto Sans CJK TC"}, std::pair{"pt_BR", "Noto Sans CJK SC"}}) {
+            chooseHanFace(QLatin1String(code));
+            // A font made after the switch: one made before keeps its engines in Qt 6.4.
+            QTextLayout layout(han, QFont(QStringLiteral("Ubuntu")));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = layout.glyphRuns();
+            QVERIFY(!runs.isEmpty());
+            for (const QGlyphRun& run : runs) {
+                QCOMPARE(run.rawFont().familyName(), QLatin1String(face));
+            }
+        }
     }
 };
 
