@@ -11,53 +11,25 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include "app/qml_engine_setup.h"
 #include "controllers/han_face.h"
 #include "core/static_data.h"
+#include "tests/support/catalogues.h"
 
 namespace {
 
 // The catalogues' source language: its entries stay unfinished, the source is the text.
 const QString sourceLanguage = QStringLiteral("en_US");
 
-struct Entry {
-    QString context;
-    QString source;
-    QString translation;
-    bool unfinished = false;
-};
+using catalogues::Entry;
 
 QList<Entry> readCatalogue(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    QList<Entry> entries;
-    QString context;
-    QXmlStreamReader xml(&file);
-    xml.setNamespaceProcessing(false);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (xml.name() == u"name") {
-            context = xml.readElementText();
-        } else if (xml.name() == u"message") {
-            entries.append({context, {}, {}, false});
-        } else if (xml.name() == u"source") {
-            entries.last().source = xml.readElementText();
-        } else if (xml.name() == u"translation") {
-            entries.last().unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
-            entries.last().translation = xml.readElementText();
-        }
-    }
-    return entries;
+    return catalogues::read(path);
 }
 
 QString catalogue(const QString& dir, const QString& code) {
-    return dir + QStringLiteral("/morvane_") + code + QStringLiteral(".ts");
+    return catalogues::file(dir, code);
 }
 
 QString describe(const Entry& entry) {
