@@ -24,14 +24,15 @@ using client_window::findShownContaining;
 using client_window::findShownText;
 
 // The picker's names of the languages (LocationHelper.js).
-const QHash<QString, QString> pickerNames{{"pt_BR", "Português (PT-BR)"},  {"zh_CN", "中文 - 简体 (ZH-CN)"},
-                                          {"ar_SA", "العربية (AR-SA)"},    {"ru_RU", "Русский (RU-RU)"},
-                                          {"vi_VN", "Tiếng Việt (VI-VN)"}, {"en_US", "English (EN-US)"}};
+const QHash<QString, QString> pickerNames{{"pt_BR", "Português (PT-BR)"},   {"zh_CN", "中文 - 简体 (ZH-CN)"},
+                                          {"zh_TW", "中文 - 繁體 (ZH-TW)"}, {"ar_SA", "العربية (AR-SA)"},
+                                          {"ru_RU", "Русский (RU-RU)"},     {"vi_VN", "Tiếng Việt (VI-VN)"},
+                                          {"en_US", "English (EN-US)"}};
 
 // The languages checked, in the order picked: the last stays for the restart.
 void languageRows() {
     QTest::addColumn<QString>("code");
-    for (const char* code : {"zh_CN", "ar_SA", "ru_RU", "vi_VN", "pt_BR"}) {
+    for (const char* code : {"zh_CN", "zh_TW", "ar_SA", "ru_RU", "vi_VN", "pt_BR"}) {
         QTest::newRow(code) << QString::fromLatin1(code);
     }
 }
@@ -159,6 +160,11 @@ private slots:
                                  QStringLiteral("not-the-password"), false));
         QTRY_VERIFY_WITH_TIMEOUT(
             findShownContaining(root(), QStringLiteral("Email or password does not match.")), 30000);
+        // A sign-in asked for with the fields empty: their complaints are set by script too.
+        client_window::evaluate(findNamed(root(), QStringLiteral("loginFields")),
+                                QStringLiteral("formRectangle.startLoginIfValid()"));
+        QTRY_COMPARE(client_window::readText(findNamed(root(), QStringLiteral("errorLabelEmail"))),
+                     QStringLiteral("Email cannot be empty"));
     }
     void init() { QVERIFY(window_); }
     void cleanup() { printLogLinesOnFailure(lines_); }
@@ -175,6 +181,8 @@ private slots:
         // Set by script when the sign-in failed, before the pick.
         QVERIFY(
             findShownContaining(root(), catalogue.tr("LoginMessages", "Email or password does not match.")));
+        QCOMPARE(client_window::readText(findNamed(root(), QStringLiteral("errorLabelEmail"))),
+                 catalogue.tr("LoginFormRect", "Email cannot be empty"));
         expectNoEnglish(catalogue);
         shootBothScales(QStringLiteral("signin-") + code);
     }
