@@ -549,7 +549,7 @@
     <name>BannerCarousel</name>
     <message>
         <source>For you</source>
-        <translation>为你推荐</translation>
+        <translation>为您推荐</translation>
     </message>
     <message>
         <source>%1 of %2</source>

@@ -549,7 +549,7 @@
     <name>BannerCarousel</name>
     <message>
         <source>For you</source>
-        <translation>為你推薦</translation>
+        <translation>為您推薦</translation>
     </message>
     <message>
         <source>%1 of %2</source>
