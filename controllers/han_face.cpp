@@ -17,19 +17,21 @@ QString hanFaceFor(const QString& languageCode) {
 
 void chooseHanFace(const QString& languageCode) {
     const QString face = hanFaceFor(languageCode);
-    bool changed = false;
+    bool replaced = false;
     for (const QString& family : interfaceTextFamilies()) {
-        if (QFont::substitutes(family) != QStringList{face}) {
+        const QStringList before = QFont::substitutes(family);
+        if (before != QStringList{face}) {
             QFont::removeSubstitutions(family);
             QFont::insertSubstitution(family, face);
-            changed = true;
+            replaced = replaced || !before.isEmpty();
         }
     }
-    if (!changed || !qGuiApp) {
+    if (!replaced || !qGuiApp) {
         return;
     }
     // Font engines keep the fallback they were made with; Qt drops every cached engine when the
-    // application's fonts change, and adding and removing a face is the public way to ask it.
+    // application's fonts change, and adding and removing a face is the public way to ask it. The
+    // first choice (before the window) has no engines to drop.
     const int id = QFontDatabase::addApplicationFont(
         QStringLiteral(":/qt/qml/morvane/content/fonts/Ubuntu-Regular.ttf"));
     if (id >= 0) {

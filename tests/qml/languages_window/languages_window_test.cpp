@@ -205,6 +205,11 @@ private slots:
     void signedInPagesFollowThePick() {
         QFETCH(QString, code);
         const Catalogue catalogue(code);
+        if (currentPage().isEmpty() || currentPage() == u"Login") {
+            client_.signIn();  // rows run alone, without the restart before them
+            window_ = client_.window();
+            QVERIFY(window_);
+        }
         openFromSidebar("sidebar_settings", QStringLiteral("GeneralSettings"));
         pick(code);
         QTRY_VERIFY(findShownText(root(), catalogue.tr("GeneralSettings", "General Settings")));
