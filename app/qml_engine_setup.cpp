@@ -13,6 +13,7 @@
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "controllers/han_face.h"
 #include "core/build_info.h"
 #include "core/log.h"
 #include "core/log_feeders.h"
@@ -46,6 +47,8 @@ void installInterfaceFonts() {
         QFontDatabase::addApplicationFont(fonts + QStringLiteral("Ubuntu-%1.ttf").arg(weight));
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
+    // Until a language is applied, Chinese (the language list's names) takes simplified forms.
+    chooseHanFace(QString());
     // The icon faces are named by the theme, not by a loader: they must be there before the
     // first glyph is laid out.
     for (const char* face : {"Font-Awesome-Classic-Pro-Solid-v7.otf", "Font-Awesome-Classic-Pro-Regular.otf",

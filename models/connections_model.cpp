@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "core/language_change.h"
 #include "core/log.h"
 #include "model/app.h"
 #include "model/connection.h"
@@ -30,6 +31,21 @@ ConnectionsModel::ConnectionsModel(QObject* parent) : QAbstractItemModel(parent)
     connect(surveyTimer_, &QTimer::timeout, this, &ConnectionsModel::checkCsat);
     surveyTimer_->start(3000);
     processModel = this;
+    // A connection's text ("Unknown" for a place not found) is made once, when it starts.
+    onLanguageChange(this, [this] { retranslateTexts(); });
+}
+
+void ConnectionsModel::retranslateTexts() {
+    for (int number = 0; number < static_cast<int>(groups_.size()); ++number) {
+        for (auto& row : groups_[static_cast<std::size_t>(number)]->rows) {
+            row->text = connectionText(*row->connection);
+        }
+        const QModelIndex group = index(number, 0);
+        emit dataChanged(index(number, 0), index(number, columnCount() - 1));
+        if (const int rows = rowCount(group); rows > 0) {
+            emit dataChanged(index(0, 0, group), index(rows - 1, columnCount(group) - 1, group));
+        }
+    }
 }
 
 ConnectionsModel::~ConnectionsModel() {

@@ -98,6 +98,8 @@ private:
     int groupRow(const AppGroup* group) const;
     const ConnectionRow* rowOf(const QModelIndex& index) const;
     static QString connectionText(const Connection& connection);
+    // Every row's connection text made again, in the interface's language of now.
+    void retranslateTexts();
     static Busiest busiestConnection(const AppGroup& group, bool skipMain, bool skipLauncher);
     static bool updateRowTraffic(ConnectionRow& row, bool hasClient);
     bool reselectMainConnection(int groupIndex);

@@ -13,6 +13,8 @@ RIGHT_EDGE = 496  # the captions end 16 px from the picture's right edge
 LAST_BASELINE = 218
 LINE_HEIGHT = 20
 RIGHT_TO_LEFT = {"ar_SA"}
+# Han characters in the forms of the caption's language (fonts-noto-cjk, from scripts/setup-deps.sh).
+HAN_FACE = {"zh_TW": "Noto Sans CJK TC"}
 
 
 def caption(text, language):
@@ -23,7 +25,8 @@ def caption(text, language):
     first = LAST_BASELINE - LINE_HEIGHT * (len(lines) - 1)
     spans = "".join(
         f'<tspan x="{RIGHT_EDGE}" y="{first + LINE_HEIGHT * i}">{escape(line)}</tspan>' for i, line in enumerate(lines))
-    return (f'  <text {anchor} font-family="Ubuntu, DejaVu Sans, WenQuanYi Micro Hei" font-weight="bold" '
+    han = HAN_FACE.get(language, "Noto Sans CJK SC")
+    return (f'  <text {anchor} font-family="Ubuntu, DejaVu Sans, {han}" font-weight="bold" '
             f'font-size="15" fill="#EBECED" stroke="#120607" stroke-width="3" paint-order="stroke" '
             f'xml:lang="{language.replace("_", "-")}">{spans}</text>\n')
 

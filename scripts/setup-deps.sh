@@ -23,8 +23,10 @@ PACKAGES=(
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
   python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
   libxcb-randr0-dev libxcb-res0-dev
-  # The language list names Chinese in its own script; the interface's faces have no CJK glyphs.
-  fonts-wqy-microhei
+  # Chinese text (the language list's names, the zh_CN and zh_TW catalogues): the interface's
+  # faces have no CJK glyphs, so fontconfig's fallback takes Noto Sans CJK, simplified or
+  # traditional by the text's language (56.5 MB to fetch, 91 MB installed, 3.7 s to unpack).
+  fonts-noto-cjk
   # The packet-filter kit's Linux capture: an nftables table of its own and one xtables queue rule.
   nftables iptables
 )

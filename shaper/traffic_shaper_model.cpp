@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <algorithm>
 
+#include "core/language_change.h"
+#include "shaper/process_classifier.h"
 #include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
 
@@ -12,6 +14,27 @@ TrafficShaperModel::TrafficShaperModel(QObject* parent, std::chrono::millisecond
     onTrafficShaperLoaded();
     connect(&ShaperAccess::instance(), &ShaperAccess::shaperLoaded, this,
             &TrafficShaperModel::onTrafficShaperLoaded);
+    // "Windows Process" is made when the row is, or read back from a rule saved in another language.
+    onLanguageChange(this, [this] { retranslateNames(); });
+}
+
+void TrafficShaperModel::retranslateNames() {
+    const QString name = processDisplayName(ProcessClassifier::SystemClass, 0);
+    for (int number = 0; number < rowCount(); ++number) {
+        Row& row = *rows_[static_cast<std::size_t>(number)];
+        if (row.id != ProcessClassifier::SystemClass || row.name == name) {
+            continue;
+        }
+        if (auto group = rowsByName_.find(row.name); group != rowsByName_.end()) {
+            group->removeAll(&row);
+            if (group->isEmpty()) {
+                rowsByName_.erase(group);
+            }
+        }
+        row.name = name;
+        addToNameGroup(row);
+        emit dataChanged(index(number), index(number), {Qt::DisplayRole, Name, ShowProcessName});
+    }
 }
 
 TrafficShaperModel::~TrafficShaperModel() = default;

@@ -120,6 +120,8 @@ private:
     void loadRules();
     Row& appendRow(const QString& id);
     void addToNameGroup(Row& row);
+    // The system's row named again in the interface's language of now.
+    void retranslateNames();
     int rowNumber(const Row& row) const;
     void updateRowStats(Row& row, int number, std::chrono::steady_clock::time_point now,
                         std::uint64_t& download, std::uint64_t& upload);

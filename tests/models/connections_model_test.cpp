@@ -1,8 +1,10 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 #include "core/settings/disk_storage.h"
+#include "core/static_data.h"
 #include "model/app.h"
 #include "model/connection.h"
 #include "models/connections_model.h"
@@ -45,6 +47,7 @@ private slots:
     void firstConnectionStandsOnTheLine();
     void connectionTexts_data();
     void connectionTexts();
+    void unknownPlaceFollowsALanguageSwitch();
     void closingTheMainPromotesTheBusiest();
     void busiestConnectionTakesTheLine();
     void mainConnectionOfAppAvoidsLaunchers();
@@ -116,6 +119,24 @@ void ConnectionsModelTest::connectionTexts() {
     m.model.onConnectionCreated(world.connection(7, 1, remote.toStdString()));
     QCOMPARE(m.model.index(0, 2).data(Qt::DisplayRole).toString(), text);
     QCOMPARE(world.logged("[Connections] Client base not defined"), !hasClient);
+}
+
+// The text is made when the connection starts; a switch afterwards makes it again.
+void ConnectionsModelTest::unknownPlaceFollowsALanguageSwitch() {
+    World world;
+    Model m;
+    m.model.onConnectionCreated(world.connection(7, 1, "::1"));
+    QCOMPARE(m.model.index(0, 2).data().toString(), QStringLiteral("Unknown\n[::1]:443"));
+    QTranslator chinese;
+    QVERIFY(chinese.load(QLocale(QStringLiteral("zh_CN")), "morvane", "_", translationCatalogues()));
+    const QString unknown = chinese.translate("ConnectionsModel", "Unknown");
+    QVERIFY(!unknown.isEmpty() && unknown != u"Unknown");
+    QSignalSpy changed(&m.model, &QAbstractItemModel::dataChanged);
+    QCoreApplication::installTranslator(&chinese);
+    QTRY_COMPARE(m.model.index(0, 2).data().toString(), unknown + QStringLiteral("\n[::1]:443"));
+    QVERIFY(!changed.isEmpty());
+    QCoreApplication::removeTranslator(&chinese);
+    QTRY_COMPARE(m.model.index(0, 2).data().toString(), QStringLiteral("Unknown\n[::1]:443"));
 }
 
 void ConnectionsModelTest::closingTheMainPromotesTheBusiest() {

@@ -1,6 +1,8 @@
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
+#include "core/static_data.h"
 #include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
 #include "shaper/traffic_shaper_filter_model.h"
@@ -208,6 +210,26 @@ private slots:
                  QString("qrc:/qt/qml/morvane/content/assets/images/icons/windows.png"));
         QCOMPARE(processDisplayName("@winapp", 0), QString("Windows Process"));
         QCOMPARE(processDisplayName("C:\\Apps\\plain.exe", 0), QString("plain.exe"));
+    }
+
+    // Its name is made with the row, or read back from a rule saved while another language was on.
+    void systemRowFollowsALanguageSwitch() {
+        QVERIFY(shaper->set_rule("@winapp", {ShapingPolicy::SecondaryPrio, 100, 0}, "Windows Process"));
+        Model model;
+        const int row = rowOf(model, "@winapp");
+        QCOMPARE(model.index(row).data(Model::Name).toString(), QString("Windows Process"));
+        QTranslator chinese;
+        QVERIFY(chinese.load(QLocale(QStringLiteral("zh_TW")), "morvane", "_", translationCatalogues()));
+        const QString translated = chinese.translate("TrafficShaperModel", "Windows Process");
+        QVERIFY(!translated.isEmpty() && translated != u"Windows Process");
+
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QCoreApplication::installTranslator(&chinese);
+        QTRY_COMPARE(model.index(row).data(Model::Name).toString(), translated);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), row);
+        QCoreApplication::removeTranslator(&chinese);
+        QTRY_COMPARE(model.index(row).data(Model::Name).toString(), QString("Windows Process"));
     }
 
     void filterSearchesModesAndSortsOptimisedFirst() {

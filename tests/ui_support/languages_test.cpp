@@ -15,8 +15,6 @@ private slots:
             QVERIFY2(translator.load(QLocale(language.code), "morvane", "_", translationCatalogues()),
                      qPrintable(language.code));
             QCOMPARE(translator.language(), language.code);
-            // This batch's catalogues hold no translations: the interface keeps its English texts.
-            QCOMPARE(translator.translate("AppUpdater", "Update failed"), QString());
         }
     }
 

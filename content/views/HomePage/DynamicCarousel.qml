@@ -18,8 +18,8 @@ Item {
         if (carouselType === "latestAdded")
             AppController.trackApp("home_latestaddedapp_click", row.id)
         carousel.currentIndex = index
-        pagesLoader.open(Pages.gamePage,
-                         { appId: row.id, gameName: row.name, gameIcon: row.icon, category: row.category })
+        pagesLoader.open(Pages.gamePage, { appId: row.id, gameName: row.name, gameIcon: row.icon,
+                                           category: Scripts.getCategories(row.category) ?? row.category })
     }
 
     ColumnLayout {
@@ -105,7 +105,9 @@ Item {
                                     }
                                 }
                                 Text {
-                                    text: carouselDelegate.model.category
+                                    // The service's category word, in the interface's language.
+                                    text: Scripts.getCategories(carouselDelegate.model.category)
+                                          ?? carouselDelegate.model.category
                                     textFormat: Text.PlainText
                                     color: Theme.textSecondary
                                     font.pixelSize: Theme.px(14)

@@ -146,9 +146,15 @@ Rectangle {
 
     Connections {
         target: AppController
+        // What script set on the form follows a switch: the failure or the sign-in provider's
+        // warning in its place, and the fields' complaints (the fields hold what they held).
         function onApplicationLanguageChanged() {
-            if (errorLoginRectangle.visible && formRectangle.lastErrCode !== null)
+            if ((errorLoginRectangle.visible || ssoWarningRectangle.visible) && formRectangle.lastErrCode !== null)
                 formRectangle.applyLoginFailure(formRectangle.lastErrCode, formRectangle.lastErrMsg)
+            if (textFieldEmail.errorMessage !== "")
+                textFieldEmail.validateEmailField()
+            if (textFieldPassword.errorMessage !== "")
+                textFieldPassword.validatePasswordField()
         }
     }
 

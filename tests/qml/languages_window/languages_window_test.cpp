@@ -1,0 +1,234 @@
+// The interface languages in the real client's window, with the local service in this process:
+// a pick on the sign-in form retranslates it at once and says so in the new language, a
+// failure shown before the pick follows it, a restart keeps the language, and the settings
+// page's pick reaches the home and game pages; nothing that the catalogue translates stays in
+// English. On a virtual X server, with pictures at both scales into
+// artefacts/languages-window-*.png.
+#include <QHash>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include "controllers/app_controller.h"
+#include "core/static_data.h"
+#include "tests/qml/signed_in_window.h"
+#include "tests/support/catalogues.h"
+#include "tests/support/temp_dirs.h"
+
+namespace {
+
+using client_window::findNamed;
+using client_window::findShown;
+using client_window::findShownContaining;
+using client_window::findShownText;
+
+// The picker's names of the languages (LocationHelper.js).
+const QHash<QString, QString> pickerNames{{"pt_BR", "Português (PT-BR)"},   {"zh_CN", "中文 - 简体 (ZH-CN)"},
+                                          {"zh_TW", "中文 - 繁體 (ZH-TW)"}, {"ar_SA", "العربية (AR-SA)"},
+                                          {"ru_RU", "Русский (RU-RU)"},     {"vi_VN", "Tiếng Việt (VI-VN)"},
+                                          {"en_US", "English (EN-US)"}};
+
+// The languages checked, in the order picked: the last stays for the restart.
+void languageRows() {
+    QTest::addColumn<QString>("code");
+    for (const char* code : {"zh_CN", "zh_TW", "ar_SA", "ru_RU", "vi_VN", "pt_BR"}) {
+        QTest::newRow(code) << QString::fromLatin1(code);
+    }
+}
+
+// One language's catalogue: its texts by context and source, and the English sources it
+// translates to something else (what a switch must not leave on screen).
+struct Catalogue {
+    QHash<QPair<QString, QString>, QString> texts;
+    QHash<QString, QString> changed;
+
+    explicit Catalogue(const QString& code) {
+        for (const auto& entry : catalogues::read(catalogues::file(MORVANE_TS_DIR, code))) {
+            if (entry.translation.isEmpty()) {
+                continue;
+            }
+            texts.insert({entry.context, entry.source}, entry.translation);
+            if (entry.translation != entry.source) {
+                changed.insert(entry.source, entry.translation);
+            }
+        }
+    }
+    // The translation, or a marker no screen shows when the catalogue lacks it.
+    QString tr(const char* context, const char* source) const {
+        return texts.value({QLatin1String(context), QString::fromUtf8(source)},
+                           QStringLiteral("<untranslated %1>").arg(QString::fromUtf8(source)));
+    }
+};
+
+// Shown texts under `item` that are an English source the catalogue translates: each with the
+// item's object name, so that the page that keeps it can be found.
+void collectEnglish(QQuickItem* item, const Catalogue& catalogue, QStringList& found) {
+    if (!item || !item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    // What a user typed is theirs.
+    if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && catalogue.changed.contains(text)) {
+            QStringList names;
+            for (QQuickItem* up = item; up && names.size() < 3; up = up->parentItem()) {
+                if (!up->objectName().isEmpty()) {
+                    names << up->objectName();
+                }
+            }
+            found << QStringLiteral("\"%1\" in %2").arg(text, names.join(u'/'));
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectEnglish(child, catalogue, found);
+    }
+}
+
+}  // namespace
+
+class LanguagesWindowTest : public QObject {
+    Q_OBJECT
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    std::vector<std::string> lines_;
+    SignedInWindow client_;
+    QQuickWindow* window_ = nullptr;
+    QString picked_;
+    client_window::Pictures pictures_{QStringLiteral("languages-window"),
+                                      client_window::Pictures::Width::Named};
+
+    AppController* app() { return client_.singleton<AppController>("AppController"); }
+    QQuickItem* root() const { return window_->contentItem(); }
+    QString currentPage() const { return client_window::currentPage(window_); }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
+
+    // Picks the language in the picker the window shows, as a user does.
+    void pick(const QString& code) {
+        QQuickItem* picker = nullptr;
+        QTRY_VERIFY((picker = findShown(root(), QStringLiteral("languageComboBox"))) != nullptr);
+        click(picker);
+        QTRY_VERIFY(picker->property("popup").value<QObject*>()->property("opened").toBool());
+        QQuickItem* option = nullptr;
+        QTRY_VERIFY2((option = findShownText(root(), pickerNames.value(code))) != nullptr, qPrintable(code));
+        click(option);
+        QTRY_COMPARE(app()->applicationLanguage(), code);
+        picked_ = code;
+    }
+    // Nothing on screen left in English that the language translates.
+    void expectNoEnglish(const Catalogue& catalogue) {
+        QStringList english;
+        collectEnglish(root(), catalogue, english);
+        QVERIFY2(english.isEmpty(), qPrintable(english.join(QStringLiteral(", "))));
+    }
+    // The window at both of its sizes, for a person to look at.
+    void shootBothScales(const QString& step) {
+        QMetaObject::invokeMethod(window_, "closeToasts");
+        const int chosen = app()->applicationWindowSize();
+        for (int size : {0, 1}) {  // Max. (1440 x 810), Min. (1080 x 608)
+            setWindowSize(size);
+            // The scale eases in over frames, each of which lays the page out again.
+            QTRY_COMPARE_WITH_TIMEOUT(window_->width(), size == 0 ? 1440 : 1080, 30000);
+            pictures_.take(window_, step, 600);
+        }
+        setWindowSize(chosen);
+    }
+    // As the settings page's window size picker sets it.
+    void setWindowSize(int size) {
+        window_->setProperty("resizeAspectRatio", size == 0 ? 1.0 : 0.75);
+        app()->setApplicationWindowSize(size);
+    }
+    void openFromSidebar(const char* entry, const QString& pageName) {
+        QQuickItem* link = nullptr;
+        QTRY_VERIFY2((link = findShown(root(), QString::fromLatin1(entry))) != nullptr, entry);
+        for (int attempt = 0; attempt < 3 && currentPage() != pageName; ++attempt) {
+            click(link);
+            static_cast<void>(QTest::qWaitFor([&] { return currentPage() == pageName; }, 3000));
+        }
+        QTRY_COMPARE(currentPage(), pageName);
+    }
+
+private slots:
+    void initTestCase() {
+        client_.open(lines_, testing_support::localServiceOptions());
+        window_ = client_.window();
+        QVERIFY(window_);
+        app()->setGeneralOnboardingState(2);  // a returning user: no first-run survey
+        // A failed sign-in leaves its message on the form while the language changes.
+        QVERIFY(client_.singleton<LoginController>("LoginController")
+                    ->startLogin(QString::fromStdString(client_.local().service().data().demo_email),
+                                 QStringLiteral("not-the-password"), false));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findShownContaining(root(), QStringLiteral("Email or password does not match.")), 30000);
+        // A sign-in asked for with the fields empty: their complaints are set by script too.
+        client_window::evaluate(findNamed(root(), QStringLiteral("loginFields")),
+                                QStringLiteral("formRectangle.startLoginIfValid()"));
+        QTRY_COMPARE(client_window::readText(findNamed(root(), QStringLiteral("errorLabelEmail"))),
+                     QStringLiteral("Email cannot be empty"));
+    }
+    void init() { QVERIFY(window_); }
+    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanupTestCase() { client_.stop(); }
+
+    void signInFormFollowsThePick_data() { languageRows(); }
+    void signInFormFollowsThePick() {
+        QFETCH(QString, code);
+        const Catalogue catalogue(code);
+        pick(code);
+        QVERIFY(findShownText(root(), catalogue.tr("LoginFormMessages", "Or continue with")));
+        QVERIFY(findShownText(root(), catalogue.tr("LoginFormMessages", "Don't have an account?")));
+        QTRY_VERIFY(findShownContaining(root(), catalogue.tr("Scripts", "Language changed")));
+        // Set by script when the sign-in failed, before the pick.
+        QVERIFY(
+            findShownContaining(root(), catalogue.tr("LoginMessages", "Email or password does not match.")));
+        QCOMPARE(client_window::readText(findNamed(root(), QStringLiteral("errorLabelEmail"))),
+                 catalogue.tr("LoginFormRect", "Email cannot be empty"));
+        expectNoEnglish(catalogue);
+        shootBothScales(QStringLiteral("signin-") + code);
+    }
+
+    void restartKeepsTheLanguage() {
+        if (picked_.isEmpty()) {
+            pick(QStringLiteral("pt_BR"));
+        }
+        const QString code = picked_;
+        client_.restartClient();  // signs in again
+        window_ = client_.window();
+        QVERIFY(window_);
+        QCOMPARE(app()->applicationLanguage(), code);
+        const Catalogue catalogue(code);
+        QTRY_VERIFY(findShownText(root(), catalogue.tr("Sidebar", "Home")));
+        expectNoEnglish(catalogue);
+    }
+
+    void signedInPagesFollowThePick_data() { languageRows(); }
+    void signedInPagesFollowThePick() {
+        QFETCH(QString, code);
+        const Catalogue catalogue(code);
+        if (currentPage().isEmpty() || currentPage() == u"Login") {
+            client_.signIn();  // rows run alone, without the restart before them
+            window_ = client_.window();
+            QVERIFY(window_);
+        }
+        openFromSidebar("sidebar_settings", QStringLiteral("GeneralSettings"));
+        pick(code);
+        QTRY_VERIFY(findShownText(root(), catalogue.tr("GeneralSettings", "General Settings")));
+        expectNoEnglish(catalogue);
+        shootBothScales(QStringLiteral("settings-") + code);
+
+        openFromSidebar("sidebar_home", QStringLiteral("HomePage"));
+        QTRY_VERIFY(findShownText(root(), catalogue.tr("HomePage", "Latest added apps")));
+        expectNoEnglish(catalogue);
+        shootBothScales(QStringLiteral("home-") + code);
+
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        QVERIFY(game);
+        client_window::openGame(window_, *game);
+        QTRY_VERIFY(findShownText(root(), catalogue.tr("ApplyRoutesButton", "Apply routes")));
+        expectNoEnglish(catalogue);
+        shootBothScales(QStringLiteral("game-") + code);
+    }
+};
+
+QTEST_APPLESS_MAIN(LanguagesWindowTest)
+#include "languages_window_test.moc"
