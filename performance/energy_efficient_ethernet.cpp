@@ -93,7 +93,8 @@ void applyToDevice(const QString& deviceId, const HostRoots& roots) {
     for (const auto& adapter : listPhysicalNetworkAdapters(roots)) {
         RegistryKey key;
         std::wstring value;
-        if (adapter.deviceId == deviceId && openNetworkAdapterClassKey(adapter.deviceId.toUInt(), false, key) &&
+        if (adapter.deviceId == deviceId &&
+            openNetworkAdapterClassKey(adapter.deviceId.toUInt(), false, key) &&
             key.queryString(eeeKeyword, value) && readEthtoolEee(adapter.productName)) {
             writeEthtoolEee(adapter.productName, value.empty() || value[0] != L'0');
         }
@@ -106,7 +107,8 @@ bool isVirtualNetworkAdapter(const std::string& mac, const std::string& name) {
     if (mac.empty()) {
         return true;
     }
-    static const char* const words[] = {"Virtual", "VPN", "Hyper-V", "Loopback", "Tunnel", "Bluetooth", "TAP"};
+    static const char* const words[] = {"Virtual", "VPN",       "Hyper-V", "Loopback",
+                                        "Tunnel",  "Bluetooth", "TAP"};
     for (const char* word : words) {
         if (name.find(word) != std::string::npos) {
             return true;

@@ -54,8 +54,8 @@ bool writeEthtoolEee(const QString& interfaceName, bool enabled) {
 }
 
 bool inOwnNetworkNamespace() {
-    struct stat own{};
-    struct stat first{};
+    struct stat own {};
+    struct stat first {};
     if (::stat("/proc/self/ns/net", &own) != 0 || ::stat("/proc/1/ns/net", &first) != 0) {
         return false;
     }

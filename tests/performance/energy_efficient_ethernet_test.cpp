@@ -78,8 +78,7 @@ protected:
     static QStringList adapterCalls() {
         waitForNetworkAdapterRestarts();
         QStringList calls;
-        const QJsonArray recorded =
-            StandInState::instance().value("networkAdapters", "calls").toArray();
+        const QJsonArray recorded = StandInState::instance().value("networkAdapters", "calls").toArray();
         for (const auto& call : recorded) {
             calls << call.toObject()["method"].toString() + " " + call.toObject()["deviceId"].toString();
         }
@@ -199,9 +198,11 @@ TEST_F(EnergyEfficientEthernetTest, RestartTriesTheEnablingThreeTimes) {
         }
         restartNetworkAdapter(c.failures ? "7" : "99");
         EXPECT_EQ(adapterCalls(), c.calls);
-        EXPECT_EQ(StandInState::instance().value("networkAdapters", "disabled").toObject()["7"].toBool(), c.leftDisabled);
-        const auto refusals = std::count(lines.begin(), lines.end(),
-                                         "[EEE] Cannot restart network adapter: Cannot execute method: 0x80041002");
+        EXPECT_EQ(StandInState::instance().value("networkAdapters", "disabled").toObject()["7"].toBool(),
+                  c.leftDisabled);
+        const auto refusals =
+            std::count(lines.begin(), lines.end(),
+                       "[EEE] Cannot restart network adapter: Cannot execute method: 0x80041002");
         EXPECT_EQ(refusals, c.failures ? c.failures : 1);
         EXPECT_EQ(logged("[EEE] Restarted network adapter 7"), c.calls.size() == 2);
     }
@@ -211,8 +212,9 @@ TEST_F(EnergyEfficientEthernetTest, SupportIsWhatTheAdvancedPropertiesList) {
     addAdapter({"enA", "7", "AA:01", nullptr});
     EXPECT_FALSE(isEnergyEfficientEthernetSupported());
     EXPECT_TRUE(logged("[EEE] Not supported by any adapter"));
-    wmi_standin::addObject("ROOT\\StandardCimv2", "MSFT_NetAdapterAdvancedPropertySettingData",
-                           QJsonObject{{"Name", "Energy-Efficient Ethernet"}, {"RegistryKeyword", "*JumboPacket"}});
+    wmi_standin::addObject(
+        "ROOT\\StandardCimv2", "MSFT_NetAdapterAdvancedPropertySettingData",
+        QJsonObject{{"Name", "Energy-Efficient Ethernet"}, {"RegistryKeyword", "*JumboPacket"}});
     EXPECT_FALSE(isEnergyEfficientEthernetSupported());
     wmi_standin::addObject("ROOT\\StandardCimv2", "MSFT_NetAdapterAdvancedPropertySettingData",
                            QJsonObject{{"Name", "enA"}, {"RegistryKeyword", "*EEE"}});
@@ -243,11 +245,11 @@ TEST_F(EnergyEfficientEthernetTest, AHelperKilledAfterTheFirstAdapterIsRolledBac
     const QByteArray before = QJsonDocument(StandInState::instance().section("registry")).toJson();
     const QString journalPath = dataDir.path() + "/tweak-journal.json";
     runInKilledHelper([&] {
-    TweakJournal journal(journalPath);
-    journal.begin(tweak_names::energyEfficientEthernet, energyEfficientEthernetPriors());
-    RegistryKey key;
-    key.open(0, networkAdapterClassKeyPath(7).toStdWString(), true, 0);
-    key.setString(L"*EEE", L"0");
+        TweakJournal journal(journalPath);
+        journal.begin(tweak_names::energyEfficientEthernet, energyEfficientEthernetPriors());
+        RegistryKey key;
+        key.open(0, networkAdapterClassKeyPath(7).toStdWString(), true, 0);
+        key.setString(L"*EEE", L"0");
     });
     ASSERT_EQ(eee(7), "0");
     TweakJournal journal(journalPath);
