@@ -15,8 +15,10 @@ QString commandText(const QStringList& arguments) {
     QStringList shown;
     for (const QString& argument : arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        shown << (argument.startsWith(QLatin1String("name=")) || argument.startsWith(QLatin1String("program="))
-                      ? argument.left(equals + 1) + QLatin1Char('"') + argument.mid(equals + 1) + QLatin1Char('"')
+        shown << (argument.startsWith(QLatin1String("name=")) ||
+                          argument.startsWith(QLatin1String("program="))
+                      ? argument.left(equals + 1) + QLatin1Char('"') + argument.mid(equals + 1) +
+                            QLatin1Char('"')
                       : argument);
     }
     return shown.join(QLatin1Char(' '));
@@ -44,8 +46,9 @@ void addFirewallRules(const QString& ruleName, const QString& programPath) {
 }
 
 void removeFirewallRules(const QString& ruleName) {
-    const QStringList arguments{QStringLiteral("advfirewall"), QStringLiteral("firewall"), QStringLiteral("del"),
-                                QStringLiteral("rule"), QStringLiteral("name=") + ruleName};
+    const QStringList arguments{QStringLiteral("advfirewall"), QStringLiteral("firewall"),
+                                QStringLiteral("del"), QStringLiteral("rule"),
+                                QStringLiteral("name=") + ruleName};
     logInfo("Removing firewall rule: " + commandText(arguments).toStdString());
     commandRunner()->run(netsh, arguments, netshTimeoutMs);
 }

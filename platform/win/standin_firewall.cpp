@@ -63,18 +63,21 @@ CommandResult deleteRules(const QJsonObject& fields) {
 namespace standin_firewall {
 
 std::optional<CommandResult> answer(const QStringList& arguments) {
-    if (arguments.size() < 5 || arguments[0].compare(QLatin1String("advfirewall"), Qt::CaseInsensitive) != 0 ||
+    if (arguments.size() < 5 ||
+        arguments[0].compare(QLatin1String("advfirewall"), Qt::CaseInsensitive) != 0 ||
         arguments[1].compare(QLatin1String("firewall"), Qt::CaseInsensitive) != 0 ||
         arguments[3].compare(QLatin1String("rule"), Qt::CaseInsensitive) != 0) {
         return std::nullopt;
     }
     const QString verb = arguments[2].toLower();
     const auto fields = ruleFields(arguments.mid(4));
-    if (!fields || (verb != QLatin1String("add") && verb != QLatin1String("delete") && verb != QLatin1String("del"))) {
+    if (!fields ||
+        (verb != QLatin1String("add") && verb != QLatin1String("delete") && verb != QLatin1String("del"))) {
         return std::nullopt;
     }
     if (const auto code = StandInState::instance().takeInjectedFailure(QStringLiteral("tools.netsh"))) {
-        return CommandResult::exited(*code, QStringLiteral("The requested operation requires elevation.\r\n"));
+        return CommandResult::exited(*code,
+                                     QStringLiteral("The requested operation requires elevation.\r\n"));
     }
     return verb == QLatin1String("add") ? addRule(*fields) : deleteRules(*fields);
 }

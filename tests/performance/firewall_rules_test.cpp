@@ -15,7 +15,8 @@ QStringList rules() {
     QStringList listed;
     for (const auto& rule : StandInState::instance().value("firewall", "rules").toArray()) {
         const QJsonObject fields = rule.toObject();
-        listed << fields["name"].toString() + "|" + fields["program"].toString() + "|" + fields["dir"].toString();
+        listed << fields["name"].toString() + "|" + fields["program"].toString() + "|" +
+                      fields["dir"].toString();
     }
     return listed;
 }
@@ -25,7 +26,8 @@ using FirewallRulesTest = LoggedStandInFixture;
 TEST_F(FirewallRulesTest, EveryStartLeavesOneRuleEachWay) {
     addFirewallRules("Morvane", "/opt/Morvane/bin/morvane");
     addFirewallRules("Morvane", "/opt/Morvane/bin/morvane");
-    EXPECT_EQ(rules(), (QStringList{"Morvane|/opt/Morvane/bin/morvane|in", "Morvane|/opt/Morvane/bin/morvane|out"}));
+    EXPECT_EQ(rules(),
+              (QStringList{"Morvane|/opt/Morvane/bin/morvane|in", "Morvane|/opt/Morvane/bin/morvane|out"}));
     EXPECT_EQ(lines.back(),
               "Adding firewall rule: advfirewall firewall add rule name=\"Morvane\" "
               "program=\"/opt/Morvane/bin/morvane\" dir=out action=allow enable=yes");
@@ -51,7 +53,8 @@ TEST_F(FirewallRulesTest, NamesAndPathsStayInTheirOwnFields) {
         SCOPED_TRACE(c.name);
         StandInState::instance().clear();
         addFirewallRules(c.name, c.path);
-        EXPECT_EQ(rules(), (QStringList{QString(c.name) + "|" + c.path + "|in", QString(c.name) + "|" + c.path + "|out"}));
+        EXPECT_EQ(rules(), (QStringList{QString(c.name) + "|" + c.path + "|in",
+                                        QString(c.name) + "|" + c.path + "|out"}));
     }
 }
 
@@ -63,8 +66,9 @@ TEST_F(FirewallRulesTest, AToolThatFailsGoesUnnoticed) {
     const auto calls = runner->callsTo("netsh");
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0].arguments, (QStringList{"advfirewall", "firewall", "del", "rule", "name=Morvane"}));
-    EXPECT_EQ(calls[2].arguments, (QStringList{"advfirewall", "firewall", "add", "rule", "name=Morvane",
-                                               "program=/opt/morvane", "dir=out", "action=allow", "enable=yes"}));
+    EXPECT_EQ(calls[2].arguments,
+              (QStringList{"advfirewall", "firewall", "add", "rule", "name=Morvane", "program=/opt/morvane",
+                           "dir=out", "action=allow", "enable=yes"}));
     EXPECT_EQ(calls[2].timeoutMs, 30000);
 }
 
