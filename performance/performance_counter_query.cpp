@@ -39,7 +39,8 @@ pdh::CounterHandle PerformanceCounterQuery::addCounter(const QString& path) {
             return *cached;
         }
         pdh::CounterHandle counter = 0;
-        if (const pdh::Status status = api_.addEnglishCounter(query_, path, counter); status != pdh::success) {
+        if (const pdh::Status status = api_.addEnglishCounter(query_, path, counter);
+            status != pdh::success) {
             throw std::runtime_error(hexFailure("PdhAddCounter", status));
         }
         if (const pdh::Status status = api_.collectQueryData(query_); status != pdh::success) {

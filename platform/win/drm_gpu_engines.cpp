@@ -44,12 +44,13 @@ ClientTimes parseFdinfo(const QByteArray& text) {
 }  // namespace
 
 bool DrmGpuEngines::hasDrmCard() const {
-    const QStringList cards =
-        QDir(roots_.sys + QStringLiteral("/class/drm")).entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::System);
+    const QStringList cards = QDir(roots_.sys + QStringLiteral("/class/drm"))
+                                  .entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::System);
     return std::any_of(cards.begin(), cards.end(), [](const QString& card) { return !card.contains('-'); });
 }
 
-std::map<QString, std::uint64_t> DrmGpuEngines::readEngineTimes(std::optional<std::uint32_t> processId) const {
+std::map<QString, std::uint64_t> DrmGpuEngines::readEngineTimes(
+    std::optional<std::uint32_t> processId) const {
     std::map<QString, std::uint64_t> times;
     const QDir proc(roots_.proc);
     const QStringList pids = processId ? QStringList{QString::number(*processId)}

@@ -27,7 +27,8 @@ public:
         : roots_(std::move(roots)), clock_(std::move(clock)) {}
 
     pdh::Status openQuery(pdh::QueryHandle& query) override;
-    pdh::Status addEnglishCounter(pdh::QueryHandle query, const QString& path, pdh::CounterHandle& counter) override;
+    pdh::Status addEnglishCounter(pdh::QueryHandle query, const QString& path,
+                                  pdh::CounterHandle& counter) override;
     pdh::Status collectQueryData(pdh::QueryHandle query) override;
     pdh::Status getFormattedCounterArray(pdh::CounterHandle counter, std::uint32_t format,
                                          std::vector<double>& values) override;

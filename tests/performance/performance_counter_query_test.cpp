@@ -7,6 +7,7 @@
 
 #include "performance/performance_counter_query.h"
 #include "platform/win/drm_gpu_engines.h"
+#include "tests/performance/host_tree.h"
 #include "tests/support/log_lines.h"
 
 using namespace std::chrono_literals;
@@ -21,13 +22,12 @@ class PerformanceCounterQueryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         captureLogLines(lines);
-        QDir().mkpath(tree.path() + "/sys/class/drm/card0");
-        QDir().mkpath(tree.path() + "/sys/class/drm/card0-HDMI-A-1");
-        roots.proc = tree.path() + "/proc";
-        roots.sys = tree.path() + "/sys";
+        QDir().mkpath(tree.dir.path() + "/sys/class/drm/card0");
+        QDir().mkpath(tree.dir.path() + "/sys/class/drm/card0-HDMI-A-1");
         game(0, 0);
-        write("proc/200/fdinfo/3", "pos:\t0\ndrm-driver:\tamdgpu\ndrm-client-id:\t9\ndrm-engine-gfx:\t0 ns\n");
-        write("proc/300/fdinfo/1", "pos:\t0\nflags:\t02\n");  // not a graphics client
+        tree.write("proc/200/fdinfo/3",
+                   "pos:\t0\ndrm-driver:\tamdgpu\ndrm-client-id:\t9\ndrm-engine-gfx:\t0 ns\n");
+        tree.write("proc/300/fdinfo/1", "pos:\t0\nflags:\t02\n");  // not a graphics client
     }
     void TearDown() override { Log::resetForTesting(); }
 
@@ -36,22 +36,14 @@ protected:
         const QByteArray text = "pos:\t0\ndrm-driver:\ti915\ndrm-client-id:\t7\ndrm-engine-render:\t" +
                                 QByteArray::number(renderNs) + " ns\ndrm-engine-copy:\t" +
                                 QByteArray::number(copyNs) + " ns\ndrm-engine-capacity-video:\t2\n";
-        write("proc/100/fdinfo/5", text);
-        write("proc/100/fdinfo/6", text);
-    }
-    void write(const QString& path, const QByteArray& text) {
-        const QString full = tree.path() + "/" + path;
-        QDir().mkpath(full.section('/', 0, -2));
-        QFile file(full);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
+        tree.write("proc/100/fdinfo/5", text);
+        tree.write("proc/100/fdinfo/6", text);
     }
     DrmGpuEngines engines() {
-        return DrmGpuEngines(roots, [this] { return std::chrono::steady_clock::time_point(now); });
+        return DrmGpuEngines(tree.roots, [this] { return std::chrono::steady_clock::time_point(now); });
     }
 
-    QTemporaryDir tree;
-    HostRoots roots;
+    HostTree tree;
     std::chrono::nanoseconds now{1s};
     std::vector<std::string> lines;
 };
@@ -96,14 +88,15 @@ TEST_F(PerformanceCounterQueryTest, FailuresGiveNoCounterAndNoValues) {
     auto api = engines();
     PerformanceCounterQuery query(api);
     EXPECT_EQ(query.addCounter("\\GPU Engine(pid_x)\\Utilization Percentage"), 0u);
-    EXPECT_EQ(lines.back(),
-              "Can't open Windows Performance counter \\GPU Engine(pid_x)\\Utilization Percentage with error: "
-              "PdhAddCounter failed with 0xc0000bc0");
+    EXPECT_EQ(
+        lines.back(),
+        "Can't open Windows Performance counter \\GPU Engine(pid_x)\\Utilization Percentage with error: "
+        "PdhAddCounter failed with 0xc0000bc0");
     EXPECT_TRUE(query.readValues(0, uncappedDoubles).empty());
     EXPECT_FALSE(query.removeCounter(0));
     EXPECT_FALSE(query.removeCounter(12345));
 
-    QDir(tree.path() + "/sys/class/drm/card0").removeRecursively();  // a machine without a card
+    QDir(tree.dir.path() + "/sys/class/drm/card0").removeRecursively();  // a machine without a card
     EXPECT_EQ(query.addCounter(allEngines), 0u);
     EXPECT_EQ(lines.back(),
               "Can't open Windows Performance counter \\GPU Engine(*)\\Utilization Percentage with error: "
