@@ -62,6 +62,15 @@ FpsBoostController::FpsBoostController(QObject* parent, std::shared_ptr<TweakJou
                  [](DiskStorage& s) { return s.fps_boost.deprioritize_system.read().toBool(); }, false);
          }},
         *journal_, {}, this);
+    if (auto* host = controllersHost()) {
+        // The relayed processes: a game's first connection raises it, its last one puts it back.
+        host->followRelayedProcesses(
+            processTweaker_,
+            [tweaker = processTweaker_](std::uint32_t process, bool isGame) {
+                tweaker->onFirstAppConnectionCreated(process, isGame);
+            },
+            [tweaker = processTweaker_](std::uint32_t process) { tweaker->restorePriority(process); });
+    }
     processTweaker_->start();
     if (inputLagReducer_.isAvailable()) {
         inputLagReducer_.setEnabled(

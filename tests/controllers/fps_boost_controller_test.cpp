@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -17,12 +18,15 @@
 #include "performance/system_tweaks.h"
 #include "performance/tweak_journal.h"
 #include "platform/win/network_adapters.h"
+#include "platform/win/privileges.h"
+#include "platform/win/process_handle.h"
 #include "platform/win/registry_api.h"
 #include "platform/win/standin_registry.h"
 #include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
 #include "platform/win/standin_wmi.h"
 #include "tests/controllers/controllers_test_host.h"
+#include "tests/support/sleeping_child.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
@@ -303,6 +307,29 @@ private slots:
         QCOMPARE(controller.energyEffEthernetSupported(), false);
         QVERIFY(host_->questions.empty());
         QCOMPARE(settings->fps_boost.user_asked_to_disabled_eee.read().toBool(), false);
+        host_->settings = nullptr;
+    }
+
+    // The relayed processes reach the tweaker: a game is raised while it has connections.
+    void aGamesRelayedConnectionsRaiseIt() {
+        if (!setPrivilege(L"SeIncreaseBasePriorityPrivilege", true)) {
+            QSKIP("raising a priority needs CAP_SYS_NICE");
+        }
+        testing_support::TempSettings settings;
+        host_->settings = &settings.storage();
+        QVERIFY(settings->fps_boost.prioritize_games.write(true));
+        testing_support::SleepingChild game(QStringLiteral("game.exe"));
+        QCOMPARE(::setpriority(PRIO_PROCESS, game.id(), 3), 0);
+        {
+            FpsBoostController controller(nullptr, journal());
+            QVERIFY(host_->firstConnection && host_->lastConnection);
+            host_->firstConnection(game.id(), false);  // a tool
+            QCOMPARE(::getpriority(PRIO_PROCESS, game.id()), 3);
+            host_->firstConnection(game.id(), true);
+            QCOMPARE(::getpriority(PRIO_PROCESS, game.id()), *niceOfPriorityClass(priority_class::high));
+            host_->lastConnection(game.id());
+            QCOMPARE(::getpriority(PRIO_PROCESS, game.id()), 3);
+        }
         host_->settings = nullptr;
     }
 

@@ -19,8 +19,8 @@ protected:
     void TearDown() override { Log::resetForTesting(); }
 
     void reading(int busy, int idle, int gameTicks) {
-        tree.write("proc/stat", QByteArray("cpu  ") + QByteArray::number(busy) + " 0 0 " + QByteArray::number(idle) +
-                                    " 0 0 0 0\n");
+        tree.write("proc/stat", QByteArray("cpu  ") + QByteArray::number(busy) + " 0 0 " +
+                                    QByteArray::number(idle) + " 0 0 0 0\n");
         tree.write("proc/42/stat", "42 (game (x64).exe) S 1 42 42 0 -1 4194560 100 0 0 0 " +
                                        QByteArray::number(gameTicks) + " 10 0 0 20 0 8 0 12345\n");
     }
@@ -39,7 +39,8 @@ TEST_F(HostPresentMonTest, FramesCarryTheTrackedProcessesShareAndTheClocks) {
         std::optional<int> gpuFreq;
     } cases[] = {
         {"the machine", 0, "sys/class/drm/card0/gt_cur_freq_mhz", "1150\n", 45, 1150},
-        {"the game", 42, "sys/class/drm/card0/device/pp_dpm_sclk", "0: 500Mhz\n1: 1800Mhz *\n2: 2100Mhz\n", 25, 1800},
+        {"the game", 42, "sys/class/drm/card0/device/pp_dpm_sclk", "0: 500Mhz\n1: 1800Mhz *\n2: 2100Mhz\n",
+         25, 1800},
         {"a process gone", 4242, "sys/class/drm/card1-DP-1/status", "connected\n", 0, 0},
     };
     for (const auto& c : cases) {
@@ -53,7 +54,7 @@ TEST_F(HostPresentMonTest, FramesCarryTheTrackedProcessesShareAndTheClocks) {
         ASSERT_EQ(source.startTrackingProcess(c.pid), presentmon::success);
         reading(100, 900, 40);
         EXPECT_EQ(telemetry.sampleOnce(c.pid).cpuUsage, 0);  // nothing to compare with yet
-        reading(550, 1450, 290);                              // 450 of 1000 ticks busy, the game's 250
+        reading(550, 1450, 290);                             // 450 of 1000 ticks busy, the game's 250
         const FrameTelemetry::Figures figures = telemetry.sampleOnce(c.pid);
         EXPECT_EQ(figures.cpuUsage, c.cpuUsage);
         EXPECT_EQ(figures.cpuFreq, 3600);
