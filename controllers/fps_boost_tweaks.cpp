@@ -10,6 +10,7 @@
 #include "performance/power_plan.h"
 #include "performance/service_tweaks.h"
 #include "performance/system_tweaks.h"
+#include "performance/tweak_journal.h"
 
 namespace {
 
