@@ -21,8 +21,8 @@ presentmon::Status HostPresentMon::registerFrameQuery(presentmon::QueryElement* 
     return presentmon::success;
 }
 
-presentmon::Status HostPresentMon::registerDynamicQuery(presentmon::QueryElement* elements, std::uint64_t count,
-                                                        double, double) {
+presentmon::Status HostPresentMon::registerDynamicQuery(presentmon::QueryElement* elements,
+                                                        std::uint64_t count, double, double) {
     presentmon::layOut(elements, count);
     return presentmon::success;
 }
@@ -32,7 +32,8 @@ double HostPresentMon::processorShare(std::uint32_t processId) {
     const std::optional<std::uint64_t> process =
         processId == 0 ? std::nullopt : readings_.processCpuTicks(processId);
     if (machine && lastMachine_) {
-        const std::uint64_t total = (machine->busy + machine->idle) - (lastMachine_->busy + lastMachine_->idle);
+        const std::uint64_t total =
+            (machine->busy + machine->idle) - (lastMachine_->busy + lastMachine_->idle);
         if (processId == 0) {
             if (const auto busy = HostReadings::cpuUsagePercent(*lastMachine_, *machine)) {
                 lastShare_ = *busy;

@@ -23,9 +23,10 @@ public:
                                        char* buffer, std::uint32_t size) override;
     presentmon::Status registerFrameQuery(presentmon::QueryElement* elements, std::uint64_t count,
                                           std::uint32_t& recordSize) override;
-    presentmon::Status consumeFrames(std::uint32_t processId, std::uint8_t* buffer, std::uint32_t& frames) override;
-    presentmon::Status registerDynamicQuery(presentmon::QueryElement* elements, std::uint64_t count, double windowMs,
-                                            double offsetMs) override;
+    presentmon::Status consumeFrames(std::uint32_t processId, std::uint8_t* buffer,
+                                     std::uint32_t& frames) override;
+    presentmon::Status registerDynamicQuery(presentmon::QueryElement* elements, std::uint64_t count,
+                                            double windowMs, double offsetMs) override;
     presentmon::Status pollDynamicQuery(std::uint32_t processId, std::uint8_t* buffer,
                                         std::uint32_t& swapChains) override;
     presentmon::Status startTrackingProcess(std::uint32_t processId) override;
