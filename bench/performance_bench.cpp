@@ -61,13 +61,15 @@ int main(int argc, char** argv) {
         fmt::print("the frame source refused its queries\n");
         return 1;
     }
-    const pdh::CounterHandle gpu = counters.addCounter(QStringLiteral("\\GPU Engine(*)\\Utilization Percentage"));
+    const pdh::CounterHandle gpu =
+        counters.addCounter(QStringLiteral("\\GPU Engine(*)\\Utilization Percentage"));
     const Figures tick = time_rounds(rounds * 5, [&] {
         telemetry.sampleOnce(0);
         readings.memory();
         FrameTelemetry::gpuUsage(counters.readValues(gpu, pdh::formatDouble | pdh::formatNoCap100));
     });
-    fmt::print("monitor tick           median {:8.1f} us   p90 {:8.1f} us   ({} rounds, graphics counter {})\n",
-               tick.median_us, tick.p90_us, rounds * 5, gpu ? "read" : "absent");
+    fmt::print(
+        "monitor tick           median {:8.1f} us   p90 {:8.1f} us   ({} rounds, graphics counter {})\n",
+        tick.median_us, tick.p90_us, rounds * 5, gpu ? "read" : "absent");
     return 0;
 }
