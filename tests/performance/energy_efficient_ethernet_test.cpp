@@ -239,22 +239,25 @@ TEST_F(EnergyEfficientEthernetTest, SwitchingOffPutsTheValuesBackAndRestartsTheA
     EXPECT_EQ(eee(12), std::nullopt);
 }
 
-TEST_F(EnergyEfficientEthernetTest, AHelperKilledAfterTheFirstAdapterIsRolledBack) {
+// The client's next start: the values as they were, and the adapters restarted so that they read them.
+TEST_F(EnergyEfficientEthernetTest, AHelperKilledAfterTheFirstAdapterIsRolledBackAtTheNextStart) {
     addAdapter({"enA", "7", "AA:01", "1"});
     addAdapter({"enB", "12", "AA:02", nullptr});
-    const QByteArray before = QJsonDocument(StandInState::instance().section("registry")).toJson();
-    const QString journalPath = dataDir.path() + "/tweak-journal.json";
     runInKilledHelper([&] {
-        TweakJournal journal(journalPath);
+        TweakJournal journal;  // the client's own, in its data folder
         journal.begin(tweak_names::energyEfficientEthernet, energyEfficientEthernetPriors());
         RegistryKey key;
         key.open(0, networkAdapterClassKeyPath(7).toStdWString(), true, 0);
         key.setString(L"*EEE", L"0");
     });
     ASSERT_EQ(eee(7), "0");
-    TweakJournal journal(journalPath);
-    EXPECT_EQ(journal.recover(), QStringList{tweak_names::energyEfficientEthernet});
-    EXPECT_EQ(QJsonDocument(StandInState::instance().section("registry")).toJson(), before);
+    EXPECT_EQ(recoverTweaksAtStart(), QStringList{tweak_names::energyEfficientEthernet});
+    EXPECT_EQ(eee(7), "1");
+    EXPECT_EQ(eee(12), std::nullopt);
+    QStringList calls = adapterCalls();
+    calls.sort();
+    EXPECT_EQ(calls, (QStringList{"Disable 12", "Disable 7", "Enable 12", "Enable 7"}));
+    EXPECT_FALSE(TweakJournal().holds(tweak_names::energyEfficientEthernet));
 }
 
 }  // namespace
