@@ -338,7 +338,9 @@ void FpsBoostController::confirmDisableEnergyEffEthernet(bool enabled, bool supp
     }
     DiskStorage* storage = fpsStorage();
     auto* host = controllersHost();
-    if (!enabled || !storage || !host || storage->fps_boost.user_asked_to_disabled_eee.read().toBool()) {
+    // Adapters without the feature read as "on" (no value): asking then would restart them for nothing.
+    if (!enabled || !supported || !storage || !host ||
+        storage->fps_boost.user_asked_to_disabled_eee.read().toBool()) {
         return;
     }
     host->askQuestion(

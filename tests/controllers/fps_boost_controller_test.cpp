@@ -294,17 +294,30 @@ private slots:
         host_->settings = nullptr;
     }
 
+    void energyEfficientEthernetOffOrUnsupportedAsksNothing_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("off everywhere") << "0" << true;
+        // No adapter offers it: a missing value reads as on, and still nothing is asked.
+        QTest::newRow("not offered") << "1" << false;
+    }
     void energyEfficientEthernetOffOrUnsupportedAsksNothing() {
+        QFETCH(QString, value);
+        QFETCH(bool, offered);
         testing_support::TempSettings settings;
         host_->settings = &settings.storage();
         registry_standin::seedValue(0, networkAdapterClassKeyPath(7), "*EEE", registry_type::string,
-                                    registry_standin::stringData("0"));
+                                    registry_standin::stringData(value));
+        if (offered) {
+            wmi_standin::addObject("ROOT\\StandardCimv2", "MSFT_NetAdapterAdvancedPropertySettingData",
+                                   QJsonObject{{"Name", "enA"}, {"RegistryKeyword", "*EEE"}});
+        }
         FpsBoostController controller(nullptr, journal());
         QSignalSpy supported(&controller, &FpsBoostController::energyEffEthernetSupportedChanged);
         controller.checkEnergyEfficientEthernet();
-        QVERIFY(QTest::qWaitFor([&] { return supported.count() == 1; }, 5000));
-        QCOMPARE(supported.takeFirst().at(0).toBool(), false);
-        QCOMPARE(controller.energyEffEthernetSupported(), false);
+        QTest::qWait(200);
+        QCOMPARE(supported.count(), offered ? 0 : 1);
+        QCOMPARE(controller.energyEffEthernetSupported(), offered);
         QVERIFY(host_->questions.empty());
         QCOMPARE(settings->fps_boost.user_asked_to_disabled_eee.read().toBool(), false);
         host_->settings = nullptr;
