@@ -16,6 +16,7 @@
 #include "models/apps_model.h"
 #include "models/recent_apps.h"
 #include "network/network_interfaces_model.h"
+#include "performance/firewall_rules.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/shell_execute.h"
 #include "platform/win/system_info.h"
@@ -115,6 +116,12 @@ bool MorvaneApp::startProxy() {
         showBlur(tr("Starting Proxy"), QString());
     }
     logDebug("Start proxy");
+    try {
+        addFirewallRules(QCoreApplication::applicationName(), QCoreApplication::applicationFilePath());
+    } catch (const std::exception& e) {
+        logError(std::string("[Proxy] Cannot re-create Windows Firewall rules for local server: ") +
+                 e.what());
+    }
     proxyRun_ = std::make_unique<ProxyRun>();
     proxyRun_->proxy = std::make_shared<Proxy>();
     const quint64 generation = ++proxyGeneration_;

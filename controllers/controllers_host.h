@@ -90,6 +90,11 @@ public:
     // Feeds the system monitor the overlay's show, hide, ping, monitor corner and process; nothing
     // without an overlay.
     virtual void followOverlay(SysMonController&) {}
+    // While context lives: first with a process's first relayed connection (its id, whether its application
+    // is a game), last when its last relayed connection has closed. Nothing without connections.
+    virtual void followRelayedProcesses(QObject* /*context*/,
+                                        std::function<void(std::uint32_t, bool)> /*first*/,
+                                        std::function<void(std::uint32_t)> /*last*/) {}
     // Moves the application to the front of the recent applications.
     virtual void touchRecentApp(App& app) = 0;
     // Shows an error dialog (the application object also logs it).

@@ -3,6 +3,8 @@
 #include <QFutureWatcher>
 #include <QJSEngine>
 #include <QMetaProperty>
+#include <QPair>
+#include <QPointer>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -10,6 +12,8 @@
 #include "controllers/fps_boost_tweaks.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "network/network_interfaces_model.h"
+#include "performance/energy_efficient_ethernet.h"
 #include "performance/fast_keys.h"
 #include "performance/game_bar.h"
 #include "performance/journaled_tweak.h"
@@ -23,6 +27,7 @@ namespace {
 
 FpsBoostController* fpsBoostControllerInstance = nullptr;
 constexpr int seenFeatureId = 3;
+constexpr int eeeConnectivityPauseMs = 10000;
 
 void showHostError(const QString& title, const QString& message) {
     if (auto* host = controllersHost()) {
@@ -57,6 +62,15 @@ FpsBoostController::FpsBoostController(QObject* parent, std::shared_ptr<TweakJou
                  [](DiskStorage& s) { return s.fps_boost.deprioritize_system.read().toBool(); }, false);
          }},
         *journal_, {}, this);
+    if (auto* host = controllersHost()) {
+        // The relayed processes: a game's first connection raises it, its last one puts it back.
+        host->followRelayedProcesses(
+            processTweaker_,
+            [tweaker = processTweaker_](std::uint32_t process, bool isGame) {
+                tweaker->onFirstAppConnectionCreated(process, isGame);
+            },
+            [tweaker = processTweaker_](std::uint32_t process) { tweaker->restorePriority(process); });
+    }
     processTweaker_->start();
     if (inputLagReducer_.isAvailable()) {
         inputLagReducer_.setEnabled(
@@ -69,6 +83,7 @@ FpsBoostController::FpsBoostController(QObject* parent, std::shared_ptr<TweakJou
 FpsBoostController::~FpsBoostController() {
     // The tweaker puts the processes it changed back while the journal it writes to still exists.
     delete processTweaker_;
+    waitForNetworkAdapterRestarts();
     if (fpsBoostControllerInstance == this) {
         fpsBoostControllerInstance = nullptr;
     }
@@ -117,6 +132,13 @@ void FpsBoostController::onRead(const QString& property, bool value) {
 }
 
 std::function<QVariant()> FpsBoostController::prepareSwitch(const SystemTweak& tweak, bool on) {
+    if (tweak.journalName == tweak_names::energyEfficientEthernet) {
+        // The adapters restart: the lost connection is not the service's fault.
+        auto* host = controllersHost();
+        if (NetworkInterfacesModel* interfaces = host ? host->networkInterfaces() : nullptr) {
+            interfaces->pauseConnectivityCheck(eeeConnectivityPauseMs);
+        }
+    }
     if (auto found = caches_.find(QLatin1String(tweak.property)); found != caches_.end()) {
         found->writtenWhileReading = found->readInFlight;
         found->cachedValue = on;
@@ -286,4 +308,52 @@ void FpsBoostController::restartComputer() {
     if (!restartSystem()) {
         showHostError(tr("Failed"), tr("Could not restart computer"));
     }
+}
+
+void FpsBoostController::checkEnergyEfficientEthernet() {
+    if (eeeCheckStarted_) {
+        return;
+    }
+    eeeCheckStarted_ = true;
+    auto* watcher = new QFutureWatcher<QPair<bool, bool>>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        try {
+            const auto [enabled, supported] = watcher->future().result();
+            confirmDisableEnergyEffEthernet(enabled, supported);
+        } catch (const std::exception& e) {
+            logError(std::string("[EEE] Cannot check the adapters: ") + e.what());
+        }
+    });
+    watcher->setFuture(QtConcurrent::run(QThreadPool::globalInstance(), [] {
+        const bool supported = isEnergyEfficientEthernetSupported();
+        return qMakePair(isEnergyEfficientEthernetEnabled(), supported);
+    }));
+}
+
+void FpsBoostController::confirmDisableEnergyEffEthernet(bool enabled, bool supported) {
+    if (supported != energyEffEthernetSupported_) {
+        energyEffEthernetSupported_ = supported;
+        emit energyEffEthernetSupportedChanged(supported);
+    }
+    DiskStorage* storage = fpsStorage();
+    auto* host = controllersHost();
+    // Adapters without the feature read as "on" (no value): asking then would restart them for nothing.
+    if (!enabled || !supported || !storage || !host ||
+        storage->fps_boost.user_asked_to_disabled_eee.read().toBool()) {
+        return;
+    }
+    host->askQuestion(
+        QStringLiteral("Energy Efficient Ethernet"),
+        tr("Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data "
+           "activity, but leads to performance impact. But to disable EEE now, network adapters "
+           "must be restarted and Internet-connections must be interrupted."),
+        tr("Disable EEE and restart network adapters now?"),
+        [guard = QPointer<FpsBoostController>(this)] {
+            if (guard) {
+                guard->setDisableEnergyEffEthernet(true);
+            }
+        },
+        {});
+    storeSetting(&storage->fps_boost.user_asked_to_disabled_eee, true);
 }

@@ -26,6 +26,8 @@ class FpsBoostController final : public AsyncController {
                    resetMaxGamesPriority NOTIFY maxGamesPriorityChanged)
     Q_PROPERTY(bool minSystemPriority READ minSystemPriority WRITE setMinSystemPriority RESET
                    resetMinSystemPriority NOTIFY minSystemPriorityChanged)
+    Q_PROPERTY(bool disableEnergyEffEthernet READ disableEnergyEffEthernet WRITE setDisableEnergyEffEthernet
+                   RESET resetDisableEnergyEffEthernet NOTIFY disableEnergyEffEthernetChanged)
     Q_PROPERTY(bool disableGameBar READ disableGameBar WRITE setDisableGameBar RESET resetDisableGameBar
                    NOTIFY disableGameBarChanged)
     Q_PROPERTY(bool disableCoreParking READ disableCoreParking WRITE setDisableCoreParking RESET
@@ -45,6 +47,8 @@ class FpsBoostController final : public AsyncController {
     Q_PROPERTY(bool newFeatureAvailable READ newFeatureAvailable WRITE setNewFeatureAvailable RESET
                    resetNewFeatureAvailable NOTIFY newFeatureAvailableChanged)
     Q_PROPERTY(bool quickKeys READ quickKeys WRITE setQuickKeys RESET resetQuickKeys NOTIFY quickKeysChanged)
+    Q_PROPERTY(bool energyEffEthernetSupported READ energyEffEthernetSupported NOTIFY
+                   energyEffEthernetSupportedChanged)
 public:
     // The journal is the process's unless tests give one of their own.
     explicit FpsBoostController(QObject* parent, std::shared_ptr<TweakJournal> journal = {});
@@ -62,6 +66,9 @@ public:
     void resetMinSystemPriority();
 
     // The cached system tweaks (true: applied); the first read answers false and starts a query.
+    bool disableEnergyEffEthernet() { return cached("disableEnergyEffEthernet"); }
+    void setDisableEnergyEffEthernet(bool value) { writeTweak("disableEnergyEffEthernet", value); }
+    void resetDisableEnergyEffEthernet() { resetTweak("disableEnergyEffEthernet"); }
     bool disableGameBar() { return cached("disableGameBar"); }
     void setDisableGameBar(bool value) { writeTweak("disableGameBar", value); }
     void resetDisableGameBar() { resetTweak("disableGameBar"); }
@@ -98,6 +105,12 @@ public:
     void setQuickKeys(bool value);
     void resetQuickKeys();
 
+    // Some adapter offers Energy-Efficient Ethernet; true until the check has answered.
+    bool energyEffEthernetSupported() const { return energyEffEthernetSupported_; }
+    // Once per process: asks whether the adapters offer it and, where it is on, once per installation
+    // whether to switch it off.
+    Q_INVOKABLE void checkEnergyEfficientEthernet();
+
     // Whether the tweaks are offered at all.
     Q_INVOKABLE bool isPowerConfigAvailable() const;
     Q_INVOKABLE bool isInputLagReducerAvailable() const { return inputLagReducer_.isAvailable(); }
@@ -112,6 +125,7 @@ public:
 signals:
     void maxGamesPriorityChanged(bool value);
     void minSystemPriorityChanged(bool value);
+    void disableEnergyEffEthernetChanged(bool value);
     void disableGameBarChanged(bool value);
     void disableCoreParkingChanged(bool value);
     void disableNtfsLastAccessChanged(bool value);
@@ -122,6 +136,7 @@ signals:
     void enableInputLagReducerChanged(bool value);
     void newFeatureAvailableChanged(bool value);
     void quickKeysChanged(bool value);
+    void energyEffEthernetSupportedChanged(bool value);
 
 protected:
     std::function<QVariant()> blockingPartOf(const QString& property, const QVariant& value) override;
@@ -142,9 +157,13 @@ private:
     std::function<QVariant()> prepareSwitch(const SystemTweak& tweak, bool on);
     void finishSwitch(const SystemTweak& tweak, const QVariant& outcome);
     void storeSetting(Setting* setting, const QVariant& value);
+    // The check's answer on the GUI thread: the question, where it is still to be asked.
+    void confirmDisableEnergyEffEthernet(bool enabled, bool supported);
 
     QHash<QString, Cache> caches_;
     std::shared_ptr<TweakJournal> journal_;
     ProcessTweaker* processTweaker_ = nullptr;
     InputLagReducer inputLagReducer_;
+    bool eeeCheckStarted_ = false;
+    bool energyEffEthernetSupported_ = true;
 };

@@ -18,6 +18,7 @@ struct SystemTweak {
     std::function<QJsonArray()> priors;  // what the write touches, as it is now
     const char* failure;                 // "Cannot switch state" message
     bool readBack;                       // the change signal carries query() after the write
+    std::function<void()> settle;        // makes a restored prior state take effect; may be empty
 };
 
 // The tweaks read lazily, then the power plan (read afresh on every read).

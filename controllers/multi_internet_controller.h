@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractItemModel>
 #include <QJsonArray>
 #include <QPointer>
 #include <QStringList>

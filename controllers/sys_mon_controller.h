@@ -6,15 +6,29 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include "platform/presentmon/presentmon_api.h"
 #include "platform/win/host_roots.h"
+#include "platform/win/pdh_api.h"
 
 class DiskStorage;
+class FrameTelemetry;
 class HostReadings;
+class PerformanceCounterQuery;
 class QJSEngine;
 class QQmlEngine;
+
+// What the monitor checks and measures with; an empty member takes this machine's own.
+struct SysMonSources {
+    std::function<bool()> countersDisabled;   // the performance counters are switched off
+    std::function<bool()> virtualMachine;     // the machine is a virtual one (a throw counts as no)
+    std::shared_ptr<presentmon::Api> frames;  // the frame source
+    std::shared_ptr<pdh::Api> counters;       // the graphics engines' counters
+};
 
 // The machine's processor, graphics and memory figures for the home page's
 // hardware cards and the in-game overlay. Monitoring is opt-in and shared:
@@ -43,13 +57,16 @@ class SysMonController final : public QObject {
 public:
     static constexpr std::chrono::milliseconds DefaultInterval{500};
 
-    // Decides availability at once: the machine can be monitored when a processor name is read.
+    // Decides availability at once, in order: counters on, no virtual machine, a frame session, a
+    // processor name, the frame queries.
     explicit SysMonController(DiskStorage* storage, HostRoots roots = {},
-                              std::chrono::milliseconds interval = DefaultInterval,
-                              QObject* parent = nullptr);
+                              std::chrono::milliseconds interval = DefaultInterval, QObject* parent = nullptr,
+                              SysMonSources sources = {});
     ~SysMonController() override;
     // QML's one instance, over the controllers' host's store.
     static SysMonController* create(QQmlEngine*, QJSEngine*);
+    // The sources QML's instance is made with (tests running the whole client on a virtual machine).
+    static void setInstanceSources(SysMonSources sources);
 
     bool available() const { return available_; }
     bool enabled() const;
@@ -113,7 +130,14 @@ private:
     void followUsers();
     void stopMonitoring();
     void runMonitor();
+    // Checks at construction; false after the one that failed (logged).
+    bool checkAvailability();
     void updateHardwareNames(const HostReadings& readings);
+    // Makes the process the tracked one with its graphics counter; false when the source refused.
+    bool startTracking(std::uint32_t processId);
+    void stopTracking();
+    // One tick of every source.
+    void sampleOnce(const HostReadings& readings);
     // Hands a value read on the sampling thread to the GUI thread's setter.
     template <class T>
     void publish(void (SysMonController::*setter)(T), T value);
@@ -122,6 +146,9 @@ private:
     void setCpuUsage(int value);
     void setCpuFreq(int value);
     void setGpuName(QString value);
+    void setGpuUsage(int value);
+    void setGpuFreq(int value);
+    void setFps(int value);
     void setRamName(QString value);
     void setRamUsage(int value);
     void setRamTotal(int value);
@@ -145,7 +172,14 @@ private:
     int overlayPing_ = 0;
     int overlayScreenX_ = 0;
     int overlayScreenY_ = 0;
-    std::uint32_t overlayProcess_ = 0;
+    std::atomic<std::uint32_t> overlayProcess_{0};
+    // The measuring members, used by the sampling thread once construction is done.
+    SysMonSources sources_;
+    bool sessionOpen_ = false;
+    std::unique_ptr<FrameTelemetry> telemetry_;
+    std::unique_ptr<PerformanceCounterQuery> counters_;
+    pdh::CounterHandle gpuCounter_ = 0;
+    std::uint32_t trackedProcess_ = 0;
 
     int useCount_ = 0;
     // Read by the sampling thread only; a failed lookup is not tried again.

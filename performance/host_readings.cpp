@@ -133,3 +133,50 @@ QString HostReadings::gpuName() const {
     }
     return QString();
 }
+
+std::optional<int> HostReadings::gpuFreqMHz() const {
+    const QDir drm(roots_.sys + "/class/drm");
+    for (const QString& card :
+         drm.entryList({QStringLiteral("card*")}, QDir::Dirs | QDir::System, QDir::Name)) {
+        if (card.contains(QLatin1Char('-'))) {
+            continue;
+        }
+        bool ok = false;
+        // Intel's graphics tile, then AMD's shader clock table with its current level starred.
+        const int mhz = readText(drm.filePath(card) + "/gt_cur_freq_mhz").trimmed().toInt(&ok);
+        if (ok) {
+            return mhz;
+        }
+        for (const QString& level : readText(drm.filePath(card) + "/device/pp_dpm_sclk").split('\n')) {
+            if (level.endsWith(QLatin1Char('*'))) {
+                const int current = level.section(QLatin1Char(':'), 1)
+                                        .trimmed()
+                                        .section(QLatin1String("Mhz"), 0, 0)
+                                        .trimmed()
+                                        .toInt(&ok);
+                if (ok) {
+                    return current;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> HostReadings::processCpuTicks(std::uint32_t processId) const {
+    const QString stat = readText(QStringLiteral("%1/%2/stat").arg(roots_.proc).arg(processId));
+    // The name in parentheses may hold blanks: utime and stime are the 12th and 13th fields after it.
+    const qsizetype close = stat.lastIndexOf(QLatin1Char(')'));
+    if (close < 0) {
+        return std::nullopt;
+    }
+    const QStringList fields = stat.mid(close + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool userOk = false;
+    bool systemOk = false;
+    const std::uint64_t user = fields.value(11).toULongLong(&userOk);
+    const std::uint64_t system = fields.value(12).toULongLong(&systemOk);
+    if (!userOk || !systemOk) {
+        return std::nullopt;
+    }
+    return user + system;
+}

@@ -37,6 +37,10 @@ public:
     std::optional<MemoryStatus> memory() const;
     // The first display adapter's name; empty when the machine has none.
     QString gpuName() const;
+    // The first display adapter's current graphics clock in MHz (DRM's sysfs); empty when none tells it.
+    std::optional<int> gpuFreqMHz() const;
+    // The process's user and system time in clock ticks; empty when it does not run.
+    std::optional<std::uint64_t> processCpuTicks(std::uint32_t processId) const;
 
 private:
     HostRoots roots_;

@@ -1,5 +1,7 @@
 #include "performance/journaled_tweak.h"
 
+#include "performance/energy_efficient_ethernet.h"
+
 #include "core/log.h"
 #include "performance/tweak_journal.h"
 #include "platform/win/standin_seed.h"
@@ -43,5 +45,10 @@ QStringList recoverTweaksAtStart() {
         return {};
     }
     standin_seed::seedWindowsDefaults();
-    return processTweakJournal()->recover();
+    const QStringList undone = processTweakJournal()->recover();
+    // The adapters read their keyword back only when they restart.
+    if (undone.contains(tweak_names::energyEfficientEthernet)) {
+        restartPhysicalNetworkAdapters();
+    }
+    return undone;
 }

@@ -29,6 +29,7 @@ QStringList recoverTweaksAtStart();
 // The tweaks' names in the journal.
 namespace tweak_names {
 inline const QString coreParking = QStringLiteral("coreParking");
+inline const QString energyEfficientEthernet = QStringLiteral("energyEfficientEthernet");
 inline const QString performanceCounters = QStringLiteral("performanceCounters");
 inline const QString gameBar = QStringLiteral("gameBar");
 inline const QString superFetch = QStringLiteral("superFetch");

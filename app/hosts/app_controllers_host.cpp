@@ -6,7 +6,9 @@
 #include "app/message_dialog.h"
 #include "app/morvane_app.h"
 #include "latency/measurement_host.h"
+#include "model/connection.h"
 #include "model/network_interface.h"
+#include "models/app_texts.h"
 #include "models/game_page_network_interfaces_model.h"
 #include "models/recent_apps.h"
 #include "network/network_interfaces_model.h"
@@ -89,6 +91,17 @@ void AppControllersHost::followOverlay(SysMonController& monitor) {
     QObject::connect(overlay, &GameOverlay::screenXChanged, &monitor, &SysMonController::setOverlayScreenX);
     QObject::connect(overlay, &GameOverlay::screenYChanged, &monitor, &SysMonController::setOverlayScreenY);
     QObject::connect(overlay, &GameOverlay::appPidChanged, &monitor, &SysMonController::setOverlayProcess);
+}
+
+void AppControllersHost::followRelayedProcesses(QObject* context,
+                                                std::function<void(std::uint32_t, bool)> first,
+                                                std::function<void(std::uint32_t)> last) {
+    QObject::connect(&app_, &MorvaneApp::first_app_connection_created, context,
+                     [first = std::move(first)](const std::shared_ptr<Connection>& connection) {
+                         const std::uint32_t process = connection->owner ? connection->owner->process_id : 0;
+                         first(process, connection->app && isGame(*connection->app));
+                     });
+    QObject::connect(&app_, &MorvaneApp::last_app_connection_closed, context, std::move(last));
 }
 
 void AppControllersHost::touchRecentApp(App& app) {

@@ -23,6 +23,8 @@ public:
     bool isProxyRunning() override;
     bool isOverlayTracked(const App& app) override;
     void followOverlay(SysMonController& monitor) override;
+    void followRelayedProcesses(QObject* context, std::function<void(std::uint32_t, bool)> first,
+                                std::function<void(std::uint32_t)> last) override;
     void touchRecentApp(App& app) override;
     void showError(const QString& title, const QString& message) override;
     bool isMultiInternetEnabled() override;

@@ -6,7 +6,7 @@
 // query (the processor's name), frame queries (values per presented frame)
 // and dynamic queries (statistics over a window). Every call returns a status,
 // 0 for success. The scripted form (scripted_presentmon.h) serves the
-// tests; the live one is still the system monitor's own reading of /proc.
+// tests; the live one reads /proc and /sys (performance/host_presentmon.h).
 namespace presentmon {
 
 using Status = int;

@@ -5,10 +5,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 #include <map>
+#include <mutex>
+#include <stdexcept>
+
+#include "platform/win/ethtool_eee.h"
+#include "platform/win/registry_key.h"
+#include "platform/win/standin_state.h"
+#include "platform/win/standin_wmi.h"
+#include "platform/win/wmi_client.h"
 
 namespace {
+
+const QString adaptersSection = QStringLiteral("networkAdapters");
+const QString advancedPropertyNamespace = QStringLiteral("ROOT\\StandardCimv2");
+const QString advancedPropertyClass = QStringLiteral("MSFT_NetAdapterAdvancedPropertySettingData");
+constexpr int adapterClassRoot = 0;
+std::mutex rootsMutex;
+HostRoots adapterRoots;
 
 QString readTrimmed(const QString& path) {
     QFile file(path);
@@ -64,6 +81,7 @@ void keepToThisNamespace(std::vector<NetworkAdapterEntry>& adapters) {
     for (const auto& [index, name] : names) {
         NetworkAdapterEntry entry;
         entry.interfaceIndex = index;
+        entry.deviceId = QString::number(index);
         entry.kernelName = entry.name = name;
         kept.push_back(std::move(entry));
     }
@@ -74,6 +92,16 @@ void keepToThisNamespace(std::vector<NetworkAdapterEntry>& adapters) {
 
 }  // namespace
 
+HostRoots networkAdapterRoots() {
+    std::lock_guard lock(rootsMutex);
+    return adapterRoots;
+}
+
+void setNetworkAdapterRoots(const HostRoots& roots) {
+    std::lock_guard lock(rootsMutex);
+    adapterRoots = roots;
+}
+
 std::vector<NetworkAdapterEntry> listNetworkAdapters(const HostRoots& roots) {
     std::vector<NetworkAdapterEntry> adapters;
     const QDir net(roots.sys + QStringLiteral("/class/net"));
@@ -81,7 +109,8 @@ std::vector<NetworkAdapterEntry> listNetworkAdapters(const HostRoots& roots) {
          net.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
         const QString base = net.filePath(kernelName);
         NetworkAdapterEntry record;
-        record.interfaceIndex = readTrimmed(base + QStringLiteral("/ifindex")).toInt();
+        record.deviceId = readTrimmed(base + QStringLiteral("/ifindex"));
+        record.interfaceIndex = record.deviceId.toInt();
         record.kernelName = kernelName;
         record.macAddress = readTrimmed(base + QStringLiteral("/address")).toUpper();
         // Virtual interfaces have no device behind them.
@@ -103,9 +132,70 @@ std::vector<PhysicalNetworkAdapter> listPhysicalNetworkAdapters(const HostRoots&
     std::vector<PhysicalNetworkAdapter> adapters;
     for (const auto& record : listNetworkAdapters(roots)) {
         if (record.physical) {
-            adapters.push_back(
-                {QString::number(record.interfaceIndex), record.kernelName, record.macAddress});
+            adapters.push_back({record.deviceId, record.kernelName, record.macAddress});
         }
     }
     return adapters;
+}
+
+void setNetworkAdapterDisabled(const QString& deviceId, bool disable, const HostRoots& roots) {
+    const WmiClient connection(QStringLiteral("ROOT\\CIMV2"));
+    StandInState& state = StandInState::instance();
+    const QString method = disable ? QStringLiteral("Disable") : QStringLiteral("Enable");
+    if (const auto injected = state.takeInjectedFailure(QStringLiteral("wmi.execMethod.") + method)) {
+        throw std::runtime_error("Cannot execute method: " + formatComError(static_cast<HResult>(*injected)));
+    }
+    const auto adapters = listPhysicalNetworkAdapters(roots);
+    const bool listed = std::any_of(adapters.begin(), adapters.end(),
+                                    [&](const PhysicalNetworkAdapter& a) { return a.deviceId == deviceId; });
+    if (!listed) {
+        throw std::runtime_error("Cannot execute method: " + formatComError(com_result::wbemNotFound));
+    }
+    state.update(adaptersSection, QStringLiteral("calls"), [&](const QJsonValue& calls) {
+        QJsonArray list = calls.toArray();
+        list.append(QJsonObject{{"deviceId", deviceId}, {"method", method}});
+        return QJsonValue(list);
+    });
+    state.update(adaptersSection, QStringLiteral("disabled"), [&](const QJsonValue& disabled) {
+        QJsonObject ids = disabled.toObject();
+        ids.insert(deviceId, disable);
+        return QJsonValue(ids);
+    });
+}
+
+QString networkAdapterClassKeyPath(unsigned index) {
+    return QStringLiteral(
+               "SYSTEM\\CurrentControlSet\\Control\\Class\\{4d36e972-e325-11ce-bfc1-08002be10318}\\%1")
+        .arg(index, 4, 10, QLatin1Char('0'));
+}
+
+void mirrorAdapterClassKeys(const std::vector<PhysicalNetworkAdapter>& adapters) {
+    // The advanced-property namespace exists on every system, also without any adapter offering EEE.
+    if (StandInState::instance()
+            .value(QStringLiteral("wmi"), advancedPropertyNamespace.toUpper())
+            .isUndefined()) {
+        wmi_standin::setObjects(advancedPropertyNamespace, advancedPropertyClass, {});
+    }
+    for (const PhysicalNetworkAdapter& adapter : adapters) {
+        bool numeric = false;
+        const unsigned index = adapter.deviceId.toUInt(&numeric);
+        if (!numeric) {
+            continue;
+        }
+        const std::wstring path = networkAdapterClassKeyPath(index).toStdWString();
+        RegistryKey key;
+        if (key.open(adapterClassRoot, path, false, 0) || !key.create(adapterClassRoot, path)) {
+            continue;
+        }
+        key.setString(L"DriverDesc", adapter.productName.toStdWString());
+        const auto eee = readEthtoolEee(adapter.productName);
+        if (!eee || !eee->supported) {
+            continue;
+        }
+        key.setString(L"*EEE", eee->enabled ? L"1" : L"0");
+        wmi_standin::addObject(advancedPropertyNamespace, advancedPropertyClass,
+                               QJsonObject{{"Name", adapter.productName},
+                                           {"RegistryKeyword", "*EEE"},
+                                           {"RegistryValue", QJsonArray{eee->enabled ? "1" : "0"}}});
+    }
 }

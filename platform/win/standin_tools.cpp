@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 
+#include "platform/win/standin_firewall.h"
 #include "platform/win/standin_state.h"
 
 namespace {
@@ -228,6 +229,9 @@ std::optional<CommandResult> answer(const QString& program, const QStringList& a
     }
     if (key == QLatin1String("fsutil")) {
         return runFsutil(arguments);
+    }
+    if (key == QLatin1String("netsh")) {
+        return standin_firewall::answer(arguments);
     }
     return std::nullopt;
 }

@@ -10,7 +10,8 @@
 // that may not run them: the service control tool ("sc.exe queryex|qc|stop|
 // start|config NAME [start=TYPE]"), the file-system tool ("fsutil.exe behavior
 // query|set disableLastAccess [N]") and the command interpreter chaining them
-// ("cmd.exe /C A && B & C"), each in the tool's own output format and exit
+// ("cmd.exe /C A && B & C") and the network shell's firewall rules
+// (standin_firewall.h), each in the tool's own output format and exit
 // codes. Services live in the stand-in state's section "services" (keyed by
 // the lower-case name: "state" RUNNING or STOPPED, "start" auto, delayed-auto,
 // demand or disabled), the file-system value in "fsutil". A failure injected

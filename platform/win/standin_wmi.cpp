@@ -3,7 +3,6 @@
 #include <QJsonValue>
 #include <atomic>
 #include <deque>
-#include <mutex>
 
 #include "platform/win/disk_serial.h"
 #include "platform/win/network_adapters.h"
@@ -15,8 +14,6 @@ namespace {
 const QString wmiSection = QStringLiteral("wmi");
 const QString serviceSection = QStringLiteral("wmiService");
 std::atomic<std::uint64_t> initializeCalls{0};
-std::mutex rootsMutex;
-HostRoots adapterRoots;
 
 std::optional<HResult> injectedWmiFailure(const char* operation) {
     if (auto code = StandInState::instance().takeInjectedFailure(QString::fromLatin1(operation))) {
@@ -74,13 +71,8 @@ QVariant toProperty(const QJsonValue& value) {
 
 // The machine's interfaces as Win32_NetworkAdapter objects, read when asked for.
 QJsonArray kernelNetworkAdapters() {
-    HostRoots roots;
-    {
-        const std::lock_guard lock(rootsMutex);
-        roots = adapterRoots;
-    }
     QJsonArray objects;
-    for (const auto& adapter : listNetworkAdapters(roots)) {
+    for (const auto& adapter : listNetworkAdapters()) {
         const bool noMac =
             adapter.macAddress.isEmpty() || adapter.macAddress == QLatin1String("00:00:00:00:00:00");
         objects.append(QJsonObject{{"DeviceID", QString::number(adapter.interfaceIndex)},
@@ -249,11 +241,6 @@ void setUnavailable(HResult result) {
 
 void setAvailable() {
     StandInState::instance().remove(serviceSection, QStringLiteral("unavailable"));
-}
-
-void setAdapterRoots(const HostRoots& roots) {
-    const std::lock_guard lock(rootsMutex);
-    adapterRoots = roots;
 }
 
 std::uint64_t comInitializeCalls() {

@@ -5,7 +5,6 @@
 #include <QString>
 #include <cstdint>
 
-#include "platform/win/host_roots.h"
 #include "platform/win/wmi_api.h"
 
 // WMI answered from the stand-in state (section "wmi": per namespace in upper
@@ -36,8 +35,6 @@ void removeNamespace(const QString& nameSpace);
 // While set, every connection fails with the result (WMI down); setAvailable() ends it.
 void setUnavailable(HResult result);
 void setAvailable();
-// Where Win32_NetworkAdapter reads the interfaces from (the real trees by default).
-void setAdapterRoots(const HostRoots& roots);
 // How often COM initialisation was asked for, on any thread.
 std::uint64_t comInitializeCalls();
 

@@ -3,6 +3,7 @@
 #include <climits>
 #include <thread>
 
+#include "app/hosts/app_controllers_host.h"
 #include "app/morvane_app.h"
 #include "core/command_line.h"
 #include "core/settings/disk_storage.h"
@@ -10,6 +11,7 @@
 #include "model/app_info.h"
 #include "model/connection.h"
 #include "model/socket.h"
+#include "platform/libmorvane/app_descriptions.h"
 #include "platform/libmorvane/bridge_pool.h"
 #include "proxy/local_server.h"
 #include "proxy/proxy_conn_owner.h"
@@ -120,6 +122,42 @@ private slots:
         QCOMPARE(
             countLines(lines_, "[Connections] Closed connection " + std::to_string(a->id) + " not found"), 1);
         QCOMPARE(created.count(), 3);
+    }
+
+    // What the controllers hear of the relayed processes: the first and last connection of each, and
+    // whether the service describes its application (a game) or the client added it (a tool).
+    void relayedProcessesReachTheirFollowers() {
+        AppInfo info;
+        info.id = 570;
+        info.name = "Dota 2";
+        info.description = std::make_shared<libmorvane::AppDescription>();
+        App described(info, std::make_shared<Datacenters>(), std::nullopt, nullptr);
+        AppControllersHost host(*app_);
+        QList<QPair<std::uint32_t, bool>> firsts;
+        QList<std::uint32_t> lasts;
+        {
+            QObject follower;
+            host.followRelayedProcesses(
+                &follower,
+                [&](std::uint32_t process, bool isGame) {
+                    firsts.append({process, isGame});
+                },
+                [&](std::uint32_t process) { lasts.append(process); });
+            const auto a = makeConnection(&described, 100);
+            const auto b = makeConnection(&described, 100);
+            const auto c = makeConnection(game_.get(), 200);
+            for (const auto& connection : {a, b, c})
+                app_->onConnectionCreated(connection);
+            QCOMPARE(firsts, (QList<QPair<std::uint32_t, bool>>{{100, true}, {200, false}}));
+            app_->onConnectionClosed(a);
+            app_->onConnectionClosed(c);
+            QCOMPARE(lasts, QList<std::uint32_t>{200});
+            app_->onConnectionClosed(b);
+            QCOMPARE(lasts, (QList<std::uint32_t>{200, 100}));
+        }
+        // A follower gone hears nothing more.
+        app_->onConnectionCreated(makeConnection(&described, 300));
+        QCOMPARE(firsts.size(), 2);
     }
 
     void reportsFollowTheRequiredLifetime() {

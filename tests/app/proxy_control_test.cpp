@@ -1,4 +1,6 @@
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "platform/nfapi/driver_service.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/shell_execute.h"
+#include "platform/win/standin_state.h"
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/proxy.h"
 #include "proxy/winpkfilter.h"
@@ -184,6 +187,10 @@ private slots:
         QCOMPARE(started.count(), 1);
         QCOMPARE(started.at(0).at(0).value<DivertDriver>(), DivertDriver::WinpkFilter);
         QVERIFY(!app_->startProxy());  // one proxy at a time
+        // Each start made the program's rules again: one pair, not one per start.
+        const QJsonArray rules = StandInState::instance().value("firewall", "rules").toArray();
+        QCOMPARE(rules.size(), 2);
+        QCOMPARE(rules[0].toObject()["program"].toString(), QCoreApplication::applicationFilePath());
         QSignalSpy stopped(app_.get(), &MorvaneApp::proxy_stopped);
         app_->stopProxy(true);  // no connection: no question
         QVERIFY(app_->proxyStopping());

@@ -76,6 +76,11 @@ public:
     std::shared_ptr<WinpkFilterThread> winpkFilterThread() override { return filterThread; }
     QString webServiceUrl() override { return webService; }
     QByteArray authToken() override { return token; }
+    void followRelayedProcesses(QObject*, std::function<void(std::uint32_t, bool)> first,
+                                std::function<void(std::uint32_t)> last) override {
+        firstConnection = std::move(first);
+        lastConnection = std::move(last);
+    }
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override {
         questions.push_back({title, text, informative, std::move(accepted), std::move(rejected)});
@@ -106,6 +111,9 @@ public:
     bool refuseMap = false;
     QStringList calls;
     std::vector<Question> questions;
+    // What a follower of the relayed processes asked to hear.
+    std::function<void(std::uint32_t, bool)> firstConnection;
+    std::function<void(std::uint32_t)> lastConnection;
 
 private:
     HostInstall<controllersHost, setControllersHost> install_{*this};

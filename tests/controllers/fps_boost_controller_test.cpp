@@ -1,5 +1,9 @@
+#include <sys/resource.h>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -8,13 +12,21 @@
 #include "controllers/fps_boost_controller.h"
 #include "core/settings/disk_storage.h"
 #include "performance/core_parking.h"
+#include "performance/energy_efficient_ethernet.h"
 #include "performance/fast_keys.h"
 #include "performance/power_plan.h"
 #include "performance/system_tweaks.h"
 #include "performance/tweak_journal.h"
+#include "platform/win/network_adapters.h"
+#include "platform/win/privileges.h"
+#include "platform/win/process_handle.h"
+#include "platform/win/registry_api.h"
+#include "platform/win/standin_registry.h"
 #include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
+#include "platform/win/standin_wmi.h"
 #include "tests/controllers/controllers_test_host.h"
+#include "tests/support/sleeping_child.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
@@ -44,12 +56,39 @@ private slots:
         standin_seed::seedWindowsDefaults();
         power_config::forgetSchemesForTesting();
         host_ = std::make_unique<controllers_testing::TestControllersHost>();
+        // One wired adapter with Energy-Efficient Ethernet on, as its driver keeps it.
+        const QString adapter = dataDir_->path() + "/sys/class/net/enA";
+        QDir().mkpath(adapter + "/device");
+        writeFile(adapter + "/ifindex", "7\n");
+        writeFile(adapter + "/address", "aa:00:00:00:00:07\n");
+        registry_standin::seedValue(0, networkAdapterClassKeyPath(7), "*EEE", registry_type::string,
+                                    registry_standin::stringData("1"));
+        HostRoots roots;
+        roots.sys = dataDir_->path() + "/sys";
+        setNetworkAdapterRoots(roots);
     }
     void cleanup() {
+        waitForNetworkAdapterRestarts();
+        setNetworkAdapterRoots(HostRoots());
         host_.reset();
         StandInState::instance().clear();
         StandInState::instance().setPath(QString());
         dataDir_.reset();
+    }
+
+    static void writeFile(const QString& path, const QByteArray& text) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    static QString eee() {
+        const auto stored = registry_standin::storedValue(0, networkAdapterClassKeyPath(7), "*EEE");
+        return stored ? QString::fromUtf16(reinterpret_cast<const char16_t*>(stored->data.constData()))
+                      : QString();
+    }
+    static int adapterRestarts() {
+        waitForNetworkAdapterRestarts();
+        return StandInState::instance().value("networkAdapters", "calls").toArray().size() / 2;
     }
 
     // The stand-in section a tweak changes, byte for byte.
@@ -84,6 +123,8 @@ private slots:
         QTest::addColumn<QString>("section");
         QTest::newRow("core parking") << "disableCoreParking"
                                       << "registry";
+        QTest::newRow("energy efficient ethernet") << "disableEnergyEffEthernet"
+                                                   << "registry";
         QTest::newRow("game bar") << "disableGameBar"
                                   << "registry";
         QTest::newRow("performance counters") << "disableWinPerfCounters"
@@ -127,6 +168,9 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("core parking") << "disableCoreParking"
                                       << "registry.set" << 1 << "Failed to switch state of Core Parking";
+        QTest::newRow("energy efficient ethernet")
+            << "disableEnergyEffEthernet"
+            << "registry.set" << 1 << "Failed to switch Energy Efficient Ethernet state";
         QTest::newRow("game bar") << "disableGameBar"
                                   << "registry.create" << 1 << "Failed to switch state of Game Bar";
         QTest::newRow("counters") << "disableWinPerfCounters"
@@ -200,6 +244,105 @@ private slots:
         controller.resetQuickKeys();
         QCOMPARE(quick.takeFirst().at(0).toBool(), false);
         host_->quickKeys.reset();
+        host_->settings = nullptr;
+    }
+
+    // The adapters restart when the switch is made and when it is undone.
+    void energyEfficientEthernetRestartsTheAdapters() {
+        FpsBoostController controller(nullptr, journal());
+        controller.setDisableEnergyEffEthernet(true);
+        QCOMPARE(eee(), QStringLiteral("0"));
+        QCOMPARE(adapterRestarts(), 1);
+        controller.resetDisableEnergyEffEthernet();
+        QCOMPARE(eee(), QStringLiteral("1"));
+        QCOMPARE(adapterRestarts(), 2);
+    }
+
+    void energyEfficientEthernetIsAskedAboutOncePerInstallation() {
+        testing_support::TempSettings settings;
+        host_->settings = &settings.storage();
+        wmi_standin::addObject("ROOT\\StandardCimv2", "MSFT_NetAdapterAdvancedPropertySettingData",
+                               QJsonObject{{"Name", "enA"}, {"RegistryKeyword", "*EEE"}});
+        {
+            FpsBoostController controller(nullptr, journal());
+            QSignalSpy switched(&controller, &FpsBoostController::disableEnergyEffEthernetChanged);
+            QSignalSpy supported(&controller, &FpsBoostController::energyEffEthernetSupportedChanged);
+            controller.checkEnergyEfficientEthernet();
+            controller.checkEnergyEfficientEthernet();
+            QVERIFY(QTest::qWaitFor([&] { return !host_->questions.empty(); }, 5000));
+            QTest::qWait(50);
+            QCOMPARE(host_->questions.size(), size_t(1));
+            QCOMPARE(host_->questions[0].title, QStringLiteral("Energy Efficient Ethernet"));
+            QCOMPARE(host_->questions[0].informative,
+                     QStringLiteral("Disable EEE and restart network adapters now?"));
+            QCOMPARE(supported.count(), 0);  // supported, as it read before the check
+            QCOMPARE(settings->fps_boost.user_asked_to_disabled_eee.read().toBool(), true);
+            host_->questions[0].accepted();
+            QCOMPARE(switched.count(), 1);
+            QCOMPARE(switched.takeFirst().at(0).toBool(), true);
+            QCOMPARE(eee(), QStringLiteral("0"));
+            controller.resetDisableEnergyEffEthernet();
+        }
+        // A later run: the setting says it was asked.
+        host_->questions.clear();
+        {
+            FpsBoostController controller(nullptr, journal());
+            controller.checkEnergyEfficientEthernet();
+            QTest::qWait(200);
+            QVERIFY(host_->questions.empty());
+        }
+        host_->settings = nullptr;
+    }
+
+    void energyEfficientEthernetOffOrUnsupportedAsksNothing_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("off everywhere") << "0" << true;
+        // No adapter offers it: a missing value reads as on, and still nothing is asked.
+        QTest::newRow("not offered") << "1" << false;
+    }
+    void energyEfficientEthernetOffOrUnsupportedAsksNothing() {
+        QFETCH(QString, value);
+        QFETCH(bool, offered);
+        testing_support::TempSettings settings;
+        host_->settings = &settings.storage();
+        registry_standin::seedValue(0, networkAdapterClassKeyPath(7), "*EEE", registry_type::string,
+                                    registry_standin::stringData(value));
+        if (offered) {
+            wmi_standin::addObject("ROOT\\StandardCimv2", "MSFT_NetAdapterAdvancedPropertySettingData",
+                                   QJsonObject{{"Name", "enA"}, {"RegistryKeyword", "*EEE"}});
+        }
+        FpsBoostController controller(nullptr, journal());
+        QSignalSpy supported(&controller, &FpsBoostController::energyEffEthernetSupportedChanged);
+        controller.checkEnergyEfficientEthernet();
+        QTest::qWait(200);
+        QCOMPARE(supported.count(), offered ? 0 : 1);
+        QCOMPARE(controller.energyEffEthernetSupported(), offered);
+        QVERIFY(host_->questions.empty());
+        QCOMPARE(settings->fps_boost.user_asked_to_disabled_eee.read().toBool(), false);
+        host_->settings = nullptr;
+    }
+
+    // The relayed processes reach the tweaker: a game is raised while it has connections.
+    void aGamesRelayedConnectionsRaiseIt() {
+        if (!setPrivilege(L"SeIncreaseBasePriorityPrivilege", true)) {
+            QSKIP("raising a priority needs CAP_SYS_NICE");
+        }
+        testing_support::TempSettings settings;
+        host_->settings = &settings.storage();
+        QVERIFY(settings->fps_boost.prioritize_games.write(true));
+        testing_support::SleepingChild game(QStringLiteral("game.exe"));
+        QCOMPARE(::setpriority(PRIO_PROCESS, game.id(), 3), 0);
+        {
+            FpsBoostController controller(nullptr, journal());
+            QVERIFY(host_->firstConnection && host_->lastConnection);
+            host_->firstConnection(game.id(), false);  // a tool
+            QCOMPARE(::getpriority(PRIO_PROCESS, game.id()), 3);
+            host_->firstConnection(game.id(), true);
+            QCOMPARE(::getpriority(PRIO_PROCESS, game.id()), *niceOfPriorityClass(priority_class::high));
+            host_->lastConnection(game.id());
+            QCOMPARE(::getpriority(PRIO_PROCESS, game.id()), 3);
+        }
         host_->settings = nullptr;
     }
 

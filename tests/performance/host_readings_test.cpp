@@ -5,28 +5,9 @@
 #include <QTemporaryDir>
 
 #include "performance/host_readings.h"
+#include "tests/performance/host_tree.h"
 
 namespace {
-
-// A /proc and /sys tree with the files a test writes.
-class HostTree {
-public:
-    HostTree() {
-        roots.proc = dir.path() + "/proc";
-        roots.sys = dir.path() + "/sys";
-    }
-    void write(const QString& path, const QByteArray& text) {
-        const QString full = dir.path() + "/" + path;
-        QDir().mkpath(full.section('/', 0, -2));
-        QFile file(full);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
-    HostReadings readings() const { return HostReadings(roots); }
-
-    QTemporaryDir dir;
-    HostRoots roots;
-};
 
 const QByteArray cpuinfo =
     "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t:   Intel(R) Core(TM) i7-9700K CPU @ 3.60GHz  \n"

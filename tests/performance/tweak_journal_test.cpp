@@ -1,7 +1,4 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +15,7 @@
 #include "platform/win/standin_registry.h"
 #include "platform/win/standin_seed.h"
 #include "platform/win/standin_state.h"
+#include "tests/performance/killed_helper.h"
 #include "tests/performance/logged_standin_fixture.h"
 
 namespace {
@@ -165,31 +163,14 @@ TEST_F(TweakJournalTest, AFailedFirstWriteIsRolledBack) {
 
 TEST_F(TweakJournalTest, AHelperKilledBetweenTwoWritesIsRolledBackAtTheNextStart) {
     const QByteArray before = standInBytes();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t helper = ::fork();
-    ASSERT_GE(helper, 0);
-    if (helper == 0) {
+    runInKilledHelper([&] {
         // The helper does what the switch does, and is stopped for good after the first control set.
         TweakJournal journal(journalPath);
         journal.begin(tweak_names::coreParking, coreParkingPriors());
         RegistryKey key;
         key.open(0, coreParkingKeyPath(0).toStdWString(), true, 0);
         key.setDword(L"ValueMax", 0);
-        const char done = 1;
-        [[maybe_unused]] const auto sent = ::write(ready[1], &done, 1);
-        for (;;) {
-            ::pause();
-        }
-    }
-    ::close(ready[1]);
-    char done = 0;
-    ASSERT_EQ(::read(ready[0], &done, 1), 1);
-    ::close(ready[0]);
-    ::kill(helper, SIGKILL);
-    ::waitpid(helper, nullptr, 0);
-
-    StandInState::instance().setPath(StandInState::instance().path());  // what the helper wrote
+    });
     ASSERT_EQ(valueMax(0), 0u);
     ASSERT_EQ(valueMax(1), 100u);
 

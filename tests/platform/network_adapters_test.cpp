@@ -7,7 +7,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "platform/win/ethtool_eee.h"
 #include "platform/win/network_adapters.h"
+#include "platform/win/registry_api.h"
+#include "platform/win/standin_registry.h"
+#include "platform/win/standin_state.h"
 #include "platform/win/standin_wmi.h"
 #include "platform/win/wmi_client.h"
 #include "tests/platform/standin_fixture.h"
@@ -78,10 +82,10 @@ protected:
         HostRoots roots;
         roots.sys = sys.path();
         roots.udevData = udev.path();
-        wmi_standin::setAdapterRoots(roots);
+        setNetworkAdapterRoots(roots);
     }
     void TearDown() override {
-        wmi_standin::setAdapterRoots(HostRoots());
+        setNetworkAdapterRoots(HostRoots());
         StandInFixture::TearDown();
     }
     // One column of every object the query returns, in order.
@@ -142,4 +146,64 @@ TEST_F(AdapterRecords, StateObjectsTakeTheirPlace) {
     wmi_standin::setObjects(QStringLiteral("ROOT\\CIMV2"), QStringLiteral("Win32_NetworkAdapter"),
                             QJsonArray{});
     EXPECT_TRUE(column("SELECT Name FROM Win32_NetworkAdapter", QStringLiteral("Name")).isEmpty());
+}
+
+// Loopback has no energy-saving link modes; a name no interface has, or one too long for any, neither.
+TEST(NetworkAdapters, EthtoolEeeAnswersNothingWithoutTheDevicesInterface) {
+    for (const char* name : {"lo", "", "morvane-none0", "a-name-longer-than-ifnamsiz"}) {
+        EXPECT_FALSE(readEthtoolEee(name).has_value()) << name;
+        EXPECT_FALSE(writeEthtoolEee(name, false)) << name;
+    }
+}
+
+class NetworkAdapterSwitchTest : public StandInFixture {
+protected:
+    void SetUp() override {
+        StandInFixture::SetUp();
+        roots.sys = sys.path();
+        const QString adapter = sys.path() + "/class/net/morvane-en7";
+        writeFile(adapter + "/ifindex", "7\n");
+        writeFile(adapter + "/address", "aa:00:00:00:00:07\n");
+        QDir().mkpath(adapter + "/device");
+    }
+
+    QTemporaryDir sys;
+    HostRoots roots;
+};
+
+TEST_F(NetworkAdapterSwitchTest, SwitchesAreRecordedAndUnknownAdaptersRefused) {
+    setNetworkAdapterDisabled("7", true, roots);
+    setNetworkAdapterDisabled("7", false, roots);
+    const QJsonArray calls = StandInState::instance().value("networkAdapters", "calls").toArray();
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_EQ(calls[0].toObject()["method"].toString(), "Disable");
+    EXPECT_EQ(calls[1].toObject()["method"].toString(), "Enable");
+    EXPECT_FALSE(StandInState::instance().value("networkAdapters", "disabled").toObject()["7"].toBool());
+
+    for (const char* id : {"8", "", "7\"", "07"}) {
+        try {
+            setNetworkAdapterDisabled(id, true, roots);
+            ADD_FAILURE() << id;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Cannot execute method: 0x80041002") << id;
+        }
+    }
+    wmi_standin::setUnavailable(com_result::wbemInvalidNamespace);
+    EXPECT_THROW(setNetworkAdapterDisabled("7", true, roots), std::runtime_error);
+    wmi_standin::setAvailable();
+    EXPECT_EQ(StandInState::instance().value("networkAdapters", "calls").toArray().size(), 2);
+}
+
+TEST_F(NetworkAdapterSwitchTest, ClassKeysAreMadeOnceAndKeepWhatTheyHold) {
+    EXPECT_EQ(networkAdapterClassKeyPath(7).right(5), "\\0007");
+    EXPECT_EQ(networkAdapterClassKeyPath(12345).right(6), "\\12345");
+    const auto adapters = listPhysicalNetworkAdapters(roots);
+    mirrorAdapterClassKeys(adapters);
+    const QString key = networkAdapterClassKeyPath(7);
+    EXPECT_TRUE(registry_standin::storedValue(0, key, "DriverDesc").has_value());
+    // No such device here: no keyword, and nothing WMI lists for it.
+    EXPECT_FALSE(registry_standin::storedValue(0, key, "*EEE").has_value());
+    registry_standin::seedValue(0, key, "*EEE", registry_type::string, registry_standin::stringData("0"));
+    mirrorAdapterClassKeys(adapters);
+    EXPECT_EQ(registry_standin::storedValue(0, key, "*EEE")->data, registry_standin::stringData("0"));
 }

@@ -67,6 +67,8 @@ class HomeWindowTest : public QObject {
 private slots:
     void initTestCase() {
         setShellLauncher(browser_);
+        // The machines these tests run on are virtual ones; the monitor shows their figures all the same.
+        SysMonController::setInstanceSources({{}, [] { return false; }, {}, {}});
         client_.start(
             lines_, testing_support::localServiceOptions(),
             [](testing_support::LibraryWithLocalService& local, testing_support::TempSettings& settings,

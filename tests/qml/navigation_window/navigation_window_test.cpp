@@ -120,6 +120,8 @@ class NavigationWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
+        // The machines these tests run on are virtual ones; the monitor shows their figures all the same.
+        SysMonController::setInstanceSources({{}, [] { return false; }, {}, {}});
         client_.start(lines_, testing_support::localServiceOptions(),
                       [this](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
                              CommandLineInterface&) {
