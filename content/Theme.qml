@@ -180,6 +180,10 @@ QtObject {
     readonly property color downloadBarEnd: "#5B2085"
     readonly property color uploadBarStart: "#2F1D31"
     readonly property color uploadBarEnd: "#80205E"
+    // The traffic shaper's policies and its upload use, which ends brighter than a limit's fill.
+    readonly property color policyPrimary: "#22EBDF"
+    readonly property color policySecondary: "#CEF953"
+    readonly property color uploadUsageEnd: "#D81B60"
 
     // Notices: each severity's dark background behind its main colour.
     readonly property color successBackground: "#0C211D"

@@ -171,7 +171,19 @@ Morvane_Page {
                 Layout.fillWidth: true
                 onTabChosen: tab => root.showTab(tab)
                 onSearched: AppController.track("traffic_searchbar", {})
+                optimizedCount: root.optimizedCount
                 onPolicyChosen: (processDelegate, policy) => root.applyPolicyChange(processDelegate, policy)
+                // The model answers a refused limit by keeping the row's; nothing more to say.
+                onLimitReleased: (processDelegate, role, kbps) => {
+                    var m = TrafficShaperController.model
+                    m.setData(m.index(processDelegate.index, 0), kbps, role)
+                }
+                onRuleRemoved: processDelegate => {
+                    var m = TrafficShaperController.model
+                    m.setData(m.index(processDelegate.index, 0), root.policySecondary, root.rolePolicy)
+                    AppController.track("traffic_remove_rule", {})
+                }
+                onSortChosen: option => AppController.track("traffic_order_by", { selected_option: option })
             }
             Exceptions {
                 id: exceptionsPanel

@@ -43,6 +43,14 @@ FakeRecorder {
             return fake.ruleAccepted
         }
         function resetRules() { fake.record("resetRules", []) }
+        // The native roles a row's writes name, as the list's fields.
+        readonly property var roleFields: ({ 260: "policy", 265: "downloadLimit", 266: "uploadLimit" })
+        function setData(at, value, role) {
+            fake.record("setData", [at.row, value, role])
+            if (fake.ruleAccepted)
+                setProperty(at.row, roleFields[role], value)
+            return fake.ruleAccepted
+        }
     }
 
     signal speedtestFinished(bool success)

@@ -4,7 +4,8 @@ import morvane
 import "../traffic_shaper"
 
 // Draws the traffic shaper page (off, on with its processes and exceptions, the drawer with
-// refused figures) at both scales into artefacts/traffic-shaper-*.png for a person to look at.
+// refused figures, the sort and policy pop-ups) at both scales into artefacts/traffic-shaper-*.png
+// for a person to look at.
 ShaperHarness {
     id: main
 
@@ -16,7 +17,9 @@ ShaperHarness {
             var states = [
                 { tag: "off", enabled: false }, { tag: "on", enabled: true },
                 { tag: "drawer", enabled: true, drawer: true },
-                { tag: "no-priorities", enabled: true, emptyTab: true }
+                { tag: "no-priorities", enabled: true, emptyTab: true },
+                { tag: "sort", enabled: true, open: "popupFilters" },
+                { tag: "selector", enabled: true, open: "priorityBox" }
             ]
             var rows = []
             for (var scale of [1, 0.75])
@@ -29,8 +32,21 @@ ShaperHarness {
             main.width = data.scale === 1 ? 1440 : 1080
             main.height = data.scale === 1 ? 900 : 700
             main.setUpShaper(data.enabled, true)
+            // The native model lists optimized applications first.
+            TrafficShaperController.model.move(1, 0, 1)
             var page = main.shaperPage()
             waitForRendering(page)
+            if (data.open === "popupFilters") {
+                var sort = findChild(page, "sortButton")
+                mouseClick(sort, sort.width / 2, sort.height / 2)
+                tryVerify(function () { return findChild(sort, "popupFilters").opened })
+            } else if (data.open === "priorityBox") {
+                var list = findChild(page, "processList")
+                tryVerify(function () { return list.itemAtIndex(1) !== null })
+                var box = findChild(list.itemAtIndex(1), "priorityBox")
+                mouseClick(box, box.width / 2, box.height / 2)
+                tryVerify(function () { return box.popup.opened })
+            }
             if (data.emptyTab) {
                 TrafficShaperController.model.clear()
                 var tab = findChild(page, "btnPriorities")
