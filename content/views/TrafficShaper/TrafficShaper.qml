@@ -216,7 +216,11 @@ Morvane_Page {
     BandwidthDrawer {
         id: bandwidthDrawer
         parent: root
-        onApplied: root.hasSpeedtestHistory = true
+        hasSpeedtestHistory: root.hasSpeedtestHistory
+        onGoToPrioritizerClicked: {
+            root.hasSpeedtestHistory = true
+            root.shaperModel.viewMode = root.modeRunningProcesses
+        }
         // The drawer stays open over the figures that were refused.
         onApplyFailed: root.shell.showToast(qsTr("Limits not changed"), "error", 4, true, "",
                                             qsTr("Your preferences could not be saved."))

@@ -19,6 +19,10 @@ FakeRecorder {
     property var downloadBandwidth: 0
     property var uploadBandwidth: 0
     property bool speedtestRunning: false
+    property int speedtestState: 0
+    property string speedtestIsp: ""
+    property string speedtestPublicIp: ""
+    property string speedtestInterface: ""
     property real speedtestDownloadSpeed: 0
     property real speedtestUploadSpeed: 0
     property var exceptions: []
@@ -54,6 +58,7 @@ FakeRecorder {
     }
 
     signal speedtestFinished(bool success)
+    signal speedtestError(string err)
 
     function startProcessMonitor() { record("startProcessMonitor", arguments) }
     function stopProcessMonitor() { record("stopProcessMonitor", arguments) }

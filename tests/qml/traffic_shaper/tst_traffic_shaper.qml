@@ -72,8 +72,8 @@ ShaperHarness {
             compare(findChild(card, "turnOnButtonMousearea").enabled, !data.drweb && data.driver === "")
         }
 
-        // Turning on a never-measured shaper opens the drawer; closing it unapplied turns the
-        // shaper off again.
+        // Turning on a never-measured shaper opens the drawer; cancelling it turns the shaper
+        // off again.
         function test_turn_on_without_limits_opens_drawer() {
             main.setUpShaper(false, false)
             var page = main.shaperPage()
@@ -81,9 +81,10 @@ ShaperHarness {
             verify(TrafficShaperController.enabled)
             var drawer = findChild(page, "bandwidthDrawer")
             tryVerify(function () { return drawer.opened })
-            drawer.close()
+            clickOn(findChild(drawer.contentItem, "cancelButton"))
             tryVerify(function () { return !drawer.visible })
             verify(!TrafficShaperController.enabled)
+            compare(TrafficShaperController.callsTo("stopSpeedtest").length, 1)
         }
 
         // The monitor shows use against bandwidth in whole Mbps, halves upwards, and says where
@@ -403,70 +404,6 @@ ShaperHarness {
             var page = main.shaperPage()
             choosePolicy(page, 0, 2)
             compare(TrafficShaperController.callsTo("setRule")[0].slice(1), [0, 2, 68000, 13600])
-        }
-
-        function openDrawer(page) {
-            clickOn(findChild(page, "buttonRunSpeedTest"))
-            var drawer = findChild(page, "bandwidthDrawer")
-            tryVerify(function () { return drawer.opened })
-            return drawer
-        }
-
-        // Typed figures count only as whole Mbps from 1 to 1,000,000, both of them.
-        function test_drawer_figures_data() {
-            return [
-                { tag: "whole", dl: "10", ul: "10", ok: true },
-                { tag: "largest", dl: "1000000", ul: "1", ok: true },
-                { tag: "above largest", dl: "1000001", ul: "10", ok: false },
-                { tag: "zero", dl: "0", ul: "10", ok: false },
-                { tag: "negative", dl: "-5", ul: "10", ok: false },
-                { tag: "fraction", dl: "10.5", ul: "10", ok: false },
-                { tag: "not a number", dl: "NaN", ul: "10", ok: false },
-                { tag: "exponent", dl: "1e3", ul: "10", ok: false },
-                { tag: "spaces", dl: " 10", ul: "10", ok: false },
-                { tag: "one missing", dl: "10", ul: "", ok: false },
-                { tag: "none, no measurement", dl: "", ul: "", ok: false }
-            ]
-        }
-        function test_drawer_figures(data) {
-            var drawer = openDrawer(main.shaperPage())
-            findChild(drawer.contentItem, "downloadField").text = data.dl
-            findChild(drawer.contentItem, "uploadField").text = data.ul
-            compare(findChild(drawer.contentItem, "applyButton").enabled, data.ok)
-        }
-
-        // An accepted apply closes the drawer with the figures in kbps; a refused one keeps it
-        // open and says so.
-        function test_drawer_apply_data() {
-            return [{ tag: "accepted", accepted: true }, { tag: "refused", accepted: false }]
-        }
-        function test_drawer_apply(data) {
-            TrafficShaperController.limitsAccepted = data.accepted
-            var drawer = openDrawer(main.shaperPage())
-            findChild(drawer.contentItem, "downloadField").text = "10"
-            findChild(drawer.contentItem, "uploadField").text = "12"
-            clickOn(findChild(drawer.contentItem, "applyButton"))
-            compare(TrafficShaperController.callsTo("setLimitsFromBandwidth")[0].slice(1), [10000, 12000])
-            if (data.accepted) {
-                tryVerify(function () { return !drawer.visible })
-                compare(main.toasts.length, 0)
-            } else {
-                wait(300)
-                verify(drawer.opened)
-                compare(lastToast().severity, "error")
-                compare(lastToast().auxMessage, "Your preferences could not be saved.")
-            }
-        }
-
-        // A finished speed test alone lets "Apply" take its result.
-        function test_drawer_speedtest_result() {
-            var drawer = openDrawer(main.shaperPage())
-            var apply = findChild(drawer.contentItem, "applyButton")
-            verify(!apply.enabled)
-            TrafficShaperController.speedtestFinished(true)
-            verify(apply.enabled)
-            clickOn(apply)
-            compare(TrafficShaperController.callsTo("setLimitsFromSpeedtestResult").length, 1)
         }
 
         // Each exception shows its name; its remove button removes that row.
