@@ -1,6 +1,6 @@
 #pragma once
 
-// What the windowless session tests share: the frame-filter kit, and a sign-in
+// What the windowless session tests share: the packet-filter kits, and a sign-in
 // through the sign-in controller up to running.
 #include <QSignalSpy>
 #include <QTest>
@@ -10,6 +10,8 @@
 #include "model/apps_registry.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/nfapi/driver_service.h"
+#include "platform/win/file_versions.h"
+#include "platform/win/known_folders.h"
 #include "proxy/packet_filter_drivers.h"
 #include "proxy/winpkfilter.h"
 #include "relay/login_controller.h"
@@ -23,6 +25,15 @@ inline void useFrameFilterKit(bool present) {
     } else {
         ndisapi::Driver::uninstall(WinpkFilter::DriverName);
     }
+}
+
+// The socket-filter kit alone: its driver running and of a version the worker accepts.
+inline void useSocketFilterKit() {
+    useFrameFilterKit(false);
+    nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
+    file_version_standin::setResource(
+        getKnownFolderPath(KnownFolder::Windows) + QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
+        {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
 }
 
 // The session's events and analytics go to the test's own local service, as a command line would send them.

@@ -7,8 +7,10 @@ import morvane
 
 // The side panel that measures the connection's bandwidth in two steps (what the test is
 // for, then the test itself) or takes it typed in whole Mbps, and hands it to the shaper,
-// which derives the global limits from it. Only Cancel and Apply close it.
-Drawer {
+// which derives the global limits from it. Only Cancel and Apply close it. A pop-up flush
+// with its page's right edge rather than a drawer: a drawer keeps to the window's edge, which
+// the scaled window's page does not reach.
+Popup {
     id: popup
     objectName: "bandwidthDrawer"
 
@@ -108,12 +110,32 @@ Drawer {
         page1Item.reset()
     }
 
-    edge: Qt.RightEdge
+    x: parent ? parent.width - width : 0
+    y: 0
     width: 640
     height: parent ? parent.height : 0
+    padding: 0
     modal: true
-    interactive: false
+    focus: true
     closePolicy: Popup.NoAutoClose
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width : 0
+            to: popup.parent ? popup.parent.width - popup.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width - popup.width : 0
+            to: popup.parent ? popup.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
     Overlay.modal: Rectangle { color: Theme.scrim; radius: Theme.windowRadius }
     background: Rectangle { color: Theme.surface; radius: Theme.px(Theme.windowRadius) }
 
@@ -160,6 +182,7 @@ Drawer {
 
     Flickable {
         id: bodyFlick
+        objectName: "bodyFlick"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right

@@ -180,5 +180,7 @@ Rectangle {
             onLimitReleased: (row, role, kbps) => processCard.limitReleased(row, role, kbps)
             onRuleRemoved: row => processCard.ruleRemoved(row)
         }
+        // The card's least height leaves room below a short list, not between its parts.
+        Item { Layout.fillHeight: true }
     }
 }

@@ -85,14 +85,17 @@ Rectangle {
         Image {
             id: appIcon
             objectName: "appIcon"
-            source: processDelegate.decoration ? processDelegate.decoration
-                                               : "qrc:/qt/qml/morvane/content/assets/images/default-game-icon.png"
+            property bool iconFailed: false
+            // The default picture also where the executable's own cannot be read.
+            readonly property string fallback: "qrc:/qt/qml/morvane/content/assets/images/default-game-icon.png"
+            source: processDelegate.decoration && !iconFailed ? processDelegate.decoration : fallback
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 20
             sourceSize.height: 20
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
             Layout.alignment: Qt.AlignLeft | Qt.AlignVCenter
+            onStatusChanged: if (status === Image.Error) iconFailed = true
             HoverHandler {
                 id: hhAppIcon
                 enabled: processDelegate.compact

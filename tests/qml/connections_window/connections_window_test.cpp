@@ -140,13 +140,8 @@ private slots:
             QSKIP("the window test runs on an X server (xvfb-run)");
         startTestCase(lines_);
         QVERIFY(installServiceCa(QString::fromStdString(testing_support::devCaFile())));
-        useFrameFilterKit(false);
         simulation::reset();
-        // The socket-filter kit's driver, running and of a version the worker accepts.
-        nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
-        file_version_standin::setResource(
-            getKnownFolderPath(KnownFolder::Windows) + QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
-            {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
+        useSocketFilterKit();
 
         testing_support::LibraryWithLocalService local;
         auto* bridges = local.service().bridges();

@@ -301,14 +301,8 @@ private slots:
                     socketFilterKit_ = SocketFilterKit::install();
             }
         } else {
-            // The socket-filter kit alone, running and of a version the worker accepts.
-            useFrameFilterKit(false);
             nfapi::simulation::reset();
-            nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
-            file_version_standin::setResource(getKnownFolderPath(KnownFolder::Windows) +
-                                                  QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
-                                              {1, 7, 1, 6}, {file_version_standin::Translation{}},
-                                              QStringLiteral("Driver"));
+            useSocketFilterKit();
         }
         client_.settings = std::make_unique<testing_support::TempSettings>();
         threadsBeforeStart_ = threadNames();

@@ -16,8 +16,6 @@
 #include "models/community_servers_model.h"
 #include "platform/libmorvane/types.h"
 #include "platform/nfapi/driver_service.h"
-#include "platform/win/file_versions.h"
-#include "platform/win/known_folders.h"
 #include "platform/win/shell_execute.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
@@ -66,19 +64,7 @@ class SettingsCommunityWindowTest : public QObject {
         return false;
     }
     void openPage(const char* sidebarEntry, const QString& pageName) {
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY2((entry = shown(QString::fromLatin1(sidebarEntry))) != nullptr, sidebarEntry);
-        // Right after the start the window may still settle (its size, a notice over it) and take
-        // the first click elsewhere; a user who sees nothing happen clicks again.
-        for (int attempt = 0; attempt < 3 && currentPage() != pageName; ++attempt) {
-            click(entry);
-            QTest::qWaitFor([&] { return currentPage() == pageName; }, 3000);
-        }
-        QTRY_COMPARE(currentPage(), pageName);
-        // A page's tour opens over the window on the first visit; a user puts it off.
-        QTest::qWait(300);
-        if (QQuickItem* later = shown(QStringLiteral("laterLink")))
-            click(later);
+        client_window::openFromSidebar(window_, QString::fromLatin1(sidebarEntry), pageName);
     }
     // The cards' server ids in the grid's order.
     QList<uint> cardIds() const {
@@ -95,14 +81,7 @@ class SettingsCommunityWindowTest : public QObject {
     QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
     // Brings an item into the page's view, as a user scrolls to it.
     void scrollTo(QQuickItem* item) {
-        QQuickItem* flickable = findNamed(page(), QStringLiteral("pageFlickable"));
-        QVERIFY(flickable && item);
-        const qreal top = item->mapToItem(flickable, QPointF()).y();
-        const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty(
-            "contentY",
-            std::clamp(flickable->property("contentY").toReal() + top - flickable->height() / 2, 0.0, most));
-        QTest::qWait(100);
+        client_window::scrollTo(findNamed(page(), QStringLiteral("pageFlickable")), item);
     }
     // Picks the entry of a drop-down list by its shown text, as a user does.
     void pick(const QString& box, const QString& entry) {
@@ -125,14 +104,7 @@ private slots:
         // offers its installation.
         client_.start(lines_, testing_support::localServiceOptions(),
                       [](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
-                         CommandLineInterface&) {
-                          useFrameFilterKit(false);
-                          nfapi::driver_service::install("nfmorvane", nfapi::driver_service::StateRunning);
-                          file_version_standin::setResource(
-                              getKnownFolderPath(KnownFolder::Windows) +
-                                  QStringLiteral("\\System32\\drivers\\nfmorvane.sys"),
-                              {1, 7, 1, 6}, {file_version_standin::Translation{}}, QStringLiteral("Driver"));
-                      });
+                         CommandLineInterface&) { useSocketFilterKit(); });
         window_ = client_.window();
         QVERIFY(window_);
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->numCommunityServers() > 0, 30000);

@@ -241,6 +241,22 @@ ShaperHarness {
                 compare(findChild(row, "processBadge").children[0].text, "12")
         }
 
+        // A row without a picture, or with one that cannot be read, shows the default one.
+        function test_row_icon_data() {
+            return [
+                { tag: "none", decoration: "", shown: "default-game-icon.png" },
+                { tag: "unreadable", decoration: "qrc:/qt/qml/morvane/missing-icon.png", shown: "default-game-icon.png" },
+                { tag: "readable", decoration: "qrc:/qt/qml/morvane/content/assets/images/icons/windows.png",
+                  shown: "windows.png" }
+            ]
+        }
+        function test_row_icon(data) {
+            TrafficShaperController.model.setProperty(0, "decoration", data.decoration)
+            var icon = findChild(rowItem(main.shaperPage(), 0), "appIcon")
+            tryVerify(function () { return icon.status === Image.Ready })
+            verify(String(icon.source).endsWith(data.shown), String(icon.source))
+        }
+
         // Speeds in whole Mbps, halves upwards.
         function test_speed_figures_data() {
             return [{ tag: "499", kbps: 499, text: "0 Mbps" }, { tag: "500", kbps: 500, text: "1 Mbps" },
