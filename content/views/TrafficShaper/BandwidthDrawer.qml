@@ -26,6 +26,7 @@ Popup {
     property bool isTestRunning: false
     // The network facts were copied at the test's start.
     property bool isBandwidthDataSet: false
+    // Several connections in use: the measured one is named the primary.
     readonly property bool isMultiInternetEnabled: MultiInternetController.enableMultiInternet
     // The measured speeds in whole Mbps, halves upwards, and the facts of the network measured.
     property int downloadSpeedCurrent: 0
@@ -37,6 +38,7 @@ Popup {
     // A typed figure counts only as a whole number of Mbps from 1 to 1,000,000: no sign, no
     // fraction, no exponent, no leading zero.
     readonly property var wholeMbps: /^(?:[1-9][0-9]{0,5}|1000000)$/
+    // The figures typed by hand, empty for none, and whether any was.
     readonly property string manualDownload: page1Item.manualDownload
     readonly property string manualUpload: page1Item.manualUpload
     readonly property bool manual: manualDownload !== "" || manualUpload !== ""

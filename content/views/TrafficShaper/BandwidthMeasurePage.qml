@@ -10,7 +10,8 @@ ColumnLayout {
     id: page1Item
     objectName: "page1Item"
 
-    // The drawer's state of the present test.
+    // The drawer's state of the present test: ended, failed, its network known, and whether
+    // several connections are in use.
     property bool isTestFinished: false
     property bool testFailed: false
     property bool isBandwidthDataSet: false

@@ -27,6 +27,7 @@ ComboBox {
         }
         return -1
     }
+    // The current entry, or null when the row's policy has none.
     readonly property var current: currentIndex >= 0 ? model.get(currentIndex) : null
 
     textRole: "label"

@@ -28,8 +28,11 @@ Rectangle {
     property int currentTab: 0
     // The reduced window: the name moves into the icon's tooltip.
     readonly property bool compact: Theme.scale < 1
+    // The service optimizes it (a missing value counts as not).
     readonly property bool isOptimized: !!optimized
+    // No traffic at all: no figures to show.
     readonly property bool isBlocked: policy === 3
+    // "My priorities" offers to remove the rule.
     readonly property bool closeShown: currentTab === 1
 
     // Whole Mbps of a kbps figure, halves upwards.

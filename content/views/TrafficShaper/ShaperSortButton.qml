@@ -32,6 +32,7 @@ Rectangle {
     // Emitted after a choice, with its label as shown.
     signal chosen(string option)
 
+    // The row of an order; the first when none names it.
     function indexOfOrder(role, asc) {
         for (var i = 0; i < options.length; ++i) {
             if (options[i].role === role && options[i].asc === asc)
