@@ -33,7 +33,8 @@ class TrafficShaperWindowTest : public QObject {
     std::vector<std::string> lines_;
     SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("traffic-shaper-window"), client_window::Pictures::Width::Named};
+    client_window::Pictures pictures_{QStringLiteral("traffic-shaper-window"),
+                                      client_window::Pictures::Width::Named};
     // Two programs of this test's own, told apart from every other process by the test's pid.
     const QString tag_ = QString::number(QCoreApplication::applicationPid());
     std::unique_ptr<testing_support::SleepingChild> first_;
@@ -47,8 +48,12 @@ class TrafficShaperWindowTest : public QObject {
         QMetaObject::invokeMethod(window_, "closeToasts");
         pictures_.take(window_, QString::fromLatin1(step));
     }
-    TrafficShaperController* controller() { return client_.singleton<TrafficShaperController>("TrafficShaperController"); }
-    QString helperName(const char* letter) const { return QStringLiteral("shaper%1%2.exe").arg(QLatin1String(letter), tag_); }
+    TrafficShaperController* controller() {
+        return client_.singleton<TrafficShaperController>("TrafficShaperController");
+    }
+    QString helperName(const char* letter) const {
+        return QStringLiteral("shaper%1%2.exe").arg(QLatin1String(letter), tag_);
+    }
     // The process list's rows top down; empty while it is still placing them.
     QList<QQuickItem*> rows() const {
         QList<QQuickItem*> items;
@@ -102,8 +107,8 @@ private slots:
                       [](testing_support::LibraryWithLocalService& local, testing_support::TempSettings&,
                          CommandLineInterface&) {
                           const quint16 port = local.service().port();
-                          setSpeedtestSettings(speedtestSettingsAt(
-                              QStringLiteral("https://127.0.0.1:%1").arg(port), 1000, 3));
+                          setSpeedtestSettings(
+                              speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(port), 1000, 3));
                           TrafficShaperControllerConfig config;
                           config.probeHost = QStringLiteral("127.0.0.1");
                           config.probePort = port;
