@@ -180,6 +180,16 @@ QtObject {
     readonly property color downloadBarEnd: "#5B2085"
     readonly property color uploadBarStart: "#2F1D31"
     readonly property color uploadBarEnd: "#80205E"
+    // The traffic shaper's policies and its upload use, which ends brighter than a limit's fill.
+    readonly property color policyPrimary: "#22EBDF"
+    readonly property color policySecondary: "#CEF953"
+    readonly property color uploadUsageEnd: "#D81B60"
+    // The bandwidth drawer's dials and the frame of its manual entry.
+    readonly property color gaugeDownloadStart: "#2D1E42"
+    readonly property color gaugeDownloadEnd: "#591F83"
+    readonly property color gaugeUploadStart: "#341E2B"
+    readonly property color gaugeUploadEnd: "#83205C"
+    readonly property color lineSoft: "#2A2F3A"
 
     // Notices: each severity's dark background behind its main colour.
     readonly property color successBackground: "#0C211D"

@@ -16,6 +16,10 @@
 namespace {
 
 TrafficShaperController* trafficShaperControllerInstance = nullptr;
+TrafficShaperControllerConfig& trafficShaperSingletonConfig() {
+    static TrafficShaperControllerConfig config;
+    return config;
+}
 
 std::set<QString> exception_paths(const QVariantList& exceptions) {
     std::set<QString> paths;
@@ -64,9 +68,14 @@ TrafficShaperController::~TrafficShaperController() {
 TrafficShaperController* TrafficShaperController::create(QQmlEngine*, QJSEngine*) {
     if (!trafficShaperControllerInstance) {
         auto* host = controllersHost();
-        trafficShaperControllerInstance = new TrafficShaperController(host ? host->storage() : nullptr);
+        trafficShaperControllerInstance =
+            new TrafficShaperController(host ? host->storage() : nullptr, trafficShaperSingletonConfig());
     }
     return trafficShaperControllerInstance;
+}
+
+void TrafficShaperController::setSingletonConfig(TrafficShaperControllerConfig config) {
+    trafficShaperSingletonConfig() = std::move(config);
 }
 
 std::shared_ptr<TrafficShaper> TrafficShaperController::shaper() const {

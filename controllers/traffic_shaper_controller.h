@@ -62,6 +62,8 @@ public:
     ~TrafficShaperController() override;
     // The QML singleton, over the controllers host's settings store.
     static TrafficShaperController* create(QQmlEngine*, QJSEngine*);
+    // What create() gives the singleton from then on; window tests point the probe at loopback.
+    static void setSingletonConfig(TrafficShaperControllerConfig config);
 
     QObject* model() const;
     bool hasPingSpikes() const { return hasPingSpikes_; }

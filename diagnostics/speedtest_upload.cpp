@@ -52,19 +52,22 @@ void Speedtest::openUploadStream() {
 }
 
 void Speedtest::onUploadReplyFinished(QNetworkReply* reply, State phaseState) {
+    // Read before the release: the reply lives on its worker's thread, where the deletion the
+    // release asks for may run at once. A reply no longer among the streams may be gone already.
+    const bool active = transfer_ && transfer_->activeReplies.contains(reply);
+    const int status = active ? statusOf(reply) : 0;
+    const QString error = active ? reply->errorString() : QString();
     if (!releaseReply(reply)) {
         return;
     }
     if (state_ != phaseState) {
         return;
     }
-    const int status = statusOf(reply);
     if (status == 200) {
         openUploadStream();
         return;
     }
-    logWarning(
-        QStringLiteral("Upload stream closed[%1] - %2").arg(status).arg(reply->errorString()).toStdString());
+    logWarning(QStringLiteral("Upload stream closed[%1] - %2").arg(status).arg(error).toStdString());
     if (++retryCount_ >= kUploadFailures) {
         if (transfer_->activeReplies.isEmpty()) {
             logWarning("Upload finished with error, results may be partial");

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the windowless session tests share: the frame-filter kit, and a sign-in
+// What the windowless session tests share: the packet-filter kits, and a sign-in
 // through the sign-in controller up to running.
 #include <QSignalSpy>
 #include <QTest>

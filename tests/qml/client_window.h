@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -291,6 +292,17 @@ inline void openFromSidebar(QQuickWindow* window, const QString& entryName, cons
     QTest::qWait(300);
     if (QQuickItem* later = findShown(window->contentItem(), QStringLiteral("laterLink")))
         click(window, later);
+}
+
+// Brings `item` to the middle of `flickable`'s view, as a user scrolls to it.
+inline void scrollTo(QQuickItem* flickable, QQuickItem* item) {
+    QVERIFY(flickable && item);
+    const qreal top = item->mapToItem(flickable, QPointF()).y();
+    const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty(
+        "contentY",
+        std::clamp(flickable->property("contentY").toReal() + top - flickable->height() / 2, 0.0, most));
+    QTest::qWait(100);
 }
 
 // After a sign-in: the home page shown with the proxy running. The tour's welcome may open over

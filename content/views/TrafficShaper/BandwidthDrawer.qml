@@ -1,25 +1,56 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import morvane
 
-// The side panel that measures the connection's bandwidth with a speed test, or takes it typed
-// in whole Mbps, and hands it to the shaper, which derives the global limits from it.
-Drawer {
-    id: drawer
+// The side panel that measures the connection's bandwidth in two steps (what the test is
+// for, then the test itself) or takes it typed in whole Mbps, and hands it to the shaper,
+// which derives the global limits from it. Only Cancel and Apply close it. A pop-up flush
+// with its page's right edge rather than a drawer: a drawer keeps to the window's edge, which
+// the scaled window's page does not reach.
+Popup {
+    id: popup
     objectName: "bandwidthDrawer"
+
+    // Whether limits were ever set: without them, Cancel also turns the shaper off.
+    property bool hasSpeedtestHistory: false
+    // The page shown: 0 the introduction, 1 the measurement; it never goes back.
+    property int currentIndex: 0
+    // The present test has ended, well or badly.
+    property bool isTestFinished: false
+    // The present test ended without a usable result.
+    property bool testFailed: false
+    // The controller measures download or upload.
+    property bool isTestRunning: false
+    // The network facts were copied at the test's start.
+    property bool isBandwidthDataSet: false
+    // Several connections in use: the measured one is named the primary.
+    readonly property bool isMultiInternetEnabled: MultiInternetController.enableMultiInternet
+    // The measured speeds in whole Mbps, halves upwards, and the facts of the network measured.
+    property int downloadSpeedCurrent: 0
+    property int uploadSpeedCurrent: 0
+    property string isp: " - "
+    property string ip: " - "
+    property string interfaceName: " - "
 
     // A typed figure counts only as a whole number of Mbps from 1 to 1,000,000: no sign, no
     // fraction, no exponent, no leading zero.
     readonly property var wholeMbps: /^(?:[1-9][0-9]{0,5}|1000000)$/
-    property bool speedtestSucceeded: false
-    readonly property bool typedDownloadValid: isWholeMbps(downloadField.text)
-    readonly property bool typedUploadValid: isWholeMbps(uploadField.text)
-    readonly property bool typed: downloadField.text !== "" || uploadField.text !== ""
-    readonly property bool canApply: typed ? typedDownloadValid && typedUploadValid : speedtestSucceeded
+    // The figures typed by hand, empty for none, and whether any was.
+    readonly property string manualDownload: page1Item.manualDownload
+    readonly property string manualUpload: page1Item.manualUpload
+    readonly property bool manual: manualDownload !== "" || manualUpload !== ""
+    // A figure left empty keeps the measured one, but after a failed test there is none to keep.
+    readonly property bool canApply: currentIndex === 0 ? true
+                                   : !isTestFinished ? false
+                                   : testFailed ? isWholeMbps(manualDownload) && isWholeMbps(manualUpload)
+                                   : (manualDownload === "" || isWholeMbps(manualDownload))
+                                     && (manualUpload === "" || isWholeMbps(manualUpload))
 
     // The limits were set: the page goes on to its process list.
-    signal applied()
+    signal goToPrioritizerClicked()
     // The shaper refused the limits; the drawer stays open.
     signal applyFailed()
 
@@ -27,121 +58,242 @@ Drawer {
         wholeMbps.lastIndex = 0
         return wholeMbps.test(text)
     }
+    function startTest() {
+        AppController.track("traffic_run_speedtest", {})
+        currentIndex = 1
+        TrafficShaperController.startSpeedtest()
+        isTestRunning = true
+        isTestFinished = false
+        testFailed = false
+    }
+    function retry() {
+        AppController.track("traffic_speedtest_error_retry", {})
+        testFailed = false
+        isTestFinished = false
+        TrafficShaperController.startSpeedtest()
+    }
     function apply() {
-        if (!canApply)
+        if (!canApply || !isTestFinished)
             return
-        var done = typed
-            ? TrafficShaperController.setLimitsFromBandwidth(Number(downloadField.text) * 1000,
-                                                             Number(uploadField.text) * 1000)
-            : TrafficShaperController.setLimitsFromSpeedtestResult()
+        var dl = manualDownload !== "" ? Number(manualDownload) : downloadSpeedCurrent
+        var ul = manualUpload !== "" ? Number(manualUpload) : uploadSpeedCurrent
+        var done
+        if (manual) {
+            done = TrafficShaperController.setLimitsFromBandwidth(dl * 1000, ul * 1000)
+            AppController.track("traffic_drawer_manual_bandwidth", {})
+        } else {
+            done = TrafficShaperController.setLimitsFromSpeedtestResult()
+        }
         if (done) {
-            applied()
+            goToPrioritizerClicked()
             close()
         } else {
             applyFailed()
         }
     }
-
-    // Each opening starts from empty fields and no measurement of its own.
-    onAboutToShow: {
-        downloadField.clear()
-        uploadField.clear()
-        speedtestSucceeded = false
+    function cancel() {
+        if (TrafficShaperController.speedtestRunning || !hasSpeedtestHistory)
+            TrafficShaperController.stopSpeedtest()
+        close()
     }
 
-    edge: Qt.RightEdge
-    width: 420
-    height: parent ? parent.height : 0
-    modal: true
-    background: Rectangle { color: Theme.surface }
+    // Each opening starts from the introduction, no measurement and empty fields.
+    onAboutToShow: {
+        currentIndex = 0
+        isTestFinished = false
+        testFailed = false
+        isTestRunning = false
+        isBandwidthDataSet = false
+        downloadSpeedCurrent = 0
+        uploadSpeedCurrent = 0
+        isp = " - "
+        ip = " - "
+        interfaceName = " - "
+        page1Item.reset()
+    }
 
+    x: parent ? parent.width - width : 0
+    y: 0
+    width: 640
+    height: parent ? parent.height : 0
+    padding: 0
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    enter: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width : 0
+            to: popup.parent ? popup.parent.width - popup.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "x"
+            from: popup.parent ? popup.parent.width - popup.width : 0
+            to: popup.parent ? popup.parent.width : 0
+            duration: 100
+            easing.type: Easing.InOutQuad
+        }
+    }
+    Overlay.modal: Rectangle { color: Theme.scrim; radius: Theme.windowRadius }
+    background: Rectangle { color: Theme.surface; radius: Theme.px(Theme.windowRadius) }
+
+    // The controller's speed test, as its states are numbered: 2 fetches the servers, 6 and 8
+    // measure download and upload.
     Connections {
         target: TrafficShaperController
-        function onSpeedtestFinished(success) { drawer.speedtestSucceeded = success }
+        function onSpeedtestStateChanged() {
+            // The stage's enumeration lives in the Speedtest module, which the linter cannot see.
+            var state = TrafficShaperController.speedtestState // qmllint disable type
+            popup.isTestRunning = state === 6 || state === 8
+            popup.testFailed = false
+            if (state === 2) {
+                popup.isTestFinished = false
+                popup.isp = TrafficShaperController.speedtestIsp
+                popup.ip = TrafficShaperController.speedtestPublicIp
+                popup.interfaceName = TrafficShaperController.speedtestInterface
+                popup.isBandwidthDataSet = true
+            }
+            if (popup.isTestRunning)
+                popup.currentIndex = 1
+        }
+        function onSpeedtestDownloadSpeedChanged() {
+            popup.downloadSpeedCurrent = Math.round(TrafficShaperController.speedtestDownloadSpeed)
+        }
+        function onSpeedtestUploadSpeedChanged() {
+            popup.uploadSpeedCurrent = Math.round(TrafficShaperController.speedtestUploadSpeed)
+        }
+        // The error comes after the finish of a failed test, so the drawer ends failed.
+        function onSpeedtestError() {
+            popup.isTestFinished = true
+            popup.testFailed = true
+            AppController.track("traffic_speedtest_error", {})
+        }
+        function onSpeedtestFinished(success) {
+            popup.isTestFinished = true
+            popup.testFailed = !success
+            if (success) {
+                popup.downloadSpeedCurrent = Math.round(TrafficShaperController.speedtestDownloadSpeed)
+                popup.uploadSpeedCurrent = Math.round(TrafficShaperController.speedtestUploadSpeed)
+            }
+        }
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 24
-        spacing: 16
+    Flickable {
+        id: bodyFlick
+        objectName: "bodyFlick"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footerBar.top
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        contentWidth: width
+        contentHeight: bodyColumn.implicitHeight
+        ScrollBar.vertical: CustomScrollBar { policy: ScrollBar.AsNeeded }
 
-        MorvaneText {
-            textStyle: Theme.textTitle
-            text: qsTr("Measure your bandwidth")
-            color: Theme.textPrimary
-            Layout.fillWidth: true
+        ColumnLayout {
+            id: bodyColumn
+            width: bodyFlick.width
+            spacing: 0
+            MorvaneText {
+                objectName: "headerDrawer"
+                text: qsTr("Bandwidth measurement")
+                textStyle: Theme.textTitle
+                color: Theme.textPrimary
+                Layout.fillWidth: true
+                Layout.leftMargin: 18
+                Layout.rightMargin: 18
+                Layout.topMargin: 24
+            }
+            RowLayout {
+                objectName: "tabIndicators"
+                spacing: 8
+                Layout.fillWidth: true
+                Layout.margins: 18
+                Layout.topMargin: 24
+                Layout.bottomMargin: 12
+                Repeater {
+                    model: 2
+                    delegate: Rectangle {
+                        required property int index
+                        objectName: "stepBar" + index
+                        color: index <= popup.currentIndex ? Theme.redAction : Theme.surfaceHighlight
+                        radius: Theme.radiusMedium
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: 6
+                    }
+                }
+            }
+            // Items rather than a loader: the measurement page's fields are reset on each opening.
+            BandwidthIntroPage {
+                objectName: "page0"
+                visible: popup.currentIndex === 0
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? implicitHeight : 0
+                Layout.leftMargin: 18
+                Layout.rightMargin: 18
+                Layout.topMargin: 8
+            }
+            BandwidthMeasurePage {
+                id: page1Item
+                visible: popup.currentIndex === 1
+                isTestFinished: popup.isTestFinished
+                testFailed: popup.testFailed
+                isBandwidthDataSet: popup.isBandwidthDataSet
+                isMultiInternetEnabled: popup.isMultiInternetEnabled
+                downloadSpeedCurrent: popup.downloadSpeedCurrent
+                uploadSpeedCurrent: popup.uploadSpeedCurrent
+                isp: popup.isp
+                ip: popup.ip
+                interfaceName: popup.interfaceName
+                validatorRegex: popup.wholeMbps
+                Layout.fillWidth: true
+                Layout.preferredHeight: visible ? implicitHeight : 0
+                Layout.leftMargin: 18
+                Layout.rightMargin: 18
+                Layout.topMargin: 8
+                onRetryClicked: popup.retry()
+            }
         }
-        MorvaneText {
-            textStyle: Theme.textBody
-            text: qsTr("The shaper keeps other applications below 85% of what your connection can carry.")
-            color: Theme.textSecondary
-            wrapMode: Text.WordWrap
-            Layout.fillWidth: true
-        }
-        MorvaneButton {
-            id: speedtestButton
-            objectName: "speedtestButton"
-            text: TrafficShaperController.speedtestRunning ? qsTr("Stop") : qsTr("Run speed test")
-            Layout.fillWidth: true
-            implicitHeight: 44
-            onClicked: TrafficShaperController.speedtestRunning ? TrafficShaperController.stopSpeedtest()
-                                                                 : TrafficShaperController.startSpeedtest()
-        }
-        MorvaneText {
-            objectName: "speedtestFigures"
-            textStyle: Theme.textBodyMedium
-            text: qsTr("Download %1 Mbps · Upload %2 Mbps")
-                  .arg(TrafficShaperController.speedtestDownloadSpeed.toFixed(1))
-                  .arg(TrafficShaperController.speedtestUploadSpeed.toFixed(1))
-            color: Theme.textPrimary
-            Layout.fillWidth: true
-        }
-        MorvaneText {
-            textStyle: Theme.textBodyStrong
-            text: qsTr("Inaccurate data?")
-            color: Theme.textPrimary
-            Layout.topMargin: 8
-        }
-        MorvaneText {
-            textStyle: Theme.textCaption
-            text: qsTr("Type your connection's speeds in whole Mbps.")
-            color: Theme.textSecondary
-            wrapMode: Text.WordWrap
-            Layout.fillWidth: true
-        }
+    }
+
+    MenuSeparatorCustom {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: footerBar.top
+    }
+
+    Item {
+        id: footerBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 78
         RowLayout {
-            spacing: 12
-            Layout.fillWidth: true
-            MorvaneTextField {
-                id: downloadField
-                objectName: "downloadField"
-                labelText: qsTr("Download (Mbps)")
-                placeholderText: qsTr("Download")
-                validatorRegex: drawer.wholeMbps
-                errorMessage: qsTr("A whole number from 1 to 1,000,000")
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 16
+            Item { Layout.fillWidth: true }
+            MorvaneButton {
+                objectName: "cancelButton"
+                kind: MorvaneButton.Flat
+                text: qsTr("Cancel")
+                implicitHeight: 44
+                implicitWidth: label.implicitWidth + 28
+                onClicked: popup.cancel()
             }
-            MorvaneTextField {
-                id: uploadField
-                objectName: "uploadField"
-                labelText: qsTr("Upload (Mbps)")
-                placeholderText: qsTr("Upload")
-                validatorRegex: drawer.wholeMbps
-                errorMessage: qsTr("A whole number from 1 to 1,000,000")
-                Layout.fillWidth: true
-                Layout.preferredHeight: 44
+            MorvaneButton {
+                objectName: "startTestBtn"
+                text: popup.currentIndex === 0 ? qsTr("Ok, start test") : qsTr("Apply")
+                enabled: popup.canApply
+                implicitHeight: 44
+                implicitWidth: label.implicitWidth + 38
+                onClicked: popup.currentIndex === 0 ? popup.startTest() : popup.apply()
             }
-        }
-        Item { Layout.fillHeight: true }
-        MorvaneButton {
-            id: applyButton
-            objectName: "applyButton"
-            text: qsTr("Apply")
-            enabled: drawer.canApply
-            Layout.fillWidth: true
-            implicitHeight: 44
-            onClicked: drawer.apply()
         }
     }
 }

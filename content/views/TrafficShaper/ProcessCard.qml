@@ -12,10 +12,17 @@ Rectangle {
     property var model: null
     property int currentTab: 0
     property int blockedCount: 0
+    property int optimizedCount: 0
 
     signal tabChosen(int tab)
     signal searched()
     signal policyChosen(var processDelegate, int policy)
+    // A row's slider let go: the row, the limit's role and the limit in kbps.
+    signal limitReleased(var processDelegate, int role, int kbps)
+    // A row's rule removed from "My priorities".
+    signal ruleRemoved(var processDelegate)
+    // An order chosen, with its label as shown.
+    signal sortChosen(string option)
 
     color: Theme.surface
     radius: Theme.radiusLarge
@@ -63,8 +70,71 @@ Rectangle {
                 Layout.preferredWidth: 296
                 Layout.fillWidth: false
                 Layout.preferredHeight: 44
+                rightPadding: 36
                 onTextChanged: if (processCard.model) processCard.model.search = text
                 onActiveFocusChanged: if (activeFocus) processCard.searched()
+                Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
+                MorvaneText {
+                    id: closeIconButton
+                    objectName: "closeIconButton"
+                    visible: textFieldSearchProcess.activeFocus || textFieldSearchProcess.text.length > 0
+                    text: "\uf00d"
+                    textStyle: Theme.textIcon
+                    font.pixelSize: Theme.fontSizeSubtitle
+                    color: Theme.textSecondary
+                    verticalAlignment: Text.AlignVCenter
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    anchors.rightMargin: 10
+                    MouseArea {
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            textFieldSearchProcess.clear()
+                            textFieldSearchProcess.focus = false
+                        }
+                    }
+                }
+            }
+            ShaperSortButton {
+                model: processCard.model
+                // The card's room below the tab row, in the full window; the list's in the reduced one.
+                availableHeight: Theme.scale < 1 ? processList.implicitHeight + 26 : contentCol.height
+                Layout.preferredWidth: implicitWidth
+                Layout.preferredHeight: implicitHeight
+                onOpening: textFieldSearchProcess.focus = false
+                onChosen: option => processCard.sortChosen(option)
+            }
+        }
+
+        // On "Running processes" while nothing listed is optimized: where such apps will stand.
+        Rectangle {
+            objectName: "optimizedEmptyState"
+            visible: processCard.currentTab === 0 && processCard.optimizedCount === 0
+                     && textFieldSearchProcess.text.length === 0
+            color: Theme.surface
+            radius: Theme.radiusMedium
+            border.width: 1
+            border.color: Theme.surfaceHighlight
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.preferredHeight: visible ? 64 : 0
+            OptimizedGround {}
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 16
+                spacing: 20
+                OptimizedMark {}
+                MorvaneText {
+                    text: qsTr("Apps optimized by Morvane will appear here")
+                    textStyle: Theme.textBodyStrong
+                    color: Theme.textPrimary
+                    Layout.alignment: Qt.AlignVCenter
+                }
+                Item { Layout.fillWidth: true }
             }
         }
 
@@ -92,22 +162,25 @@ Rectangle {
             Layout.bottomMargin: visible ? 50 : 0
         }
 
-        ListView {
+        ProcessList {
             id: processList
             objectName: "processList"
             model: processCard.model
-            clip: true
-            spacing: 4
-            interactive: false
+            currentTab: processCard.currentTab
+            searching: textFieldSearchProcess.text.length > 0
+            optimizedCount: processCard.optimizedCount
+            visible: !(processCard.currentTab === 0 && searching && count === 0)
             Layout.fillWidth: true
             Layout.preferredHeight: contentHeight
-            Layout.leftMargin: 12
-            Layout.rightMargin: 12
-            Layout.bottomMargin: 12
-            delegate: ProcessRow {
-                width: ListView.view.width
-                onPolicyChosen: policy => processCard.policyChosen(this, policy)
-            }
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.bottomMargin: 24
+            Layout.topMargin: processCard.optimizedCount === 0 ? 10 : 0
+            onPolicyChosen: (row, policy) => processCard.policyChosen(row, policy)
+            onLimitReleased: (row, role, kbps) => processCard.limitReleased(row, role, kbps)
+            onRuleRemoved: row => processCard.ruleRemoved(row)
         }
+        // The card's least height leaves room below a short list, not between its parts.
+        Item { Layout.fillHeight: true }
     }
 }

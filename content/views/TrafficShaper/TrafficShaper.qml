@@ -171,7 +171,19 @@ Morvane_Page {
                 Layout.fillWidth: true
                 onTabChosen: tab => root.showTab(tab)
                 onSearched: AppController.track("traffic_searchbar", {})
+                optimizedCount: root.optimizedCount
                 onPolicyChosen: (processDelegate, policy) => root.applyPolicyChange(processDelegate, policy)
+                // The model answers a refused limit by keeping the row's; nothing more to say.
+                onLimitReleased: (processDelegate, role, kbps) => {
+                    var m = TrafficShaperController.model
+                    m.setData(m.index(processDelegate.index, 0), kbps, role)
+                }
+                onRuleRemoved: processDelegate => {
+                    var m = TrafficShaperController.model
+                    m.setData(m.index(processDelegate.index, 0), root.policySecondary, root.rolePolicy)
+                    AppController.track("traffic_remove_rule", {})
+                }
+                onSortChosen: option => AppController.track("traffic_order_by", { selected_option: option })
             }
             Exceptions {
                 id: exceptionsPanel
@@ -204,7 +216,11 @@ Morvane_Page {
     BandwidthDrawer {
         id: bandwidthDrawer
         parent: root
-        onApplied: root.hasSpeedtestHistory = true
+        hasSpeedtestHistory: root.hasSpeedtestHistory
+        onGoToPrioritizerClicked: {
+            root.hasSpeedtestHistory = true
+            root.shaperModel.viewMode = root.modeRunningProcesses
+        }
         // The drawer stays open over the figures that were refused.
         onApplyFailed: root.shell.showToast(qsTr("Limits not changed"), "error", 4, true, "",
                                             qsTr("Your preferences could not be saved."))

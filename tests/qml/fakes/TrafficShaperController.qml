@@ -19,6 +19,10 @@ FakeRecorder {
     property var downloadBandwidth: 0
     property var uploadBandwidth: 0
     property bool speedtestRunning: false
+    property int speedtestState: 0
+    property string speedtestIsp: ""
+    property string speedtestPublicIp: ""
+    property string speedtestInterface: ""
     property real speedtestDownloadSpeed: 0
     property real speedtestUploadSpeed: 0
     property var exceptions: []
@@ -43,9 +47,18 @@ FakeRecorder {
             return fake.ruleAccepted
         }
         function resetRules() { fake.record("resetRules", []) }
+        // The native roles a row's writes name, as the list's fields.
+        readonly property var roleFields: ({ 260: "policy", 265: "downloadLimit", 266: "uploadLimit" })
+        function setData(at, value, role) {
+            fake.record("setData", [at.row, value, role])
+            if (fake.ruleAccepted)
+                setProperty(at.row, roleFields[role], value)
+            return fake.ruleAccepted
+        }
     }
 
     signal speedtestFinished(bool success)
+    signal speedtestError(string err)
 
     function startProcessMonitor() { record("startProcessMonitor", arguments) }
     function stopProcessMonitor() { record("stopProcessMonitor", arguments) }

@@ -16,8 +16,6 @@
 #include "models/community_servers_model.h"
 #include "platform/libmorvane/types.h"
 #include "platform/nfapi/driver_service.h"
-#include "platform/win/file_versions.h"
-#include "platform/win/known_folders.h"
 #include "platform/win/shell_execute.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/temp_dirs.h"
@@ -83,14 +81,7 @@ class SettingsCommunityWindowTest : public QObject {
     QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
     // Brings an item into the page's view, as a user scrolls to it.
     void scrollTo(QQuickItem* item) {
-        QQuickItem* flickable = findNamed(page(), QStringLiteral("pageFlickable"));
-        QVERIFY(flickable && item);
-        const qreal top = item->mapToItem(flickable, QPointF()).y();
-        const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty(
-            "contentY",
-            std::clamp(flickable->property("contentY").toReal() + top - flickable->height() / 2, 0.0, most));
-        QTest::qWait(100);
+        client_window::scrollTo(findNamed(page(), QStringLiteral("pageFlickable")), item);
     }
     // Picks the entry of a drop-down list by its shown text, as a user does.
     void pick(const QString& box, const QString& entry) {

@@ -37,7 +37,7 @@ TestMain {
         var m = TrafficShaperController.model
         m.clear()
         for (var i = 0; i < rows.length; ++i)
-            m.append(Object.assign({ decoration: "", downloadSpeed: 1200 * (i + 1), uploadSpeed: 300 * (i + 1),
+            m.append(Object.assign({ id: rows[i].processName, numProcesses: 1, decoration: "", downloadSpeed: 1200 * (i + 1), uploadSpeed: 300 * (i + 1),
                                      downloadLimit: rows[i].policy === 2 ? 7000 : 0,
                                      uploadLimit: rows[i].policy === 2 ? 1000 : 0 }, rows[i]))
         m.numBlockedRules = 1

@@ -14,14 +14,32 @@ ShaperHarness {
         function init() { main.setUpShaper(true, true) }
         function cleanup() { main.unload() }
 
+        // Scrolls the page until the item is in the window, as a user would, and clicks it.
         function clickOn(item) {
             verify(item, "nothing to click")
+            var flick = findChild(main, "pageFlickable")
+            if (flick && item.Window.window === main.Window.window) {
+                var y = item.mapToItem(flick.contentItem, 0, 0).y
+                if (y + item.height > flick.contentY + flick.height || y < flick.contentY)
+                    flick.contentY = Math.max(0, Math.min(y - 100, flick.contentHeight - flick.height))
+            }
             mouseClick(item, item.width / 2, item.height / 2)
         }
-        function rowButton(page, row, policy) {
+        function rowItem(page, row) {
             var list = findChild(page, "processList")
-            tryVerify(function () { return list.count === main.rows.length })
-            return findChild(list.itemAtIndex(row), "policy" + policy)
+            tryVerify(function () { return list.count === main.rows.length && list.itemAtIndex(row) !== null })
+            return list.itemAtIndex(row)
+        }
+        // Opens the row's selector and clicks the entry of `policy`.
+        function choosePolicy(page, row, policy) {
+            var box = findChild(rowItem(page, row), "priorityBox")
+            clickOn(box)
+            tryVerify(function () { return box.popup.opened })
+            var entry = null
+            tryVerify(function () { entry = findChild(box.popup.contentItem, "policyEntry" + policy); return entry !== null })
+            clickOn(entry)
+            tryVerify(function () { return !box.popup.visible })
+            return box
         }
         function lastToast() { return main.toasts[main.toasts.length - 1] }
 
@@ -54,8 +72,8 @@ ShaperHarness {
             compare(findChild(card, "turnOnButtonMousearea").enabled, !data.drweb && data.driver === "")
         }
 
-        // Turning on a never-measured shaper opens the drawer; closing it unapplied turns the
-        // shaper off again.
+        // Turning on a never-measured shaper opens the drawer; cancelling it turns the shaper
+        // off again.
         function test_turn_on_without_limits_opens_drawer() {
             main.setUpShaper(false, false)
             var page = main.shaperPage()
@@ -63,9 +81,10 @@ ShaperHarness {
             verify(TrafficShaperController.enabled)
             var drawer = findChild(page, "bandwidthDrawer")
             tryVerify(function () { return drawer.opened })
-            drawer.close()
+            clickOn(findChild(drawer.contentItem, "cancelButton"))
             tryVerify(function () { return !drawer.visible })
             verify(!TrafficShaperController.enabled)
+            compare(TrafficShaperController.callsTo("stopSpeedtest").length, 1)
         }
 
         // The monitor shows use against bandwidth in whole Mbps, halves upwards, and says where
@@ -150,7 +169,7 @@ ShaperHarness {
         function test_policy_change(data) {
             TrafficShaperController.ruleAccepted = data.accepted
             var page = main.shaperPage()
-            clickOn(rowButton(page, 0, 1))
+            choosePolicy(page, 0, 1)
             var calls = TrafficShaperController.callsTo("setRule")
             compare(calls.length, 1)
             compare(calls[0].slice(1), [0, 1, 0, 0])
@@ -158,77 +177,249 @@ ShaperHarness {
             compare(lastToast().auxMessage, data.aux)
             compare(lastToast().severity, data.severity)
             compare(TrafficShaperController.model.get(0).policy, data.policy)
+            // The selector shows what the row holds, also after a refusal.
+            compare(findChild(rowItem(page, 0), "contentText").text, data.tag === "accepted" ? "Primary" : "Secondary")
+        }
+
+        // Positions are not policies: policy 0 is the second entry. The selector follows the
+        // model's own changes, and neither they nor the row's current entry send a rule.
+        function test_selector_follows_model() {
+            var page = main.shaperPage()
+            var box = findChild(rowItem(page, 0), "priorityBox")
+            compare(box.currentIndex, 1)
+            compare(findChild(box, "contentText").text, "Secondary")
+            TrafficShaperController.model.setProperty(0, "policy", 3)
+            compare(findChild(box, "contentText").text, "Blocked")
+            TrafficShaperController.model.setProperty(0, "policy", 0)
+            choosePolicy(page, 0, 0)
+            compare(TrafficShaperController.callsTo("setRule").length, 0)
+            compare(main.toasts.length, 0)
+            // A policy no entry has leaves the selector blank.
+            TrafficShaperController.model.setProperty(0, "policy", 9)
+            compare(box.currentIndex, -1)
+            compare(findChild(box, "contentText").text, "")
+            verify(!findChild(box, "contentIcon").visible)
+        }
+
+        // A row's cells by its state: an optimized row has its tag instead of a selector and
+        // bars even under a custom rule; a blocked one shows no figures; a custom one sliders;
+        // a rule without a running process is "Inactive"; only the system group has a count.
+        function test_row_cells_data() {
+            return [
+                { tag: "secondary", set: {}, selector: true, figures: true, sliders: false, inactive: false, badge: false },
+                { tag: "optimized custom", set: { optimized: true, policy: 2 }, selector: false, figures: true,
+                  sliders: false, inactive: false, badge: false },
+                { tag: "blocked", set: { policy: 3 }, selector: true, figures: false, sliders: false, inactive: false,
+                  badge: false },
+                { tag: "custom", set: { policy: 2 }, selector: true, figures: true, sliders: true, inactive: false,
+                  badge: false },
+                { tag: "primary, not running", set: { policy: 1, numProcesses: 0 }, selector: true, figures: true,
+                  sliders: false, inactive: true, badge: false },
+                { tag: "secondary, not running", set: { numProcesses: 0 }, selector: true, figures: true,
+                  sliders: false, inactive: false, badge: false },
+                { tag: "system group", set: { id: "@winapp", numProcesses: 12 }, selector: true, figures: true,
+                  sliders: false, inactive: false, badge: true }
+            ]
+        }
+        function test_row_cells(data) {
+            var m = TrafficShaperController.model
+            for (var key in data.set)
+                m.setProperty(0, key, data.set[key])
+            var row = rowItem(main.shaperPage(), 0)
+            compare(findChild(row, "priorityBox").visible, data.selector)
+            compare(findChild(row, "optimizedTag").visible, !data.selector)
+            compare(findChild(row, "optimizedBgImage").visible, !data.selector)
+            compare(findChild(row, "downloadFigures").visible, data.figures)
+            compare(findChild(row, "uploadFigures").visible, data.figures)
+            if (data.figures) {
+                compare(findChild(row, "downloadSlider").visible, data.sliders)
+                compare(findChild(row, "downloadBar").visible, !data.sliders)
+            }
+            compare(findChild(row, "inactiveTag").visible, data.inactive)
+            compare(findChild(row, "processBadge").visible, data.badge)
+            if (data.badge)
+                compare(findChild(row, "processBadge").children[0].text, "12")
+        }
+
+        // A row without a picture, or with one that cannot be read, shows the default one.
+        function test_row_icon_data() {
+            return [
+                { tag: "none", decoration: "", shown: "default-game-icon.png" },
+                { tag: "unreadable", decoration: "qrc:/qt/qml/morvane/missing-icon.png", shown: "default-game-icon.png" },
+                { tag: "readable", decoration: "qrc:/qt/qml/morvane/content/assets/images/icons/windows.png",
+                  shown: "windows.png" }
+            ]
+        }
+        function test_row_icon(data) {
+            TrafficShaperController.model.setProperty(0, "decoration", data.decoration)
+            var icon = findChild(rowItem(main.shaperPage(), 0), "appIcon")
+            tryVerify(function () { return icon.status === Image.Ready })
+            verify(String(icon.source).endsWith(data.shown), String(icon.source))
+        }
+
+        // Speeds in whole Mbps, halves upwards.
+        function test_speed_figures_data() {
+            return [{ tag: "499", kbps: 499, text: "0 Mbps" }, { tag: "500", kbps: 500, text: "1 Mbps" },
+                    { tag: "1499", kbps: 1499, text: "1 Mbps" }]
+        }
+        function test_speed_figures(data) {
+            TrafficShaperController.model.setProperty(0, "downloadSpeed", data.kbps)
+            compare(findChild(rowItem(main.shaperPage(), 0), "downloadValueText").text, data.text)
+        }
+
+        // A slider stores its limit when let go, in kbps, never below 1 Mbps; a row without a
+        // limit starts at 1 Mbps.
+        function test_limit_sliders_data() {
+            return [
+                { tag: "download moved", name: "downloadSlider", stored: 7000, to: 12000, written: 12000, role: 265 },
+                { tag: "upload moved", name: "uploadSlider", stored: 1000, to: 5000, written: 5000, role: 266 },
+                { tag: "none stored, untouched", name: "downloadSlider", stored: 0, to: -1, written: 1000, role: 265 }
+            ]
+        }
+        function test_limit_sliders(data) {
+            var m = TrafficShaperController.model
+            m.setProperty(3, data.role === 265 ? "downloadLimit" : "uploadLimit", data.stored)
+            var slider = findChild(rowItem(main.shaperPage(), 3), data.name)
+            verify(slider.visible)
+            compare(slider.value, data.stored > 0 ? data.stored : 1000)
+            var target = data.to > 0 ? data.to : slider.value
+            var handle = slider.handle.width
+            var x = slider.leftPadding + handle / 2
+                    + (target - slider.from) / (slider.to - slider.from) * (slider.availableWidth - handle)
+            mousePress(slider, x, slider.height / 2)
+            tryVerify(function () { return slider.pressed })
+            compare(TrafficShaperController.callsTo("setData").length, 0)
+            verify(findChild(slider, "limitTip").visible)
+            mouseRelease(slider, x, slider.height / 2)
+            compare(TrafficShaperController.callsTo("setData")[0].slice(1), [3, data.written, data.role])
+            compare(findChild(slider, "limitTip").title, "Limited to %1 Mbps".arg(data.written / 1000))
+        }
+
+        // "My priorities" alone shows the remove glyph; it sets the row back to the default
+        // policy and says so to the usage log.
+        function test_remove_rule() {
+            var page = main.shaperPage()
+            verify(!findChild(rowItem(page, 2), "closeIcon").visible)
+            clickOn(findChild(page, "btnPriorities"))
+            var close = findChild(rowItem(page, 2), "closeIcon")
+            verify(close.visible)
+            clickOn(close)
+            compare(TrafficShaperController.callsTo("setData")[0].slice(1), [2, 0, 260])
+            compare(AppController.callsTo("track").map(function (c) { return c[1] }).indexOf("traffic_remove_rule") >= 0, true)
+        }
+
+        // The banner stands where optimized apps will, on the first tab with nothing searched;
+        // "Other apps" heads the rest there, and under a search only after an optimized row.
+        function test_banner_and_header_data() {
+            return [
+                { tag: "none optimized", optimized: 0, search: "", tab: "btnRunning", banner: true, header: 36 },
+                { tag: "none optimized, searched", optimized: 0, search: "o", tab: "btnRunning", banner: false,
+                  header: 0 },
+                { tag: "one optimized, searched", optimized: 1, search: "o", tab: "btnRunning", banner: false,
+                  header: 36 },
+                { tag: "priorities", optimized: 0, search: "", tab: "btnPriorities", banner: false, header: 0 }
+            ]
+        }
+        function test_banner_and_header(data) {
+            var m = TrafficShaperController.model
+            m.numOptimized = data.optimized
+            m.setProperty(1, "optimized", false)
+            var page = main.shaperPage()
+            clickOn(findChild(page, data.tab))
+            findChild(page, "textFieldSearchProcess").text = data.search
+            compare(findChild(page, "optimizedEmptyState").visible, data.banner)
+            var list = findChild(page, "processList")
+            // The head stands above the first row of the rest: every row here is one of them.
+            tryVerify(function () { return list.itemAtIndex(0) !== null })
+            tryCompare(list.itemAtIndex(0), "y", data.header)
+        }
+
+        function sortOption(sort, row) {
+            var popup = findChild(sort, "popupFilters")
+            var option = null
+            tryVerify(function () { option = findChild(popup.background, "sortOption" + row); return option !== null })
+            return option
+        }
+        // Each order sets the role, then the direction, closes the pop-up, moves the check mark
+        // and logs its label; choosing the current one again does all of it once more.
+        function test_sort_orders_data() {
+            return [
+                { tag: "priority", row: 0, role: 260, asc: true, option: "Priority (Default)" },
+                { tag: "z-a", row: 2, role: 257, asc: false, option: "Application (Z-A)" },
+                { tag: "download high", row: 3, role: 263, asc: false, option: "Download (High - Low)" },
+                { tag: "upload low", row: 6, role: 264, asc: true, option: "Upload (Low - High)" }
+            ]
+        }
+        function test_sort_orders(data) {
+            var page = main.shaperPage()
+            var sort = findChild(page, "sortButton")
+            var popup = findChild(sort, "popupFilters")
+            for (var round = 1; round <= 2; ++round) {
+                clickOn(sort)
+                tryVerify(function () { return popup.opened })
+                clickOn(sortOption(sort, data.row))
+                tryVerify(function () { return !popup.visible })
+                var m = TrafficShaperController.model
+                compare(m.sortRole, data.role)
+                compare(m.sortAscending, data.asc)
+                compare(sort.currentIndex, data.row)
+                var orders = AppController.callsTo("track").filter(function (c) { return c[1] === "traffic_order_by" })
+                compare(orders.length, round)
+                compare(orders[round - 1][2], { selected_option: data.option })
+            }
+        }
+
+        // A click on the button while the pop-up is open closes it for good; the next opens it.
+        // Opening takes the focus from the search field.
+        function test_sort_button_toggles() {
+            var page = main.shaperPage()
+            var sort = findChild(page, "sortButton")
+            var popup = findChild(sort, "popupFilters")
+            var search = findChild(page, "textFieldSearchProcess")
+            search.forceActiveFocus()
+            clickOn(sort)
+            tryVerify(function () { return popup.opened })
+            verify(!search.activeFocus)
+            clickOn(sort)
+            tryVerify(function () { return !popup.visible })
+            wait(100)
+            verify(!popup.visible)
+            clickOn(sort)
+            tryVerify(function () { return popup.opened })
+        }
+
+        // A page made over a model already sorted otherwise starts it at the policy again,
+        // with the check mark there.
+        function test_sort_check_mark_at_creation() {
+            var m = TrafficShaperController.model
+            m.sortRole = 264
+            m.sortAscending = false
+            var sort = findChild(main.shaperPage(), "sortButton")
+            compare(m.sortRole, 260)
+            compare(sort.currentIndex, 0)
+        }
+
+        // The clear glyph empties the search and takes its focus away.
+        function test_search_clear() {
+            var page = main.shaperPage()
+            var search = findChild(page, "textFieldSearchProcess")
+            var clear = findChild(page, "closeIconButton")
+            verify(!clear.visible)
+            search.forceActiveFocus()
+            search.text = "bro"
+            verify(clear.visible)
+            clickOn(clear)
+            compare(search.text, "")
+            compare(TrafficShaperController.model.search, "")
+            verify(!search.activeFocus)
+            verify(!clear.visible)
         }
 
         // A custom rule starts at 80% of the global limits.
         function test_custom_rule_limits() {
             var page = main.shaperPage()
-            clickOn(rowButton(page, 0, 2))
+            choosePolicy(page, 0, 2)
             compare(TrafficShaperController.callsTo("setRule")[0].slice(1), [0, 2, 68000, 13600])
-        }
-
-        function openDrawer(page) {
-            clickOn(findChild(page, "buttonRunSpeedTest"))
-            var drawer = findChild(page, "bandwidthDrawer")
-            tryVerify(function () { return drawer.opened })
-            return drawer
-        }
-
-        // Typed figures count only as whole Mbps from 1 to 1,000,000, both of them.
-        function test_drawer_figures_data() {
-            return [
-                { tag: "whole", dl: "10", ul: "10", ok: true },
-                { tag: "largest", dl: "1000000", ul: "1", ok: true },
-                { tag: "above largest", dl: "1000001", ul: "10", ok: false },
-                { tag: "zero", dl: "0", ul: "10", ok: false },
-                { tag: "negative", dl: "-5", ul: "10", ok: false },
-                { tag: "fraction", dl: "10.5", ul: "10", ok: false },
-                { tag: "not a number", dl: "NaN", ul: "10", ok: false },
-                { tag: "exponent", dl: "1e3", ul: "10", ok: false },
-                { tag: "spaces", dl: " 10", ul: "10", ok: false },
-                { tag: "one missing", dl: "10", ul: "", ok: false },
-                { tag: "none, no measurement", dl: "", ul: "", ok: false }
-            ]
-        }
-        function test_drawer_figures(data) {
-            var drawer = openDrawer(main.shaperPage())
-            findChild(drawer.contentItem, "downloadField").text = data.dl
-            findChild(drawer.contentItem, "uploadField").text = data.ul
-            compare(findChild(drawer.contentItem, "applyButton").enabled, data.ok)
-        }
-
-        // An accepted apply closes the drawer with the figures in kbps; a refused one keeps it
-        // open and says so.
-        function test_drawer_apply_data() {
-            return [{ tag: "accepted", accepted: true }, { tag: "refused", accepted: false }]
-        }
-        function test_drawer_apply(data) {
-            TrafficShaperController.limitsAccepted = data.accepted
-            var drawer = openDrawer(main.shaperPage())
-            findChild(drawer.contentItem, "downloadField").text = "10"
-            findChild(drawer.contentItem, "uploadField").text = "12"
-            clickOn(findChild(drawer.contentItem, "applyButton"))
-            compare(TrafficShaperController.callsTo("setLimitsFromBandwidth")[0].slice(1), [10000, 12000])
-            if (data.accepted) {
-                tryVerify(function () { return !drawer.visible })
-                compare(main.toasts.length, 0)
-            } else {
-                wait(300)
-                verify(drawer.opened)
-                compare(lastToast().severity, "error")
-                compare(lastToast().auxMessage, "Your preferences could not be saved.")
-            }
-        }
-
-        // A finished speed test alone lets "Apply" take its result.
-        function test_drawer_speedtest_result() {
-            var drawer = openDrawer(main.shaperPage())
-            var apply = findChild(drawer.contentItem, "applyButton")
-            verify(!apply.enabled)
-            TrafficShaperController.speedtestFinished(true)
-            verify(apply.enabled)
-            clickOn(apply)
-            compare(TrafficShaperController.callsTo("setLimitsFromSpeedtestResult").length, 1)
         }
 
         // Each exception shows its name; its remove button removes that row.

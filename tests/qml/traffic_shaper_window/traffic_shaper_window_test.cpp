@@ -1,0 +1,210 @@
+// The traffic shaper page in the real client's window on the socket-filter kit, signed in to the
+// local service in this process: opened from the sidebar, turned on, measured against the
+// service's speed test and set by hand, two helper processes listed, sorted and one limited.
+// On a virtual X server, with pictures into artefacts/traffic-shaper-window-*.png.
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+#include "controllers/traffic_shaper_controller.h"
+#include "diagnostics/speedtest_settings.h"
+#include "platform/nfapi/driver_service.h"
+#include "shaper/shaper_access.h"
+#include "shaper/traffic_shaper.h"
+#include "tests/diagnostics/speedtest_service_settings.h"
+#include "tests/qml/signed_in_window.h"
+#include "tests/support/sleeping_child.h"
+#include "tests/support/temp_dirs.h"
+
+namespace {
+
+using client_window::findNamed;
+using client_window::findShown;
+using client_window::findShownText;
+
+}  // namespace
+
+class TrafficShaperWindowTest : public QObject {
+    Q_OBJECT
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    testing_support::ScopedEnvDir configDir_{"XDG_CONFIG_HOME"};
+    std::vector<std::string> lines_;
+    SignedInWindow client_;
+    QQuickWindow* window_ = nullptr;
+    client_window::Pictures pictures_{QStringLiteral("traffic-shaper-window"),
+                                      client_window::Pictures::Width::Named};
+    // Two programs of this test's own, told apart from every other process by the test's pid.
+    const QString tag_ = QString::number(QCoreApplication::applicationPid());
+    std::unique_ptr<testing_support::SleepingChild> first_;
+    std::unique_ptr<testing_support::SleepingChild> last_;
+
+    QQuickItem* root() const { return window_->contentItem(); }
+    QQuickItem* page() const { return client_window::page(window_); }
+    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
+    void shoot(const char* step) {
+        QMetaObject::invokeMethod(window_, "closeToasts");
+        pictures_.take(window_, QString::fromLatin1(step));
+    }
+    TrafficShaperController* controller() {
+        return client_.singleton<TrafficShaperController>("TrafficShaperController");
+    }
+    QString helperName(const char* letter) const {
+        return QStringLiteral("shaper%1%2.exe").arg(QLatin1String(letter), tag_);
+    }
+    // The process list's rows top down; empty while it is still placing them.
+    QList<QQuickItem*> rows() const {
+        QList<QQuickItem*> items;
+        QQuickItem* list = findShown(page(), QStringLiteral("processList"));
+        if (!list)
+            return items;
+        const int count = list->property("count").toInt();
+        for (int row = 0; row < count; ++row) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+            if (!item || item->property("index").toInt() != row)
+                return {};
+            items << item;
+        }
+        return items;
+    }
+    static QString nameOf(QQuickItem* row) {
+        return findNamed(row, QStringLiteral("processName"))->property("text").toString();
+    }
+    QStringList shownNames() const {
+        QStringList names;
+        for (QQuickItem* row : rows())
+            names << nameOf(row);
+        return names;
+    }
+    QQuickItem* rowOf(const QString& name) const {
+        for (QQuickItem* row : rows()) {
+            if (nameOf(row) == name)
+                return row;
+        }
+        return nullptr;
+    }
+    // Brings an item into the view of the flickable named, as a user scrolls to it.
+    void scrollTo(const char* flickableName, QQuickItem* item) {
+        client_window::scrollTo(shown(QString::fromLatin1(flickableName)), item);
+    }
+    void sortBy(int option) {
+        click(shown(QStringLiteral("sortButton")));
+        QQuickItem* entry = nullptr;
+        QTRY_VERIFY((entry = shown(QStringLiteral("sortOption%1").arg(option))) != nullptr);
+        click(entry);
+        QTRY_VERIFY(!shown(QStringLiteral("sortList")));
+    }
+
+private slots:
+    void initTestCase() {
+        // The speed test against the local service, three seconds a stage (a shorter upload
+        // measures nothing); the interface probe to its port too, so that nothing leaves this
+        // machine.
+        client_.start(lines_, testing_support::localServiceOptions(),
+                      [](testing_support::LibraryWithLocalService& local, testing_support::TempSettings&,
+                         CommandLineInterface&) {
+                          const quint16 port = local.service().port();
+                          setSpeedtestSettings(
+                              speedtestSettingsAt(QStringLiteral("https://127.0.0.1:%1").arg(port), 1000, 3));
+                          TrafficShaperControllerConfig config;
+                          config.probeHost = QStringLiteral("127.0.0.1");
+                          config.probePort = port;
+                          TrafficShaperController::setSingletonConfig(config);
+                          useSocketFilterKitAlone();
+                      });
+        window_ = client_.window();
+        QVERIFY(window_);
+        first_ = std::make_unique<testing_support::SleepingChild>(helperName("a"));
+        last_ = std::make_unique<testing_support::SleepingChild>(helperName("z"));
+    }
+    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanupTestCase() {
+        first_.reset();
+        last_.reset();
+        client_.stop();
+        TrafficShaperController::setSingletonConfig({});
+        setSpeedtestSettings({});
+        nfapi::driver_service::reset();
+    }
+
+    // Off at first: the card turns the shaper on and opens the drawer, whose speed test runs
+    // against the service; the figures typed by hand become the limits (85 % of 10 Mbps).
+    void turnOnAndMeasure() {
+        client_window::openFromSidebar(window_, QStringLiteral("sidebar_traffic_shaper"),
+                                       QStringLiteral("TrafficShaper"));
+        QTRY_VERIFY(shown(QStringLiteral("initialState")));
+        shoot("off");
+        click(shown(QStringLiteral("turnOnButtonMousearea")));
+        QTRY_VERIFY(controller()->enabled());
+        QQuickItem* start = nullptr;
+        QTRY_VERIFY((start = shown(QStringLiteral("startTestBtn"))) != nullptr);
+        shoot("introduction");
+        click(start);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("inaccurateDataSection")), 60000);
+        QVERIFY(findShownText(root(), QStringLiteral("Test completed")));
+        shoot("measured");
+        scrollTo("bodyFlick", shown(QStringLiteral("inaccurateDataSection")));
+        click(shown(QStringLiteral("inaccurateTitle")));
+        for (const char* field : {"downloadField", "uploadField"}) {
+            QQuickItem* input = nullptr;
+            QTRY_VERIFY((input = shown(QString::fromLatin1(field))) != nullptr);
+            scrollTo("bodyFlick", input);
+            click(input);
+            client_window::typeText(window_, QStringLiteral("10"));
+            QTRY_COMPARE(input->property("text").toString(), QStringLiteral("10"));
+        }
+        click(shown(QStringLiteral("startTestBtn")));
+        QTRY_COMPARE(controller()->downloadLimit(), 8500ull);
+        QCOMPARE(controller()->uploadLimit(), 8500ull);
+        QTRY_VERIFY(shown(QStringLiteral("processCard")));
+    }
+
+    // The helpers by their names, sorted both ways; a custom rule on the first takes 80 % of
+    // the limit into the shaper.
+    void listSortAndLimit() {
+        QQuickItem* search = shown(QStringLiteral("textFieldSearchProcess"));
+        QVERIFY(search);
+        scrollTo("pageFlickable", search);
+        click(search);
+        client_window::typeText(window_, tag_);
+        QTRY_COMPARE(search->property("text").toString(), tag_);
+        const QStringList ascending{helperName("a"), helperName("z")};
+        QTRY_VERIFY_WITH_TIMEOUT(shownNames().size() == 2, 10000);
+        sortBy(1);
+        QTRY_COMPARE(shownNames(), ascending);
+        sortBy(2);
+        QTRY_COMPARE(shownNames(), (QStringList{helperName("z"), helperName("a")}));
+        shoot("sorted");
+
+        QQuickItem* row = rowOf(helperName("a"));
+        QVERIFY(row);
+        scrollTo("pageFlickable", row);
+        click(findNamed(row, QStringLiteral("priorityBox")));
+        QQuickItem* custom = nullptr;
+        QTRY_VERIFY((custom = shown(QStringLiteral("policyEntry2"))) != nullptr);
+        click(custom);
+        // The filter sorts the row anew and the list makes it again: found by its name.
+        QTRY_VERIFY([&] {
+            QQuickItem* again = rowOf(helperName("a"));
+            return again && findShown(again, QStringLiteral("downloadSlider"));
+        }());
+        const auto shaper = ShaperAccess::instance().shaper();
+        QVERIFY(shaper);
+        bool found = false;
+        for (const auto& [classId, entry] : shaper->get_rules()) {
+            if (classId.endsWith(helperName("a"))) {
+                found = true;
+                QCOMPARE(entry.rule.policy, ShapingPolicy::CustomLimit);
+                QCOMPARE(entry.rule.dl_limit, 6800u);
+            }
+        }
+        QVERIFY(found);
+        shoot("custom-limit");
+    }
+};
+
+QTEST_APPLESS_MAIN(TrafficShaperWindowTest)
+#include "traffic_shaper_window_test.moc"
