@@ -350,9 +350,6 @@ private slots:
         addOwnServer();
         QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
         QVERIFY2(storedOwnServers().contains(OwnServer), qPrintable(storedOwnServers()));
-        // The row of cards never places the own card's loader once it turns visible there: it
-        // stays at the row's start, 0×0, its card drawn over the Internet card's.
-        QEXPECT_FAIL("", "the own server's card added in the full window is not placed in its row", Continue);
         QTRY_VERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
         waitForChartLine();
         shoot("own-server");
@@ -436,8 +433,6 @@ private slots:
 
         addOwnServer("own-server-form");
         QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
-        QEXPECT_FAIL("", "the own server's card added in the compact window is not placed in its row",
-                     Continue);
         QTRY_VERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
         waitForChartLine();
         shoot("own-server");
