@@ -230,30 +230,42 @@ class DiagnosticsWindowTest : public QObject {
                                   qPrintable(QStringLiteral("%1 points on the line").arg(chartLinePoints())),
                                   15000);
     }
-    // Empty when the shown cards stand side by side across the window (the page scrolls: the row
-    // may reach below it), each apart from the next; else what is wrong.
-    QString cardsOutOfPlace() const {
+    // Empty when the shown ones of `items` stand side by side across the window (the page
+    // scrolls: they may reach below it), each at least `least` wide and high and apart from the
+    // next; else what is wrong.
+    QString outOfPlace(const std::vector<QObject*>& items, qreal least) const {
         QRectF previous;
-        for (int index = 0; index < 4; ++index) {
-            auto* item = qobject_cast<QQuickItem*>(card(index));
+        for (size_t index = 0; index < items.size(); ++index) {
+            auto* item = qobject_cast<QQuickItem*>(items[index]);
             if (!item || !item->isVisible())
                 continue;
             const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (at.width() < 100 || at.height() < 100 || at.left() < 0 || at.right() > window()->width())
-                return QStringLiteral("card %1 at %2,%3 %4x%5")
-                    .arg(index)
+            if (at.width() < least || at.height() < least || at.left() < 0 || at.right() > window()->width())
+                return QStringLiteral("%1 at %2,%3 %4x%5")
+                    .arg(item->objectName())
                     .arg(at.x())
                     .arg(at.y())
                     .arg(at.width())
                     .arg(at.height());
             if (!previous.isNull() && at.left() < previous.right())
-                return QStringLiteral("card %1 starts at %2, before the card beside it ends at %3")
-                    .arg(index)
+                return QStringLiteral("%1 starts at %2, before the one beside it ends at %3")
+                    .arg(item->objectName())
                     .arg(at.left())
                     .arg(previous.right());
             previous = at;
         }
         return {};
+    }
+    // The same of the server cards and of the chart's server buttons.
+    QString cardsOutOfPlace() const {
+        std::vector<QObject*> cards;
+        std::vector<QObject*> buttons;
+        for (int index = 0; index < 4; ++index) {
+            cards.push_back(card(index));
+            buttons.push_back(findObject(page(), QStringLiteral("serverButton%1").arg(index)));
+        }
+        const QString misplaced = outOfPlace(cards, 100);
+        return misplaced.isEmpty() ? outOfPlace(buttons, 10) : misplaced;
     }
     // The log opened from the monitor's header, telling which gateway it found, and closed.
     void showTheLog() {

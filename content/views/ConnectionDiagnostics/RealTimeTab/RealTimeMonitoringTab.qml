@@ -149,13 +149,20 @@ ColumnLayout {
                 Layout.bottomMargin: -10
                 visible: serverMonitoringSwitch.checked
             }
-            ChartCaption {
-                id: chartCaption
-                objectName: "chartCaption"
+            // In an item of its own, as the row of cards: laid out by the column, the caption's row
+            // is not laid out again when its server buttons are made anew.
+            Item {
                 Layout.fillWidth: true
+                Layout.minimumHeight: Theme.px(28)
+                Layout.maximumHeight: Theme.px(28)
                 visible: serverMonitoringSwitch.checked
-                page: realTimeMonitoringTab.page
-                tab: realTimeMonitoringTab
+                ChartCaption {
+                    id: chartCaption
+                    objectName: "chartCaption"
+                    anchors.fill: parent
+                    page: realTimeMonitoringTab.page
+                    tab: realTimeMonitoringTab
+                }
             }
         }
     }
