@@ -167,6 +167,25 @@ DiagnosticsHarness {
             verify(slot.x > findChild(page, "cloudCardLoader").x)
         }
 
+        // The servers outlive the page: what they report after it went reaches no card of it.
+        function test_servers_reporting_after_the_page_went_reach_no_card() {
+            var page = main.openPage(1, function () {
+                DiagnosticsController.enabled = true
+                DiagnosticsController.addServer("own.test", "ICMP", true, 0)
+            })
+            tryVerify(function () { return tab(page).userServerCardLoader.item !== null })
+            var servers = DiagnosticsController.servers.slice()
+            main.unload()
+            wait(0)
+            failOnWarning(/./)
+            for (var i = 0; i < servers.length; ++i) {
+                servers[i].rttMeasured(12)
+                servers[i].packetLossPercChanged(0)
+                servers[i].unreacheable()
+            }
+            wait(0)
+        }
+
         function test_unreachable_own_server_brings_the_tile_back() {
             var page = main.openPage(1, function () {
                 DiagnosticsController.enabled = true
