@@ -80,7 +80,11 @@ TEST(IpInfoLookup, TellsALoopbackCallerThePublicAddressGiven) {
     const auto reply = QJsonDocument::fromJson(answer.body).object();
     EXPECT_EQ(reply.value("ip").toString(), "198.18.1.20");
     EXPECT_EQ(reply.value("isp").toString(), "First Uplink Telecom");
-    EXPECT_EQ(service.data().sign_in.location.at("ip").as_string(), "198.18.1.20");
+    const auto& location = service.data().sign_in.location;
+    EXPECT_EQ(location.at("ip").as_string(), "198.18.1.20");
+    EXPECT_EQ(location.at("isp").as_string(), "First Uplink Telecom");
+    EXPECT_EQ(location.at("city").as_string(), "Berlin");
+    EXPECT_EQ(location.at("country_code").as_string(), "DE");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <boost/asio/post.hpp>
 #include <boost/json.hpp>
 
+#include "tools/devservice/ip_info_api.h"
+
 namespace devservice {
 
 namespace {
@@ -24,7 +26,7 @@ ServiceData DevService::load(const DevServiceOptions& options) {
         load_accounts_file(options.accounts_file, data);
     }
     if (!options.public_address.empty()) {
-        data.sign_in.location["ip"] = options.public_address;
+        ip_info_api::locate(data, options.public_address);
     }
     return data;
 }

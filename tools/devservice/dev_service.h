@@ -43,7 +43,8 @@ struct DevServiceOptions {
     // The stand-in public resolvers of dns_resolvers.json, all on this port; none without one.
     std::optional<std::uint16_t> dns_port;
     // The public address of a client that reaches the service over loopback, as a service beyond
-    // the client's gateway sees it: told by the public-address lookup and the sign-in's location.
+    // the client's gateway sees it: told, with its place from ip_info.json, by the public-address
+    // lookup and the sign-in's location.
     // Empty: the loopback address, as this service sees it.
     std::string public_address;
 };
