@@ -21,6 +21,7 @@
 #include "core/settings/disk_storage.h"
 #include "tests/app/app_test_support.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/qml/diagnostics_window/monitor_checks.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/dns_test_server.h"
 #include "tests/support/peer_services.h"
@@ -200,29 +201,9 @@ class DiagnosticsWindowTest : public QObject {
         QObject* loader = anyOnPage(index == 2 ? "cloudCardLoader" : "userServerCardLoader");
         return loader ? loader->property("item").value<QObject*>() : nullptr;
     }
-    // The points of the shown latency line inside the chart's time window: two or more draw a line.
+    // The points of the shown latency line inside the chart's time window.
     int chartLinePoints() const {
-        // Evaluated where the chart's own ids are seen.
-        QObject* chart = findObject(onPage("rttChart"), QStringLiteral("chartView"), false);
-        return chart
-                   ? evaluate(chart,
-                              QStringLiteral(
-                                  "(function () {"
-                                  "  let most = 0;"
-                                  "  const from = controller.xAxisMin.getTime(), to = "
-                                  "controller.xAxisMax.getTime();"
-                                  "  for (let i = 0; i < chartView.count; ++i) {"
-                                  "    const line = chartView.series(i);"
-                                  "    if (!line.visible || line.type !== ChartView.SeriesTypeLine) continue;"
-                                  "    let inside = 0;"
-                                  "    for (let j = 0; j < line.count; ++j)"
-                                  "      if (line.at(j).x >= from && line.at(j).x <= to) ++inside;"
-                                  "    most = Math.max(most, inside);"
-                                  "  }"
-                                  "  return most;"
-                                  "})()"))
-                         .toInt()
-                   : 0;
+        return monitor_checks::linePoints(findObject(onPage("rttChart"), QStringLiteral("chartView"), false));
     }
     // The chart once it draws the shown server's line.
     void waitForChartLine() {
@@ -230,33 +211,8 @@ class DiagnosticsWindowTest : public QObject {
                                   qPrintable(QStringLiteral("%1 points on the line").arg(chartLinePoints())),
                                   15000);
     }
-    // Empty when the shown ones of `items` stand side by side across the window (the page
-    // scrolls: they may reach below it), each at least `least` wide and high and apart from the
-    // next; else what is wrong.
-    QString outOfPlace(const std::vector<QObject*>& items, qreal least) const {
-        QRectF previous;
-        for (size_t index = 0; index < items.size(); ++index) {
-            auto* item = qobject_cast<QQuickItem*>(items[index]);
-            if (!item || !item->isVisible())
-                continue;
-            const QRectF at = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (at.width() < least || at.height() < least || at.left() < 0 || at.right() > window()->width())
-                return QStringLiteral("%1 at %2,%3 %4x%5")
-                    .arg(item->objectName())
-                    .arg(at.x())
-                    .arg(at.y())
-                    .arg(at.width())
-                    .arg(at.height());
-            if (!previous.isNull() && at.left() < previous.right())
-                return QStringLiteral("%1 starts at %2, before the one beside it ends at %3")
-                    .arg(item->objectName())
-                    .arg(at.left())
-                    .arg(previous.right());
-            previous = at;
-        }
-        return {};
-    }
-    // The same of the server cards and of the chart's server buttons.
+    // Empty when the shown server cards and the chart's server buttons stand side by side across
+    // the window; else what is wrong.
     QString cardsOutOfPlace() const {
         std::vector<QObject*> cards;
         std::vector<QObject*> buttons;
@@ -264,8 +220,8 @@ class DiagnosticsWindowTest : public QObject {
             cards.push_back(card(index));
             buttons.push_back(findObject(page(), QStringLiteral("serverButton%1").arg(index)));
         }
-        const QString misplaced = outOfPlace(cards, 100);
-        return misplaced.isEmpty() ? outOfPlace(buttons, 10) : misplaced;
+        const QString misplaced = monitor_checks::outOfPlace(window(), cards, 100);
+        return misplaced.isEmpty() ? monitor_checks::outOfPlace(window(), buttons, 10) : misplaced;
     }
     // The log opened from the monitor's header, telling which gateway it found, and closed.
     void showTheLog() {
