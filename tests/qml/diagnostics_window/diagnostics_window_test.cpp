@@ -2,8 +2,8 @@
 // whole client inside a network namespace behind the shaped link (root only): the tour once per
 // run, the real-time monitor's three cards over the link with the gateway found from the routing
 // table, an own server kept over a restart of the program, and the game ping check of
-// Counter-Strike 2 in Europe against a delayed UDP echo of its Frankfurt datacentre; then the same
-// parts again in the compact window.
+// Counter-Strike 2 in Europe against a delayed UDP echo of its Frankfurt datacentre with its run in
+// the history; then the same parts again in the compact window.
 // Names resolve through a resolv.conf of a private mount namespace naming a DNS server behind the
 // link, so nothing the page measures leaves the test's namespaces. Each step is a test function run
 // in order; they stand on each other. Pictures go to artefacts/diagnostics-window-<width>-*.png.
@@ -235,6 +235,18 @@ class DiagnosticsWindowTest : public QObject {
         click(findObject(root(), QStringLiteral("closePanel")));
         QTRY_VERIFY(!popup->property("active").toBool());
     }
+    // The ping history opened from the game ping tab, listing the game's run, and closed.
+    void showTheHistory() {
+        click(onPage("pingHistoryButton"));
+        QObject* popup = nullptr;
+        QTRY_VERIFY((popup = anyOnPage("historyPopup")) && popup->property("active").toBool());
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = findShown(root(), QStringLiteral("historyListView"))) != nullptr);
+        QTRY_VERIFY(findShownText(list, QStringLiteral("Counter-Strike 2")));
+        shoot("history");
+        click(findObject(root(), QStringLiteral("closePanel")));
+        QTRY_VERIFY(!popup->property("active").toBool());
+    }
     // The own server typed into the form of the last slot and added; the form's picture first
     // when `formPicture` names one.
     void addOwnServer(const char* formPicture = nullptr) {
@@ -380,6 +392,7 @@ private slots:
         QVERIFY2(ping.section(QLatin1Char(' '), 0, 0).toInt() >= FrankfurtEchoDelay.count(),
                  qPrintable(ping));
         shoot("ping-results");
+        showTheHistory();
     }
 
     // The compact window a user picks in the settings: the parts whose layout follows the scale,
@@ -391,6 +404,7 @@ private slots:
         QTRY_COMPARE(window()->width(), qRound(fullWidth * 0.75));
         QTRY_VERIFY(findShownText(page(), QStringLiteral("Frankfurt")));
         shoot("ping-results");
+        showTheHistory();
 
         openTab(1);
         monitoringOn();
