@@ -45,6 +45,20 @@ QtObject {
     // The document of a page; empty for a name that is no page.
     function file(name) { return files.hasOwnProperty(name) ? files[name] : "" }
 
+    // The pages made with the window and its page stack as their required properties `shell` and
+    // `pageStack`, in place of reading the window's ids.
+    readonly property var shellPages: [diagnostics, continentSelection]
+    function takesShell(name) { return shellPages.indexOf(name) >= 0 }
+    // The name of the page whose document `url` is; empty for none.
+    function nameOf(url) {
+        const text = String(url)
+        for (const name in files) {
+            if (text.endsWith("/" + files[name]) || text === files[name])
+                return name
+        }
+        return ""
+    }
+
     // The pages that need more room than the window's own least width.
     readonly property var minimumWidths: ({
         [profile]: 950, [multiInternet]: 950, [generalSettings]: 950, [trafficShaper]: 950,

@@ -27,7 +27,12 @@ Loader {
     function topEntry() { return pageStack[pageStack.length - 1] }
 
     function load(entry, data) {
-        setSource(entry.pageSource, data ? data : {})
+        const properties = Object.assign({}, data ? data : {})
+        if (Pages.takesShell(entry.pageName)) {
+            properties.shell = main
+            properties.pageStack = pagesLoader
+        }
+        setSource(entry.pageSource, properties)
     }
 
     // Whether the page's document can be made; a page that cannot is named in the log, so that

@@ -68,4 +68,23 @@ TEST(IpInfoLookup, AnswersTheCallerOverHttpsWithoutASession) {
     EXPECT_EQ(client.send("POST", QString::fromLatin1(devservice::ip_info_api::path)).status, 405);
 }
 
+// A client on loopback standing for one behind its gateway: the lookup and the sign-in's location
+// tell it the public address it was given, with that address's place.
+TEST(IpInfoLookup, TellsALoopbackCallerThePublicAddressGiven) {
+    auto options = testing_support::localServiceOptions();
+    options.public_address = "198.18.1.20";
+    devservice::DevService service{options};
+    HttpsClient client{service.port(), QString::fromStdString(testing_support::devCaFile())};
+    const auto answer = client.send("GET", QString::fromLatin1(devservice::ip_info_api::path));
+    ASSERT_EQ(answer.status, 200);
+    const auto reply = QJsonDocument::fromJson(answer.body).object();
+    EXPECT_EQ(reply.value("ip").toString(), "198.18.1.20");
+    EXPECT_EQ(reply.value("isp").toString(), "First Uplink Telecom");
+    const auto& location = service.data().sign_in.location;
+    EXPECT_EQ(location.at("ip").as_string(), "198.18.1.20");
+    EXPECT_EQ(location.at("isp").as_string(), "First Uplink Telecom");
+    EXPECT_EQ(location.at("city").as_string(), "Berlin");
+    EXPECT_EQ(location.at("country_code").as_string(), "DE");
+}
+
 }  // namespace

@@ -152,11 +152,18 @@ Item {
     property int trayReminders: 0
     property Item loaded: loaderHolder.children.length > 0 ? loaderHolder.children[0].item : null
 
-    // A fresh Loader for each case, so nothing of one case survives into the next.
+    // A fresh Loader for each case, so nothing of one case survives into the next; a page that
+    // takes the window and its page stack gets this window and its page stack, as the window's
+    // page stack gives them.
     function load(url, props) {
         unload()
         var loader = loaderComponent.createObject(loaderHolder)
-        loader.setSource(url, props || {})
+        var properties = Object.assign({}, props || {})
+        if (Pages.takesShell(Pages.nameOf(url))) {
+            properties.shell = main
+            properties.pageStack = pagesLoader
+        }
+        loader.setSource(url, properties)
         return loader.item
     }
     function unload() {

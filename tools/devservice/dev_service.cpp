@@ -1,9 +1,22 @@
 #include "tools/devservice/dev_service.h"
 
+#include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/json.hpp>
 
+#include "tools/devservice/ip_info_api.h"
+
 namespace devservice {
+
+namespace {
+
+bool is_loopback(const std::string& address) {
+    boost::system::error_code error;
+    const auto parsed = boost::asio::ip::make_address(address, error);
+    return !error && parsed.is_loopback();
+}
+
+}  // namespace
 
 ServiceData DevService::load(const DevServiceOptions& options) {
     auto data = load_service_data(options.data_dir);
@@ -11,6 +24,9 @@ ServiceData DevService::load(const DevServiceOptions& options) {
         data.accounts.clear();
         data.sso_identities.clear();
         load_accounts_file(options.accounts_file, data);
+    }
+    if (!options.public_address.empty()) {
+        ip_info_api::locate(data, options.public_address);
     }
     return data;
 }
@@ -28,7 +44,15 @@ DevService::DevService(DevServiceOptions options)
       speedtest_(data_.sign_in.location, data_.speedtest, options.address),
       router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get(), &speedtest_),
       server_(
-          context_, options.tls, [this](const DevRequest& request) { return router_.handle(request); },
+          context_, options.tls,
+          [this, public_address = options.public_address](const DevRequest& request) {
+              if (public_address.empty() || !is_loopback(request.peer_address)) {
+                  return router_.handle(request);
+              }
+              DevRequest seen = request;
+              seen.peer_address = public_address;
+              return router_.handle(seen);
+          },
           [this](const DevRequest& request, int status) { recorder_.record_unexpected(request, status); }) {
     port_ = server_.listen(options.address, options.port);
     for (const auto& address :

@@ -45,6 +45,11 @@ struct DevServiceOptions {
     bool speedtest_servers = true;
     // The stand-in public resolvers of dns_resolvers.json, all on this port; none without one.
     std::optional<std::uint16_t> dns_port;
+    // The public address of a client that reaches the service over loopback, as a service beyond
+    // the client's gateway sees it: told, with its place from ip_info.json, by the public-address
+    // lookup and the sign-in's location.
+    // Empty: the loopback address, as this service sees it.
+    std::string public_address;
 };
 
 // The local service on its own threads: sign-in, start-time data, web API and

@@ -2,6 +2,7 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/json.hpp>
+#include <utility>
 
 #include "tools/devservice/greeting_check.h"
 
@@ -46,6 +47,28 @@ DevResponse lookup(const ServiceData& data, const DevRequest& request) {
         reply[key] = value && value->is_string() ? value->get_string() : bj::string();
     }
     return {200, bj::serialize(reply)};
+}
+
+void locate(ServiceData& data, const std::string& address) {
+    auto& location = data.sign_in.location;
+    location["ip"] = address;
+    boost::system::error_code ec;
+    const auto parsed = boost::asio::ip::make_address(address, ec);
+    const auto* place = ec ? nullptr : place_of(data, parsed);
+    if (place == nullptr) {
+        return;
+    }
+    // The lookup's keys and the sign-in location's names for them.
+    constexpr std::pair<const char*, const char*> keys[] = {{"region", "region"},
+                                                            {"countryCode", "country_code"},
+                                                            {"country", "country_name"},
+                                                            {"city", "city"},
+                                                            {"asn", "asn"},
+                                                            {"isp", "isp"}};
+    for (const auto& [from, to] : keys) {
+        const auto* value = place->if_contains(from);
+        location[to] = value && value->is_string() ? value->get_string() : bj::string();
+    }
 }
 
 }  // namespace devservice::ip_info_api

@@ -13,4 +13,8 @@ constexpr const char* path = "/v1/ip_info";
 // after "ip" are empty when no prefix holds the address; 500 when the address is unknown.
 DevResponse lookup(const ServiceData& data, const DevRequest& request);
 
+// The sign-in's location of a client at `address`: its "ip", and the place of the first prefix of
+// the table that holds it, if one does, in the location's own keys.
+void locate(ServiceData& data, const std::string& address);
+
 }  // namespace devservice::ip_info_api

@@ -40,9 +40,9 @@ Morvane_Page {
     property int timestamp: 0
     property int appId: 0
 
-    // The window and its page stack, as the shell gives every page.
-    readonly property var shell: main
-    readonly property var pageStack: pagesLoader
+    // The window and its page stack, given by the page stack that makes the page.
+    required property var shell
+    required property var pageStack
 
     // The entry that stands for host: the cloud endpoint counts as the cloud entry.
     function findServer(host) {
@@ -306,22 +306,29 @@ Morvane_Page {
         anchors.fill: parent
         active: false
         visible: active
-        sourceComponent: ScannerHistoryPopup {
-            Component.onCompleted: diagnosticsPage.setOverlay(true)
-            onClosed: { scannerHistoryPopup.active = false; diagnosticsPage.setOverlay(false) }
-            onRequestLoadHistory: index => {
+        // Made with the page whenever the loader turns active: the loaded panel sees nothing of
+        // this file's scope.
+        Component.onCompleted: setSource("ScannerTab/ScannerHistoryPopup.qml", { page: diagnosticsPage })
+        onLoaded: {
+            diagnosticsPage.setOverlay(true)
+            item.windowHeight = diagnosticsPage.shell.height
+            item.navbarHeight = diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
+            item.open()
+        }
+        Connections {
+            target: scannerHistoryPopup.item
+            ignoreUnknownSignals: true
+            function onClosed() {
+                scannerHistoryPopup.active = false
+                diagnosticsPage.setOverlay(false)
+            }
+            function onRequestLoadHistory(index) {
                 diagnosticsPage.scannerHistoryResultIndex = index
                 diagnosticsPage.shell.currentTabIndexDiagnosticsPage = 0
                 diagnosticsPage.scannerTabState = "resultsPage"
                 scannerTab.handleHistoryItemSelected(index)
-                close()
+                scannerHistoryPopup.item.close()
             }
-        }
-        onLoaded: {
-            item.page = diagnosticsPage
-            item.windowHeight = diagnosticsPage.shell.height
-            item.navbarHeight = diagnosticsPage.shell.isUiVisible ? Theme.px(70) : 0
-            item.open()
         }
     }
     Loader {
@@ -334,10 +341,17 @@ Morvane_Page {
         anchors.fill: parent
         active: diagnosticsPage.isScannerRunning
         visible: active
-        sourceComponent: ScannerRunningModal {
-            Component.onCompleted: diagnosticsPage.setOverlay(true)
-            onClosed: { diagnosticsPage.isScannerRunning = false; diagnosticsPage.setOverlay(false) }
-            onViewResultsClicked: {
+        // Made with the page whenever the loader turns active; the tests chosen are read when it
+        // does.
+        Component.onCompleted: setSource("ScannerTab/ScannerRunningModal.qml", { page: diagnosticsPage })
+        Connections {
+            target: scannerRunningModal.item
+            ignoreUnknownSignals: true
+            function onClosed() {
+                diagnosticsPage.isScannerRunning = false
+                diagnosticsPage.setOverlay(false)
+            }
+            function onViewResultsClicked() {
                 diagnosticsPage.isScannerRunning = false
                 if (!AppController.scannerModalShownFlag) {
                     diagnosticsPage.showScannerFinishModal = true
@@ -347,7 +361,7 @@ Morvane_Page {
             }
         }
         onLoaded: {
-            item.page = diagnosticsPage
+            diagnosticsPage.setOverlay(true)
             item.dnsTest = dnsTest
             item.pingTest = pingTest
             item.speedTest = speedTest
@@ -360,14 +374,16 @@ Morvane_Page {
         objectName: "scannerFinishLoader"
         active: diagnosticsPage.showScannerFinishModal
         visible: active
-        sourceComponent: ScannerFinishModal {
-            id: scannerModal
-            Component.onCompleted: open()
-            onClosed: { diagnosticsPage.showScannerFinishModal = false; diagnosticsPage.setOverlay(false) }
-        }
+        source: "ScannerTab/ScannerFinishModal.qml"
+        readonly property var modal: item
+        onLoaded: modal.open()
         Connections {
             target: scannerFinishLoader.item
             ignoreUnknownSignals: true
+            function onClosed() {
+                diagnosticsPage.showScannerFinishModal = false
+                diagnosticsPage.setOverlay(false)
+            }
             function onExportRequested() { scannerTab.openSaveDialog() }
         }
     }

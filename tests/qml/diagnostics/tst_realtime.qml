@@ -130,6 +130,62 @@ DiagnosticsHarness {
             compare(DiagnosticsController.callsTo("removeServer").length, 1)
         }
 
+        // The cards' left edges, left to right, of those shown in the row, and the row's width.
+        function cardEdges(t) {
+            var edges = []
+            var kids = t.serversCardLayout.children
+            for (var i = 0; i < kids.length; ++i) {
+                if (kids[i].visible && kids[i].width > 0)
+                    edges.push({ x: kids[i].x, right: kids[i].x + kids[i].width })
+            }
+            return edges
+        }
+        function verifySideBySide(t, count) {
+            tryVerify(function () { return cardEdges(t).length === count })
+            var edges = cardEdges(t)
+            for (var i = 1; i < edges.length; ++i)
+                verify(edges[i].x >= edges[i - 1].right, JSON.stringify(edges))
+            verify(edges[edges.length - 1].right <= t.serversCardLayout.width + 1, JSON.stringify(edges))
+        }
+        // Monitoring switched on with the page already shown, as a user does: the own card added
+        // then takes the last place in the row, and the tile takes it back when the card goes.
+        function test_own_card_takes_its_place_in_the_row() {
+            var page = main.openPage(1)
+            var t = tab(page)
+            waitForRendering(t)
+            mouseClick(findChild(t, "serverMonitoringSwitch"))
+            verifySideBySide(t, 4)
+            var slot = t.addServerSlot
+            findChild(slot, "addServerRectangleMouseArea").clicked(null)
+            slot.field.text = "own.test"
+            mouseClick(findChild(slot, "addServerButton"))
+            verify(t.userServerCardLoader.active)
+            verifySideBySide(t, 4)
+            tryVerify(function () { return t.userServerCardLoader.x > findChild(page, "cloudCardLoader").x })
+            findChild(t.userServerCardLoader.item, "deleteServerButtonMouseArea").clicked(null)
+            verifySideBySide(t, 4)
+            verify(slot.x > findChild(page, "cloudCardLoader").x)
+        }
+
+        // The servers outlive the page: what they report after it went reaches no card of it.
+        function test_servers_reporting_after_the_page_went_reach_no_card() {
+            var page = main.openPage(1, function () {
+                DiagnosticsController.enabled = true
+                DiagnosticsController.addServer("own.test", "ICMP", true, 0)
+            })
+            tryVerify(function () { return tab(page).userServerCardLoader.item !== null })
+            var servers = DiagnosticsController.servers.slice()
+            main.unload()
+            wait(0)
+            failOnWarning(/./)
+            for (var i = 0; i < servers.length; ++i) {
+                servers[i].rttMeasured(12)
+                servers[i].packetLossPercChanged(0)
+                servers[i].unreacheable()
+            }
+            wait(0)
+        }
+
         function test_unreachable_own_server_brings_the_tile_back() {
             var page = main.openPage(1, function () {
                 DiagnosticsController.enabled = true

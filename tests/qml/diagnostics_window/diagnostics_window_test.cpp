@@ -2,10 +2,11 @@
 // whole client inside a network namespace behind the shaped link (root only): the tour once per
 // run, the real-time monitor's three cards over the link with the gateway found from the routing
 // table, an own server kept over a restart of the program, and the game ping check of
-// Counter-Strike 2 in Europe against a delayed UDP echo of its Frankfurt datacentre.
+// Counter-Strike 2 in Europe against a delayed UDP echo of its Frankfurt datacentre with its run in
+// the history; then the same parts again in the compact window.
 // Names resolve through a resolv.conf of a private mount namespace naming a DNS server behind the
 // link, so nothing the page measures leaves the test's namespaces. Each step is a test function run
-// in order; they stand on each other. Pictures go to artefacts/diagnostics-window-*.png.
+// in order; they stand on each other. Pictures go to artefacts/diagnostics-window-<width>-*.png.
 #include <QDir>
 #include <QProcess>
 #include <QQuickItem>
@@ -15,10 +16,12 @@
 #include <QTest>
 #include <memory>
 
+#include "controllers/app_controller.h"
 #include "controllers/diagnostics_controller.h"
 #include "core/settings/disk_storage.h"
 #include "tests/app/app_test_support.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/qml/diagnostics_window/monitor_checks.h"
 #include "tests/qml/signed_in_window.h"
 #include "tests/support/dns_test_server.h"
 #include "tests/support/peer_services.h"
@@ -43,6 +46,9 @@ const QString OwnServer = QStringLiteral("10.77.0.7");           // the user's o
 const QString NamedHosts = QStringLiteral("10.77.0.1");          // where every name resolves
 const QHostAddress FrankfurtPing{QStringLiteral("127.10.1.1")};  // the service data's fra1 ping
 constexpr quint16 FrankfurtPingPort = 27015;
+// What the service beyond the gateway sees the client as: the loopback address the client reaches
+// the in-process service from is nobody's public address.
+const QString SeenAddress = QStringLiteral("198.18.1.20");
 
 // Answers a query for an IPv4 address with one address and every other query with none, as a
 // zone holding only that address does.
@@ -90,7 +96,8 @@ class DiagnosticsWindowTest : public QObject {
     std::unique_ptr<OneAddressDns> dns_;
     std::unique_ptr<testing_support::UdpEchoServer> frankfurt_;
     SignedInWindow client_;
-    client_window::Pictures pictures_{QStringLiteral("diagnostics-window")};
+    client_window::Pictures pictures_{QStringLiteral("diagnostics-window"),
+                                      client_window::Pictures::Width::Named};
 
     QQuickWindow* window() const { return client_.window(); }
     QQuickItem* root() const { return window()->contentItem(); }
@@ -194,6 +201,65 @@ class DiagnosticsWindowTest : public QObject {
         QObject* loader = anyOnPage(index == 2 ? "cloudCardLoader" : "userServerCardLoader");
         return loader ? loader->property("item").value<QObject*>() : nullptr;
     }
+    // The points of the shown latency line inside the chart's time window.
+    int chartLinePoints() const {
+        return monitor_checks::linePoints(findObject(onPage("rttChart"), QStringLiteral("chartView"), false));
+    }
+    // The chart once it draws the shown server's line.
+    void waitForChartLine() {
+        QTRY_VERIFY2_WITH_TIMEOUT(chartLinePoints() >= 3,
+                                  qPrintable(QStringLiteral("%1 points on the line").arg(chartLinePoints())),
+                                  15000);
+    }
+    // Empty when the shown server cards and the chart's server buttons stand side by side across
+    // the window; else what is wrong.
+    QString cardsOutOfPlace() const {
+        std::vector<QObject*> cards;
+        std::vector<QObject*> buttons;
+        for (int index = 0; index < 4; ++index) {
+            cards.push_back(card(index));
+            buttons.push_back(findObject(page(), QStringLiteral("serverButton%1").arg(index)));
+        }
+        const QString misplaced = monitor_checks::outOfPlace(window(), cards, 100);
+        return misplaced.isEmpty() ? monitor_checks::outOfPlace(window(), buttons, 10) : misplaced;
+    }
+    // The log opened from the monitor's header, telling which gateway it found, and closed.
+    void showTheLog() {
+        QObject* logs = nullptr;
+        QTRY_VERIFY((logs = onPage("viewLogsButton")) && logs->property("enabled").toBool());
+        click(logs);
+        QObject* popup = nullptr;
+        QTRY_VERIFY((popup = anyOnPage("logsPopup")) && popup->property("active").toBool());
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("Gateway: %1").arg(Gateway)));
+        shoot("log");
+        click(findObject(root(), QStringLiteral("closePanel")));
+        QTRY_VERIFY(!popup->property("active").toBool());
+    }
+    // The ping history opened from the game ping tab, listing the game's run, and closed.
+    void showTheHistory() {
+        click(onPage("pingHistoryButton"));
+        QObject* popup = nullptr;
+        QTRY_VERIFY((popup = anyOnPage("historyPopup")) && popup->property("active").toBool());
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = findShown(root(), QStringLiteral("historyListView"))) != nullptr);
+        QTRY_VERIFY(findShownText(list, QStringLiteral("Counter-Strike 2")));
+        shoot("history");
+        click(findObject(root(), QStringLiteral("closePanel")));
+        QTRY_VERIFY(!popup->property("active").toBool());
+    }
+    // The own server typed into the form of the last slot and added; the form's picture first
+    // when `formPicture` names one.
+    void addOwnServer(const char* formPicture = nullptr) {
+        click(onPage("addServerRectangleMouseArea"));
+        QQuickItem* field = nullptr;
+        QTRY_VERIFY((field = findShown(page(), QStringLiteral("serverIPTextField"))) != nullptr);
+        click(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+        client_window::replaceText(window(), field, OwnServer);
+        if (formPicture)
+            shoot(formPicture);
+        click(onPage("addServerButton"));
+    }
     QString storedOwnServers() {
         return client_.app().storage()->internet_diagnostic.custom_servers.read().toString();
     }
@@ -208,7 +274,9 @@ private slots:
         config.internetHost = Internet;
         config.server.gatewayProbeHost = Gateway;
         setDiagnosticsControllerConfig(config);
-        client_.start(lines_, testing_support::localServiceOptions());
+        auto options = testing_support::localServiceOptions();
+        options.public_address = SeenAddress.toStdString();
+        client_.start(lines_, options);
         QVERIFY(window());
         startUdpServers();
     }
@@ -249,31 +317,21 @@ private slots:
             QVERIFY2(averageOf(card(index)) >= 2 * OneWay.count() - 1,
                      qPrintable(QStringLiteral("card %1: %2 ms").arg(index).arg(averageOf(card(index)))));
         }
-        QTest::qWait(3000);  // a few points on the chart for the picture
+        waitForChartLine();
+        QCOMPARE(client_window::readText(onPage("ipAddressValue")), SeenAddress);
+        QVERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
         shoot("monitoring");
-        QObject* logs = nullptr;
-        QTRY_VERIFY((logs = onPage("viewLogsButton")) && logs->property("enabled").toBool());
-        click(logs);
-        QObject* popup = nullptr;
-        QTRY_VERIFY((popup = anyOnPage("logsPopup")) && popup->property("active").toBool());
-        QTRY_VERIFY(findShownText(root(), QStringLiteral("Gateway: %1").arg(Gateway)));
-        shoot("log");
-        click(findObject(root(), QStringLiteral("closePanel")));
-        QTRY_VERIFY(!popup->property("active").toBool());
+        showTheLog();
     }
 
     // An own ICMP server is measured over the link, kept over a restart of the program, and
     // removed with its card's delete button.
     void anOwnServerIsKeptOverARestartAndRemoved() {
-        click(onPage("addServerRectangleMouseArea"));
-        QQuickItem* field = nullptr;
-        QTRY_VERIFY((field = findShown(page(), QStringLiteral("serverIPTextField"))) != nullptr);
-        click(field);
-        QTRY_VERIFY(field->hasActiveFocus());
-        client_window::replaceText(window(), field, OwnServer);
-        click(onPage("addServerButton"));
+        addOwnServer();
         QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
         QVERIFY2(storedOwnServers().contains(OwnServer), qPrintable(storedOwnServers()));
+        QTRY_VERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
+        waitForChartLine();
         shoot("own-server");
 
         client_.restartClient();
@@ -284,6 +342,8 @@ private slots:
         monitoringOn();
         QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
         QCOMPARE(evaluate(card(3), QStringLiteral("entry.server")).toString(), OwnServer);
+        QTRY_VERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
+        waitForChartLine();
         shoot("own-server-restored");
 
         QObject* remove = findObject(card(3), QStringLiteral("deleteServerButtonMouseArea"));
@@ -332,6 +392,34 @@ private slots:
         QVERIFY2(ping.section(QLatin1Char(' '), 0, 0).toInt() >= FrankfurtEchoDelay.count(),
                  qPrintable(ping));
         shoot("ping-results");
+        showTheHistory();
+    }
+
+    // The compact window a user picks in the settings: the parts whose layout follows the scale,
+    // the results list, the monitor's cards, chart and log and the own server's form and card,
+    // in place at the smaller scale.
+    void theCompactWindowKeepsThePartsInPlace() {
+        const int fullWidth = window()->width();
+        client_.singleton<AppController>("AppController")->setApplicationWindowSize(1);
+        QTRY_COMPARE(window()->width(), qRound(fullWidth * 0.75));
+        QTRY_VERIFY(findShownText(page(), QStringLiteral("Frankfurt")));
+        shoot("ping-results");
+        showTheHistory();
+
+        openTab(1);
+        monitoringOn();
+        waitForChartLine();
+        QTRY_VERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
+        shoot("monitoring");
+        showTheLog();
+
+        addOwnServer("own-server-form");
+        QTRY_VERIFY_WITH_TIMEOUT(card(3) && averageOf(card(3)) >= 2 * OneWay.count(), 30000);
+        QTRY_VERIFY2(cardsOutOfPlace().isEmpty(), qPrintable(cardsOutOfPlace()));
+        waitForChartLine();
+        shoot("own-server");
+        click(findObject(card(3), QStringLiteral("deleteServerButtonMouseArea")));
+        QTRY_VERIFY(!anyOnPage("userServerCardLoader")->property("active").toBool());
     }
 };
 

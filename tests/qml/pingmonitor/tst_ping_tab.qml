@@ -47,6 +47,24 @@ TestMain {
             verify(findChild(tab, "resultProvider").text.endsWith(" (Loopback Networks)"))
         }
 
+        // The history button shows once a run is stored, and asks the page for the history.
+        function test_history_button_data() {
+            return [{ tag: "no run yet", history: [], shown: false },
+                    { tag: "a run stored", history: [PingCase.run(9, "G", main.latest)], shown: true },
+                    { tag: "a run without servers", history: [PingCase.run(9, "G", [])], shown: true }]
+        }
+        function test_history_button(data) {
+            var tab = loadTab(data.history).tab
+            var button = findChild(tab, "pingHistoryButton")
+            compare(button.visible, data.shown)
+            if (!data.shown)
+                return
+            var asked = createTemporaryQmlObject("import QtTest; SignalSpy { signalName: 'viewHistoryClicked' }", tab)
+            asked.target = tab
+            mouseClick(button)
+            compare(asked.count, 1)
+        }
+
         function test_custom_regions_name_the_groups() {
             var tab = loadTab([PingCase.run(9, "G", [PingCase.server("Paris", "FR", 30, { region: "West" }),
                                                      PingCase.server("Tokyo", "JP", 90, { region: "East" }),

@@ -22,9 +22,9 @@ Morvane_Page {
     readonly property bool isEmptyStateContinents: regionsModel.count === 0
     property bool isAnyCheckBoxChecked: false
     property bool hasSucessfullyPing: true
-    // The window and its page stack, as the shell gives every page.
-    readonly property var shell: main
-    readonly property var pageStack: pagesLoader
+    // The window and its page stack, given by the page stack that makes the page.
+    required property var shell
+    required property var pageStack
 
     function buildRegionsModel() {
         regionsModel.clear()

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import morvane
+import "../RealTimeTab"
 
 // The "Ping for games" tab of the network analyser: the latest games-ping run, its servers
 // grouped by region or continent, with search and sort; an empty state before any run, and
@@ -23,7 +24,7 @@ ColumnLayout {
     // Whether the window has internet; set by the page that loads the tab.
     property bool hasInternet: true
 
-    // The page opens its ping history on this; nothing of the tab emits it.
+    // The page opens its ping history on this; the "View history" button emits it.
     signal viewHistoryClicked()
     // The page opens its games library over the window's cover on this.
     signal libraryRequested()
@@ -118,6 +119,17 @@ ColumnLayout {
 
             Item { Layout.fillWidth: true }
 
+            // The past runs of every game, each to be checked again: shown once there is one.
+            MonitorOutlineButton {
+                objectName: "pingHistoryButton"
+                Layout.rightMargin: 16
+                Layout.preferredHeight: 44
+                Layout.preferredWidth: labelWidth + 28
+                visible: pingMonitoring.historyData.length > 0
+                label: qsTr("View history")
+                labelWeight: Font.Bold
+                onClicked: pingMonitoring.viewHistoryClicked()
+            }
             MorvaneButton {
                 id: openLibraryButton
                 objectName: "openLibraryButton"

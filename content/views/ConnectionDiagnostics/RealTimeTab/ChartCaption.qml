@@ -30,8 +30,6 @@ RowLayout {
         color: Theme.textPrimary
     }
 
-    Layout.minimumHeight: Theme.px(28)
-    Layout.maximumHeight: Theme.px(28)
     spacing: 0
 
     LegendIcon {

@@ -149,13 +149,20 @@ ColumnLayout {
                 Layout.bottomMargin: -10
                 visible: serverMonitoringSwitch.checked
             }
-            ChartCaption {
-                id: chartCaption
-                objectName: "chartCaption"
+            // In an item of its own, as the row of cards: laid out by the column, the caption's row
+            // is not laid out again when its server buttons are made anew.
+            Item {
                 Layout.fillWidth: true
+                Layout.minimumHeight: Theme.px(28)
+                Layout.maximumHeight: Theme.px(28)
                 visible: serverMonitoringSwitch.checked
-                page: realTimeMonitoringTab.page
-                tab: realTimeMonitoringTab
+                ChartCaption {
+                    id: chartCaption
+                    objectName: "chartCaption"
+                    anchors.fill: parent
+                    page: realTimeMonitoringTab.page
+                    tab: realTimeMonitoringTab
+                }
             }
         }
     }
@@ -205,106 +212,113 @@ ColumnLayout {
         }
     }
 
-    RowLayout {
-        id: serversCardLayout
-        objectName: "serversCardLayout"
+    // The row stands in an item of its own: a row laid out by the column around it is not laid
+    // out again when its cards come and go (Qt 6.4), so the own card would never get its place.
+    Item {
+        objectName: "serversCardRow"
         Layout.preferredHeight: Theme.px(236)
         Layout.fillWidth: true
         visible: serverMonitoringSwitch.checked && realTimeMonitoringTab.hasInternet
-        spacing: 10
 
-        // Takes the user's own server off the monitor, the list and the chart.
-        function removeCustomServer() {
-            const page = realTimeMonitoringTab.page
-            if (page.serverData.length !== page.customServerIndex + 1)
-                return
-            addServerSlot.tile.visible = true
-            userServerCardLoader.active = false
-            DiagnosticsController.removeServer(page.serverData[page.customServerIndex].serverName)
-            page.serverData.pop()
-            serversButtonGroup.checkedIndex = 0
-            serversButtonRepeater.model = page.serverData
-            rttChart.showHideSeries(page.serverData[0].serverName)
-        }
+        RowLayout {
+            id: serversCardLayout
+            objectName: "serversCardLayout"
+            anchors.fill: parent
+            spacing: 10
 
-        Component.onCompleted: rttChart.showHideSeries(realTimeMonitoringTab.page.serverData[0].serverName)
-
-        // The Internet and gateway cards; each card's entry carries the tab, since a delegate sees
-        // nothing of this file's scope.
-        Repeater {
-            model: [{ index: 0, tab: realTimeMonitoringTab }, { index: 1, tab: realTimeMonitoringTab }]
-            ServerCardComponent {
-                required property var modelData
-                objectName: "serverCard" + modelData.index
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                itemIndex: modelData.index
-                page: modelData.tab.page
-                tab: modelData.tab
-            }
-        }
-        Loader {
-            id: cloudCardLoader
-            objectName: "cloudCardLoader"
-            property int amazonServersCurrentIndex: 0
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            active: false
-            visible: active
-            // Its card's properties come from here, since a loaded component sees nothing of this
-            // file's scope.
-            function cardProperties() {
-                return { objectName: "serverCard2", itemIndex: realTimeMonitoringTab.page.awsServerIndex,
-                         page: realTimeMonitoringTab.page, tab: realTimeMonitoringTab, regionHolder: cloudCardLoader }
-            }
-            // Its series join a chart that already shows one server: keep showing that one.
-            onLoaded: rttChart.showHideSeries(realTimeMonitoringTab.selectedName())
-            // The region is settled before the card exists, so the card registers it.
-            Component.onCompleted: {
-                const regions = realTimeMonitoringTab.page.amazonServersListModel
-                const stored = DiagnosticsController.awsEndpoint
-                const index = stored !== "" ? regions.findIndexByEndpoint(stored) : -1
-                if (index >= 0)
-                    amazonServersCurrentIndex = index
-                else
-                    DiagnosticsController.awsEndpoint = regions.getAWSEndpoint(regions.get(0).region)
-                setSource("ServerCardComponent.qml", cardProperties())
-                active = true
-            }
-        }
-        Loader {
-            id: userServerCardLoader
-            objectName: "userServerCardLoader"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            active: false
-            visible: active
-            // An own server kept from an earlier run gets its card at once.
-            Component.onCompleted: {
-                // Made with these whenever the loader turns active.
-                setSource("ServerCardComponent.qml",
-                          { objectName: "serverCard3", itemIndex: realTimeMonitoringTab.page.customServerIndex,
-                            page: realTimeMonitoringTab.page, tab: realTimeMonitoringTab })
+            // Takes the user's own server off the monitor, the list and the chart.
+            function removeCustomServer() {
                 const page = realTimeMonitoringTab.page
-                const servers = DiagnosticsController.getServers()
-                for (let i = 0; i < servers.length; ++i) {
-                    const host = servers[i].host
-                    if (page.findServer(host) !== undefined)
-                        continue
-                    addServerSlot.tile.visible = false
-                    addServerSlot.form.visible = false
-                    page.serverData.push({ serverName: host, color: Theme.monitorOwn,
-                                           server: host, pingMethod: servers[i].pingMethod, visible: true })
-                    serversButtonRepeater.model = page.serverData
-                    active = true
+                if (page.serverData.length !== page.customServerIndex + 1)
                     return
+                addServerSlot.tile.visible = true
+                userServerCardLoader.active = false
+                DiagnosticsController.removeServer(page.serverData[page.customServerIndex].serverName)
+                page.serverData.pop()
+                serversButtonGroup.checkedIndex = 0
+                serversButtonRepeater.model = page.serverData
+                rttChart.showHideSeries(page.serverData[0].serverName)
+            }
+
+            Component.onCompleted: rttChart.showHideSeries(realTimeMonitoringTab.page.serverData[0].serverName)
+
+            // The Internet and gateway cards; each card's entry carries the tab, since a delegate sees
+            // nothing of this file's scope.
+            Repeater {
+                model: [{ index: 0, tab: realTimeMonitoringTab }, { index: 1, tab: realTimeMonitoringTab }]
+                ServerCardComponent {
+                    required property var modelData
+                    objectName: "serverCard" + modelData.index
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    itemIndex: modelData.index
+                    page: modelData.tab.page
+                    tab: modelData.tab
                 }
             }
-        }
-        AddServerSlot {
-            id: addServerSlot
-            page: realTimeMonitoringTab.page
-            tab: realTimeMonitoringTab
+            Loader {
+                id: cloudCardLoader
+                objectName: "cloudCardLoader"
+                property int amazonServersCurrentIndex: 0
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                active: false
+                visible: active
+                // Its card's properties come from here, since a loaded component sees nothing of this
+                // file's scope.
+                function cardProperties() {
+                    return { objectName: "serverCard2", itemIndex: realTimeMonitoringTab.page.awsServerIndex,
+                             page: realTimeMonitoringTab.page, tab: realTimeMonitoringTab, regionHolder: cloudCardLoader }
+                }
+                // Its series join a chart that already shows one server: keep showing that one.
+                onLoaded: rttChart.showHideSeries(realTimeMonitoringTab.selectedName())
+                // The region is settled before the card exists, so the card registers it.
+                Component.onCompleted: {
+                    const regions = realTimeMonitoringTab.page.amazonServersListModel
+                    const stored = DiagnosticsController.awsEndpoint
+                    const index = stored !== "" ? regions.findIndexByEndpoint(stored) : -1
+                    if (index >= 0)
+                        amazonServersCurrentIndex = index
+                    else
+                        DiagnosticsController.awsEndpoint = regions.getAWSEndpoint(regions.get(0).region)
+                    setSource("ServerCardComponent.qml", cardProperties())
+                    active = true
+                }
+            }
+            Loader {
+                id: userServerCardLoader
+                objectName: "userServerCardLoader"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                active: false
+                visible: active
+                // An own server kept from an earlier run gets its card at once.
+                Component.onCompleted: {
+                    // Made with these whenever the loader turns active.
+                    setSource("ServerCardComponent.qml",
+                              { objectName: "serverCard3", itemIndex: realTimeMonitoringTab.page.customServerIndex,
+                                page: realTimeMonitoringTab.page, tab: realTimeMonitoringTab })
+                    const page = realTimeMonitoringTab.page
+                    const servers = DiagnosticsController.getServers()
+                    for (let i = 0; i < servers.length; ++i) {
+                        const host = servers[i].host
+                        if (page.findServer(host) !== undefined)
+                            continue
+                        addServerSlot.tile.visible = false
+                        addServerSlot.form.visible = false
+                        page.serverData.push({ serverName: host, color: Theme.monitorOwn,
+                                               server: host, pingMethod: servers[i].pingMethod, visible: true })
+                        serversButtonRepeater.model = page.serverData
+                        active = true
+                        return
+                    }
+                }
+            }
+            AddServerSlot {
+                id: addServerSlot
+                page: realTimeMonitoringTab.page
+                tab: realTimeMonitoringTab
+            }
         }
     }
 

@@ -123,6 +123,14 @@ Rectangle {
 
     Component.onCompleted: showSeries(itemIndex)
     Component.onDestruction: {
+        // The server outlives the card (the controller keeps it for the next page): its signals
+        // would otherwise reach a card that is gone.
+        if (server) {
+            server.rttMeasured.disconnect(onRttMeasured)
+            server.packetLossPercChanged.disconnect(onPacketLossChanged)
+            if (isOwn)
+                server.unreacheable.disconnect(onUnreachable)
+        }
         for (let i = 0; i < series.length; ++i)
             tab.rttChart.removeSeries(series[i])
     }
