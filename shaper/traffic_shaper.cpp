@@ -182,11 +182,12 @@ void TrafficShaper::enable_temporarily() {
 }
 
 void TrafficShaper::on_temporary_timeout() {
-    set_ping_spikes(false);
+    // Limits first: whoever sees the spikes end sees the shaping they caused lifted.
     if (temporarily_enabled_.exchange(false)) {
         update_limits();
         logDebug("[TrafficShaper] Disabled temporary");
     }
+    set_ping_spikes(false);
 }
 
 void TrafficShaper::update_limits() {
