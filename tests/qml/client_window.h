@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -274,6 +275,34 @@ inline void navigate(QQuickWindow* window, const QString& source, const QString&
     QVERIFY(QMetaObject::invokeMethod(pagesLoader(window), "navigate", Q_ARG(QVariant, source),
                                       Q_ARG(QVariant, name), Q_ARG(QVariant, data), Q_ARG(QVariant, false)));
     QTRY_COMPARE(currentPage(window), name);
+}
+
+// Opens a page by its sidebar entry, as a user does. Right after the start the window may still
+// settle (its size, a notice over it) and take the first click elsewhere; a user who sees
+// nothing happen clicks again. A page's tour that opens on the first visit is put off.
+inline void openFromSidebar(QQuickWindow* window, const QString& entryName, const QString& pageName) {
+    QQuickItem* entry = nullptr;
+    QTRY_VERIFY2((entry = findShown(window->contentItem(), entryName)) != nullptr, qPrintable(entryName));
+    for (int attempt = 0; attempt < 3 && currentPage(window) != pageName; ++attempt) {
+        click(window, entry);
+        (void)QTest::qWaitFor([&] { return currentPage(window) == pageName; }, 3000);
+    }
+    QTRY_COMPARE(currentPage(window), pageName);
+    QTest::qWait(300);
+    if (QQuickItem* later = findShown(window->contentItem(), QStringLiteral("laterLink")))
+        click(window, later);
+}
+
+// Brings an item of the shown page into the page's view, as a user scrolls to it.
+inline void scrollTo(QQuickWindow* window, QQuickItem* item) {
+    QQuickItem* flickable = findNamed(page(window), QStringLiteral("pageFlickable"));
+    QVERIFY(flickable && item);
+    const qreal top = item->mapToItem(flickable, QPointF()).y();
+    const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty(
+        "contentY",
+        std::clamp(flickable->property("contentY").toReal() + top - flickable->height() / 2, 0.0, most));
+    QTest::qWait(100);
 }
 
 // After a sign-in: the home page shown with the proxy running. The tour's welcome may open over

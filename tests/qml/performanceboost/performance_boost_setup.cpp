@@ -23,7 +23,9 @@ public:
     ProcessPicker* picker() const { return picker_; }
 
     // Starts a process of the fixture tree that runs the executable.
-    Q_INVOKABLE void run(int pid, const QString& executable) { machine_.run(static_cast<std::uint32_t>(pid), executable); }
+    Q_INVOKABLE void run(int pid, const QString& executable) {
+        machine_.run(static_cast<std::uint32_t>(pid), executable);
+    }
     Q_INVOKABLE void end(int pid) { machine_.end(static_cast<std::uint32_t>(pid)); }
     Q_INVOKABLE bool monitoring() const { return picker_->isMonitoring(); }
 

@@ -66,19 +66,7 @@ class SettingsCommunityWindowTest : public QObject {
         return false;
     }
     void openPage(const char* sidebarEntry, const QString& pageName) {
-        QQuickItem* entry = nullptr;
-        QTRY_VERIFY2((entry = shown(QString::fromLatin1(sidebarEntry))) != nullptr, sidebarEntry);
-        // Right after the start the window may still settle (its size, a notice over it) and take
-        // the first click elsewhere; a user who sees nothing happen clicks again.
-        for (int attempt = 0; attempt < 3 && currentPage() != pageName; ++attempt) {
-            click(entry);
-            QTest::qWaitFor([&] { return currentPage() == pageName; }, 3000);
-        }
-        QTRY_COMPARE(currentPage(), pageName);
-        // A page's tour opens over the window on the first visit; a user puts it off.
-        QTest::qWait(300);
-        if (QQuickItem* later = shown(QStringLiteral("laterLink")))
-            click(later);
+        client_window::openFromSidebar(window_, QString::fromLatin1(sidebarEntry), pageName);
     }
     // The cards' server ids in the grid's order.
     QList<uint> cardIds() const {
@@ -93,17 +81,7 @@ class SettingsCommunityWindowTest : public QObject {
         return ids;
     }
     QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
-    // Brings an item into the page's view, as a user scrolls to it.
-    void scrollTo(QQuickItem* item) {
-        QQuickItem* flickable = findNamed(page(), QStringLiteral("pageFlickable"));
-        QVERIFY(flickable && item);
-        const qreal top = item->mapToItem(flickable, QPointF()).y();
-        const qreal most = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
-        flickable->setProperty(
-            "contentY",
-            std::clamp(flickable->property("contentY").toReal() + top - flickable->height() / 2, 0.0, most));
-        QTest::qWait(100);
-    }
+    void scrollTo(QQuickItem* item) { client_window::scrollTo(window_, item); }
     // Picks the entry of a drop-down list by its shown text, as a user does.
     void pick(const QString& box, const QString& entry) {
         QQuickItem* list = findNamed(page(), box);
