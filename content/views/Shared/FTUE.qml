@@ -131,6 +131,20 @@ Item {
         }
     }
 
+    // The element moves and resizes with its page's layout and the window's scale (the window
+    // changes scale on another screen or size): the frame is placed again each time.
+    Connections {
+        target: topItem.currentObject
+        function onXChanged() { topItem.placeFrame() }
+        function onYChanged() { topItem.placeFrame() }
+        function onWidthChanged() { topItem.placeFrame() }
+        function onHeightChanged() { topItem.placeFrame() }
+    }
+    Connections {
+        target: Theme
+        function onScaleChanged() { topItem.placeFrame() }
+    }
+
     Connections {
         // The window passes the network map's runs on.
         target: topItem.mainWindow

@@ -6,8 +6,8 @@
 // artefacts/performance-boost-window-*.png.
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonObject>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,7 +43,8 @@ std::uint32_t coreParkingMax() {
     RegistryKey key;
     std::uint32_t value = 99;
     if (!key.open(localMachine,
-                  L"SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-47b60b740d00\\"
+                  L"SYSTEM\\CurrentControlSet\\Control\\Power\\PowerSettings\\54533251-82be-4824-96c1-"
+                  L"47b60b740d00\\"
                   L"0cc5b647-c1df-4637-891a-dec35c318583",
                   false, 0) ||
         !key.queryDword(L"ValueMax", value))
@@ -79,7 +80,8 @@ class PerformanceBoostWindowTest : public QObject {
     // A fresh visit of the page.
     void openBoost() {
         if (currentPage() == QStringLiteral("PerformanceBoost"))
-            client_window::openFromSidebar(window_, QStringLiteral("sidebar_home"), QStringLiteral("HomePage"));
+            client_window::openFromSidebar(window_, QStringLiteral("sidebar_home"),
+                                           QStringLiteral("HomePage"));
         client_window::openFromSidebar(window_, QStringLiteral("sidebar_performance_boost"),
                                        QStringLiteral("PerformanceBoost"));
     }
@@ -87,7 +89,9 @@ class PerformanceBoostWindowTest : public QObject {
         QQuickItem* tab = findShown(page(), QStringLiteral("performanceBoostTab%1").arg(index));
         QVERIFY(tab);
         click(tab);
-        QTRY_COMPARE(findNamed(page(), QStringLiteral("performanceBoostTabBar"))->property("currentIndex").toInt(), index);
+        QTRY_COMPARE(
+            findNamed(page(), QStringLiteral("performanceBoostTabBar"))->property("currentIndex").toInt(),
+            index);
     }
     QObject* drawer() const {
         return findNamed(page(), QStringLiteral("addAppDrawer"))->property("item").value<QObject*>();
@@ -101,7 +105,8 @@ class PerformanceBoostWindowTest : public QObject {
 private slots:
     void initTestCase() {
         // The memory figures are the machine's; the processes are the test's children.
-        QVERIFY(QFile::link(QStringLiteral("/proc/meminfo"), children_.roots.proc + QStringLiteral("/meminfo")));
+        QVERIFY(
+            QFile::link(QStringLiteral("/proc/meminfo"), children_.roots.proc + QStringLiteral("/meminfo")));
         ram_ = std::make_unique<RamOptimizer>(children_.roots);
         picker_ = std::make_unique<ProcessPicker>();
         picker_->setHostRoots(children_.roots);
@@ -156,14 +161,16 @@ private slots:
         if (!ram_->isAvailable())
             QSKIP("the RAM cleaner needs CAP_SYS_NICE to trim other processes");
         QTRY_VERIFY(ram_->ramTotal() > 0);
-        QTRY_VERIFY(findShownText(page(), QStringLiteral("%1 GB total").arg(qRound(ram_->ramTotal() / 1024.0))));
+        QTRY_VERIFY(
+            findShownText(page(), QStringLiteral("%1 GB total").arg(qRound(ram_->ramTotal() / 1024.0))));
         shoot("ram");
 
         openDrawer();
         QQuickItem* row = nullptr;
         QTRY_VERIFY((row = findShownText(drawerContent(), QStringLiteral("(keepme.exe)"))) != nullptr);
         // A program without an icon of its own shows the default picture (Image.Ready).
-        QTRY_COMPARE(findNamed(row->parentItem(), QStringLiteral("processIcon"))->property("status").toInt(), 1);
+        QTRY_COMPARE(findNamed(row->parentItem(), QStringLiteral("processIcon"))->property("status").toInt(),
+                     1);
         shoot("drawer");
         click(row);
         QQuickItem* confirm = findShown(drawerContent(), QStringLiteral("addAppConfirm"));
