@@ -155,8 +155,8 @@ private slots:
         click(findShown(page(), QStringLiteral("applyRoutesButton")));
 
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ConnectionPage"), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), QStringLiteral("You configured your first application!")),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findShownText(root(), QStringLiteral("You configured your first application!")), 15000);
         shootBoth("completed");
         const App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
@@ -168,7 +168,8 @@ private slots:
                                         .toString()
                                         .toUtf8())
                 .object();
-        QVERIFY2(record.value(QStringLiteral("onboardingCompleted")).toBool(), QJsonDocument(record).toJson().constData());
+        QVERIFY2(record.value(QStringLiteral("onboardingCompleted")).toBool(),
+                 QJsonDocument(record).toJson().constData());
         QVERIFY(record.value(QStringLiteral("guidedTourFinalized")).toBool());
         QVERIFY(!record.value(QStringLiteral("onboardingInProgress")).toBool());
         QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds("onboarding_completed"), 30000);
