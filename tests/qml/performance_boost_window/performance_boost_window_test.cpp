@@ -147,8 +147,11 @@ private slots:
         click(cores);
         QTRY_VERIFY(!boost->property("disableCoreParking").toBool());
         QTRY_COMPARE(registryState(), before);
-        QFile journal(dataDirectory().filePath(QStringLiteral("tweak-journal.json")));
-        QVERIFY(!journal.open(QIODevice::ReadOnly) || !journal.readAll().contains("0cc5b647"));
+        // The journal's entry goes once the prior state is back.
+        QTRY_VERIFY([] {
+            QFile journal(dataDirectory().filePath(QStringLiteral("tweak-journal.json")));
+            return !journal.open(QIODevice::ReadOnly) || !journal.readAll().contains("0cc5b647");
+        }());
     }
 
     // The drawer lists a started child; confirmed, it stands on the allow list, and a clean-up

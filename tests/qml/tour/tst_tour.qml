@@ -412,7 +412,14 @@ TestMain {
             corner.width = 80
             tryCompare(tour.markRectangle, "x", 95)
             compare(tour.markRectangle.width, 90)
+            // Also when only what holds it moves.
+            var holder = Qt.createQmlObject("import QtQuick; Item { x: 40; y: 50 }", pagesLoader.item)
+            corner.parent = holder
+            holder.x = 140
+            tryCompare(tour.markRectangle, "x", 235)
+            compare(tour.markRectangle.y, 45)
             corner.destroy()
+            holder.destroy()
         }
 
         function test_dialog_width_data() {

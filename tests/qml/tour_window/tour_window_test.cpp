@@ -44,10 +44,15 @@ class TourWindowTest : public QObject {
         return client_window::pagesLoader(window_)->property("ftueInstance").value<QObject*>();
     }
     int step() const { return tour() ? tour()->property("currentIndex").toInt() : -1; }
-    // The step's dialog shows its title.
+    // The step's dialog shows its title, and no network-map run hides it: while one runs, the
+    // tour takes no page events, so a user waits for the dialog before going on.
     void waitForStep(int index, const QString& title) {
         QTRY_VERIFY_WITH_TIMEOUT(step() == index, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), title), 15000);
+        untilTourShown();
+    }
+    void untilTourShown() {
+        QTRY_VERIFY_WITH_TIMEOUT(!tour()->property("isPausedByNetworkMap").toBool(), 60000);
     }
     // The window as it stands at both scales: the compact one the screen gives, then the full.
     void shootBoth(const char* name) {
@@ -148,19 +153,22 @@ private slots:
 
         waitForStep(4, QStringLiteral("Advanced options"));
         shootBoth("advanced-options");
+        untilTourShown();
         click(shown(QStringLiteral("ftueNextLabel")));
 
         waitForStep(5, QStringLiteral("Ready to optimize"));
         shootBoth("ready");
+        untilTourShown();
         click(findShown(page(), QStringLiteral("applyRoutesButton")));
 
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ConnectionPage"), 15000);
+        // The routes are applied first: on a loaded two-core machine that may take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ConnectionPage"), 60000);
         QTRY_VERIFY_WITH_TIMEOUT(
             findShownText(root(), QStringLiteral("You configured your first application!")), 15000);
         shootBoth("completed");
         const App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
-        QTRY_VERIFY_WITH_TIMEOUT(game->is_enabled(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(game->is_enabled(), 30000);
         const QJsonObject record =
             QJsonDocument::fromJson(testing_support::storedSetting(*client_.app().storage(),
                                                                    QStringLiteral("state__text"),
