@@ -38,6 +38,10 @@ GAME_PORT=27015
 UPLINK2=198.18.2.2  # the game namespace's second uplink, its peer 198.18.2.1 in the servers' network
 SERVICE_PORT=18443  # the local service; the client's sign-in settings name it
 SSO_REPLY_PORT=17860  # where the browser brings a Google or Discord sign-in back
+RECAPTCHA_PAGE_PORT=17861  # the client's reCAPTCHA page for the e-mail sign-in
+# What the desktop's browser must reach of the client's namespace (relay/sign_in_config.h names
+# the same ports).
+BROWSER_PORTS=("$SERVICE_PORT" "$SSO_REPLY_PORT" "$RECAPTCHA_PAGE_PORT")
 
 service_pid=""
 echo_pids=()  # and the forwarders of the browser's ports
@@ -211,11 +215,12 @@ browser_opener() {
   echo "$work/bin"
 }
 
-# The service's port and the reply port on this machine's loopback lead to the namespace's
-# loopback, so that the browser outside reaches both; nothing listens beyond loopback.
+# The browser's ports on this machine's loopback lead to the namespace's loopback, so that the
+# browser outside reaches the service, the sign-in's reply and the reCAPTCHA page; nothing listens
+# beyond loopback.
 forward_browser_ports() {
   local port pid
-  for port in "$SERVICE_PORT" "$SSO_REPLY_PORT"; do
+  for port in "${BROWSER_PORTS[@]}"; do
     socat "TCP-LISTEN:$port,bind=127.0.0.1,reuseaddr,fork" \
       "EXEC:ip netns exec $GAME_NETNS socat STDIO TCP\:127.0.0.1\:$port" &
     pid=$!

@@ -1,5 +1,6 @@
 #include "controllers/process_picker.h"
 
+#include <QDir>
 #include <QTimer>
 
 #include "core/log.h"
@@ -40,6 +41,10 @@ void ProcessPicker::startMonitor(const QStringList& ignoreList) {
     monitorTimer_->setInterval(scanIntervalMs_);
     connect(monitorTimer_, &QTimer::timeout, this, &ProcessPicker::scanProcesses);
     monitorTimer_->start();
+}
+
+QString ProcessPicker::localFilePath(const QUrl& url) const {
+    return url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : QString();
 }
 
 void ProcessPicker::stopMonitor() {

@@ -3,6 +3,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -47,6 +48,9 @@ public:
     Q_INVOKABLE void stopMonitor();
     Q_INVOKABLE QStringList getSelectedProcesses() const;
     Q_INVOKABLE void clear();
+    // The local file a chosen or dropped URL names, decoded and in the platform's separators;
+    // empty for a URL that names no local file.
+    Q_INVOKABLE QString localFilePath(const QUrl& url) const;
 
 signals:
     void numSelectedProcessesChanged(uint val);

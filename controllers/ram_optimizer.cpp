@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
 #include <boost/format.hpp>
 
@@ -203,7 +204,9 @@ void RamOptimizer::rebuildExceptions() {
         rows.append(QJsonObject{
             {QStringLiteral("path"), entry.path},
             {QStringLiteral("name"), entry.name.isEmpty() ? QFileInfo(entry.path).fileName() : entry.name},
-            {QStringLiteral("icon"), QStringLiteral("image://icon/%1").arg(entry.path)}});
+            // The icon provider decodes its id: a "#", "?" or "%" in a path must reach it whole.
+            {QStringLiteral("icon"),
+             QStringLiteral("image://icon/") + QString::fromLatin1(QUrl::toPercentEncoding(entry.path))}});
     }
     exceptions_ = rows;
     emit exceptionsChanged(exceptions_);

@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
+#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "core/waiting_connections.h"
@@ -120,9 +121,15 @@ bool RecaptchaFlow::start() {
     delete server_;
     server_ = new QTcpServer(this);
     connect(server_, &QTcpServer::newConnection, this, &RecaptchaFlow::handleNewConnection);
-    if (!server_->listen(QHostAddress::LocalHost, 0)) {
-        emit errorOccurred(tr("Unable to start local server"));
-        return false;
+    const quint16 preferred = signInConfig().recaptchaPagePort;
+    if (preferred == 0 || !server_->listen(QHostAddress::LocalHost, preferred)) {
+        if (preferred != 0) {
+            logWarning(boost::format("[reCAPTCHA] Port %1% is in use; the page takes another") % preferred);
+        }
+        if (!server_->listen(QHostAddress::LocalHost, 0)) {
+            emit errorOccurred(tr("Unable to start local server"));
+            return false;
+        }
     }
     answered_ = false;
     nonce_ = makeNonce();

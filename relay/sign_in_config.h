@@ -30,6 +30,9 @@ struct SignInConfig {
                          QStringLiteral("email profile")};
     // The local port the provider sends the browser back to.
     quint16 ssoReplyPort = 17860;
+    // The local port of the reCAPTCHA page, fixed so that a browser outside the client's network
+    // namespace can be forwarded to it (./run.sh as root); taken, the page uses any free port.
+    quint16 recaptchaPagePort = 17861;
     // The account portal, where a Google account is linked.
     QString portalUrl = QStringLiteral("https://127.0.0.1:18443");
     QString portalUrlStaging = QStringLiteral("https://127.0.0.1:18443");

@@ -73,6 +73,25 @@ private slots:
         QVERIFY(!picker.isMonitoring());
     }
 
+    // Dropped and chosen files come as encoded URLs; the allow list compares decoded paths.
+    void localFilePathDecodes_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("spaces and signs") << "file:///opt/My%20Games/50%25%20%231.exe"
+                                          << "/opt/My Games/50% #1.exe";
+        QTest::newRow("plain") << "file:///opt/game.exe"
+                               << "/opt/game.exe";
+        QTest::newRow("share") << "file://host/share/game.exe"
+                               << "//host/share/game.exe";
+        QTest::newRow("web address") << "https://example.test/game.exe" << QString();
+        QTest::newRow("no scheme") << "game.exe" << QString();
+    }
+    void localFilePathDecodes() {
+        QFETCH(QString, url);
+        QFETCH(QString, path);
+        QCOMPARE(ProcessPicker().localFilePath(QUrl(url)), QDir::toNativeSeparators(path));
+    }
+
     void ticksAndClear() {
         Machine machine;
         machine.run(10, "/opt/a.bin");

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 
 #include "controllers/ram_optimizer.h"
@@ -55,13 +56,20 @@ private slots:
     void exceptionsAreKeptOnceEachAndStored() {
         QVERIFY(settings_->storage().ram_optimizer.exceptions_json.write(QByteArray(
             R"([{"name":"Game","path":"/opt/game/game.exe"},{"name":"","path":"/opt/game/game.exe"},)"
-            R"({"path":""},7,{"path":"/usr/bin/tool"}])")));
+            R"({"path":""},7,{"path":"/usr/bin/tool"},{"path":"/opt/odd/50% #1?.exe"}])")));
         RamOptimizer optimizer(children_->roots);
         const QJsonArray rows = optimizer.exceptions();
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0]["name"].toString(), QStringLiteral("Game"));
         QCOMPARE(rows[1]["name"].toString(), QStringLiteral("tool"));
-        QCOMPARE(rows[1]["icon"].toString(), QStringLiteral("image://icon//usr/bin/tool"));
+        // The icon provider decodes its id: the path comes back whole.
+        for (int row : {1, 2}) {
+            const QString icon = rows[row]["icon"].toString();
+            QVERIFY(icon.startsWith(QStringLiteral("image://icon/")));
+            QCOMPARE(QUrl::fromPercentEncoding(icon.mid(13).toUtf8()), rows[row]["path"].toString());
+            QVERIFY(!icon.contains(QLatin1Char('#')) && !icon.contains(QLatin1Char('?')));
+        }
+        QVERIFY(optimizer.removeExceptions({"/opt/odd/50% #1?.exe"}));
 
         QVERIFY(!optimizer.addExceptions({"/opt/game/game.exe"}));
         QVERIFY(optimizer.addExceptions({"/usr/bin/other", "/usr/bin/tool"}));

@@ -305,6 +305,34 @@ inline void scrollTo(QQuickItem* flickable, QQuickItem* item) {
     QTest::qWait(100);
 }
 
+// Brings an item of the shown page into the page's view, as a user scrolls to it.
+inline void scrollTo(QQuickWindow* window, QQuickItem* item) {
+    scrollTo(findNamed(page(window), QStringLiteral("pageFlickable")), item);
+}
+
+// On the route selection's manual list: unfolds the region and picks the server, then waits for
+// the game page. A server without its ping measured asks for it first; it is picked once the
+// ping shows.
+inline void pickManualServer(QQuickWindow* window, const QString& region, const QString& server) {
+    QQuickItem* list = nullptr;
+    QTRY_VERIFY((list = findShown(page(window), QStringLiteral("serversDropdownManual"))) &&
+                list->width() > 0);
+    QQuickItem* regionRow = nullptr;
+    QTRY_VERIFY((regionRow = findShownText(list, region)) != nullptr);
+    click(window, regionRow);
+    QTRY_VERIFY(findShownText(list, server));
+    QTest::qWait(500);  // the list unfolds before the row rests where it is clicked
+    click(window, findShownText(list, server));
+    const auto onGamePage = [window] { return currentPage(window) == QStringLiteral("GamePage"); };
+    if (!QTest::qWaitFor(onGamePage, 3000)) {
+        QTest::qWait(5000);
+        if (QQuickItem* again =
+                findShownText(findShown(page(window), QStringLiteral("serversDropdownManual")), server))
+            click(window, again);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(window), QStringLiteral("GamePage"), 30000);
+}
+
 // After a sign-in: the home page shown with the proxy running. The tour's welcome may open over
 // the home page; a returning user explores alone.
 inline void waitForHome(QQuickWindow* window, AppController& controller) {

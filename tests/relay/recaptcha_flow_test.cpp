@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
@@ -56,6 +57,8 @@ protected:
         setShellLauncher(browser);
         SignInConfig config;
         config.recaptchaSiteKeyProduction = QStringLiteral("site-key-for-test");
+        // Any free port: parallel runs would meet on the fixed one.
+        config.recaptchaPagePort = 0;
         setSignInConfig(config);
     }
     void TearDown() override {
@@ -97,6 +100,30 @@ TEST_F(RecaptchaPage, ServesTheCheckPageWithPortAndSiteKeyOnLoopbackOnly) {
     }
 
     EXPECT_TRUE(listensOnLoopbackOnly(port));
+}
+
+// The page's port is the configured one, which ./run.sh forwards from outside the client's
+// namespace; where something holds it, the page still opens, on another.
+TEST_F(RecaptchaPage, TakesTheConfiguredPortOrAnotherWhenItIsHeld) {
+    QTcpServer holder;
+    ASSERT_TRUE(holder.listen(QHostAddress::LocalHost, 0));
+    SignInConfig config = signInConfig();
+    config.recaptchaPagePort = holder.serverPort();
+    setSignInConfig(config);
+
+    ASSERT_TRUE(flow.start());
+    EXPECT_NE(flow.port(), 0);
+    EXPECT_NE(flow.port(), config.recaptchaPagePort);
+    EXPECT_TRUE(
+        browser->requests().back().file.startsWith(QStringLiteral("http://localhost:%1/").arg(flow.port())));
+    flow.stop();
+
+    holder.close();
+    ASSERT_TRUE(flow.start());
+    EXPECT_EQ(flow.port(), config.recaptchaPagePort);
+    EXPECT_TRUE(browser->requests().back().file.startsWith(
+        QStringLiteral("http://localhost:%1/").arg(config.recaptchaPagePort)));
+    EXPECT_TRUE(get(flow.port(), folder() + "recaptcha.html").startsWith("HTTP/1.1 200 OK"));
 }
 
 TEST_F(RecaptchaPage, OnlyTheFirstCallbackIsAnswered) {

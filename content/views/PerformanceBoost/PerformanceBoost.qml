@@ -165,6 +165,7 @@ Morvane_Page {
         height: performanceBoost.height
         source: "AddAppDrawer.qml"
         onLoaded: {
+            item.shell = performanceBoost.shell
             performanceBoost.shell.overlay = true
             item.open()
         }

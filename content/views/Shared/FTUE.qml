@@ -111,8 +111,13 @@ Item {
             var s = loader.settings.spacing
             var p = loader.item.mapFromItem(element.parent, element.x, element.y)
             var frame = topItem.markRectangle
-            frame.x = Math.max(0, p.x - s / 2)
-            frame.y = Math.max(0, p.y - s / 2)
+            var x = Math.max(0, p.x - s / 2)
+            var y = Math.max(0, p.y - s / 2)
+            if (frame.x === x && frame.y === y && frame.width === element.width + s
+                    && frame.height === element.height + s)
+                return
+            frame.x = x
+            frame.y = y
             frame.width = element.width + s
             frame.height = element.height + s
             console.log("FTUE: Highlight updated for", topItem.currentStepObjectName(), "at", frame.x, frame.y)
@@ -129,6 +134,27 @@ Item {
             else
                 stop()
         }
+    }
+
+    // The element moves and resizes with its page's layout and the window's scale (the window
+    // changes scale on another screen or size): the frame is placed again each time. Its
+    // ancestors' moves tell it nothing, so the frame is also checked a few times a second.
+    Timer {
+        interval: 250
+        repeat: true
+        running: topItem.currentObject !== null && topItem.mainWindow.isTutorialRunning && !topItem.isPausedByNetworkMap
+        onTriggered: topItem.placeFrame()
+    }
+    Connections {
+        target: topItem.currentObject
+        function onXChanged() { topItem.placeFrame() }
+        function onYChanged() { topItem.placeFrame() }
+        function onWidthChanged() { topItem.placeFrame() }
+        function onHeightChanged() { topItem.placeFrame() }
+    }
+    Connections {
+        target: Theme
+        function onScaleChanged() { topItem.placeFrame() }
     }
 
     Connections {

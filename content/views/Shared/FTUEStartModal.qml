@@ -82,6 +82,9 @@ Dialog {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 5
                 Layout.fillWidth: true
+                // The artwork's width at the window's scale: its own 566 px would widen the dialog
+                // past its frame at the reduced size.
+                Layout.preferredWidth: Theme.px(566)
                 Layout.preferredHeight: Theme.px(215)
                 Text {
                     text: qsTr("Learn how to set up a game.")
@@ -98,7 +101,7 @@ Dialog {
 
             Warning {
                 id: dynamicWarning1
-                Layout.preferredWidth: parent.width
+                Layout.fillWidth: true
                 Layout.preferredHeight: Theme.px(70)
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 15

@@ -476,22 +476,7 @@ private slots:
         QQuickItem* list = nullptr;
         QTRY_VERIFY((list = findShown(page(), QStringLiteral("serversDropdownManual"))) && list->width() > 0);
         shoot("manual");
-        QQuickItem* region = nullptr;
-        QTRY_VERIFY((region = findShownText(list, QStringLiteral("Europe"))) != nullptr);
-        click(region);
-        QQuickItem* server = nullptr;
-        QTRY_VERIFY((server = findShownText(list, QStringLiteral("Frankfurt #1"))) != nullptr);
-        QTest::qWait(500);  // the list unfolds before the row rests where it is clicked
-        server = findShownText(list, QStringLiteral("Frankfurt #1"));
-        click(server);
-        // A server without its ping measured asks for it first; it is picked once the ping shows.
-        if (!QTest::qWaitFor([this] { return currentPage() == QStringLiteral("GamePage"); }, 3000)) {
-            QTest::qWait(5000);
-            if (QQuickItem* again = findShownText(findShown(page(), QStringLiteral("serversDropdownManual")),
-                                                  QStringLiteral("Frankfurt #1")))
-                click(again);
-        }
-        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("GamePage"), 30000);
+        client_window::pickManualServer(window_, QStringLiteral("Europe"), QStringLiteral("Frankfurt #1"));
 
         auto* controller = singleton<GamePageController>("GamePageController");
         QTRY_VERIFY_WITH_TIMEOUT(controller->diagramVisible() && !controller->routes().isEmpty(), 30000);

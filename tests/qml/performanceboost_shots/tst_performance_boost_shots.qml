@@ -5,7 +5,7 @@ import "../performanceboost"
 
 // Draws the PC boost page at both scales into artefacts/performanceboost-*.png for a person to
 // look at: the tweaks with a mix of profiles and marks, the High-performance confirmation, the
-// RAM cleaner idle, cleaning and blocked, and its error modal.
+// RAM cleaner idle, cleaning and blocked, its error modal and its add-app drawer's two tabs.
 PerformanceBoostHarness {
     id: main
 
@@ -39,6 +39,13 @@ PerformanceBoostHarness {
                 { path: "C:\\Games\\Arena\\arena.exe", name: "Arena", icon: "" },
                 { path: "C:\\Program Files\\Voice\\voice.exe", name: "voice.exe", icon: "" }] : []
         }
+        function drawer(page) {
+            ramTab(page)
+            var loader = findChild(page, "addAppDrawer")
+            loader.active = true
+            tryVerify(function () { return loader.item && loader.item.opened })
+            return loader.item
+        }
         function ramTab(page) { findChild(page, "performanceBoostTabBar").currentIndex = 1 }
 
         function test_shots_data() { return [{ tag: "full", scale: 1 }, { tag: "compact", scale: 0.75 }] }
@@ -62,6 +69,22 @@ PerformanceBoostHarness {
                 ramTab(page)
                 findChild(page, "modalRamCleaner").active = true
             })
+            ProcessProbe.run(4201, "/opt/games/Arena/arena.exe")
+            ProcessProbe.run(4202, "/opt/tools/voice.exe")
+            shoot("drawer-processes", data.scale, function () { ram(true) }, function (page) {
+                drawer(page)
+                tryVerify(function () { return ProcessPicker.model.rowCount() === 2 })
+                ProcessPicker.model.setData(ProcessPicker.model.index(0, 0), true, Qt.CheckStateRole)
+            })
+            shoot("drawer-files", data.scale, function () { ram(true) }, function (page) {
+                var d = drawer(page)
+                d.isRunningProcessTab = false
+                d.addFile("file:///opt/games/Arena/arena.exe")
+                d.addFile("file:///opt/games/A%20very%20long%20folder%20name%20that%20goes%20on/and%20on%20and%20on/"
+                          + "deeper%20still%20for%20the%20ellipsis/launcher.exe")
+            })
+            ProcessProbe.end(4201)
+            ProcessProbe.end(4202)
             main.unload()
             main.resizeAspectRatio = 1
         }

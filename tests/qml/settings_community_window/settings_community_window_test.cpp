@@ -79,10 +79,7 @@ class SettingsCommunityWindowTest : public QObject {
         return ids;
     }
     QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
-    // Brings an item into the page's view, as a user scrolls to it.
-    void scrollTo(QQuickItem* item) {
-        client_window::scrollTo(findNamed(page(), QStringLiteral("pageFlickable")), item);
-    }
+    void scrollTo(QQuickItem* item) { client_window::scrollTo(window_, item); }
     // Picks the entry of a drop-down list by its shown text, as a user does.
     void pick(const QString& box, const QString& entry) {
         QQuickItem* list = findNamed(page(), box);

@@ -407,7 +407,19 @@ TestMain {
             compare(tour.markRectangle.y, 0)
             compare(tour.markRectangle.width, 60)
             compare(tour.markRectangle.height, 30)
+            // The frame follows the element as its page's layout or the window's scale moves it.
+            corner.x = 100
+            corner.width = 80
+            tryCompare(tour.markRectangle, "x", 95)
+            compare(tour.markRectangle.width, 90)
+            // Also when only what holds it moves.
+            var holder = Qt.createQmlObject("import QtQuick; Item { x: 40; y: 50 }", pagesLoader.item)
+            corner.parent = holder
+            holder.x = 140
+            tryCompare(tour.markRectangle, "x", 235)
+            compare(tour.markRectangle.y, 45)
             corner.destroy()
+            holder.destroy()
         }
 
         function test_dialog_width_data() {
@@ -459,6 +471,8 @@ TestMain {
             tour.currentIndex = index
             Theme.scale = data.scale !== undefined ? data.scale : 1
             tour.retryTimer.stop()
+            // The frame is placed by hand below: no element moves it back.
+            tour.currentObject = null
             var f = tour.markRectangle
             f.x = data.frame[0]; f.y = data.frame[1]; f.width = data.frame[2]; f.height = data.frame[3]
             var d = tour.messageDialog

@@ -1,0 +1,189 @@
+// The first-time tour's whole road in the real client's window, signed in to the local service in
+// this process: the home page's "Take the tour" banner, the start dialog, the library, Counter-
+// Strike 2's page, the route selection (a network-map run on the way hides the tour, which then
+// resumes), Manual → Europe → "Frankfurt #1", the advanced options, "Apply routes" and the
+// connections page's completion. Every step drawn at the compact and the full scale in the same
+// window, into artefacts/tour-window-*.png.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include "controllers/app_controller.h"
+#include "controllers/network_map_controller.h"
+#include "tests/app/session_e2e_support.h"
+#include "tests/qml/signed_in_window.h"
+#include "tests/support/stored_setting.h"
+#include "tests/support/temp_dirs.h"
+
+namespace {
+
+using client_window::findNamed;
+using client_window::findShown;
+using client_window::findShownText;
+
+}  // namespace
+
+class TourWindowTest : public QObject {
+    Q_OBJECT
+    testing_support::ScopedDataDir dataDir_;
+    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    testing_support::ScopedEnvDir configDir_{"XDG_CONFIG_HOME"};
+    std::vector<std::string> lines_;
+    SignedInWindow client_;
+    QQuickWindow* window_ = nullptr;
+    client_window::Pictures pictures_{QStringLiteral("tour-window"), client_window::Pictures::Width::Named};
+
+    QQuickItem* root() const { return window_->contentItem(); }
+    QQuickItem* page() const { return client_window::page(window_); }
+    QString currentPage() const { return client_window::currentPage(window_); }
+    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
+    void click(QQuickItem* item) { client_window::click(window_, item); }
+    QObject* tour() const {
+        return client_window::pagesLoader(window_)->property("ftueInstance").value<QObject*>();
+    }
+    int step() const { return tour() ? tour()->property("currentIndex").toInt() : -1; }
+    // The step's dialog shows its title, and no network-map run hides it: while one runs, the
+    // tour takes no page events, so a user waits for the dialog before going on.
+    void waitForStep(int index, const QString& title) {
+        QTRY_VERIFY_WITH_TIMEOUT(step() == index, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), title), 15000);
+        untilTourShown();
+    }
+    void untilTourShown() {
+        QTRY_VERIFY_WITH_TIMEOUT(!tour()->property("isPausedByNetworkMap").toBool(), 60000);
+    }
+    // The window as it stands at both scales: the compact one the screen gives, then the full.
+    void shootBoth(const char* name) {
+        auto* app = client_.singleton<AppController>("AppController");
+        pictures_.take(window_, QString::fromLatin1(name), 500);
+        app->setApplicationWindowSize(0);
+        QTRY_COMPARE(window_->width(), 1440);
+        pictures_.take(window_, QString::fromLatin1(name), 600);
+        app->setApplicationWindowSize(1);
+        QTRY_COMPARE(window_->width(), 1080);
+        QTest::qWait(300);
+    }
+    bool analyticsHolds(const char* event) const {
+        for (const auto& body : client_.local().service().recorder().sink_bodies("analytics")) {
+            if (body.find(event) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+private slots:
+    void initTestCase() {
+        client_.start(lines_, testing_support::localServiceOptions());
+        window_ = client_.window();
+        QVERIFY(window_);
+        client_.singleton<AppController>("AppController")->setApplicationWindowSize(1);
+        QTRY_COMPARE(window_->width(), 1080);
+    }
+    void cleanup() { printLogLinesOnFailure(lines_); }
+    void cleanupTestCase() { client_.stop(); }
+
+    void wholeRoad() {
+        // The service's banner for a user who has not had the tour.
+        QQuickItem* swipe = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((swipe = findNamed(page(), QStringLiteral("bannerSwipeView"))) &&
+                                     swipe->property("count").toInt() > 1,
+                                 30000);
+        QQuickItem* label = nullptr;
+        for (int i = 0; i < swipe->property("count").toInt(); ++i) {
+            swipe->setProperty("currentIndex", i);
+            QTest::qWait(400);
+            label = findShownText(page(), QStringLiteral("Take the tour"));
+            if (label)
+                break;
+        }
+        QVERIFY(label);
+        shootBoth("banner");
+        click(shown(QStringLiteral("bannerButton")));
+        QQuickItem* start = nullptr;
+        QTRY_VERIFY((start = shown(QStringLiteral("tourStartButton"))) != nullptr);
+        // The offer's content stays inside its frame at the reduced size too.
+        QObject* offer = client_window::findObject(root(), QStringLiteral("ftueStartDialog"), false);
+        QVERIFY(offer);
+        auto* frame = offer->property("background").value<QQuickItem*>();
+        QVERIFY(frame);
+        QTRY_VERIFY(start->mapToItem(frame, QPointF(start->width(), 0)).x() <= frame->width());
+        shootBoth("start-dialog");
+        click(start);
+
+        waitForStep(0, QStringLiteral("Choose the game or app to optimize"));
+        QCOMPARE(currentPage(), QStringLiteral("GamesLibrary"));
+        shootBoth("library");
+        click(shown(QStringLiteral("textFieldSearchLibrary")));
+        client_window::typeText(window_, QStringLiteral("Counter-Strike 2"));
+        QQuickItem* tile = nullptr;
+        QTRY_VERIFY((tile = shown(QStringLiteral("tileMouseArea"))) != nullptr);
+        QTest::qWait(300);
+        click(shown(QStringLiteral("tileMouseArea")));
+
+        waitForStep(1, QStringLiteral("Select a region or server for Counter-Strike 2"));
+        QCOMPARE(currentPage(), QStringLiteral("GamePage"));
+        shootBoth("game-page");
+        click(findShown(page(), QStringLiteral("step2")));
+
+        waitForStep(2, QStringLiteral("Route type selection"));
+        QCOMPARE(currentPage(), QStringLiteral("RegionSelection"));
+        shootBoth("route-types");
+        // A network-map run hides the tour until it ends; the tour takes up where it was.
+        auto* map = qobject_cast<NetworkMapController*>(
+            client_window::evaluate(window_, QStringLiteral("NetworkMapController")).value<QObject*>());
+        QVERIFY(map);
+        emit map->networkMapStarted();
+        QObject* dialog = client_window::findObject(tour(), QStringLiteral("ftueStepDialog"), false);
+        QVERIFY(dialog);
+        QTRY_COMPARE(dialog->property("opacity").toReal(), 0.0);
+        QVERIFY(!dialog->property("enabled").toBool());
+        emit map->networkMapCompleted(true);
+        QTRY_COMPARE(dialog->property("opacity").toReal(), 1.0);
+        QVERIFY(dialog->property("enabled").toBool());
+        QCOMPARE(step(), 2);
+        click(findShown(page(), QStringLiteral("card_manual")));
+
+        waitForStep(3, QStringLiteral("Choose how to connect"));
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = findShown(page(), QStringLiteral("serversDropdownManual"))) && list->width() > 0);
+        shootBoth("manual");
+        client_window::pickManualServer(window_, QStringLiteral("Europe"), QStringLiteral("Frankfurt #1"));
+
+        waitForStep(4, QStringLiteral("Advanced options"));
+        shootBoth("advanced-options");
+        untilTourShown();
+        click(shown(QStringLiteral("ftueNextLabel")));
+
+        waitForStep(5, QStringLiteral("Ready to optimize"));
+        shootBoth("ready");
+        untilTourShown();
+        click(findShown(page(), QStringLiteral("applyRoutesButton")));
+
+        // The routes are applied first: on a loaded two-core machine that may take a while.
+        QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ConnectionPage"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findShownText(root(), QStringLiteral("You configured your first application!")), 15000);
+        shootBoth("completed");
+        const App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        QVERIFY(game);
+        QTRY_VERIFY_WITH_TIMEOUT(game->is_enabled(), 30000);
+        const QJsonObject record =
+            QJsonDocument::fromJson(testing_support::storedSetting(*client_.app().storage(),
+                                                                   QStringLiteral("state__text"),
+                                                                   QStringLiteral("on_boarding"))
+                                        .toString()
+                                        .toUtf8())
+                .object();
+        QVERIFY2(record.value(QStringLiteral("onboardingCompleted")).toBool(),
+                 QJsonDocument(record).toJson().constData());
+        QVERIFY(record.value(QStringLiteral("guidedTourFinalized")).toBool());
+        QVERIFY(!record.value(QStringLiteral("onboardingInProgress")).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds("onboarding_completed"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(analyticsHolds("guided_tour_finalized"), 30000);
+    }
+};
+
+QTEST_APPLESS_MAIN(TourWindowTest)
+#include "tour_window_test.moc"
