@@ -25,6 +25,67 @@
     </message>
 </context>
 <context>
+    <name>AddAppDrawer</name>
+    <message>
+        <source>Allow list updated!</source>
+        <translation type="unfinished">¡Lista de permitidos actualizada!</translation>
+    </message>
+    <message>
+        <source>%1 %2 added in allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your essential apps untouched</source>
+        <translation type="unfinished">Deja intactas tus apps esenciales</translation>
+    </message>
+    <message>
+        <source>Running process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to allow list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppFilePage</name>
+    <message>
+        <source>Select an .exe file or drag &amp; drop it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppProcessPage</name>
+    <message>
+        <source>Choose from active processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddServerSlot</name>
     <message>
         <source>Add Server</source>
@@ -470,56 +531,86 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <source>Measure your bandwidth</source>
-        <translation>Mide tu ancho de banda</translation>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
     <message>
-        <source>The shaper keeps other applications below 85% of what your connection can carry.</source>
-        <translation>El limitador mantiene las demás aplicaciones por debajo del 85% de lo que admite tu conexión.</translation>
+        <source>Bandwidth measurement</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
-        <source>Run speed test</source>
-        <translation>Test de velocidad</translation>
+        <source>Ok, start test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthIntroPage</name>
+    <message>
+        <source>Get ready to test your connection</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download %1 Mbps · Upload %2 Mbps</source>
-        <translation>Descarga %1 Mbps · Subida %2 Mbps</translation>
+        <source>A speed test is required to apply traffic prioritization to your network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inaccurate data?</source>
-        <translation>¿Datos incorrectos?</translation>
+        <source>During the test, your internet may experience temporary instability.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type your connection&apos;s speeds in whole Mbps.</source>
-        <translation>Escribe las velocidades de tu conexión en Mbps enteros.</translation>
+        <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download (Mbps)</source>
-        <translation>Descarga (Mbps)</translation>
+        <source>This test helps us define the best bandwidth to optimize your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthMeasurePage</name>
+    <message>
+        <source>Test completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing your connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the detected bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we measure the maximum bandwidth of your connection.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Descarga</translation>
-    </message>
-    <message>
-        <source>A whole number from 1 to 1,000,000</source>
-        <translation>Un número entero de 1 a 1.000.000</translation>
-    </message>
-    <message>
-        <source>Upload (Mbps)</source>
-        <translation>Subida (Mbps)</translation>
+        <translation type="unfinished">Descarga</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Subida</translation>
+        <translation type="unfinished">Subida</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
+        <source>Test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a network issue or a temporary error.</source>
+        <translation type="unfinished">Puede ser un problema de red o un error temporal.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary network</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2086,14 @@
         <source>Could not restart computer</source>
         <translation>No se ha podido reiniciar el ordenador</translation>
     </message>
+    <message>
+        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable EEE and restart network adapters now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePage</name>
@@ -2742,6 +2841,41 @@ se reinicia rápidamente.</translation>
     </message>
 </context>
 <context>
+    <name>InaccurateDataSection</name>
+    <message>
+        <source>Do you want to set it manually?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inaccurate data?</source>
+        <translation type="unfinished">¿Datos incorrectos?</translation>
+    </message>
+    <message>
+        <source>The test failed. You can manually set your download and upload to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can manually set the download and upload bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Mbps)</source>
+        <translation type="unfinished">Descarga (Mbps)</translation>
+    </message>
+    <message>
+        <source>A whole number from 1 to 1,000,000</source>
+        <translation type="unfinished">Un número entero de 1 a 1.000.000</translation>
+    </message>
+    <message>
+        <source>Upload (Mbps)</source>
+        <translation type="unfinished">Subida (Mbps)</translation>
+    </message>
+    <message>
+        <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InitialStateCard</name>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
@@ -2886,6 +3020,13 @@ se reinicia rápidamente.</translation>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>¿Listo para optimizar? &lt;a href=&quot;#&quot;&gt; Añadir conexión &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSlider</name>
+    <message>
+        <source>Limited to %1 Mbps</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4683,10 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>¿Quieres probar el rendimiento? &lt;a href=&quot;#&quot;&gt;Elige un juego para medir el ping&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>View history</source>
+        <translation type="unfinished">Ver historial</translation>
+    </message>
 </context>
 <context>
     <name>PingResultHeader</name>
@@ -4602,6 +4747,25 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     <message>
         <source>Server communication unavailable for this region</source>
         <translation>Comunicación con el servidor no disponible en esta región</translation>
+    </message>
+</context>
+<context>
+    <name>PolicySelector</name>
+    <message>
+        <source>Primary</source>
+        <translation type="unfinished">Principal</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation type="unfinished">Secundaria</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">Personalizado</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished">Bloqueada</translation>
     </message>
 </context>
 <context>
@@ -4731,32 +4895,31 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
         <source>Try adjusting your search or check if the process is currently running.</source>
         <translation>Ajusta la búsqueda o comprueba si el proceso se está ejecutando.</translation>
     </message>
+    <message>
+        <source>Apps optimized by Morvane will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessList</name>
+    <message>
+        <source>Other apps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessRow</name>
-    <message>
-        <source>Optimized by Morvane</source>
-        <translation>Optimizado por Morvane</translation>
-    </message>
     <message>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
     <message>
-        <source>Primary</source>
-        <translation>Principal</translation>
+        <source>Optimized</source>
+        <translation type="unfinished">Optimizado</translation>
     </message>
     <message>
-        <source>Secondary</source>
-        <translation>Secundaria</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Bloqueada</translation>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6230,6 +6393,37 @@ Al optimizar estas rutas, reducimos los retrasos y logramos partidas fluidas y c
     <message>
         <source>Morvane Server</source>
         <translation>Servidor Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>ShaperSortButton</name>
+    <message>
+        <source>Priority (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Low - High)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (Low - High)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

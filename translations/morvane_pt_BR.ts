@@ -25,6 +25,67 @@
     </message>
 </context>
 <context>
+    <name>AddAppDrawer</name>
+    <message>
+        <source>Allow list updated!</source>
+        <translation type="unfinished">Lista de permissões atualizada!</translation>
+    </message>
+    <message>
+        <source>%1 %2 added in allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your essential apps untouched</source>
+        <translation type="unfinished">Mantenha seus apps essenciais intactos</translation>
+    </message>
+    <message>
+        <source>Running process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
+    </message>
+    <message>
+        <source>Add to allow list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppFilePage</name>
+    <message>
+        <source>Select an .exe file or drag &amp; drop it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppProcessPage</name>
+    <message>
+        <source>Choose from active processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddServerSlot</name>
     <message>
         <source>Add Server</source>
@@ -470,56 +531,86 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <source>Measure your bandwidth</source>
-        <translation>Meça sua largura de banda</translation>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
     </message>
     <message>
-        <source>The shaper keeps other applications below 85% of what your connection can carry.</source>
-        <translation>O limitador mantém os outros aplicativos abaixo de 85% do que sua conexão suporta.</translation>
+        <source>Bandwidth measurement</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Parar</translation>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
-        <source>Run speed test</source>
-        <translation>Testar velocidade</translation>
+        <source>Ok, start test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthIntroPage</name>
+    <message>
+        <source>Get ready to test your connection</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download %1 Mbps · Upload %2 Mbps</source>
-        <translation>Download %1 Mbps · Upload %2 Mbps</translation>
+        <source>A speed test is required to apply traffic prioritization to your network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inaccurate data?</source>
-        <translation>Dados incorretos?</translation>
+        <source>During the test, your internet may experience temporary instability.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type your connection&apos;s speeds in whole Mbps.</source>
-        <translation>Digite as velocidades da sua conexão em Mbps inteiros.</translation>
+        <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download (Mbps)</source>
-        <translation>Download (Mbps)</translation>
+        <source>This test helps us define the best bandwidth to optimize your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthMeasurePage</name>
+    <message>
+        <source>Test completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing your connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the detected bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we measure the maximum bandwidth of your connection.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>A whole number from 1 to 1,000,000</source>
-        <translation>Um número inteiro de 1 a 1.000.000</translation>
-    </message>
-    <message>
-        <source>Upload (Mbps)</source>
-        <translation>Upload (Mbps)</translation>
+        <translation type="unfinished">Download</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Upload</translation>
+        <translation type="unfinished">Upload</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Aplicar</translation>
+        <source>Test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a network issue or a temporary error.</source>
+        <translation type="unfinished">Pode ser um problema de rede ou um erro temporário.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary network</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2086,14 @@
         <source>Could not restart computer</source>
         <translation>Não foi possível reiniciar o computador</translation>
     </message>
+    <message>
+        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable EEE and restart network adapters now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePage</name>
@@ -2742,6 +2841,41 @@ reinicia rapidamente.</translation>
     </message>
 </context>
 <context>
+    <name>InaccurateDataSection</name>
+    <message>
+        <source>Do you want to set it manually?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inaccurate data?</source>
+        <translation type="unfinished">Dados incorretos?</translation>
+    </message>
+    <message>
+        <source>The test failed. You can manually set your download and upload to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can manually set the download and upload bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Mbps)</source>
+        <translation type="unfinished">Download (Mbps)</translation>
+    </message>
+    <message>
+        <source>A whole number from 1 to 1,000,000</source>
+        <translation type="unfinished">Um número inteiro de 1 a 1.000.000</translation>
+    </message>
+    <message>
+        <source>Upload (Mbps)</source>
+        <translation type="unfinished">Upload (Mbps)</translation>
+    </message>
+    <message>
+        <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InitialStateCard</name>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
@@ -2886,6 +3020,13 @@ reinicia rapidamente.</translation>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>Pronto para otimizar? &lt;a href=&quot;#&quot;&gt; Adicionar conexão &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSlider</name>
+    <message>
+        <source>Limited to %1 Mbps</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4683,10 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>Quer testar o desempenho? &lt;a href=&quot;#&quot;&gt;Escolha um jogo para o ping&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>View history</source>
+        <translation type="unfinished">Ver histórico</translation>
+    </message>
 </context>
 <context>
     <name>PingResultHeader</name>
@@ -4602,6 +4747,25 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
     <message>
         <source>Server communication unavailable for this region</source>
         <translation>Comunicação com o servidor indisponível nesta região</translation>
+    </message>
+</context>
+<context>
+    <name>PolicySelector</name>
+    <message>
+        <source>Primary</source>
+        <translation type="unfinished">Principal</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation type="unfinished">Secundário</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">Personalizado</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished">Bloqueado</translation>
     </message>
 </context>
 <context>
@@ -4731,32 +4895,31 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
         <source>Try adjusting your search or check if the process is currently running.</source>
         <translation>Ajuste sua busca ou verifique se o processo está em execução.</translation>
     </message>
+    <message>
+        <source>Apps optimized by Morvane will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessList</name>
+    <message>
+        <source>Other apps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessRow</name>
-    <message>
-        <source>Optimized by Morvane</source>
-        <translation>Otimizado pelo Morvane</translation>
-    </message>
     <message>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
     <message>
-        <source>Primary</source>
-        <translation>Principal</translation>
+        <source>Optimized</source>
+        <translation type="unfinished">Otimizado</translation>
     </message>
     <message>
-        <source>Secondary</source>
-        <translation>Secundário</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Personalizado</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Bloqueado</translation>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6230,6 +6393,37 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos um jogo fluido e respons
     <message>
         <source>Morvane Server</source>
         <translation>Servidor Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>ShaperSortButton</name>
+    <message>
+        <source>Priority (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Low - High)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (Low - High)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,67 @@
     </message>
 </context>
 <context>
+    <name>AddAppDrawer</name>
+    <message>
+        <source>Allow list updated!</source>
+        <translation type="unfinished">Белый список обновлён!</translation>
+    </message>
+    <message>
+        <source>%1 %2 added in allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your essential apps untouched</source>
+        <translation type="unfinished">Важные приложения останутся нетронутыми</translation>
+    </message>
+    <message>
+        <source>Running process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
+    </message>
+    <message>
+        <source>Add to allow list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppFilePage</name>
+    <message>
+        <source>Select an .exe file or drag &amp; drop it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppProcessPage</name>
+    <message>
+        <source>Choose from active processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddServerSlot</name>
     <message>
         <source>Add Server</source>
@@ -470,56 +531,86 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <source>Measure your bandwidth</source>
-        <translation>Измерьте пропускную способность</translation>
+        <source>Apply</source>
+        <translation>Применить</translation>
     </message>
     <message>
-        <source>The shaper keeps other applications below 85% of what your connection can carry.</source>
-        <translation>Ограничитель держит другие приложения ниже 85% от возможностей вашего подключения.</translation>
+        <source>Bandwidth measurement</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Стоп</translation>
+        <source>Cancel</source>
+        <translation type="unfinished">Отмена</translation>
     </message>
     <message>
-        <source>Run speed test</source>
-        <translation>Тест скорости</translation>
+        <source>Ok, start test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthIntroPage</name>
+    <message>
+        <source>Get ready to test your connection</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download %1 Mbps · Upload %2 Mbps</source>
-        <translation>Загрузка %1 Мбит/с · Отдача %2 Мбит/с</translation>
+        <source>A speed test is required to apply traffic prioritization to your network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inaccurate data?</source>
-        <translation>Неточные данные?</translation>
+        <source>During the test, your internet may experience temporary instability.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type your connection&apos;s speeds in whole Mbps.</source>
-        <translation>Введите скорости подключения в целых Мбит/с.</translation>
+        <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download (Mbps)</source>
-        <translation>Загрузка (Мбит/с)</translation>
+        <source>This test helps us define the best bandwidth to optimize your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthMeasurePage</name>
+    <message>
+        <source>Test completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing your connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the detected bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we measure the maximum bandwidth of your connection.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>Загрузка</translation>
-    </message>
-    <message>
-        <source>A whole number from 1 to 1,000,000</source>
-        <translation>Целое число от 1 до 1 000 000</translation>
-    </message>
-    <message>
-        <source>Upload (Mbps)</source>
-        <translation>Отдача (Мбит/с)</translation>
+        <translation type="unfinished">Загрузка</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>Отдача</translation>
+        <translation type="unfinished">Отдача</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>Применить</translation>
+        <source>Test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a network issue or a temporary error.</source>
+        <translation type="unfinished">Возможно, проблема с сетью или временная ошибка.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary network</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2086,14 @@
         <source>Could not restart computer</source>
         <translation>Не удалось перезагрузить компьютер</translation>
     </message>
+    <message>
+        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable EEE and restart network adapters now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePage</name>
@@ -2742,6 +2841,41 @@ will quickly restart.</source>
     </message>
 </context>
 <context>
+    <name>InaccurateDataSection</name>
+    <message>
+        <source>Do you want to set it manually?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inaccurate data?</source>
+        <translation type="unfinished">Неточные данные?</translation>
+    </message>
+    <message>
+        <source>The test failed. You can manually set your download and upload to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can manually set the download and upload bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Mbps)</source>
+        <translation type="unfinished">Загрузка (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>A whole number from 1 to 1,000,000</source>
+        <translation type="unfinished">Целое число от 1 до 1 000 000</translation>
+    </message>
+    <message>
+        <source>Upload (Mbps)</source>
+        <translation type="unfinished">Отдача (Мбит/с)</translation>
+    </message>
+    <message>
+        <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InitialStateCard</name>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
@@ -2886,6 +3020,13 @@ will quickly restart.</source>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>Готовы к оптимизации? &lt;a href=&quot;#&quot;&gt; Добавить подключение &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSlider</name>
+    <message>
+        <source>Limited to %1 Mbps</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4683,10 @@ to lock in the best route but can take a bit longer.</source>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>Хотите проверить производительность? &lt;a href=&quot;#&quot;&gt;Выберите игру для пинга&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>View history</source>
+        <translation type="unfinished">История</translation>
+    </message>
 </context>
 <context>
     <name>PingResultHeader</name>
@@ -4602,6 +4747,25 @@ to lock in the best route but can take a bit longer.</source>
     <message>
         <source>Server communication unavailable for this region</source>
         <translation>Связь с сервером в этом регионе недоступна</translation>
+    </message>
+</context>
+<context>
+    <name>PolicySelector</name>
+    <message>
+        <source>Primary</source>
+        <translation type="unfinished">Основной</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation type="unfinished">Второстепенный</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">Свой</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished">Заблокирован</translation>
     </message>
 </context>
 <context>
@@ -4731,32 +4895,31 @@ to lock in the best route but can take a bit longer.</source>
         <source>Try adjusting your search or check if the process is currently running.</source>
         <translation>Измените запрос или проверьте, запущен ли процесс.</translation>
     </message>
+    <message>
+        <source>Apps optimized by Morvane will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessList</name>
+    <message>
+        <source>Other apps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessRow</name>
-    <message>
-        <source>Optimized by Morvane</source>
-        <translation>Оптимизировано Morvane</translation>
-    </message>
     <message>
         <source>%1 Mbps</source>
         <translation>%1 Мбит/с</translation>
     </message>
     <message>
-        <source>Primary</source>
-        <translation>Основной</translation>
+        <source>Optimized</source>
+        <translation type="unfinished">Оптимизировано</translation>
     </message>
     <message>
-        <source>Secondary</source>
-        <translation>Второстепенный</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>Свой</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>Заблокирован</translation>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6230,6 +6393,37 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Morvane Server</source>
         <translation>Сервер Morvane</translation>
+    </message>
+</context>
+<context>
+    <name>ShaperSortButton</name>
+    <message>
+        <source>Priority (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Low - High)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (Low - High)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,67 @@
     </message>
 </context>
 <context>
+    <name>AddAppDrawer</name>
+    <message>
+        <source>Allow list updated!</source>
+        <translation type="unfinished">允许列表已更新！</translation>
+    </message>
+    <message>
+        <source>%1 %2 added in allow list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>App</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your essential apps untouched</source>
+        <translation type="unfinished">保持重要应用不受影响</translation>
+    </message>
+    <message>
+        <source>Running process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>Add to allow list</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppFilePage</name>
+    <message>
+        <source>Select an .exe file or drag &amp; drop it here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddAppProcessPage</name>
+    <message>
+        <source>Choose from active processes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddServerSlot</name>
     <message>
         <source>Add Server</source>
@@ -470,56 +531,86 @@
 <context>
     <name>BandwidthDrawer</name>
     <message>
-        <source>Measure your bandwidth</source>
-        <translation>测量您的带宽</translation>
+        <source>Apply</source>
+        <translation>应用</translation>
     </message>
     <message>
-        <source>The shaper keeps other applications below 85% of what your connection can carry.</source>
-        <translation>整形器会将其他应用限制在您连接承载能力的 85% 以下。</translation>
+        <source>Bandwidth measurement</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>停止</translation>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
-        <source>Run speed test</source>
-        <translation>运行测速</translation>
+        <source>Ok, start test</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthIntroPage</name>
+    <message>
+        <source>Get ready to test your connection</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download %1 Mbps · Upload %2 Mbps</source>
-        <translation>下载 %1 Mbps · 上传 %2 Mbps</translation>
+        <source>A speed test is required to apply traffic prioritization to your network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Inaccurate data?</source>
-        <translation>数据不准确？</translation>
+        <source>During the test, your internet may experience temporary instability.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type your connection&apos;s speeds in whole Mbps.</source>
-        <translation>请以整数 Mbps 输入您的连接速度。</translation>
+        <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Download (Mbps)</source>
-        <translation>下载 (Mbps)</translation>
+        <source>This test helps us define the best bandwidth to optimize your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BandwidthMeasurePage</name>
+    <message>
+        <source>Test completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testing your connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the detected bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait while we measure the maximum bandwidth of your connection.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>A whole number from 1 to 1,000,000</source>
-        <translation>1 到 1,000,000 之间的整数</translation>
-    </message>
-    <message>
-        <source>Upload (Mbps)</source>
-        <translation>上传 (Mbps)</translation>
+        <translation type="unfinished">下载</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation>上传</translation>
+        <translation type="unfinished">上传</translation>
     </message>
     <message>
-        <source>Apply</source>
-        <translation>应用</translation>
+        <source>Test failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It could be a network issue or a temporary error.</source>
+        <translation type="unfinished">可能是网络问题或临时错误。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primary network</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1995,6 +2086,14 @@
         <source>Could not restart computer</source>
         <translation>无法重启计算机</translation>
     </message>
+    <message>
+        <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable EEE and restart network adapters now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GamePage</name>
@@ -2742,6 +2841,41 @@ will quickly restart.</source>
     </message>
 </context>
 <context>
+    <name>InaccurateDataSection</name>
+    <message>
+        <source>Do you want to set it manually?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inaccurate data?</source>
+        <translation type="unfinished">数据不准确？</translation>
+    </message>
+    <message>
+        <source>The test failed. You can manually set your download and upload to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can manually set the download and upload bandwidth for your connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Mbps)</source>
+        <translation type="unfinished">下载 (Mbps)</translation>
+    </message>
+    <message>
+        <source>A whole number from 1 to 1,000,000</source>
+        <translation type="unfinished">1 到 1,000,000 之间的整数</translation>
+    </message>
+    <message>
+        <source>Upload (Mbps)</source>
+        <translation type="unfinished">上传 (Mbps)</translation>
+    </message>
+    <message>
+        <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InitialStateCard</name>
     <message>
         <source>Traffic Shaper is not compatible with the “Dr.Web” software.</source>
@@ -2886,6 +3020,13 @@ will quickly restart.</source>
     <message>
         <source>Ready to optimize? &lt;a href=&quot;#&quot;&gt; Add connection &lt;/a&gt;</source>
         <translation>准备好优化了吗？&lt;a href=&quot;#&quot;&gt; 添加连接 &lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LimitSlider</name>
+    <message>
+        <source>Limited to %1 Mbps</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4542,6 +4683,10 @@ to lock in the best route but can take a bit longer.</source>
         <source>Want to test performance? &lt;a href=&quot;#&quot;&gt;Choose a game to ping&lt;/a&gt;</source>
         <translation>想测试性能？&lt;a href=&quot;#&quot;&gt;选择要检测 Ping 的游戏&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>View history</source>
+        <translation type="unfinished">查看历史</translation>
+    </message>
 </context>
 <context>
     <name>PingResultHeader</name>
@@ -4602,6 +4747,25 @@ to lock in the best route but can take a bit longer.</source>
     <message>
         <source>Server communication unavailable for this region</source>
         <translation>该区域的服务器通信不可用</translation>
+    </message>
+</context>
+<context>
+    <name>PolicySelector</name>
+    <message>
+        <source>Primary</source>
+        <translation type="unfinished">主要</translation>
+    </message>
+    <message>
+        <source>Secondary</source>
+        <translation type="unfinished">次要</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished">自定义</translation>
+    </message>
+    <message>
+        <source>Blocked</source>
+        <translation type="unfinished">已阻止</translation>
     </message>
 </context>
 <context>
@@ -4731,32 +4895,31 @@ to lock in the best route but can take a bit longer.</source>
         <source>Try adjusting your search or check if the process is currently running.</source>
         <translation>请尝试调整搜索，或检查该进程是否正在运行。</translation>
     </message>
+    <message>
+        <source>Apps optimized by Morvane will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProcessList</name>
+    <message>
+        <source>Other apps</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ProcessRow</name>
-    <message>
-        <source>Optimized by Morvane</source>
-        <translation>由 Morvane 优化</translation>
-    </message>
     <message>
         <source>%1 Mbps</source>
         <translation>%1 Mbps</translation>
     </message>
     <message>
-        <source>Primary</source>
-        <translation>主要</translation>
+        <source>Optimized</source>
+        <translation type="unfinished">已优化</translation>
     </message>
     <message>
-        <source>Secondary</source>
-        <translation>次要</translation>
-    </message>
-    <message>
-        <source>Custom</source>
-        <translation>自定义</translation>
-    </message>
-    <message>
-        <source>Blocked</source>
-        <translation>已阻止</translation>
+        <source>Inactive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6230,6 +6393,37 @@ MTR 等工具会跟踪这条路径，发现可能拖慢速度的瓶颈。
     <message>
         <source>Morvane Server</source>
         <translation>Morvane 服务器</translation>
+    </message>
+</context>
+<context>
+    <name>ShaperSortButton</name>
+    <message>
+        <source>Priority (Default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (A-Z)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application (Z-A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download (Low - High)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (High - Low)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload (Low - High)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
