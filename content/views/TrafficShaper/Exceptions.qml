@@ -9,6 +9,16 @@ import morvane
 ColumnLayout {
     id: exceptionsPanel
 
+    // Adds the chosen file as an exception; the dialog's URL is percent-encoded, the stored path
+    // is the file's own. Anything but a local file is no application.
+    function addFromUrl(url) {
+        var text = String(url)
+        if (!text.startsWith("file://"))
+            return
+        var path = decodeURIComponent(text.substring("file://".length))
+        TrafficShaperController.addException({ name: getFileName(path), type: "Application", path: path })
+    }
+
     // The file name of a path, whichever separator it uses.
     function getFileName(path) {
         var text = String(path)
@@ -114,11 +124,7 @@ ColumnLayout {
     FileDialog {
         id: fileDialog
         nameFilters: [qsTr("Applications (*.exe)"), qsTr("All files (*)")]
-        onAccepted: {
-            var path = String(selectedFile).replace(/^file:\/\//, "")
-            TrafficShaperController.addException({ name: exceptionsPanel.getFileName(path), type: "Application",
-                                                   path: path })
-        }
+        onAccepted: exceptionsPanel.addFromUrl(selectedFile)
     }
 
     ModalComponent {

@@ -432,6 +432,25 @@ ShaperHarness {
             compare(TrafficShaperController.callsTo("removeException")[0].slice(1), [1])
         }
 
+        // A file chosen in the dialog is stored by its own path, not the URL's encoding.
+        function test_exception_from_file_data() {
+            return [
+                { tag: "plain", url: "file:///opt/games/game.exe", path: "/opt/games/game.exe", name: "game.exe" },
+                { tag: "encoded", url: "file:///opt/My%20Games/50%25%20%231.exe", path: "/opt/My Games/50% #1.exe",
+                  name: "50% #1.exe" },
+                { tag: "not a file", url: "https://example.test/a.exe", path: "", name: "" }
+            ]
+        }
+        function test_exception_from_file(data) {
+            findChild(main.shaperPage(), "exceptionsPanel").addFromUrl(data.url)
+            var calls = TrafficShaperController.callsTo("addException")
+            compare(calls.length, data.path === "" ? 0 : 1)
+            if (data.path !== "") {
+                compare(calls[0][1].path, data.path)
+                compare(calls[0][1].name, data.name)
+            }
+        }
+
         // With none listed, the panel offers to add one and the list header is gone.
         function test_no_exceptions() {
             TrafficShaperController.exceptions = []
