@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">حُدّثت قائمة السماح!</translation>
+        <translation>حُدّثت قائمة السماح!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>تمت إضافة %1 %2 إلى قائمة السماح.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيقات</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة تطبيق</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">أبقِ تطبيقاتك الأساسية دون مساس</translation>
+        <translation>أبقِ تطبيقاتك الأساسية دون مساس</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>عملية قيد التشغيل</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض ملف</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة إلى قائمة السماح</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر ملفًا بامتداد .exe أو اسحبه وأفلته هنا</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض ملف</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>اختر من العمليات النشطة</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>قياس عرض النطاق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء</translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا، ابدأ الاختبار</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>استعد لاختبار اتصالك</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم إجراء اختبار سرعة لتطبيق أولويات حركة المرور على شبكتك.</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>أثناء الاختبار، قد يصبح اتصالك بالإنترنت غير مستقر مؤقتًا.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>للحصول على نتائج أدق، أوقف التنزيلات مؤقتًا وتجنّب استخدام أجهزة أخرى على الشبكة.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يساعدنا هذا الاختبار على تحديد أفضل عرض نطاق لتحسين اتصالك.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاختبار</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختبار اتصالك...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا هو عرض النطاق المكتشف لاتصالك.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الانتظار بينما نقيس أقصى عرض نطاق لاتصالك.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">التنزيل</translation>
+        <translation>التنزيل</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">الرفع</translation>
+        <translation>الرفع</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">قد تكون مشكلة في الشبكة أو خطأً مؤقتًا.</translation>
+        <translation>قد تكون مشكلة في الشبكة أو خطأً مؤقتًا.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد المحاولة</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة الأساسية</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>تقلّل ميزة إيثرنت الموفّر للطاقة (EEE) استهلاك الطاقة خلال فترات انخفاض نشاط البيانات، لكنها تؤثر على الأداء. لتعطيل EEE الآن، يجب إعادة تشغيل محولات الشبكة وستنقطع اتصالات الإنترنت.</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد تعطيل EEE وإعادة تشغيل محولات الشبكة الآن؟</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ will quickly restart.</source>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد ضبطه يدويًا؟</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">بيانات غير دقيقة؟</translation>
+        <translation>بيانات غير دقيقة؟</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاختبار. يمكنك ضبط سرعتي التنزيل والرفع يدويًا للمتابعة.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك ضبط عرض نطاق التنزيل والرفع لاتصالك يدويًا.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">التنزيل (Mbps)</translation>
+        <translation>التنزيل (Mbps)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">عدد صحيح من 1 إلى 1,000,000</translation>
+        <translation>عدد صحيح من 1 إلى 1,000,000</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">الرفع (Mbps)</translation>
+        <translation>الرفع (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُدخل قيمًا أعلى من عرض النطاق الفعلي لديك، فقد يؤثر ذلك سلبًا على ترتيب الأولويات.</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ will quickly restart.</source>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>محدود بـ %1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">عرض السجل</translation>
+        <translation>عرض السجل</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ to lock in the best route but can take a bit longer.</source>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">أساسي</translation>
+        <translation>أساسي</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">ثانوي</translation>
+        <translation>ثانوي</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">مخصص</translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">محظور</translation>
+        <translation>محظور</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>ستظهر هنا التطبيقات التي يحسّنها Morvane</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيقات أخرى</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">محسَّن</translation>
+        <translation>محسَّن</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>غير نشط</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولوية (افتراضي)</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق (A-Z)</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>التطبيق (Z-A)</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل (الأعلى - الأدنى)</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل (الأدنى - الأعلى)</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع (الأعلى - الأدنى)</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع (الأدنى - الأعلى)</translation>
     </message>
 </context>
 <context>

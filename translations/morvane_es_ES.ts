@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">¡Lista de permitidos actualizada!</translation>
+        <translation>¡Lista de permitidos actualizada!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 a la lista de permitidos.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>app añadida</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>apps añadidas</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir app</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">Deja intactas tus apps esenciales</translation>
+        <translation>Deja intactas tus apps esenciales</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso en ejecución</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a la lista de permitidos</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona un archivo .exe o arrástralo y suéltalo aquí</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar archivo</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige entre los procesos activos</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medición del ancho de banda</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Vale, iniciar test</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepárate para probar tu conexión</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se necesita un test de velocidad para aplicar la priorización del tráfico a tu red.</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante el test, tu conexión a internet puede volverse inestable temporalmente.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para obtener resultados más precisos, pausa las descargas y evita usar otros dispositivos de la red.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este test nos ayuda a definir el mejor ancho de banda para optimizar tu conexión.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Test completado</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Probando tu conexión...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es el ancho de banda detectado para tu conexión.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espera mientras medimos el ancho de banda máximo de tu conexión.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Descarga</translation>
+        <translation>Descarga</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">Subida</translation>
+        <translation>Subida</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el test</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">Puede ser un problema de red o un error temporal.</translation>
+        <translation>Puede ser un problema de red o un error temporal.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red principal</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy Efficient Ethernet (EEE) reduce el consumo de energía en los periodos de poca actividad de datos, pero afecta al rendimiento. Para desactivar EEE ahora, hay que reiniciar los adaptadores de red y se interrumpirán las conexiones a internet.</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desactivar EEE y reiniciar ahora los adaptadores de red?</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ se reinicia rápidamente.</translation>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Quieres configurarlo manualmente?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">¿Datos incorrectos?</translation>
+        <translation>¿Datos incorrectos?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>El test ha fallado. Puedes configurar manualmente la descarga y la subida para continuar.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes configurar manualmente el ancho de banda de descarga y subida de tu conexión.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">Descarga (Mbps)</translation>
+        <translation>Descarga (Mbps)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">Un número entero de 1 a 1.000.000</translation>
+        <translation>Un número entero de 1 a 1.000.000</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">Subida (Mbps)</translation>
+        <translation>Subida (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>No introduzcas valores superiores a tu ancho de banda real. Podría afectar negativamente a la priorización.</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ se reinicia rápidamente.</translation>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado a %1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">Ver historial</translation>
+        <translation>Ver historial</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">Principal</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">Secundaria</translation>
+        <translation>Secundaria</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Personalizado</translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">Bloqueada</translation>
+        <translation>Bloqueada</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps optimizadas por Morvane aparecerán aquí</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Otras apps</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ para fijar la mejor ruta, pero puede tardar un poco más.</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">Optimizado</translation>
+        <translation>Optimizado</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inactivo</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ Al optimizar estas rutas, reducimos los retrasos y logramos partidas fluidas y c
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad (predeterminado)</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación (A-Z)</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación (Z-A)</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga (mayor - menor)</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga (menor - mayor)</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida (mayor - menor)</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida (menor - mayor)</translation>
     </message>
 </context>
 <context>

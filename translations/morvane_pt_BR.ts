@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">Lista de permissões atualizada!</translation>
+        <translation>Lista de permissões atualizada!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 à lista de permissões.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>app adicionado</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>apps adicionados</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar app</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">Mantenha seus apps essenciais intactos</translation>
+        <translation>Mantenha seus apps essenciais intactos</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processo em execução</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar arquivo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à lista de permissões</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um arquivo .exe ou arraste e solte-o aqui</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar arquivo</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha entre os processos ativos</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição de largura de banda</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok, iniciar teste</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Prepare-se para testar sua conexão</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>É necessário um teste de velocidade para aplicar a priorização de tráfego à sua rede.</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Durante o teste, sua internet pode ficar instável temporariamente.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para resultados mais precisos, pause os downloads e evite usar outros dispositivos na rede.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este teste nos ajuda a definir a melhor largura de banda para otimizar sua conexão.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste concluído</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Testando sua conexão...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a largura de banda detectada para sua conexão.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde enquanto medimos a largura de banda máxima da sua conexão.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Download</translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">Upload</translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no teste</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">Pode ser um problema de rede ou um erro temporário.</translation>
+        <translation>Pode ser um problema de rede ou um erro temporário.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede principal</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Energy Efficient Ethernet (EEE) reduz o consumo de energia em períodos de pouca atividade de dados, mas prejudica o desempenho. Para desativar o EEE agora, os adaptadores de rede precisam ser reiniciados e as conexões com a internet serão interrompidas.</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar o EEE e reiniciar os adaptadores de rede agora?</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ reinicia rapidamente.</translation>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quer definir manualmente?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">Dados incorretos?</translation>
+        <translation>Dados incorretos?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>O teste falhou. Você pode definir o download e o upload manualmente para continuar.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode definir manualmente a largura de banda de download e upload da sua conexão.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">Download (Mbps)</translation>
+        <translation>Download (Mbps)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">Um número inteiro de 1 a 1.000.000</translation>
+        <translation>Um número inteiro de 1 a 1.000.000</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">Upload (Mbps)</translation>
+        <translation>Upload (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não insira valores acima da sua largura de banda real. Isso pode prejudicar a priorização.</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ reinicia rapidamente.</translation>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitado a %1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">Ver histórico</translation>
+        <translation>Ver histórico</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">Principal</translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">Secundário</translation>
+        <translation>Secundário</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Personalizado</translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">Bloqueado</translation>
+        <translation>Bloqueado</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Os apps otimizados pelo Morvane aparecerão aqui</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Outros apps</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ para fixar a melhor rota, mas pode demorar um pouco mais.</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">Otimizado</translation>
+        <translation>Otimizado</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Inativo</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos um jogo fluido e respons
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade (padrão)</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo (A-Z)</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicativo (Z-A)</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download (maior - menor)</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download (menor - maior)</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload (maior - menor)</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload (menor - maior)</translation>
     </message>
 </context>
 <context>

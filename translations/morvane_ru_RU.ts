@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">Белый список обновлён!</translation>
+        <translation>Белый список обновлён!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавлено в белый список: %1 %2.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>приложение</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>прил.</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить приложение</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">Важные приложения останутся нетронутыми</translation>
+        <translation>Важные приложения останутся нетронутыми</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Запущенный процесс</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файл</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в белый список</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите файл .exe или перетащите его сюда</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать файл</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите из активных процессов</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение пропускной способности</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Отмена</translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК, начать тест</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Приготовьтесь к проверке подключения</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы применить приоритизацию трафика в вашей сети, нужен тест скорости.</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во время теста интернет может временно работать нестабильно.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для более точных результатов приостановите загрузки и не пользуйтесь другими устройствами в сети.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот тест помогает нам определить оптимальную пропускную способность для вашего подключения.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест завершён</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверяем подключение...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это измеренная пропускная способность вашего подключения.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите, пока мы измеряем максимальную пропускную способность подключения.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Загрузка</translation>
+        <translation>Загрузка</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">Отдача</translation>
+        <translation>Отдача</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест не удался</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">Возможно, проблема с сетью или временная ошибка.</translation>
+        <translation>Возможно, проблема с сетью или временная ошибка.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Основная сеть</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy Efficient Ethernet (EEE) снижает энергопотребление в периоды низкой сетевой активности, но ухудшает производительность. Чтобы отключить EEE сейчас, нужно перезапустить сетевые адаптеры, и интернет-подключения будут прерваны.</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключить EEE и перезапустить сетевые адаптеры сейчас?</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ will quickly restart.</source>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотите задать вручную?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">Неточные данные?</translation>
+        <translation>Неточные данные?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тест не удался. Чтобы продолжить, задайте скорости загрузки и отдачи вручную.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно вручную задать пропускную способность загрузки и отдачи для подключения.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">Загрузка (Мбит/с)</translation>
+        <translation>Загрузка (Мбит/с)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">Целое число от 1 до 1 000 000</translation>
+        <translation>Целое число от 1 до 1 000 000</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">Отдача (Мбит/с)</translation>
+        <translation>Отдача (Мбит/с)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вводите значения выше реальной пропускной способности. Это может ухудшить приоритизацию.</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ will quickly restart.</source>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничено до %1 Мбит/с</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">История</translation>
+        <translation>История</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ to lock in the best route but can take a bit longer.</source>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">Основной</translation>
+        <translation>Основной</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">Второстепенный</translation>
+        <translation>Второстепенный</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Свой</translation>
+        <translation>Свой</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">Заблокирован</translation>
+        <translation>Заблокирован</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Здесь появятся приложения, оптимизированные Morvane</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие приложения</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">Оптимизировано</translation>
+        <translation>Оптимизировано</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Неактивно</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет (по умолчанию)</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение (A-Z)</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Приложение (Z-A)</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка (по убыванию)</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка (по возрастанию)</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдача (по убыванию)</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Отдача (по возрастанию)</translation>
     </message>
 </context>
 <context>

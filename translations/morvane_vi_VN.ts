@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">Đã cập nhật danh sách cho phép!</translation>
+        <translation>Đã cập nhật danh sách cho phép!</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã thêm %1 %2 vào danh sách cho phép.</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>ứng dụng</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>ứng dụng</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ứng dụng</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">Giữ nguyên các ứng dụng thiết yếu</translation>
+        <translation>Giữ nguyên các ứng dụng thiết yếu</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiến trình đang chạy</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm vào danh sách cho phép</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp .exe hoặc kéo và thả vào đây</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn tệp</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>Chọn từ các tiến trình đang hoạt động</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Đo băng thông</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, bắt đầu kiểm tra</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuẩn bị kiểm tra kết nối của bạn</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cần đo tốc độ để áp dụng ưu tiên lưu lượng cho mạng của bạn.</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trong lúc kiểm tra, internet của bạn có thể tạm thời không ổn định.</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Để có kết quả chính xác hơn, hãy tạm dừng các lượt tải xuống và tránh dùng thiết bị khác trong mạng.</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bài kiểm tra này giúp chúng tôi xác định băng thông tốt nhất để tối ưu kết nối của bạn.</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã xong kiểm tra</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang kiểm tra kết nối...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đây là băng thông đo được cho kết nối của bạn.</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng chờ trong khi chúng tôi đo băng thông tối đa của kết nối.</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">Tải xuống</translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">Tải lên</translation>
+        <translation>Tải lên</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">Có thể do sự cố mạng hoặc lỗi tạm thời.</translation>
+        <translation>Có thể do sự cố mạng hoặc lỗi tạm thời.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>Mạng chính</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ethernet tiết kiệm năng lượng (EEE) giảm tiêu thụ điện khi ít hoạt động dữ liệu nhưng ảnh hưởng đến hiệu năng. Để tắt EEE ngay, cần khởi động lại các bộ điều hợp mạng và các kết nối internet sẽ bị gián đoạn.</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt EEE và khởi động lại các bộ điều hợp mạng ngay?</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ sẽ nhanh chóng khởi động lại.</translation>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn muốn tự đặt thủ công?</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">Dữ liệu không chính xác?</translation>
+        <translation>Dữ liệu không chính xác?</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra thất bại. Bạn có thể tự đặt tốc độ tải xuống và tải lên để tiếp tục.</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có thể tự đặt băng thông tải xuống và tải lên cho kết nối.</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">Tải xuống (Mbps)</translation>
+        <translation>Tải xuống (Mbps)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">Số nguyên từ 1 đến 1.000.000</translation>
+        <translation>Số nguyên từ 1 đến 1.000.000</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">Tải lên (Mbps)</translation>
+        <translation>Tải lên (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không nhập giá trị cao hơn băng thông thực tế. Việc này có thể ảnh hưởng xấu đến khả năng ưu tiên.</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ sẽ nhanh chóng khởi động lại.</translation>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới hạn ở %1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">Xem lịch sử</translation>
+        <translation>Xem lịch sử</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ to lock in the best route but can take a bit longer.</source>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">Chính</translation>
+        <translation>Chính</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">Phụ</translation>
+        <translation>Phụ</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">Tùy chỉnh</translation>
+        <translation>Tùy chỉnh</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">Bị chặn</translation>
+        <translation>Bị chặn</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Các ứng dụng được Morvane tối ưu sẽ hiện ở đây</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng khác</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">Đã tối ưu</translation>
+        <translation>Đã tối ưu</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>Không hoạt động</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, mang l
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ưu tiên (mặc định)</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng (A-Z)</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ứng dụng (Z-A)</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống (Cao - Thấp)</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống (Thấp - Cao)</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên (Cao - Thấp)</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải lên (Thấp - Cao)</translation>
     </message>
 </context>
 <context>

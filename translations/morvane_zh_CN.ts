@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">允许列表已更新！</translation>
+        <translation>允许列表已更新！</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 个%2添加到允许列表。</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>添加应用</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">保持重要应用不受影响</translation>
+        <translation>保持重要应用不受影响</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行的进程</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览文件</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到允许列表</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 .exe 文件，或将其拖放到此处</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览文件</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>从活动进程中选择</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>带宽测量</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，开始测试</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>准备测试您的连接</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先进行测速，才能为您的网络应用流量优先级。</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试期间，您的网络可能会暂时不稳定。</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>为获得更准确的结果，请暂停下载，并避免使用网络中的其他设备。</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此测试可帮助我们确定最佳带宽，以优化您的连接。</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>测试完成</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测试您的连接...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是检测到的您的连接带宽。</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>请稍候，我们正在测量您连接的最大带宽。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下载</translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">上传</translation>
+        <translation>上传</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>测试失败</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">可能是网络问题或临时错误。</translation>
+        <translation>可能是网络问题或临时错误。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主网络</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>节能以太网 (EEE) 可在数据活动较少时降低功耗，但会影响性能。若要立即禁用 EEE，必须重启网络适配器，互联网连接也会中断。</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>立即禁用 EEE 并重启网络适配器？</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ will quickly restart.</source>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>要手动设置吗？</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">数据不准确？</translation>
+        <translation>数据不准确？</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>测试失败。您可以手动设置下载和上传速度以继续。</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以手动设置连接的下载和上传带宽。</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">下载 (Mbps)</translation>
+        <translation>下载 (Mbps)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">1 到 1,000,000 之间的整数</translation>
+        <translation>1 到 1,000,000 之间的整数</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">上传 (Mbps)</translation>
+        <translation>上传 (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>请勿输入高于实际带宽的数值，否则可能会影响优先级设置的效果。</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ will quickly restart.</source>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>限制为 %1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">查看历史</translation>
+        <translation>查看历史</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ to lock in the best route but can take a bit longer.</source>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">主要</translation>
+        <translation>主要</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">次要</translation>
+        <translation>次要</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">自定义</translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">已阻止</translation>
+        <translation>已阻止</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Morvane 优化的应用将显示在这里</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>其他应用</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">已优化</translation>
+        <translation>已优化</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>未活动</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ MTR 等工具会跟踪这条路径，发现可能拖慢速度的瓶颈。
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级（默认）</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>应用（A-Z）</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>应用（Z-A）</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（高 - 低）</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>下载（低 - 高）</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传（高 - 低）</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>上传（低 - 高）</translation>
     </message>
 </context>
 <context>

@@ -28,61 +28,61 @@
     <name>AddAppDrawer</name>
     <message>
         <source>Allow list updated!</source>
-        <translation type="unfinished">允許清單已更新！</translation>
+        <translation>允許清單已更新！</translation>
     </message>
     <message>
         <source>%1 %2 added in allow list.</source>
-        <translation type="unfinished"></translation>
+        <translation>已將 %1 個%2新增至允許清單。</translation>
     </message>
     <message>
         <source>App</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Apps</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式</translation>
     </message>
     <message>
         <source>Add app</source>
-        <translation type="unfinished"></translation>
+        <translation>新增應用程式</translation>
     </message>
     <message>
         <source>Keep your essential apps untouched</source>
-        <translation type="unfinished">保持重要應用程式不受影響</translation>
+        <translation>保持重要應用程式不受影響</translation>
     </message>
     <message>
         <source>Running process</source>
-        <translation type="unfinished"></translation>
+        <translation>正在執行的處理程序</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽檔案</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add to allow list</source>
-        <translation type="unfinished"></translation>
+        <translation>新增至允許清單</translation>
     </message>
 </context>
 <context>
     <name>AddAppFilePage</name>
     <message>
         <source>Select an .exe file or drag &amp; drop it here</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 .exe 檔案，或將其拖放到這裡</translation>
     </message>
     <message>
         <source>Browse file</source>
-        <translation type="unfinished"></translation>
+        <translation>瀏覽檔案</translation>
     </message>
 </context>
 <context>
     <name>AddAppProcessPage</name>
     <message>
         <source>Choose from active processes</source>
-        <translation type="unfinished"></translation>
+        <translation>從使用中的處理程序中選擇</translation>
     </message>
 </context>
 <context>
@@ -536,81 +536,81 @@
     </message>
     <message>
         <source>Bandwidth measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>頻寬測量</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ok, start test</source>
-        <translation type="unfinished"></translation>
+        <translation>好的，開始測試</translation>
     </message>
 </context>
 <context>
     <name>BandwidthIntroPage</name>
     <message>
         <source>Get ready to test your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>準備測試您的連線</translation>
     </message>
     <message>
         <source>A speed test is required to apply traffic prioritization to your network.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要先進行測速，才能為您的網路套用流量優先順序。</translation>
     </message>
     <message>
         <source>During the test, your internet may experience temporary instability.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試期間，您的網路可能會暫時不穩定。</translation>
     </message>
     <message>
         <source>For more accurate results, pause downloads and avoid using other devices on the network.</source>
-        <translation type="unfinished"></translation>
+        <translation>為獲得更準確的結果，請暫停下載，並避免使用網路中的其他裝置。</translation>
     </message>
     <message>
         <source>This test helps us define the best bandwidth to optimize your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>此測試可協助我們確定最佳頻寬，以最佳化您的連線。</translation>
     </message>
 </context>
 <context>
     <name>BandwidthMeasurePage</name>
     <message>
         <source>Test completed</source>
-        <translation type="unfinished"></translation>
+        <translation>測試完成</translation>
     </message>
     <message>
         <source>Testing your connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在測試您的連線...</translation>
     </message>
     <message>
         <source>This is the detected bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是偵測到的您的連線頻寬。</translation>
     </message>
     <message>
         <source>Please wait while we measure the maximum bandwidth of your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候，我們正在測量您連線的最大頻寬。</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished">下載</translation>
+        <translation>下載</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished">上傳</translation>
+        <translation>上傳</translation>
     </message>
     <message>
         <source>Test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>測試失敗</translation>
     </message>
     <message>
         <source>It could be a network issue or a temporary error.</source>
-        <translation type="unfinished">可能是網路問題或暫時性錯誤。</translation>
+        <translation>可能是網路問題或暫時性錯誤。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Primary network</source>
-        <translation type="unfinished"></translation>
+        <translation>主要網路</translation>
     </message>
 </context>
 <context>
@@ -2088,11 +2088,11 @@
     </message>
     <message>
         <source>Energy Efficient Ethernet (EEE) reduce power consumption during periods of low data activity, but leads to performance impact. But to disable EEE now, network adapters must be restarted and Internet-connections must be interrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>節能乙太網路 (EEE) 可在資料活動較少時降低耗電，但會影響效能。若要立即停用 EEE，必須重新啟動網路介面卡，網際網路連線也會中斷。</translation>
     </message>
     <message>
         <source>Disable EEE and restart network adapters now?</source>
-        <translation type="unfinished"></translation>
+        <translation>立即停用 EEE 並重新啟動網路介面卡？</translation>
     </message>
 </context>
 <context>
@@ -2844,35 +2844,35 @@ will quickly restart.</source>
     <name>InaccurateDataSection</name>
     <message>
         <source>Do you want to set it manually?</source>
-        <translation type="unfinished"></translation>
+        <translation>要手動設定嗎？</translation>
     </message>
     <message>
         <source>Inaccurate data?</source>
-        <translation type="unfinished">資料不準確？</translation>
+        <translation>資料不準確？</translation>
     </message>
     <message>
         <source>The test failed. You can manually set your download and upload to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試失敗。您可以手動設定下載和上傳速度以繼續。</translation>
     </message>
     <message>
         <source>You can manually set the download and upload bandwidth for your connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以手動設定連線的下載和上傳頻寬。</translation>
     </message>
     <message>
         <source>Download (Mbps)</source>
-        <translation type="unfinished">下載 (Mbps)</translation>
+        <translation>下載 (Mbps)</translation>
     </message>
     <message>
         <source>A whole number from 1 to 1,000,000</source>
-        <translation type="unfinished">1 到 1,000,000 之間的整數</translation>
+        <translation>1 到 1,000,000 之間的整數</translation>
     </message>
     <message>
         <source>Upload (Mbps)</source>
-        <translation type="unfinished">上傳 (Mbps)</translation>
+        <translation>上傳 (Mbps)</translation>
     </message>
     <message>
         <source>Do not enter values higher than your real bandwidth. This may negatively affect prioritization.</source>
-        <translation type="unfinished"></translation>
+        <translation>請勿輸入高於實際頻寬的數值，否則可能會影響優先順序設定的效果。</translation>
     </message>
 </context>
 <context>
@@ -3026,7 +3026,7 @@ will quickly restart.</source>
     <name>LimitSlider</name>
     <message>
         <source>Limited to %1 Mbps</source>
-        <translation type="unfinished"></translation>
+        <translation>限制為 %1 Mbps</translation>
     </message>
 </context>
 <context>
@@ -4685,7 +4685,7 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished">檢視歷史</translation>
+        <translation>檢視歷史</translation>
     </message>
 </context>
 <context>
@@ -4753,19 +4753,19 @@ to lock in the best route but can take a bit longer.</source>
     <name>PolicySelector</name>
     <message>
         <source>Primary</source>
-        <translation type="unfinished">主要</translation>
+        <translation>主要</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished">次要</translation>
+        <translation>次要</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished">自訂</translation>
+        <translation>自訂</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished">已封鎖</translation>
+        <translation>已封鎖</translation>
     </message>
 </context>
 <context>
@@ -4897,14 +4897,14 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Apps optimized by Morvane will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>由 Morvane 最佳化的應用程式將顯示在這裡</translation>
     </message>
 </context>
 <context>
     <name>ProcessList</name>
     <message>
         <source>Other apps</source>
-        <translation type="unfinished"></translation>
+        <translation>其他應用程式</translation>
     </message>
 </context>
 <context>
@@ -4915,11 +4915,11 @@ to lock in the best route but can take a bit longer.</source>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished">已最佳化</translation>
+        <translation>已最佳化</translation>
     </message>
     <message>
         <source>Inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>非使用中</translation>
     </message>
 </context>
 <context>
@@ -6399,31 +6399,31 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢速度的瓶頸。
     <name>ShaperSortButton</name>
     <message>
         <source>Priority (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>優先順序（預設）</translation>
     </message>
     <message>
         <source>Application (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式（A-Z）</translation>
     </message>
     <message>
         <source>Application (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式（Z-A）</translation>
     </message>
     <message>
         <source>Download (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（高 - 低）</translation>
     </message>
     <message>
         <source>Download (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>下載（低 - 高）</translation>
     </message>
     <message>
         <source>Upload (High - Low)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（高 - 低）</translation>
     </message>
     <message>
         <source>Upload (Low - High)</source>
-        <translation type="unfinished"></translation>
+        <translation>上傳（低 - 高）</translation>
     </message>
 </context>
 <context>
