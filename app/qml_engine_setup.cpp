@@ -13,7 +13,7 @@
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
-#include "controllers/han_face.h"
+#include "controllers/script_faces.h"
 #include "core/build_info.h"
 #include "core/log.h"
 #include "core/log_feeders.h"
@@ -48,7 +48,7 @@ void installInterfaceFonts() {
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
     // Until a language is applied, Chinese (the language list's names) takes simplified forms.
-    chooseHanFace(QString());
+    chooseScriptFaces(QString());
     // The icon faces are named by the theme, not by a loader: they must be there before the
     // first glyph is laid out.
     for (const char* face : {"Font-Awesome-Classic-Pro-Solid-v7.otf", "Font-Awesome-Classic-Pro-Regular.otf",

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "controllers/controllers_host.h"
-#include "controllers/han_face.h"
+#include "controllers/script_faces.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
 #include "core/static_data.h"
@@ -261,7 +261,7 @@ void AppController::setApplicationLanguage(QString val) {
     }
     translator_ = std::move(translator);
     QCoreApplication::installTranslator(translator_.get());
-    chooseHanFace(val);
+    chooseScriptFaces(val);
     if (QQmlContext* context = QQmlEngine::contextForObject(this); context && context->engine()) {
         context->engine()->retranslate();
         logDebug("Application language changed to " + val.toStdString());

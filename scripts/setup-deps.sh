@@ -27,6 +27,10 @@ PACKAGES=(
   # faces have no CJK glyphs, so fontconfig's fallback takes Noto Sans CJK, simplified or
   # traditional by the text's language (56.5 MB to fetch, 91 MB installed, 3.7 s to unpack).
   fonts-noto-cjk
+  # Arabic (the ar_SA catalogue): DejaVu shapes it in its regular and bold faces only, and its
+  # extra-light face (which the interface's light text takes) shows every letter apart. Noto Sans
+  # Arabic UI has no light face, so light text falls back to its regular one (1.4 MB to fetch).
+  fonts-noto-ui-core
   # The packet-filter kit's Linux capture: an nftables table of its own and one xtables queue rule.
   nftables iptables
 )

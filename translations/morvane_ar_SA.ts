@@ -3132,6 +3132,34 @@ will quickly restart.</source>
         <source>PLATFORM</source>
         <translation>مدعومة بالذكاء الاصطناعي</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>بينغ أقل في كل مباراة</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>مسارات ذكية</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>اتصال مستقر</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>Multi internet</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>لعبة مدعومة</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>موقع ترحيل</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>متوسط قفزات البينغ</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -3124,6 +3124,34 @@ will quickly restart.</source>
         <source>PLATFORM</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

@@ -3132,6 +3132,34 @@ se reinicia rápidamente.</translation>
         <source>PLATFORM</source>
         <translation>CON IA</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>Menos ping en cada partida</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>Rutas inteligentes</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>Conexión estable</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>Multi internet</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>juegos compatibles</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>ubicaciones de retransmisión</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>picos de ping medios</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

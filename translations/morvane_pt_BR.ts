@@ -3132,6 +3132,34 @@ reinicia rapidamente.</translation>
         <source>PLATFORM</source>
         <translation>COM IA</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>Menos ping em cada partida</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>Rotas inteligentes</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>Conexão estável</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>Multi internet</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>jogos suportados</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>locais de retransmissão</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>picos médios de ping</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

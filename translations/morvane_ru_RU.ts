@@ -3132,6 +3132,34 @@ will quickly restart.</source>
         <source>PLATFORM</source>
         <translation>НА БАЗЕ ИИ</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>Ниже пинг в каждом матче</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>Умные маршруты</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>Стабильная связь</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>Multi internet</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>игр поддерживается</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>точек ретрансляции</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>средних скачков пинга</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

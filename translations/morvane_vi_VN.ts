@@ -3132,6 +3132,34 @@ sẽ nhanh chóng khởi động lại.</translation>
         <source>PLATFORM</source>
         <translation>BẰNG AI</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>Ping thấp hơn mỗi trận</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>Tuyến thông minh</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>Kết nối ổn định</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>Multi internet</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>trò chơi được hỗ trợ</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>điểm chuyển tiếp</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>đột biến ping trung bình</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

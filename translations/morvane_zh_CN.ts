@@ -3132,6 +3132,34 @@ will quickly restart.</source>
         <source>PLATFORM</source>
         <translation>平台</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>每局都更低延迟</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>智能路由</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>稳定连接</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>多网络</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>支持的游戏</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>中继节点</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>平均延迟波动</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

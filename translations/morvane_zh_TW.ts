@@ -3132,6 +3132,34 @@ will quickly restart.</source>
         <source>PLATFORM</source>
         <translation>平台</translation>
     </message>
+    <message>
+        <source>Lower ping, every match</source>
+        <translation>每場都更低延遲</translation>
+    </message>
+    <message>
+        <source>Smart routes</source>
+        <translation>智慧路由</translation>
+    </message>
+    <message>
+        <source>Stable connection</source>
+        <translation>穩定連線</translation>
+    </message>
+    <message>
+        <source>Multi internet</source>
+        <translation>多網路</translation>
+    </message>
+    <message>
+        <source>games supported</source>
+        <translation>支援的遊戲</translation>
+    </message>
+    <message>
+        <source>relay locations</source>
+        <translation>中繼節點</translation>
+    </message>
+    <message>
+        <source>average ping spikes</source>
+        <translation>平均延遲波動</translation>
+    </message>
 </context>
 <context>
     <name>LoginController</name>

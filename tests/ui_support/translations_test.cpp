@@ -13,7 +13,7 @@
 #include <QTranslator>
 
 #include "app/qml_engine_setup.h"
-#include "controllers/han_face.h"
+#include "controllers/script_faces.h"
 #include "core/static_data.h"
 #include "tests/support/catalogues.h"
 
@@ -282,6 +282,33 @@ private slots:
                             faults.mid(0, 5).join(u'\n')));
     }
 
+    // Arabic letters join only in a face that shapes them: left to the system, the interface's
+    // light text took DejaVu's extra-light face, which shows every letter apart.
+    void arabicTakesAShapingFaceAtEveryWeight() {
+        installInterfaceFonts();
+        if (!QFontDatabase::families().contains(arabicFace())) {
+            QSKIP("Noto Sans Arabic UI is not installed (scripts/setup-deps.sh installs fonts-noto-ui-core)");
+        }
+        chooseScriptFaces(QStringLiteral("ar_SA"));
+        const QString text = QStringLiteral("بالذكاء");  // no blank: a blank takes the family itself
+        for (const QString& family : interfaceTextFamilies()) {
+            for (const int weight :
+                 {QFont::Light, QFont::Normal, QFont::Medium, QFont::Bold, QFont::ExtraBold}) {
+                QFont font(family);
+                font.setWeight(QFont::Weight(weight));
+                QTextLayout layout(text, font);
+                layout.beginLayout();
+                layout.createLine();
+                layout.endLayout();
+                for (const QGlyphRun& run : layout.glyphRuns()) {
+                    QVERIFY2(run.rawFont().familyName() == arabicFace(),
+                             qPrintable(family + QStringLiteral(" at weight ") + QString::number(weight) +
+                                        QStringLiteral(": ") + run.rawFont().familyName()));
+                }
+            }
+        }
+    }
+
     // Left to the system, Han characters take the face of the system's locale (Japanese forms on
     // an English system), and a font engine keeps its fallback after a switch.
     void chineseTakesTheFormsOfTheInterfaceLanguage() {
@@ -295,7 +322,7 @@ private slots:
         for (const auto& [code, face] :
              {std::pair{"zh_TW", "Noto Sans CJK TC"}, std::pair{"zh_CN", "Noto Sans CJK SC"},
               std::pair{"zh_TW", "Noto Sans CJK TC"}, std::pair{"pt_BR", "Noto Sans CJK SC"}}) {
-            chooseHanFace(QLatin1String(code));
+            chooseScriptFaces(QLatin1String(code));
             // A font made after the switch: one made before keeps its engines in Qt 6.4.
             QTextLayout layout(han, QFont(QStringLiteral("Ubuntu")));
             layout.beginLayout();

@@ -124,6 +124,15 @@ Item {
                 Layout.preferredHeight: Theme.px(55)
                 sourceSize: Qt.size(Theme.px(256) * 2, Theme.px(55) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-button-bg.svg"
+                LoginArtCaption {
+                    objectName: "loginClaim"
+                    artX: 54
+                    artBaseline: 33
+                    artWidth: 188
+                    artPixelSize: Theme.fontSizeBodyPlus
+                    textStyle: Theme.textBodyMedium
+                    text: qsTr("Lower ping, every match")
+                }
             }
             Column {
                 Layout.fillWidth: true
@@ -139,6 +148,7 @@ Item {
                     font.weight: 800
                 }
                 Text {
+                    width: parent.width
                     text: qsTr("GAME OPTIMIZATION")
                     color: Theme.white
                     wrapMode: Text.WordWrap
@@ -146,6 +156,7 @@ Item {
                     font.weight: 800
                 }
                 Text {
+                    width: parent.width
                     text: qsTr("PLATFORM")
                     color: Theme.white
                     wrapMode: Text.WordWrap
@@ -160,6 +171,18 @@ Item {
                 Layout.preferredHeight: Theme.px(120)
                 sourceSize: Qt.size(Theme.px(503) * 2, Theme.px(120) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-multi-info-bg.svg"
+                Repeater {
+                    model: [qsTr("Smart routes"), qsTr("Stable connection"), qsTr("Multi internet")]
+                    LoginArtCaption {
+                        required property string modelData
+                        required property int index
+                        artX: 20 + 171 * index
+                        artBaseline: 98
+                        artWidth: 124
+                        textStyle: Theme.textBodyMedium
+                        text: modelData
+                    }
+                }
             }
             Image {
                 id: bgInfosBottom
@@ -168,6 +191,18 @@ Item {
                 Layout.preferredHeight: Theme.px(70)
                 sourceSize: Qt.size(Theme.px(647) * 2, Theme.px(70) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-bottom-info-bg.svg"
+                Repeater {
+                    model: [qsTr("games supported"), qsTr("relay locations"), qsTr("average ping spikes")]
+                    LoginArtCaption {
+                        required property string modelData
+                        required property int index
+                        artX: 220 * index
+                        artBaseline: 56
+                        artWidth: 180
+                        color: Theme.textSecondary
+                        text: modelData
+                    }
+                }
             }
         }
 

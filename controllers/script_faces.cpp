@@ -1,4 +1,4 @@
-#include "controllers/han_face.h"
+#include "controllers/script_faces.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -15,14 +15,18 @@ QString hanFaceFor(const QString& languageCode) {
     return languageCode == u"zh_TW" ? QStringLiteral("Noto Sans CJK TC") : QStringLiteral("Noto Sans CJK SC");
 }
 
-void chooseHanFace(const QString& languageCode) {
-    const QString face = hanFaceFor(languageCode);
+QString arabicFace() {
+    return QStringLiteral("Noto Sans Arabic UI");
+}
+
+void chooseScriptFaces(const QString& languageCode) {
+    const QStringList faces{arabicFace(), hanFaceFor(languageCode)};
     bool replaced = false;
     for (const QString& family : interfaceTextFamilies()) {
         const QStringList before = QFont::substitutes(family);
-        if (before != QStringList{face}) {
+        if (before != faces) {
             QFont::removeSubstitutions(family);
-            QFont::insertSubstitution(family, face);
+            QFont::insertSubstitutions(family, faces);
             replaced = replaced || !before.isEmpty();
         }
     }
@@ -37,6 +41,6 @@ void chooseHanFace(const QString& languageCode) {
     if (id >= 0) {
         QFontDatabase::removeApplicationFont(id);
     } else {
-        logDebug("[fonts] Could not refresh the font engines for the Han face " + face.toStdString());
+        logDebug("[fonts] Could not refresh the font engines for the faces of " + languageCode.toStdString());
     }
 }

@@ -12,5 +12,10 @@ const QStringList& interfaceTextFamilies();
 // Japanese forms.
 QString hanFaceFor(const QString& languageCode);
 
-// Makes hanFaceFor(languageCode) the interface families' fallback, for text laid out from now on.
-void chooseHanFace(const QString& languageCode);
+// The face Arabic text in the interface's families falls back to. Left to the system, light text
+// takes DejaVu's extra-light face, which holds Arabic letters without the forms that join them.
+QString arabicFace();
+
+// Makes the script faces the interface families' fallbacks (Arabic first, then the Han face of
+// the language), for text laid out from now on.
+void chooseScriptFaces(const QString& languageCode);
