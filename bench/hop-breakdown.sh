@@ -1,16 +1,28 @@
 #!/bin/bash
-# Where the UDP 64 B back-to-back round trip of a whole path spends its time, hop by hop.
+# Where the 64 B back-to-back round trip of a whole path spends its time, hop by hop.
 #
-#   sudo bench/hop-breakdown.sh kit|frame [BENCH]
+#   sudo bench/hop-breakdown.sh [--tcp] [--show] kit|frame [BENCH]
 #
 # Runs the packet path benchmark once (quick, the whole paths only), records the send and
 # receive system calls of every process while the chosen path is measured (perf's syscall
 # tracepoints: the shipped code carries no instrumentation) and prints, for each hand-over of
 # one datagram, the median and 90th percentile over the rounds (bench/hop_breakdown.py).
-# "kit" is the whole path on the socket-filter kit, "frame" the one on the frame filter.
+# "kit" is the whole path on the socket-filter kit, "frame" the one on the frame filter; UDP
+# unless --tcp. --show prints every event of the median round as well (to find a path's steps).
 set -euo pipefail
 
-path=${1:?usage: hop-breakdown.sh kit|frame [BENCH]}
+usage="usage: hop-breakdown.sh [--tcp] [--show] kit|frame [BENCH]"
+protocol=udp
+show=()
+while [ $# -gt 0 ] && [ "${1#--}" != "$1" ]; do
+    case $1 in
+    --tcp) protocol=tcp ;;
+    --show) show=(--show) ;;
+    *) echo "$usage" >&2; exit 2 ;;
+    esac
+    shift
+done
+path=${1:?$usage}
 bench=${2:-build/bench/morvane_packet_path_bench}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
@@ -19,7 +31,7 @@ trap 'rm -rf "$work"' EXIT
 case $path in
 kit) start="measuring whole path (socket kit)" stop="" ;;
 frame) start="measuring whole path (LS+bridge)" stop="measuring whole path (socket kit)" ;;
-*) echo "usage: hop-breakdown.sh kit|frame [BENCH]" >&2; exit 2 ;;
+*) echo "$usage" >&2; exit 2 ;;
 esac
 command -v perf >/dev/null || { echo "perf is needed (Debian's linux-perf)" >&2; exit 1; }
 
@@ -32,6 +44,7 @@ done
 kit=$(pgrep -f -- '--socket-kit' | head -1 || true)
 events=syscalls:sys_enter_sendto,syscalls:sys_exit_recvfrom,syscalls:sys_enter_sendmsg,syscalls:sys_exit_recvmsg
 events=$events,syscalls:sys_exit_read,syscalls:sys_enter_writev,syscalls:sys_enter_sendmmsg,syscalls:sys_exit_recvmmsg
+events=$events,syscalls:sys_enter_write
 perf record -q -a -o "$work/perf.data" -e "$events" >/dev/null 2>&1 &
 perf_pid=$!
 if [ -n "$stop" ]; then
@@ -42,14 +55,17 @@ fi
 kill -INT "$perf_pid"
 wait "$perf_pid" || true
 wait "$bench_pid" || true
-grep -A3 "^UDP 64 B back to back" "$work/bench.log" | tail -2
+scenario=$([ "$protocol" = tcp ] && echo TCP || echo UDP)
+grep -A3 "^$scenario 64 B back to back" "$work/bench.log" | tail -2
 
 perf script -i "$work/perf.data" -F comm,pid,tid,time,event,trace 2>/dev/null |
     grep -E '^ *(benchgame|morvane-)' >"$work/trace.txt" || true
+# The game's back-to-back ping-pongs are the threads with the most sends, TCP's before UDP's.
+pick=$([ "$protocol" = tcp ] && echo 2 || echo 1)
 main=$(awk '$1 == "morvane-tapread" { split($2, a, "/"); print a[1]; exit }' "$work/trace.txt")
 game=$(awk -v kit="$kit" -v main="$main" '/enter_sendto/ {
            split($2, a, "/"); if (a[1] != kit && a[1] != main) { n[$2]++; if (!($2 in first)) first[$2] = NR } }
-           END { for (g in n) if (n[g] >= 1000) print first[g], g }' "$work/trace.txt" | sort -n | tail -1 | cut -d' ' -f2)
+           END { for (g in n) if (n[g] >= 1000) print first[g], g }' "$work/trace.txt" | sort -n | tail -"$pick" | head -1 | cut -d' ' -f2)
 [ -n "$game" ] || { echo "the game's UDP ping-pong was not seen" >&2; exit 1; }
 
 # The far end's echo runs in the benchmark's process (namespace B), as do the TAP stand-in's
@@ -66,7 +82,24 @@ far=(
     "bridge receives the answer=morvane-devserv|*|exit_recvfrom"
     "bridge answers=morvane-devserv|*|enter_sendto"
 )
-if [ "$path" = kit ]; then
+# The relay thread sends a datagram with its frame header gathered (sendmsg), a stream's bytes with send.
+to_bridge=$([ "$protocol" = tcp ] && echo enter_sendto || echo enter_sendmsg)
+if [ "$path" = kit ] && [ "$protocol" = tcp ]; then
+    # The kit takes a captured connection's bytes on a thread of its own and carries them to the
+    # local server (in the kit's process) over a loopback connection, and the answer back.
+    steps=(
+        "kit reads the game's bytes=benchgame|$kit|exit_recvfrom"
+        "kit passes them to the local server=benchgame|$kit|enter_sendto"
+        "local server receives=benchgame|$kit|exit_recvfrom"
+        "relay thread sends them to the bridge=benchgame|$kit|enter_sendto"
+        "${far[@]}"
+        "relay thread receives the answer=benchgame|$kit|exit_recvfrom"
+        "local server passes it to the kit=benchgame|$kit|enter_sendto"
+        "kit receives it=benchgame|$kit|exit_recvfrom"
+        "kit sends it to the game=benchgame|$kit|enter_sendto"
+        "game receives=benchgame|$game|exit_recvfrom"
+    )
+elif [ "$path" = kit ]; then
     steps=(
         "kit reads the captured datagram=benchgame|$kit|exit_recvmsg"
         "relay thread sends it to the bridge=benchgame|$kit|enter_sendmsg"
@@ -80,7 +113,7 @@ else
         "stand-in reads the game's frame=morvane-tapread|*|exit_read"
         "worker writes it for the local server=morvane-worker|*|enter_writev"
         "local server receives=benchgame|$main|exit_recvfrom"
-        "relay thread sends it to the bridge=benchgame|$main|enter_sendmsg"
+        "relay thread sends it to the bridge=benchgame|$main|$to_bridge"
         "${far[@]}"
         "relay thread receives the answer=benchgame|$main|exit_recvfrom"
         "local server sends it to the game=benchgame|$main|enter_sendto"
@@ -89,4 +122,4 @@ else
         "game receives=benchgame|$game|exit_recvfrom"
     )
 fi
-python3 "$here/hop_breakdown.py" "$work/trace.txt" "$game" "${steps[@]}"
+python3 "$here/hop_breakdown.py" "${show[@]}" "$work/trace.txt" "$game" "${steps[@]}"

@@ -8,7 +8,8 @@ turn. Prints, per step, the median and 90th percentile of the time since the ste
 
 A step is "LABEL=COMM|PID[/TID]|EVENT": COMM a prefix of the command name or "*", PID alone
 matches every thread of the process, EVENT the tracepoint without "syscalls:sys_" (for
-example exit_recvfrom); a call that failed (EAGAIN) is no step.
+example exit_recvfrom); a call that failed (EAGAIN) is no step. With --show, every event of the
+round whose time is the median is printed too, to find a new path's steps.
 """
 
 import argparse
@@ -45,15 +46,32 @@ def matches(step, event):
     return task == "*" or task == event_task or ("/" not in task and event_task.split("/")[0] == task)
 
 
-def rounds(events, game, steps):
-    starts = [i for i, e in enumerate(events) if e[2] == game and e[3] == "enter_sendto"]
+def round_starts(events, game):
+    return [i for i, e in enumerate(events) if e[2] == game and e[3] == "enter_sendto"]
+
+
+def show_median_round(events, game):
+    starts = round_starts(events, game)
+    spans = sorted((events[end][0] - events[begin][0], begin, end) for begin, end in zip(starts, starts[1:]))
+    if not spans:
+        return
+    _, begin, end = spans[len(spans) // 2]
+    print("the median round, every event (microseconds since the game's send):")
+    for time, comm, task, name in events[begin:end + 1]:
+        print(f"  {(time - events[begin][0]) * 1e6:8.1f}  {comm:<16} {task:<14} {name}")
+
+
+def rounds(events, game, steps, missed):
+    """Yields the times of each complete round; counts in `missed` the step each other round lacked."""
+    starts = round_starts(events, game)
     for begin, end in zip(starts, starts[1:]):
         times = [events[begin][0]]
         at = begin + 1
-        for step in steps:
+        for index, step in enumerate(steps):
             while at < end and not matches(step, events[at]):
                 at += 1
             if at >= end:
+                missed[index] = missed.get(index, 0) + 1
                 break
             times.append(events[at][0])
             at += 1
@@ -72,12 +90,17 @@ def main():
     parser.add_argument("trace")
     parser.add_argument("game", help="PID/TID of the game's ping-pong thread")
     parser.add_argument("steps", nargs="+")
+    parser.add_argument("--show", action="store_true", help="print every event of the median round")
     arguments = parser.parse_args()
     steps = [parse_step(text) for text in arguments.steps]
     events = read_events(arguments.trace)
-    found = list(rounds(events, arguments.game, steps))
+    if arguments.show:
+        show_median_round(events, arguments.game)
+    missed = {}
+    found = list(rounds(events, arguments.game, steps, missed))
     if not found:
-        sys.exit("no round of the game's ping-pong went through every step")
+        lacking = ", ".join(f"{steps[i][0]} ({n})" for i, n in sorted(missed.items()))
+        sys.exit(f"no round of the game's ping-pong went through every step; rounds ended at: {lacking}")
     labels = ["game sends"] + [step[0] for step in steps] + ["game sends again"]
     print(f"{len(found)} complete rounds; microseconds since the step before (p50 / p90)")
     for index in range(1, len(labels)):

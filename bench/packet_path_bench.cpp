@@ -35,6 +35,7 @@
 #include "model/app_rules.h"
 #include "model/datacenter.h"
 #include "platform/libmorvane/api.h"
+#include "platform/libmorvane/io_thread.h"
 #include "platform/libmorvane/server_descriptions.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/network_namespace.h"
@@ -109,7 +110,8 @@ private:
     std::uint16_t port_ = 0;
 };
 
-// The relay library on its own I/O thread, signed in to the service, routed through bridge 201 only.
+// The relay library on its own I/O thread (run as the client runs it), signed in to the service, routed
+// through bridge 201 only.
 class Library {
 public:
     explicit Library(std::uint16_t service_port) {
@@ -118,7 +120,7 @@ public:
         config.ca_file = (std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "ca.pem").string();
         libmorvane::configure(config);
         api_ = std::make_shared<libmorvane::API>(context_);
-        thread_ = std::thread([this] { context_->run(); });
+        thread_ = std::thread([this] { libmorvane::run_io_thread(*context_); });
         libmorvane::StartupOptions start;
         start.login = "demo@morvane.test";
         start.login_method = libmorvane::login::Password{"morvane-demo"};

@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
 #include "platform/libmorvane/c_api.h"
+#include "platform/libmorvane/io_thread.h"
 #include "platform/win/thread_name.h"
 #include "relay/stop_event.h"
 #include "relay/thread_priority.h"
@@ -93,7 +94,7 @@ void ClientBase::io_thread_main(const CommandLineInterface& cli, std::promise<bo
 void ClientBase::run_until_out_of_work() {
     for (;;) {
         try {
-            io_context_->run();
+            libmorvane::run_io_thread(*io_context_);
             logDebug("[Proxy] I/O-thread finished");
             return;
         } catch (const std::exception& e) {
