@@ -16,15 +16,19 @@ FakeRecorder {
     property var maxGamesPriority: false
     property var minSystemPriority: false
     property var quickKeys: false
+    property var disableEnergyEffEthernet: false
     property bool newFeatureAvailable: false
     // What the availability calls answer.
     property bool inputLagReducerAvailable: true
     property bool gameBarSwitchable: true
     property bool superFetchSwitchable: true
     property bool powerConfigAvailable: true
+    // Whether some adapter has energy-efficient Ethernet (the native class finds out at its check).
+    property bool energyEffEthernetSupported: false
     readonly property var tweakKeys: ["disableWinPerfCounters", "disableGameBar", "disableCoreParking",
         "disableNtfsLastAccess", "disableSuperFetch", "disableWindowsSearch", "enableUltimatePerfPlan",
-        "enableInputLagReducer", "maxGamesPriority", "minSystemPriority", "quickKeys"]
+        "enableInputLagReducer", "maxGamesPriority", "minSystemPriority", "quickKeys",
+        "disableEnergyEffEthernet"]
 
     onDisableWinPerfCountersChanged: settle("disableWinPerfCounters")
     onDisableGameBarChanged: settle("disableGameBar")
@@ -37,6 +41,7 @@ FakeRecorder {
     onMaxGamesPriorityChanged: settle("maxGamesPriority")
     onMinSystemPriorityChanged: settle("minSystemPriority")
     onQuickKeysChanged: settle("quickKeys")
+    onDisableEnergyEffEthernetChanged: settle("disableEnergyEffEthernet")
     // Each write recorded in order; undefined is the reset, which turns the tweak off.
     property bool settling: false
     function settle(key) {
@@ -56,6 +61,7 @@ FakeRecorder {
     function canDisableSuperFetch() { return superFetchSwitchable }
     function isPowerConfigAvailable() { return powerConfigAvailable }
     function restartComputer() { record("restartComputer", arguments) }
+    function checkEnergyEfficientEthernet() { record("checkEnergyEfficientEthernet", arguments) }
     // Every tweak off, nothing recorded.
     function resetAll() {
         settling = true

@@ -16,6 +16,7 @@ TestMain {
         FpsBoostController.gameBarSwitchable = true
         FpsBoostController.superFetchSwitchable = true
         FpsBoostController.powerConfigAvailable = true
+        FpsBoostController.energyEffEthernetSupported = false
         AppController.clear()
         AppController.applicationLanguage = "en_US"
         ProfileController.userId = "user-7"

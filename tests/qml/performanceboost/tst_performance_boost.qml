@@ -194,6 +194,18 @@ PerformanceBoostHarness {
             compare(main.restartToastRecomputes, 1)
         }
 
+        // The network power-saving card is offered only where some adapter has the feature.
+        function test_network_power_saving_card_data() {
+            return [{ tag: "no adapter has it", supported: false }, { tag: "an adapter has it", supported: true }]
+        }
+        function test_network_power_saving_card(data) {
+            var page = main.openPage(function () { FpsBoostController.energyEffEthernetSupported = data.supported })
+            var eee = findChild(page, "tweakCard_disableEnergyEffEthernet")
+            compare(findChild(eee, "tweakSwitch_disableEnergyEffEthernet").enabled, data.supported)
+            if (!data.supported)
+                compare(findChild(eee, "settingInfo").color, Theme.orange)
+        }
+
         function test_cards_and_marks() {
             var page = main.openPage(function () { FpsBoostController.inputLagReducerAvailable = false })
             var t = tab(page)
