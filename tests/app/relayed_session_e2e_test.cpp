@@ -14,6 +14,7 @@
 #include <QThreadPool>
 #include <QtEndian>
 #include "morvane_test_paths.h"
+#include "tests/support/proc_tables.h"
 
 #include "app/morvane_app.h"
 #include "controllers/network_map_controller.h"
@@ -44,13 +45,9 @@ constexpr std::chrono::milliseconds reportSecond{10};
 QSet<QString> boundPorts() {
     QSet<QString> ports;
     for (const char* table : {"tcp", "tcp6", "udp", "udp6"}) {
-        QFile file(QStringLiteral("/proc/net/") + QLatin1String(table));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
         const bool tcp = table[0] == 't';
-        file.readLine();
-        while (!file.atEnd()) {
-            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(' ');
+        for (const QStringList& fields :
+             testing_support::procTableRows(QStringLiteral("/proc/net/") + QLatin1String(table))) {
             if (fields.size() < 4 || (tcp && fields[3] != QLatin1String("0A")))
                 continue;
             const QString port = fields[1].section(':', -1);
@@ -67,12 +64,8 @@ int socketsToPeer() {
     const QString remote = QStringLiteral("%1:").arg(peer, 8, 16, QLatin1Char('0')).toUpper();
     int count = 0;
     for (const char* table : {"tcp", "udp"}) {
-        QFile file(QStringLiteral("/proc/net/") + QLatin1String(table));
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        file.readLine();
-        while (!file.atEnd()) {
-            const QStringList fields = QString::fromLatin1(file.readLine()).simplified().split(' ');
+        for (const QStringList& fields :
+             testing_support::procTableRows(QStringLiteral("/proc/net/") + QLatin1String(table))) {
             if (fields.size() > 3 && fields[2].startsWith(remote) && fields[3] != QLatin1String("06"))
                 ++count;
         }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "tests/support/proc_tables.h"
+
 // The inodes of this process's sockets, from its descriptor table.
 inline QSet<QString> ownSocketInodes() {
     QSet<QString> inodes;
@@ -35,14 +37,7 @@ inline bool listensOnLoopbackOnly(quint16 port) {
     const QSet<QString> own = ownSocketInodes();
     bool found = false;
     for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        QFile file(QString::fromLatin1(table));
-        if (!file.open(QIODevice::ReadOnly)) {
-            continue;
-        }
-        file.readLine();
-        while (!file.atEnd()) {
-            const QStringList fields =
-                QString::fromLatin1(file.readLine()).simplified().split(QLatin1Char(' '));
+        for (const QStringList& fields : testing_support::procTableRows(QString::fromLatin1(table))) {
             // A listening socket (state 0A) of this port that belongs to this process.
             if (fields.size() < 10 || !fields.at(1).endsWith(suffix) || fields.at(3) != QLatin1String("0A") ||
                 !own.contains(fields.at(9))) {
