@@ -38,4 +38,13 @@ private:
     ScopedEnvDir dataHome_{"XDG_DATA_HOME"};
 };
 
+// What a window test of the whole client gives it: a data directory, a runtime directory and a
+// configuration home of its own (the last made after the data directory, so it is the one the
+// client's settings land in).
+struct WindowTestDirs {
+    ScopedDataDir data;
+    ScopedEnvDir runtime{"XDG_RUNTIME_DIR"};
+    ScopedEnvDir config{"XDG_CONFIG_HOME"};
+};
+
 }  // namespace testing_support

@@ -32,9 +32,7 @@ using client_window::findShownText;
 
 class GamesLibraryWindowTest : public QObject {
     Q_OBJECT
-    testing_support::ScopedDataDir dataDir_;
-    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    testing_support::ScopedEnvDir configDir_{"XDG_CONFIG_HOME"};
+    testing_support::WindowTestDirs dirs_;
     std::vector<std::string> lines_;
     SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
@@ -74,12 +72,13 @@ class GamesLibraryWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        client_.start(lines_, testing_support::localServiceOptions(),
-                      [this](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
-                             CommandLineInterface&) {
-                          StandInState::instance().setPath(dataDir_.path() + QStringLiteral("/standin.json"));
-                          QVERIFY(games_testing::seedFixtureMachine());
-                      });
+        client_.start(
+            lines_, testing_support::localServiceOptions(),
+            [this](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
+                   CommandLineInterface&) {
+                StandInState::instance().setPath(dirs_.data.path() + QStringLiteral("/standin.json"));
+                QVERIFY(games_testing::seedFixtureMachine());
+            });
         window_ = client_.window();
         QVERIFY(window_);
     }

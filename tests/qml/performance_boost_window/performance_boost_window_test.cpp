@@ -56,9 +56,7 @@ std::uint32_t coreParkingMax() {
 
 class PerformanceBoostWindowTest : public QObject {
     Q_OBJECT
-    testing_support::ScopedDataDir dataDir_;
-    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    testing_support::ScopedEnvDir configDir_{"XDG_CONFIG_HOME"};
+    testing_support::WindowTestDirs dirs_;
     std::vector<std::string> lines_;
     ChildProcesses children_;
     std::unique_ptr<RamOptimizer> ram_;

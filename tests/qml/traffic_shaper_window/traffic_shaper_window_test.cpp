@@ -27,9 +27,7 @@ using client_window::findShownText;
 
 class TrafficShaperWindowTest : public QObject {
     Q_OBJECT
-    testing_support::ScopedDataDir dataDir_;
-    testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    testing_support::ScopedEnvDir configDir_{"XDG_CONFIG_HOME"};
+    testing_support::WindowTestDirs dirs_;
     std::vector<std::string> lines_;
     SignedInWindow client_;
     QQuickWindow* window_ = nullptr;
