@@ -167,6 +167,9 @@ std::uint64_t FlowControls::allowance(const std::vector<Step>& steps, std::uint6
         step.direction->bucket.spend(allowed);
     }
     if (allowed == wanted) {
+        for (const Step& step : steps) {
+            step.direction->bucket.settle();
+        }
         return allowed;
     }
     const std::uint64_t rest = wanted - allowed;

@@ -7,8 +7,11 @@ namespace nfapi::detail {
 namespace {
 
 constexpr std::int64_t nano = 1'000'000'000;
-// A limit above this is as good as none, and keeps the credit in 64 bits.
-constexpr std::uint64_t max_rate = 100'000'000'000;
+// A limit above this (80 Gbit/s) is as good as none, and keeps the credit in 64 bits
+// with a late taker's allowance.
+constexpr std::uint64_t max_rate = 10'000'000'000;
+// The most a bucket holds for a taker turned away: the burst and the late allowance.
+constexpr std::int64_t owed_bursts = 1 + TokenBucket::LateAllowance / std::chrono::milliseconds{20};
 
 std::int64_t to_credit(std::uint64_t bytes) {
     return static_cast<std::int64_t>(std::min<std::uint64_t>(bytes, max_rate)) * nano;
@@ -43,7 +46,9 @@ std::chrono::nanoseconds TokenBucket::wait_for(std::uint64_t bytes, time_point n
         return std::chrono::nanoseconds{0};
     }
     const auto rate = static_cast<std::int64_t>(rate_);
-    return std::chrono::nanoseconds{(missing + rate - 1) / rate};
+    const std::chrono::nanoseconds wait{(missing + rate - 1) / rate};
+    owed_until_ = std::max(owed_until_, now + wait + LateAllowance);
+    return wait;
 }
 
 void TokenBucket::spend(std::uint64_t bytes) {
@@ -56,7 +61,8 @@ void TokenBucket::refill(time_point now) {
         return;
     }
     last_ = now;
-    const std::int64_t room = to_credit(burst()) - credit_;
+    const std::int64_t cap = to_credit(burst()) * (now <= owed_until_ ? owed_bursts : 1);
+    const std::int64_t room = cap - credit_;
     const auto rate = static_cast<std::int64_t>(rate_);
     // Compared before multiplying, so that a long idle time cannot overflow.
     credit_ = room <= 0                             ? credit_

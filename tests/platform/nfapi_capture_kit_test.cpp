@@ -346,9 +346,9 @@ TEST_F(CaptureKitTest, FlowControlHoldsALimitedFlowToItsRate) {
         const std::uint64_t after = test.sunk();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         const double rate = static_cast<double>(after - before) / seconds;
-        // The bucket holds 20 ms of tokens: a timer that fires late on a loaded machine loses
-        // what came past that, so a datagram flow may fall somewhat short of the limit.
-        EXPECT_NEAR(rate, static_cast<double>(Limit), 0.15 * Limit);
+        // A send timer that fires late on a loaded machine keeps what accrued meanwhile, so even
+        // the datagram flow, which waits in a queue, stays near the limit.
+        EXPECT_NEAR(rate, static_cast<double>(Limit), 0.1 * Limit);
     }
 }
 

@@ -55,9 +55,15 @@ TEST_F(FlowControlTest, BytesAllowedFollowTheLimitsOfTheControlAndItsParent) {
         std::size_t wanted;
         std::chrono::milliseconds elapsed;  // after the buckets were emptied
         std::size_t allowed;
+        // Whether the taker the empty bucket turned away is the one coming back.
+        bool turned_away = false;
     };
     const Case cases[] = {
         {"a tenth of a second at 10 kB/s", 10'000, 0, 100'000, 100ms, 200},  // capped at the 20 ms burst
+        {"a turned-away taker 80 ms late keeps what accrued", 10'000, 0, 100'000, 100ms, 1'000, true},
+        {"a turned-away taker later than the allowance: the burst", 10'000, 0, 100'000, 121ms, 200, true},
+        {"a turned-away taker back after an hour: the burst", 1'000'000, 0, 1'000'000, 1h, 20'000, true},
+        {"a late taker's tokens held in the parent too", 1'000'000, 20'000, 100'000, 100ms, 2'000, true},
         {"ten milliseconds at 10 kB/s", 10'000, 0, 100'000, 10ms, 100},
         {"fewer wanted than earned", 10'000, 0, 30, 10ms, 30},
         {"nothing elapsed", 10'000, 0, 100, 0ms, 0},
@@ -75,6 +81,9 @@ TEST_F(FlowControlTest, BytesAllowedFollowTheLimitsOfTheControlAndItsParent) {
         const std::uint32_t child = add(0, c.limit, parent);
         ASSERT_EQ(controls.attach(Endpoint, true, child), NF_STATUS_SUCCESS);
         drain();
+        if (!c.turned_away) {
+            take_out(0);  // served: nothing is owed
+        }
         now += c.elapsed;
         EXPECT_EQ(take_out(c.wanted), c.allowed);
     }
