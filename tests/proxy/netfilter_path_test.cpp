@@ -35,7 +35,7 @@ protected:
     NetFilterPath() {
         game = add_app(1, kGameRules);
         make_worker(acceptor_v4.local_endpoint().port(), acceptor_v6.local_endpoint().port());
-        relay_loopback(*worker);
+        NetFilterTestPeer::relay_loopback(*worker);
         WinpkFilterThreadTestPeer::set_ipv6_final_servers(*worker, {1});
     }
     void start() { ASSERT_TRUE(worker->start()); }

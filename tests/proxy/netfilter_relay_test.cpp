@@ -84,7 +84,7 @@ protected:
         server->high_rtt_detected = [] {};
         const LocalServerPorts ports = server->start();
         make_worker(ports.tcp_v4, ports.tcp_v6);
-        relay_loopback(*worker);
+        NetFilterTestPeer::relay_loopback(*worker);
         EXPECT_TRUE(worker->start());
     }
     ~NetFilterRelay() override {

@@ -16,6 +16,13 @@ struct NetFilterTestPeer {
     static void set_special_ranges(WinpkFilterThread& worker, const IpPrefixSet& ranges) {
         worker.special_purpose_ranges = ranges;
     }
+    // Loopback addresses play far ends the worker handles: only the local servers' own stay direct.
+    static void relay_loopback(WinpkFilterThread& worker) {
+        IpPrefixSet ranges;
+        (void)ranges.addPrefix("127.0.0.1/32", 0, false);
+        (void)ranges.addPrefix("::1/128", 0, false);
+        set_special_ranges(worker, ranges);
+    }
     static void add_udp_filter(WinpkFilterThread& worker, std::shared_ptr<UdpPacketFilter> filter) {
         worker.udp_packet_filters.push_back(std::move(filter));
     }

@@ -51,14 +51,6 @@ std::shared_ptr<WinpkFilterThread> NetFilterFixture::make_worker(std::uint16_t t
     return worker;
 }
 
-void NetFilterFixture::relay_loopback(WinpkFilterThread& worker) {
-    // Only the local servers' own address stays special: other loopback addresses play game servers.
-    IpPrefixSet ranges;
-    (void)ranges.addPrefix("127.0.0.1/32", 0, false);
-    (void)ranges.addPrefix("::1/128", 0, false);
-    NetFilterTestPeer::set_special_ranges(worker, ranges);
-}
-
 App* NetFilterFixture::add_app(std::int32_t id, const QString& rules, bool enabled) {
     apps.push_back(
         worker_testing::make_app(id, rules, std::make_shared<Datacenters>(), host.groups, enabled));

@@ -43,8 +43,6 @@ public:
     // Makes the worker (not started) with the Apps filed under their executable names.
     std::shared_ptr<WinpkFilterThread> make_worker(std::uint16_t tcp_v4 = 40000,
                                                    std::uint16_t tcp_v6 = 40001);
-    // The worker may relay destinations on these loopback addresses (they stand in for game servers).
-    void relay_loopback(WinpkFilterThread& worker);
     App* add_app(std::int32_t id, const QString& rules, bool enabled = true);
 
     testing_support::LogCapture log;

@@ -13,6 +13,7 @@
 #include "tests/proxy/netfilter_test_support.h"
 #include "tests/shaper/test_shaper_host.h"
 #include "tests/support/bulk_peer.h"
+#include "tests/support/kit_bulk.h"
 
 // Real rates through the packet-filter worker on the socket-filter kit, with a
 // real shaper deciding which flow control each connection runs under.
@@ -25,15 +26,12 @@ using boost::asio::ip::make_address;
 using nfapi::simulation::Process;
 using nfapi::simulation::TcpConnection;
 using testing_support::BulkPeer;
+using testing_support::kbps;
 
 const Process kEditor{44, L"C:\\Apps\\editor.exe"};
 const QString BrowserClass = QStringLiteral("C:\\Apps\\browser.exe");
 const QString EditorClass = QStringLiteral("C:\\Apps\\editor.exe");
 constexpr auto Measured = 3s;
-
-double kbps(std::uint64_t bytes, std::chrono::duration<double> over) {
-    return static_cast<double>(bytes) * 8 / 1000 / over.count();
-}
 
 class ShaperRates : public NetFilterFixture, public testing::Test {
 protected:
@@ -52,7 +50,7 @@ protected:
         add_app(1, QStringLiteral("proxify { file: game.exe; remote_ip: 127.0.0.2/32; }"));
         // Relayed connections go to the local server's port: here a bulk peer.
         make_worker(local.port(), 40001);
-        relay_loopback(*worker);
+        NetFilterTestPeer::relay_loopback(*worker);
     }
     void SetUp() override {
         ASSERT_TRUE(worker->start());
@@ -60,24 +58,14 @@ protected:
     }
 
     std::shared_ptr<TcpConnection> connect(const Process& process, const char* address, char mode) {
-        auto connection = TcpConnection::connect(process, {make_address(address), far.port()});
-        if (connection->state() == TcpConnection::State::Connected) {
-            connection->send(std::vector<std::uint8_t>{static_cast<std::uint8_t>(mode)});
-        }
-        return connection;
+        return testing_support::connect_to_bulk_peer(process, {make_address(address), far.port()}, mode);
     }
     // What the process received over the time, in kbps.
     double download(const Process& process, std::chrono::milliseconds over = Measured,
                     const char* to = "127.0.0.9") {
         auto connection = connect(process, to, BulkPeer::Download);
         EXPECT_EQ(connection->state(), TcpConnection::State::Connected);
-        // Bytes that arrive wait in the kit for their tokens, so counting starts at once.
-        std::uint64_t received = 0;
-        const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < over) {
-            received += connection->receive(64 * 1024, 100ms).data.size();
-        }
-        return kbps(received, std::chrono::steady_clock::now() - start);
+        return testing_support::received_kbps(*connection, over);
     }
     // What the peer received from the process over the time, in kbps.
     double upload(const Process& process) {

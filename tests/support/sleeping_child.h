@@ -10,15 +10,16 @@
 
 namespace testing_support {
 
-// A child that sleeps until the test ends it, started from a copy of sleep under the given name.
+// A child that sleeps until the test ends it (or the seconds pass), started from a copy of sleep
+// under the given name.
 class SleepingChild {
 public:
-    explicit SleepingChild(const QString& name = "sleep") {
+    explicit SleepingChild(const QString& name = "sleep", int seconds = 30) {
         const QString sleep = QStandardPaths::findExecutable("sleep");
         program_ = dir_.path() + "/" + name;
         QFile::copy(sleep, program_);
         QFile::setPermissions(program_, QFile::permissions(sleep) | QFile::ExeOwner);
-        process_.start(program_, {"30"});
+        process_.start(program_, {QString::number(seconds)});
         process_.waitForStarted();
     }
     ~SleepingChild() { stop(); }

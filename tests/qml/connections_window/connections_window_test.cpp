@@ -185,10 +185,7 @@ private slots:
         QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(), DivertDriver::NetFilterSdk);
         // Loopback addresses play the game's servers here: only the local servers' own stay direct.
         QVERIFY(app.winpkFilterThread());
-        IpPrefixSet special;
-        (void)special.addPrefix("127.0.0.1/32", 0, false);
-        (void)special.addPrefix("::1/128", 0, false);
-        NetFilterTestPeer::set_special_ranges(*app.winpkFilterThread(), special);
+        NetFilterTestPeer::relay_loopback(*app.winpkFilterThread());
 
         // Counter-Strike 2's routes applied on "Frankfurt #1".
         App* game = findApp(*app.appsRegistry(), QStringLiteral("Counter-Strike 2"));

@@ -414,10 +414,7 @@ private slots:
         }
         if (kit_ == Kit::Socket) {
             // Loopback addresses play the game's servers here: only the local servers' own stay direct.
-            IpPrefixSet special;
-            (void)special.addPrefix("127.0.0.1/32", 0, false);
-            (void)special.addPrefix("::1/128", 0, false);
-            NetFilterTestPeer::set_special_ranges(*client_.app->winpkFilterThread(), special);
+            NetFilterTestPeer::relay_loopback(*client_.app->winpkFilterThread());
         }
         closeWhatCovers();
         QTRY_VERIFY(shown("sidebar_home") != nullptr);

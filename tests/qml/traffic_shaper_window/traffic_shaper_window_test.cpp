@@ -1,11 +1,16 @@
 // The traffic shaper page in the real client's window on the socket-filter kit, signed in to the
 // local service in this process: opened from the sidebar, turned on, measured against the
-// service's speed test and set by hand, two helper processes listed, sorted and one limited.
+// service's speed test and set by hand, two helper processes listed, sorted and one limited,
+// its download through the kit held to its limit and then blocked.
 // On a virtual X server, with pictures into artefacts/traffic-shaper-window-*.png.
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <chrono>
+#include <cmath>
+#include <future>
 #include <memory>
+#include <optional>
 
 #include "controllers/traffic_shaper_controller.h"
 #include "diagnostics/speedtest_settings.h"
@@ -13,7 +18,10 @@
 #include "shaper/shaper_access.h"
 #include "shaper/traffic_shaper.h"
 #include "tests/diagnostics/speedtest_service_settings.h"
+#include "tests/proxy/netfilter_test_peer.h"
 #include "tests/qml/signed_in_window.h"
+#include "tests/support/bulk_peer.h"
+#include "tests/support/kit_bulk.h"
 #include "tests/support/sleeping_child.h"
 #include "tests/support/temp_dirs.h"
 
@@ -22,6 +30,8 @@ namespace {
 using client_window::findNamed;
 using client_window::findShown;
 using client_window::findShownText;
+using nfapi::simulation::TcpConnection;
+using testing_support::BulkPeer;
 
 }  // namespace
 
@@ -95,6 +105,33 @@ class TrafficShaperWindowTest : public QObject {
         click(entry);
         QTRY_VERIFY(!shown(QStringLiteral("sortList")));
     }
+    // The rule the shaper holds for the helper's class, if any.
+    static std::optional<ShapingRule> ruleOf(const QString& helper) {
+        const auto shaper = ShaperAccess::instance().shaper();
+        if (!shaper)
+            return std::nullopt;
+        for (const auto& [classId, entry] : shaper->get_rules()) {
+            if (classId.endsWith(helper))
+                return entry.rule;
+        }
+        return std::nullopt;
+    }
+    // Chooses the policy on the helper's row, as a user does, until the shaper holds it.
+    void choosePolicy(const QString& helper, ShapingPolicy policy) {
+        QQuickItem* row = rowOf(helper);
+        QVERIFY(row);
+        scrollTo("pageFlickable", row);
+        click(findNamed(row, QStringLiteral("priorityBox")));
+        QQuickItem* choice = nullptr;
+        QTRY_VERIFY((choice = shown(QStringLiteral("policyEntry%1").arg(static_cast<int>(policy)))) !=
+                    nullptr);
+        click(choice);
+        QTRY_VERIFY(ruleOf(helper) && ruleOf(helper)->policy == policy);
+    }
+    // The helper as the kit's simulation knows it: its real pid, whose image the shaper classifies.
+    static nfapi::simulation::Process simulated(const testing_support::SleepingChild& helper) {
+        return {helper.id(), helper.program().toStdWString()};
+    }
 
 private slots:
     void initTestCase() {
@@ -115,8 +152,9 @@ private slots:
                       });
         window_ = client_.window();
         QVERIFY(window_);
-        first_ = std::make_unique<testing_support::SleepingChild>(helperName("a"));
-        last_ = std::make_unique<testing_support::SleepingChild>(helperName("z"));
+        // Alive for the whole case on a slow machine too; ended by cleanupTestCase.
+        first_ = std::make_unique<testing_support::SleepingChild>(helperName("a"), 600);
+        last_ = std::make_unique<testing_support::SleepingChild>(helperName("z"), 600);
     }
     void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
@@ -177,30 +215,53 @@ private slots:
         QTRY_COMPARE(shownNames(), (QStringList{helperName("z"), helperName("a")}));
         shoot("sorted");
 
-        QQuickItem* row = rowOf(helperName("a"));
-        QVERIFY(row);
-        scrollTo("pageFlickable", row);
-        click(findNamed(row, QStringLiteral("priorityBox")));
-        QQuickItem* custom = nullptr;
-        QTRY_VERIFY((custom = shown(QStringLiteral("policyEntry2"))) != nullptr);
-        click(custom);
+        choosePolicy(helperName("a"), ShapingPolicy::CustomLimit);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(ruleOf(helperName("a"))->dl_limit, 6800u);
         // The filter sorts the row anew and the list makes it again: found by its name.
         QTRY_VERIFY([&] {
             QQuickItem* again = rowOf(helperName("a"));
             return again && findShown(again, QStringLiteral("downloadSlider"));
         }());
-        const auto shaper = ShaperAccess::instance().shaper();
-        QVERIFY(shaper);
-        bool found = false;
-        for (const auto& [classId, entry] : shaper->get_rules()) {
-            if (classId.endsWith(helperName("a"))) {
-                found = true;
-                QCOMPARE(entry.rule.policy, ShapingPolicy::CustomLimit);
-                QCOMPARE(entry.rule.dl_limit, 6800u);
-            }
-        }
-        QVERIFY(found);
         shoot("custom-limit");
+    }
+
+    // The first helper downloads from a far end on loopback through the kit: its rule holds it
+    // within 10 % of 6800 kbps while its row reads "7 Mbps"; blocked, its next connection is
+    // refused.
+    void downloadHeldThenBlocked() {
+        NetFilterTestPeer::relay_loopback(*client_.app().winpkFilterThread());
+        BulkPeer far{"127.0.0.9"};
+        const boost::asio::ip::tcp::endpoint peer{boost::asio::ip::make_address("127.0.0.9"), far.port()};
+        const auto helper = simulated(*first_);
+        const auto connection = testing_support::connect_to_bulk_peer(helper, peer, BulkPeer::Download);
+        QCOMPARE(connection->state(), TcpConnection::State::Connected);
+        // Counted on a thread of its own while the window goes on drawing the row's figures.
+        auto measured = std::async(std::launch::async, [&] {
+            return testing_support::received_kbps(*connection, std::chrono::seconds(3));
+        });
+        const auto figure = [&] {
+            QQuickItem* row = rowOf(helperName("a"));
+            QQuickItem* text = row ? findShown(row, QStringLiteral("downloadValueText")) : nullptr;
+            return text ? text->property("text").toString() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(figure(), QStringLiteral("7 Mbps"), 5000);
+        shoot("custom-download");
+        const double rate = measured.get();
+        QVERIFY2(std::abs(rate - 6800) <= 680, qPrintable(QStringLiteral("%1 kbps").arg(rate)));
+        connection->close();
+
+        choosePolicy(helperName("a"), ShapingPolicy::Block);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY([&] {
+            QQuickItem* row = rowOf(helperName("a"));
+            return row && !findShown(row, QStringLiteral("downloadFigures"));
+        }());
+        QCOMPARE(testing_support::connect_to_bulk_peer(helper, peer, BulkPeer::Download)->state(),
+                 TcpConnection::State::Blocked);
+        shoot("blocked");
     }
 };
 
