@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "platform/ndisapi/network_namespace.h"
-
 #include "tools/devservice/tcp_bridge.h"
 #include "tools/devservice/udp_bridge.h"
 
