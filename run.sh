@@ -9,9 +9,13 @@
 # packet-redirection setting picks the one the client uses (MORVANE_KIT=frame
 # or MORVANE_KIT=socket sets it; otherwise it stays as it is, "auto" at first:
 # the service's default, the socket-filter kit). The local service runs there
-# beside it, and echo servers stand for game servers behind its bridges in a
-# third namespace ("morvane-net", 11.77.0.1). A second uplink, a veth pair to
-# that namespace (uplink2, 198.18.2.2), gives multi-internet a second adapter.
+# beside it on 127.0.0.1, but its bridges listen and relay in a third namespace
+# ("morvane-net", 10.77.0.1), where echo servers stand for game servers
+# (11.77.0.1) and a download source feeds the traffic shaper's checks. A second
+# uplink, a veth pair to that namespace (uplink2, 198.18.2.2), gives
+# multi-internet a second adapter: the client reaches the bridges over tap0 or,
+# from uplink2's address, over uplink2, so a relayed connection crosses the
+# uplink it was given.
 # scripts/run-as-game.sh starts a program inside the game's namespace under a
 # game's executable name.
 # Otherwise the client runs on this machine's own network, without a kit.
@@ -35,6 +39,8 @@ WIRE_NETNS=morvane-wire  # the wire side of the kit's adapter
 NET_NETNS=morvane-net    # the game servers' network
 GAME_SERVER=11.77.0.1
 GAME_PORT=27015
+DOWNLOAD_PORT=27080  # the download source: endless bytes to every TCP client
+BRIDGES=10.77.0.1  # where the service's bridges listen, in the servers' network
 UPLINK2=198.18.2.2  # the game namespace's second uplink, its peer 198.18.2.1 in the servers' network
 SERVICE_PORT=18443  # the local service; the client's sign-in settings name it
 SSO_REPLY_PORT=17860  # where the browser brings a Google or Discord sign-in back
@@ -86,7 +92,8 @@ remove_game_network() {
 # Game namespace: tap0 (10.77.0.2 and 11.77.0.2), the kit's stack side. Wire namespace: vw0, the
 # kit's wire side, paired with vp0 in the game servers' namespace (10.77.0.1 and 11.77.0.1).
 # Second uplink: uplink2 in the game namespace, paired with uplink2p in the servers' namespace;
-# what leaves from its address takes it (table 102), the rest keeps to tap0.
+# what leaves from its address takes it (table 102) to the game servers and the bridges, the rest
+# keeps to tap0.
 make_game_network() {
   remove_game_network
   netns_made=1
@@ -112,6 +119,7 @@ make_game_network() {
     "-n $NET_NETNS addr add ${UPLINK2%.*}.1/24 dev uplink2p"
     "-n $NET_NETNS link set uplink2p up"
     "-n $GAME_NETNS route add $GAME_SERVER/32 via ${UPLINK2%.*}.1 dev uplink2 table 102"
+    "-n $GAME_NETNS route add $BRIDGES/32 via ${UPLINK2%.*}.1 dev uplink2 table 102"
     "-n $GAME_NETNS rule add from $UPLINK2 table 102"
   )
   for step in "${steps[@]}"; do
@@ -247,11 +255,14 @@ if [[ -z "$why_not" ]]; then
   fi
   make_game_network
   game_network_data
-  service=(ip netns exec "$GAME_NETNS" "${service[@]}" --data-dir "$work/data" --allow-destination "$GAME_SERVER/24")
+  service=(ip netns exec "$GAME_NETNS" "${service[@]}" --data-dir "$work/data" --allow-destination "$GAME_SERVER/24"
+    --bridge-address "$BRIDGES" --bridge-netns "/var/run/netns/$NET_NETNS")
   for protocol in TCP UDP; do
     ip netns exec "$NET_NETNS" socat "$protocol-LISTEN:$GAME_PORT,bind=$GAME_SERVER,reuseaddr,fork" PIPE &
     echo_pids+=($!)
   done
+  ip netns exec "$NET_NETNS" socat -U "TCP-LISTEN:$DOWNLOAD_PORT,bind=$GAME_SERVER,reuseaddr,fork" OPEN:/dev/zero &
+  echo_pids+=($!)
   forward_browser_ports
   client_env=(MORVANE_TAP_ADAPTER="tap0 /var/run/netns/$WIRE_NETNS vw0" MORVANE_SOCKET_FILTER_KIT=capture)
   if ((${#as_user[@]})); then
@@ -272,7 +283,10 @@ if [[ -z "$why_not" ]]; then
   echo "[run.sh] Kit in use: $kit, in network namespace $GAME_NETNS (packet-redirection setting" \
     "\"$setting\"; MORVANE_KIT=frame or MORVANE_KIT=socket switches); start games there with" \
     "scripts/run-as-game.sh, e.g. scripts/run-as-game.sh cs2.exe -- socat - UDP:$GAME_SERVER:$GAME_PORT" \
-    "(an echo server answers there); multi-internet lists tap0 and a second uplink, uplink2 ($UPLINK2)"
+    "(an echo server answers there; TCP port $DOWNLOAD_PORT sends endless bytes, e.g. for a download the" \
+    "traffic shaper limits: scripts/run-as-game.sh dl.exe -- socat -u TCP:$GAME_SERVER:$DOWNLOAD_PORT STDOUT)," \
+    "and the bridges listen on $BRIDGES in $NET_NETNS; multi-internet lists tap0 and a second uplink," \
+    "uplink2 ($UPLINK2), and relays over the one it chooses"
 else
   service+=(--data-dir tools/devservice/data)
   echo "[run.sh] Kit in use: none ($why_not for the kits' network namespace); no game's traffic is captured"

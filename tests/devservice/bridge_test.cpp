@@ -8,6 +8,7 @@
 #include <boost/json.hpp>
 #include <map>
 
+#include "tests/platform/netns_sandbox.h"
 #include "tests/platform/relay_test_peers.h"
 #include "tools/devservice/bridge_network.h"
 #include "tools/devservice/service_data.h"
@@ -333,6 +334,58 @@ TEST_F(Bridges, UdpSessionBelongsToTheEndpointThatOpenedIt) {
     const auto next = receive(socket);
     ASSERT_TRUE(next);
     EXPECT_TRUE(wire::decode_map_ping(*next, wire::map_pong)) << "a closed session relays nothing more";
+}
+
+// The bridges in a network of their own (root): a client of the next network reaches both
+// transports over the link, and a two-bridge route relays to a host of the bridges' network.
+TEST_F(Bridges, ListenAndRelayInTheNetworkTheyAreGiven) {
+    std::string whyNot;
+    const auto networks = testing_support::NetnsPair::create(&whyNot);
+    if (!networks) {
+        GTEST_SKIP() << whyNot;
+    }
+    std::unique_ptr<testing_support::EchoServers> farEcho;
+    {
+        testing_support::EnteredNetns far(networks->far_path());
+        ASSERT_TRUE(far.entered());
+        farEcho = std::make_unique<testing_support::EchoServers>();  // the far network's loopback
+    }
+    const auto farAddress = asio::ip::make_address("11.77.0.1");
+    bridges.emplace(world, keyring, clock, limits, farAddress, networks->far_path());
+    EXPECT_EQ(bridges->ports().at(201).address, farAddress);
+
+    testing_support::EnteredNetns near(networks->near_path());
+    ASSERT_TRUE(near.entered());
+    udp::socket pinger(context, udp::endpoint(udp::v4(), 0));
+    pinger.connect({farAddress, bridges->ports().at(201).udp});
+    const auto ping = wire::encode_map_ping(wire::map_ping, 78);
+    pinger.send(asio::buffer(ping));
+    const auto pong = receive(pinger);
+    ASSERT_TRUE(pong) << "no pong from the UDP bridge over the link";
+    EXPECT_EQ(wire::decode_map_ping(*pong, wire::map_pong), 78u);
+
+    tcp::socket socket(context);
+    socket.connect({farAddress, bridges->ports().at(212).tcp});
+    asio::write(socket,
+                asio::buffer(wire::encode(greeting(wire::transport_tcp, {212, 201}, farEcho->tcp_port()))));
+    std::array<std::uint8_t, wire::kAnswerSize> reply{};
+    asio::read(socket, asio::buffer(reply));
+    ASSERT_EQ(wire::decode_answer(reply)->type, wire::ready);
+    asio::write(socket, asio::buffer(std::string("over the link")));
+    socket.shutdown(tcp::socket::shutdown_send);
+    const auto echoed = testing_support::read_for(socket, 1000);
+    EXPECT_EQ(echoed.bytes, "over the link") << "relayed by the far network's bridges to its own echo";
+}
+
+TEST(BridgeNetworkPlace, UnknownNamespaceIsRefused) {
+    const auto world =
+        devservice::read_json_file(std::filesystem::path(MORVANE_DEVSERVICE_DATA_DIR) / "world.json");
+    TestKeyring keyring;
+    devservice::ServiceClock clock;
+    EXPECT_THROW(
+        devservice::BridgeNetwork(world.as_object(), keyring, clock, {}, asio::ip::make_address("127.0.0.1"),
+                                  "/var/run/netns/no-such-network-" + std::to_string(::getpid())),
+        std::runtime_error);
 }
 
 }  // namespace

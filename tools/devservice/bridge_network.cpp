@@ -2,8 +2,10 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/json.hpp>
+#include <exception>
 #include <stdexcept>
 
+#include "platform/ndisapi/network_namespace.h"
 #include "tools/devservice/tcp_bridge.h"
 #include "tools/devservice/udp_bridge.h"
 
@@ -64,10 +66,36 @@ std::vector<std::shared_ptr<Listener>> bind_all(BridgeContext& context,
 }  // namespace
 
 BridgeNetwork::BridgeNetwork(const bj::object& world, const RelayKeyring& keyring, const ServiceClock& clock,
-                             const BridgeLimits& limits, std::optional<asio::ip::address> address)
+                             const BridgeLimits& limits, std::optional<asio::ip::address> address,
+                             const std::string& netns)
     : limits_(limits),
       descriptors_(DescriptorBudget::below_process_limit()),
       pending_(limits_.max_pending_greetings, limits_.max_pending_greetings_per_source, descriptors_) {
+    // The relays' thread starts inside the namespace too, so that the sockets it opens towards
+    // the destinations are that network's.
+    std::exception_ptr failure;
+    std::string error;
+    const bool entered = ndisapi::run_in_network_namespace(
+        netns,
+        [&] {
+            try {
+                open_bridges(world, keyring, clock, address);
+                thread_ = std::thread([this] { io_context_.run(); });
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        &error);
+    if (!entered) {
+        throw std::runtime_error("The bridges cannot enter their network: " + error);
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void BridgeNetwork::open_bridges(const bj::object& world, const RelayKeyring& keyring,
+                                 const ServiceClock& clock, std::optional<asio::ip::address> address) {
     if (const auto* bridges = world.if_contains("bridges"); bridges != nullptr && bridges->is_array()) {
         for (const auto& entry : bridges->get_array()) {
             const auto& bridge = entry.as_object();
@@ -84,7 +112,6 @@ BridgeNetwork::BridgeNetwork(const bj::object& world, const RelayKeyring& keyrin
             }
         }
     }
-    thread_ = std::thread([this] { io_context_.run(); });
 }
 
 void BridgeNetwork::open_bridge(std::uint32_t id, const std::vector<asio::ip::address>& addresses) {

@@ -4,6 +4,7 @@
 #include <boost/json/fwd.hpp>
 #include <chrono>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,12 +20,15 @@ class UdpBridge;
 // The service's bridges on a thread of their own: for each bridge of the
 // world, a TCP and a UDP port on each of its addresses, which must all be
 // loopback addresses, or all on one address of a test network when one is
-// given. Throws from the constructor when one is not, or when a port cannot be
-// had.
+// given. With a network namespace's file (/var/run/netns/NAME) they listen and
+// relay inside that namespace, the rest of the service staying where it is.
+// Throws from the constructor when an address is not one of these, when a port
+// cannot be had, or when the namespace cannot be entered.
 class BridgeNetwork {
 public:
     BridgeNetwork(const boost::json::object& world, const RelayKeyring& keyring, const ServiceClock& clock,
-                  const BridgeLimits& limits, std::optional<boost::asio::ip::address> address = std::nullopt);
+                  const BridgeLimits& limits, std::optional<boost::asio::ip::address> address = std::nullopt,
+                  const std::string& netns = {});
     ~BridgeNetwork();
     BridgeNetwork(const BridgeNetwork&) = delete;
     BridgeNetwork& operator=(const BridgeNetwork&) = delete;
@@ -35,6 +39,8 @@ public:
     bool shape(std::uint32_t bridge, std::chrono::milliseconds latency, double loss_percent);
 
 private:
+    void open_bridges(const boost::json::object& world, const RelayKeyring& keyring,
+                      const ServiceClock& clock, std::optional<boost::asio::ip::address> address);
     void open_bridge(std::uint32_t id, const std::vector<boost::asio::ip::address>& addresses);
 
     const BridgeLimits limits_;

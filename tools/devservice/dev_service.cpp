@@ -39,7 +39,7 @@ DevService::DevService(DevServiceOptions options)
       desk_(data_, key_, clock_),
       bridges_(options.bridges
                    ? std::make_unique<BridgeNetwork>(data_.world, desk_, clock_, options.bridge_limits,
-                                                     options.bridge_address)
+                                                     options.bridge_address, options.bridge_netns)
                    : nullptr),
       speedtest_(data_.sign_in.location, data_.speedtest, options.address),
       router_(data_, desk_, alerts_, recorder_, clock_, key_, control_key_, bridges_.get(), &speedtest_),

@@ -40,6 +40,9 @@ struct DevServiceOptions {
     // Where every bridge listens instead of its loopback addresses, for a test network of its own
     // (the clients are told this address); empty keeps them on loopback.
     std::optional<boost::asio::ip::address> bridge_address;
+    // A network namespace's file (/var/run/netns/NAME) where the bridges listen and relay, so that
+    // clients reach them over that network's links; empty: the service's own network.
+    std::string bridge_netns;
     // The speed-test servers, on the addresses of speedtest.json (loopback, or in the /24 of
     // `address`) with ports of their own.
     bool speedtest_servers = true;

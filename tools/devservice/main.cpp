@@ -65,8 +65,10 @@ int main(int argc, char** argv) {
         "a prefix (11.77.0.0/24, fd00::/64) beyond loopback that the bridges may relay to; repeatable")(
         "bridge-address", po::value<std::string>(),
         "one address of a test network (198.18.9.1) where every bridge listens instead of loopback")(
-        "dns-port", po::value<std::uint16_t>()->default_value(18053),
-        "port of the stand-in public resolvers on their loopback addresses, 0 for none")(
+        "bridge-netns", po::value<std::string>(),
+        "a network namespace (/var/run/netns/NAME) where the bridges listen and relay, with "
+        "--bridge-address")("dns-port", po::value<std::uint16_t>()->default_value(18053),
+                            "port of the stand-in public resolvers on their loopback addresses, 0 for none")(
         "hash-password", "read a password from standard input and print its record for accounts.json");
     po::variables_map options;
     try {
@@ -129,13 +131,21 @@ int main(int argc, char** argv) {
             }
             settings.bridge_address = address;
         }
+        if (options.count("bridge-netns")) {
+            if (!settings.bridge_address) {
+                std::cerr << "morvane-devservice: --bridge-netns needs --bridge-address" << std::endl;
+                return 2;
+            }
+            settings.bridge_netns = options["bridge-netns"].as<std::string>();
+        }
         devservice::DevService service(settings);
         std::cout << "[DevService] Listening on https://" << settings.address << ":" << service.port()
                   << std::endl;
         if (const auto* bridges = service.bridges()) {
             std::cout << "[DevService] " << bridges->ports().size() << " bridges relay on "
                       << (settings.bridge_address ? settings.bridge_address->to_string() : "loopback")
-                      << " ports" << std::endl;
+                      << " ports" << (settings.bridge_netns.empty() ? "" : " in " + settings.bridge_netns)
+                      << std::endl;
         }
         if (settings.dns_port) {
             if (service.dns_error().empty()) {
