@@ -84,9 +84,10 @@ private:
     int tap_fd_ = -1;
     int packet_fd_ = -1;
     int stop_fd_ = -1;
-    std::shared_mutex
-        fds_mutex_;          // held shared while a side is written or watched, exclusively while closing
-    std::mutex read_mutex_;  // held while a side is read (by the reader or a waiter) and while closing
+    // Held shared while a side is written or watched, exclusively while closing.
+    std::shared_mutex fds_mutex_;
+    // Held while a side is read (by the reader or a waiter) and while closing.
+    std::mutex read_mutex_;
     // Room for ReadBatch packets, for whoever holds read_mutex_; a buffer whose packet is queued to be split
     // as the program reads it goes with it and is replaced from the pool, to which it comes back.
     std::array<SpareBuffers::Buffer, ReadBatch> read_buffers_;

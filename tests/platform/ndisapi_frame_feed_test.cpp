@@ -82,7 +82,8 @@ TEST(NdisFrameFeeds, AWaiterWatchesTheFeedAndGoesOnWithWhatEndsItsWait) {
     };
     const Case cases[] = {
         {"a frame is read by the waiting thread", Act::FrameArrives, ndisapi::WaitInfinite, 1, true},
-        {"a set of an event without a feed ends the watch", Act::OtherEventSet, ndisapi::WaitInfinite, 0, false},
+        {"a set of an event without a feed ends the watch", Act::OtherEventSet, ndisapi::WaitInfinite, 0,
+         false},
         {"the timeout ends the watch", Act::Nothing, 60, ndisapi::WaitTimeout, false},
     };
     for (const auto& c : cases) {
