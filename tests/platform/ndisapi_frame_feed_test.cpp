@@ -57,15 +57,18 @@ private:
     int fd_;
 };
 
-// Runs the wait on a thread of its own and gives its result.
+// Runs the wait on a thread of its own and gives its result; `during` acts once the waiter has
+// turned to the feed (or, without a live feed, after a while).
 template <class During>
 std::uint32_t wait_on_thread(const std::vector<ndisapi::EventHandle>& events, std::uint32_t timeout_ms,
-                             std::thread::id* waiter, During during) {
+                             std::thread::id* waiter, During during, const CountingFeed* feed = nullptr) {
     std::uint32_t result = ndisapi::WaitFailed;
     std::thread thread([&] { result = ndisapi::wait_for_any(events, timeout_ms); });
     *waiter = thread.get_id();
-    // Past the waiter's short look, so that it watches the feed when this acts.
     std::this_thread::sleep_for(30ms);
+    for (int i = 0; feed && feed->starts.load() == 0 && i < 500; ++i) {
+        std::this_thread::sleep_for(10ms);  // a slow machine's waiter is still starting
+    }
     during();
     thread.join();
     return result;
@@ -93,13 +96,16 @@ TEST(NdisFrameFeeds, AWaiterWatchesTheFeedAndGoesOnWithWhatEndsItsWait) {
         const auto feed = std::make_shared<CountingFeed>(packets);
         packets->feed_from(feed);
         std::thread::id waiter;
-        const auto result = wait_on_thread({other, packets}, c.timeout_ms, &waiter, [&] {
-            if (c.act == Act::FrameArrives) {
-                feed->frame_arrives();
-            } else if (c.act == Act::OtherEventSet) {
-                other->set();
-            }
-        });
+        const auto result = wait_on_thread(
+            {other, packets}, c.timeout_ms, &waiter,
+            [&] {
+                if (c.act == Act::FrameArrives) {
+                    feed->frame_arrives();
+                } else if (c.act == Act::OtherEventSet) {
+                    other->set();
+                }
+            },
+            feed.get());
         EXPECT_EQ(result, c.expected);
         EXPECT_GE(feed->starts.load(), 1);
         EXPECT_EQ(feed->starts.load(), feed->dones.load()) << "every watch is ended";
@@ -113,7 +119,9 @@ TEST(NdisFrameFeeds, AnEndedFeedLeavesTheWaiterSleepingUntilASet) {
     const auto feed = std::make_shared<CountingFeed>(packets, true);
     packets->feed_from(feed);
     std::thread::id waiter;
-    EXPECT_EQ(wait_on_thread({packets}, ndisapi::WaitInfinite, &waiter, [&] { packets->set(); }), 0u);
+    EXPECT_EQ(wait_on_thread(
+                  {packets}, ndisapi::WaitInfinite, &waiter, [&] { packets->set(); }, feed.get()),
+              0u);
     packets->reset();
     EXPECT_EQ(ndisapi::wait_for_any({packets}, 20), ndisapi::WaitTimeout);
     EXPECT_EQ(feed->starts.load(), 1) << "an ended feed is not asked again";
