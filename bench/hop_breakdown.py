@@ -6,10 +6,12 @@ calls of every process on the path (see hop-breakdown.sh) and follows each round
 ping-pong: from one `sendto` of the game to its next, the first event matching each step in
 turn. Prints, per step, the median and 90th percentile of the time since the step before.
 
-A step is "LABEL=COMM|PID[/TID]|EVENT": COMM a prefix of the command name or "*", PID alone
+A step is "LABEL=COMM|PID[/TID]|EVENT": COMM a prefix of the command name (several, comma
+separated: any of them) or "*", PID alone
 matches every thread of the process, EVENT the tracepoint without "syscalls:sys_" (for
 example exit_recvfrom); a call that failed (EAGAIN) is no step. With --show, every event of the
-round whose time is the median is printed too, to find a new path's steps.
+round whose time is the median is printed too, to find a new path's steps. With --paced the
+round trip ends at the last step (the game's receive): a paced game sleeps before it sends again.
 """
 
 import argparse
@@ -41,7 +43,7 @@ def parse_step(text):
 def matches(step, event):
     _, comm, task, name = step
     _, event_comm, event_task, event_name = event
-    if name != event_name or (comm != "*" and not event_comm.startswith(comm)):
+    if name != event_name or (comm != "*" and not event_comm.startswith(tuple(comm.split(",")))):
         return False
     return task == "*" or task == event_task or ("/" not in task and event_task.split("/")[0] == task)
 
@@ -91,6 +93,7 @@ def main():
     parser.add_argument("game", help="PID/TID of the game's ping-pong thread")
     parser.add_argument("steps", nargs="+")
     parser.add_argument("--show", action="store_true", help="print every event of the median round")
+    parser.add_argument("--paced", action="store_true", help="the round trip ends at the last step")
     arguments = parser.parse_args()
     steps = [parse_step(text) for text in arguments.steps]
     events = read_events(arguments.trace)
@@ -106,7 +109,8 @@ def main():
     for index in range(1, len(labels)):
         spans = [(times[index] - times[index - 1]) * 1e6 for times in found]
         print(f"  {labels[index]:<48} {statistics.median(spans):7.1f} / {percentile(spans, 0.9):7.1f}")
-    totals = [(times[-1] - times[0]) * 1e6 for times in found]
+    last = -2 if arguments.paced else -1
+    totals = [(times[last] - times[0]) * 1e6 for times in found]
     print(f"  {'round trip':<48} {statistics.median(totals):7.1f} / {percentile(totals, 0.9):7.1f}")
 
 

@@ -340,6 +340,9 @@ bool Driver::set_packet_event(AdapterHandle adapter, EventHandle event) {
         return false;
     }
     it->second.packet_event = std::move(event);
+    if (auto feed = std::dynamic_pointer_cast<FrameFeed>(it->second.link); feed && it->second.packet_event) {
+        it->second.packet_event->feed_from(feed);
+    }
     if (it->second.packet_event && !it->second.queue.empty()) {
         it->second.packet_event->set();
     }

@@ -368,7 +368,7 @@ void TapAdapter::detach() {
             sender->stop();
         }
     }
-    std::unique_lock lock(fds_mutex_);
+    std::scoped_lock lock(read_mutex_, fds_mutex_);
     close_fd(tap_fd_);
     close_fd(packet_fd_);
     close_fd(stop_fd_);
@@ -397,17 +397,72 @@ void TapAdapter::read_loop() {
         if (fds[2].revents != 0) {
             return;
         }
-        if (fds[0].revents & POLLIN) {
-            read_stack_frames();
+        if (((fds[0].revents | fds[1].revents) & POLLIN) && watchers_.load() != 0) {
+            // A waiter watches the sides as well and goes on with what it reads itself; the
+            // reader leaves the frames to it, or takes them once it has stopped watching.
+            std::this_thread::yield();
+            continue;
         }
-        if (fds[1].revents & POLLIN) {
-            read_wire_frames();
+        if ((fds[0].revents | fds[1].revents) & POLLIN) {
+            std::lock_guard lock(read_mutex_);
+            if (fds[0].revents & POLLIN) {
+                read_stack_frames();
+            }
+            if (fds[1].revents & POLLIN) {
+                read_wire_frames();
+            }
         }
         if ((fds[0].revents | fds[1].revents) & (POLLERR | POLLHUP | POLLNVAL)) {
+            sides_failed_ = true;
             return;
         }
         last_frame = std::chrono::steady_clock::now();
     }
+}
+
+bool TapAdapter::start_watching(std::vector<pollfd>& fds) {
+    fds_mutex_.lock_shared();
+    if (detached_.load() || sides_failed_.load()) {
+        fds_mutex_.unlock_shared();
+        return false;
+    }
+    // The stop descriptor ends the watch when the adapter is detached, which closes the sides
+    // only once the watch has let go of them.
+    fds.push_back(pollfd{tap_fd_, POLLIN, 0});
+    fds.push_back(pollfd{packet_fd_, POLLIN, 0});
+    fds.push_back(pollfd{stop_fd_, POLLIN, 0});
+    watchers_.fetch_add(1);
+    return true;
+}
+
+bool TapAdapter::done_watching(std::span<const pollfd> fds) {
+    fds_mutex_.unlock_shared();
+    // Whatever follows, the reader takes over the sides when this was the last watcher.
+    struct Leave {
+        std::atomic<int>& watchers;
+        ~Leave() { watchers.fetch_sub(1); }
+    } leave{watchers_};
+    if (fds.size() > 1 && ((fds[0].revents | fds[1].revents) & (POLLERR | POLLHUP | POLLNVAL))) {
+        sides_failed_ = true;  // as for the reader: nothing more is read from either side
+        return false;
+    }
+    const bool stack = fds.size() > 0 && (fds[0].revents & POLLIN);
+    const bool wire = fds.size() > 1 && (fds[1].revents & POLLIN);
+    if (!stack && !wire) {
+        return false;
+    }
+    // Another thread reading the same frames hands them over in a moment: waiting for its lock
+    // would sleep, so the waiter looks for the event instead.
+    std::unique_lock lock(read_mutex_, std::try_to_lock);
+    if (lock && !detached_.load()) {
+        if (stack) {
+            read_stack_frames();
+        }
+        if (wire) {
+            read_wire_frames();
+        }
+    }
+    return true;
 }
 
 // What one wake-up of the reader takes from one side, handed to the driver in order: frames as

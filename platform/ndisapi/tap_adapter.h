@@ -11,6 +11,7 @@
 
 #include "platform/ndisapi/adapter_link.h"
 #include "platform/ndisapi/driver.h"
+#include "platform/ndisapi/event.h"
 #include "platform/ndisapi/offload_frames.h"
 #include "platform/ndisapi/spare_buffers.h"
 
@@ -28,8 +29,10 @@ struct TapLinkOptions {
 // whose network is an interface reached through a packet socket. Frames the
 // kernel sends through the TAP device come from the stack; frames arriving on
 // the interface come from the wire. Meant for namespaces that tests make: the
-// link configures no interface itself.
-class TapAdapter final : public AdapterLink {
+// link configures no interface itself. A thread waiting on the adapter's packet event reads
+// both sides itself as well (FrameFeed), so a lone frame reaches the program without the
+// reader's hand-over.
+class TapAdapter final : public AdapterLink, public FrameFeed {
 public:
     // Opens both sides, binds the adapter (hardware address: the TAP device's)
     // and starts reading; null with the reason in *error when a side cannot be opened.
@@ -50,6 +53,11 @@ public:
     void indicate(std::span<const std::uint8_t> frame) override;
     void transmit_batch(std::span<const std::span<const std::uint8_t>> frames) override;
     void indicate_batch(std::span<const std::span<const std::uint8_t>> frames) override;
+
+    // Both sides and the stop descriptor, open until done_watching; false once detached or failed.
+    bool start_watching(std::vector<pollfd>& fds) override;
+    // Reads the sides the watch found ready, unless detached meanwhile or another thread is.
+    bool done_watching(std::span<const pollfd> fds) override;
 
     // Frames taken from one side per wake-up of the reader.
     static constexpr std::size_t ReadBatch = 16;
@@ -76,13 +84,18 @@ private:
     int tap_fd_ = -1;
     int packet_fd_ = -1;
     int stop_fd_ = -1;
-    std::shared_mutex fds_mutex_;  // held shared while a side is written, exclusively while closing
-    // Room for ReadBatch packets, the reader's alone; a buffer whose packet is queued to be split as
-    // the program reads it goes with it and is replaced from the pool, to which it comes back.
+    // Held shared while a side is written or watched, exclusively while closing.
+    std::shared_mutex fds_mutex_;
+    // Held while a side is read (by the reader or a waiter) and while closing.
+    std::mutex read_mutex_;
+    // Room for ReadBatch packets, for whoever holds read_mutex_; a buffer whose packet is queued to be split
+    // as the program reads it goes with it and is replaced from the pool, to which it comes back.
     std::array<SpareBuffers::Buffer, ReadBatch> read_buffers_;
     std::shared_ptr<SpareBuffers> buffer_pool_;
     std::thread reader_;
     std::atomic<bool> detached_{false};
+    std::atomic<int> watchers_{0};           // waiters between start_watching and done_watching
+    std::atomic<bool> sides_failed_{false};  // a side reported an error: no more reading, no more watching
 
     std::unique_ptr<Sender> stack_sender_;
     std::unique_ptr<Sender> wire_sender_;

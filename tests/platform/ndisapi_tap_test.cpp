@@ -408,4 +408,24 @@ TEST_F(TapAdapterTest, CallersWaitingForRoomInTheSendRingAreAlwaysWoken) {
     }
 }
 
+TEST_F(TapAdapterTest, DetachingWhileTheProgramWaitsEndsItsWatchOfTheSides) {
+    ASSERT_TRUE(
+        api.SetAdapterMode(adapter->handle(), ndisapi::ModeTunnelOutbound | ndisapi::ModeTunnelInbound));
+    Forwarder forwarder(api, adapter->handle());
+    std::this_thread::sleep_for(
+        std::chrono::milliseconds(30));  // the program now watches both sides for its next frame
+    // The detach closes the sides only after the watch has let go of them; a watch that held on
+    // would keep it (and the test) waiting for good, so it runs on a thread the test can leave.
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread([adapter = adapter, done] {
+        adapter->detach();
+        *done = true;
+    }).detach();
+    for (int i = 0; i < 500 && !*done; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(*done) << "the detach still waits for the program's watch";
+    // The program's wait now sleeps as it would without the adapter; its stop ends it.
+}
+
 }  // namespace
