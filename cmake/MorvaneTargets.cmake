@@ -49,11 +49,13 @@ set(_morvane_test_costs
   qml_offline_window_full_test=33 libmorvane_bridge_pool_test=32 core_settings_store_test=30
   proxy_packet_path_e2e_test=30 app_startup_test=29)
 
+# Each test has a configuration home of its own in the build tree, so that what a test leaves in
+# the client's data directory never reaches the profile of whoever runs the tests (nor another test).
 function(_morvane_label_test name label)
   set(labels ${label} ${ARGN})
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}"
-    ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT}"
+    ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
     TIMEOUT 300)
   list(FILTER _morvane_test_costs INCLUDE REGEX "^${name}=")
   if(_morvane_test_costs)

@@ -61,6 +61,8 @@ class ProxyControlTest : public QObject {
     std::vector<std::string> lines_;
     SessionReportsRecorder* reports_ = nullptr;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
+    // The stand-in state (the firewall's rules) of this run alone, never the user's own profile's.
+    testing_support::ScopedDataDir dataDir_;
 
     void makeApp(Kits kits, const QString& stored = QStringLiteral("auto"),
                  const QString& remote = QString()) {
