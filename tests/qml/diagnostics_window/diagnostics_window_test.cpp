@@ -22,7 +22,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/platform/netns_sandbox.h"
 #include "tests/qml/diagnostics_window/monitor_checks.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/dns_test_server.h"
 #include "tests/support/peer_services.h"
 #include "tests/support/shaped_link.h"
@@ -83,9 +83,8 @@ private:
 
 }  // namespace
 
-class DiagnosticsWindowTest : public QObject {
+class DiagnosticsWindowTest : public WindowTestCase {
     Q_OBJECT
-    std::vector<std::string> lines_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     QTemporaryDir folder_;
@@ -95,22 +94,11 @@ class DiagnosticsWindowTest : public QObject {
     QTcpServer cloudPeer_;  // the cloud card's TCP probe connects here
     std::unique_ptr<OneAddressDns> dns_;
     std::unique_ptr<testing_support::UdpEchoServer> frankfurt_;
-    SignedInWindow client_;
-    client_window::Pictures pictures_{QStringLiteral("diagnostics-window"),
-                                      client_window::Pictures::Width::Named};
 
-    QQuickWindow* window() const { return client_.window(); }
-    QQuickItem* root() const { return window()->contentItem(); }
-    QQuickItem* shown(const char* name) const { return findShown(root(), QString::fromLatin1(name)); }
-    QQuickItem* page() const { return client_window::page(window()); }
-    QString currentPage() const { return client_window::currentPage(window()); }
-    QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
-    // Hidden ones too: a loader that holds nothing hides.
-    QObject* anyOnPage(const char* name) const {
-        return findObject(page(), QString::fromLatin1(name), false);
-    }
-    void click(QObject* object) { client_window::click(window(), qobject_cast<QQuickItem*>(object)); }
-    void shoot(const char* step) { pictures_.take(window(), QString::fromLatin1(step)); }
+public:
+    DiagnosticsWindowTest() : WindowTestCase({.prefix = "diagnostics-window"}) {}
+
+private:
     DiagnosticsController* controller() {
         return client_.singleton<DiagnosticsController>("DiagnosticsController");
     }
@@ -281,9 +269,8 @@ private slots:
         startUdpServers();
     }
     void init() { QVERIFY(window()); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         setDiagnosticsControllerConfig({});
         frankfurt_.reset();
         stack_.reset();

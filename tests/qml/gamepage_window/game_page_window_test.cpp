@@ -18,7 +18,7 @@
 #include "model/apps_registry.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/service_data_copy.h"
 #include "tests/support/temp_dirs.h"
 
@@ -153,29 +153,19 @@ bool anySinkBodyHasAll(const devservice::Recorder& recorder, const std::string& 
 
 }  // namespace
 
-class GamePageWindowTest : public QObject {
+class GamePageWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     testing_support::ScopedEnvDir cacheDir_{"XDG_CACHE_HOME"};
-    std::vector<std::string> lines_;
     std::unique_ptr<testing_support::ServiceDataCopy> serviceData_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
+
+public:
     // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
-    client_window::Pictures pictures_{QStringLiteral("gamepage-window"),
-                                      client_window::Pictures::Width::Named};
+    GamePageWindowTest() : WindowTestCase({.prefix = "gamepage-window"}) {}
 
-    template <typename T>
-    T* singleton(const char* name) {
-        return client_.singleton<T>(name);
-    }
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window_); }
-    QString currentPage() const { return client_window::currentPage(window_); }
-    QQuickItem* page() const { return client_window::page(window_); }
-
-    void click(QQuickItem* item) { client_window::click(window_, item); }
+private:
+    QQuickItem* pagesLoader() const { return client_window::pagesLoader(window()); }
     // Clicks the entry once it rests. A server or region row without a measured ping offers
     // "Update ping": the first click asks for the ping, the entry is clicked again once it shows
     // (unless `needPing` is false), as a user picks a server.
@@ -205,10 +195,8 @@ class GamePageWindowTest : public QObject {
         }
         click(found);
     }
-    // A picture of the window as it stands, for a person to look at.
-    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step)); }
     void openGame(App* game) {
-        client_window::openGame(window_, *game);
+        client_window::openGame(window(), *game);
         QTRY_VERIFY(page() && page()->objectName() == QStringLiteral("gamePage"));
     }
     // The route button, a server-type card, then the dropdown's entries in order. A pick that
@@ -280,12 +268,9 @@ private slots:
             }
         };
         client_.start(lines_, options, shapeBridges);
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
-    void cleanupTestCase() { client_.stop(); }
+    void init() { QVERIFY(window()); }
 
     // A new user's first route: an automatic region for a game without one, then "Reset settings".
     // The route button reads its fallback whole, not cut to the width of the region it named.

@@ -19,34 +19,24 @@
 #include "platform/win/standin_state.h"
 #include "tests/games/fixture_machine.h"
 #include "tests/games/x11_game_window.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/temp_dirs.h"
 
 namespace {
 
 using client_window::findNamed;
-using client_window::findShown;
 using client_window::findShownText;
 
 }  // namespace
 
-class GamesLibraryWindowTest : public QObject {
+class GamesLibraryWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::WindowTestDirs dirs_;
-    std::vector<std::string> lines_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("games-library-window"),
-                                      client_window::Pictures::Width::Named};
 
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
-    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
-    void shoot(const char* step) {
-        QMetaObject::invokeMethod(window_, "closeToasts");
-        pictures_.take(window_, QString::fromLatin1(step));
-    }
+public:
+    GamesLibraryWindowTest() : WindowTestCase({.prefix = "games-library-window", .closeToasts = true}) {}
+
+private:
     // The names the grid lists, in its order.
     QStringList listed() const {
         QQuickItem* grid = page() ? findNamed(page(), QStringLiteral("gamesRepeater")) : nullptr;
@@ -60,7 +50,7 @@ class GamesLibraryWindowTest : public QObject {
         QQuickItem* field = shown(QStringLiteral("textFieldSearchLibrary"));
         QVERIFY(field);
         click(field);
-        client_window::replaceText(window_, field, text);
+        client_window::replaceText(window(), field, text);
     }
     bool requestSent(const std::string& name) const {
         for (const auto& body : client_.local().service().recorder().sink_bodies("game_requests")) {
@@ -79,13 +69,11 @@ private slots:
                 StandInState::instance().setPath(dirs_.data.path() + QStringLiteral("/standin.json"));
                 QVERIFY(games_testing::seedFixtureMachine());
             });
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
+    void init() { QVERIFY(window()); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         StandInState::instance().setPath(QString());
     }
 
@@ -99,8 +87,8 @@ private slots:
         QFETCH(int, windowSize);
         auto* controller = client_.singleton<AppController>("AppController");
         controller->setApplicationWindowSize(windowSize);
-        QTRY_COMPARE(window_->width(), windowSize == 0 ? 1440 : 1080);
-        client_window::openFromSidebar(window_, QStringLiteral("sidebar_library"),
+        QTRY_COMPARE(window()->width(), windowSize == 0 ? 1440 : 1080);
+        client_window::openFromSidebar(window(), QStringLiteral("sidebar_library"),
                                        QStringLiteral("GamesLibrary"));
         // 570 in C:'s Steam folder, 730 in the library D: holds; the scan reads past D:'s broken one.
         QTRY_COMPARE_WITH_TIMEOUT(listed().mid(0, 2), (QStringList{"Counter-Strike 2", "Dota 2"}), 30000);
@@ -108,7 +96,7 @@ private slots:
         // Every letter of the index stands inside the window, down to "Z".
         QQuickItem* last = shown(QStringLiteral("indexLetter_Z"));
         QVERIFY(last);
-        QVERIFY2(last->mapToScene(QPointF(0, last->height())).y() <= window_->height(),
+        QVERIFY2(last->mapToScene(QPointF(0, last->height())).y() <= window()->height(),
                  qPrintable(QString::number(last->mapToScene(QPointF(0, last->height())).y())));
 
         // "Games" in the side menu leaves out the browser, installed games still first.
@@ -129,21 +117,21 @@ private slots:
         QQuickItem* tile = nullptr;
         QTRY_VERIFY((tile = shown(QStringLiteral("gameTile_5"))) != nullptr);
         click(findNamed(tile, QStringLiteral("tileMouseArea")));
-        QTRY_COMPARE(client_window::currentPage(window_), QStringLiteral("GamePage"));
+        QTRY_COMPARE(client_window::currentPage(window()), QStringLiteral("GamePage"));
         QCOMPARE(page()->property("appId").toInt(), 5);
 
         // Back in the library, a fresh page: the search has gone and the pop-up opens empty.
-        client_window::openFromSidebar(window_, QStringLiteral("sidebar_library"),
+        client_window::openFromSidebar(window(), QStringLiteral("sidebar_library"),
                                        QStringLiteral("GamesLibrary"));
         click(shown(QStringLiteral("buttonRequest")));
         QQuickItem* name = nullptr;
         QTRY_VERIFY((name = shown(QStringLiteral("tfOfficialName"))) != nullptr);
         const QString game = QStringLiteral("Shooter %1").arg(windowSize);
         click(name);
-        client_window::typeText(window_, game);
+        client_window::typeText(window(), game);
         QQuickItem* website = shown(QStringLiteral("tfWebsite"));
         click(website);
-        client_window::typeText(window_, QStringLiteral("https://shooter.example"));
+        client_window::typeText(window(), QStringLiteral("https://shooter.example"));
         QQuickItem* send = shown(QStringLiteral("requestButton"));
         QTRY_VERIFY(send && send->isEnabled());
         shoot("request");
@@ -162,7 +150,7 @@ private slots:
         auto* hud = client_.engine().rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("hud"));
         QVERIFY(hud);
         QVERIFY(!hud->isVisible());
-        const QRect screen = window_->screen()->geometry();
+        const QRect screen = window()->screen()->geometry();
         {
             games_testing::GameWindow tl(QStringLiteral(MORVANE_X11_WINDOW_HELPER), screen.width(),
                                          screen.height());

@@ -17,33 +17,27 @@
 #include "core/settings/disk_storage.h"
 #include "performance/host_readings.h"
 #include "platform/win/shell_execute.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/temp_dirs.h"
 
 using client_window::findNamed;
 using client_window::findShownText;
 
-class HomeWindowTest : public QObject {
+class HomeWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    std::vector<std::string> lines_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
-    client_window::Pictures pictures_{QStringLiteral("home-window")};
 
+public:
+    // The service's alert and the sign-on notice are toasts over the page; the picture is of the page.
+    HomeWindowTest()
+        : WindowTestCase({.prefix = "home-window", .width = WindowShots::Width::Left, .closeToasts = true}) {}
+
+private:
     devservice::DevService& service() const { return client_.local().service(); }
-    template <typename T>
-    T* singleton(const char* name) {
-        return client_.singleton<T>(name);
-    }
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
-
-    void click(QQuickItem* item) { client_window::click(window_, item); }
     void navigate(const QString& source, const QString& name) {
-        client_window::navigate(window_, source, name);
+        client_window::navigate(window(), source, name);
     }
     QString serviceOrigin() const { return QStringLiteral("https://127.0.0.1:%1").arg(service().port()); }
     bool browserOpened(const QString& address) const {
@@ -56,12 +50,6 @@ class HomeWindowTest : public QObject {
         return std::any_of(bodies.begin(), bodies.end(), [&](const std::string& body) {
             return QString::fromStdString(body).contains(part);
         });
-    }
-    // A picture of the window as it stands, for a person to look at.
-    void shoot(const char* step) {
-        // The service's alert and the sign-on notice are toasts over the page; the picture is of the page.
-        QMetaObject::invokeMethod(window_, "closeToasts");
-        pictures_.take(window_, QString::fromLatin1(step));
     }
 
 private slots:
@@ -80,8 +68,7 @@ private slots:
                 // The portal's single sign-on is the local service's too; web pages go to the recorder.
                 commandLine.portalapi = "127.0.0.1:" + std::to_string(local.service().port());
             });
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         singleton<SysMonController>("SysMonController")->setEnabled(true);
         // The news is read when the page is made: open it anew now that the remote configuration is here.
         QTRY_VERIFY_WITH_TIMEOUT(!singleton<AppController>("AppController")->homepageNewsblogJson().isEmpty(),
@@ -89,10 +76,9 @@ private slots:
         navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
         navigate(QStringLiteral("views/HomePage/HomePage.qml"), QStringLiteral("HomePage"));
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
+    void init() { QVERIFY(window()); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         setShellLauncher(nullptr);
     }
 
@@ -249,7 +235,7 @@ private slots:
     // token and opens the address it answers.
     void faqTileSignsIn() {
         // The links the pages build on the site (blog, knowledge base, tickets) start at the service.
-        QCOMPARE(window_->property("websiteUrl").toString(), serviceOrigin());
+        QCOMPARE(window()->property("websiteUrl").toString(), serviceOrigin());
         navigate(QStringLiteral("views/Help/Help.qml"), QStringLiteral("Help"));
         shoot("help");
         click(findNamed(page(), QStringLiteral("helpTileFAQ")));

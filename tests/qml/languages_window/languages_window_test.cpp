@@ -12,7 +12,7 @@
 
 #include "controllers/app_controller.h"
 #include "core/static_data.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/catalogues.h"
 #include "tests/support/temp_dirs.h"
 
@@ -87,21 +87,17 @@ void collectEnglish(QQuickItem* item, const Catalogue& catalogue, QStringList& f
 
 }  // namespace
 
-class LanguagesWindowTest : public QObject {
+class LanguagesWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    std::vector<std::string> lines_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
     QString picked_;
-    client_window::Pictures pictures_{QStringLiteral("languages-window"),
-                                      client_window::Pictures::Width::Named};
 
+public:
+    LanguagesWindowTest() : WindowTestCase({.prefix = "languages-window"}) {}
+
+private:
     AppController* app() { return client_.singleton<AppController>("AppController"); }
-    QQuickItem* root() const { return window_->contentItem(); }
-    QString currentPage() const { return client_window::currentPage(window_); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
 
     // Picks the language in the picker the window shows, as a user does.
     void pick(const QString& code) {
@@ -123,19 +119,19 @@ class LanguagesWindowTest : public QObject {
     }
     // The window at both of its sizes, for a person to look at.
     void shootBothScales(const QString& step) {
-        QMetaObject::invokeMethod(window_, "closeToasts");
+        QMetaObject::invokeMethod(window(), "closeToasts");
         const int chosen = app()->applicationWindowSize();
         for (int size : {0, 1}) {  // Max. (1440 x 810), Min. (1080 x 608)
             setWindowSize(size);
             // The scale eases in over frames, each of which lays the page out again.
-            QTRY_COMPARE_WITH_TIMEOUT(window_->width(), size == 0 ? 1440 : 1080, 30000);
-            pictures_.take(window_, step, 600);
+            QTRY_COMPARE_WITH_TIMEOUT(window()->width(), size == 0 ? 1440 : 1080, 30000);
+            pictures_.take(window(), step, 600);
         }
         setWindowSize(chosen);
     }
     // As the settings page's window size picker sets it.
     void setWindowSize(int size) {
-        window_->setProperty("resizeAspectRatio", size == 0 ? 1.0 : 0.75);
+        window()->setProperty("resizeAspectRatio", size == 0 ? 1.0 : 0.75);
         app()->setApplicationWindowSize(size);
     }
     void openFromSidebar(const char* entry, const QString& pageName) {
@@ -151,8 +147,7 @@ class LanguagesWindowTest : public QObject {
 private slots:
     void initTestCase() {
         client_.open(lines_, testing_support::localServiceOptions());
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         app()->setGeneralOnboardingState(2);  // a returning user: no first-run survey
         // A failed sign-in leaves its message on the form while the language changes.
         QVERIFY(client_.singleton<LoginController>("LoginController")
@@ -166,9 +161,7 @@ private slots:
         QTRY_COMPARE(client_window::readText(findNamed(root(), QStringLiteral("errorLabelEmail"))),
                      QStringLiteral("Email cannot be empty"));
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
-    void cleanupTestCase() { client_.stop(); }
+    void init() { QVERIFY(window()); }
 
     void signInFormFollowsThePick_data() { languageRows(); }
     void signInFormFollowsThePick() {
@@ -193,8 +186,7 @@ private slots:
         }
         const QString code = picked_;
         client_.restartClient();  // signs in again
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         QCOMPARE(app()->applicationLanguage(), code);
         const Catalogue catalogue(code);
         QTRY_VERIFY(findShownText(root(), catalogue.tr("Sidebar", "Home")));
@@ -207,8 +199,7 @@ private slots:
         const Catalogue catalogue(code);
         if (currentPage().isEmpty() || currentPage() == u"Login") {
             client_.signIn();  // rows run alone, without the restart before them
-            window_ = client_.window();
-            QVERIFY(window_);
+            QVERIFY(window());
         }
         openFromSidebar("sidebar_settings", QStringLiteral("GeneralSettings"));
         pick(code);
@@ -223,7 +214,7 @@ private slots:
 
         App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
-        client_window::openGame(window_, *game);
+        client_window::openGame(window(), *game);
         QTRY_VERIFY(findShownText(root(), catalogue.tr("ApplyRoutesButton", "Apply routes")));
         expectNoEnglish(catalogue);
         shootBothScales(QStringLiteral("game-") + code);

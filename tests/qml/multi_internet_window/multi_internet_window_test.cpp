@@ -16,7 +16,7 @@
 #include "platform/win/command_runner.h"
 #include "platform/win/interface_metrics.h"
 #include "tests/platform/netns_sandbox.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/temp_dirs.h"
 
 namespace {
@@ -36,29 +36,19 @@ const Uplink uplinks[] = {{"u1", "198.18.1.2", "First Uplink Telecom"},
 
 }  // namespace
 
-class MultiInternetWindowTest : public QObject {
+class MultiInternetWindowTest : public WindowTestCase {
     Q_OBJECT
-    std::vector<std::string> lines_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::unique_ptr<testing_support::NetnsUplinks> network_;
     std::unique_ptr<testing_support::EnteredNetns> home_;
     std::shared_ptr<RecordingCommandRunner> runner_ = std::make_shared<RecordingCommandRunner>();
-    SignedInWindow client_;
-    // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
-    client_window::Pictures pictures_{QStringLiteral("multi-internet-window"),
-                                      client_window::Pictures::Width::Named};
 
-    QQuickWindow* window() const { return client_.window(); }
-    QQuickItem* root() const { return window()->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window()); }
-    QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
-    // Hidden ones too: a loader that holds nothing hides.
-    QObject* anyOnPage(const char* name) const {
-        return findObject(page(), QString::fromLatin1(name), false);
-    }
-    void click(QObject* object) { client_window::click(window(), qobject_cast<QQuickItem*>(object)); }
-    void shoot(const char* step) { pictures_.take(window(), QString::fromLatin1(step)); }
+public:
+    // The window's width tells the two scales apart: 1080 below a 1920 screen, else 1440.
+    MultiInternetWindowTest() : WindowTestCase({.prefix = "multi-internet-window"}) {}
+
+private:
     MultiInternetController* controller() {
         return client_.singleton<MultiInternetController>("MultiInternetController");
     }
@@ -90,9 +80,8 @@ private slots:
         QVERIFY(window());
     }
     void init() { QVERIFY(window()); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         nfapi::simulation::reset();
         nfapi::driver_service::reset();
         setCommandRunner(nullptr);

@@ -15,7 +15,7 @@
 #include "controllers/recent_apps_controller.h"
 #include "controllers/sys_mon_controller.h"
 #include "core/log_feeders.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dirs.h"
 
@@ -38,24 +38,11 @@ QVariant plain(QVariant value) {
 
 }  // namespace
 
-class NavigationWindowTest : public QObject {
+class NavigationWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    std::vector<std::string> lines_;
     SharedLogLines* log_ = nullptr;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
-
-    template <typename T>
-    T* singleton(const char* name) {
-        return client_.singleton<T>(name);
-    }
-    QQuickItem* root() const { return window_->contentItem(); }
-    QString currentPage() const { return client_window::currentPage(window_); }
-    QQuickItem* page() const { return client_window::page(window_); }
-    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
 
     // The sidebar's entries: the page list, then Profile.
     QVariantList sidebarPages() const {
@@ -129,14 +116,11 @@ private slots:
                           log_ = Log::create()->addWriter<SharedLogLines>().get();
                           installQtMessageHandler();
                       });
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         // The service's community servers show their entry.
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->numCommunityServers() > 0, 30000);
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
-    void cleanupTestCase() { client_.stop(); }
+    void init() { QVERIFY(window()); }
 
     // Each entry from the home page: it opens its page, or the window stays where it was.
     void everySidebarEntry() {
@@ -172,7 +156,7 @@ private slots:
         QQuickItem* empty = nullptr;
         QTRY_VERIFY((empty = shown(QStringLiteral("lastSessionEmptyState"))) != nullptr);
         pressToward(
-            [&] { client_window::clickLink(window_, findShown(empty, QStringLiteral("emptyStateAux"))); },
+            [&] { client_window::clickLink(window(), findShown(empty, QStringLiteral("emptyStateAux"))); },
             QStringLiteral("GamesLibrary"), library);
         if (QTest::currentTestFailed())
             return;
@@ -201,7 +185,7 @@ private slots:
         QQuickItem* search = shown(QStringLiteral("navbarSearch"));
         click(search);
         QTRY_VERIFY(search->hasActiveFocus());
-        client_window::typeText(window_, QStringLiteral("zzqqxx"));
+        client_window::typeText(window(), QStringLiteral("zzqqxx"));
         clickToward(QStringLiteral("requestApplication"), QStringLiteral("GamesLibrary"),
                     QStringLiteral("../content/views/GamesLibrary/GamesLibrary.qml"));
         if (QTest::currentTestFailed())
@@ -220,7 +204,7 @@ private slots:
         const QString library = QStringLiteral("views/GamesLibrary/GamesLibrary.qml");
         clickToward(QStringLiteral("addButtonMousearea"), QStringLiteral("GamesLibrary"), library);
         openPage("sidebar_connections", QStringLiteral("ConnectionPage"));
-        window_->setProperty("shouldShowFtueCompletionModal", true);
+        window()->setProperty("shouldShowFtueCompletionModal", true);
         clickToward(QStringLiteral("exploreButton"), QStringLiteral("GamesLibrary"), library);
     }
 };

@@ -21,7 +21,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/qml/client_window.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
@@ -39,24 +39,22 @@ const QString noInternetToast = QStringLiteral("No internet connection detected.
 
 }  // namespace
 
-class OfflineWindowTest : public QObject {
+class OfflineWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
-    std::vector<std::string> lines_;
-    SignedInWindow client_;
     std::uint16_t servicePort_ = 0;
-    QQuickWindow* window_ = nullptr;
     QElapsedTimer sinceServiceChange_;
-    client_window::Pictures pictures_{QStringLiteral("offline-window"),
-                                      client_window::Pictures::Width::Named};
 
+public:
+    // The width in the pictures' names tells the scales apart.
+    OfflineWindowTest() : WindowTestCase({.prefix = "offline-window", .settleMs = 400}) {}
+
+private:
     AppController* appController() { return client_.singleton<AppController>("AppController"); }
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
     QQuickItem* shownOnPage(const char* name) const { return findShown(page(), QString::fromLatin1(name)); }
     void navigate(const char* source, const char* name) {
-        client_window::navigate(window_, QString::fromLatin1(source), QString::fromLatin1(name));
+        client_window::navigate(window(), QString::fromLatin1(source), QString::fromLatin1(name));
     }
     void stopService() {
         client_.stopService();
@@ -75,8 +73,8 @@ class OfflineWindowTest : public QObject {
     // Every file reads the window's scale from one theme, the one the window writes, also a page
     // made while the window was: the sign-in form's round buttons are round at the window's scale.
     void formDrawnAtTheWindowScale() {
-        const double scale = window_->property("resizeAspectRatio").toDouble();
-        QObject* theme = client_window::evaluate(window_, QStringLiteral("Theme")).value<QObject*>();
+        const double scale = window()->property("resizeAspectRatio").toDouble();
+        QObject* theme = client_window::evaluate(window(), QStringLiteral("Theme")).value<QObject*>();
         QVERIFY(theme);
         QCOMPARE(theme->property("scale").toDouble(), scale);
         for (const char* name : {"googleLogin", "discordLogin"}) {
@@ -93,8 +91,6 @@ class OfflineWindowTest : public QObject {
         qInfo("%s after %lld ms", what, took);
         QVERIFY2(took <= followLimitMs, what);
     }
-    // A picture of the window as it stands, for a person to look at; the width tells the scales apart.
-    void shoot(const char* step) { pictures_.take(window_, QString::fromLatin1(step), 400); }
 
 private slots:
     void initTestCase() {
@@ -104,19 +100,14 @@ private slots:
                          // A returning user: the first-run survey is behind them.
                          QVERIFY(settings.storage().state.general_onboarding_state.write(2));
                      });
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         servicePort_ = client_.local().service().port();
     }
-    void init() { QVERIFY(window_); }
+    void init() { QVERIFY(window()); }
     void cleanup() {
-        if (QTest::currentTestFailed() && window_)
+        if (QTest::currentTestFailed() && window())
             shoot("failed");
         printLogLinesOnFailure(lines_);
-    }
-    void cleanupTestCase() {
-        window_ = nullptr;
-        client_.stop();
     }
 
     // Before sign-in: the form gives way to the offline illustration and comes back with the service.
@@ -169,7 +160,7 @@ private slots:
                         ? findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"))
                         : nullptr;
         QVERIFY(game);
-        client_window::openGame(window_, *game);
+        client_window::openGame(window(), *game);
         QTRY_VERIFY(offlineShown());
         QVERIFY(!findNamed(page(), QStringLiteral("mainlyRect"))->isVisible());
         shoot("game-offline");

@@ -22,7 +22,7 @@
 #include "platform/win/registry_key.h"
 #include "platform/win/standin_state.h"
 #include "tests/performance/child_processes.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/temp_dirs.h"
 #include "ui_support/qml_registration.h"
 
@@ -54,33 +54,24 @@ std::uint32_t coreParkingMax() {
 
 }  // namespace
 
-class PerformanceBoostWindowTest : public QObject {
+class PerformanceBoostWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::WindowTestDirs dirs_;
-    std::vector<std::string> lines_;
     ChildProcesses children_;
     std::unique_ptr<RamOptimizer> ram_;
     std::unique_ptr<ProcessPicker> picker_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("performance-boost-window"),
-                                      client_window::Pictures::Width::Named};
 
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
-    QString currentPage() const { return client_window::currentPage(window_); }
-    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
-    void shoot(const char* step) {
-        QMetaObject::invokeMethod(window_, "closeToasts");
-        pictures_.take(window_, QString::fromLatin1(step));
-    }
+public:
+    PerformanceBoostWindowTest()
+        : WindowTestCase({.prefix = "performance-boost-window", .closeToasts = true}) {}
+
+private:
     // A fresh visit of the page.
     void openBoost() {
         if (currentPage() == QStringLiteral("PerformanceBoost"))
-            client_window::openFromSidebar(window_, QStringLiteral("sidebar_home"),
+            client_window::openFromSidebar(window(), QStringLiteral("sidebar_home"),
                                            QStringLiteral("HomePage"));
-        client_window::openFromSidebar(window_, QStringLiteral("sidebar_performance_boost"),
+        client_window::openFromSidebar(window(), QStringLiteral("sidebar_performance_boost"),
                                        QStringLiteral("PerformanceBoost"));
     }
     void openTab(int index) {
@@ -113,14 +104,12 @@ private slots:
         qmlRegisterSingletonInstance("morvane", 1, 0, "RamOptimizer", ram_.get());
         qmlRegisterSingletonInstance("morvane", 1, 0, "ProcessPicker", picker_.get());
         client_.start(lines_, testing_support::localServiceOptions());
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         QCOMPARE(client_.singleton<RamOptimizer>("RamOptimizer"), ram_.get());
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
+    void init() { QVERIFY(window()); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         picker_.reset();
         ram_.reset();
     }
@@ -135,12 +124,12 @@ private slots:
         QTRY_COMPARE(coreParkingMax(), 100u);
         const QByteArray before = registryState();
         QQuickItem* cores = findShown(page(), QStringLiteral("tweakSwitch_disableCoreParking"));
-        client_window::scrollTo(window_, cores);
+        client_window::scrollTo(window(), cores);
         click(cores);
         QTRY_VERIFY(boost->property("disableCoreParking").toBool());
         QTRY_COMPARE(coreParkingMax(), 0u);
         QVERIFY(registryState() != before);
-        QTRY_VERIFY(window_->property("needsRestartToast").toBool());
+        QTRY_VERIFY(window()->property("needsRestartToast").toBool());
         shoot("cores-active");
         click(cores);
         QTRY_VERIFY(!boost->property("disableCoreParking").toBool());
@@ -195,7 +184,7 @@ private slots:
     void fullScale() {
         auto* app = client_.singleton<AppController>("AppController");
         app->setApplicationWindowSize(0);
-        QTRY_COMPARE(window_->width(), 1440);
+        QTRY_COMPARE(window()->width(), 1440);
         openBoost();
         shoot("tweaks");
         openTab(1);

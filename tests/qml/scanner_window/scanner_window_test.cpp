@@ -26,7 +26,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/platform/netns_sandbox.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/peer_services.h"
 #include "tests/support/shaped_link.h"
 #include "tests/support/temp_dirs.h"
@@ -90,9 +90,8 @@ private:
     }
 };
 
-class ScannerWindowTest : public QObject {
+class ScannerWindowTest : public WindowTestCase {
     Q_OBJECT
-    std::vector<std::string> lines_;
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     QTemporaryDir folder_;
@@ -108,18 +107,12 @@ class ScannerWindowTest : public QObject {
     std::vector<std::unique_ptr<testing_support::DnsTestServer>> resolvers_;
     std::vector<std::unique_ptr<testing_support::DnsTestServer>> peerDns_;  // the ping test's UDP queries
     DiagnosticsConfig config_;
-    SignedInWindow client_;
-    client_window::Pictures pictures_{QStringLiteral("scanner-window"),
-                                      client_window::Pictures::Width::Named};
 
-    QQuickWindow* window() const { return client_.window(); }
-    QQuickItem* root() const { return window()->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window()); }
-    QString currentPage() const { return client_window::currentPage(window()); }
-    QObject* onPage(const char* name) const { return findObject(page(), QString::fromLatin1(name)); }
+public:
+    ScannerWindowTest() : WindowTestCase({.prefix = "scanner-window", .settleMs = 600}) {}
+
+private:
     QObject* anywhere(const char* name) const { return findObject(root(), QString::fromLatin1(name)); }
-    void click(QObject* object) { client_window::click(window(), qobject_cast<QQuickItem*>(object)); }
-    void shoot(const char* step) { pictures_.take(window(), QString::fromLatin1(step), 600); }
     ScannerController* scanner() { return client_.singleton<ScannerController>("ScannerController"); }
 
     // The sandbox, its link, the speed-test service and the resolvers' addresses on the peer; the
@@ -307,9 +300,8 @@ private slots:
         startPeerServers();
     }
     void init() { QVERIFY(window()); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         setSpeedtestSettings({});
         if (resolverThread_.isRunning()) {
             stopResolvers();

@@ -17,41 +17,27 @@
 #include "platform/libmorvane/types.h"
 #include "platform/nfapi/driver_service.h"
 #include "platform/win/shell_execute.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/temp_dirs.h"
 
 namespace {
 
 using client_window::findNamed;
-using client_window::findShown;
 using client_window::findShownText;
 
 }  // namespace
 
-class SettingsCommunityWindowTest : public QObject {
+class SettingsCommunityWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::WindowTestDirs dirs_;
-    std::vector<std::string> lines_;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("settings-community-window"),
-                                      client_window::Pictures::Width::Named};
 
-    template <typename T>
-    T* singleton(const char* name) {
-        return client_.singleton<T>(name);
-    }
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
-    QString currentPage() const { return client_window::currentPage(window_); }
-    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
+public:
+    SettingsCommunityWindowTest()
+        : WindowTestCase({.prefix = "settings-community-window", .closeToasts = true}) {}
+
+private:
     DiskStorage& storage() const { return *client_.app().storage(); }
-    void shoot(const char* step) {
-        QMetaObject::invokeMethod(window_, "closeToasts");
-        pictures_.take(window_, QString::fromLatin1(step));
-    }
     bool analyticsHolds(const std::vector<std::string>& texts) const {
         for (const auto& body : client_.local().service().recorder().sink_bodies("analytics")) {
             if (std::all_of(texts.begin(), texts.end(), [&body](const std::string& text) {
@@ -62,7 +48,7 @@ class SettingsCommunityWindowTest : public QObject {
         return false;
     }
     void openPage(const char* sidebarEntry, const QString& pageName) {
-        client_window::openFromSidebar(window_, QString::fromLatin1(sidebarEntry), pageName);
+        client_window::openFromSidebar(window(), QString::fromLatin1(sidebarEntry), pageName);
     }
     // The cards' server ids in the grid's order.
     QList<uint> cardIds() const {
@@ -77,13 +63,13 @@ class SettingsCommunityWindowTest : public QObject {
         return ids;
     }
     QQuickItem* card(uint id) const { return findNamed(page(), QStringLiteral("serverCard_%1").arg(id)); }
-    void scrollTo(QQuickItem* item) { client_window::scrollTo(window_, item); }
+    void scrollTo(QQuickItem* item) { client_window::scrollTo(window(), item); }
     // Picks the entry of a drop-down list by its shown text, as a user does.
     void pick(const QString& box, const QString& entry) {
         QQuickItem* list = findNamed(page(), box);
         QVERIFY2(list, qPrintable(box));
         // The notices of the steps before stand over the page's lower part.
-        QMetaObject::invokeMethod(window_, "closeToasts");
+        QMetaObject::invokeMethod(window(), "closeToasts");
         scrollTo(list);
         click(list);
         QTRY_VERIFY2(list->property("popup").value<QObject*>()->property("opened").toBool(), qPrintable(box));
@@ -100,14 +86,12 @@ private slots:
         client_.start(lines_, testing_support::localServiceOptions(),
                       [](testing_support::LibraryWithLocalService&, testing_support::TempSettings&,
                          CommandLineInterface&) { useSocketFilterKitAlone(); });
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->numCommunityServers() > 0, 30000);
     }
-    void init() { QVERIFY(window_); }
-    void cleanup() { printLogLinesOnFailure(lines_); }
+    void init() { QVERIFY(window()); }
     void cleanupTestCase() {
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         nfapi::driver_service::reset();
         setShellLauncher(nullptr);
     }
@@ -121,7 +105,7 @@ private slots:
         QQuickItem* search = shown(QStringLiteral("textFieldSearch"));
         QVERIFY(search);
         click(search);
-        client_window::typeText(window_, QStringLiteral("surf"));
+        client_window::typeText(window(), QStringLiteral("surf"));
         QTRY_COMPARE(cardIds(), QList<uint>{502});
         QVERIFY(findShownText(card(502), QStringLiteral("Loopback Surf")));
         QVERIFY(!findNamed(card(502), QStringLiteral("optimizeRoutesButton"))->isEnabled());
@@ -161,10 +145,10 @@ private slots:
                                                  "\"button_status\"", "\"optimize\""}),
                                  30000);
         // The game page took the server as its community server: the routes wait to be applied.
-        QTRY_VERIFY_WITH_TIMEOUT(window_->property("resetRouteSettings").toBool(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->property("resetRouteSettings").toBool(), 30000);
         shoot("game-page");
         // Left unapplied, without the question that leaving would ask.
-        window_->setProperty("resetRouteSettings", false);
+        window()->setProperty("resetRouteSettings", false);
     }
 
     // The settings as a user changes them: stored, applied and recorded.
@@ -206,12 +190,12 @@ private slots:
         QTRY_VERIFY(!findShownText(root(), QStringLiteral("Reset Windows network settings")));
         shoot("network-reset-failed");
 
-        const int width = window_->width();
+        const int width = window()->width();
         pick(QStringLiteral("windowSizeComboBox"), QStringLiteral("Min. (1080 x 608)"));
-        QTRY_COMPARE(window_->width(), 1080);
+        QTRY_COMPARE(window()->width(), 1080);
         shoot("minimum-size");
         pick(QStringLiteral("windowSizeComboBox"), QStringLiteral("Max. (1440 x 810)"));
-        QTRY_VERIFY(window_->width() != 1080 || width == 1080);
+        QTRY_VERIFY(window()->width() != 1080 || width == 1080);
 
         // Leaving the page takes the sidebar's "New" down.
         openPage("sidebar_home", QStringLiteral("HomePage"));

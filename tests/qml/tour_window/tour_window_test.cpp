@@ -13,7 +13,7 @@
 #include "controllers/app_controller.h"
 #include "controllers/network_map_controller.h"
 #include "tests/app/session_e2e_support.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/stored_setting.h"
 #include "tests/support/temp_dirs.h"
 
@@ -25,21 +25,16 @@ using client_window::findShownText;
 
 }  // namespace
 
-class TourWindowTest : public QObject {
+class TourWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::WindowTestDirs dirs_;
-    std::vector<std::string> lines_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("tour-window"), client_window::Pictures::Width::Named};
 
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
-    QString currentPage() const { return client_window::currentPage(window_); }
-    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
+public:
+    TourWindowTest() : WindowTestCase({.prefix = "tour-window"}) {}
+
+private:
     QObject* tour() const {
-        return client_window::pagesLoader(window_)->property("ftueInstance").value<QObject*>();
+        return client_window::pagesLoader(window())->property("ftueInstance").value<QObject*>();
     }
     int step() const { return tour() ? tour()->property("currentIndex").toInt() : -1; }
     // The step's dialog shows its title, and no network-map run hides it: while one runs, the
@@ -55,12 +50,12 @@ class TourWindowTest : public QObject {
     // The window as it stands at both scales: the compact one the screen gives, then the full.
     void shootBoth(const char* name) {
         auto* app = client_.singleton<AppController>("AppController");
-        pictures_.take(window_, QString::fromLatin1(name), 500);
+        pictures_.take(window(), QString::fromLatin1(name), 500);
         app->setApplicationWindowSize(0);
-        QTRY_COMPARE(window_->width(), 1440);
-        pictures_.take(window_, QString::fromLatin1(name), 600);
+        QTRY_COMPARE(window()->width(), 1440);
+        pictures_.take(window(), QString::fromLatin1(name), 600);
         app->setApplicationWindowSize(1);
-        QTRY_COMPARE(window_->width(), 1080);
+        QTRY_COMPARE(window()->width(), 1080);
         QTest::qWait(300);
     }
     bool analyticsHolds(const char* event) const {
@@ -74,13 +69,10 @@ class TourWindowTest : public QObject {
 private slots:
     void initTestCase() {
         client_.start(lines_, testing_support::localServiceOptions());
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         client_.singleton<AppController>("AppController")->setApplicationWindowSize(1);
-        QTRY_COMPARE(window_->width(), 1080);
+        QTRY_COMPARE(window()->width(), 1080);
     }
-    void cleanup() { printLogLinesOnFailure(lines_); }
-    void cleanupTestCase() { client_.stop(); }
 
     void wholeRoad() {
         // The service's banner for a user who has not had the tour.
@@ -114,7 +106,7 @@ private slots:
         QCOMPARE(currentPage(), QStringLiteral("GamesLibrary"));
         shootBoth("library");
         click(shown(QStringLiteral("textFieldSearchLibrary")));
-        client_window::typeText(window_, QStringLiteral("Counter-Strike 2"));
+        client_window::typeText(window(), QStringLiteral("Counter-Strike 2"));
         QQuickItem* tile = nullptr;
         QTRY_VERIFY((tile = shown(QStringLiteral("tileMouseArea"))) != nullptr);
         QTest::qWait(300);
@@ -130,7 +122,7 @@ private slots:
         shootBoth("route-types");
         // A network-map run hides the tour until it ends; the tour takes up where it was.
         auto* map = qobject_cast<NetworkMapController*>(
-            client_window::evaluate(window_, QStringLiteral("NetworkMapController")).value<QObject*>());
+            client_window::evaluate(window(), QStringLiteral("NetworkMapController")).value<QObject*>());
         QVERIFY(map);
         emit map->networkMapStarted();
         QObject* dialog = client_window::findObject(tour(), QStringLiteral("ftueStepDialog"), false);
@@ -147,7 +139,7 @@ private slots:
         QQuickItem* list = nullptr;
         QTRY_VERIFY((list = findShown(page(), QStringLiteral("serversDropdownManual"))) && list->width() > 0);
         shootBoth("manual");
-        client_window::pickManualServer(window_, QStringLiteral("Europe"), QStringLiteral("Frankfurt #1"));
+        client_window::pickManualServer(window(), QStringLiteral("Europe"), QStringLiteral("Frankfurt #1"));
 
         waitForStep(4, QStringLiteral("Advanced options"));
         shootBoth("advanced-options");

@@ -19,7 +19,7 @@
 #include "shaper/traffic_shaper.h"
 #include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/proxy/netfilter_test_peer.h"
-#include "tests/qml/signed_in_window.h"
+#include "tests/qml/window_test_case.h"
 #include "tests/support/bulk_peer.h"
 #include "tests/support/kit_bulk.h"
 #include "tests/support/sleeping_child.h"
@@ -35,27 +35,18 @@ using testing_support::BulkPeer;
 
 }  // namespace
 
-class TrafficShaperWindowTest : public QObject {
+class TrafficShaperWindowTest : public WindowTestCase {
     Q_OBJECT
     testing_support::WindowTestDirs dirs_;
-    std::vector<std::string> lines_;
-    SignedInWindow client_;
-    QQuickWindow* window_ = nullptr;
-    client_window::Pictures pictures_{QStringLiteral("traffic-shaper-window"),
-                                      client_window::Pictures::Width::Named};
     // Two programs of this test's own, told apart from every other process by the test's pid.
     const QString tag_ = QString::number(QCoreApplication::applicationPid());
     std::unique_ptr<testing_support::SleepingChild> first_;
     std::unique_ptr<testing_support::SleepingChild> last_;
 
-    QQuickItem* root() const { return window_->contentItem(); }
-    QQuickItem* page() const { return client_window::page(window_); }
-    QQuickItem* shown(const QString& name) const { return findShown(root(), name); }
-    void click(QQuickItem* item) { client_window::click(window_, item); }
-    void shoot(const char* step) {
-        QMetaObject::invokeMethod(window_, "closeToasts");
-        pictures_.take(window_, QString::fromLatin1(step));
-    }
+public:
+    TrafficShaperWindowTest() : WindowTestCase({.prefix = "traffic-shaper-window", .closeToasts = true}) {}
+
+private:
     TrafficShaperController* controller() {
         return client_.singleton<TrafficShaperController>("TrafficShaperController");
     }
@@ -150,17 +141,15 @@ private slots:
                           TrafficShaperController::setSingletonConfig(config);
                           useSocketFilterKitAlone();
                       });
-        window_ = client_.window();
-        QVERIFY(window_);
+        QVERIFY(window());
         // Alive for the whole case on a slow machine too; ended by cleanupTestCase.
         first_ = std::make_unique<testing_support::SleepingChild>(helperName("a"), 600);
         last_ = std::make_unique<testing_support::SleepingChild>(helperName("z"), 600);
     }
-    void cleanup() { printLogLinesOnFailure(lines_); }
     void cleanupTestCase() {
         first_.reset();
         last_.reset();
-        client_.stop();
+        WindowTestCase::cleanupTestCase();
         TrafficShaperController::setSingletonConfig({});
         setSpeedtestSettings({});
         nfapi::driver_service::reset();
@@ -169,7 +158,7 @@ private slots:
     // Off at first: the card turns the shaper on and opens the drawer, whose speed test runs
     // against the service; the figures typed by hand become the limits (85 % of 10 Mbps).
     void turnOnAndMeasure() {
-        client_window::openFromSidebar(window_, QStringLiteral("sidebar_traffic_shaper"),
+        client_window::openFromSidebar(window(), QStringLiteral("sidebar_traffic_shaper"),
                                        QStringLiteral("TrafficShaper"));
         QTRY_VERIFY(shown(QStringLiteral("initialState")));
         shoot("off");
@@ -189,7 +178,7 @@ private slots:
             QTRY_VERIFY((input = shown(QString::fromLatin1(field))) != nullptr);
             scrollTo("bodyFlick", input);
             click(input);
-            client_window::typeText(window_, QStringLiteral("10"));
+            client_window::typeText(window(), QStringLiteral("10"));
             QTRY_COMPARE(input->property("text").toString(), QStringLiteral("10"));
         }
         click(shown(QStringLiteral("startTestBtn")));
@@ -205,7 +194,7 @@ private slots:
         QVERIFY(search);
         scrollTo("pageFlickable", search);
         click(search);
-        client_window::typeText(window_, tag_);
+        client_window::typeText(window(), tag_);
         QTRY_COMPARE(search->property("text").toString(), tag_);
         const QStringList ascending{helperName("a"), helperName("z")};
         QTRY_VERIFY_WITH_TIMEOUT(shownNames().size() == 2, 10000);
