@@ -34,8 +34,8 @@
 #include "model/app_info.h"
 #include "model/app_rules.h"
 #include "model/datacenter.h"
+#include "platform/io_look/io_look.h"
 #include "platform/libmorvane/api.h"
-#include "platform/libmorvane/io_thread.h"
 #include "platform/libmorvane/server_descriptions.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/network_namespace.h"
@@ -120,7 +120,7 @@ public:
         config.ca_file = (std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "ca.pem").string();
         libmorvane::configure(config);
         api_ = std::make_shared<libmorvane::API>(context_);
-        thread_ = std::thread([this] { libmorvane::run_io_thread(*context_); });
+        thread_ = std::thread([this] { io_look::run(*context_); });
         libmorvane::StartupOptions start;
         start.login = "demo@morvane.test";
         start.login_method = libmorvane::login::Password{"morvane-demo"};

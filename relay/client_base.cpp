@@ -5,8 +5,8 @@
 
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
+#include "platform/io_look/io_look.h"
 #include "platform/libmorvane/c_api.h"
-#include "platform/libmorvane/io_thread.h"
 #include "platform/win/thread_name.h"
 #include "relay/stop_event.h"
 #include "relay/thread_priority.h"
@@ -94,7 +94,7 @@ void ClientBase::io_thread_main(const CommandLineInterface& cli, std::promise<bo
 void ClientBase::run_until_out_of_work() {
     for (;;) {
         try {
-            libmorvane::run_io_thread(*io_context_);
+            io_look::run(*io_context_);
             logDebug("[Proxy] I/O-thread finished");
             return;
         } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include "platform/io_look/io_look.h"
 #include "platform/nfapi/capture_sockets.h"
 #include "platform/nfapi/captured_tcp.h"
 #include "platform/nfapi/captured_udp.h"
@@ -74,7 +75,10 @@ std::unique_ptr<Engine> Engine::start(detail::Kit& kit, const Options& options, 
     }
     engine->check_udp_sockets();
     engine->work_.emplace(engine->io_->get_executor());
-    engine->thread_ = std::thread([io = engine->io_] { io->run(); });
+    // A captured exchange crosses this thread twice a round (the game's datagram or bytes, then
+    // the answer for the game): looking a while before it sleeps spares it a wake-up on each
+    // crossing that comes soon after the last, as the driver's work in the kernel would.
+    engine->thread_ = std::thread([io = engine->io_] { io_look::run(*io); });
     return engine;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/libmorvane/io_thread.h"
+#include "platform/io_look/io_look.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,12 @@ namespace {
 // Long past the look, so that the thread has gone to sleep in between.
 constexpr auto PastTheLook = 20ms;
 
-TEST(LibmorvaneIoThread, RunsWhatComesWhileItSleepsInOrderAndEndsOutOfWork) {
+TEST(IoLook, RunsWhatComesWhileItSleepsInOrderAndEndsOutOfWork) {
     asio::io_context context;
     auto guard = asio::make_work_guard(context);
     std::vector<int> ran;
     asio::post(context, [&] { ran.push_back(1); });
-    auto finished = std::async(std::launch::async, [&] { libmorvane::run_io_thread(context); });
+    auto finished = std::async(std::launch::async, [&] { io_look::run(context); });
     std::this_thread::sleep_for(PastTheLook);
     asio::post(context, [&] { ran.push_back(2); });
     asio::post(context, [&] { ran.push_back(3); });
@@ -35,25 +35,25 @@ TEST(LibmorvaneIoThread, RunsWhatComesWhileItSleepsInOrderAndEndsOutOfWork) {
     EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
 }
 
-TEST(LibmorvaneIoThread, StopEndsItWhileLookingAndWhileAsleep) {
+TEST(IoLook, StopEndsItWhileLookingAndWhileAsleep) {
     for (const auto pause : {0ms, PastTheLook}) {
         asio::io_context context;
         auto guard = asio::make_work_guard(context);
-        auto finished = std::async(std::launch::async, [&] { libmorvane::run_io_thread(context); });
+        auto finished = std::async(std::launch::async, [&] { io_look::run(context); });
         std::this_thread::sleep_for(pause);
         context.stop();
         ASSERT_EQ(finished.wait_for(10s), std::future_status::ready) << "after " << pause.count() << " ms";
     }
 }
 
-TEST(LibmorvaneIoThread, AHandlersExceptionLeavesItAndTheNextRunGoesOn) {
+TEST(IoLook, AHandlersExceptionLeavesItAndTheNextRunGoesOn) {
     asio::io_context context;
     bool later = false;
     asio::post(context, [] { throw std::runtime_error("handler broke"); });
     asio::post(context, [&] { later = true; });
-    EXPECT_THROW(libmorvane::run_io_thread(context), std::runtime_error);
+    EXPECT_THROW(io_look::run(context), std::runtime_error);
     EXPECT_FALSE(later);
-    libmorvane::run_io_thread(context);
+    io_look::run(context);
     EXPECT_TRUE(later);
 }
 
