@@ -357,12 +357,14 @@ inline void openGame(QQuickWindow* window, const App& game) {
 // width tells apart the runs of one test at two scales.
 class Pictures {
 public:
+    // How long what moves has to come to rest before a picture, unless a test says otherwise.
+    static constexpr int DefaultSettleMs = 300;
     enum class Width { Left, Named };
     explicit Pictures(QString prefix, Width width = Width::Left)
         : prefix_(std::move(prefix)), width_(width) {}
 
     // After `settleMs` for what moves to come to rest.
-    void take(QQuickWindow* window, const QString& step, int settleMs = 300) {
+    void take(QQuickWindow* window, const QString& step, int settleMs = DefaultSettleMs) {
         QTest::qWait(settleMs);
         keep(window->grabWindow(), step);
     }

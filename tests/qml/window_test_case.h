@@ -22,7 +22,7 @@ struct WindowShots {
     // Notices over the page go first: the picture is of the page.
     bool closeToasts = false;
     // How long what moves has to come to rest before a picture.
-    int settleMs = 300;
+    int settleMs = client_window::Pictures::DefaultSettleMs;
 };
 
 // A Qt Test case of the client's window: the client, its log and its pictures, and the ways a
