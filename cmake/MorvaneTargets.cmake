@@ -51,12 +51,21 @@ set(_morvane_test_costs
 
 # Each test has a configuration home of its own in the build tree, so that what a test leaves in
 # the client's data directory never reaches the profile of whoever runs the tests (nor another test).
+# Two labels say how a test depends on the machine:
+#   privileged  its behaviour depends on root, CAP_SYS_NICE, CAP_NET_ADMIN, namespaces or
+#               /dev/net/tun: as a normal user it runs its unprivileged form or skips with its
+#               reason (CI runs these once more as a normal user: scripts/as-newcomer.sh);
+#   timing      it measures a rate, a latency or a time: it holds the lock `timing`, so no two
+#               such tests share the machine's CPUs.
 function(_morvane_label_test name label)
   set(labels ${label} ${ARGN})
   set_tests_properties(${name} PROPERTIES
     LABELS "${labels}"
     ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-home/${name}"
     TIMEOUT 300)
+  if("timing" IN_LIST labels)
+    set_property(TEST ${name} APPEND PROPERTY RESOURCE_LOCK timing)
+  endif()
   list(FILTER _morvane_test_costs INCLUDE REGEX "^${name}=")
   if(_morvane_test_costs)
     string(REPLACE "${name}=" "" cost "${_morvane_test_costs}")
@@ -129,28 +138,29 @@ function(morvane_add_qtest name)
   _morvane_label_test(${name} ${ARG_LABEL} ${ARG_EXTRA_LABELS})
 endfunction()
 
-# morvane_add_qml_test(<name> LABEL <label> DIR <folder with tst_*.qml> [LIBS ...])
+# morvane_add_qml_test(<name> LABEL <label> DIR <folder with tst_*.qml> [LIBS ...] [EXTRA_LABELS ...])
 # A Qt Quick Test run over the QML files of one folder, with the module's import path and the
 # client's fonts (tests/support/qml_test_main.cpp).
 function(morvane_add_qml_test name)
-  cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL;DIR" "SOURCES;LIBS;EXTRA_LABELS" ${ARGN})
   set(libs Qt6::QuickTest Qt6::Qml Qt6::Quick morvane_app ${ARG_LIBS})
   _morvane_test_sources(sources TARGET ${name} SOURCES ${ARG_SOURCES} LIBS ${libs})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/tests/support/qml_test_main.cpp ${sources})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE ${libs})
   add_test(NAME ${name} COMMAND ${name} -input "${ARG_DIR}")
-  _morvane_label_test(${name} ${ARG_LABEL} qml)
+  _morvane_label_test(${name} ${ARG_LABEL} qml ${ARG_EXTRA_LABELS})
 endfunction()
 
 # morvane_add_qml_picture_test(<name> DIR <folder with tst_*.qml> [SOURCES ...] [LIBS ...]
-#                              [DEPENDS <target>...] [TARGET <executable>] [SCREEN <W>x<H>])
+#                              [DEPENDS <target>...] [TARGET <executable>] [SCREEN <W>x<H>]
+#                              [EXTRA_LABELS ...])
 # A Qt Quick Test that draws pictures into the build's artefacts/ or reads pixels back: it runs
 # on a virtual X server (SCREEN, 1600x1200 unless given), so shaders and pictures render as on a
 # desktop. The executable is made of SOURCES, or is the TARGET of another test, run here over
 # another folder.
 function(morvane_add_qml_picture_test name)
-  cmake_parse_arguments(ARG "" "DIR;TARGET;SCREEN" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;TARGET;SCREEN" "SOURCES;LIBS;DEPENDS;EXTRA_LABELS" ${ARGN})
   find_program(MORVANE_XVFB_RUN xvfb-run REQUIRED)
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 1600x1200)
@@ -172,7 +182,7 @@ function(morvane_add_qml_picture_test name)
     COMMAND "${MORVANE_XVFB_RUN}" -a -s "-screen 0 ${ARG_SCREEN}x24"
             $<TARGET_FILE:${ARG_TARGET}> -platform xcb -input "${dir}"
     WORKING_DIRECTORY "${CMAKE_BINARY_DIR}")
-  _morvane_label_test(${name} qml)
+  _morvane_label_test(${name} qml ${ARG_EXTRA_LABELS})
 endfunction()
 
 # morvane_add_libfuzzer(<name> LABEL <folder> SOURCES ... LIBS ... CORPUS <seed folder> MAX_LEN <bytes> RUNS <n>)
@@ -202,4 +212,15 @@ function(morvane_add_libfuzzer name)
     COMMAND ${name} -runs=${ARG_RUNS} -max_total_time=20 -max_len=${ARG_MAX_LEN} -timeout=10
             -rss_limit_mb=2048 "${found}" "${ARG_CORPUS}")
   _morvane_label_test(${name} fuzz libfuzzer ${ARG_LABEL})
+endfunction()
+
+# morvane_mark_tests(<label> <test>...): adds a label to tests already defined (`privileged` and
+# `timing` as described above _morvane_label_test), for tests whose definitions take no labels.
+function(morvane_mark_tests label)
+  foreach(test IN LISTS ARGN)
+    set_property(TEST ${test} APPEND PROPERTY LABELS ${label})
+    if(label STREQUAL "timing")
+      set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK timing)
+    endif()
+  endforeach()
 endfunction()

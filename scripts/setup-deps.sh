@@ -33,6 +33,9 @@ PACKAGES=(
   fonts-noto-ui-core
   # The packet-filter kit's Linux capture: an nftables table of its own and one xtables queue rule.
   nftables iptables
+  # CI's second pass runs the privileged tests as a normal user over the same build
+  # (scripts/as-newcomer.sh lets that user through the folders above the clone).
+  acl
 )
 # Some machines carry a nodejs build that bundles npm and conflicts with Debian's npm
 # package: ask for either only when its command is missing.

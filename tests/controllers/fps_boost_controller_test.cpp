@@ -346,9 +346,17 @@ private slots:
         host_->settings = nullptr;
     }
 
+    // A restart needs the shutdown privilege (CAP_SYS_BOOT here): with it the request is recorded,
+    // never made; a normal user is told that it cannot be done.
     void restartIsRecordedNeverPerformed() {
         FpsBoostController controller(nullptr, journal());
         controller.restartComputer();
+        if (!setPrivilege(L"SeShutdownPrivilege", true)) {
+            QVERIFY(restarts().isEmpty());
+            QCOMPARE(host_->calls.filter(QStringLiteral("showError")),
+                     QStringList{QStringLiteral("showError(Failed, Could not restart computer)")});
+            return;
+        }
         QCOMPARE(restarts().size(), 1);
         QVERIFY(host_->calls.filter(QStringLiteral("showError")).isEmpty());
     }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,12 +97,15 @@ private:
     std::shared_ptr<ScriptedFrames> frames_;
     std::shared_ptr<ScriptedCounters> counters_;
 
+    // The monitor's thread reads these files every few milliseconds: a file rewritten in place
+    // would be read empty between its truncation and its text, and /proc never reads so.
     void write(const QString& path, const QByteArray& text) {
         const QString full = tree_->path() + "/" + path;
         QDir().mkpath(full.section('/', 0, -2));
-        QFile file(full);
+        QSaveFile file(full);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
+        QVERIFY(file.commit());
     }
     std::unique_ptr<SysMonController> make() {
         // This machine may be a virtual one: the fixture's is not.

@@ -25,7 +25,15 @@ HttpAnswer HttpsClient::send(const QByteArray& method, const QString& target, co
     std::unique_ptr<QNetworkReply> reply(manager.sendCustomRequest(request, method, body));
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, [&reply] { reply->abort(); });
+    // A request that stops moving for 10 s is given up; a large body that a busy machine moves
+    // slowly is not.
+    QTimer stalled;
+    stalled.setSingleShot(true);
+    QObject::connect(&stalled, &QTimer::timeout, reply.get(), &QNetworkReply::abort);
+    const auto moved = [&stalled] { stalled.start(10000); };
+    QObject::connect(reply.get(), &QNetworkReply::uploadProgress, &stalled, moved);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &stalled, moved);
+    moved();
     if (!reply->isFinished()) {
         loop.exec();
     }

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -33,11 +34,27 @@ protected:
     }
     void TearDown() override { Log::resetForTesting(); }
 
-    // A child seen by the tweaker, started at the given nice value.
+    // A child seen by the tweaker, started at the given nice value, or at this process's own
+    // where that is higher: a suite run under `nice` cannot start its children above itself.
     SleepingChild& child(const QString& name, int nice) {
         SleepingChild& started = children.start(name);
-        EXPECT_EQ(::setpriority(PRIO_PROCESS, started.id(), nice), 0);
+        EXPECT_EQ(::setpriority(PRIO_PROCESS, started.id(), startingNice(nice)), 0);
         return started;
+    }
+    static int startingNice(int nice) { return std::max(nice, ::getpriority(PRIO_PROCESS, 0)); }
+    // Whether this process may put a raised nice value back down to `nice`: without CAP_SYS_NICE
+    // the kernel lets it go no lower than the floor its RLIMIT_NICE sets (none, by default).
+    static bool mayLowerNiceTo(int nice) {
+        if (setPrivilege(L"SeIncreaseBasePriorityPrivilege", true)) {
+            return true;
+        }
+        rlimit limit{};
+        return ::getrlimit(RLIMIT_NICE, &limit) == 0 && nice >= 20 - static_cast<int>(limit.rlim_cur);
+    }
+    bool loggedKept(const SleepingChild& process, const std::string& name) const {
+        return std::find(lines.begin(), lines.end(),
+                         "Priority of process " + std::to_string(process.id()) + " (" + name +
+                             ") is kept: it could not be raised back") != lines.end();
     }
     std::unique_ptr<ProcessTweaker> tweaker() {
         return std::make_unique<ProcessTweaker>(
@@ -56,18 +73,26 @@ protected:
 
 TEST_F(ProcessTweakerTest, ListedProgramsGoIdleOnATickAndGetTheirNiceBackWhenSwitchedOff) {
     const int idle = *niceOfPriorityClass(priority_class::idle);
-    SleepingChild& listed = child("MsMpEng.exe", 3);
-    SleepingChild& other = child("notlisted.exe", 3);
+    const int start = startingNice(3);
+    SleepingChild& listed = child("MsMpEng.exe", start);
+    SleepingChild& other = child("notlisted.exe", start);
     auto processes = tweaker();
 
     deprioritizeSystem = false;
     processes->lowerBackgroundProcesses();
-    EXPECT_EQ(niceOf(listed.id()), 3);
+    EXPECT_EQ(niceOf(listed.id()), start);
 
     deprioritizeSystem = true;
     processes->lowerBackgroundProcesses();
+    if (!mayLowerNiceTo(start)) {
+        // A priority this user could not give back is never taken.
+        EXPECT_EQ(niceOf(listed.id()), start);
+        EXPECT_TRUE(loggedKept(listed, "msmpeng.exe"));
+        EXPECT_FALSE(TweakJournal(journal->path()).holds(tweak_names::deprioritizeSystem));
+        return;
+    }
     EXPECT_EQ(niceOf(listed.id()), idle);
-    EXPECT_EQ(niceOf(other.id()), 3);
+    EXPECT_EQ(niceOf(other.id()), start);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "Priority of process " + std::to_string(listed.id()) +
                             " (msmpeng.exe) has been decreased to IDLE"),
@@ -79,25 +104,29 @@ TEST_F(ProcessTweakerTest, ListedProgramsGoIdleOnATickAndGetTheirNiceBackWhenSwi
     EXPECT_EQ(lines.size(), logged);
 
     processes->restoreLowered();
-    EXPECT_EQ(niceOf(listed.id()), 3);
+    EXPECT_EQ(niceOf(listed.id()), start);
     EXPECT_FALSE(TweakJournal(journal->path()).holds(tweak_names::deprioritizeSystem));
 }
 
 TEST_F(ProcessTweakerTest, LoweredProcessesAreRestoredAtTheEndAndAfterACrash) {
-    SleepingChild& listed = child("onedrive.exe", 4);
+    const int start = startingNice(4);
+    if (!mayLowerNiceTo(start)) {
+        GTEST_SKIP() << "nothing is lowered without CAP_SYS_NICE (the test above checks that)";
+    }
+    SleepingChild& listed = child("onedrive.exe", start);
     auto processes = tweaker();
     processes->lowerBackgroundProcesses();
-    ASSERT_NE(niceOf(listed.id()), 4);
+    ASSERT_NE(niceOf(listed.id()), start);
 
     // The next start finds the entry of a client that ended without restoring.
     TweakJournal afterCrash(journal->path());
     EXPECT_EQ(afterCrash.recover(), QStringList{tweak_names::deprioritizeSystem});
-    EXPECT_EQ(niceOf(listed.id()), 4);
+    EXPECT_EQ(niceOf(listed.id()), start);
 
     processes->lowerBackgroundProcesses();
-    ASSERT_NE(niceOf(listed.id()), 4);
+    ASSERT_NE(niceOf(listed.id()), start);
     processes.reset();
-    EXPECT_EQ(niceOf(listed.id()), 4);
+    EXPECT_EQ(niceOf(listed.id()), start);
 }
 
 TEST_F(ProcessTweakerTest, AGameIsRaisedWhileConnectedAndPutBackExactly) {
@@ -105,22 +134,23 @@ TEST_F(ProcessTweakerTest, AGameIsRaisedWhileConnectedAndPutBackExactly) {
         GTEST_SKIP() << "raising a priority needs CAP_SYS_NICE";
     }
     const int high = *niceOfPriorityClass(priority_class::high);
-    SleepingChild& game = child("game.exe", 2);
-    SleepingChild& tool = child("tool.exe", 2);
+    const int start = startingNice(2);
+    SleepingChild& game = child("game.exe", start);
+    SleepingChild& tool = child("tool.exe", start);
     auto processes = tweaker();
 
     processes->onFirstAppConnectionCreated(tool.id(), false);
-    EXPECT_EQ(niceOf(tool.id()), 2);
+    EXPECT_EQ(niceOf(tool.id()), start);
     prioritizeGames = false;
     processes->onFirstAppConnectionCreated(game.id(), true);
-    EXPECT_EQ(niceOf(game.id()), 2);
+    EXPECT_EQ(niceOf(game.id()), start);
 
     prioritizeGames = true;
     processes->onFirstAppConnectionCreated(game.id(), true);
     EXPECT_EQ(niceOf(game.id()), high);
     prioritizeGames = false;  // turned off in between: the game still gets its priority back
     processes->restorePriority(game.id());
-    EXPECT_EQ(niceOf(game.id()), 2);
+    EXPECT_EQ(niceOf(game.id()), start);
     EXPECT_FALSE(TweakJournal(journal->path()).holds(tweak_names::prioritizeGames));
 
     // Already high: nothing remembered, nothing put back.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -115,11 +116,19 @@ TEST(PriorityClass, NiceValuesMapToClassesAndBack) {
 }
 
 TEST(ProcessHandleReal, ChangesAChildsClassAndLetsGoOfItWhenItEnds) {
+    // The child inherits this process's nice value (a suite run under `nice` starts above 0), and
+    // a process without CAP_SYS_NICE may only lower its children's priority from there.
+    const int ownNice = ::getpriority(PRIO_PROCESS, 0);
+    const std::uint32_t started = priorityClassOfNice(ownNice);
+    if (started == priority_class::idle)
+        GTEST_SKIP() << "this process already runs in the lowest class (nice " << ownNice << ")";
+    const std::uint32_t lowered =
+        started == priority_class::belowNormal ? priority_class::idle : priority_class::belowNormal;
     auto child = std::make_unique<SleepingChild>();
     ProcessHandle handle(child->id(), process_access::setInformation | process_access::queryInformation);
-    EXPECT_EQ(handle.priorityClass(), priority_class::normal);
-    EXPECT_TRUE(handle.setPriorityClass(priority_class::belowNormal));
-    EXPECT_EQ(handle.priorityClass(), priority_class::belowNormal);
+    EXPECT_EQ(handle.priorityClass(), started);
+    EXPECT_TRUE(handle.setPriorityClass(lowered));
+    EXPECT_EQ(handle.priorityClass(), lowered);
     EXPECT_FALSE(handle.setPriorityClass(0x1234));
 
     child->stop();  // reaped: its id may be reused, the handle must not follow it

@@ -404,8 +404,11 @@ private slots:
             pictures_.keep(loadingPicture, QStringLiteral("loading"));
         QTRY_VERIFY_WITH_TIMEOUT(singleton<AppController>("AppController")->proxyRunning(), 30000);
         QCOMPARE(proxyStarted.count(), 1);
+        // The client takes the kit this machine could install: without root the capture's
+        // socket-filter kit is not there, and the frame-filter kit serves alone.
+        const bool socketKitInstalled = kit_ == Kit::Socket || (kit_ == Kit::Capture && socketFilterKit_);
         QCOMPARE(proxyStarted.at(0).at(0).value<DivertDriver>(),
-                 kit_ == Kit::Frame ? DivertDriver::WinpkFilter : DivertDriver::NetFilterSdk);
+                 socketKitInstalled ? DivertDriver::NetFilterSdk : DivertDriver::WinpkFilter);
         if (adapter_ && kit_ == Kit::Frame) {
             const auto driver = ndisapi::Driver::find(WinpkFilter::DriverName);
             QTRY_VERIFY_WITH_TIMEOUT(driver->mode(adapter_->handle()) == WinpkFilterAdapter::TunnelMode &&

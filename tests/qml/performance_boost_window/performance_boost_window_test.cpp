@@ -188,6 +188,14 @@ private slots:
         openBoost();
         shoot("tweaks");
         openTab(1);
+        if (!ram_->isAvailable()) {
+            // A normal user's RAM cleaner: the page says that it is blocked, and why is a click away.
+            QTRY_VERIFY(findShownText(page(), QStringLiteral("This feature is blocked on your system")));
+            QVERIFY(!findShown(page(), QStringLiteral("addAppButton")));
+            shoot("ram-blocked");
+            app->setApplicationWindowSize(1);
+            QSKIP("the allow list's drawer needs the RAM cleaner, which needs CAP_SYS_NICE");
+        }
         openDrawer();
         // What stands on the allow list is not offered again: the list holds the paths as the
         // processes report them.

@@ -56,7 +56,6 @@ private:
         pictures_.take(window(), QString::fromLatin1(name), 600);
         app->setApplicationWindowSize(1);
         QTRY_COMPARE(window()->width(), 1080);
-        QTest::qWait(300);
     }
     bool analyticsHolds(const char* event) const {
         for (const auto& body : client_.local().service().recorder().sink_bodies("analytics")) {
@@ -80,15 +79,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((swipe = findNamed(page(), QStringLiteral("bannerSwipeView"))) &&
                                      swipe->property("count").toInt() > 1,
                                  30000);
+        // The carousel advances every five seconds unless a pointer rests on it: held still, as a
+        // user reading a banner holds it, so a busy machine's slow click lands on this banner.
+        QQuickItem* carousel = findNamed(page(), QStringLiteral("bannerCarousel"));
+        QVERIFY(carousel);
+        auto* autoSwipe = carousel->property("autoSwipeTimer").value<QObject*>();
+        QVERIFY(autoSwipe && QMetaObject::invokeMethod(autoSwipe, "stop"));
         QQuickItem* label = nullptr;
-        for (int i = 0; i < swipe->property("count").toInt(); ++i) {
+        for (int i = 0; i < swipe->property("count").toInt() && !label; ++i) {
             swipe->setProperty("currentIndex", i);
-            QTest::qWait(400);
+            // The footer's action follows the current banner at once.
             label = findShownText(page(), QStringLiteral("Take the tour"));
-            if (label)
-                break;
         }
         QVERIFY(label);
+        QVERIFY(!autoSwipe->property("running").toBool());
         shootBoth("banner");
         click(shown(QStringLiteral("bannerButton")));
         QQuickItem* start = nullptr;
@@ -107,10 +111,11 @@ private slots:
         shootBoth("library");
         click(shown(QStringLiteral("textFieldSearchLibrary")));
         client_window::typeText(window(), QStringLiteral("Counter-Strike 2"));
+        // The first tile is the game's once the search has filtered the list.
         QQuickItem* tile = nullptr;
-        QTRY_VERIFY((tile = shown(QStringLiteral("tileMouseArea"))) != nullptr);
-        QTest::qWait(300);
-        click(shown(QStringLiteral("tileMouseArea")));
+        QTRY_VERIFY((tile = shown(QStringLiteral("tileMouseArea"))) != nullptr &&
+                    findShownText(tile->parentItem(), QStringLiteral("Counter-Strike 2")));
+        click(tile);
 
         waitForStep(1, QStringLiteral("Select a region or server for Counter-Strike 2"));
         QCOMPARE(currentPage(), QStringLiteral("GamePage"));
