@@ -92,15 +92,16 @@ protected:
 };
 
 TEST_F(DnsOptimizerNetnsTest, ShippedTableRanksByDelay) {
-    // Later providers answer faster, 5 ms apart; the machine's own resolver stands between them.
+    // Later providers answer faster, 10 ms apart; the machine's own resolver stands half-way
+    // between two of them, so a busy machine's late replies (a few milliseconds) keep the order.
     const QStringList expected{"Quad9",   "Neustar",  "Comodo Secure", "Control D",  "NextDNS", "Windows",
                                "Adguard", "Verisign", "OpenDNS",       "Cloudflare", "Google"};
-    int delay = 50;
+    int delay = 100;
     for (const DnsResolverEntry& entry : DnsOptimizerConfig::publicResolvers()) {
         setDelay(entry.name, delay);
-        delay -= 5;
+        delay -= 10;
     }
-    servers_.at(OwnResolver)->setDelay(std::chrono::milliseconds(27));
+    servers_.at(OwnResolver)->setDelay(std::chrono::milliseconds(55));
     auto optimizer = make();
     ASSERT_TRUE(optimizer->available());
     ASSERT_TRUE(runTest(*optimizer));

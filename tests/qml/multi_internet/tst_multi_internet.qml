@@ -45,16 +45,21 @@ TestMain {
             verify(p)
             return p
         }
-        function find(item, name) {
+        // Each object is looked at once: an item's data holds its children, and a control's
+        // content item is among them too, so a walk of every list without the set grows with
+        // two to the page's depth.
+        function find(item, name, seen) {
             if (!item) return null
+            seen = seen || new Set()
+            if (seen.has(item)) return null
+            seen.add(item)
             if (item.objectName === name) return item
             var lists = [item.data, item.children, item.contentItem ? [item.contentItem] : [],
                          item.background ? [item.background] : [], item.item ? [item.item] : []]
             for (var l = 0; l < lists.length; ++l) {
                 var children = lists[l] || []
                 for (var i = 0; i < children.length; ++i) {
-                    if (children[i] === item) continue
-                    var hit = find(children[i], name)
+                    var hit = find(children[i], name, seen)
                     if (hit) return hit
                 }
             }

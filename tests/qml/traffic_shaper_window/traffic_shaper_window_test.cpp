@@ -169,7 +169,7 @@ private slots:
         shoot("introduction");
         click(start);
         QTRY_VERIFY_WITH_TIMEOUT(shown(QStringLiteral("inaccurateDataSection")), 60000);
-        QVERIFY(findShownText(root(), QStringLiteral("Test completed")));
+        QTRY_VERIFY(findShownText(root(), QStringLiteral("Test completed")));
         shoot("measured");
         scrollTo("bodyFlick", shown(QStringLiteral("inaccurateDataSection")));
         click(shown(QStringLiteral("inaccurateTitle")));
