@@ -7,6 +7,13 @@
 #                                       base is older than the change and does not fail it
 #   scripts/check-qmllint.sh --all      every file of content/, every finding
 #   scripts/check-qmllint.sh FILE...    those files, every finding
+#   scripts/check-qmllint.sh --baseline LIST
+#                                       every file of content/ against LIST, the findings the tree
+#                                       is known to have (file, message and the text it points at,
+#                                       whatever the line): a finding beyond LIST fails, and so does
+#                                       one of LIST that is gone, until LIST is written again
+#   scripts/check-qmllint.sh --write-baseline LIST
+#                                       writes LIST from every file's findings as they are now
 # It reads the import folder the build writes (content/CMakeLists.txt): the module morvane with
 # the native types the program registers at run time. That is build/qmllint or
 # build-asan/qmllint, or the folder QMLLINT_IMPORTS names; QMLLINT_BASE names another branch
@@ -14,6 +21,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+# It only reads the tree's file list and history: a clone someone else owns (a test run as another
+# user) is read as well.
+git() { command git -c safe.directory="$root" "$@"; }
 qmllint=${QMLLINT:-/usr/lib/qt6/bin/qmllint}
 [[ -x "$qmllint" ]] || { echo "check-qmllint: $qmllint is missing (qt6-declarative-dev-tools)" >&2; exit 2; }
 
@@ -36,6 +46,16 @@ trap 'rm -rf "$work"' EXIT
 
 patterns=('content/*.qml' 'content/*.js')
 base=""
+baseline=""
+write_baseline=0
+case "${1:-}" in
+  --baseline | --write-baseline)
+    [[ -n "${2:-}" ]] || { echo "check-qmllint: $1 needs the list's file" >&2; exit 2; }
+    [[ "$1" == --write-baseline ]] && write_baseline=1
+    baseline=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+    set -- --all
+    ;;
+esac
 if [[ "${1:-}" == --all ]]; then
   mapfile -t files < <(git ls-files -- "${patterns[@]}")
 elif (($#)); then
@@ -115,9 +135,9 @@ fi
 # at the first fault of a binding, so a change that mends one can bring the next to light: a
 # finding on an edited line whose older finding the change removed stands in for that one.
 status=0
-python3 - "$root" "$work" "$imports" <<'PY' || status=$?
-import difflib, json, os, sys
-root, work, imports = sys.argv[1], sys.argv[2], sys.argv[3]
+python3 - "$root" "$work" "$imports" "$baseline" "$write_baseline" <<'PY' || status=$?
+import collections, difflib, json, os, sys
+root, work, imports, baseline, write_baseline = sys.argv[1:6]
 
 def owned(message):
     """Whether a finding is the file's to answer for."""
@@ -162,6 +182,40 @@ def line_pairs(old, new):
     return pairs, edited
 
 (now, now_texts), (base, base_texts) = findings(f"{work}/now.json", root), findings(f"{work}/base.json", work)
+
+if baseline:
+    # One line a finding: the file, the message and the text it points at; a finding that repeats
+    # in a file repeats in the list.
+    def entry(name, key):
+        return "\t".join((name, key[0], key[1]))
+    found = collections.Counter(entry(name, key) for name in now for key, _, _ in now[name])
+    if write_baseline == "1":
+        with open(baseline, "w", encoding="utf-8") as out:
+            out.write("".join(line + "\n" for line in sorted(found.elements())))
+        print(f"check-qmllint: {sum(found.values())} finding(s) written to {baseline}")
+        sys.exit(0)
+    try:
+        known = collections.Counter(l.rstrip("\n") for l in open(baseline, encoding="utf-8") if l.strip())
+    except OSError as e:
+        print(f"check-qmllint: cannot read the list {baseline}: {e}")
+        sys.exit(2)
+    failed = 0
+    for name in sorted(now):
+        seen = collections.Counter()
+        for key, w, line in now[name]:
+            e = entry(name, key)
+            seen[e] += 1
+            if seen[e] > known[e]:
+                failed += 1
+                print(f"{name}:{w.get('line', 0)}:{w.get('column', 0)}: {w['message']}" +
+                      (f"\n    {line.strip()}" if line.strip() else ""))
+    for e, count in sorted((known - found).items()):
+        failed += 1
+        name, message, spot = (e.split("\t") + ["", ""])[:3]
+        print(f"{name}: gone, still listed {count} time(s): {message} ({spot}); write the list again: "
+              f"scripts/check-qmllint.sh --write-baseline {os.path.relpath(baseline, root)}")
+    sys.exit(1 if failed else 0)
+
 new = 0
 for name in sorted(now):
     older = [[key, w.get("line", 0), False] for key, w, _ in base.get(name, [])]
@@ -186,6 +240,14 @@ for name in sorted(now):
         print(f"{name}:{where}: {w['message']}" + (f"\n    {line.strip()}" if line.strip() else ""))
 sys.exit(1 if new else 0)
 PY
+if [[ -n "$baseline" ]]; then
+  case $status in
+    0) ((write_baseline)) || echo "check-qmllint: ${#files[@]} file(s) match the list $baseline" ;;
+    1) echo "check-qmllint: the ${#files[@]} file(s) differ from the list $baseline, as above"; exit 1 ;;
+    *) exit 2 ;;
+  esac
+  exit 0
+fi
 case $status in
   0) echo "check-qmllint: ${#files[@]} file(s) pass${base:+ (what they had at the merge base aside)}" ;;
   1)

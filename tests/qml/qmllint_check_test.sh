@@ -83,4 +83,26 @@ printf 'import QtQuick\nItem { width: 2 + otherWindow.width; height: parentWindo
 expect "a new finding beside it" 1 "content/Masked.qml:2:" bash "$repo/scripts/check-qmllint.sh"
 expect "no branch to compare with" 77 "nothing checked" env QMLLINT_BASE=absent bash "$repo/scripts/check-qmllint.sh"
 
+# Against a list of the findings the tree is known to have: a new one fails, and so does one that
+# was mended while the list still names it; the line a finding stands on does not matter.
+git checkout -q -- content/Masked.qml
+list="$work/known.txt"
+expect "the list written" 0 "finding(s) written" bash "$repo/scripts/check-qmllint.sh" --write-baseline "$list"
+expect "the tree as listed" 0 "match the list" bash "$repo/scripts/check-qmllint.sh" --baseline "$list"
+printf 'import QtQuick
+
+Item { width: parentWindow.width }
+' >"$repo/content/Old.qml"
+expect "a listed finding on another line" 0 "match the list" bash "$repo/scripts/check-qmllint.sh" --baseline "$list"
+printf 'import QtQuick
+Item { width: parentWindow.width; height: thirdWindow.height }
+' >"$repo/content/Old.qml"
+expect "a finding the list lacks" 1 "content/Old.qml:2:" bash "$repo/scripts/check-qmllint.sh" --baseline "$list"
+printf 'import QtQuick
+Item { width: 1 }
+' >"$repo/content/Old.qml"
+expect "a mended finding still listed" 1 "content/Old.qml: gone, still listed 1 time(s)" \
+  bash "$repo/scripts/check-qmllint.sh" --baseline "$list"
+expect "no list" 2 "cannot read the list" bash "$repo/scripts/check-qmllint.sh" --baseline "$work/absent.txt"
+
 ((failures == 0))
