@@ -16,8 +16,11 @@ ApplicationWindow {
     color: "transparent"
     visible: true
     title: "Morvane"
+    // Both sides follow the scale, never each other: a height bound to the width answers the
+    // window system's late report of a size the scale has already left by asking for that size
+    // again, and a busy machine's window then stays there.
     width: 1440 * resizeAspectRatio
-    height: width * 9 / 16
+    height: 810 * resizeAspectRatio
 
     // The window as its pages, dialogs and notices see it: all they read, write and call of main.
     // tests/qml/TestMain.qml declares these members in this order for the QML tests. Beside them
