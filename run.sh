@@ -31,7 +31,7 @@ fi
 "${as_user[@]}" bash scripts/setup-deps.sh
 
 BUILD_DIR=${BUILD_DIR:-build}
-"${as_user[@]}" cmake -S . -B "$BUILD_DIR" -G Ninja >/dev/null
+"${as_user[@]}" cmake --preset default -B "$BUILD_DIR" >/dev/null
 "${as_user[@]}" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane_devservice_certs
 
 GAME_NETNS=morvane-game  # the client, the local service and the games

@@ -19,16 +19,14 @@ export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 # resource sources are the same as the last build's and their compiles hit the cache as well.
 export QT_RCC_SOURCE_DATE_OVERRIDE=1
 
-# clang 16 (from setup-deps): its UBSan reaches coroutine frames, and one build holds every test
-# and the fuzzers, each library instrumented for both.
-export CC=clang-16 CXX=clang++-16
+# The preset `asan` (CMakePresets.json): clang 16 (from setup-deps), whose UBSan reaches coroutine
+# frames, and one build that holds every test and the fuzzers, each library instrumented for both.
 fuzz_label=()
 [[ "${MORVANE_SKIP_FUZZ:-0}" != 1 && $# -eq 0 ]] || fuzz_label=(-LE libfuzzer)
 
 JOBS=${JOBS:-$(nproc)}
 BUILD_DIR=${BUILD_DIR:-build-asan}
-cmake -S . -B "$BUILD_DIR" -G Ninja -DMORVANE_SANITIZE=ON -DMORVANE_FUZZ=ON -DBUILD_SHARED_LIBS=ON \
-  -DMORVANE_UNITY_BUILD=ON -DCMAKE_BUILD_TYPE=Debug ${CMAKE_ARGS:-} >/dev/null
+cmake --preset asan -B "$BUILD_DIR" ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$BUILD_DIR" --parallel "$JOBS"
 
 export QT_QPA_PLATFORM=offscreen
