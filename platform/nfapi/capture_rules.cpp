@@ -99,6 +99,9 @@ std::string nft_ruleset(const RuleSet& rules) {
              << "    " << taken << " meta nfproto ipv6 meta l4proto " << listener.protocol
              << " tproxy ip6 to [::1]:" << port << " meta mark set " << capture << " accept\n";
     }
+    // Only while the kit's listeners are gone (its process killed, before its guard takes
+    // the ruleset down): a taken packet is lost quietly rather than refused to the process.
+    text << "    " << taken << " drop\n";
     text << "  }\n}\n";
     return text.str();
 }
