@@ -38,16 +38,6 @@ std::string socat_address(const char* kind, const std::string& host, std::uint16
     return std::string(kind) + (v6 ? "6:[" + host + "]" : ":" + host) + ":" + std::to_string(port);
 }
 
-nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags,
-                       const wchar_t* name) {
-    nfapi::NF_RULE_EX rule{};
-    rule.protocol = protocol;
-    rule.direction = direction;
-    rule.filteringFlag = flags;
-    std::wcsncpy(rule.processName, name, nfapi::MaxProcessNameLength - 1);
-    return rule;
-}
-
 // The kit takes the game's TCP and UDP; every other process is left alone.
 std::vector<nfapi::NF_RULE_EX> game_rules() {
     return {rule(6, nfapi::DirectionOut, nfapi::NF_INDICATE_CONNECT_REQUESTS, L"cs2.exe"),
@@ -404,9 +394,14 @@ bool kit_queue_bound() {
     return false;
 }
 
+std::string kit_route_rules() {
+    return nfapi::capture::run_system_program("ip", {"rule", "list", "fwmark", "0x4d560002"}).output;
+}
+
 bool kit_leftovers_present() {
     const std::string rules = ruleset();
-    return rules.find("morvane_kit") != std::string::npos || rules.find("MORVANE_KIT") != std::string::npos;
+    return rules.find("morvane_kit") != std::string::npos || rules.find("MORVANE_KIT") != std::string::npos ||
+           !kit_route_rules().empty();
 }
 
 // The client killed: however it ends, every program's flows go on by their own route. The one
@@ -446,7 +441,7 @@ TEST_P(KilledKitTest, EveryProgramKeepsExchangingAndTheRulesetGoesWithIt) {
         std::this_thread::sleep_for(20ms);
     }
     EXPECT_EQ(ruleset(), "") << "the ruleset outlived the kit's process";
-    EXPECT_EQ(nfapi::capture::run_system_program("ip", {"rule", "list", "fwmark", "0x4d560002"}).output, "");
+    EXPECT_EQ(kit_route_rules(), "");
 
     EXPECT_TRUE(other_tcp->echoes("other, after the kit\n"));
     EXPECT_TRUE(keeps_echoing(*other_udp, "other datagram, after the kit\n"));
