@@ -80,9 +80,11 @@ protected:
         delete near_;
         delete servers_;
         delete pair_;
+        delete skip_reason_;
         near_ = nullptr;
         servers_ = nullptr;
         pair_ = nullptr;
+        skip_reason_ = nullptr;
     }
 
     void SetUp() override {
