@@ -195,7 +195,8 @@ struct Figures {
 
 Figures figures(std::vector<double> samples) {
     Figures result;
-    result.failed = static_cast<int>(std::count_if(samples.begin(), samples.end(), [](double s) { return s < 0; }));
+    result.failed =
+        static_cast<int>(std::count_if(samples.begin(), samples.end(), [](double s) { return s < 0; }));
     std::erase_if(samples, [](double s) { return s < 0; });
     if (samples.empty()) {
         return result;
@@ -255,11 +256,12 @@ int main(int argc, char** argv) {
     nfapi::capture::use_real_backend({});
     capture_testing::RecordingHandler handler;
 
-    fmt::print("{} rounds each; microseconds, median / 90th percentile; \"added\": the kit's median minus "
-               "direct's\n",
-               rounds);
-    fmt::print("{:>7} {:<22} {:>20} {:>20} {:>9} {:>9}\n", "extra", "path", "TCP connect()", "UDP first round",
-               "TCP added", "UDP added");
+    fmt::print(
+        "{} rounds each; microseconds, median / 90th percentile; \"added\": the kit's median minus "
+        "direct's\n",
+        rounds);
+    fmt::print("{:>7} {:<22} {:>20} {:>20} {:>9} {:>9}\n", "extra", "path", "TCP connect()",
+               "UDP first round", "TCP added", "UDP added");
     for (const int size : sizes) {
         Crowd crowd(size);
         auto prober = Prober::start();
@@ -306,8 +308,9 @@ int main(int argc, char** argv) {
                 return fmt::format("{:.0f} / {:.0f}{}", f.median, f.p90,
                                    f.failed ? fmt::format(" ({} failed)", f.failed) : std::string());
             };
-            fmt::print("{:>7} {:<22} {:>20} {:>20} {:>9.0f} {:>9.0f}\n", crowd.size(), path.name, pair_text(t),
-                       pair_text(u), t.median - direct_tcp.median, u.median - direct_udp.median);
+            fmt::print("{:>7} {:<22} {:>20} {:>20} {:>9.0f} {:>9.0f}\n", crowd.size(), path.name,
+                       pair_text(t), pair_text(u), t.median - direct_tcp.median,
+                       u.median - direct_udp.median);
             std::fflush(stdout);
         }
     }

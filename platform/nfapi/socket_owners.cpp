@@ -271,7 +271,8 @@ std::uint32_t SocketOwners::owner_of(std::uint64_t inode) {
         const auto it = owners_.find(inode);
         return it == owners_.end() ? 0 : it->second;
     };
-    // A process that opened a flow lately is the likeliest to open the next one.
+    // A process that opened a flow lately is the likeliest to open the next one, often as it
+    // closed the last one (so its count of descriptors tells nothing): read again, all of them.
     for (const std::uint32_t pid : std::vector(recent_.begin(), recent_.end())) {
         if (!read_process(pid)) {
             forget_process(pid);
@@ -302,19 +303,20 @@ std::uint32_t SocketOwners::owner_of(std::uint64_t inode) {
     }
     // Then those whose number of descriptors changed, and only then all the others (one
     // descriptor closed as another opened).
+    std::vector<bool> read(known.size(), false);
     for (const bool changed_only : {true, false}) {
         if (const std::uint32_t owner = found(); owner != 0) {
             touch(owner);
             return owner;
         }
-        for (const std::uint32_t pid : known) {
-            const auto process = processes_.find(pid);
-            if (process == processes_.end()) {
+        for (std::size_t i = 0; i < known.size(); ++i) {
+            if (read[i] || processes_.count(known[i]) == 0 ||
+                (changed_only && !descriptors_changed(known[i]))) {
                 continue;
             }
-            const std::int64_t now = descriptor_count(pid);
-            if ((now != process->second.descriptors) == changed_only && !read_process(pid)) {
-                forget_process(pid);
+            read[i] = true;
+            if (!read_process(known[i])) {
+                forget_process(known[i]);
             }
         }
     }
@@ -380,6 +382,13 @@ std::int64_t SocketOwners::descriptor_count(std::uint32_t pid) const {
     struct stat folder {};
     const std::string path = proc_root_ + "/" + std::to_string(pid) + "/fd";
     return ::stat(path.c_str(), &folder) == 0 ? static_cast<std::int64_t>(folder.st_size) : -1;
+}
+
+bool SocketOwners::descriptors_changed(std::uint32_t pid) const {
+    const auto process = processes_.find(pid);
+    const std::int64_t now = descriptor_count(pid);
+    // Kernels before 6.2 give no count (0): any process may have changed then.
+    return process == processes_.end() || now <= 0 || now != process->second.descriptors;
 }
 
 void SocketOwners::touch(std::uint32_t pid) {

@@ -56,6 +56,8 @@ private:
     void forget_process(std::uint32_t pid);
     std::vector<std::uint32_t> running_processes() const;
     std::int64_t descriptor_count(std::uint32_t pid) const;
+    // Whether its count of descriptors moved since it was last read (or cannot be told).
+    bool descriptors_changed(std::uint32_t pid) const;
     // The owner, when the index has it and it still holds the socket.
     std::uint32_t known_owner(std::uint64_t inode);
     void touch(std::uint32_t pid);
