@@ -39,7 +39,11 @@ void PacketSniffer::notify(int direction, const char* buf, int len,
     if (!parsed) {
         return;
     }
-    auto owner = owner_cache->lookup(parsed->connection);
+    // The kit named the owner of what it carries already; the system's tables only for the rest.
+    auto owner = thread.kit_owner_of(parsed->connection);
+    if (!owner) {
+        owner = owner_cache->lookup(parsed->connection);
+    }
     if (!owner || owner->process_id == own_process_id) {
         return;
     }

@@ -13,6 +13,7 @@
 #include "model/udp_packet_filter.h"
 #include "proxy/dns/dns_redirector.h"
 #include "proxy/dns_message_tests.h"
+#include "proxy/ip_protocols.h"
 #include "proxy/netfilter_names.h"
 #include "proxy/nf_udp_socket.h"
 #include "proxy/proxy_conn_owner_cache.h"
@@ -83,6 +84,49 @@ void WinpkFilterThread::udpCreated(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_INF
         socket->owner = ProxyConnOwner{info->processId, {}, std::chrono::steady_clock::now()};
     }
     expire_detached_connections();
+}
+
+std::shared_ptr<ProxyConnOwner> WinpkFilterThread::kit_owner_of(const ConnectionInfo& connection) {
+    if (connection.protocol == ProtocolTcp) {
+        std::lock_guard lock(pcb->tcp_lock);
+        const auto found =
+            pcb->tcp_blocks.find(TcpBlockKey{connection.remote_address.is_v4(), connection.local_port});
+        return found != pcb->tcp_blocks.end() && found->second.info == connection ? found->second.owner
+                                                                                  : nullptr;
+    }
+    if (connection.protocol != ProtocolUdp) {
+        return nullptr;
+    }
+    // The socket bound to the connection's local end: on its address or on the wildcard.
+    std::shared_ptr<UdpSocket> bound;
+    {
+        std::lock_guard lock(udp_sockets_mutex);
+        for (const auto& [id, socket] : udp_sockets) {
+            const auto* address = reinterpret_cast<const sockaddr*>(socket->local_address);
+            const ConnectionInfo local = ConnectionInfo::from_sockaddrs(
+                socket->ip_family == nfapi::IpFamilyV4 ? AF_INET : AF_INET6, ProtocolUdp, address, address);
+            if (local.local_port == connection.local_port &&
+                (local.local_address == connection.local_address || local.local_address.is_unspecified())) {
+                bound = socket;
+                break;
+            }
+        }
+    }
+    if (!bound) {
+        return nullptr;
+    }
+    ProxyConnOwner owner;
+    {
+        std::lock_guard state(bound->state_mutex);
+        owner = bound->owner;
+    }
+    if (owner.process_id == 0) {
+        return nullptr;
+    }
+    if (owner.process_file_name.empty()) {
+        owner.process_file_name = process_name_from_pid(owner.process_id, nullptr);
+    }
+    return std::make_shared<ProxyConnOwner>(owner);
 }
 
 void WinpkFilterThread::udpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_CONN_REQUEST* request) {

@@ -147,6 +147,10 @@ public:
     std::uint8_t decide_connection(const ConnectionInfo& connection, const ConnectionOwnerRecord& owner,
                                    ConnectionDecision& decision, bool& special);
     std::wstring process_name_from_pid(std::uint32_t process_id, bool* from_kernel);
+    // The owner the kit named for a connection it carries (a UDP socket's at its creation, a
+    // relayed TCP connection's at its connect request), so that nothing looks for it again;
+    // null when the kit named none.
+    std::shared_ptr<ProxyConnOwner> kit_owner_of(const ConnectionInfo& connection);
     bool register_udp_flow(const ConnectionInfo& connection, const ConnectionOwnerRecord& owner,
                            const ConnectionDecision& decision, nfapi::ENDPOINT_ID endpoint_id,
                            const nfapi::NF_UDP_OPTIONS* options);

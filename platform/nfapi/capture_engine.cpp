@@ -1,6 +1,9 @@
 #include "platform/nfapi/capture_engine.h"
 
+#include <netinet/tcp.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <boost/asio/post.hpp>
 
@@ -32,6 +35,17 @@ std::uint32_t capturing_flags(int protocol) {
     return protocol == Udp ? flags | NF_FILTER : flags;
 }
 
+// The record of a connect as the handler is shown it.
+NF_TCP_CONN_INFO offered_record(std::uint32_t pid, const NewFlow& flow) {
+    NF_TCP_CONN_INFO info{};
+    info.processId = pid;
+    info.direction = DirectionOut;
+    info.ip_family = flow.remote.ip_family();
+    flow.local.to_record(info.localAddress);
+    flow.remote.to_record(info.remoteAddress);
+    return info;
+}
+
 }  // namespace
 
 std::string address_key(const detail::SocketAddress& address) {
@@ -52,14 +66,22 @@ std::unique_ptr<Engine> Engine::start(detail::Kit& kit, const Options& options, 
     }
     RuleSet& rules = engine->options_.rules;
     remove_stale(rules);
+    // Before the ruleset, so that no moment is left where a kill would leave it in place.
+    engine->guard_ = RulesetGuard::start(rules, error);
+    if (!engine->guard_) {
+        return nullptr;
+    }
     if (!install(rules, error)) {
         return nullptr;
     }
     engine->rules_installed_ = true;
+    // Every process's sockets read once now, so that a new flow's owner is found among the
+    // few that changed since.
+    engine->owners_.prime();
     Engine* raw = engine.get();
     engine->queue_ = NewFlowQueue::open(
         rules.queue_number, rules.capture_mark, rules.pass_mark,
-        [raw](const NewFlow& flow) { return raw->decide(flow); }, error);
+        [raw](const NewFlow& flow, const HeldPacket& packet) { return raw->decide(flow, packet); }, error);
     if (!engine->queue_) {
         return nullptr;
     }
@@ -96,6 +118,7 @@ Engine::~Engine() {
     if (rules_installed_) {
         remove(options_.rules);
     }
+    guard_.reset();
     for (const auto& [key, fd] : replies_) {
         ::close(fd);
     }
@@ -144,8 +167,13 @@ bool Engine::open_listeners(std::string* error) {
     return true;
 }
 
-bool Engine::decide(const NewFlow& flow) {
+std::optional<bool> Engine::decide(const NewFlow& flow, const HeldPacket& packet) {
     if (!flow.local.is_v4() && !v6_) {
+        return false;
+    }
+    // A flow no rule could select for any process goes on without its owner being looked for.
+    if (!kit_.may_select({flow.protocol, DirectionOut, &flow.local, &flow.remote, nullptr},
+                         capturing_flags(flow.protocol))) {
         return false;
     }
     const auto owner = owners_.find(flow.protocol, flow.local, flow.remote);
@@ -158,12 +186,110 @@ bool Engine::decide(const NewFlow& flow) {
     if (!flags || (*flags & capturing_flags(flow.protocol)) == 0) {
         return false;
     }
+    if (flow.protocol == Tcp && (*flags & (NF_BLOCK | NF_CONTROL_FLOW)) == 0) {
+        // The rule only asks to see the connect: the kit carries it only if the handler
+        // changes it.
+        offer_connect(flow, *owner, *flags, packet);
+        return std::nullopt;
+    }
     const auto now = std::chrono::steady_clock::now();
     std::lock_guard lock(owners_mutex_);
     std::erase_if(flow_owners_,
                   [now](const auto& entry) { return now - entry.second.second > OwnerLifetime; });
-    flow_owners_[flow_key(flow.protocol, flow.local, flow.remote)] = {FlowOwner{*owner, *flags}, now};
+    flow_owners_[flow_key(flow.protocol, flow.local, flow.remote)] = {FlowOwner{*owner, *flags, 0, {}}, now};
     return true;
+}
+
+void Engine::offer_connect(const NewFlow& flow, const detail::SocketOwner& owner, std::uint32_t flags,
+                           const HeldPacket& packet) {
+    {
+        std::lock_guard lock(owners_mutex_);
+        auto& waiting = offers_[flow_key(Tcp, flow.local, flow.remote)];
+        waiting.push_back(packet);
+        if (waiting.size() > 1) {
+            return;  // the SYN again, while the handler still judges the first
+        }
+    }
+    FlowOwner judged{owner, flags, kit_.next_endpoint_id(), offered_record(owner.pid, flow)};
+    kit_.add_tcp(judged.id);
+    kit_.dispatch(
+        judged.id,
+        [this, flow, judged](NF_EventHandler* handler) mutable {
+            if (handler) {
+                handler->tcpConnectRequest(judged.id, &*judged.record);
+            }
+            connect_judged(flow, judged, handler != nullptr);
+        },
+        false);
+}
+
+void Engine::connect_judged(const NewFlow& flow, const FlowOwner& judged, bool offered) {
+    const NF_TCP_CONN_INFO& record = *judged.record;
+    const NF_TCP_CONN_INFO shown = offered_record(judged.owner.pid, flow);
+    const bool unchanged =
+        (record.filteringFlag & (NF_BLOCK | NF_CONTROL_FLOW)) == 0 && record.ip_family == shown.ip_family &&
+        std::memcmp(record.localAddress, shown.localAddress, sizeof(shown.localAddress)) == 0 &&
+        std::memcmp(record.remoteAddress, shown.remoteAddress, sizeof(shown.remoteAddress)) == 0 &&
+        kit_.flow_controls().handle_of(judged.id, true) == 0;
+    const std::string key = flow_key(Tcp, flow.local, flow.remote);
+    if (!offered || unchanged) {
+        kit_.remove_tcp(judged.id);
+        if (offered) {
+            std::lock_guard lock(direct_mutex_);
+            direct_[judged.id] = DirectConnection{record, flow.local, flow.remote};
+        }
+    } else {
+        std::lock_guard lock(owners_mutex_);
+        flow_owners_[key] = {judged, std::chrono::steady_clock::now()};
+    }
+    std::vector<HeldPacket> waiting;
+    {
+        std::lock_guard lock(owners_mutex_);
+        if (const auto it = offers_.find(key); it != offers_.end()) {
+            waiting = std::move(it->second);
+            offers_.erase(it);
+        }
+    }
+    for (const HeldPacket& packet : waiting) {
+        packet.answer(offered && !unchanged);
+    }
+}
+
+void Engine::check_direct_connections() {
+    std::vector<std::pair<ENDPOINT_ID, DirectConnection>> connections;
+    {
+        std::lock_guard lock(direct_mutex_);
+        connections.assign(direct_.begin(), direct_.end());
+    }
+    for (auto& [id, connection] : connections) {
+        const auto state = detail::SocketOwners::tcp_state(connection.local, connection.remote);
+        const bool closed = !state || *state == TCP_TIME_WAIT || *state == TCP_CLOSE;
+        const bool connected = state && *state != TCP_SYN_SENT && *state != TCP_SYN_RECV;
+        const char* event = nullptr;
+        if (closed) {
+            std::lock_guard lock(direct_mutex_);
+            direct_.erase(id);
+            event = "closed";
+        } else if (connected && !connection.connected) {
+            std::lock_guard lock(direct_mutex_);
+            if (const auto it = direct_.find(id); it != direct_.end()) {
+                it->second.connected = true;
+            }
+            event = "connected";
+        }
+        if (event == nullptr) {
+            continue;
+        }
+        kit_.dispatch(
+            id,
+            [id, closed,
+             info = std::make_shared<NF_TCP_CONN_INFO>(connection.info)](NF_EventHandler* handler) {
+                if (handler) {
+                    closed ? handler->tcpClosed(id, info.get()) : handler->tcpConnected(id, info.get());
+                }
+            },
+            false);
+    }
 }
 
 FlowOwner Engine::take_owner(int protocol, const detail::SocketAddress& local,
@@ -265,14 +391,17 @@ void Engine::datagram_from_process(const detail::SocketAddress& source,
 
 void Engine::check_udp_sockets() {
     const auto now = std::chrono::steady_clock::now();
+    // One look at the namespace's sockets serves every socket the kit carries.
+    const auto open = udp_.empty() ? std::nullopt : detail::SocketOwners::open_udp_sockets();
     for (auto it = udp_.begin(); it != udp_.end();) {
-        if (it->second->gone(now)) {
+        if (it->second->gone(now, open ? &*open : nullptr)) {
             it->second->close();
             it = udp_.erase(it);
         } else {
             ++it;
         }
     }
+    check_direct_connections();
     udp_check_.expires_after(options_.udp_check);
     udp_check_.async_wait([this](const boost::system::error_code& error) {
         if (!error) {

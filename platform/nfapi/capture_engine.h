@@ -17,6 +17,8 @@
 
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/new_flow_queue.h"
+#include "platform/nfapi/nfapi_types.h"
+#include "platform/nfapi/ruleset_guard.h"
 #include "platform/nfapi/socket_owners.h"
 
 namespace nfapi::detail {
@@ -32,6 +34,10 @@ class CapturedUdp;
 struct FlowOwner {
     detail::SocketOwner owner;
     std::uint32_t flags = 0;  // the first matching rule's
+    // A TCP connect the handler judged while its first packet waited: the endpoint and the
+    // record as the handler left it.
+    ENDPOINT_ID id = 0;
+    std::optional<NF_TCP_CONN_INFO> record;
 };
 
 // The running backend: the ruleset, the new-flow queue, the listeners and the
@@ -61,7 +67,14 @@ public:
 private:
     Engine(detail::Kit& kit, const Options& options);
     bool open_listeners(std::string* error);
-    bool decide(const NewFlow& flow);
+    std::optional<bool> decide(const NewFlow& flow, const HeldPacket& packet);
+    // Shows the handler a connect its rule only asks to see, while its first packet waits.
+    void offer_connect(const NewFlow& flow, const detail::SocketOwner& owner, std::uint32_t flags,
+                       const HeldPacket& packet);
+    // The handler's answer: a record it left as it was lets the connection go on by itself.
+    void connect_judged(const NewFlow& flow, const FlowOwner& judged, bool offered);
+    // Tells the handler when a connection that went on by itself is made and when it ends.
+    void check_direct_connections();
     void accept(boost::asio::ip::tcp::acceptor& acceptor);
     void receive(boost::asio::ip::udp::socket& listener);
     void datagram_from_process(const detail::SocketAddress& source, const detail::SocketAddress& destination,
@@ -79,12 +92,23 @@ private:
     boost::asio::steady_timer udp_check_{*io_};
     bool v6_ = false;
     bool rules_installed_ = false;
+    std::unique_ptr<RulesetGuard> guard_;  // takes the ruleset down if this process is killed
     std::unique_ptr<NewFlowQueue> queue_;
     detail::SocketOwners owners_;
     std::thread thread_;
 
-    std::mutex owners_mutex_;  // guards flow_owners_
+    std::mutex owners_mutex_;  // guards flow_owners_ and offers_
     std::map<std::string, std::pair<FlowOwner, std::chrono::steady_clock::time_point>> flow_owners_;
+    // First packets of connects the handler is judging (a SYN sent again joins its first).
+    std::map<std::string, std::vector<HeldPacket>> offers_;
+    // Connections the handler saw and left to go on by themselves.
+    struct DirectConnection {
+        NF_TCP_CONN_INFO info{};
+        detail::SocketAddress local, remote;
+        bool connected = false;
+    };
+    std::mutex direct_mutex_;  // guards direct_
+    std::map<ENDPOINT_ID, DirectConnection> direct_;
     std::mutex replies_mutex_;  // guards replies_
     std::map<std::string, int> replies_;
     // Only on the I/O thread.

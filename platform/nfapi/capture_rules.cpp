@@ -99,6 +99,9 @@ std::string nft_ruleset(const RuleSet& rules) {
              << "    " << taken << " meta nfproto ipv6 meta l4proto " << listener.protocol
              << " tproxy ip6 to [::1]:" << port << " meta mark set " << capture << " accept\n";
     }
+    // Only while the kit's listeners are gone (its process killed, before its guard takes
+    // the ruleset down): a taken packet is lost quietly rather than refused to the process.
+    text << "    " << taken << " drop\n";
     text << "  }\n}\n";
     return text.str();
 }
@@ -156,15 +159,48 @@ bool holds_nothing(const std::string& listing) {
     return true;
 }
 
+// One step of the removal: a program run while it succeeds, up to `times` (a rule added more than
+// once goes as often), failures ignored.
+struct RemovalStep {
+    std::string program;
+    Words arguments;
+    int times = 1;
+};
+
+// The steps that take the queue rules down; the queue rule goes first, so that no new flow is
+// taken while the rest comes down.
+std::vector<RemovalStep> queue_removal(const char* program) {
+    return {{program, {"-t", "mangle", "-D", "OUTPUT", "-j", xtables_chain_name}, 16},
+            {program, {"-t", "mangle", "-F", xtables_chain_name}},
+            {program, {"-t", "mangle", "-X", xtables_chain_name}}};
+}
+
+std::vector<RemovalStep> table_and_routes_removal(const RuleSet& rules) {
+    std::vector<RemovalStep> steps = {{"nft", {"delete", "table", "inet", nft_table_name}}};
+    const std::string table = std::to_string(rules.route_table);
+    for (const char* family : {"-4", "-6"}) {
+        steps.push_back(
+            {"ip", {family, "rule", "del", "fwmark", hex(rules.capture_mark), "lookup", table}, 64});
+        steps.push_back({"ip", {family, "route", "flush", "table", table}});
+    }
+    return steps;
+}
+
+void run_steps(const std::vector<RemovalStep>& steps) {
+    for (const RemovalStep& removal : steps) {
+        for (int i = 0; i < removal.times && step(removal.program, removal.arguments, {}, nullptr); ++i) {
+        }
+    }
+}
+
+const char* xtables_family(const char* program) {
+    return std::string(program) == "ip6tables-nft" ? "ip6" : "ip";
+}
+
 void remove_queue_rules() {
     for (const char* program : xtables_programs) {
-        for (int i = 0;
-             i < 16 && step(program, {"-t", "mangle", "-D", "OUTPUT", "-j", xtables_chain_name}, {}, nullptr);
-             ++i) {
-        }
-        step(program, {"-t", "mangle", "-F", xtables_chain_name}, {}, nullptr);
-        step(program, {"-t", "mangle", "-X", xtables_chain_name}, {}, nullptr);
-        const char* family = std::string(program) == "ip6tables-nft" ? "ip6" : "ip";
+        run_steps(queue_removal(program));
+        const char* family = xtables_family(program);
         const ProgramResult mangle = run_system_program("nft", {"list", "table", family, "mangle"});
         if (mangle.succeeded() && holds_nothing(mangle.output)) {
             step("nft", {"delete", "table", family, "mangle"}, {}, nullptr);
@@ -172,16 +208,30 @@ void remove_queue_rules() {
     }
 }
 
-void remove_routes(const RuleSet& rules) {
-    const std::string table = std::to_string(rules.route_table);
-    for (const char* family : {"-4", "-6"}) {
-        for (int i = 0;
-             i < 64 && step("ip", {family, "rule", "del", "fwmark", hex(rules.capture_mark), "lookup", table},
-                            {}, nullptr);
-             ++i) {
-        }
-        step("ip", {family, "route", "flush", "table", table}, {}, nullptr);
+std::string quoted(const std::string& word) {
+    std::string text = "'";
+    for (const char c : word) {
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
     }
+    return text + "'";
+}
+
+// One step as a shell command line; a program that is not installed is left out.
+std::string shell_step(const RemovalStep& removal) {
+    const std::string path = find_system_program(removal.program);
+    if (path.empty()) {
+        return {};
+    }
+    std::string command = quoted(path);
+    for (const std::string& word : removal.arguments) {
+        command += ' ' + quoted(word);
+    }
+    command += " >/dev/null 2>&1";
+    if (removal.times == 1) {
+        return command + '\n';
+    }
+    return "i=0; while [ $i -lt " + std::to_string(removal.times) + " ] && " + command +
+           "; do i=$((i+1)); done\n";
 }
 
 std::string process_name(int pid) {
@@ -240,14 +290,35 @@ void remove(const RuleSet& rules) {
     try {
         // The queue rule goes first: no new flow is taken while the rest comes down.
         remove_queue_rules();
-        step("nft", {"delete", "table", "inet", nft_table_name}, {}, nullptr);
-        remove_routes(rules);
+        run_steps(table_and_routes_removal(rules));
     } catch (...) {
     }
 }
 
 void remove_stale(const RuleSet& rules) {
     remove(rules);
+}
+
+std::string removal_script(const RuleSet& rules) {
+    std::string script;
+    const std::string nft = find_system_program("nft");
+    for (const char* program : xtables_programs) {
+        for (const RemovalStep& removal : queue_removal(program)) {
+            script += shell_step(removal);
+        }
+        // The mangle table goes too when the kit's chain was all it held: a listing with
+        // nothing but the built-in chains' accepting policies.
+        const std::string xtables = find_system_program(program);
+        if (!xtables.empty() && !nft.empty()) {
+            script += "if ! " + quoted(xtables) +
+                      " -t mangle -S 2>/dev/null | grep -qv -e '^-P [A-Z]* ACCEPT$'; then " + quoted(nft) +
+                      " delete table " + xtables_family(program) + " mangle >/dev/null 2>&1; fi\n";
+        }
+    }
+    for (const RemovalStep& removal : table_and_routes_removal(rules)) {
+        script += shell_step(removal);
+    }
+    return script;
 }
 
 }  // namespace nfapi::capture

@@ -30,5 +30,8 @@ bool install(const RuleSet& rules, std::string* error);
 void remove(const RuleSet& rules);
 // Removes what a killed kit left; call before install.
 void remove_stale(const RuleSet& rules);
+// What remove does, as shell commands (the programs by their full paths), for a process that
+// outlives the kit's.
+std::string removal_script(const RuleSet& rules);
 
 }  // namespace nfapi::capture

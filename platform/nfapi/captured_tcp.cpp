@@ -47,6 +47,15 @@ std::shared_ptr<CapturedTcp> CapturedTcp::start(Engine& engine, tcp::socket proc
 void CapturedTcp::offer() {
     detail::Kit& kit = engine_.kit();
     const FlowOwner owner = engine_.take_owner(Tcp, process_address_, original_);
+    if (owner.record) {
+        // The handler judged the connect while its first packet waited, and changed it.
+        id_ = owner.id;
+        info_ = *owner.record;
+        added_ = true;
+        offered_ = true;
+        connect_onward();
+        return;
+    }
     id_ = kit.next_endpoint_id();
     info_.processId = owner.owner.pid;
     info_.direction = DirectionOut;

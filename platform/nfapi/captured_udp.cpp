@@ -187,13 +187,14 @@ void CapturedUdp::receive() {
     });
 }
 
-bool CapturedUdp::gone(std::chrono::steady_clock::time_point now) {
+bool CapturedUdp::gone(std::chrono::steady_clock::time_point now,
+                       const std::unordered_set<std::uint64_t>* open) {
     const auto idle =
         std::chrono::steady_clock::duration(now.time_since_epoch().count() - last_heard_.load());
     if (idle > engine_.options().udp_idle) {
         return true;
     }
-    return inode_ != 0 && !engine_.owners().udp_socket_open(local_, inode_);
+    return inode_ != 0 && open != nullptr && open->count(inode_) == 0;
 }
 
 void CapturedUdp::close() {

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/nfapi/datagram_queue.h"
@@ -35,8 +36,9 @@ public:
 
     // A datagram the process sent to destination (on the I/O thread).
     void from_process(const detail::SocketAddress& destination, const char* data, std::size_t length);
-    // The process closed its socket, or nothing went either way for the idle time.
-    bool gone(std::chrono::steady_clock::time_point now);
+    // The process closed its socket (it is not among the open ones, when those are known), or
+    // nothing went either way for the idle time.
+    bool gone(std::chrono::steady_clock::time_point now, const std::unordered_set<std::uint64_t>* open);
     // Tells the handler the socket is closed (on the I/O thread).
     void close();
 

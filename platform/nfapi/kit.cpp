@@ -170,6 +170,25 @@ std::optional<std::uint32_t> Kit::match(const RuleSubject& subject, bool ip_laye
     return std::nullopt;
 }
 
+bool Kit::may_select(const RuleSubject& subject, std::uint32_t flags) const {
+    std::lock_guard lock(mutex_);
+    if (!initialised_) {
+        return false;
+    }
+    for (const NF_RULE_EX& rule : rules_) {
+        if ((rule.filteringFlag & NF_FILTER_AS_IP_PACKETS) != 0 || !rule_matches_any_process(rule, subject)) {
+            continue;
+        }
+        if ((rule.filteringFlag & flags) != 0) {
+            return true;
+        }
+        if (rule.processName[0] == 0) {
+            return false;  // it decides for every process that a rule above has not taken
+        }
+    }
+    return false;
+}
+
 void Kit::dispatch(ENDPOINT_ID id, const std::function<void(NF_EventHandler*)>& fn, bool wait) {
     auto task = handler_task(fn);
     if (!(wait ? threads_.run(id, task) : threads_.post(id, task))) {

@@ -56,6 +56,9 @@ public:
 
     // The filtering flags of the first connection-level (or IP-level) rule matching, if any.
     std::optional<std::uint32_t> match(const RuleSubject& subject, bool ip_layer) const;
+    // Whether some connection-level rule could select the subject, whichever process it
+    // belongs to, with a flag of `flags`: when none can, its owner does not matter.
+    bool may_select(const RuleSubject& subject, std::uint32_t flags) const;
     // Runs fn once on the endpoint's handler thread with the handler, or with null
     // when the kit is not initialised (then perhaps on the caller's thread);
     // with wait, returns after fn has run.

@@ -110,6 +110,35 @@ std::optional<std::size_t> transport_of_v6(const unsigned char* packet, std::siz
 
 }  // namespace
 
+struct Verdicts {
+    int socket = -1;
+    std::uint16_t queue_number = 0;
+    std::uint32_t capture_mark = 0;
+    std::uint32_t pass_mark = 0;
+
+    ~Verdicts() {
+        if (socket >= 0) {
+            ::close(socket);
+        }
+    }
+    // Accepts the packet with the mark of the decision.
+    void send(std::uint32_t packet_id, bool capture) const {
+        Request verdict(NFQNL_MSG_VERDICT, queue_number, 0, 0);
+        verdict.attribute(NFQA_VERDICT_HDR, nfqnl_msg_verdict_hdr{htonl(NF_ACCEPT), htonl(packet_id)});
+        verdict.attribute(NFQA_MARK, htonl(capture ? capture_mark : pass_mark));
+        verdict.send_on(socket);
+    }
+};
+
+HeldPacket::HeldPacket(std::shared_ptr<Verdicts> verdicts, std::uint32_t packet_id)
+    : verdicts_(std::move(verdicts)), packet_id_(packet_id) {}
+
+void HeldPacket::answer(bool capture) const {
+    if (verdicts_) {
+        verdicts_->send(packet_id_, capture);
+    }
+}
+
 std::optional<NewFlow> parse_first_packet(const unsigned char* packet, std::size_t length) {
     if (length < 1) {
         return std::nullopt;
@@ -154,6 +183,42 @@ void for_each_message(const unsigned char* buffer, std::size_t length, Visit vis
     }
 }
 
+// One message's packet, when it is one.
+std::optional<QueuedPacket> packet_of(const nlmsghdr* header) {
+    if (header->nlmsg_type != message_type(NFQNL_MSG_PACKET)) {
+        return std::nullopt;
+    }
+    const auto* message = reinterpret_cast<const unsigned char*>(header);
+    const std::size_t length = header->nlmsg_len;
+    std::optional<std::uint32_t> packet_id;
+    QueuedPacket packet;
+    std::size_t offset = NLMSG_SPACE(sizeof(nfgenmsg));
+    while (offset + NLA_HDRLEN <= length) {
+        nlattr attribute;
+        std::memcpy(&attribute, message + offset, sizeof(attribute));
+        if (attribute.nla_len < NLA_HDRLEN || offset + attribute.nla_len > length) {
+            break;
+        }
+        const unsigned char* value = message + offset + NLA_HDRLEN;
+        const std::size_t value_length = attribute.nla_len - NLA_HDRLEN;
+        const int type = attribute.nla_type & NLA_TYPE_MASK;
+        if (type == NFQA_PACKET_HDR && value_length >= sizeof(nfqnl_msg_packet_hdr)) {
+            nfqnl_msg_packet_hdr header_value;
+            std::memcpy(&header_value, value, sizeof(header_value));
+            packet_id = ntohl(header_value.packet_id);
+        } else if (type == NFQA_PAYLOAD) {
+            packet.payload = value;
+            packet.length = value_length;
+        }
+        offset += NLA_ALIGN(attribute.nla_len);
+    }
+    if (!packet_id) {
+        return std::nullopt;
+    }
+    packet.id = *packet_id;
+    return packet;
+}
+
 // Waits for the kernel's answer to request `sequence`; packets that come first are
 // answered on the way, as the queue is already bound then.
 int await_ack(int socket, std::uint32_t sequence, const std::function<void(const nlmsghdr*)>& on_packet) {
@@ -192,22 +257,25 @@ int await_ack(int socket, std::uint32_t sequence, const std::function<void(const
 std::unique_ptr<NewFlowQueue> NewFlowQueue::open(std::uint16_t queue_number, std::uint32_t capture_mark,
                                                  std::uint32_t pass_mark, Decide decide, std::string* error) {
     std::unique_ptr<NewFlowQueue> queue(new NewFlowQueue);
-    queue->queue_number_ = queue_number;
-    queue->capture_mark_ = capture_mark;
-    queue->pass_mark_ = pass_mark;
+    auto verdicts = std::make_shared<Verdicts>();
+    verdicts->queue_number = queue_number;
+    verdicts->capture_mark = capture_mark;
+    verdicts->pass_mark = pass_mark;
+    verdicts->socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_NETFILTER);
+    queue->verdicts_ = verdicts;
+    const int socket = verdicts->socket;
     queue->decide_ = std::move(decide);
-    queue->socket_ = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_NETFILTER);
     queue->wake_ = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     sockaddr_nl own{};
     own.nl_family = AF_NETLINK;
-    if (queue->socket_ < 0 || queue->wake_ < 0 ||
-        ::bind(queue->socket_, reinterpret_cast<sockaddr*>(&own), sizeof(own)) != 0) {
+    if (socket < 0 || queue->wake_ < 0 ||
+        ::bind(socket, reinterpret_cast<sockaddr*>(&own), sizeof(own)) != 0) {
         *error = std::string("cannot open the netfilter queue socket: ") + std::strerror(errno);
         return nullptr;
     }
     // A full socket buffer is the kernel's to handle (fail-open), not an error on every read.
     const int on = 1;
-    ::setsockopt(queue->socket_, SOL_NETLINK, NETLINK_NO_ENOBUFS, &on, sizeof(on));
+    ::setsockopt(socket, SOL_NETLINK, NETLINK_NO_ENOBUFS, &on, sizeof(on));
 
     // Since Linux 3.8 a queue is bound once for every family: the per-family commands do nothing.
     Request bind(NFQNL_MSG_CONFIG, queue_number, 1, NLM_F_ACK);
@@ -217,13 +285,15 @@ std::unique_ptr<NewFlowQueue> NewFlowQueue::open(std::uint16_t queue_number, std
     const std::uint32_t flags = htonl(NFQA_CFG_F_FAIL_OPEN | NFQA_CFG_F_GSO);
     bind.attribute(NFQA_CFG_FLAGS, flags);
     bind.attribute(NFQA_CFG_MASK, flags);
-    if (!bind.send_on(queue->socket_)) {
+    if (!bind.send_on(socket)) {
         *error = std::string("cannot bind netfilter queue: ") + std::strerror(errno);
         return nullptr;
     }
     NewFlowQueue* self = queue.get();
-    const int failure = await_ack(queue->socket_, 1, [self](const nlmsghdr* message) {
-        self->answer(reinterpret_cast<const unsigned char*>(message), message->nlmsg_len);
+    const int failure = await_ack(socket, 1, [self](const nlmsghdr* message) {
+        if (const auto packet = packet_of(message)) {
+            self->answer(*packet);
+        }
     });
     if (failure != 0) {
         *error =
@@ -240,11 +310,10 @@ NewFlowQueue::~NewFlowQueue() {
         [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof(one));
         thread_.join();
     }
-    if (socket_ >= 0) {
-        Request unbind(NFQNL_MSG_CONFIG, queue_number_, 2, 0);
+    if (verdicts_ && verdicts_->socket >= 0) {
+        Request unbind(NFQNL_MSG_CONFIG, verdicts_->queue_number, 2, 0);
         unbind.attribute(NFQA_CFG_CMD, nfqnl_msg_config_cmd{NFQNL_CFG_CMD_UNBIND, 0, 0});
-        unbind.send_on(socket_);
-        ::close(socket_);
+        unbind.send_on(verdicts_->socket);
     }
     if (wake_ >= 0) {
         ::close(wake_);
@@ -255,7 +324,7 @@ void NewFlowQueue::run() {
     std::vector<unsigned char> buffer(receive_size);
     bool stopping = false;
     for (;;) {
-        pollfd ready[2] = {{socket_, POLLIN, 0}, {wake_, POLLIN, 0}};
+        pollfd ready[2] = {{verdicts_->socket, POLLIN, 0}, {wake_, POLLIN, 0}};
         // Once stopping, what is still queued is answered at once (no decision) rather than
         // dropped with the binding.
         if (::poll(ready, 2, stopping ? 0 : -1) < 0 && errno != EINTR) {
@@ -271,65 +340,38 @@ void NewFlowQueue::run() {
             }
             continue;
         }
-        const ssize_t received = ::recv(socket_, buffer.data(), buffer.size(), MSG_DONTWAIT);
+        const ssize_t received = ::recv(verdicts_->socket, buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (received <= 0) {
             continue;
         }
-        for_each_message(buffer.data(), static_cast<std::size_t>(received), [this](const nlmsghdr* message) {
-            answer(reinterpret_cast<const unsigned char*>(message), message->nlmsg_len);
-        });
+        for_each_queued_packet(buffer.data(), static_cast<std::size_t>(received),
+                               [this](const QueuedPacket& packet) { answer(packet); });
     }
 }
 
-void NewFlowQueue::answer(const unsigned char* message, std::size_t length) {
-    const auto* header = reinterpret_cast<const nlmsghdr*>(message);
-    if (header->nlmsg_type != message_type(NFQNL_MSG_PACKET)) {
-        return;
-    }
-    std::optional<std::uint32_t> packet_id;
-    const unsigned char* payload = nullptr;
-    std::size_t payload_length = 0;
-    std::size_t offset = NLMSG_SPACE(sizeof(nfgenmsg));
-    while (offset + NLA_HDRLEN <= length) {
-        nlattr attribute;
-        std::memcpy(&attribute, message + offset, sizeof(attribute));
-        if (attribute.nla_len < NLA_HDRLEN || offset + attribute.nla_len > length) {
-            break;
+void for_each_queued_packet(const unsigned char* buffer, std::size_t length,
+                            const std::function<void(const QueuedPacket&)>& on_packet) {
+    for_each_message(buffer, length, [&](const nlmsghdr* message) {
+        if (const auto packet = packet_of(message)) {
+            on_packet(*packet);
         }
-        const unsigned char* value = message + offset + NLA_HDRLEN;
-        const std::size_t value_length = attribute.nla_len - NLA_HDRLEN;
-        const int type = attribute.nla_type & NLA_TYPE_MASK;
-        if (type == NFQA_PACKET_HDR && value_length >= sizeof(nfqnl_msg_packet_hdr)) {
-            nfqnl_msg_packet_hdr packet;
-            std::memcpy(&packet, value, sizeof(packet));
-            packet_id = ntohl(packet.packet_id);
-        } else if (type == NFQA_PAYLOAD) {
-            payload = value;
-            payload_length = value_length;
-        }
-        offset += NLA_ALIGN(attribute.nla_len);
-    }
-    if (!packet_id) {
-        return;
-    }
-    bool capture = false;
-    if (payload != nullptr && decide_) {
-        if (const std::optional<NewFlow> flow = parse_first_packet(payload, payload_length)) {
+    });
+}
+
+void NewFlowQueue::answer(const QueuedPacket& packet) {
+    std::optional<bool> capture = false;
+    if (packet.payload != nullptr && decide_) {
+        if (const std::optional<NewFlow> flow = parse_first_packet(packet.payload, packet.length)) {
             try {
-                capture = decide_(*flow);
+                capture = decide_(*flow, HeldPacket(verdicts_, packet.id));
             } catch (...) {
                 capture = false;  // a failing decision leaves the flow alone
             }
         }
     }
-    send_verdict(*packet_id, capture ? capture_mark_ : pass_mark_);
-}
-
-void NewFlowQueue::send_verdict(std::uint32_t packet_id, std::uint32_t mark) {
-    Request verdict(NFQNL_MSG_VERDICT, queue_number_, 0, 0);
-    verdict.attribute(NFQA_VERDICT_HDR, nfqnl_msg_verdict_hdr{htonl(NF_ACCEPT), htonl(packet_id)});
-    verdict.attribute(NFQA_MARK, htonl(mark));
-    verdict.send_on(socket_);
+    if (capture) {
+        verdicts_->send(packet.id, *capture);
+    }
 }
 
 }  // namespace nfapi::capture

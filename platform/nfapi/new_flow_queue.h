@@ -23,11 +23,39 @@ struct NewFlow {
 // cannot read to the end of its ports (short, a fragment, another protocol).
 std::optional<NewFlow> parse_first_packet(const unsigned char* packet, std::size_t length);
 
+// One packet the queue handed over: its id and as much of it as the kernel copied (null when none).
+struct QueuedPacket {
+    std::uint32_t id = 0;
+    const unsigned char* payload = nullptr;
+    std::size_t length = 0;
+};
+
+// Calls on_packet for each packet message among what one read of the queue's socket returned
+// (length bytes); anything else, and whatever does not hold together, is passed over.
+void for_each_queued_packet(const unsigned char* buffer, std::size_t length,
+                            const std::function<void(const QueuedPacket&)>& on_packet);
+
+// Where verdicts go: the queue's socket, shared with the answers still to come.
+struct Verdicts;
+
+// A first packet held in the queue until its decision is taken; answered once, from any thread.
+class HeldPacket {
+public:
+    HeldPacket(std::shared_ptr<Verdicts> verdicts, std::uint32_t packet_id);
+    void answer(bool capture) const;
+
+private:
+    std::shared_ptr<Verdicts> verdicts_;
+    std::uint32_t packet_id_;
+};
+
 // The decision on each new flow, on the queue's own thread: each first packet
 // goes on with the capture mark or the pass mark.
 class NewFlowQueue {
 public:
-    using Decide = std::function<bool(const NewFlow&)>;  // true: capture
+    // true: capture, false: pass; nothing: the decider keeps the packet and answers it later
+    // (another thread may take the decision meanwhile, and the queue goes on with other packets).
+    using Decide = std::function<std::optional<bool>(const NewFlow&, const HeldPacket&)>;
 
     // Binds the queue (headers only, fail-open) and starts its thread; null with the reason when it cannot.
     static std::unique_ptr<NewFlowQueue> open(std::uint16_t queue_number, std::uint32_t capture_mark,
@@ -40,16 +68,12 @@ public:
 private:
     NewFlowQueue() = default;
     void run();  // the thread: reads packets until woken, then answers what is left with the pass mark
-    void answer(const unsigned char* message, std::size_t length);   // one kernel message; packets only
-    void send_verdict(std::uint32_t packet_id, std::uint32_t mark);  // accept, with the mark
+    void answer(const QueuedPacket& packet);
 
-    int socket_ = -1;                 // NETLINK_NETFILTER, bound to the queue
-    int wake_ = -1;                   // eventfd that stops the thread
-    std::uint16_t queue_number_ = 0;  // the queue's number
-    std::uint32_t capture_mark_ = 0;  // verdict mark of captured flows
-    std::uint32_t pass_mark_ = 0;     // verdict mark of flows left alone
-    Decide decide_;                   // the caller's decision
-    std::thread thread_;              // reads packets and answers them
+    std::shared_ptr<Verdicts> verdicts_;  // the NETLINK_NETFILTER socket, bound to the queue
+    int wake_ = -1;                       // eventfd that stops the thread
+    Decide decide_;                       // the caller's decision
+    std::thread thread_;                  // reads packets and answers them
 };
 
 }  // namespace nfapi::capture

@@ -43,6 +43,12 @@ void put_address(std::vector<char>& packet, std::size_t at, const SocketAddress&
 }  // namespace
 
 bool rule_matches(const NF_RULE_EX& rule, const RuleSubject& subject) {
+    return rule_matches_any_process(rule, subject) &&
+           (rule.processName[0] == 0 ||
+            (subject.process_path && same_name(rule.processName, *subject.process_path)));
+}
+
+bool rule_matches_any_process(const NF_RULE_EX& rule, const RuleSubject& subject) {
     if (!subject.remote || (rule.protocol != 0 && rule.protocol != subject.protocol)) {
         return false;
     }
@@ -58,11 +64,7 @@ bool rule_matches(const NF_RULE_EX& rule, const RuleSubject& subject) {
     if (rule.remotePort != 0 && rule.remotePort != subject.remote->port()) {
         return false;
     }
-    if (!address_matches(rule.remoteAddress, *subject.remote)) {
-        return false;
-    }
-    return rule.processName[0] == 0 ||
-           (subject.process_path && same_name(rule.processName, *subject.process_path));
+    return address_matches(rule.remoteAddress, *subject.remote);
 }
 
 std::vector<char> build_ip_packet(bool outbound, int protocol, const SocketAddress& local,

@@ -4,9 +4,11 @@
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <functional>
 
@@ -93,11 +95,11 @@ void for_each_udp_socket(const SocketAddress& local,
     }
 }
 
-std::uint64_t tcp_inode(const SocketAddress& local, const SocketAddress& remote) {
+std::optional<DiagSocket> tcp_socket(const SocketAddress& local, const SocketAddress& remote) {
     const Ip local_ip = ip_of(local);
     const Ip remote_ip = ip_of(remote);
     if (local_ip.v4 != remote_ip.v4) {
-        return 0;
+        return std::nullopt;
     }
     const std::uint8_t family = local_ip.v4 ? AF_INET : AF_INET6;
     inet_diag_req_v2 request = sock_diag_request_for(family, IPPROTO_TCP);
@@ -105,14 +107,43 @@ std::uint64_t tcp_inode(const SocketAddress& local, const SocketAddress& remote)
     request.id.idiag_dport = remote.port();
     write_ip(local_ip, family, request.id.idiag_src);
     write_ip(remote_ip, family, request.id.idiag_dst);
-    std::uint64_t inode = 0;
+    std::optional<DiagSocket> answer;
     sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, request, [&](const DiagSocket& socket) {
         // With no such connection the kernel answers with a listener on the port.
         const inet_diag_msg& found = socket.message;
         if (found.id.idiag_sport == local.port() && found.id.idiag_dport == remote.port() &&
             ip_of(found.id.idiag_src, found.idiag_family) == local_ip &&
             ip_of(found.id.idiag_dst, found.idiag_family) == remote_ip) {
-            inode = found.idiag_inode;
+            answer = socket;
+        }
+    });
+    return answer;
+}
+
+std::uint64_t tcp_inode(const SocketAddress& local, const SocketAddress& remote) {
+    const auto socket = tcp_socket(local, remote);
+    return socket ? socket->message.idiag_inode : 0;
+}
+
+// The kernel's own choice of the socket that gets what remote sends to local: one lookup,
+// however many sockets the namespace has.
+std::uint64_t udp_lookup(const SocketAddress& local, const SocketAddress& remote) {
+    const Ip local_ip = ip_of(local);
+    const Ip remote_ip = ip_of(remote);
+    if (local_ip.v4 != remote_ip.v4) {
+        return 0;
+    }
+    const std::uint8_t family = local_ip.v4 ? AF_INET : AF_INET6;
+    inet_diag_req_v2 request = sock_diag_request_for(family, IPPROTO_UDP);
+    // A UDP lookup reads the request as the datagram that arrives: its source is the remote end.
+    request.id.idiag_sport = remote.port();
+    request.id.idiag_dport = local.port();
+    write_ip(remote_ip, family, request.id.idiag_src);
+    write_ip(local_ip, family, request.id.idiag_dst);
+    std::uint64_t inode = 0;
+    sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, request, [&](const DiagSocket& socket) {
+        if (socket.message.id.idiag_sport == local.port()) {
+            inode = socket.message.idiag_inode;
         }
     });
     return inode;
@@ -121,6 +152,10 @@ std::uint64_t tcp_inode(const SocketAddress& local, const SocketAddress& remote)
 // The socket that gets what remote sends to local: a connected one before one
 // bound to local's address, before a wildcard one.
 std::uint64_t udp_inode(const SocketAddress& local, const SocketAddress& remote) {
+    if (const std::uint64_t inode = udp_lookup(local, remote); inode != 0) {
+        return inode;
+    }
+    // A socket the lookup cannot reach (bound to a device, say): from a dump of them all.
     const Ip remote_ip = ip_of(remote);
     std::uint64_t inode = 0;
     int best = -1;
@@ -169,6 +204,8 @@ std::wstring from_utf8(const std::string& text) {
 
 }  // namespace
 
+SocketOwners::SocketOwners(std::string proc_root) : proc_root_(std::move(proc_root)) {}
+
 std::optional<SocketOwner> SocketOwners::find(int protocol, const SocketAddress& local,
                                               const SocketAddress& remote) {
     const std::uint64_t inode = protocol == IPPROTO_TCP   ? tcp_inode(local, remote)
@@ -191,25 +228,176 @@ bool SocketOwners::udp_socket_open(const SocketAddress& local, std::uint64_t ino
     return open;
 }
 
+std::optional<std::unordered_set<std::uint64_t>> SocketOwners::open_udp_sockets() {
+    std::unordered_set<std::uint64_t> open;
+    for (const std::uint8_t family : {AF_INET, AF_INET6}) {
+        const int failure = sock_diag_request(
+            SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST | NLM_F_DUMP, sock_diag_request_for(family, IPPROTO_UDP),
+            [&](const DiagSocket& socket) { open.insert(socket.message.idiag_inode); });
+        // Without IPv6 there are no IPv6 sockets to tell of.
+        if (failure != 0 && !(family == AF_INET6 && failure == EAFNOSUPPORT)) {
+            return std::nullopt;
+        }
+    }
+    return open;
+}
+
+std::optional<int> SocketOwners::tcp_state(const SocketAddress& local, const SocketAddress& remote) {
+    if (const auto socket = tcp_socket(local, remote)) {
+        return socket->message.idiag_state;
+    }
+    return std::nullopt;
+}
+
 std::wstring SocketOwners::process_path(std::uint32_t pid) {
     int error = 0;
     return pid == 0 ? std::wstring{} : from_utf8(executable_path(proc_root, pid, error));
 }
 
+void SocketOwners::prime() {
+    std::lock_guard lock(mutex_);
+    for (const std::uint32_t pid : running_processes()) {
+        read_process(pid);
+    }
+}
+
 std::uint32_t SocketOwners::owner_of(std::uint64_t inode) {
     std::lock_guard lock(mutex_);
-    if (const auto found = owners_.find(inode); found != owners_.end()) {
-        if (process_holds_socket(proc_root, found->second, inode)) {
-            return found->second;
-        }
-        owners_.erase(found);
+    if (const std::uint32_t pid = known_owner(inode); pid != 0) {
+        touch(pid);
+        return pid;
     }
-    // Only what is open now is kept, so the map never outgrows the machine's sockets.
-    owners_.clear();
-    for_each_socket_descriptor(proc_root,
-                               [this](std::uint32_t pid, std::uint64_t held) { owners_.emplace(held, pid); });
-    const auto found = owners_.find(inode);
-    return found == owners_.end() ? 0 : found->second;
+    const auto found = [&]() -> std::uint32_t {
+        const auto it = owners_.find(inode);
+        return it == owners_.end() ? 0 : it->second;
+    };
+    // A process that opened a flow lately is the likeliest to open the next one, often as it
+    // closed the last one (so its count of descriptors tells nothing): read again, all of them.
+    for (const std::uint32_t pid : std::vector(recent_.begin(), recent_.end())) {
+        if (!read_process(pid)) {
+            forget_process(pid);
+        }
+        if (const std::uint32_t owner = found(); owner != 0) {
+            touch(owner);
+            return owner;
+        }
+    }
+    // Then the processes started since the index last looked; those that ended leave it.
+    const std::vector<std::uint32_t> running = running_processes();
+    const std::unordered_set<std::uint32_t> alive(running.begin(), running.end());
+    for (auto it = processes_.begin(); it != processes_.end();) {
+        if (alive.count(it->first) == 0) {
+            const std::uint32_t pid = (it++)->first;
+            forget_process(pid);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<std::uint32_t> known;
+    for (const std::uint32_t pid : running) {
+        if (processes_.count(pid) == 0) {
+            read_process(pid);
+        } else {
+            known.push_back(pid);
+        }
+    }
+    // Then those whose number of descriptors changed, and only then all the others (one
+    // descriptor closed as another opened).
+    std::vector<bool> read(known.size(), false);
+    for (const bool changed_only : {true, false}) {
+        if (const std::uint32_t owner = found(); owner != 0) {
+            touch(owner);
+            return owner;
+        }
+        for (std::size_t i = 0; i < known.size(); ++i) {
+            if (read[i] || processes_.count(known[i]) == 0 ||
+                (changed_only && !descriptors_changed(known[i]))) {
+                continue;
+            }
+            read[i] = true;
+            if (!read_process(known[i])) {
+                forget_process(known[i]);
+            }
+        }
+    }
+    const std::uint32_t owner = found();
+    if (owner != 0) {
+        touch(owner);
+    }
+    return owner;
+}
+
+std::uint32_t SocketOwners::known_owner(std::uint64_t inode) {
+    const auto it = owners_.find(inode);
+    if (it == owners_.end()) {
+        return 0;
+    }
+    const std::uint32_t pid = it->second;
+    if (process_holds_socket(proc_root_, pid, inode)) {
+        return pid;
+    }
+    owners_.erase(it);
+    return 0;
+}
+
+bool SocketOwners::read_process(std::uint32_t pid) {
+    Process& process = processes_[pid];
+    for (const std::uint64_t socket : process.sockets) {
+        if (const auto it = owners_.find(socket); it != owners_.end() && it->second == pid) {
+            owners_.erase(it);
+        }
+    }
+    process.sockets.clear();
+    process.descriptors = descriptor_count(pid);
+    if (!process_sockets(proc_root_, pid, process.sockets)) {
+        return false;
+    }
+    for (const std::uint64_t socket : process.sockets) {
+        owners_[socket] = pid;
+    }
+    return true;
+}
+
+void SocketOwners::forget_process(std::uint32_t pid) {
+    const auto process = processes_.find(pid);
+    if (process != processes_.end()) {
+        for (const std::uint64_t socket : process->second.sockets) {
+            if (const auto it = owners_.find(socket); it != owners_.end() && it->second == pid) {
+                owners_.erase(it);
+            }
+        }
+        processes_.erase(process);
+    }
+    std::erase(recent_, pid);
+}
+
+std::vector<std::uint32_t> SocketOwners::running_processes() const {
+    std::vector<std::uint32_t> pids;
+    for_each_process(proc_root_, [&](std::uint32_t pid) { pids.push_back(pid); });
+    return pids;
+}
+
+std::int64_t SocketOwners::descriptor_count(std::uint32_t pid) const {
+    // The kernel gives an fd folder's size as its number of entries.
+    struct stat folder {};
+    const std::string path = proc_root_ + "/" + std::to_string(pid) + "/fd";
+    return ::stat(path.c_str(), &folder) == 0 ? static_cast<std::int64_t>(folder.st_size) : -1;
+}
+
+bool SocketOwners::descriptors_changed(std::uint32_t pid) const {
+    const auto process = processes_.find(pid);
+    const std::int64_t now = descriptor_count(pid);
+    // Kernels before 6.2 give no count (0): any process may have changed then.
+    return process == processes_.end() || now <= 0 || now != process->second.descriptors;
+}
+
+void SocketOwners::touch(std::uint32_t pid) {
+    constexpr std::size_t Recent = 8;
+    std::erase(recent_, pid);
+    recent_.push_front(pid);
+    if (recent_.size() > Recent) {
+        recent_.pop_back();
+    }
 }
 
 }  // namespace nfapi::detail

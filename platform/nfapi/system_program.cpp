@@ -90,6 +90,10 @@ void exchange(Pipe& in, Pipe& out, Pipe& err, const std::string& input, ProgramR
 
 }  // namespace
 
+std::string find_system_program(const std::string& name) {
+    return find_program(name);
+}
+
 ProgramResult run_system_program(const std::string& name, const std::vector<std::string>& arguments,
                                  const std::string& input) {
     ProgramResult result;

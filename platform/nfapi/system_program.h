@@ -14,6 +14,9 @@ struct ProgramResult {
     bool succeeded() const { return started && exit_code == 0; }
 };
 
+// Where a program of that name is on the fixed search path below; empty when it is not.
+std::string find_system_program(const std::string& name);
+
 // Runs a program found in /usr/sbin, /sbin, /usr/bin or /bin (never through a
 // shell, with a plain C locale) with `input` on its standard input.
 ProgramResult run_system_program(const std::string& name, const std::vector<std::string>& arguments,

@@ -7,7 +7,8 @@
 # session token) and its bridges' greetings and datagrams, what the client reads from its own
 # machine (the reCAPTCHA page server's requests, the diagnostics greeting, the stand-in state),
 # the web API's replies as the local service sends them (tools/devservice/data), update
-# packages, executables with icons, and what bridges send a client. Run from the repository
+# packages, executables with icons, what bridges send a client, and the socket-filter kit's queued
+# first packets of new flows as the kernel hands them over. Run from the repository
 # root; the output is committed, so the fuzzers' brief runs in ./test.sh start from it.
 import base64
 import hashlib
@@ -428,6 +429,54 @@ def bridge_replies():
     ]
 
 
+def netlink_attribute(kind, value):
+    attribute = struct.pack("<HH", 4 + len(value), kind) + value
+    return attribute + b"\0" * (-len(attribute) % 4)
+
+
+def queue_message(packet_id, payload=None, kind=(3 << 8) | 0):
+    # nfnetlink_queue's packet message: nfgenmsg, the packet header (id, hardware protocol,
+    # hook), then the payload as far as the queue copies it.
+    body = struct.pack("<BBH", 0, 0, struct.unpack("<H", struct.pack(">H", 19798))[0])
+    body += netlink_attribute(1, struct.pack(">IHB", packet_id, 0x0800, 3))
+    if payload is not None:
+        body += netlink_attribute(10, payload)
+    message = struct.pack("<IHHII", 16 + len(body), kind, 0, 0, 0) + body
+    return message + b"\0" * (-len(message) % 4)
+
+
+def ipv4(protocol, source, destination, ports, flags_offset=0):
+    header = struct.pack(">BBHHHBBH4s4s", 0x45, 0, 20 + len(ports), 1, flags_offset, 64, protocol, 0,
+                         bytes(source), bytes(destination))
+    return header + ports
+
+
+def ipv6(next_header, source, destination, rest):
+    return struct.pack(">IHBB16s16s", 6 << 28, len(rest), next_header, 64, bytes(source), bytes(destination)) + rest
+
+
+def queued_packets():
+    near, far = [11, 77, 0, 2], [11, 77, 0, 1]
+    near6, far6 = [0xfd, 0x77] + [0] * 13 + [2], [0xfd, 0x77] + [0] * 13 + [1]
+    syn = struct.pack(">HHIIBBHHH", 40000, 7000, 1, 0, 0x50, 0x02, 65535, 0, 0)
+    datagram = struct.pack(">HHHH", 40001, 7001, 13, 0) + b"hello"
+    hop_by_hop = bytes([17, 0, 1, 4, 0, 0, 0, 0])
+    first_fragment = bytes([17, 0, 0, 1, 0, 0, 0, 9])
+    later_fragment = bytes([17, 0, 0, 0x81, 0, 0, 0, 9])
+    return [
+        ("tcp_syn_v4.bin", queue_message(1, ipv4(6, near, far, syn))),
+        ("udp_v4.bin", queue_message(2, ipv4(17, near, far, datagram))),
+        ("udp_v6_extension_header.bin", queue_message(3, ipv6(0, near6, far6, hop_by_hop + datagram))),
+        ("udp_v6_first_fragment.bin", queue_message(4, ipv6(44, near6, far6, first_fragment + datagram))),
+        ("udp_v6_later_fragment.bin", queue_message(5, ipv6(44, near6, far6, later_fragment + datagram))),
+        ("udp_v4_later_fragment.bin", queue_message(6, ipv4(17, near, far, datagram, flags_offset=0x0010))),
+        ("short_header.bin", queue_message(7, bytes([0x45, 0, 0, 20]))),
+        ("no_payload.bin", queue_message(8)),
+        ("two_in_one_read.bin", queue_message(9, ipv4(6, near, far, syn)) + queue_message(10, ipv6(17, near6, far6, datagram))),
+        ("acknowledgement.bin", struct.pack("<IHHIIi", 36, 2, 0, 1, 0, 0) + b"\0" * 16),
+    ]
+
+
 def main():
     write_corpus("tests/proxy/fuzz_corpus", frames())
     write_corpus("tests/model/fuzz_corpus", rules())
@@ -438,6 +487,7 @@ def main():
     write_corpus("tests/service/fuzz_corpus", web_api_replies())
     write_corpus("tests/ui_support/fuzz_corpus", outside_files())
     write_corpus("tests/platform/fuzz_corpus", bridge_replies())
+    write_corpus("tests/platform/new_flow_fuzz_corpus", queued_packets())
     return 0
 
 

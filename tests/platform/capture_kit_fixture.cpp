@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <cwchar>
 #include <filesystem>
 
 extern char** environ;
@@ -44,6 +45,16 @@ int listen_on(int type, std::uint16_t port) {
 }
 
 }  // namespace
+
+nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags,
+                       const wchar_t* name) {
+    nfapi::NF_RULE_EX made{};
+    made.protocol = protocol;
+    made.direction = direction;
+    made.filteringFlag = flags;
+    std::wcsncpy(made.processName, name, nfapi::MaxProcessNameLength - 1);
+    return made;
+}
 
 SocketAddress address(const std::string& ip, std::uint16_t port) {
     sockaddr_storage storage{};

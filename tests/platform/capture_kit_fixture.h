@@ -25,6 +25,9 @@ using Clock = std::chrono::steady_clock;
 using nfapi::detail::SocketAddress;
 
 SocketAddress address(const std::string& ip, std::uint16_t port);
+// A connection-level rule; an empty name matches every process.
+nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags,
+                       const wchar_t* name);
 std::string text(const SocketAddress& address);
 
 // A copy of socat under another name, started with pipes to its standard input and output.

@@ -13,9 +13,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/kit.h"
 #include "platform/nfapi/system_program.h"
 #include "tests/platform/capture_kit_fixture.h"
 #include "tests/platform/netns_sandbox.h"
@@ -33,16 +36,6 @@ const std::string FarV6 = "fd77::1";
 std::string socat_address(const char* kind, const std::string& host, std::uint16_t port) {
     const bool v6 = host.find(':') != std::string::npos;
     return std::string(kind) + (v6 ? "6:[" + host + "]" : ":" + host) + ":" + std::to_string(port);
-}
-
-nfapi::NF_RULE_EX rule(std::int32_t protocol, std::int32_t direction, std::uint32_t flags,
-                       const wchar_t* name) {
-    nfapi::NF_RULE_EX rule{};
-    rule.protocol = protocol;
-    rule.direction = direction;
-    rule.filteringFlag = flags;
-    std::wcsncpy(rule.processName, name, nfapi::MaxProcessNameLength - 1);
-    return rule;
 }
 
 // The kit takes the game's TCP and UDP; every other process is left alone.
@@ -87,9 +80,11 @@ protected:
         delete near_;
         delete servers_;
         delete pair_;
+        delete skip_reason_;
         near_ = nullptr;
         servers_ = nullptr;
         pair_ = nullptr;
+        skip_reason_ = nullptr;
     }
 
     void SetUp() override {
@@ -352,9 +347,71 @@ TEST_F(CaptureKitTest, FlowControlHoldsALimitedFlowToItsRate) {
     }
 }
 
-// A kit killed with its ruleset in place: new flows still pass (nothing is black-holed), and
-// the next start clears what it left before anything else.
-TEST_F(CaptureKitTest, AKilledKitLeavesNothingInTheWayOfTheNextStart) {
+// What the worker asks of the kit: every process's TCP connects shown, every UDP socket's
+// datagrams filtered; the handler of the child kit below carries the game's connections on
+// (flow control, as for a shaped game) and leaves every other connect as it was.
+std::vector<nfapi::NF_RULE_EX> worker_rules() {
+    return {rule(6, nfapi::DirectionOut, nfapi::NF_INDICATE_CONNECT_REQUESTS, L""),
+            rule(17, nfapi::DirectionOut, nfapi::NF_INDICATE_CONNECT_REQUESTS | nfapi::NF_FILTER, L""),
+            rule(17, nfapi::DirectionIn, nfapi::NF_FILTER, L"")};
+}
+
+// The near namespace's TCP sockets that stand for the far echo server: the kit's accepted
+// ones, one per connection it carries.
+std::vector<std::string> kit_sockets_for_the_echo() {
+    const auto listed = nfapi::capture::run_system_program(
+        "ss", {"-Htn", "state", "established", "src", FarV4 + ":" + std::to_string(Servers::TcpEcho)});
+    std::vector<std::string> lines;
+    std::istringstream text(listed.output);
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+// A datagram or two may be lost while a kit goes: the flow counts as flowing when an echo
+// comes back within a few tries.
+bool keeps_echoing(GameProcess& process, const std::string& line) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (process.echoes(line, 1s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a process of this namespace listens to the kit's queue of new flows: the kit decides
+// from then on.
+bool kit_queue_bound() {
+    std::ifstream queues("/proc/thread-self/net/netfilter/nfnetlink_queue");
+    const std::string number = std::to_string(nfapi::capture::RuleSet{}.queue_number);
+    for (std::string line; std::getline(queues, line);) {
+        if (line.find_first_not_of(' ') != std::string::npos &&
+            line.substr(line.find_first_not_of(' '), number.size() + 1) == number + " ") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string kit_route_rules() {
+    return nfapi::capture::run_system_program("ip", {"rule", "list", "fwmark", "0x4d560002"}).output;
+}
+
+bool kit_leftovers_present() {
+    const std::string rules = ruleset();
+    return rules.find("morvane_kit") != std::string::npos || rules.find("MORVANE_KIT") != std::string::npos ||
+           !kit_route_rules().empty();
+}
+
+// The client killed: however it ends, every program's flows go on by their own route. The one
+// the kit carried for the game ends (its far end was the kit), the game connects again, and the
+// next start clears what is left before anything else.
+class KilledKitTest : public CaptureKitTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KilledKitTest, EveryProgramKeepsExchangingAndTheRulesetGoesWithIt) {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
     pid_t child = ::fork();
     if (child == 0) {
@@ -364,17 +421,37 @@ TEST_F(CaptureKitTest, AKilledKitLeavesNothingInTheWayOfTheNextStart) {
     }
     ASSERT_GT(child, 0);
     const auto deadline = Clock::now() + 10s;
-    while (!kit_rules_present() && Clock::now() < deadline) {
+    while (!kit_queue_bound() && Clock::now() < deadline) {
         std::this_thread::sleep_for(50ms);
     }
-    ASSERT_TRUE(kit_rules_present()) << "the child kit did not start";
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ASSERT_TRUE(kit_rules_present());
+    ASSERT_TRUE(kit_queue_bound() && kit_rules_present()) << "the child kit did not start";
+    auto game_tcp = tcp_game("cs2.exe", FarV4);
+    auto game_udp = udp_game("cs2.exe", FarV4);
+    auto other_tcp = tcp_game("browser.exe", FarV4);
+    auto other_udp = udp_game("browser.exe", FarV4);
+    ASSERT_TRUE(game_tcp && game_udp && other_tcp && other_udp);
+    ASSERT_TRUE(game_tcp->echoes("game, through the kit\n", 10s));
+    ASSERT_TRUE(other_tcp->echoes("other, straight on\n"));
+    ASSERT_TRUE(game_udp->echoes("game datagram\n"));
+    ASSERT_TRUE(other_udp->echoes("other datagram\n"));
+    EXPECT_EQ(kit_sockets_for_the_echo().size(), 1u) << "only the game's connection is the kit's";
 
-    auto other = tcp_game("browser.exe", FarV4);
-    ASSERT_TRUE(other);
-    EXPECT_TRUE(other->echoes("past a dead kit\n"));
+    ::kill(child, GetParam());
+    ::waitpid(child, nullptr, 0);
+    const auto gone_by = Clock::now() + 10s;
+    while (kit_leftovers_present() && Clock::now() < gone_by) {
+        std::this_thread::sleep_for(20ms);
+    }
+    EXPECT_EQ(ruleset(), "") << "the ruleset outlived the kit's process";
+    EXPECT_EQ(kit_route_rules(), "");
+
+    EXPECT_TRUE(other_tcp->echoes("other, after the kit\n"));
+    EXPECT_TRUE(keeps_echoing(*other_udp, "other datagram, after the kit\n"));
+    EXPECT_TRUE(keeps_echoing(*game_udp, "game datagram, after the kit\n"));
+    EXPECT_TRUE(game_tcp->exited(5s)) << "the game's carried connection hangs";
+    auto again = tcp_game("cs2.exe", FarV4);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->echoes("game, connected again\n"));
 
     ASSERT_NO_FATAL_FAILURE(start_kit());
     auto game = tcp_game("cs2.exe", FarV4);
@@ -383,21 +460,32 @@ TEST_F(CaptureKitTest, AKilledKitLeavesNothingInTheWayOfTheNextStart) {
     EXPECT_TRUE(handler_.wait_for("tcpConnectRequest", game->pid()));
     nfapi::nf_free();
     EXPECT_EQ(ruleset(), "");
-    EXPECT_EQ(nfapi::capture::run_system_program("ip", {"rule", "list", "fwmark", "0x4d560002"}).output, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, KilledKitTest, ::testing::Values(SIGKILL, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGKILL ? "SIGKILL" : "SIGTERM");
+                         });
 
 }  // namespace
 
 // Started by the test above in a process of its own, in the same namespace.
 TEST(CaptureKitChild, HoldsTheKitUntilKilled) {
     if (!std::getenv(ChildVariable)) {
-        GTEST_SKIP() << "only as the child of AKilledKitLeavesNothingInTheWayOfTheNextStart";
+        GTEST_SKIP() << "only as the child of KilledKitTest";
     }
     RecordingHandler handler;
+    handler.on_connect_request = [](nfapi::ENDPOINT_ID, nfapi::NF_TCP_CONN_INFO* info) {
+        std::wstring path;
+        if (nfapi::detail::Kit::instance().process_path(info->processId, path) &&
+            path.ends_with(L"/cs2.exe")) {
+            info->filteringFlag |= nfapi::NF_CONTROL_FLOW;
+        }
+    };
     nfapi::driver_service::install(DriverName, nfapi::driver_service::StateRunning);
     nfapi::capture::use_real_backend({});
     ASSERT_EQ(nfapi::nf_init(DriverName, &handler), nfapi::NF_STATUS_SUCCESS) << nfapi::capture::last_error();
-    const auto rules = game_rules();
+    const auto rules = worker_rules();
     nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size()));
     while (true) {
         ::pause();

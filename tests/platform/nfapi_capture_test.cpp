@@ -307,7 +307,7 @@ TEST_P(CaptureTrafficTest, FlowArrivesWhereTheDecisionSays) {
     std::vector<NewFlow> seen;
     auto queue = NewFlowQueue::open(
         rules_.queue_number, rules_.capture_mark, rules_.pass_mark,
-        [&](const NewFlow& flow) {
+        [&](const NewFlow& flow, const HeldPacket&) -> std::optional<bool> {
             std::lock_guard lock(mutex);
             seen.push_back(flow);
             return c.decision;

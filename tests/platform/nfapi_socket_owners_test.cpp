@@ -306,3 +306,61 @@ TEST_F(SocketOwnersTest, TheRemovedExecutableOfARunningProcessKeepsItsPath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A /proc tree of the test's own: each process a folder with its descriptors as links.
+class FakeProcesses {
+public:
+    FakeProcesses() {
+        char pattern[] = "/tmp/nfapi-proc-XXXXXX";
+        root_ = ::mkdtemp(pattern);
+    }
+    ~FakeProcesses() { fs::remove_all(root_); }
+    std::string root() const { return root_.string(); }
+    void open(std::uint32_t pid, int fd, const std::string& target) {
+        fs::create_directories(root_ / std::to_string(pid) / "fd");
+        fs::create_symlink(target, root_ / std::to_string(pid) / "fd" / std::to_string(fd));
+    }
+    void socket(std::uint32_t pid, int fd, std::uint64_t inode) {
+        open(pid, fd, "socket:[" + std::to_string(inode) + "]");
+    }
+    void close(std::uint32_t pid, int fd) {
+        fs::remove(root_ / std::to_string(pid) / "fd" / std::to_string(fd));
+    }
+    void end(std::uint32_t pid) { fs::remove_all(root_ / std::to_string(pid)); }
+
+private:
+    fs::path root_;
+};
+
+}  // namespace
+
+// The index follows the processes as they change: a socket a known process opens later, a
+// process started later, a socket handed to another process, a process that ended.
+TEST(SocketOwnerIndex, FollowsWhatProcessesOpenCloseAndPassOn) {
+    FakeProcesses proc;
+    proc.open(100, 0, "/dev/null");
+    proc.socket(100, 3, 5001);
+    proc.socket(200, 3, 6001);
+    SocketOwners owners(proc.root());
+    owners.prime();
+    EXPECT_EQ(owners.owner_of(5001), 100u);
+    EXPECT_EQ(owners.owner_of(6001), 200u);
+
+    proc.socket(100, 4, 5002);
+    EXPECT_EQ(owners.owner_of(5002), 100u) << "a new socket of a known process";
+    proc.socket(300, 7, 7001);
+    EXPECT_EQ(owners.owner_of(7001), 300u) << "a process started since";
+    // Another process of the same count of descriptors: found only by reading them all.
+    proc.close(200, 3);
+    proc.socket(200, 5, 6002);
+    EXPECT_EQ(owners.owner_of(6002), 200u);
+
+    proc.close(100, 3);
+    proc.socket(300, 8, 5001);
+    EXPECT_EQ(owners.owner_of(5001), 300u) << "a socket passed on";
+    proc.end(300);
+    EXPECT_EQ(owners.owner_of(7001), 0u) << "a process that ended";
+    EXPECT_EQ(owners.owner_of(9999), 0u);
+}

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "platform/nfapi/driver_service.h"
+#include "platform/nfapi/kit.h"
 #include "platform/nfapi/nfapi.h"
 #include "platform/nfapi/simulation.h"
 
@@ -583,6 +584,57 @@ TEST_F(NfapiTest, ProcessNamesFromTheKernel) {
     EXPECT_EQ(std::wstring(name), Game.path);
     EXPECT_FALSE(nf_getProcessNameFromKernel(Game.pid, name, 5));
     EXPECT_FALSE(nf_getProcessNameFromKernel(999, name, 260));
+}
+
+// Whether a new flow has to wait for its owner: only when some rule could select it for some
+// process, with a flag that makes the kit take it.
+TEST_F(NfapiTest, AFlowNoRuleCouldSelectNeedsNoOwner) {
+    NF_RULE_EX game_udp = rule(17, DirectionOut, NF_FILTER);
+    std::wcscpy(game_udp.processName, L"cs2.exe");
+    NF_RULE_EX anyone_allowed = rule(6, DirectionOut, NF_ALLOW);
+    NF_RULE_EX game_tcp = rule(6, DirectionOut, NF_INDICATE_CONNECT_REQUESTS);
+    std::wcscpy(game_tcp.processName, L"cs2.exe");
+    NF_RULE_EX to_loopback = rule(0, 0, NF_ALLOW);
+    to_loopback.ip_family = IpFamilyV4;
+    const in_addr_t loopback = htonl(INADDR_LOOPBACK);
+    std::memcpy(to_loopback.remoteAddress, &loopback, 4);
+    const NF_RULE_EX copies = rule(0, DirectionAny, NF_FILTER_AS_IP_PACKETS | NF_READONLY);
+    const std::uint32_t taking = NF_BLOCK | NF_INDICATE_CONNECT_REQUESTS | NF_CONTROL_FLOW | NF_FILTER;
+    const struct {
+        const char* name;
+        std::vector<NF_RULE_EX> rules;
+        int protocol;
+        const char* remote;
+        bool selectable;
+    } cases[] = {
+        {"a rule of a named program, its protocol", {game_udp}, 17, "11.77.0.1", true},
+        {"a rule of a named program, another protocol", {game_udp}, 6, "11.77.0.1", false},
+        {"every process let through before the named one", {anyone_allowed, game_tcp}, 6, "11.77.0.1", false},
+        {"the named one before every process", {game_tcp, anyone_allowed}, 6, "11.77.0.1", true},
+        {"loopback let through first",
+         {to_loopback, rule(6, DirectionOut, NF_INDICATE_CONNECT_REQUESTS)},
+         6,
+         "127.0.0.1",
+         false},
+        {"past the loopback rule",
+         {to_loopback, rule(6, DirectionOut, NF_INDICATE_CONNECT_REQUESTS)},
+         6,
+         "11.77.0.1",
+         true},
+        {"packet copies only", {copies}, 6, "11.77.0.1", false},
+    };
+    ASSERT_EQ(nf_init(Driver, &handler), NF_STATUS_SUCCESS);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ASSERT_EQ(nf_setRulesEx(test.rules.data(), static_cast<int>(test.rules.size())), NF_STATUS_SUCCESS);
+        const auto local =
+            detail::from_endpoint(boost::asio::ip::tcp::endpoint(make_address("11.77.0.2"), 40000));
+        const auto remote =
+            detail::from_endpoint(boost::asio::ip::tcp::endpoint(make_address(test.remote), 7000));
+        EXPECT_EQ(detail::Kit::instance().may_select({test.protocol, DirectionOut, &local, &remote, nullptr},
+                                                     taking),
+                  test.selectable);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+
 #include <QCoreApplication>
+#include <cstring>
 #include <memory>
 
 #include "proxy/dns/dns_override_table.h"
@@ -204,13 +207,19 @@ INSTANTIATE_TEST_SUITE_P(
         SnifferCase{"OtherFamily", 7, udp_ipv4(20, 40), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PacketSnifferNotices, ForeignPacketsWithAKnownOwnerAreReported) {
+// A socket-filter worker and the system tables its sniffer reads, empty until a case fills them.
+class PacketSnifferNotices : public ::testing::Test {
+protected:
     testing_support::LogCapture log;
     worker_testing::FakeModelHost model;
     worker_testing::FakeProxyHost host;
-    auto worker = std::make_shared<WinpkFilterThread>(DivertDriver::NetFilterSdk,
-                                                      std::make_shared<ProtocolControlBlocks>());
-    auto tables = std::make_shared<testing_support::FakeSocketTables>();
+    std::shared_ptr<WinpkFilterThread> worker = std::make_shared<WinpkFilterThread>(
+        DivertDriver::NetFilterSdk, std::make_shared<ProtocolControlBlocks>());
+    std::shared_ptr<testing_support::FakeSocketTables> tables =
+        std::make_shared<testing_support::FakeSocketTables>();
+};
+
+TEST_F(PacketSnifferNotices, ForeignPacketsWithAKnownOwnerAreReported) {
     tables->set_rows(socket_tables::Protocol::Udp, false,
                      {testing_support::row("10.0.0.5", 5000, "0.0.0.0", 0, 7)});
     tables->set_owner(7, 42);
@@ -233,6 +242,28 @@ TEST(PacketSnifferNotices, ForeignPacketsWithAKnownOwnerAreReported) {
     sniffer.ipReceive(reinterpret_cast<const char*>(packet.data()), static_cast<int>(packet.size()),
                       &options);
     EXPECT_EQ(inbound, 0);
+}
+
+// A socket the kit told the worker of carries its owner: the system's tables are not asked again.
+TEST_F(PacketSnifferNotices, APacketOfASocketTheKitNamedTakesTheKitsOwner) {
+    PacketSniffer sniffer(*worker, std::make_shared<ProxyConnOwnerCache>(tables));
+    nfapi::NF_UDP_CONN_INFO created{};
+    created.processId = 4242;
+    created.ip_family = nfapi::IpFamilyV4;
+    sockaddr_in local{};
+    local.sin_family = AF_INET;
+    local.sin_port = htons(5000);  // bound to the wildcard, as most sockets are
+    std::memcpy(created.localAddress, &local, sizeof(local));
+    worker->udpCreated(9, &created);
+    std::vector<std::uint32_t> owners;
+    QObject::connect(worker.get(), &WinpkFilterThread::outbound_packet_intercepted,
+                     [&](const ProxyConn&, std::shared_ptr<ProxyConnOwner> owner, int) {
+                         owners.push_back(owner->process_id);
+                     });
+    nfapi::NF_IP_PACKET_OPTIONS options{nfapi::IpFamilyV4, 20};
+    const auto packet = udp_ipv4(8 + 12, 40);
+    sniffer.ipSend(reinterpret_cast<const char*>(packet.data()), static_cast<int>(packet.size()), &options);
+    EXPECT_EQ(owners, std::vector<std::uint32_t>{4242});
 }
 
 }  // namespace
