@@ -58,7 +58,9 @@ public:
 private slots:
     void initTestCase() {
         if (qgetenv("MORVANE_WINDOW_MANAGER") != "openbox")
-            QSKIP("openbox, xdotool and xprop are needed to manage the virtual display's windows (scripts/setup-deps.sh)");
+            QSKIP(
+                "openbox, xdotool and xprop are needed to manage the virtual display's windows "
+                "(scripts/setup-deps.sh)");
         client_.open(lines_, testing_support::localServiceOptions());
         QVERIFY(window());
         QTRY_VERIFY_WITH_TIMEOUT(strip(), 30000);
@@ -72,7 +74,8 @@ private slots:
         QQuickItem* strip = this->strip();
         QVERIFY(strip);
         const QPoint start = window()->position();
-        const QPoint pressAt = strip->mapToGlobal(QPointF(strip->width() * 0.3, strip->height() / 2)).toPoint();
+        const QPoint pressAt =
+            strip->mapToGlobal(QPointF(strip->width() * 0.3, strip->height() / 2)).toPoint();
         const QPoint offset(120, 60);
         QVERIFY(movePointer(pressAt));
         QSignalSpy pressed(strip, SIGNAL(pressed(QQuickMouseEvent*)));
