@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -94,18 +95,20 @@ TEST_F(DesktopShellLauncherTest, AFailingBrowserOpenerIsReportedLater) {
         bool failed = false;
         EXPECT_TRUE(launcher.execute(
             {"https://consent.invalid/authorize?state=1", "", false, [&] { failed = true; }}));
-        // The opener's end is what the launcher waits on, so the check waits on it too.
-        for (int i = 0; i < 1000 && !(QFile::exists(dir.path() + "/opened") && (failed || exitCode == 0));
-             ++i) {
+        // The opener's end is what the launcher waits on, so the check waits on it too: for the
+        // report, or (exit code 0) for the opener to have run and some time for a wrong report.
+        QElapsedTimer waited;
+        waited.start();
+        const auto settled = [&] {
+            return QFile::exists(dir.path() + "/opened") &&
+                   (failed || (exitCode == 0 && waited.elapsed() > 300));
+        };
+        while (!settled() && waited.elapsed() < 20000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(QFile::exists(dir.path() + "/opened"));
-        if (exitCode == 0) {
-            for (int i = 0; i < 20; ++i) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            }
-        }
         EXPECT_EQ(failed, exitCode != 0) << "exit code " << exitCode;
     }
     qputenv("PATH", path);
