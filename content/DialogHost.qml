@@ -17,8 +17,16 @@ Item {
     property alias modalDialogForReuseDetected: modalDialogForReuseDetected
     property alias modalPasswordExpired: modalPasswordExpired
 
+    // The window's other dialogs (the tour's welcome, the service's picture messages) are open:
+    // the queue waits for them, so that one dialog at a time stands over the window.
+    property bool othersOpen: false
+
     // The user put off the servers that are no longer offered.
     signal unavailableServersPostponed()
+    // Nothing of the host's is open or waiting: another of the window's dialogs may take its turn.
+    signal idle()
+
+    onOthersOpenChanged: if (!othersOpen) processModalQueue()
 
     function isAnyModalActive() {
         return modalDialogForErrorInterface.active || modalDialogForAsiaAutomaticFSDialog.active
@@ -34,8 +42,12 @@ Item {
     }
 
     function processModalQueue() {
-        if (isAnyModalActive() || modalQueue.length === 0)
+        if (isAnyModalActive() || othersOpen)
             return
+        if (modalQueue.length === 0) {
+            idle()
+            return
+        }
         var entry = modalQueue.shift()
         var dialog = modalDialogForErrorInterface
         dialog.headerText = text(entry.headerText)

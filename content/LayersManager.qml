@@ -10,4 +10,6 @@ QtObject {
     readonly property int coverZ: 40
     readonly property int blurZ: 90
     readonly property int appBorderZ: 100
+    // Above every pop-up: a dialog's own tooltip (its cut title's whole text) shows over it.
+    readonly property int tooltipZ: 110
 }

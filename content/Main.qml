@@ -24,7 +24,7 @@ ApplicationWindow {
 
     // The window as its pages, dialogs and notices see it: all they read, write and call of main.
     // tests/qml/TestMain.qml declares these members in this order for the QML tests. Beside them
-    // the files use the window type's own (width, visibility, minimumWidth, startSystemMove()…)
+    // the files use the window type's own (width, visibility, minimumWidth, showMinimized()…)
     // and the ids pagesLoader, sidebar, notices and popOverCSAT. The shared flags overlay and
     // blur are written through setOverlay() and setBlur().
     property bool blur: false
@@ -108,7 +108,17 @@ ApplicationWindow {
             OnBoardingController.step = 0
         pagesLoader.createFTUE()
     }
-    function openGuidedTourModal() { guidedTourModalLoader.active = true }
+    // The welcome waits for the dialogs before it, and the picture messages wait for it.
+    function openGuidedTourModal() {
+        guidedTourWaiting = true
+        openWaitingGuidedTour()
+    }
+    function openWaitingGuidedTour() {
+        if (!guidedTourWaiting || connectionsMessage.isAnyModalActive() || notificationsDialog.opened)
+            return
+        guidedTourWaiting = false
+        guidedTourModalLoader.active = true
+    }
     function openGuidedTourWelcome() { openGuidedTourModal() }
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
         if (popOverCSAT.visible)
@@ -136,6 +146,7 @@ ApplicationWindow {
     function startTrayReminder() { timerSystemTrayNotification.restart() }
 
     // The window's own state.
+    property bool guidedTourWaiting: false
     property string ispName: ProfileController.ispContractName
     property bool userClosedBanner: false
     property real resizeAspectRatioDiagram: scaleFor(windowSizeChoice(), 0.85)
@@ -376,7 +387,6 @@ ApplicationWindow {
                     sourceComponent: ModalGeneralOnboarding {
                         onMinimizeClicked: Window.window.showMinimized()
                         onCloseClicked: Window.window.close()
-                        onSystemMoveRequested: Window.window.startSystemMove()
                     }
                 }
 
@@ -406,7 +416,9 @@ ApplicationWindow {
             objectName: "overlayLoader"
             anchors.fill: parent
             z: LayersManager.coverZ
-            active: main.overlay
+            // The message hub's dialog keeps its cover while it is open, whichever other dialog
+            // took the shared dimming down on its way out.
+            active: main.overlay || connectionsMessage.modalDialog.active
             sourceComponent: Rectangle {
                 color: Theme.surfaceDeepest
                 opacity: 0.7
@@ -450,12 +462,19 @@ ApplicationWindow {
         NotificationsComponent {
             id: notificationsDialog
             windowMaximized: main.visibility === Window.Maximized
-            onOverlayRequested: (shown) => main.setOverlay(shown)
+            held: connectionsMessage.modalDialog.active || guidedTourModalLoader.active
+            onOverlayRequested: (shown) => {
+                main.setOverlay(shown)
+                if (!shown)
+                    main.openWaitingGuidedTour()
+            }
         }
 
         DialogHost {
             id: connectionsMessage
+            othersOpen: guidedTourModalLoader.active || notificationsDialog.opened
             onUnavailableServersPostponed: main.isAnyServerUnavailable = false
+            onIdle: main.openWaitingGuidedTour()
         }
 
         // Loaded apart: the cover needs the native BlurInterface module, and the window must

@@ -3,6 +3,7 @@
 #include <boost/format.hpp>
 
 #include "controllers/controllers_host.h"
+#include "core/language_change.h"
 #include "core/log.h"
 #include "model/app.h"
 #include "model/apps_registry.h"
@@ -53,6 +54,7 @@ GamePageController::GamePageController(QObject* parent) : QObject(parent), sessi
         recheckIPv6Availability();
     }
     fsSelection_ = new FsSelectionController(this);
+    onLanguageChange(this, [this] { retranslateRoutes(); });
 }
 
 GamePageController::~GamePageController() {

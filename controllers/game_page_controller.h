@@ -316,6 +316,8 @@ private:
     QJsonObject routeToJson(const RouteNetworkMap& map, const StaticRoute& route,
                             libmorvane::FinalServerID fs) const;
     void buildAutoRoutesDiagram();
+    // The diagram's texts in the language just switched to: the routes it shows, made again.
+    void retranslateRoutes();
     void updateLatency();
     void startPeriodicRoutesPing();
 

@@ -254,6 +254,17 @@ void GamePageController::buildAutoRoutesDiagram() {
     refreshEnableApplyRoutes();
 }
 
+void GamePageController::retranslateRoutes() {
+    if (routes_.isEmpty() || !shown() || !routeMap()) {
+        return;
+    }
+    if (automaticFs_) {
+        buildAutoRoutesDiagram();
+    } else {
+        buildRoutesDiagram(false);  // the routes chosen stay; only their texts are made again
+    }
+}
+
 bool GamePageController::updateRoutesPing() {
     auto* host = controllersHost();
     const auto client = host ? host->libraryAccess() : nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "controllers/controllers_host.h"
+#include "core/language_change.h"
 #include "core/log.h"
 #include "core/post_to_main_thread.h"
 #include "core/settings/disk_storage.h"
@@ -60,6 +61,12 @@ bool collectsEnabledApps(RoutesOptimizationReason reason) {
 
 NetworkMapController::NetworkMapController(QObject* parent) : QObject(parent) {
     current = this;
+    // The run's status line stays on the loading screen after the run: it follows a switch.
+    onLanguageChange(this, [this] {
+        if (!status_.isEmpty()) {
+            updateStatus();
+        }
+    });
 }
 
 NetworkMapController::~NetworkMapController() {

@@ -99,7 +99,7 @@ std::int64_t App::session_duration() const {
 
 void App::record_session_stats(const ConnectionPingStats& stats,
                                const std::shared_ptr<Connection>& connection) {
-    if (!running_since_ || stats.maximum == 0) {
+    if (!running_since_ || stats.samples == 0) {
         return;
     }
     if (!session_summary_) {
@@ -110,11 +110,10 @@ void App::record_session_stats(const ConnectionPingStats& stats,
     if (connection) {
         summary.connection_id = QString::number(connection->id);
     }
-    // A minimum of 0 is no value, whichever record brings it: taken as a value, a connection
-    // without a measured minimum that reported after the others left the session's lowest at 0.
-    if (stats.minimum != 0) {
-        summary.min_ping = summary.min_ping == 0 ? stats.minimum : std::min(summary.min_ping, stats.minimum);
-    }
+    // The first record's minimum stands whatever its value: a 0 ms minimum from a nearby relay is
+    // measured, and taking 0 for "none yet" let a farther connection's minimum replace it, so that
+    // the session's lowest ping came out above its average.
+    summary.min_ping = summary.average.count == 0 ? stats.minimum : std::min(summary.min_ping, stats.minimum);
     summary.max_ping = std::max(summary.max_ping, stats.maximum);
     summary.average.add(stats.average);
     summary.jitter.add(stats.jitter);

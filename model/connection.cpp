@@ -123,6 +123,7 @@ ConnectionPingStats Connection::ping_stats() const {
         stats.minimum = rtt_.minimum;
         stats.maximum = rtt_.maximum;
         stats.average = *average;
+        stats.samples = rtt_.count;
     }
     stats.jitter = jitter_.average().value_or(0);
     stats.last = last_ping_.value_or(0);

@@ -37,6 +37,8 @@ struct ConnectionPingStats {
     std::int32_t maximum = 0;
     std::int32_t jitter = 0;
     std::int32_t last = 0;
+    // How many round trips the figures summarise: a nearby relay's 0 ms is a measured value.
+    std::uint64_t samples = 0;
 };
 
 // A count and a sum, for the means of a session.

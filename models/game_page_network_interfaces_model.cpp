@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/language_change.h"
 #include "network/network_interfaces_model.h"
 
 namespace {
@@ -24,6 +25,8 @@ GamePageNetworkInterfacesModel::GamePageNetworkInterfacesModel(NetworkInterfaces
         connect(source, &NetworkInterfacesModel::interfaceFound, this,
                 &GamePageNetworkInterfacesModel::onInterfaceFound);
     }
+    // The "All" row's name is this model's text.
+    onLanguageChange(this, [this] { emit dataChanged(index(0), index(0), {ConnectionNameRole}); });
 }
 
 int GamePageNetworkInterfacesModel::rowCount(const QModelIndex&) const {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "core/language_change.h"
 #include "latency/rtt_samples_aggregator.h"
 #include "model/server_records.h"
 #include "model/socket.h"
@@ -13,6 +14,13 @@
 RoutesDetailsModel::RoutesDetailsModel(QObject* parent) : QAbstractTableModel(parent) {
     connect(this, &RoutesDetailsModel::networkInterfaceListIndexChanged, this,
             &RoutesDetailsModel::rebuildChartSeries, Qt::DirectConnection);
+    // The interface list's first entry and the routes' states are texts of this model.
+    onLanguageChange(this, [this] {
+        emit networkInterfacesChanged(networkInterfaces());
+        if (rowCount() > 0) {
+            emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        }
+    });
 }
 
 int RoutesDetailsModel::rowCount(const QModelIndex& parent) const {

@@ -1,5 +1,6 @@
 #include "network/tunnel_kick.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <boost/format.hpp>
 #include <cerrno>
@@ -129,6 +130,14 @@ void TunnelKick::kick() {
     // Without a foreground window there is no application in front: rows no process can be seen
     // holding have owner 0 too, and are not its.
     if (pid == 0 || !tables_) {
+        return;
+    }
+    // The client in front is no game to reconnect: its own connections are its link to the
+    // service and the relays, and resetting them would end the session under the user.
+    if (pid == static_cast<std::uint32_t>(QCoreApplication::applicationPid())) {
+        if (hasLog()) {
+            logDebug("[TunnelKick] The client's own window is in front: nothing is reset");
+        }
         return;
     }
     std::vector<socket_tables::SocketRow> rows;

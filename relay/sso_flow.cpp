@@ -33,18 +33,28 @@ bool SsoFlow::start(Provider provider) {
         return false;
     }
     replyHandler_->setCallbackPath(QStringLiteral("/callback"));
-    replyHandler_->setCallbackText(
-        tr("Authentication successful. You may close this page and go back to the Morvane app"));
+    replyHandler_->setCallbackText(successPageText());
+    // The page the browser comes back to says what happened: the handler writes it after it has
+    // handed over what the provider sent, so the text is chosen here, from that, each time.
+    connect(replyHandler_, &QAbstractOAuthReplyHandler::callbackReceived, this,
+            [handler = replyHandler_](const QVariantMap& values) {
+                const QString error = values.value(QStringLiteral("error")).toString();
+                handler->setCallbackText(error.isEmpty() ? successPageText() : failurePageText(error));
+            });
 
     flow_ = new QOAuth2AuthorizationCodeFlow(this);
     flow_->setReplyHandler(replyHandler_);
     connect(flow_, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl& url) {
-        if (shellExecute(url.toString(QUrl::FullyEncoded), QString(), false)) {
-            return;
+        // Without a browser nobody can ever answer: a launcher that fails later counts as none.
+        const auto noBrowser = [this, opening = QPointer(flow_)] {
+            if (opening && opening == flow_) {
+                logError("[OAuth2] The desktop refused to open the consent page");
+                failLater(tr("No web browser could be opened for the sign-in"));
+            }
+        };
+        if (!shellExecute(url.toString(QUrl::FullyEncoded), QString(), false, noBrowser)) {
+            noBrowser();
         }
-        // Without a browser nobody can ever answer.
-        logError("[OAuth2] The desktop refused to open the consent page");
-        failLater(tr("No web browser could be opened for the sign-in"));
     });
     connect(flow_, &QAbstractOAuth::granted, this, [this] {
         const QString token = flow_ ? flow_->token() : QString();
@@ -67,6 +77,21 @@ bool SsoFlow::start(Provider provider) {
     logDebug("[OAuth2] Start authentication flow");
     flow_->grant();
     return true;
+}
+
+QString SsoFlow::successPageText() {
+    return tr("Authentication successful. You may close this page and go back to the Morvane app");
+}
+
+QString SsoFlow::failurePageText(const QString& error) {
+    if (error == QLatin1String("access_denied")) {
+        return tr(
+            "Sign-in cancelled: access was not granted. You may close this page and go back to the "
+            "Morvane app");
+    }
+    // The provider's code lands in a page: it is text there, never markup.
+    return tr("Sign-in failed (%1). You may close this page and go back to the Morvane app")
+        .arg(error.toHtmlEscaped());
 }
 
 void SsoFlow::onFlowError(const QString& error, const QString& description, const QUrl& uri) {

@@ -28,6 +28,9 @@ signals:
     void errorOccurred(QString error);
 
 private:
+    // The texts of the page the browser comes back to, for a granted and a refused sign-in.
+    static QString successPageText();
+    static QString failurePageText(const QString& error);
     void onFlowError(const QString& error, const QString& description, const QUrl& uri);
     // Reports the error and ends the running flow once the current event is done, unless another
     // flow has replaced it by then.

@@ -21,7 +21,7 @@ PACKAGES=(
   libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libsecret-1-dev
   dbus-daemon python3-dbus python3-gi
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
-  python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat
+  python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat openbox x11-utils
   libxcb-randr0-dev libxcb-res0-dev
   # Chinese text (the language list's names, the zh_CN and zh_TW catalogues): the interface's
   # faces have no CJK glyphs, so fontconfig's fallback takes Noto Sans CJK, simplified or

@@ -6810,6 +6810,14 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>No web browser could be opened for the sign-in</source>
         <translation>تعذّر فتح أي متصفح لتسجيل الدخول</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>تم إلغاء تسجيل الدخول: لم يُمنح الإذن. يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Morvane</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>تعذّر تسجيل الدخول (%1). يمكنك إغلاق هذه الصفحة والعودة إلى تطبيق Morvane</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

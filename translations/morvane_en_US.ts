@@ -6767,6 +6767,14 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>No web browser could be opened for the sign-in</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

@@ -6810,6 +6810,14 @@ Al optimizar estas rutas, reducimos los retrasos y logramos partidas fluidas y c
         <source>No web browser could be opened for the sign-in</source>
         <translation>No se ha podido abrir ningún navegador para iniciar sesión</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>Inicio de sesión cancelado: no se concedió el acceso. Puedes cerrar esta página y volver a la app de Morvane</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>Error al iniciar sesión (%1). Puedes cerrar esta página y volver a la app de Morvane</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

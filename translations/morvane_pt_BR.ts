@@ -6810,6 +6810,14 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos um jogo fluido e respons
         <source>No web browser could be opened for the sign-in</source>
         <translation>Nenhum navegador pôde ser aberto para o login</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>Login cancelado: o acesso não foi concedido. Você pode fechar esta página e voltar ao app Morvane</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>Falha no login (%1). Você pode fechar esta página e voltar ao app Morvane</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

@@ -6810,6 +6810,14 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <source>No web browser could be opened for the sign-in</source>
         <translation>Не удалось открыть браузер для входа</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>Вход отменён: доступ не предоставлен. Можно закрыть эту страницу и вернуться в приложение Morvane</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>Не удалось войти (%1). Можно закрыть эту страницу и вернуться в приложение Morvane</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

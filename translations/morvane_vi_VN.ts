@@ -6810,6 +6810,14 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, mang l
         <source>No web browser could be opened for the sign-in</source>
         <translation>Không mở được trình duyệt nào để đăng nhập</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>Đã hủy đăng nhập: quyền truy cập không được cấp. Bạn có thể đóng trang này và quay lại ứng dụng Morvane</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>Đăng nhập thất bại (%1). Bạn có thể đóng trang này và quay lại ứng dụng Morvane</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

@@ -6810,6 +6810,14 @@ MTR 等工具会跟踪这条路径，发现可能拖慢速度的瓶颈。
         <source>No web browser could be opened for the sign-in</source>
         <translation>无法打开网页浏览器进行登录</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>登录已取消：未授予访问权限。你可以关闭此页面并返回 Morvane 应用</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>登录失败（%1）。你可以关闭此页面并返回 Morvane 应用</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

@@ -6810,6 +6810,14 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢速度的瓶頸。
         <source>No web browser could be opened for the sign-in</source>
         <translation>無法開啟網頁瀏覽器進行登入</translation>
     </message>
+    <message>
+        <source>Sign-in cancelled: access was not granted. You may close this page and go back to the Morvane app</source>
+        <translation>登入已取消：未授予存取權限。你可以關閉此頁面並返回 Morvane 應用程式</translation>
+    </message>
+    <message>
+        <source>Sign-in failed (%1). You may close this page and go back to the Morvane app</source>
+        <translation>登入失敗（%1）。你可以關閉此頁面並返回 Morvane 應用程式</translation>
+    </message>
 </context>
 <context>
     <name>StackRightOnboarding</name>

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "platform/win/process_wide.h"
@@ -29,7 +30,33 @@ bool DesktopShellLauncher::execute(const ShellRequest& request) {
         return QProcess::startDetached(info.absoluteFilePath(), QProcess::splitCommand(request.parameters));
     }
     const QUrl url = QUrl::fromUserInput(request.file, QDir::currentPath(), QUrl::AssumeLocalFile);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid()) {
+        return false;
+    }
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!request.failedLater || !web || opener.isEmpty()) {
+        return QDesktopServices::openUrl(url);
+    }
+    // The desktop's opener, watched: it ends with an error when no browser takes the address,
+    // which a detached start would never tell. It may also run as long as the browser does.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed = request.failedLater](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status != QProcess::NormalExit || code != 0) {
+                             failed();
+                         }
+                     });
+    process->start();
+    if (!process->waitForStarted(10000)) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 bool RecordingShellLauncher::execute(const ShellRequest& request) {
@@ -52,5 +79,10 @@ void setShellLauncher(std::shared_ptr<ShellLauncher> replacement) {
 }
 
 bool shellExecute(const QString& file, const QString& parameters, bool elevated) {
-    return shellLauncher()->execute({file, parameters, elevated});
+    return shellLauncher()->execute({file, parameters, elevated, {}});
+}
+
+bool shellExecute(const QString& file, const QString& parameters, bool elevated,
+                  std::function<void()> failedLater) {
+    return shellLauncher()->execute({file, parameters, elevated, std::move(failedLater)});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -9,6 +10,9 @@ struct ShellRequest {
     QString file;
     QString parameters;  // empty: none
     bool elevated = false;
+    // For a web address: called later, on the calling thread, when the desktop took the address
+    // but its opener then failed (a browser launcher that exists and opens nothing). Empty: not asked.
+    std::function<void()> failedLater;
 };
 
 // Hands a file to the desktop: runs a program, opens a document or an address.
@@ -46,3 +50,6 @@ void setShellLauncher(std::shared_ptr<ShellLauncher> launcher);
 
 // Opens the file ("runas" when elevated, else "open") with the parameters; true when it was taken.
 bool shellExecute(const QString& file, const QString& parameters, bool elevated);
+// The same for a web address whose opening the caller waits on: failedLater as ShellRequest has it.
+bool shellExecute(const QString& file, const QString& parameters, bool elevated,
+                  std::function<void()> failedLater);

@@ -356,6 +356,7 @@ private slots:
         Fetched back;
         consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
         QCOMPARE(back.status, 200);
+        QVERIFY2(back.body.contains("Authentication successful."), back.body.constData());
 
         QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 60000);
         waitForMainWindow();
@@ -404,6 +405,9 @@ private slots:
         Fetched back;
         consentInTheBrowser("googleLogin", signInConfig().google.authorizationUrl, back);
         QCOMPARE(back.status, 200);
+        // The browser's page says the same, not that the sign-in succeeded.
+        QVERIFY2(back.body.contains("Sign-in cancelled: access was not granted."), back.body.constData());
+        QVERIFY(!back.body.contains("Authentication successful"));
         QTRY_VERIFY_WITH_TIMEOUT(!ssoWait("googleLogin"), 30000);
         QTRY_VERIFY(!window_->property("overlay").toBool());
         QTRY_COMPARE(snackBars.count(), 1);

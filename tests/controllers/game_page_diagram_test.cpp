@@ -1,9 +1,11 @@
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include "controllers/game_page_controller.h"
 #include "core/settings/disk_storage.h"
+#include "core/static_data.h"
 #include "platform/libmorvane/network_map.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/controllers/route_world.h"
@@ -83,6 +85,36 @@ private slots:
         page.setSelectedStaticFs(9);
         QVERIFY(page.serverUnavailable() && !page.canApplyRoutes() && !page.enableApplyRoutes());
         QVERIFY(world.apps.logged("No routes for default network interface."));
+    }
+
+    // The diagram's texts are made here, not in the page: a language switch makes them again,
+    // for the automatic server's diagram and a fixed one's alike, keeping the routes shown.
+    void diagramTextsFollowALanguageSwitch() {
+        World world;
+        GamePageController page;
+        showFixed(page, 7);
+        QTranslator russian;
+        QVERIFY(russian.load(QLocale(QStringLiteral("ru_RU")), "morvane", "_", translationCatalogues()));
+        const QString route = russian.translate("GamePageController", "IPv4 route");
+        const QString automatic = russian.translate("GamePageController", "Auto");
+        QVERIFY(!route.isEmpty() && route != u"IPv4 route" && !automatic.isEmpty());
+        const QByteArray english = compact(page.routes());
+        QCoreApplication::installTranslator(&russian);
+        QTRY_COMPARE(page.routes().at(1).toObject().value("bs2Route").toString(), route);
+        QCOMPARE(page.routes().at(0).toObject().value("bsName").toString(), QStringLiteral("bridge-2"));
+        QCoreApplication::removeTranslator(&russian);
+        QTRY_COMPARE(compact(page.routes()), english);
+
+        GamePageController automaticPage;
+        automaticPage.setAppId(41);
+        automaticPage.setAutomaticFs(true);
+        automaticPage.setAutoFsRegion(11);
+        QCOMPARE(automaticPage.routes().at(0).toObject().value("bsRoute").toString(), QStringLiteral("Auto"));
+        QCoreApplication::installTranslator(&russian);
+        QTRY_COMPARE(automaticPage.routes().at(0).toObject().value("bsRoute").toString(), automatic);
+        QCOMPARE(automaticPage.routes().at(0).toObject().value("bsRegion").toString(),
+                 QStringLiteral("West"));
+        QCoreApplication::removeTranslator(&russian);
     }
 
     void addressFamilyOfTheFirstHop_data() {

@@ -65,7 +65,7 @@ TEST_F(Session, StartsPausesResumesAndStopsAfterTheDelay) {
     facts.id = 55;
     const auto connection =
         std::make_shared<Connection>(facts, nullptr, &app, nullptr, false, false, std::nullopt);
-    app.record_session_stats({20, 30, 40, 5, 30}, connection);
+    app.record_session_stats({20, 30, 40, 5, 30, 4}, connection);
     app.release_connection();
     stopTimerFires();
     EXPECT_EQ(log.take(), std::vector<std::string>{"session_stopped"});
@@ -110,17 +110,19 @@ TEST_F(Session, DisablingStopsARunningSession) {
 }
 
 // Each second every connection of the application reports, in the order of the connections'
-// rows: the lowest ping must not depend on which of them reported last.
-TEST_F(Session, SummaryMinimumIgnoresZeroInAnyOrder) {
+// rows: the lowest ping must not depend on which of them reported last, and a measured 0 ms (a
+// nearby relay) is the lowest, never "none yet".
+TEST_F(Session, SummaryMinimumIsTheLowestMeasuredInAnyOrder) {
     struct Case {
         std::vector<int> minima;
         int lowest;
     };
-    const std::vector<Case> cases = {{{20, 0, 10}, 10}, {{20, 10, 0}, 10}, {{0, 20, 10}, 10}, {{0, 0, 0}, 0}};
+    const std::vector<Case> cases = {
+        {{20, 0, 10}, 0}, {{20, 10, 0}, 0}, {{0, 20, 10}, 0}, {{20, 34, 10}, 10}, {{0, 0, 0}, 0}};
     for (const auto& [minima, lowest] : cases) {
         app.acquire_connection(0);
         for (const int minimum : minima) {
-            app.record_session_stats({minimum, 30, 50 + minimum, 4, 30}, nullptr);
+            app.record_session_stats({minimum, 30, 50 + minimum, 4, 30, 3}, nullptr);
         }
         ASSERT_TRUE(app.session_summary());
         EXPECT_EQ(app.session_summary()->min_ping, lowest)
@@ -130,23 +132,25 @@ TEST_F(Session, SummaryMinimumIgnoresZeroInAnyOrder) {
     }
 }
 
-TEST_F(Session, SummaryTakesTheSmallestNonZeroMinimumAndIgnoresEmptyRecords) {
+TEST_F(Session, SummaryIgnoresRecordsWithoutSamples) {
     app.acquire_connection(0);
-    for (const int minimum : {20, 0, 10}) {
-        app.record_session_stats({minimum, 30, 50 + minimum, 4, 30}, nullptr);
+    app.record_session_stats({}, nullptr);  // a connection without a measured round trip yet
+    EXPECT_FALSE(app.session_summary());
+    for (const int minimum : {20, 10}) {
+        app.record_session_stats({minimum, 30, 50 + minimum, 4, 30, 2}, nullptr);
     }
-    app.record_session_stats({1, 1, 0, 1, 1}, nullptr);  // maximum 0: ignored
+    app.record_session_stats({0, 0, 0, 0, 0, 5}, nullptr);  // five round trips of under 1 ms
     ASSERT_TRUE(app.session_summary());
-    EXPECT_EQ(app.session_summary()->min_ping, 10);
+    EXPECT_EQ(app.session_summary()->min_ping, 0);
     EXPECT_EQ(app.session_summary()->max_ping, 70);
     EXPECT_EQ(app.session_summary()->average.count, 3u);
-    EXPECT_EQ(app.session_summary()->average.sum, 90);
-    EXPECT_EQ(app.session_summary()->jitter.sum, 12);
+    EXPECT_EQ(app.session_summary()->average.sum, 60);
+    EXPECT_EQ(app.session_summary()->jitter.sum, 8);
     EXPECT_TRUE(app.session_summary()->connection_id.isEmpty());
 
     app.release_connection();
-    app.record_session_stats({5, 5, 5, 5, 5}, nullptr);  // paused: ignored
-    EXPECT_EQ(app.session_summary()->min_ping, 10);
+    app.record_session_stats({5, 5, 5, 5, 5, 1}, nullptr);  // paused: ignored
+    EXPECT_EQ(app.session_summary()->average.count, 3u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model/app.h"
 #include "model/connection.h"
 #include "models/connections_model.h"
+#include "models/last_session_data.h"
 #include "tests/models/models_fixture.h"
 
 using models_testing::AppsWorld;
@@ -53,6 +54,7 @@ private slots:
     void mainConnectionOfAppAvoidsLaunchers();
     void surveyRules();
     void trafficFeedsTheSession();
+    void scriptedSessionShowsItsFigures();
     void resetsAndTakesLiveConnections();
 };
 
@@ -278,6 +280,43 @@ void ConnectionsModelTest::trafficFeedsTheSession() {
     QCOMPARE(summary->max_ping, 40);
     // The main connection stands for the session, named as the games model names it.
     QCOMPARE(summary->connection_id, QString::number(first->id));
+}
+
+// A session of known pings, ticked as the model ticks it, ends on the home card with a lowest ping
+// no higher than its average: two connections to a nearby relay (0-3 ms, one all under 1 ms), and
+// a farther one that joins for the second second.
+void ConnectionsModelTest::scriptedSessionShowsItsFigures() {
+    World world;
+    world.app(7)->acquire_connection(0);
+    Model m;
+    const auto near = world.connection(7, 1, "10.0.0.1");
+    const auto nearest = world.connection(7, 2, "10.0.0.2");
+    m.model.onConnectionCreated(near);
+    m.model.onConnectionCreated(nearest);
+    for (const int ping : {0, 3, 1, 2}) {
+        near->add_ping_sample(ping);  // mean 1 (1.5 truncated), jitter (3 + 2 + 1) / 3 = 2
+    }
+    for (int i = 0; i < 3; ++i) {
+        nearest->add_ping_sample(0);
+    }
+    m.model.updateTraffic();
+    const auto far = world.connection(7, 3, "10.0.0.3");
+    m.model.onConnectionCreated(far);
+    far->add_ping_sample(34);
+    far->add_ping_sample(36);  // mean 35, jitter 2
+    m.model.updateTraffic();
+    world.app(7)->release_connection();
+    world.app(7)->stop_session();
+    QCOMPARE(world.modelHost.last_sessions.size(), size_t(1));
+
+    LastSessionData last;
+    last.setFromSession(world.modelHost.last_sessions.front());
+    QVERIFY(last.available());
+    QCOMPARE(last.minPing(), 0);
+    QCOMPARE(last.maxPing(), 36);
+    QCOMPARE(last.avgPing(), (1 + 0 + 1 + 0 + 35) / 5);
+    QCOMPARE(last.avgJitter(), (2 + 0 + 2 + 0 + 2) / 5);
+    QVERIFY(last.minPing() <= last.avgPing() && last.avgPing() <= last.maxPing());
 }
 
 void ConnectionsModelTest::resetsAndTakesLiveConnections() {

@@ -2,6 +2,7 @@
 // combinations are registered and how, re-binding, and what a press resets.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <cerrno>
 #include <map>
@@ -194,6 +195,20 @@ TEST_F(TunnelKickTest, NothingIsResetWithoutAForegroundWindowOrATable) {
     EXPECT_TRUE(deliverHotKeyPress(id));
     EXPECT_TRUE(logged("Failed to get extended TCP-table, GLE=13"));
     EXPECT_TRUE(tables->destroyed.empty());
+}
+
+// The client's own window in front: its connections (the link to the service among them) stay.
+TEST_F(TunnelKickTest, TheClientInFrontKeepsItsOwnConnections) {
+    const auto self = static_cast<std::uint32_t>(QCoreApplication::applicationPid());
+    desktop->windows = {{78, self, 0, true, L"Morvane", std::nullopt}};
+    desktop->foreground = 78;
+    tables->rows = {row("127.0.0.1", 5000, "127.0.0.1", 18443, 1, 21)};
+    tables->owners = {{21, self}};
+    kick.setKeySequence('Q', 0);
+    kick.setEnabled(true);
+    EXPECT_TRUE(deliverHotKeyPress(registrar->idOf(3, 'Q')));
+    EXPECT_TRUE(tables->destroyed.empty());
+    EXPECT_TRUE(tables->reads.empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -71,6 +73,45 @@ TEST_F(DesktopShellLauncherTest, ElevationIsRecordedNeverPerformed) {
     EXPECT_EQ(recorded[0].toObject().value("parameters").toString(), "--install");
     QThread::msleep(100);
     EXPECT_FALSE(QFile::exists(dir.path() + "/args")) << "the program ran";
+}
+
+// A web address whose opener the caller watches: the desktop's opener (xdg-open, on PATH) that
+// ends with an error is reported later, one that takes the address is not; one that cannot start
+// is a refusal at once.
+TEST_F(DesktopShellLauncherTest, AFailingBrowserOpenerIsReportedLater) {
+    const QByteArray path = qgetenv("PATH");
+    const QString opener = dir.path() + "/xdg-open";
+    const auto writeOpener = [&](int exitCode) {
+        QFile file(opener);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/opened\"\nexit ") +
+                   QByteArray::number(exitCode) + "\n");
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+    };
+    qputenv("PATH", dir.path().toUtf8() + ":" + path);
+    for (const int exitCode : {3, 0}) {
+        writeOpener(exitCode);
+        QFile::remove(dir.path() + "/opened");
+        bool failed = false;
+        EXPECT_TRUE(launcher.execute(
+            {"https://consent.invalid/authorize?state=1", "", false, [&] { failed = true; }}));
+        // The opener's end is what the launcher waits on, so the check waits on it too: for the
+        // report, or (exit code 0) for the opener to have run and some time for a wrong report.
+        QElapsedTimer waited;
+        waited.start();
+        const auto settled = [&] {
+            return QFile::exists(dir.path() + "/opened") &&
+                   (failed || (exitCode == 0 && waited.elapsed() > 300));
+        };
+        while (!settled() && waited.elapsed() < 20000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(5);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QFile::exists(dir.path() + "/opened"));
+        EXPECT_EQ(failed, exitCode != 0) << "exit code " << exitCode;
+    }
+    qputenv("PATH", path);
 }
 
 namespace {

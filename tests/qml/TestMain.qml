@@ -79,6 +79,7 @@ Item {
     signal networkMapRunCompleted(bool success)
     function startTutorial() { tutorialStarts++ }
     function openGuidedTourModal() { guidedTourOpens++ }
+    function openWaitingGuidedTour() {}
     function openGuidedTourWelcome() { openGuidedTourModal() }
     function openPopOverCSAT(connectionId, appName, appIcon, expanded) {
         csatOpens.push([connectionId, appName, appIcon, expanded])
@@ -95,7 +96,6 @@ Item {
     property int minimumWidth: 0
     property int minimumHeight: 0
     property int visibility: Window.Windowed
-    function startSystemMove() { systemMoves++ }
     function hide() {}
     function close() {}
     function showMinimized() {}
@@ -148,7 +148,6 @@ Item {
     property int guidedTourOpens: 0
     property int profileSends: 0
     property var toasts: []
-    property int systemMoves: 0
     property int trayReminders: 0
     property Item loaded: loaderHolder.children.length > 0 ? loaderHolder.children[0].item : null
 
@@ -170,7 +169,6 @@ Item {
         for (var i = loaderHolder.children.length - 1; i >= 0; --i)
             loaderHolder.children[i].destroy()
         toasts = []
-        systemMoves = 0
         trayReminders = 0
     }
 

@@ -13,7 +13,6 @@ Rectangle {
     // The window's caption requests, carried out by the view that places the onboarding.
     signal minimizeClicked()
     signal closeClicked()
-    signal systemMoveRequested()
 
     readonly property string registrationPath:
         "/register?utm_source=Software_V5&utm_medium=Login&utm_campaign=onboarding_register&utm_content=alwayson"
@@ -353,19 +352,13 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    WindowDragArea {
         id: dragStrip
         objectName: "onboardingDragStrip"
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         height: Theme.px(70)
-        onPressed: forceActiveFocus()
-        onReleased: dragMainWindow.enabled = true
-        DragHandler {
-            id: dragMainWindow
-            onActiveChanged: if (active) root.systemMoveRequested()
-        }
     }
 
     WindowButtons {

@@ -19,6 +19,7 @@ ToolTip {
     implicitWidth: Math.max(descriptionText.visible ? 320 : 0,
                             titleText.paintedWidth + suffixText.paintedWidth + rectIsNewFeature.width) + 24
     width: implicitWidth
+    z: LayersManager.tooltipZ
     implicitHeight: content.implicitHeight + Theme.px(16)
 
     contentItem: ColumnLayout {

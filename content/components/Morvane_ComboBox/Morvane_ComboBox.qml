@@ -37,6 +37,7 @@ ComboBox {
     }
 
     HoverHandler {
+        id: boxHover
         enabled: root.enabled
         cursorShape: Qt.PointingHandCursor
     }
@@ -58,6 +59,7 @@ ComboBox {
         spacing: root.customSpacing
 
         MorvaneText {
+            id: iconGlyph
             visible: root.showIcon
             width: 24
             height: 24
@@ -68,14 +70,26 @@ ComboBox {
             color: root.textColor
         }
         MorvaneText {
+            id: buttonText
             objectName: "comboButtonText"
             anchors.verticalCenter: parent.verticalCenter
             verticalAlignment: Text.AlignVCenter
             textStyle: Theme.textBodyStrong
             color: root.textColor
+            // A box of fixed width keeps its text clear of the chevron: cut, with the whole
+            // text in a tooltip.
+            width: Math.min(implicitWidth, root.width - parent.leftPadding
+                            - (iconGlyph.visible ? iconGlyph.width + parent.spacing : 0) - chevron.width - 15 - 6)
+            elide: Text.ElideRight
             text: root.showValueInButton && root.valueRole !== ""
                   ? (root.currentIndex >= 0 ? root.model[root.currentIndex][root.valueRole] : "")
                   : root.displayText
+            MorvaneToolTip {
+                objectName: "comboButtonToolTip"
+                title: buttonText.text
+                titleFormat: Text.PlainText
+                visible: boxHover.hovered && buttonText.truncated && !root.popup.visible
+            }
         }
     }
 
@@ -100,17 +114,22 @@ ComboBox {
         width: root.width
 
         contentItem: RowLayout {
-            anchors.centerIn: parent
             spacing: 10
             MorvaneText {
+                id: rowText
+                objectName: "comboRowText"
                 Layout.alignment: Qt.AlignVCenter
                 Layout.fillWidth: true
                 textStyle: Theme.textBodyStrong
                 color: root.textColor
                 elide: Text.ElideRight
                 text: root.textRole !== "" ? row.modelData[root.textRole] : row.modelData
+                MorvaneToolTip {
+                    title: rowText.text
+                    titleFormat: Text.PlainText
+                    visible: rowHover.hovered && rowText.truncated
+                }
             }
-            Item { Layout.fillWidth: true }
             MorvaneText {
                 objectName: "comboCheckmark"
                 textStyle: Theme.textIconSmall
@@ -123,7 +142,7 @@ ComboBox {
         background: Rectangle {
             color: row.index === root.highlightedIndex ? root.selectedColor : root.backgroundColor
         }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
     }
 
     popup: ComboPopup {

@@ -21,6 +21,10 @@ Dialog {
     property alias timerLoad: timerLoad
     // A maximised window shows the message itself; otherwise the tray tells of it too.
     property bool windowMaximized: false
+    // Another of the window's dialogs stands over it: the messages wait for their turn.
+    property bool held: false
+
+    onHeldChanged: showWaiting()
 
     // The window's dimming follows the dialog; told before the dialog acts on its closing, whose
     // actions may open something that dims the window again.
@@ -38,6 +42,10 @@ Dialog {
         open()
         content = notifications[0].content
         contentType = notifications[0].content_type
+    }
+    function showWaiting() {
+        if (!opened && !held && notifications.length > 0)
+            showNextNotification()
     }
     function setQueue(queue) { notifications = queue }
     function indexOfId(id) {
@@ -79,8 +87,7 @@ Dialog {
             handleAction(currentNotification.dismiss_action)
         setQueue(notifications.slice(1))
         currentNotification = null
-        if (notifications.length > 0)
-            showNextNotification()
+        showWaiting()
     }
 
     background: Rectangle {
@@ -206,8 +213,7 @@ Dialog {
                 tray.showMessage(qsTr("There is a new message for you"),
                                  qsTr("%1 new %2").arg(count).arg(count > 1 ? qsTr("messages") : qsTr("message")))
             }
-            if (!dialog.opened)
-                dialog.showNextNotification()
+            dialog.showWaiting()
         }
         function onUserMessageUpdated(msg_id, msg) {
             var index = dialog.indexOfId(msg_id)

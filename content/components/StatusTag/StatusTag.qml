@@ -14,8 +14,9 @@ Rectangle {
         ? { text: qsTr("Available"), color: Theme.blue, background: Qt.rgba(64 / 255, 131 / 255, 255 / 255, 0.1) }
         : { text: qsTr("Unavailable"), color: Theme.textSecondary, background: Qt.rgba(135 / 255, 141 / 255, 151 / 255, 0.1) }
 
-    width: textItem.contentWidth + 24
-    height: 22
+    // Implicit, so that a row laid out around the tag follows its width when the card's server changes.
+    implicitWidth: textItem.contentWidth + 24
+    implicitHeight: 22
     radius: Theme.radiusSmall
     color: look.background
 

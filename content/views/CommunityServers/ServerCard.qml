@@ -95,15 +95,21 @@ Item {
                 Layout.maximumWidth: 277
                 Layout.maximumHeight: 144
                 Layout.alignment: Qt.AlignCenter
-                source: card.image !== "" ? card.image : card.fallbackImage
+                // The fallback follows the row's picture: the view hands this card to another row
+                // on a sort, whose picture is tried afresh.
+                property string failedSource: ""
+                source: card.image !== "" && card.image !== failedSource ? card.image : card.fallbackImage
                 sourceSize.width: 277
                 sourceSize.height: 144
                 fillMode: Image.PreserveAspectCrop
                 clip: true
                 layer.enabled: true
                 layer.effect: OpacityMaskComponent { maskSource: mask }
-                // Once taken, the fallback stays for the card's life.
-                onStatusChanged: if (status === Image.Error) source = card.fallbackImage
+                // Later: a missing file fails while the source is being set.
+                onStatusChanged: if (status === Image.Error && card.image !== "") {
+                    var failed = card.image
+                    Qt.callLater(() => imgCard.failedSource = failed)
+                }
 
                 Rectangle {
                     id: mask

@@ -44,9 +44,15 @@ ColumnLayout {
             height: 16
             sourceSize.height: 16
             fillMode: Image.PreserveAspectFit
-            source: actions.providerImage !== "" ? actions.providerImage : actions.fallbackLogo
-            // Once taken, the product's logo stays for the card's life.
-            onStatusChanged: if (status === Image.Error) source = actions.fallbackLogo
+            // The product's logo stands for the row's logo that failed, not for whichever row the
+            // view hands this card to next.
+            property string failedSource: ""
+            source: actions.providerImage !== "" && actions.providerImage !== failedSource
+                    ? actions.providerImage : actions.fallbackLogo
+            onStatusChanged: if (status === Image.Error && actions.providerImage !== "") {
+                var failed = actions.providerImage
+                Qt.callLater(() => providerLogo.failedSource = failed)
+            }
         }
         Rectangle {
             width: 1

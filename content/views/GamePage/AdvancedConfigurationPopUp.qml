@@ -17,6 +17,13 @@ Popup {
                                            + GamePageController.numTcpRoutesForTcp === 1
     // While the selectors are reloaded from the controller nothing is capped or written back.
     property bool reloading: false
+    // The height with a single-route warning under each section shown: placed for this, the
+    // pop-up keeps its place under the pointer while a warning comes or goes.
+    readonly property real tallestHeight: height
+        + (comboboxesUDP.visible && !rectangleWarningOneUDPRoute.visible
+           ? rectangleWarningOneUDPRoute.implicitHeight + contentLayout.spacing : 0)
+        + (comboboxesTCP.visible && !rectangleWarningOneTCPRoute.visible
+           ? rectangleWarningOneTCPRoute.implicitHeight + contentLayout.spacing : 0)
 
     function openClosePopUp() {
         if (opened)
@@ -230,6 +237,8 @@ Popup {
             id: rectangleWarningOneUDPRoute
             objectName: "rectangleWarningOneUDPRoute"
             visible: comboboxesUDP.visible && popupAdvConfigs.singleUdpRoute
+            // Also while hidden: its height at this width is what the pop-up's placing reserves.
+            width: comboboxesUDP.width
             Layout.preferredWidth: comboboxesUDP.width
             Layout.leftMargin: 7
         }
@@ -276,6 +285,7 @@ Popup {
             id: rectangleWarningOneTCPRoute
             objectName: "rectangleWarningOneTCPRoute"
             visible: comboboxesTCP.visible && popupAdvConfigs.singleTcpRoute
+            width: contentLayout.width
             Layout.fillWidth: true
         }
     }

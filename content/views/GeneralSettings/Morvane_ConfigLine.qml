@@ -80,12 +80,16 @@ RowLayout {
         id: titleText
         objectName: "configTitle"
         // As wide as its natural width where the line has room, narrower (wrapping) where it has
-        // not: the layout decides, from the title's metrics, since a wrapped text's own implicit
-        // width follows the width it was given and would feed back into the layout.
-        readonly property real naturalWidth: Math.ceil(titleMetrics.advanceWidth)
-        Layout.fillWidth: true
-        Layout.preferredWidth: naturalWidth
-        Layout.maximumWidth: naturalWidth
+        // not. The room is what the line leaves beside the switch, the info mark and a fixed
+        // reservation for each mark (76 for "Beta", 136 for "Recommended", whatever their
+        // translations measure), so that the title never shares the line's spare room with the
+        // filler and wraps with room to spare. The natural width comes from an unwrapped copy, since a wrapped text's own
+        // implicit width follows the width it was given.
+        readonly property real naturalWidth: Math.ceil(titleMeasure.implicitWidth) + 1
+        readonly property real room: configLine.width - (toggleSwitch.visible ? toggleSwitch.width : 0)
+                                     - infoAuxTextItem.width - 8 - (configLine.betaFeature ? 76 : 0)
+                                     - (configLine.recommended ? 136 : 0) - 32
+        Layout.preferredWidth: Math.max(0, Math.min(naturalWidth, room))
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignVCenter
         verticalAlignment: Text.AlignVCenter
@@ -93,10 +97,14 @@ RowLayout {
         textStyle: Theme.textBodyBold
         color: Theme.textPrimary
         wrapMode: Text.WordWrap
-        TextMetrics {
-            id: titleMetrics
-            font: titleText.font
+        // The same text unwrapped, shaped as drawn (Arabic takes its glyphs from a fallback face,
+        // which font metrics of the interface's face under-measure).
+        Text {
+            id: titleMeasure
+            visible: false
             text: titleText.text
+            font: titleText.font
+            wrapMode: Text.NoWrap
         }
     }
     InfoIcon {

@@ -24,15 +24,13 @@ Rectangle {
     border.color: Theme.surfaceRaisedHover
     radius: Theme.windowRadius
 
-    MouseArea {
+    // Over the input blocker, which takes every other press, and under the window's buttons.
+    WindowDragArea {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
         height: 70
-        DragHandler {
-            id: dragMainWindow
-            onActiveChanged: if (active) main.startSystemMove()
-        }
+        z: 1
     }
 
     Image {

@@ -16,18 +16,13 @@ Item {
     width: main.width
     height: main.height
 
-    MouseArea {
+    WindowDragArea {
         id: dragStrip
         objectName: "loginDragStrip"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         height: Theme.px(70)
-        onPressed: forceActiveFocus()
-        DragHandler {
-            id: dragMainWindow
-            onActiveChanged: if (active) main.startSystemMove()
-        }
     }
 
     Loader {

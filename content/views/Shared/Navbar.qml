@@ -30,15 +30,10 @@ Rectangle {
 
     AppsModel { id: appsModel }
 
-    MouseArea {
+    WindowDragArea {
         id: backgroundArea
         objectName: "navbarBackground"
         anchors.fill: parent
-        onClicked: forceActiveFocus()
-        DragHandler {
-            id: dragMainWindow
-            onActiveChanged: if (active) main.startSystemMove()
-        }
     }
 
     WindowButtons {

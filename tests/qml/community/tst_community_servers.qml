@@ -273,6 +273,39 @@ TestMain {
             compare(logo.height, 16)
         }
 
+        // A sort hands the cards to other rows: each shows its own row's picture and logo, the
+        // failed one's fallback staying with that server, and the status tag's width with its row.
+        function test_sort_keeps_each_rows_pictures() {
+            var logo = "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
+            var fallback = "qrc:/qt/qml/morvane/content/assets/images/communityServers/default_server.png"
+            var page = open([
+                { id: 1, name: "Alpha", createdAt: 100, optimized: true, image: logo, providerImage: logo },
+                { id: 2, name: "Beta", createdAt: 200, online: false,
+                  image: "file:///nonexistent/server.png", providerImage: "file:///nonexistent/logo.png" }
+            ])
+            compare(shownIds(page), [2, 1])
+            var check = function () {
+                for (var id of [1, 2]) {
+                    var picture = findChild(card(page, id), "imgCard")
+                    var providerLogo = findChild(card(page, id), "providerLogo")
+                    tryVerify(function () { return picture.status === Image.Ready && providerLogo.status === Image.Ready })
+                    compare(String(picture.source), id === 1 ? logo : fallback, "picture of " + id)
+                    compare(String(providerLogo.source), logo, "logo of " + id)
+                    var tag = findChild(card(page, id), "statusTag")
+                    var label = findChild(tag, "statusText")
+                    tryVerify(function () { return Math.abs(tag.width - label.contentWidth - 24) <= 1 }, 2000,
+                              "tag of " + id + ": " + tag.width + " for " + label.text)
+                }
+            }
+            check()
+            chooseSort(page, "a-z")
+            compare(shownIds(page), [1, 2])
+            check()
+            chooseSort(page, "newest")
+            compare(shownIds(page), [2, 1])
+            check()
+        }
+
         // Both buttons record the same event told apart by button_status and open the game's page
         // with the server; a disabled one does neither.
         function test_actions_data() {

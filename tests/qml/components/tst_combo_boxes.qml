@@ -118,6 +118,27 @@ TestMain {
             compare(findChild(c, "comboButtonText").text, data.text)
         }
 
+        // A box of fixed width (the settings' 111 px accuracy box) with a long word: the button's
+        // text stops short of the chevron, cut with its whole text in a tooltip, and the list's row
+        // shows the word whole.
+        function test_fixed_width_keeps_the_text_clear_of_the_chevron() {
+            var c = combo("Morvane_ComboBox", { selectedId: "h",
+                                                 model: [{ id: "m", label: "Средняя" }, { id: "h", label: "Высокая" }] })
+            c.width = 111
+            var text = findChild(c, "comboButtonText")
+            var chevron = findChild(c, "comboChevron")
+            compare(text.text, "Высокая")
+            verify(text.mapToItem(c, text.width, 0).x <= chevron.x, "text ends at " + text.mapToItem(c, text.width, 0).x
+                   + ", the chevron starts at " + chevron.x)
+            mouseMove(c, 20, c.height / 2)
+            tryCompare(findChild(c, "comboButtonToolTip"), "visible", text.truncated)
+            mouseClick(c)
+            var list = c.popup.contentItem
+            tryVerify(function () { return list.itemAtIndex(1) !== null })
+            verify(!findChild(list.itemAtIndex(1), "comboRowText").truncated)
+            c.popup.close()
+        }
+
         function test_filter_marks_current_and_fills_highlighted() {
             var c = combo("ComboBoxFilterServers", { selectedId: "a" })
             mouseClick(c)

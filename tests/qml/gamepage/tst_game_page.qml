@@ -491,6 +491,32 @@ TestMain {
             verify(warningBottom <= bottom, "the last warning shows whole")
         }
 
+        // In the compact window a warning that comes or goes changes the pop-up's height, never its
+        // place: the selector under the pointer stays under it.
+        function test_popup_keeps_its_place_as_warnings_come_and_go() {
+            main.resizeAspectRatio = 0.75
+            main.height = 1080 * 9 / 16
+            GamePageController.numTcpRoutesForUdp = 1
+            GamePageController.numUdpRoutesForUdp = 1
+            GamePageController.numTcpRoutesForTcp = 1
+            GamePageController.numUdpRoutesForTcp = 1
+            GamePageController.gameServers = ["Valve Frankfurt", "Valve Vienna"]
+            var p = page()
+            var popup = findChild(p, "popupAdvConfigs")
+            popup.open()
+            tryCompare(popup, "opened", true)
+            waitForRendering(p)
+            var selector = findChild(popup.contentItem, "udpRoutesForUdp")
+            var at = selector.mapToItem(main, 0, 0).y
+            for (var counts of [[0, 1], [0, 0], [1, 0], [1, 1]]) {
+                GamePageController.numUdpRoutesForUdp = counts[0]
+                GamePageController.numUdpRoutesForTcp = counts[1]
+                waitForRendering(p)
+                compare(selector.mapToItem(main, 0, 0).y, at, "counts " + counts)
+                verify(popup.background.mapToItem(main, 0, popup.height).y <= main.height)
+            }
+        }
+
         // After "Reset settings" the selectors show the controller's counts and write nothing back,
         // also where a reset count and what the sibling still shows add up to more than four.
         function test_reset_reloads_selectors_without_writes() {

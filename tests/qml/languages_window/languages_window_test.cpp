@@ -4,7 +4,9 @@
 // page's pick reaches the home and game pages; nothing that the catalogue translates stays in
 // English. On a virtual X server, with pictures at both scales into
 // artefacts/languages-window-*.png.
+#include <QFile>
 #include <QHash>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -83,6 +85,53 @@ void collectEnglish(QQuickItem* item, const Catalogue& catalogue, QStringList& f
     for (QQuickItem* child : item->childItems()) {
         collectEnglish(child, catalogue, found);
     }
+}
+
+// Shown texts under `item` that the previous language's catalogue holds and the current one
+// translates otherwise: what a switch left behind, with the item's object name.
+void collectStale(QQuickItem* item, const QHash<QString, QString>& stale, QStringList& found) {
+    if (!item || !item->isVisible() || item->opacity() == 0) {
+        return;
+    }
+    if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty() && stale.contains(text)) {
+            QStringList names;
+            for (QQuickItem* up = item; up && names.size() < 3; up = up->parentItem()) {
+                if (!up->objectName().isEmpty()) {
+                    names << up->objectName();
+                }
+            }
+            found << QStringLiteral("\"%1\" in %2").arg(text, names.join(u'/'));
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        collectStale(child, stale, found);
+    }
+}
+
+// The previous language's translations that the next language does not share, each with its
+// source: on screen after the switch, they were left in the previous language.
+QHash<QString, QString> staleTexts(const Catalogue& previous, const Catalogue& next) {
+    QHash<QString, QString> stale;
+    for (auto it = previous.texts.begin(); it != previous.texts.end(); ++it) {
+        const QString& translation = it.value();
+        if (translation == it.key().second || next.texts.value(it.key()) == translation) {
+            continue;
+        }
+        stale.insert(translation, it.key().second);
+    }
+    // A translation that is also another text's translation in the next language stays ambiguous.
+    for (auto it = next.texts.begin(); it != next.texts.end(); ++it) {
+        stale.remove(it.value());
+    }
+    return stale;
+}
+
+// Whether the module holds the page's document (relative to the module's content folder).
+bool pageBuilt(const QString& document) {
+    const QUrl content(QStringLiteral("qrc:/qt/qml/morvane/content/"));
+    return QFile::exists(QLatin1Char(':') + content.resolved(QUrl(document)).path());
 }
 
 }  // namespace
@@ -218,6 +267,66 @@ private slots:
         QTRY_VERIFY(findShownText(root(), catalogue.tr("ApplyRoutesButton", "Apply routes")));
         expectNoEnglish(catalogue);
         shootBothScales(QStringLiteral("game-") + code);
+    }
+
+    // On every page of the sidebar, and on a game page with its route diagram, a switch leaves
+    // nothing in the previous language: texts of QML and of C++ alike.
+    void everySidebarPageLeavesNothingOfThePreviousLanguage() {
+        if (currentPage().isEmpty() || currentPage() == u"Login") {
+            client_.signIn();
+            QVERIFY(window());
+        }
+        const QString first = QStringLiteral("ru_RU");
+        const QString second = QStringLiteral("zh_CN");
+        const Catalogue previous(first);
+        const Catalogue next(second);
+        const QHash<QString, QString> stale = staleTexts(previous, next);
+        QVERIFY(!stale.isEmpty());
+        QVariant pages = findNamed(root(), QStringLiteral("sidebar"))->property("pages");
+        if (pages.metaType() == QMetaType::fromType<QJSValue>()) {
+            pages = pages.value<QJSValue>().toVariant();
+        }
+        QVariantList entries = pages.toList();
+        entries << QVariantMap{{QStringLiteral("stackPage"), QStringLiteral("Profile")},
+                               {QStringLiteral("qmlDocument"), QStringLiteral("views/Profile/Profile.qml")}};
+        const auto switchOn = [&](const QString& where) {
+            app()->setApplicationLanguage(first);
+            QTRY_VERIFY(findShownText(root(), previous.tr("Sidebar", "Home")));
+            app()->setApplicationLanguage(second);
+            QTRY_VERIFY(findShownText(root(), next.tr("Sidebar", "Home")));
+            QStringList left;
+            // Texts a switch remakes arrive within the event loop's next turns.
+            const bool clean = QTest::qWaitFor(
+                [&] {
+                    left.clear();
+                    collectStale(root(), stale, left);
+                    return left.isEmpty();
+                },
+                3000);
+            QVERIFY2(clean, qPrintable(where + QStringLiteral(": ") + left.join(QStringLiteral(", "))));
+        };
+        for (const QVariant& value : entries) {
+            const QVariantMap entry = value.toMap();
+            const QString document = entry.value(QStringLiteral("qmlDocument")).toString();
+            if (!pageBuilt(document)) {
+                continue;
+            }
+            const QString page = entry.value(QStringLiteral("stackPage")).toString();
+            client_window::navigate(window(), document, page);
+            if (QQuickItem* later = shown(QStringLiteral("laterLink")))
+                click(later);
+            switchOn(page);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        QVERIFY(game);
+        app()->setApplicationLanguage(first);
+        client_window::openGame(window(), *game);
+        QTRY_VERIFY(findShownText(root(), previous.tr("ApplyRoutesButton", "Apply routes")));
+        switchOn(QStringLiteral("GamePage"));
+        shoot(qPrintable(QStringLiteral("game-switched-") + second));
+        app()->setApplicationLanguage(QStringLiteral("en_US"));
     }
 };
 

@@ -188,6 +188,16 @@ TestMain {
             mouseMove(header, 10, header.height / 2)
             var tip = findChild(d, "dialogHeaderToolTip")
             tryCompare(tip, "visible", data.truncated)
+            if (!data.truncated)
+                return
+            // The whole title stands over the dialog that cut it, not behind it.
+            tryCompare(tip, "opened", true)
+            var overlay = d.parent
+            var tipItem = tip.background.parent
+            var centre = tipItem.mapToItem(overlay, tipItem.width / 2, tipItem.height / 2)
+            verify(d.background.parent.contains(d.background.parent.mapFromItem(overlay, centre.x, centre.y)),
+                   "the tooltip lies over the dialog")
+            compare(overlay.childAt(centre.x, centre.y), tipItem)
         }
 
         function test_close_glyph_data() {

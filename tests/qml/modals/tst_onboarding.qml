@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtQuick.Controls
 import QtTest
 import morvane
@@ -14,7 +15,7 @@ TestMain {
         id: modalGeneralOnboarding
         anchors.fill: parent
         active: false
-        sourceComponent: ModalGeneralOnboarding { onSystemMoveRequested: main.startSystemMove() }
+        sourceComponent: ModalGeneralOnboarding {}
     }
 
     TestCase {
@@ -161,8 +162,18 @@ TestMain {
 
         function test_drag_strip_moves_the_window() {
             var strip = item("onboardingDragStrip")
-            mouseDrag(strip, 300, 20, 80, 40)
-            compare(main.systemMoves, 1)
+            // Without a window system to hand the move to (offscreen), the strip moves the window
+            // itself, by as much as the pointer went, and stops at the release.
+            var window = strip.Window.window
+            var from = Qt.point(window.x, window.y)
+            mousePress(strip, 300, 20)
+            mouseMove(strip, 380, 40)
+            mouseRelease(strip, 380, 40)
+            compare([window.x - from.x, window.y - from.y], [80, 20])
+            mouseMove(strip, 420, 60)
+            compare([window.x - from.x, window.y - from.y], [80, 20])
+            window.x = from.x
+            window.y = from.y
         }
 
         function test_sizes_follow_the_scale_data() {

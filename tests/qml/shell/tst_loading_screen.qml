@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import morvane
 
@@ -125,8 +126,13 @@ TestMain {
             var item = screen()
             var blocker = findChild(item, "blockerMouseArea")
             verify(blocker.visible && blocker.enabled)
-            mouseDrag(item, 400, 30, 80, 0)
-            verify(harness.systemMoves > 0)
+            var window = item.Window.window
+            var from = window.x
+            mousePress(item, 400, 30)
+            mouseMove(item, 480, 30)
+            mouseRelease(item, 480, 30)
+            compare(window.x - from, 80)
+            window.x = from
         }
 
         function test_compact_margins() {

@@ -120,6 +120,31 @@ Item {
             verify(!win.overlay)
         }
 
+        // The window's dialogs take turns, each over its cover: the hub's error waits for the
+        // welcome, keeps its cover when another dialog takes the dimming down, and the welcome
+        // asked for meanwhile waits for it.
+        function test_dialogs_take_turns_each_over_its_cover() {
+            var tour = findIn("guidedTourModalLoader")
+            var cover = findIn("overlayLoader")
+            win.openGuidedTourModal()
+            tryCompare(tour, "active", true)
+            HubProbe.request("Proxy error", "No packet redirection methods available", "", "")
+            verify(!win.modalDialog.active, "the hub's dialog waits for the welcome")
+            tour.item.close()
+            tryCompare(tour, "active", false)
+            tryCompare(win.modalDialog, "active", true)
+            verify(cover.active)
+            win.setOverlay(false)
+            verify(cover.active, "the hub's dialog keeps its cover")
+            win.openGuidedTourModal()
+            verify(!tour.active, "the welcome waits for the hub's dialog")
+            win.modalDialog.item.close()
+            tryCompare(win.modalDialog, "active", false)
+            tryCompare(tour, "active", true)
+            tour.item.close()
+            tryCompare(tour, "active", false)
+        }
+
         function test_dialog_waits_for_the_disconnection_warning() {
             var warning = findIn("modalDisconnectionWarningDialog")
             var rejected = 0

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import morvane
 
@@ -108,11 +109,18 @@ SignInHarness {
 
         function test_drag_strip_moves_the_window() {
             var strip = child("loginDragStrip")
+            // Without a window system to hand the move to (offscreen), the strip moves the window
+            // itself, by as much as the pointer went, and stops at the release.
+            var window = strip.Window.window
+            var from = Qt.point(window.x, window.y)
             mousePress(strip, 300, 20)
-            mouseMove(strip, 340, 30)
             mouseMove(strip, 380, 40)
             mouseRelease(strip, 380, 40)
-            compare(harness.systemMoves, 1)
+            compare([window.x - from.x, window.y - from.y], [80, 20])
+            mouseMove(strip, 420, 60)
+            compare([window.x - from.x, window.y - from.y], [80, 20])
+            window.x = from.x
+            window.y = from.y
         }
     }
 }

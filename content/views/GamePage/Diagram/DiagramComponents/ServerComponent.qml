@@ -63,7 +63,8 @@ Rectangle {
             textFormat: Text.PlainText
             font.pixelSize: Math.max(12 * resizeAspectRatioDiagram, 10)
             font.family: Theme.fontFamily
-            font.capitalization: Font.Capitalize
+            // Codes and address families as written ("EU", "IPv4"): capitalising would make them "Eu", "Ipv4".
+            font.capitalization: Font.MixedCase
             color: Theme.textDim
 
             HoverHandler {
@@ -108,7 +109,8 @@ Rectangle {
                 elide: Text.ElideRight
                 font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
                 font.family: Theme.fontFamily
-                font.capitalization: Font.Capitalize
+                // Codes and address families as written ("EU", "IPv4"): capitalising would make them "Eu", "Ipv4".
+                font.capitalization: Font.MixedCase
                 color: Theme.textSecondary
 
                 HoverHandler {

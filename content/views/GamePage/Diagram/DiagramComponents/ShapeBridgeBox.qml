@@ -49,7 +49,8 @@ Rectangle {
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: box.regionSize
-            font.capitalization: Font.Capitalize
+            // Codes and address families as written ("EU", "IPv4"): capitalising would make them "Eu", "Ipv4".
+            font.capitalization: Font.MixedCase
             color: Theme.textDim
         }
     }
@@ -74,7 +75,8 @@ Rectangle {
             elide: Text.ElideRight
             font.family: Theme.fontFamily
             font.pixelSize: box.routeSize
-            font.capitalization: Font.Capitalize
+            // Codes and address families as written ("EU", "IPv4"): capitalising would make them "Eu", "Ipv4".
+            font.capitalization: Font.MixedCase
             color: Theme.textSecondary
         }
     }
