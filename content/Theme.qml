@@ -167,6 +167,8 @@ QtObject {
     readonly property color yellowWarningFaint: "#1AEDD80D"
     readonly property color blue: "#4083FF"
     readonly property color blueFaint: "#1A4083FF"
+    // The tag of a feature still in trial: its blue at a tenth.
+    readonly property color betaTagFill: "#1A226CEB"
     // The memory bar's fill, from its left end to its right, and the cleaning sweep's middle.
     readonly property color blueQuarter: "#404083FF"
     readonly property color blueHalf: "#804083FF"

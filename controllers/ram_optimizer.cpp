@@ -250,6 +250,10 @@ bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
 void RamOptimizer::clearExceptions() {
     {
         std::lock_guard lock(exceptionsMutex_);
+        // An empty list stays as it is: no signal, nothing written.
+        if (exceptionEntries_.empty()) {
+            return;
+        }
         exceptionPaths_.clear();
         exceptionEntries_.clear();
     }

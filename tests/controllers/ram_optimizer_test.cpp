@@ -79,8 +79,15 @@ private slots:
             stored(),
             QStringLiteral(R"([{"name":"","path":"/usr/bin/tool"},{"name":"","path":"/usr/bin/other"}])"));
         QVERIFY(!optimizer.removeExceptions({"/opt/game/game.exe"}));
+        QSignalSpy changed(&optimizer, &RamOptimizer::exceptionsChanged);
         optimizer.clearExceptions();
         QCOMPARE(stored(), QStringLiteral("[]"));
+        QCOMPARE(changed.count(), 1);
+        // An empty list: no signal and nothing written (a value put there by hand stays).
+        QVERIFY(settings_->storage().ram_optimizer.exceptions_json.write(QByteArray("untouched")));
+        optimizer.clearExceptions();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(stored(), QStringLiteral("untouched"));
     }
 
     void figuresFollowTheKernel() {
