@@ -85,6 +85,14 @@ bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex
 }
 
 bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (holdRows_) {
+        // Rows not seen when the hold began (none come in meanwhile) would go last.
+        const auto place = [this](const QModelIndex& index) {
+            return heldPlaces_.value(index.data(TrafficShaperModel::Id).toString(), heldPlaces_.size());
+        };
+        // The base asks with the rows swapped when descending.
+        return sortOrder() == Qt::AscendingOrder ? place(left) < place(right) : place(right) < place(left);
+    }
     const int role = sortRole();
     const bool left_optimized = left.data(TrafficShaperModel::Optimized).toBool();
     if (left_optimized != right.data(TrafficShaperModel::Optimized).toBool()) {
@@ -114,6 +122,24 @@ bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelInd
         return x != y ? x < y : by_name();
     }
     return a == b ? by_name() : QSortFilterProxyModel::lessThan(left, right);
+}
+
+void TrafficShaperFilterModel::setHoldRows(bool hold) {
+    if (hold == holdRows_) {
+        return;
+    }
+    heldPlaces_.clear();
+    if (hold) {
+        for (int row = 0; row < rowCount(); ++row) {
+            heldPlaces_.insert(index(row, 0).data(TrafficShaperModel::Id).toString(), row);
+        }
+    }
+    holdRows_ = hold;
+    source_->setHoldRows(hold);
+    if (!hold) {
+        invalidate();
+    }
+    emit holdRowsChanged(hold);
 }
 
 void TrafficShaperFilterModel::setSearch(const QString& text) {

@@ -80,9 +80,32 @@ Rectangle {
                 objectName: "buttonRunSpeedTest"
                 kind: MorvaneButton.Outline
                 text: qsTr("Run speed test")
-                font.pixelSize: Theme.fontSizeBody
+                font.pixelSize: Theme.fontSizeLarge
+                font.weight: Font.Medium
+                fade: 100
                 implicitHeight: 44
+                implicitWidth: runSpeedTestText.implicitWidth + 48
                 Layout.alignment: Qt.AlignRight
+                contentItem: Item {
+                    RowLayout {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        MorvaneText {
+                            objectName: "refreshButtonIcon"
+                            textStyle: Theme.textIcon
+                            text: "\ue630"
+                            color: Theme.textPrimary
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                        MorvaneText {
+                            id: runSpeedTestText
+                            textStyle: Theme.textBodyMedium
+                            font.pixelSize: Theme.fontSizeLarge
+                            text: buttonRunSpeedTest.text
+                            color: Theme.textPrimary
+                        }
+                    }
+                }
                 onClicked: card.runSpeedTestClicked()
             }
         }
@@ -132,6 +155,7 @@ Rectangle {
                         totalBandwidth: direction.total
                         startColor: direction.modelData.start
                         endColor: direction.modelData.end
+                        trackColor: Theme.surfaceRaised
                         Layout.preferredWidth: 342
                         Layout.preferredHeight: 24
                         Layout.fillWidth: true

@@ -196,6 +196,14 @@ Rectangle {
                 spacing: 8
                 Layout.leftMargin: index === 1 && !processDelegate.compact ? 16 : 0
                 Layout.alignment: Qt.AlignVCenter
+                // The compact row's spacer between the download and the upload figures, so that
+                // every row's columns stand in the same places.
+                Layout.fillWidth: index === 1 && processDelegate.compact
+                Item {
+                    objectName: "figuresSpacer"
+                    visible: figure.index === 1 && processDelegate.compact
+                    Layout.fillWidth: true
+                }
                 MorvaneText {
                     text: figure.modelData.glyph
                     textStyle: Theme.textIconSmall
