@@ -25,6 +25,7 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
     setSourceModel(source);
     setSortRole(TrafficShaperModel::Policy);
     sort(0, Qt::AscendingOrder);
+    connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &TrafficShaperFilterModel::orderChosen);
     connect(source, &TrafficShaperModel::totDownloadSpeedChanged, this,
             &TrafficShaperFilterModel::setTotDownloadSpeed);
     connect(source, &TrafficShaperModel::totUploadSpeedChanged, this,
@@ -130,16 +131,39 @@ void TrafficShaperFilterModel::setHoldRows(bool hold) {
     }
     heldPlaces_.clear();
     if (hold) {
-        for (int row = 0; row < rowCount(); ++row) {
-            heldPlaces_.insert(index(row, 0).data(TrafficShaperModel::Id).toString(), row);
-        }
+        takeHeldPlaces();
     }
     holdRows_ = hold;
     source_->setHoldRows(hold);
     if (!hold) {
-        invalidate();
+        resort();
     }
     emit holdRowsChanged(hold);
+}
+
+void TrafficShaperFilterModel::takeHeldPlaces() {
+    heldPlaces_.clear();
+    for (int row = 0; row < rowCount(); ++row) {
+        heldPlaces_.insert(index(row, 0).data(TrafficShaperModel::Id).toString(), row);
+    }
+}
+
+void TrafficShaperFilterModel::orderChosen() {
+    if (!holdRows_) {
+        return;
+    }
+    // What the user asks for applies at once; the hold then keeps the rows where that put them.
+    holdRows_ = false;
+    resort();
+    takeHeldPlaces();
+    holdRows_ = true;
+}
+
+void TrafficShaperFilterModel::resort() {
+    // Sorts again as a move of rows, which the list follows with the delegates it has; an
+    // invalidate() would have it make every row anew, closing a row's open pop-up with it.
+    setDynamicSortFilter(false);
+    setDynamicSortFilter(true);
 }
 
 void TrafficShaperFilterModel::setSearch(const QString& text) {
@@ -148,6 +172,7 @@ void TrafficShaperFilterModel::setSearch(const QString& text) {
     }
     search_ = text;
     invalidateFilter();
+    orderChosen();
     updateNumOptimized();
     emit searchChanged(text);
 }
@@ -158,6 +183,7 @@ void TrafficShaperFilterModel::setViewMode(TrafficShaperModel::ViewMode mode) {
     }
     viewMode_ = mode;
     invalidateFilter();
+    orderChosen();
     // The count covers the rows shown, which a new mode changes.
     updateNumOptimized();
     updateCustomRulesEnabled();
@@ -172,6 +198,7 @@ void TrafficShaperFilterModel::resetViewMode() {
 
 void TrafficShaperFilterModel::setSortAscending(bool ascending) {
     sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    orderChosen();
     emit sortAscendingChanged(ascending);
 }
 

@@ -66,6 +66,11 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Each row's place as shown now.
+    void takeHeldPlaces();
+    // An order, a search or a view the user chose: applied at once, then held again if held.
+    void orderChosen();
+    void resort();
     void updateNumOptimized();
     void updateCustomRulesEnabled();
     void setTotDownloadSpeed(qulonglong value);

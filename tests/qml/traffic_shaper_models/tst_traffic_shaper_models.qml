@@ -206,9 +206,13 @@ TestMain {
             // A snapshot that sees both leaves the rows where the pointer came to them.
             ShaperProbe.snapshot()
             compare(JSON.stringify(names()), JSON.stringify(["archive.exe", "browser.exe", "zephyr.exe"]))
+            // An order the user chooses applies at once, and holds in its turn.
+            TrafficShaperController.model.sortAscending = false
+            tryNames(["zephyr.exe", "browser.exe", "archive.exe"])
+            verify(TrafficShaperController.model.holdRows)
             mouseMove(page, 5, 5)
             tryVerify(function () { return !TrafficShaperController.model.holdRows })
-            tryNames(["aardvark.exe", "archive.exe", "browser.exe"])
+            tryNames(["browser.exe", "archive.exe", "aardvark.exe"])
         }
     }
 }
