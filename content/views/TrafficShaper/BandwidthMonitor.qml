@@ -69,9 +69,11 @@ Rectangle {
             MorvaneText {
                 id: textBasedOn
                 objectName: "textBasedOn"
-                visible: !card.compact && TrafficShaperController.limitsSetTimestamp > 0
+                // Shown with the card and empty until limits are set: an item that turned visible
+                // while the page's content was hidden was left unplaced, over the title.
+                visible: !card.compact
                 textStyle: Theme.textBody
-                text: card.basedOnText()
+                text: TrafficShaperController.limitsSetTimestamp > 0 ? card.basedOnText() : ""
                 color: Theme.textSecondary
             }
             Item { Layout.fillWidth: true }
