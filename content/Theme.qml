@@ -37,6 +37,8 @@ QtObject {
     // Glyphs and figures drawn larger than any text, and the console's fixed-width text.
     readonly property int glyphSizeMedium: 22
     readonly property int glyphSizeLarge: 26
+    // The power glyph of the round turn-on buttons.
+    readonly property int glyphSizePower: 28
     readonly property int glyphSizeXLarge: 35
     readonly property int glyphSizeHuge: 40
     readonly property int figureSizeTitle: 30

@@ -48,7 +48,7 @@ Rectangle {
             MorvaneText {
                 anchors.centerIn: parent
                 textStyle: Theme.textIconLarge
-                font.pixelSize: 28
+                font.pixelSize: Theme.glyphSizePower
                 text: "\uf011"
                 color: card.usable ? Theme.textPrimary : Theme.line
             }
