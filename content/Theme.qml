@@ -37,6 +37,8 @@ QtObject {
     // Glyphs and figures drawn larger than any text, and the console's fixed-width text.
     readonly property int glyphSizeMedium: 22
     readonly property int glyphSizeLarge: 26
+    // The power glyph of the round turn-on buttons.
+    readonly property int glyphSizePower: 28
     readonly property int glyphSizeXLarge: 35
     readonly property int glyphSizeHuge: 40
     readonly property int figureSizeTitle: 30
@@ -167,6 +169,8 @@ QtObject {
     readonly property color yellowWarningFaint: "#1AEDD80D"
     readonly property color blue: "#4083FF"
     readonly property color blueFaint: "#1A4083FF"
+    // The tag of a feature still in trial: its blue at a tenth.
+    readonly property color betaTagFill: "#1A226CEB"
     // The memory bar's fill, from its left end to its right, and the cleaning sweep's middle.
     readonly property color blueQuarter: "#404083FF"
     readonly property color blueHalf: "#804083FF"

@@ -23,16 +23,6 @@ RamOptimizer* ramOptimizerInstance = nullptr;
 constexpr int optimizationNeededPercent = 45;
 constexpr int finalizingDelayMs = 1000;
 
-// Memory in use, bytes; empty when the kernel's figures cannot be read.
-std::optional<std::uint64_t> usedPhysicalMemory(const HostRoots& roots) {
-    const auto memory = HostReadings(roots).memory();
-    if (!memory) {
-        logError("[RamCleanup] Could not get RAM usage: 2");
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(memory->usedMiB) << 20;
-}
-
 Setting* exceptionsSetting() {
     auto* host = controllersHost();
     DiskStorage* storage = host ? host->storage() : nullptr;
@@ -118,11 +108,10 @@ bool RamOptimizer::optimizeRam() {
         logWarning("[RamCleanup] Already in progress");
         return false;
     }
-    const auto before = usedPhysicalMemory(roots_);
     setRunning(true);
     logInfo("[RamCleanup] Starting");
     abortRequested_.exchange(false);
-    task_ = QtConcurrent::run(QThreadPool::globalInstance(), [this, before] {
+    task_ = QtConcurrent::run(QThreadPool::globalInstance(), [this] {
         std::unordered_set<std::wstring> exceptions;
         {
             std::lock_guard lock(exceptionsMutex_);
@@ -137,22 +126,22 @@ bool RamOptimizer::optimizeRam() {
             (cleaner_.get()->*step)();
         }
         ok = ok && !abortRequested_;
-        postToMainThread(this, [this, ok, before] {
+        const std::uint64_t saved = cleaner_->trimmedBytes();
+        postToMainThread(this, [this, ok, saved] {
             logDebug("[RamCleanup] Finalizing");
-            QTimer::singleShot(finalizingDelayMs, this, [this, ok, before] { finish(ok, before); });
+            QTimer::singleShot(finalizingDelayMs, this, [this, ok, saved] { finish(ok, saved); });
         });
     });
     return true;
 }
 
-void RamOptimizer::finish(bool result, std::optional<std::uint64_t> before) {
+void RamOptimizer::finish(bool result, std::uint64_t saved) {
     setRunning(false);
     if (abortRequested_) {
         return;
     }
-    // A reading that failed, before or after, says nothing of what was saved.
-    const auto now = usedPhysicalMemory(roots_);
-    const std::uint64_t saved = before && now && *before > *now ? *before - *now : 0;
+    // What the trim took from the processes' resident sets: the used memory the kernel reports
+    // keeps the trimmed file pages as page cache and barely moves.
     const auto mbSaved = static_cast<unsigned>(saved >> 20);
     logDebug(boost::format("[RamCleanup] Completed: success=%1%, %2% MB saved") % (result ? 1 : 0) % mbSaved);
     emit ramOptimizationDone(result, static_cast<int>(mbSaved));
@@ -250,6 +239,10 @@ bool RamOptimizer::removeExceptions(const QStringList& exePaths) {
 void RamOptimizer::clearExceptions() {
     {
         std::lock_guard lock(exceptionsMutex_);
+        // An empty list stays as it is: no signal, nothing written.
+        if (exceptionEntries_.empty()) {
+            return;
+        }
         exceptionPaths_.clear();
         exceptionEntries_.clear();
     }

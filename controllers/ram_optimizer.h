@@ -86,7 +86,8 @@ private:
     };
 
     void ensureCleaner();
-    void finish(bool result, std::optional<std::uint64_t> before);
+    // What a run that was not stopped reports; saved is in bytes.
+    void finish(bool result, std::uint64_t saved);
     void loadExceptions();
     void saveExceptions();
     void rebuildExceptions();

@@ -44,6 +44,7 @@ bool RamCleanup::optimizeProcesses(const std::unordered_set<std::wstring>& excep
     if (!available_) {
         return false;
     }
+    trimmedBytes_ = 0;
     logDebug("[RamCleanup] Optimizing processes working set");
     if (whitelist_.empty()) {
         loadWhitelist();
@@ -75,7 +76,12 @@ bool RamCleanup::optimizeProcesses(const std::unordered_set<std::wstring>& excep
         } else if (exceptions.count(path) != 0) {
             ++excepted;
             continue;
-        } else if (emptyProcessWorkingSet(processId, error, roots_)) {
+        } else if (const auto resident = processWorkingSetSize(processId, roots_);
+                   emptyProcessWorkingSet(processId, error, roots_)) {
+            const auto left = processWorkingSetSize(processId, roots_);
+            if (resident && left && *resident > *left) {
+                trimmedBytes_ += *resident - *left;
+            }
             ++optimized;
             continue;
         }

@@ -22,6 +22,10 @@ public:
     // Trims the eligible processes; false when none was trimmed, or when cancelled (then at once).
     bool optimizeProcesses(const std::unordered_set<std::wstring>& exceptions,
                            const std::atomic<bool>* cancel);
+    // What the last optimizeProcesses took from the trimmed processes' resident sets, in bytes:
+    // the figure a user can check. Trimmed file pages stay in the page cache, so the system's
+    // used memory barely moves.
+    std::uint64_t trimmedBytes() const { return trimmedBytes_; }
     // Empties the system file cache's working set; true when the system took the call.
     bool optimizeSystemWorkingSet();
     // Flushes the modified page list.
@@ -36,6 +40,7 @@ private:
     bool setSystemInformation(int informationClass, const void* block, std::uint32_t length);
 
     bool available_ = false;
+    std::uint64_t trimmedBytes_ = 0;
     std::unordered_set<std::string> whitelist_;
     NativeApi api_;
     HostRoots roots_;

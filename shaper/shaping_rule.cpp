@@ -56,6 +56,9 @@ std::string ShapingRule::to_string() const {
 }
 
 nfapi::NF_FLOWCTL_DATA ShapingRule::to_flow_data(bool limited) const {
+    if (policy == ShapingPolicy::Block) {
+        return {BlockedBytesPerSecond, BlockedBytesPerSecond};
+    }
     if (!limited || policy != ShapingPolicy::CustomLimit) {
         return {0, 0};
     }

@@ -11,6 +11,10 @@
 
 // Bytes per second in a kbps (1000 bits per second), as the kit is given limits.
 inline constexpr std::uint64_t BytesPerKbps = 125;
+// What a blocked class's running flows may still move, in bytes per second each way. The kit
+// refuses a blocked class's new connections but cannot end those it carries already, and a
+// limit of 0 would lift every limit: the least it can hold them to stops them in practice.
+inline constexpr std::uint64_t BlockedBytesPerSecond = 1;
 
 // What the user set for one application's traffic. The numbers are what QML sees.
 enum class ShapingPolicy : std::int32_t { SecondaryPrio = 0, PrimaryPrio = 1, CustomLimit = 2, Block = 3 };
@@ -30,7 +34,8 @@ struct ShapingRule {
     bool is_default() const { return *this == ShapingRule{}; }
     // <policy=CustomLimit, dl=2000, ul=500>, for log lines.
     std::string to_string() const;
-    // The limits the class's rule flow control carries: its own only under CustomLimit while limited.
+    // The limits the class's rule flow control carries: its own only under CustomLimit while limited;
+    // under Block the least there is, limited or not, as its new connections are refused either way.
     nfapi::NF_FLOWCTL_DATA to_flow_data(bool limited) const;
 };
 Q_DECLARE_METATYPE(ShapingRule)

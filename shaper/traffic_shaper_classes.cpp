@@ -217,8 +217,9 @@ void TrafficShaper::clear_rules() {
             apply_rule_to_class(*shaping_class, ShapingRule{}, is_shaping_active());
         }
     }
+    // The empty text, which a null QString would store as SQL NULL instead.
     if (auto* stored = settings()) {
-        (void)stored->rules.write(QString());
+        (void)stored->rules.write(QStringLiteral(""));
     }
 }
 

@@ -25,6 +25,7 @@ TrafficShaperFilterModel::TrafficShaperFilterModel(TrafficShaperModel* source)
     setSourceModel(source);
     setSortRole(TrafficShaperModel::Policy);
     sort(0, Qt::AscendingOrder);
+    connect(this, &QSortFilterProxyModel::sortRoleChanged, this, &TrafficShaperFilterModel::orderChosen);
     connect(source, &TrafficShaperModel::totDownloadSpeedChanged, this,
             &TrafficShaperFilterModel::setTotDownloadSpeed);
     connect(source, &TrafficShaperModel::totUploadSpeedChanged, this,
@@ -85,6 +86,14 @@ bool TrafficShaperFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex
 }
 
 bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    if (holdRows_) {
+        // Rows not seen when the hold began (none come in meanwhile) would go last.
+        const auto place = [this](const QModelIndex& index) {
+            return heldPlaces_.value(index.data(TrafficShaperModel::Id).toString(), heldPlaces_.size());
+        };
+        // The base asks with the rows swapped when descending.
+        return sortOrder() == Qt::AscendingOrder ? place(left) < place(right) : place(right) < place(left);
+    }
     const int role = sortRole();
     const bool left_optimized = left.data(TrafficShaperModel::Optimized).toBool();
     if (left_optimized != right.data(TrafficShaperModel::Optimized).toBool()) {
@@ -116,12 +125,54 @@ bool TrafficShaperFilterModel::lessThan(const QModelIndex& left, const QModelInd
     return a == b ? by_name() : QSortFilterProxyModel::lessThan(left, right);
 }
 
+void TrafficShaperFilterModel::setHoldRows(bool hold) {
+    if (hold == holdRows_) {
+        return;
+    }
+    heldPlaces_.clear();
+    if (hold) {
+        takeHeldPlaces();
+    }
+    holdRows_ = hold;
+    source_->setHoldRows(hold);
+    if (!hold) {
+        resort();
+    }
+    emit holdRowsChanged(hold);
+}
+
+void TrafficShaperFilterModel::takeHeldPlaces() {
+    heldPlaces_.clear();
+    for (int row = 0; row < rowCount(); ++row) {
+        heldPlaces_.insert(index(row, 0).data(TrafficShaperModel::Id).toString(), row);
+    }
+}
+
+void TrafficShaperFilterModel::orderChosen() {
+    if (!holdRows_) {
+        return;
+    }
+    // What the user asks for applies at once; the hold then keeps the rows where that put them.
+    holdRows_ = false;
+    resort();
+    takeHeldPlaces();
+    holdRows_ = true;
+}
+
+void TrafficShaperFilterModel::resort() {
+    // Sorts again as a move of rows, which the list follows with the delegates it has; an
+    // invalidate() would have it make every row anew, closing a row's open pop-up with it.
+    setDynamicSortFilter(false);
+    setDynamicSortFilter(true);
+}
+
 void TrafficShaperFilterModel::setSearch(const QString& text) {
     if (text == search_) {
         return;
     }
     search_ = text;
     invalidateFilter();
+    orderChosen();
     updateNumOptimized();
     emit searchChanged(text);
 }
@@ -132,6 +183,7 @@ void TrafficShaperFilterModel::setViewMode(TrafficShaperModel::ViewMode mode) {
     }
     viewMode_ = mode;
     invalidateFilter();
+    orderChosen();
     // The count covers the rows shown, which a new mode changes.
     updateNumOptimized();
     updateCustomRulesEnabled();
@@ -146,6 +198,7 @@ void TrafficShaperFilterModel::resetViewMode() {
 
 void TrafficShaperFilterModel::setSortAscending(bool ascending) {
     sort(0, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    orderChosen();
     emit sortAscendingChanged(ascending);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
 
@@ -19,6 +20,9 @@ class TrafficShaperFilterModel : public QSortFilterProxyModel {
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending WRITE setSortAscending NOTIFY sortAscendingChanged)
     Q_PROPERTY(bool customRulesEnabled READ customRulesEnabled NOTIFY customRulesEnabledChanged)
+    // The pointer is over the list: the rows keep their places and no row comes or goes with the
+    // snapshots; the order and the rows follow again once it is set back.
+    Q_PROPERTY(bool holdRows READ holdRows WRITE setHoldRows NOTIFY holdRowsChanged)
 
 public:
     // Over the process model, which also becomes its parent.
@@ -32,6 +36,8 @@ public:
     QString search() const { return search_; }
     bool sortAscending() const { return sortOrder() == Qt::AscendingOrder; }
     bool customRulesEnabled() const { return customRulesEnabled_; }
+    bool holdRows() const { return holdRows_; }
+    void setHoldRows(bool hold);
 
     // The index is the process model's (mapToSource of a row of this one).
     Q_INVOKABLE bool setRule(const QModelIndex& index, ShapingPolicy policy, uint dl_limit, uint ul_limit);
@@ -53,12 +59,18 @@ signals:
     void sortAscendingChanged(bool value);
     void searchChanged(QString value);
     void customRulesEnabledChanged(bool enable);
+    void holdRowsChanged(bool hold);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Each row's place as shown now.
+    void takeHeldPlaces();
+    // An order, a search or a view the user chose: applied at once, then held again if held.
+    void orderChosen();
+    void resort();
     void updateNumOptimized();
     void updateCustomRulesEnabled();
     void setTotDownloadSpeed(qulonglong value);
@@ -73,4 +85,7 @@ private:
     TrafficShaperModel::ViewMode viewMode_ = TrafficShaperModel::ModeAll;
     QString search_;
     bool customRulesEnabled_ = false;
+    bool holdRows_ = false;
+    // While held: each row's place by its id when the hold began.
+    QHash<QString, int> heldPlaces_;
 };

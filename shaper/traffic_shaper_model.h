@@ -86,6 +86,9 @@ public:
     void stopProcessMonitor();
     // Merges a snapshot into the rows.
     void applyProcessesData(const ProcessesData& data);
+    // While held, a snapshot changes the rows' figures but adds and removes no row, so that a
+    // row stays where the user is about to click; the next snapshot after catches up.
+    void setHoldRows(bool hold) { holdRows_ = hold; }
 
     qulonglong totDownloadSpeed() const { return totDownloadSpeed_; }
     qulonglong totUploadSpeed() const { return totUploadSpeed_; }
@@ -115,6 +118,8 @@ private:
         std::uint64_t downloadSpeed = 0;
         std::uint64_t uploadSpeed = 0;
     };
+
+    bool holdRows_ = false;
 
     void onTrafficShaperLoaded();
     void loadRules();

@@ -157,14 +157,15 @@ void TrafficShaperModel::applyProcessesData(const ProcessesData& data) {
     for (int i = 0; i < rowCount();) {
         Row& row = *rows_[static_cast<std::size_t>(i)];
         for (auto pid = row.pids.begin(); pid != row.pids.end();) {
-            if (data.processes.count(*pid) == 0) {
+            // A held row keeps its processes, or the running list would filter it out.
+            if (data.processes.count(*pid) == 0 && !holdRows_) {
                 pid = row.pids.erase(pid);
                 emit dataChanged(index(i), index(i), {NumProcesses});
             } else {
                 ++pid;
             }
         }
-        if (!row.pids.empty() || row.rule.policy != ShapingPolicy::SecondaryPrio) {
+        if (!row.pids.empty() || row.rule.policy != ShapingPolicy::SecondaryPrio || holdRows_) {
             updateRowStats(row, i, now, download, upload);
             ++i;
             continue;
@@ -186,7 +187,7 @@ void TrafficShaperModel::applyProcessesData(const ProcessesData& data) {
 
     QStringList added;
     for (const auto& [pid, process] : data.processClasses) {
-        if (data.classInfos.contains(process.classId) && !rowById_.contains(process.classId) &&
+        if (!holdRows_ && data.classInfos.contains(process.classId) && !rowById_.contains(process.classId) &&
             !added.contains(process.classId)) {
             added.append(process.classId);
         }
@@ -209,6 +210,9 @@ void TrafficShaperModel::applyProcessesData(const ProcessesData& data) {
                 lowest = lowest < 0 ? number : std::min(lowest, number);
                 highest = std::max(highest, number);
             }
+            continue;
+        }
+        if (holdRows_) {
             continue;
         }
         Row& row = appendRow(process.classId);

@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>الاستثناءات</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>مسح الكل</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>إضافة App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>تنزيلات دون قيود؟ &lt;a href=&quot;#&quot;&gt; إضافة تطبيق &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>التطبيقات (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>كل الملفات (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>مسح الاستثناءات</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>تأكيد</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>إضافة استثناء</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>اختر التطبيقات التي تتجاوز حدود السرعة</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>التطبيق</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>النوع</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>الموقع</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>لم تتغير الحدود</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>إعادة تعيين الأولويات</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>هل تريد بالتأكيد إعادة كل تطبيق إلى أولويته الافتراضية؟</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>تأكيد</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Your preferences have been removed.</source>
         <translation>أُزيلت تفضيلاتك.</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>إعادة تعيين الأولويات إلى الافتراضي</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>سيؤدي هذا إلى إعادة تعيين أولويات جميع التطبيقات إلى الافتراضي (أولوية ثانوية). ستتم إزالة إعداداتك في &apos;أولوياتي&apos;.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>نعم، أعد التعيين</translation>
     </message>
 </context>
 <context>

@@ -1779,14 +1779,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1803,14 +1795,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1824,6 +1808,30 @@
     </message>
     <message>
         <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7128,19 +7136,7 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7149,6 +7145,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     </message>
     <message>
         <source>Your preferences have been removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

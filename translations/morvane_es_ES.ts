@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>Excepciones</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Borrar todo</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>Añadir App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>¿Descargas sin límite? &lt;a href=&quot;#&quot;&gt; Añadir app &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>Aplicaciones (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>Borrar excepciones</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>Añadir excepción</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>Elige las aplicaciones que omiten los límites de velocidad</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Ubicación</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ Al optimizar estas rutas, reducimos los retrasos y logramos partidas fluidas y c
         <translation>Límites sin cambios</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>Restablecer prioridades</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>¿Seguro que quieres devolver todas las aplicaciones a su prioridad predeterminada?</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ Al optimizar estas rutas, reducimos los retrasos y logramos partidas fluidas y c
     <message>
         <source>Your preferences have been removed.</source>
         <translation>Se han eliminado tus preferencias.</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>Restablecer las prioridades predeterminadas</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>Esto restablecerá las prioridades de todas las aplicaciones a la predeterminada (prioridad secundaria). Se eliminarán tus ajustes de &apos;mis prioridades&apos;.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>¿Quieres continuar?</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>Sí, restablecer</translation>
     </message>
 </context>
 <context>

@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>Exceções</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Limpar tudo</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>Adicionar App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>Downloads sem limite? &lt;a href=&quot;#&quot;&gt; Adicionar app &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>Aplicativos (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>Limpar exceções</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>Adicionar exceção</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>Escolha aplicativos que ignoram os limites de velocidade</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Aplicativo</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Local</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos um jogo fluido e respons
         <translation>Limites não alterados</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>Redefinir prioridades</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>Tem certeza de que deseja redefinir todos os aplicativos para a prioridade padrão?</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ Ao otimizar essas rotas, reduzimos atrasos e garantimos um jogo fluido e respons
     <message>
         <source>Your preferences have been removed.</source>
         <translation>Suas preferências foram removidas.</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>Redefinir prioridades para o padrão</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>Isso redefinirá as prioridades de todos os aplicativos para o padrão (prioridade secundária). Suas configurações em &apos;minhas prioridades&apos; serão removidas.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Deseja continuar?</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>Sim, redefinir</translation>
     </message>
 </context>
 <context>

@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>Исключения</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Очистить всё</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>Добавить App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>Загрузки без ограничений? &lt;a href=&quot;#&quot;&gt; Добавить приложение &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>Приложения (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Все файлы (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>Очистить исключения</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>Подтвердить</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>Добавить исключение</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>Выберите приложения, на которые не действуют ограничения скорости</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Приложение</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Расположение</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
         <translation>Лимиты не изменены</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>Сбросить приоритеты</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>Вы уверены, что хотите вернуть всем приложениям приоритет по умолчанию?</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Подтвердить</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ By optimizing these routes, we reduce delays, ensuring fluid and responsive game
     <message>
         <source>Your preferences have been removed.</source>
         <translation>Ваши настройки удалены.</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>Сбросить приоритеты по умолчанию</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>Приоритеты всех приложений будут сброшены до значения по умолчанию (вторичный приоритет). Ваши настройки в разделе &apos;мои приоритеты&apos; будут удалены.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>Да, сбросить</translation>
     </message>
 </context>
 <context>

@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>Ngoại lệ</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>Xóa tất cả</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>Thêm App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>Tải không giới hạn? &lt;a href=&quot;#&quot;&gt; Thêm ứng dụng &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>Ứng dụng (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>Tất cả tệp (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>Xóa ngoại lệ</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>Xác nhận</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>Thêm ngoại lệ</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>Chọn ứng dụng bỏ qua giới hạn tốc độ</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>Ứng dụng</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Loại</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>Vị trí</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, mang l
         <translation>Chưa đổi giới hạn</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>Đặt lại ưu tiên</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>Bạn có chắc muốn đặt mọi ứng dụng về ưu tiên mặc định?</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Hủy</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>Xác nhận</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ Bằng cách tối ưu các tuyến này, chúng tôi giảm độ trễ, mang l
     <message>
         <source>Your preferences have been removed.</source>
         <translation>Đã xóa tùy chọn của bạn.</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>Đặt lại mức ưu tiên về mặc định</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>Thao tác này sẽ đặt lại mức ưu tiên của tất cả ứng dụng về mặc định (ưu tiên phụ). Các thiết lập của bạn trong &apos;ưu tiên của tôi&apos; sẽ bị xóa.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Bạn có muốn tiếp tục không?</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>Có, đặt lại</translation>
     </message>
 </context>
 <context>

@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>例外</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>添加 App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>不限速下载？&lt;a href=&quot;#&quot;&gt; 添加应用 &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>应用程序 (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>清除例外</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>确认</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>添加例外</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>选择不受速度限制的应用</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ MTR 等工具会跟踪这条路径，发现可能拖慢速度的瓶颈。
         <translation>限制未更改</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>重置优先级</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>确定要将所有应用恢复为默认优先级吗？</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>确认</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ MTR 等工具会跟踪这条路径，发现可能拖慢速度的瓶颈。
     <message>
         <source>Your preferences have been removed.</source>
         <translation>您的偏好已被移除。</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>将优先级重置为默认</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>这会将所有应用的优先级重置为默认（次要优先级）。您在&apos;我的优先级&apos;中的设置将被删除。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否继续？</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>是，重置</translation>
     </message>
 </context>
 <context>

@@ -1781,14 +1781,6 @@
 <context>
     <name>Exceptions</name>
     <message>
-        <source>Exceptions</source>
-        <translation>例外</translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation>全部清除</translation>
-    </message>
-    <message>
         <source>Add App.exe</source>
         <translation>新增 App.exe</translation>
     </message>
@@ -1805,14 +1797,6 @@
         <translation>不限速下載？&lt;a href=&quot;#&quot;&gt; 新增應用程式 &lt;/a&gt;</translation>
     </message>
     <message>
-        <source>Applications (*.exe)</source>
-        <translation>應用程式 (*.exe)</translation>
-    </message>
-    <message>
-        <source>All files (*)</source>
-        <translation>所有檔案 (*)</translation>
-    </message>
-    <message>
         <source>Clear Exceptions</source>
         <translation>清除例外</translation>
     </message>
@@ -1827,6 +1811,30 @@
     <message>
         <source>Confirm</source>
         <translation>確認</translation>
+    </message>
+    <message>
+        <source>Add exception</source>
+        <translation>新增例外</translation>
+    </message>
+    <message>
+        <source>Choose apps to bypass speed limits</source>
+        <translation>選擇不受速度限制的應用程式</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Application</source>
+        <translation>應用程式</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Local</source>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -7171,20 +7179,8 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢速度的瓶頸。
         <translation>限制未變更</translation>
     </message>
     <message>
-        <source>Reset priorities</source>
-        <translation>重設優先順序</translation>
-    </message>
-    <message>
-        <source>Are you sure you want to reset every application to its default priority?</source>
-        <translation>確定要將所有應用程式還原為預設優先順序嗎？</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
-    </message>
-    <message>
-        <source>Confirm</source>
-        <translation>確認</translation>
     </message>
     <message>
         <source>Priorities reset to default!</source>
@@ -7193,6 +7189,22 @@ MTR 等工具會追蹤這條路徑，找出可能拖慢速度的瓶頸。
     <message>
         <source>Your preferences have been removed.</source>
         <translation>您的偏好已被移除。</translation>
+    </message>
+    <message>
+        <source>Reset priorities to default</source>
+        <translation>將優先順序重設為預設</translation>
+    </message>
+    <message>
+        <source>This will reset the priorities of all applications to the default (secondary priority). Your settings in &apos;my priorities&apos; will be removed.</source>
+        <translation>這會將所有應用程式的優先順序重設為預設（次要優先順序）。您在&apos;我的優先順序&apos;中的設定將被移除。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>是否繼續？</translation>
+    </message>
+    <message>
+        <source>Yes, reset</source>
+        <translation>是，重設</translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,18 @@
 // The RAM cleaner over children copied from sleep only, with the kernel's memory figures from a file of
 // the test's (as /proc/meminfo has them).
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QUrl>
+#include <csignal>
 #include <memory>
 
 #include "controllers/ram_optimizer.h"
@@ -15,6 +22,55 @@
 #include "tests/performance/child_processes.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+
+namespace {
+
+// A child that maps a file, reads every page of it into its resident set, says so through a pipe
+// and waits to be killed; pid is 0 when that failed.
+struct ResidentChild {
+    ResidentChild(const QString& path, std::size_t size) {
+        int ready[2];
+        if (::pipe(ready) != 0) {
+            return;
+        }
+        const QByteArray name = QFile::encodeName(path);
+        const pid_t forked = ::fork();
+        if (forked == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(name.constData(), O_RDONLY);
+            void* mapped = fd < 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ, MAP_SHARED, fd, 0);
+            if (mapped == MAP_FAILED) {
+                ::_exit(1);
+            }
+            unsigned sum = 0;
+            for (std::size_t at = 0; at < size; at += 4096) {
+                sum += static_cast<const volatile unsigned char*>(mapped)[at];
+            }
+            const char byte = static_cast<char>(sum);
+            (void)::write(ready[1], &byte, 1);
+            for (;;) {
+                ::pause();
+            }
+        }
+        ::close(ready[1]);
+        char byte = 0;
+        if (forked > 0 && ::read(ready[0], &byte, 1) == 1) {
+            pid = forked;
+        } else if (forked > 0) {
+            ::waitpid(forked, nullptr, 0);
+        }
+        ::close(ready[0]);
+    }
+    ~ResidentChild() {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    pid_t pid = 0;
+};
+
+}  // namespace
 
 class RamOptimizerTest : public QObject {
     Q_OBJECT
@@ -79,8 +135,15 @@ private slots:
             stored(),
             QStringLiteral(R"([{"name":"","path":"/usr/bin/tool"},{"name":"","path":"/usr/bin/other"}])"));
         QVERIFY(!optimizer.removeExceptions({"/opt/game/game.exe"}));
+        QSignalSpy changed(&optimizer, &RamOptimizer::exceptionsChanged);
         optimizer.clearExceptions();
         QCOMPARE(stored(), QStringLiteral("[]"));
+        QCOMPARE(changed.count(), 1);
+        // An empty list: no signal and nothing written (a value put there by hand stays).
+        QVERIFY(settings_->storage().ram_optimizer.exceptions_json.write(QByteArray("untouched")));
+        optimizer.clearExceptions();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(stored(), QStringLiteral("untouched"));
     }
 
     void figuresFollowTheKernel() {
@@ -101,34 +164,35 @@ private slots:
         QCOMPARE(used.count(), 1);
     }
 
-    void aRunReportsWhatItSavedOrNothingWhenStopped() {
+    // A run reports what the trim took from the processes' resident sets: here a child's 64 MiB
+    // of file pages, which stay in the page cache, so the used memory the kernel reports (written
+    // here to say nothing moved) is not the figure. A stopped run reports nothing.
+    void aRunReportsWhatItTookFromTheResidentSetsOrNothingWhenStopped() {
         RamOptimizer optimizer(children_->roots);
         if (!optimizer.isAvailable()) {
             QSKIP("the clean-up needs CAP_SYS_NICE and CAP_SYS_ADMIN");
         }
-        children_->start("child");
         writeMemory(16301, 10340);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        QVERIFY(file.resize(qint64{64} << 20));
+        ResidentChild child(file.fileName(), std::size_t{64} << 20);
+        QVERIFY2(child.pid > 0, "the child did not map its file");
+        children_->show(static_cast<std::uint32_t>(child.pid));
         QSignalSpy done(&optimizer, &RamOptimizer::ramOptimizationDone);
         QSignalSpy running(&optimizer, &RamOptimizer::optimizationRunningChanged);
         QVERIFY(optimizer.optimizeRam());
         QVERIFY(!optimizer.optimizeRam());
-        writeMemory(16301, 10288);
         QVERIFY(QTest::qWaitFor([&] { return done.count() == 1; }, 10000));
         QCOMPARE(done[0][0].toBool(), true);
-        QCOMPARE(done[0][1].toInt(), 52);
+        QVERIFY2(done[0][1].toInt() >= 48 && done[0][1].toInt() <= 80, qPrintable(done[0][1].toString()));
         QCOMPARE(running.count(), 2);
-
-        // The figures cannot be read afterwards: nothing is said to be saved.
-        QVERIFY(optimizer.optimizeRam());
-        QFile::remove(children_->roots.proc + "/meminfo");
-        QVERIFY(QTest::qWaitFor([&] { return done.count() == 2; }, 10000));
-        QCOMPARE(done[1][1].toInt(), 0);
 
         QVERIFY(optimizer.optimizeRam());
         optimizer.abortOptimization();
         QVERIFY(QTest::qWaitFor([&] { return !optimizer.optimizationRunning(); }, 10000));
         QTest::qWait(50);
-        QCOMPARE(done.count(), 2);
+        QCOMPARE(done.count(), 1);
     }
 };
 

@@ -144,6 +144,26 @@ TEST_F(ShaperRates, AFloodOfDatagramsDeliversTheLimit) {
     EXPECT_NEAR(kbps(far.datagram_bytes() - before, std::chrono::steady_clock::now() - start), 2000, 200);
 }
 
+// Blocking an application that is downloading holds the download it has running, as it refuses
+// its new ones; the class's counted bytes, which the page's monitor shows, stop with it. Set back,
+// the same connection runs again within the global limit.
+TEST_F(ShaperRates, BlockingHoldsARunningDownload) {
+    shaper->set_download_limit(4000);
+    auto connection = connect(kBrowser, "127.0.0.9", BulkPeer::Download);
+    ASSERT_EQ(connection->state(), TcpConnection::State::Connected);
+    EXPECT_NEAR(testing_support::received_kbps(*connection, 1s), 4000, 400);
+    shaper->set_only_on_slow(true);  // outside a spike period nothing else limits it
+    ASSERT_TRUE(shaper->set_rule(BrowserClass, {ShapingPolicy::Block, 0, 0}, QString()));
+    (void)testing_support::received_kbps(*connection, 300ms);  // what the kit let through before
+    const auto counted = [&] { return shaper->get_class_stats(shaper->get_class(BrowserClass)).first; };
+    const std::uint64_t before = counted();
+    EXPECT_LT(testing_support::received_kbps(*connection, 2s), 1.0);
+    EXPECT_LT(counted() - before, 100u);
+    shaper->set_only_on_slow(false);
+    ASSERT_TRUE(shaper->set_rule(BrowserClass, {}, QString()));
+    EXPECT_NEAR(testing_support::received_kbps(*connection, Measured), 4000, 400);
+}
+
 TEST_F(ShaperRates, ABlockedClassGetsNoNewConnectionsWhileTheShaperIsOn) {
     ASSERT_TRUE(shaper->set_rule(BrowserClass, {ShapingPolicy::Block, 0, 0}, QString()));
     EXPECT_EQ(connect(kBrowser, "127.0.0.9", BulkPeer::Download)->state(), TcpConnection::State::Blocked);

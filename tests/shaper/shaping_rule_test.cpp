@@ -86,6 +86,12 @@ TEST(ShapingRules, PolicyTextsAndFlowData) {
     EXPECT_EQ(custom.to_flow_data(true).outLimit, 62'500u);
     EXPECT_EQ(custom.to_flow_data(false).inLimit, 0u);
     EXPECT_EQ((ShapingRule{ShapingPolicy::SecondaryPrio, 2000, 500}.to_flow_data(true).inLimit), 0u);
+    // A blocked class is held whether the shaper limits now or not: 0 would mean no limit.
+    for (const bool limited : {true, false}) {
+        const auto blocked = ShapingRule{ShapingPolicy::Block, 0, 0}.to_flow_data(limited);
+        EXPECT_EQ(blocked.inLimit, BlockedBytesPerSecond);
+        EXPECT_EQ(blocked.outLimit, BlockedBytesPerSecond);
+    }
 }
 
 TEST(ShapingRules, StoredGlobalLimitsComeBackWhole) {

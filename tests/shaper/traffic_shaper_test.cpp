@@ -213,7 +213,12 @@ TEST_F(TrafficShaperTest, SwitchesLimitsAndRulesSurviveARestart) {
     ASSERT_EQ(shaper->get_rules().size(), 1u);
     EXPECT_EQ(shaper->get_rule("a")->label, "A");
     shaper->clear_rules();
-    EXPECT_EQ(settings->traffic_shaper.rules.read().toString(), QString());
+    // The empty text itself, as the database holds it: not SQL NULL.
+    settings->traffic_shaper.rules.set_cache_enabled(false);
+    const QString stored = settings->traffic_shaper.rules.read().toString();
+    settings->traffic_shaper.rules.set_cache_enabled(true);
+    EXPECT_TRUE(stored.isEmpty());
+    EXPECT_FALSE(stored.isNull()) << "the reset stored NULL";
     EXPECT_TRUE(shaper->get_rules().empty());
 
     ASSERT_TRUE(settings->traffic_shaper.rules.write(R"({"id":"a"})"));

@@ -33,10 +33,15 @@ Rectangle {
             Row {
                 id: currentRow1
                 anchors.verticalCenter: parent.verticalCenter
-                // Both marks beside a long name outgrow the compact row: the response then moves
-                // over rather than lie under them.
-                width: Math.max(currentDnsBlock.compact ? 470 : 570, childrenRect.width + 16)
+                // A fixed width, so the response column stands in one place whatever the row shows;
+                // a long name shortens the addresses rather than push the column over.
+                width: currentDnsBlock.compact ? 470 : 570
                 spacing: 16
+                // What the rank, the name and the tags take with their gaps, and a gap before the
+                // response.
+                readonly property real othersWidth: 40 + currentNameText.width + currentTag.width
+                                                    + (fastestTag.visible ? fastestTag.width + spacing : 0)
+                                                    + 3 * spacing + 16
 
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -56,6 +61,7 @@ Rectangle {
                     }
                 }
                 MorvaneText {
+                    id: currentNameText
                     objectName: "dnsCurrentName"
                     anchors.verticalCenter: parent.verticalCenter
                     textStyle: Theme.textBodyStrong
@@ -68,13 +74,15 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     color: Theme.textSecondary
                     elide: Text.ElideRight
-                    width: Math.min(implicitWidth, currentDnsBlock.compact && fastestTag.visible ? 130
-                                    : currentDnsBlock.compact ? 180 : 207)
+                    width: Math.max(0, Math.min(implicitWidth, currentDnsBlock.compact && fastestTag.visible ? 130
+                                                : currentDnsBlock.compact ? 180 : 207,
+                                                currentRow1.width - currentRow1.othersWidth))
                     text: !currentDnsBlock.server ? "" : currentDnsBlock.server.secondaryIp.length > 0
                           ? currentDnsBlock.server.primaryIp + " / " + currentDnsBlock.server.secondaryIp
                           : currentDnsBlock.server.primaryIp
                 }
                 DnsTag {
+                    id: currentTag
                     anchors.verticalCenter: parent.verticalCenter
                     glyph: "\uf08d"
                     label: qsTr("Current")

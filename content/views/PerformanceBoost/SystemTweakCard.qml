@@ -121,14 +121,15 @@ Rectangle {
                 visible: active
                 sourceComponent: Rectangle {
                     width: betaText.width + 16
-                    height: 20
-                    radius: Theme.radiusLarge
-                    color: Theme.greenDeep
+                    height: 24
+                    radius: Theme.radiusMedium
+                    color: Theme.betaTagFill
                     MorvaneText {
                         id: betaText
                         anchors.centerIn: parent
-                        textStyle: Theme.textCaptionStrong
-                        color: Theme.green
+                        textStyle: Theme.textCaption
+                        font.weight: Font.Medium
+                        color: Theme.blue
                         text: qsTr("Beta")
                     }
                 }
@@ -157,6 +158,9 @@ Rectangle {
                 title: tweakCard.record.auxText
             }
         }
+        // The free height gathers here: a title stands at the same height in every card of a row,
+        // whether the description above the link takes one line or two.
+        Item { Layout.fillHeight: true }
         MorvaneText {
             id: warningText
             objectName: "warningText"

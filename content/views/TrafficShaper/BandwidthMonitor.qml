@@ -69,9 +69,11 @@ Rectangle {
             MorvaneText {
                 id: textBasedOn
                 objectName: "textBasedOn"
-                visible: !card.compact && TrafficShaperController.limitsSetTimestamp > 0
+                // Shown with the card and empty until limits are set: an item that turned visible
+                // while the page's content was hidden was left unplaced, over the title.
+                visible: !card.compact
                 textStyle: Theme.textBody
-                text: card.basedOnText()
+                text: TrafficShaperController.limitsSetTimestamp > 0 ? card.basedOnText() : ""
                 color: Theme.textSecondary
             }
             Item { Layout.fillWidth: true }
@@ -80,9 +82,32 @@ Rectangle {
                 objectName: "buttonRunSpeedTest"
                 kind: MorvaneButton.Outline
                 text: qsTr("Run speed test")
-                font.pixelSize: Theme.fontSizeBody
+                font.pixelSize: Theme.fontSizeLarge
+                font.weight: Font.Medium
+                fade: 100
                 implicitHeight: 44
+                implicitWidth: runSpeedTestText.implicitWidth + 48
                 Layout.alignment: Qt.AlignRight
+                contentItem: Item {
+                    RowLayout {
+                        anchors.centerIn: parent
+                        spacing: 8
+                        MorvaneText {
+                            objectName: "refreshButtonIcon"
+                            textStyle: Theme.textIcon
+                            text: "\ue630"
+                            color: Theme.textPrimary
+                            Layout.alignment: Qt.AlignCenter
+                        }
+                        MorvaneText {
+                            id: runSpeedTestText
+                            textStyle: Theme.textBodyMedium
+                            font.pixelSize: Theme.fontSizeLarge
+                            text: buttonRunSpeedTest.text
+                            color: Theme.textPrimary
+                        }
+                    }
+                }
                 onClicked: card.runSpeedTestClicked()
             }
         }
@@ -132,6 +157,7 @@ Rectangle {
                         totalBandwidth: direction.total
                         startColor: direction.modelData.start
                         endColor: direction.modelData.end
+                        trackColor: Theme.surfaceRaised
                         Layout.preferredWidth: 342
                         Layout.preferredHeight: 24
                         Layout.fillWidth: true

@@ -40,13 +40,15 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             radius: width / 2
             border.width: 1
-            border.color: card.usable ? Theme.lineMuted : Theme.surfaceRaised
-            color: !card.usable ? Theme.surfaceRaised
-                                : turnOnButtonMousearea.containsMouse ? Theme.surfaceHighlight : Theme.surfaceRaised
+            border.color: card.usable ? Theme.powerEdge : Theme.surfaceRaised
+            gradient: PowerGradient {
+                usable: card.usable
+                hovered: turnOnButtonMousearea.containsMouse
+            }
             MorvaneText {
                 anchors.centerIn: parent
                 textStyle: Theme.textIconLarge
-                font.pixelSize: Theme.figureSizeTitle
+                font.pixelSize: Theme.glyphSizePower
                 text: "\uf011"
                 color: card.usable ? Theme.textPrimary : Theme.line
             }
@@ -72,7 +74,8 @@ Rectangle {
         MorvaneText {
             objectName: "initialStateDescription"
             textStyle: Theme.textBody
-            textFormat: Text.RichText
+            // Styled rather than rich text: only styled text draws its links in linkColor.
+            textFormat: Text.StyledText
             text: card.trafficShaperStatesArray[card.actualState].description
             color: Theme.textSecondary
             linkColor: hoveredLink !== "" ? Theme.red : Theme.white

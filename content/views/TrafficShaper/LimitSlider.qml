@@ -31,7 +31,7 @@ Slider {
 
     background: Rectangle {
         radius: Theme.radiusSmall
-        color: Theme.meterTrack
+        color: Theme.lineSoft
         Rectangle {
             width: parent.width * limitSlider.visualPosition
             height: parent.height

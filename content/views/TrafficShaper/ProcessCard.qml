@@ -28,6 +28,9 @@ Rectangle {
     radius: Theme.radiusLarge
     implicitHeight: Math.max(400, contentCol.implicitHeight)
 
+    // The model outlives the page: a page closed under the pointer must not leave it held.
+    Component.onDestruction: if (model) model.holdRows = false
+
     ColumnLayout {
         id: contentCol
         anchors.fill: parent
@@ -45,16 +48,23 @@ Rectangle {
                 delegate: MorvaneButton {
                     required property int index
                     required property string modelData
+                    readonly property bool current: processCard.currentTab === index
                     objectName: index === 0 ? "btnRunning" : "btnPriorities"
-                    kind: processCard.currentTab === index ? MorvaneButton.Primary : MorvaneButton.Flat
+                    // Both tabs share the fill; the current one carries the accent's frame.
+                    kind: MorvaneButton.Flat
+                    fillColor: Theme.surfaceRaised
+                    hoverColor: Theme.surfaceRaised
+                    borderColor: current ? Theme.green : Theme.clear
+                    radius: Theme.radiusMedium
                     // The blocked count's noun stays untranslated, as the label has always read.
                     text: index === 1 && processCard.blockedCount > 0
                           ? qsTr("My priorities (%1 blocked %2)").arg(processCard.blockedCount)
                                 .arg(processCard.blockedCount === 1 ? "app" : "apps")
                           : modelData
-                    font.pixelSize: Theme.fontSizeBody
-                    implicitHeight: 40
-                    implicitWidth: label.implicitWidth + 24
+                    font.pixelSize: Theme.fontSizeLarge
+                    font.weight: Font.Medium
+                    implicitHeight: 42
+                    implicitWidth: label.implicitWidth + 32
                     onClicked: {
                         textFieldSearchProcess.clear()
                         processCard.tabChosen(index)
@@ -67,13 +77,38 @@ Rectangle {
                 objectName: "textFieldSearchProcess"
                 labelText: ""
                 placeholderText: qsTr("Search")
+                placeholderTextColor: Theme.textDim
+                color: Theme.white
+                topPadding: 0
+                bgHover: Theme.surfaceHighlight
                 Layout.preferredWidth: 296
                 Layout.fillWidth: false
                 Layout.preferredHeight: 44
-                rightPadding: 36
+                leftPadding: 1.5 * searchIconText.width
+                rightPadding: 1.5 * closeIconButton.width
                 onTextChanged: if (processCard.model) processCard.model.search = text
-                onActiveFocusChanged: if (activeFocus) processCard.searched()
+                // A search that finds nothing goes when the field is left, bringing the rows back.
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        processCard.searched()
+                    else if (processList.count === 0)
+                        clear()
+                }
                 Behavior on implicitWidth { NumberAnimation { duration: 130; easing.type: Easing.InOutQuad } }
+                MorvaneText {
+                    id: searchIconText
+                    objectName: "searchIconText"
+                    text: "\uf002"
+                    textStyle: Theme.textIcon
+                    font.pixelSize: Theme.fontSizeSubtitle
+                    color: Theme.textPrimary
+                    width: 24
+                    verticalAlignment: Text.AlignVCenter
+                    anchors.left: parent.left
+                    anchors.leftMargin: 12
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                }
                 MorvaneText {
                     id: closeIconButton
                     objectName: "closeIconButton"
@@ -81,7 +116,7 @@ Rectangle {
                     text: "\uf00d"
                     textStyle: Theme.textIcon
                     font.pixelSize: Theme.fontSizeSubtitle
-                    color: Theme.textSecondary
+                    color: Theme.textPrimary
                     verticalAlignment: Text.AlignVCenter
                     anchors.right: parent.right
                     anchors.top: parent.top
@@ -176,6 +211,12 @@ Rectangle {
             Layout.rightMargin: 24
             Layout.bottomMargin: 24
             Layout.topMargin: processCard.optimizedCount === 0 ? 10 : 0
+            // Rows stay where they are while the pointer is over them, so a click lands on the row
+            // it was aimed at however often the snapshots re-sort the list.
+            // An empty list holds nothing, or a list opened under a resting pointer would stay empty.
+            readonly property bool holding: listHover.hovered && count > 0
+            onHoldingChanged: if (processCard.model) processCard.model.holdRows = holding
+            HoverHandler { id: listHover }
             onPolicyChosen: (row, policy) => processCard.policyChosen(row, policy)
             onLimitReleased: (row, role, kbps) => processCard.limitReleased(row, role, kbps)
             onRuleRemoved: row => processCard.ruleRemoved(row)

@@ -22,6 +22,9 @@ ListView {
     // A row's rule removed from "My priorities".
     signal ruleRemoved(var row)
 
+    // The list is as tall as its rows (the card lays it out so); the sort pop-up of the compact
+    // window takes its room from it.
+    implicitHeight: contentHeight
     clip: true
     spacing: 10
     interactive: false

@@ -178,14 +178,25 @@ Rectangle {
         }
         Item { Layout.fillWidth: true; visible: !processDelegate.compact }
 
+        // Download, then the compact row's spacer between the two, then upload: every row's columns
+        // stand in the same places.
         Repeater {
-            model: [
-                { type: "download", glyph: "\uf063", glyphColor: Theme.textDim, role: 265 },
-                { type: "upload", glyph: "\uf062", glyphColor: Theme.textSecondary, role: 266 }
-            ]
-            delegate: RowLayout {
+            model: [{ type: "download", glyph: "\uf063", glyphColor: Theme.textDim, role: 265 }]
+            delegate: figuresDelegate
+        }
+        Item {
+            objectName: "figuresSpacer"
+            visible: processDelegate.compact
+            Layout.fillWidth: true
+        }
+        Repeater {
+            model: [{ type: "upload", glyph: "\uf062", glyphColor: Theme.textSecondary, role: 266 }]
+            delegate: figuresDelegate
+        }
+        Component {
+            id: figuresDelegate
+            RowLayout {
                 id: figure
-                required property int index
                 required property var modelData
                 readonly property bool download: modelData.type === "download"
                 readonly property var speed: download ? processDelegate.downloadSpeed : processDelegate.uploadSpeed
@@ -194,7 +205,7 @@ Rectangle {
                 objectName: modelData.type + "Figures"
                 visible: !processDelegate.isBlocked
                 spacing: 8
-                Layout.leftMargin: index === 1 && !processDelegate.compact ? 16 : 0
+                Layout.leftMargin: !download && !processDelegate.compact ? 16 : 0
                 Layout.alignment: Qt.AlignVCenter
                 MorvaneText {
                     text: figure.modelData.glyph

@@ -92,6 +92,8 @@ Rectangle {
         y: sortButton.height
         rightMargin: popupFiltersRectangle.width + 40
         padding: 0
+        // It takes the keyboard focus, or Escape would never reach it.
+        focus: true
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnReleaseOutside
         height: Math.min(listView.contentHeight, maxAvailableHeight)
 

@@ -190,6 +190,7 @@ Morvane_Page {
                 objectName: "exceptionsPanel"
                 Layout.fillWidth: true
                 Layout.bottomMargin: 25
+                onOverlayRequested: shown => root.shell.setOverlay(shown)
             }
         }
 
@@ -233,10 +234,13 @@ Morvane_Page {
     ModalComponent {
         id: resetDialog
         objectName: "resetDialog"
-        headerText: qsTr("Reset priorities")
-        bodyText: qsTr("Are you sure you want to reset every application to its default priority?")
+        headerText: qsTr("Reset priorities to default")
+        bodyText: qsTr("This will reset the priorities of all applications to the default (secondary priority). Your settings in 'my priorities' will be removed.")
+        subBodyText: qsTr("Do you want to continue?")
         buttonLeftText: qsTr("Cancel")
-        buttonRightText: qsTr("Confirm")
+        buttonRightText: qsTr("Yes, reset")
+        controller: TrafficShaperController
+        onOpenedChanged: root.shell.setOverlay(opened)
         onLeftButtonClicked: close()
         onRightButtonClicked: {
             root.shaperModel.resetRules()

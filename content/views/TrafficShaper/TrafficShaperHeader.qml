@@ -42,11 +42,20 @@ RowLayout {
         id: turnOffButton
         objectName: "turnOffButton"
         visible: headerBar.switchesShown
-        kind: MorvaneButton.Outline
-        radius: height / 2
-        implicitHeight: 36
-        implicitWidth: turnOffRow.implicitWidth + 24
+        kind: MorvaneButton.Flat
+        padding: 12
+        implicitHeight: turnOffRow.implicitHeight + 2 * padding
+        implicitWidth: turnOffRow.implicitWidth + 2 * padding
         Layout.leftMargin: 24
+        background: Rectangle {
+            radius: height / 2
+            border.width: 2
+            border.color: Theme.powerEdge
+            gradient: PowerGradient {
+                pressedIn: true
+                hovered: turnOffButton.hovered
+            }
+        }
         contentItem: RowLayout {
             id: turnOffRow
             spacing: 12
@@ -54,13 +63,12 @@ RowLayout {
                 textStyle: Theme.textCaptionStrong
                 text: qsTr("Turn off")
                 color: Theme.textPrimary
-                Layout.leftMargin: 12
             }
             MorvaneText {
                 textStyle: Theme.textIconSmall
+                font.pixelSize: Theme.fontSizeBodyPlus
                 text: "\uf011"
                 color: Theme.textPrimary
-                Layout.rightMargin: 12
             }
         }
         onClicked: headerBar.turnOffClicked()

@@ -11,6 +11,8 @@ ProgressBar {
     property real totalBandwidth: 0
     property color startColor: Theme.downloadBarStart
     property color endColor: Theme.downloadBarEnd
+    // The rows' bars lie on a lighter track than the bandwidth card's.
+    property color trackColor: Theme.lineSoft
 
     from: 0
     to: totalBandwidth
@@ -19,7 +21,8 @@ ProgressBar {
     contentItem: Rectangle {
         implicitHeight: 24
         radius: Theme.radiusSmall
-        color: Theme.surfaceRaised
+        color: bar.trackColor
+        clip: true
         Rectangle {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import morvane
+import "../LinkColour.js" as LinkColour
 
 DiagnosticsHarness {
     id: main
@@ -214,6 +215,12 @@ DiagnosticsHarness {
             compare(slot.error.visible, data.error)
             compare(page.serverData.length, data.error ? 3 : 4)
             if (data.error) {
+                // "Try again" draws in the theme's link colour, not the rich text's blue.
+                var link = findChild(slot, "tryAgainText")
+                tryVerify(function () { return link.width > 0 && link.height > 0 })
+                var counts = LinkColour.countLinkPixels(grabImage(main), link, main)
+                compare(counts.blue, 0, "blue pixels in the link")
+                verify(counts.white > 20, "the link's white pixels: " + counts.white)
                 slot.tryAgain()
                 verify(slot.form.visible)
                 compare(slot.field.text, "")

@@ -269,6 +269,9 @@ TestMain {
             finishTest(tab)
             compare(findChild(tab, "dnsCurrentRank").text, "1")
             compare(findChild(tab, "dnsCurrentAddresses").text, "1.1.1.1 / 1.0.0.1")
+            // The response column stands where it stood, whatever the row beside it shows.
+            var response = findChild(tab, "dnsCurrentResponse")
+            var column = response.mapToItem(tab, 0, 0).x
             verify(findChild(tab, "dnsCurrentFastest").visible)
             compare(findChild(findChild(tab, "dnsCurrentResponse"), "dnsResponseValue").text, "12 ms")
             // The Windows entry, not measured and first, is no fastest.
@@ -277,6 +280,13 @@ TestMain {
             compare(findChild(tab, "dnsCurrentRank").text, "-")
             verify(!findChild(tab, "dnsCurrentFastest").visible)
             compare(findChild(findChild(tab, "dnsCurrentResponse"), "dnsResponseValue").text, "Not measured")
+            waitForRendering(tab)
+            compare(response.mapToItem(tab, 0, 0).x, column)
+            DnsOptimizer.currentServer = server({ name: "A resolver with a very long name indeed",
+                                                  primaryIp: "2001:db8:1234:5678::1", secondaryIp: "2001:db8:1234:5678::2",
+                                                  index: 1, responseTimeMs: 3, isFastest: true })
+            waitForRendering(tab)
+            compare(response.mapToItem(tab, 0, 0).x, column)
         }
     }
 }

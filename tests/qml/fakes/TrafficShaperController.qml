@@ -34,6 +34,7 @@ FakeRecorder {
         property string search: ""
         property int sortRole: 0
         property bool sortAscending: true
+        property bool holdRows: false
         property int numBlockedRules: 0
         property int numOptimized: 0
         property var totDownloadSpeed: 0

@@ -14,6 +14,23 @@ PerformanceBoostHarness {
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Bold.ttf" }
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Font-Awesome-Classic-Pro-Solid-v7.otf" }
 
+    Component {
+        id: dnsServer
+        QtObject {
+            property string name: ""
+            property string primaryIp: ""
+            property string secondaryIp: ""
+            property int index: -1
+            property int responseTimeMs: 201
+            property bool isFastest: false
+            readonly property int status: responseTimeMs === -1 ? DnsOptimizer.Status.NotMeasured
+                                        : responseTimeMs <= 50 ? DnsOptimizer.Status.Good
+                                        : responseTimeMs <= 100 ? DnsOptimizer.Status.Fair
+                                        : responseTimeMs <= 200 ? DnsOptimizer.Status.Poor
+                                        : DnsOptimizer.Status.Unresponsive
+        }
+    }
+
     TestCase {
         name: "PerformanceBoostShots"
         when: windowShown
@@ -47,6 +64,30 @@ PerformanceBoostHarness {
             return loader.item
         }
         function ramTab(page) { findChild(page, "performanceBoostTabBar").currentIndex = 1 }
+        // The DNS tab after a test: the current server, one that ties the fastest, and a silent one.
+        function dnsTab(page) {
+            DnsOptimizer.clear()
+            DnsOptimizer.available = true
+            DnsOptimizer.optimizedServerInUse = true
+            DnsOptimizer.testTimestamp = 1766880000
+            DnsOptimizer.currentServer = dnsServer.createObject(main, {
+                name: "Cloudflare", primaryIp: "1.1.1.1", secondaryIp: "1.0.0.1", index: 1, responseTimeMs: 0,
+                isFastest: true })
+            DnsOptimizer.servers = [
+                dnsServer.createObject(main, { name: "Google", primaryIp: "8.8.8.8", secondaryIp: "8.8.4.4", index: 2,
+                                               responseTimeMs: 0 }),
+                dnsServer.createObject(main, { name: "Quad9", primaryIp: "9.9.9.9", secondaryIp: "149.112.112.112",
+                                               index: 3, responseTimeMs: 201 })]
+            findChild(page, "performanceBoostTabBar").currentIndex = 2
+            var tab = null
+            tryVerify(function () { tab = findChild(page, "dnsOptimizerTab").tab; return !!tab && tab.isTestingDns })
+            // The tab's first showing may start a test of its own after the first: finish both.
+            for (var round = 0; round < 2; ++round) {
+                DnsOptimizer.completeTest()
+                tryVerify(function () { return !tab.isTestingDns })
+                wait(50)
+            }
+        }
 
         function test_shots_data() { return [{ tag: "full", scale: 1 }, { tag: "compact", scale: 0.75 }] }
         function test_shots(data) {
@@ -85,6 +126,7 @@ PerformanceBoostHarness {
             })
             ProcessProbe.end(4201)
             ProcessProbe.end(4202)
+            shoot("dns", data.scale, null, dnsTab)
             main.unload()
             main.resizeAspectRatio = 1
         }

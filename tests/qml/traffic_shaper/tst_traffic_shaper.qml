@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import morvane
+import "../LinkColour.js" as LinkColour
 
 ShaperHarness {
     id: main
@@ -70,6 +71,18 @@ ShaperHarness {
                 return
             compare(findChild(card, "initialStateTitle").text, data.title)
             compare(findChild(card, "turnOnButtonMousearea").enabled, !data.drweb && data.driver === "")
+        }
+
+        // The NDIS card's link draws in the theme's link colour, white on the dark card, not the
+        // rich text's default blue: read from the rendered picture.
+        function test_ndis_link_colour() {
+            AppController.divertDriver = "winpkf"
+            var page = main.shaperPage()
+            var text = findChild(page, "initialStateDescription")
+            tryVerify(function () { return text.visible && text.width > 0 && text.height > 0 })
+            var counts = LinkColour.countLinkPixels(grabImage(main), text, main)
+            compare(counts.blue, 0, "blue pixels in the link")
+            verify(counts.white > 20, "the link's white pixels: " + counts.white)
         }
 
         // Turning on a never-measured shaper opens the drawer; cancelling it turns the shaper
@@ -388,6 +401,16 @@ ShaperHarness {
             tryVerify(function () { return popup.opened })
         }
 
+        // Escape closes the sort pop-up, which takes the focus as it opens.
+        function test_sort_popup_escape() {
+            var sort = findChild(main.shaperPage(), "sortButton")
+            var popup = findChild(sort, "popupFilters")
+            clickOn(sort)
+            tryVerify(function () { return popup.opened })
+            keyClick(Qt.Key_Escape)
+            tryVerify(function () { return !popup.visible })
+        }
+
         // A page made over a model already sorted otherwise starts it at the policy again,
         // with the check mark there.
         function test_sort_check_mark_at_creation() {
@@ -422,13 +445,24 @@ ShaperHarness {
             compare(TrafficShaperController.callsTo("setRule")[0].slice(1), [0, 2, 68000, 13600])
         }
 
-        // Each exception shows its name; its remove button removes that row.
+        // The table lists each exception under its three headers; a row's bin removes that row.
         function test_exceptions() {
             var page = main.shaperPage()
-            var list = findChild(page, "exceptionsList")
-            tryVerify(function () { return list.count === 2 })
-            tryVerify(function () { return list.itemAtIndex(1) !== null })
-            clickOn(findChild(list.itemAtIndex(1), "removeException1"))
+            var table = findChild(page, "exceptionsTableView")
+            tryCompare(table, "rows", 2)
+            verify(findChild(page, "exceptionsTable").visible)
+            verify(!findChild(page, "exceptionsEmpty").visible)
+            var header = findChild(page, "exceptionsTableHeader")
+            compare(header.model, ["Application", "Type", "Local", ""])
+            var cell = null
+            tryVerify(function () { cell = findChild(table, "exceptionCell_1_0"); return cell !== null })
+            compare(cell.cellText, "stream.exe")
+            compare(findChild(page, "exceptionsTitle").text, "Add exception")
+            compare(findChild(page, "exceptionsSubtitle").text, "Choose apps to bypass speed limits")
+            compare(findChild(page, "buttonClearConfigs").text, "Clear")
+            var bin = null
+            tryVerify(function () { bin = findChild(table, "removeException1"); return bin !== null })
+            clickOn(bin)
             compare(TrafficShaperController.callsTo("removeException")[0].slice(1), [1])
         }
 
@@ -445,32 +479,37 @@ ShaperHarness {
             findChild(main.shaperPage(), "exceptionsPanel").addFromUrl(data.url)
             var calls = TrafficShaperController.callsTo("addException")
             compare(calls.length, data.path === "" ? 0 : 1)
+            var events = AppController.callsTo("track").filter(function (c) { return c[1] === "ts_exe_file_added" })
+            compare(events.length, calls.length)
             if (data.path !== "") {
                 compare(calls[0][1].path, data.path)
                 compare(calls[0][1].name, data.name)
+                compare(calls[0][1].type, "Application")
             }
         }
 
-        // With none listed, the panel offers to add one and the list header is gone.
+        // With none listed, the panel offers to add one and the table is gone; both buttons stay.
         function test_no_exceptions() {
             TrafficShaperController.exceptions = []
             var page = main.shaperPage()
-            verify(!findChild(page, "clearExceptionsButton").visible)
-            compare(findChild(page, "exceptionsList").count, 0)
+            verify(findChild(page, "buttonClearConfigs").visible)
+            verify(findChild(page, "addExceptionButton").visible)
+            compare(findChild(page, "exceptionsTableView").rows, 0)
+            verify(!findChild(page, "exceptionsTable").visible)
             verify(findChild(page, "exceptionsEmpty").visible)
         }
 
-        // "Reset priorities" and "Clear all" act only once confirmed; "Clear all" removes every
-        // exception by its row.
+        // "Reset priorities" and "Clear" act only once confirmed, with the window dimmed while they
+        // ask; "Clear" removes every exception by its row.
         function test_confirmations_data() {
             return [
                 { tag: "reset, confirmed", opener: "buttonResetToDefault", dialog: "resetDialog",
                   button: "modalRightButton", call: "resetRules", count: 1 },
                 { tag: "reset, cancelled", opener: "buttonResetToDefault", dialog: "resetDialog",
                   button: "modalLeftButton", call: "resetRules", count: 0 },
-                { tag: "clear, confirmed", opener: "clearExceptionsButton", dialog: "clearExceptionsDialog",
+                { tag: "clear, confirmed", opener: "buttonClearConfigs", dialog: "clearExceptionsDialog",
                   button: "modalRightButton", call: "removeException", count: 2 },
-                { tag: "clear, cancelled", opener: "clearExceptionsButton", dialog: "clearExceptionsDialog",
+                { tag: "clear, cancelled", opener: "buttonClearConfigs", dialog: "clearExceptionsDialog",
                   button: "modalLeftButton", call: "removeException", count: 0 }
             ]
         }
@@ -479,9 +518,16 @@ ShaperHarness {
             clickOn(findChild(page, data.opener))
             var dialog = findChild(page, data.dialog)
             tryVerify(function () { return dialog.opened })
+            verify(main.overlay, "the window is dimmed under the dialog")
+            if (data.dialog === "resetDialog") {
+                compare(dialog.headerText, "Reset priorities to default")
+                compare(dialog.subBodyText, "Do you want to continue?")
+                compare(findChild(dialog.footer, "modalRightButton").text, "Yes, reset")
+            }
             compare(TrafficShaperController.callsTo(data.call).length, 0)
             clickOn(findChild(dialog.footer, data.button))
             tryVerify(function () { return !dialog.visible })
+            verify(!main.overlay)
             var calls = TrafficShaperController.callsTo(data.call)
             compare(calls.length, data.count)
             if (data.call === "removeException" && data.count > 0)

@@ -41,6 +41,9 @@ public:
         }
         running_.clear();
         controller_->processModel()->resetRules();
+        while (!controller_->exceptions().isEmpty()) {
+            controller_->removeException(0);
+        }
         controller_->setLimitsFromBandwidth(100'000, 20'000);
         controller_->setEnabled(true);
     }
@@ -49,6 +52,23 @@ public:
         tree_.run(static_cast<std::uint32_t>(pid), executable);
         tree_.setParent(static_cast<std::uint32_t>(pid), 1);
         running_.insert(static_cast<std::uint32_t>(pid));
+    }
+    // The exceptions as the store holds them now, read past the setting's cache.
+    Q_INVOKABLE QString storedExceptions() {
+        auto& setting = settings_.storage().traffic_shaper.exceptions;
+        setting.set_cache_enabled(false);
+        const QString text = setting.read().toString();
+        setting.set_cache_enabled(true);
+        return text;
+    }
+    // The process of the pid ends; the next snapshot no longer lists it.
+    Q_INVOKABLE void end(int pid) {
+        tree_.end(static_cast<std::uint32_t>(pid));
+        running_.erase(static_cast<std::uint32_t>(pid));
+    }
+    // Merges a snapshot of the tree now, as the monitor's next tick would.
+    Q_INVOKABLE void snapshot() {
+        controller_->processModel()->applyProcessesData(collectProcessesData(shaper_, 0));
     }
     // The shaper's rule of a class: {policy, dl, ul}, or an empty map for the default.
     Q_INVOKABLE QVariantMap rule(const QString& classId) const {

@@ -155,5 +155,64 @@ TestMain {
             compare(findChild(rowOf("zephyr.exe"), "contentText").text, "Secondary")
             compare(findChild(page, "btnPriorities").text, "My priorities")
         }
+
+        // "Clear" and "Confirm" empty the real controller's list, which shrinks with each removal
+        // under the loop that clears it; the store keeps the empty list. The dialog dims the window.
+        function test_clear_exceptions() {
+            var paths = ["/opt/a/one", "/opt/b/two", "/opt/c/three"]
+            for (var i = 0; i < paths.length; ++i)
+                TrafficShaperController.addException({ name: paths[i].split("/").pop(), type: "Application", path: paths[i] })
+            var table = findChild(page, "exceptionsTableView")
+            tryCompare(table, "rows", 3)
+            clickOn(findChild(page, "buttonClearConfigs"))
+            var dialog = findChild(page, "clearExceptionsDialog")
+            tryVerify(function () { return dialog.opened })
+            verify(main.overlay)
+            clickOn(findChild(dialog.footer, "modalRightButton"))
+            tryVerify(function () { return !dialog.visible })
+            verify(!main.overlay)
+            compare(TrafficShaperController.exceptions.length, 0)
+            compare(ShaperProbe.storedExceptions(), "[]")
+            tryCompare(table, "rows", 0)
+            verify(findChild(page, "exceptionsEmpty").visible)
+        }
+
+        // A search that finds nothing is cleared when the field loses the focus; one that finds
+        // rows stays.
+        function test_search_cleared_on_focus_loss() {
+            var search = findChild(page, "textFieldSearchProcess")
+            search.forceActiveFocus()
+            search.text = "zeph"
+            tryNames(["zephyr.exe"])
+            findChild(page, "sortButton").forceActiveFocus()
+            compare(search.text, "zeph")
+            search.forceActiveFocus()
+            search.text = "nothing like it"
+            tryNames([])
+            findChild(page, "sortButton").forceActiveFocus()
+            compare(search.text, "")
+            tryNames(["archive.exe", "browser.exe", "zephyr.exe"])
+        }
+
+        // While the pointer is over the list the rows keep their places: a new process, an
+        // ended one and a re-sort wait until it leaves.
+        function test_rows_held_under_the_pointer() {
+            sortBy(1)
+            tryNames(["archive.exe", "browser.exe", "zephyr.exe"])
+            mouseMove(list, list.width / 2, 10)
+            tryVerify(function () { return TrafficShaperController.model.holdRows })
+            ShaperProbe.run(4104, "C:\\Apps\\aardvark.exe")
+            ShaperProbe.end(4102)
+            // A snapshot that sees both leaves the rows where the pointer came to them.
+            ShaperProbe.snapshot()
+            compare(JSON.stringify(names()), JSON.stringify(["archive.exe", "browser.exe", "zephyr.exe"]))
+            // An order the user chooses applies at once, and holds in its turn.
+            TrafficShaperController.model.sortAscending = false
+            tryNames(["zephyr.exe", "browser.exe", "archive.exe"])
+            verify(TrafficShaperController.model.holdRows)
+            mouseMove(page, 5, 5)
+            tryVerify(function () { return !TrafficShaperController.model.holdRows })
+            tryNames(["browser.exe", "archive.exe", "aardvark.exe"])
+        }
     }
 }

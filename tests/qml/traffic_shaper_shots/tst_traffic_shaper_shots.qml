@@ -22,7 +22,14 @@ ShaperHarness {
                 { tag: "drawer-failed", enabled: true, drawer: "failed" },
                 { tag: "no-priorities", enabled: true, emptyTab: true },
                 { tag: "sort", enabled: true, open: "popupFilters" },
-                { tag: "selector", enabled: true, open: "priorityBox" }
+                { tag: "selector", enabled: true, open: "priorityBox" },
+                { tag: "ndis", enabled: true, driver: "winpkf" },
+                { tag: "drweb", enabled: false, drweb: true },
+                { tag: "search-empty", enabled: true, search: "nothing like it" },
+                { tag: "exceptions", enabled: true, bottom: true },
+                { tag: "exceptions-empty", enabled: true, bottom: true, noExceptions: true },
+                { tag: "clear-dialog", enabled: true, bottom: true, dialog: "buttonClearConfigs" },
+                { tag: "reset-dialog", enabled: true, dialog: "buttonResetToDefault" }
             ]
             var rows = []
             for (var scale of [1, 0.75])
@@ -35,6 +42,10 @@ ShaperHarness {
             main.width = data.scale === 1 ? 1440 : 1080
             main.height = data.scale === 1 ? 900 : 700
             main.setUpShaper(data.enabled, true)
+            AppController.divertDriver = data.driver || ""
+            TrafficShaperController.hasDrWebConflict = !!data.drweb
+            if (data.noExceptions)
+                TrafficShaperController.exceptions = []
             // The native model lists optimized applications first.
             TrafficShaperController.model.move(1, 0, 1)
             var page = main.shaperPage()
@@ -49,6 +60,18 @@ ShaperHarness {
                 var box = findChild(list.itemAtIndex(1), "priorityBox")
                 mouseClick(box, box.width / 2, box.height / 2)
                 tryVerify(function () { return box.popup.opened })
+            }
+            if (data.search)
+                findChild(page, "textFieldSearchProcess").text = data.search
+            if (data.bottom) {
+                var flick = findChild(page, "pageFlickable")
+                tryVerify(function () { return flick.contentHeight > flick.height })
+                flick.contentY = flick.contentHeight - flick.height
+            }
+            if (data.dialog) {
+                var opener = findChild(page, data.dialog)
+                tryVerify(function () { return opener.enabled || data.dialog !== "buttonResetToDefault" })
+                opener.clicked()
             }
             if (data.emptyTab) {
                 TrafficShaperController.model.clear()

@@ -251,6 +251,20 @@ private slots:
         QCOMPARE(testing_support::connect_to_bulk_peer(helper, peer, BulkPeer::Download)->state(),
                  TcpConnection::State::Blocked);
         shoot("blocked");
+
+        // The reset's confirmation dims the window under it; Cancel takes both away.
+        QQuickItem* reset = shown(QStringLiteral("buttonResetToDefault"));
+        QVERIFY(reset);
+        QTRY_VERIFY(reset->isEnabled());
+        scrollTo("pageFlickable", reset);
+        click(reset);
+        QQuickItem* cancel = nullptr;
+        QTRY_VERIFY((cancel = shown(QStringLiteral("modalLeftButton"))) != nullptr);
+        QTRY_VERIFY(shown(QStringLiteral("overlayBlocker")));
+        shoot("reset-dialog");
+        click(cancel);
+        QTRY_VERIFY(!shown(QStringLiteral("overlayBlocker")));
+        QCOMPARE(ruleOf(helperName("a"))->policy, ShapingPolicy::Block);
     }
 };
 

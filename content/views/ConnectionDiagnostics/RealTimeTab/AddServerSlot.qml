@@ -229,7 +229,8 @@ Item {
                 font.pixelSize: Theme.px(Theme.fontSizeBody)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                textFormat: Text.RichText
+                // Styled rather than rich text: only styled text draws its links in linkColor.
+                textFormat: Text.StyledText
                 text: qsTr("Try a different host or IP Address. <a href=\"#\">Try again</a>")
                 color: Theme.textSecondary
                 linkColor: linkHoverHandler.hovered ? Theme.red : Theme.white
