@@ -26,8 +26,8 @@ void limitReply(QNetworkReply* reply, qint64 limit, const char* tag) {
             return;
         }
         const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        const qint64 size = std::max({reply->bytesAvailable(), *received,
-                                      announced.isValid() ? announced.toLongLong() : qint64(0)});
+        const qint64 size = std::max(
+            {reply->bytesAvailable(), *received, announced.isValid() ? announced.toLongLong() : qint64(0)});
         if (size <= limit) {
             return;
         }

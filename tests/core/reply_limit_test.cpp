@@ -54,9 +54,10 @@ TEST_P(ReplyLimitTest, APeerPastTheLimitIsCutOff) {
     EXPECT_TRUE(reply_limit::exceeded(reply)) << given.name;
     EXPECT_EQ(reply_limit::replyError(reply), QNetworkReply::UnknownContentError) << given.name;
     EXPECT_EQ(reply_limit::replyErrorString(reply).toStdString(), "body limit exceeded") << given.name;
-    EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                         "[LimitTest] Reply larger than " + std::to_string(kLimit) + " bytes: body limit exceeded"),
-              1)
+    EXPECT_EQ(
+        std::count(lines.begin(), lines.end(),
+                   "[LimitTest] Reply larger than " + std::to_string(kLimit) + " bytes: body limit exceeded"),
+        1)
         << given.name;
     EXPECT_LE(taken, 3 * kLimit) << given.name;
     EXPECT_TRUE(QTest::qWaitFor([&] { return peer.closed() == 1; }, 30000)) << given.name;
@@ -78,8 +79,8 @@ TEST(ReplyLimit, AReplyWithinItsLimitIsLeftAlone) {
     QNetworkAccessManager manager;
     std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(QUrl(peer.url("/withheld")))));
     reply_limit::limitReply(reply.get(), kLimit, "LimitTest");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid(); },
-                                10000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid(); }, 10000));
     QTest::qWait(100);
     EXPECT_FALSE(reply->isFinished());
     EXPECT_FALSE(reply_limit::exceeded(reply.get()));

@@ -120,9 +120,9 @@ TEST_P(EndlessReplies, AMessageReceiptIsDropped) {
     EventService events(host.signedIn.get(), QStringLiteral("s"), QString());
     host.events = &events;
     UserMessagesReceiver receiver;
-    receiver.on_messages_reply(QJsonDocument(QJsonObject{{"data", QJsonArray{QJsonObject{
-                                                                      {"id", 1}, {"timestamp", 10}}}}})
-                                   .toJson(QJsonDocument::Compact));
+    receiver.on_messages_reply(
+        QJsonDocument(QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 1}, {"timestamp", 10}}}}})
+            .toJson(QJsonDocument::Compact));
     if (endless) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return endless->connections() == 1; }, 30000));
     }
@@ -130,6 +130,8 @@ TEST_P(EndlessReplies, AMessageReceiptIsDropped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Peers, EndlessReplies, ::testing::Values(Peer::Endless, Peer::Refused),
-                         [](const auto& info) { return info.param == Peer::Endless ? "endless" : "refused"; });
+                         [](const auto& info) {
+                             return info.param == Peer::Endless ? "endless" : "refused";
+                         });
 
 }  // namespace
