@@ -13,6 +13,7 @@
 #include "controllers/controllers_host.h"
 #include "controllers/process_picker.h"
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "platform/win/processes.h"
 #include "proxy/proxy_conn_owner.h"
 #include "proxy/winpkfilter_thread.h"
@@ -245,7 +246,9 @@ void GameRequestController::sendRequest(QJsonObject body) {
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader(config_.tokenHeader, host ? host->authToken() : QByteArray());
     logDebug("[GameRequest] Send request");
-    manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    // Only the status of the answer counts.
+    reply_limit::limitReply(manager->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact)),
+                            reply_limit::receipt, "GameRequest");
 }
 
 void GameRequestController::onReply(QNetworkReply* reply) {
@@ -253,10 +256,10 @@ void GameRequestController::onReply(QNetworkReply* reply) {
     reply->manager()->deleteLater();
     auto status = Status::Success;
     QString text;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply_limit::replyError(reply) != QNetworkReply::NoError) {
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         status = code == 429 ? Status::TooManyRequests : Status::OtherError;
-        text = reply->errorString();
+        text = reply_limit::replyErrorString(reply);
         logDebug(boost::format("[GameRequest] Error %1% (HTTP %2%) - %3%") %
                  static_cast<int>(reply->error()) % code % text.toStdString());
     } else {

@@ -7,11 +7,12 @@
 #include <cmath>
 
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "diagnostics/speedtest.h"
 
 namespace {
 
-constexpr qsizetype kMaxDocumentBytes = 512 * 1024;
+constexpr qsizetype kMaxDocumentBytes = reply_limit::document;
 constexpr int kTries = 3;
 constexpr int kRetryDelayMs = 500;
 constexpr int kServerLists = 2;
@@ -23,7 +24,7 @@ QDomElement onlyElement(const QDomDocument& document, const QString& name) {
 }
 
 QString failureText(const char* format, QNetworkReply* reply, int status) {
-    return QString::fromLatin1(format).arg(status).arg(reply->errorString());
+    return QString::fromLatin1(format).arg(status).arg(reply_limit::replyErrorString(reply));
 }
 
 }  // namespace
@@ -125,6 +126,7 @@ void Speedtest::fetchConfig() {
     }
     logInfo("Fetching configuration...");
     QNetworkReply* reply = networkManager_->get(buildRequest(settings_.configUrl, 5000));
+    reply_limit::limitReply(reply, kMaxDocumentBytes, "Speedtest");
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onConfigReply(reply); });
 }
 
@@ -163,6 +165,7 @@ void Speedtest::fetchServers() {
     const QString& url =
         serversRequestIndex_ == 0 ? settings_.primaryServersUrl : settings_.secondaryServersUrl;
     QNetworkReply* reply = networkManager_->get(buildRequest(url, 5000));
+    reply_limit::limitReply(reply, kMaxDocumentBytes, "Speedtest");
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onServersReply(reply); });
 }
 
@@ -175,7 +178,7 @@ void Speedtest::onServersReply(QNetworkReply* reply) {
         logError(QStringLiteral("Servers request #%1 failed[%2]: %3")
                      .arg(serversRequestIndex_)
                      .arg(statusOf(reply))
-                     .arg(reply->errorString())
+                     .arg(reply_limit::replyErrorString(reply))
                      .toStdString());
         if (++retryCount_ < kTries) {
             logInfo("Retrying...");

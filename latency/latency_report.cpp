@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "latency/ping_monitor.h"
 #include "model/connection.h"
 
@@ -60,6 +61,7 @@ void PingMonitor::uploadReport(int connectionId, const QByteArray& body, int att
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     applyTls(request);
     auto* reply = network_->post(request, body);
+    reply_limit::limitReply(reply, reply_limit::receipt, "PingMonitor");
     connect(reply, &QNetworkReply::finished, this, [this, reply, connectionId, attempt, body] {
         onReportUploadFinished(reply, connectionId, attempt, body);
     });
@@ -69,12 +71,12 @@ void PingMonitor::onReportUploadFinished(QNetworkReply* reply, int connectionId,
                                          const QByteArray& body) {
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::NoError && status == 200) {
+    if (reply_limit::replyError(reply) == QNetworkReply::NoError && status == 200) {
         logDebug(boost::format("[PingMonitor #%1%] Report upload success") % connectionId);
         return;
     }
     logWarning(boost::format("[PingMonitor #%1%] Report upload failed[%2%]: %3% - attempt %4%") %
-               connectionId % status % reply->errorString().toStdString() % attempt);
+               connectionId % status % reply_limit::replyErrorString(reply).toStdString() % attempt);
     if (attempt + 1 >= MaxUploadAttempts) {
         logError(boost::format("[PingMonitor #%1%] Abort report upload") % connectionId);
         return;

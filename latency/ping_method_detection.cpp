@@ -7,6 +7,7 @@
 
 #include "core/address_conversions.h"
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "latency/detection_attempt.h"
 #include "latency/ping_monitor.h"
 #include "model/connection.h"
@@ -53,6 +54,7 @@ void PingMonitor::detectPingMethod(const std::weak_ptr<Connection>& weak, int at
     request.setRawHeader("Accept", "application/json");
     applyTls(request);
     attempt->reply = network_->get(request);
+    reply_limit::limitReply(attempt->reply, reply_limit::json, "PingMonitor");
     attempt->reply->setParent(attempt);
     connect(attempt->reply, &QNetworkReply::finished, this,
             [this, attempt] { onIpfixReplyFinished(attempt); });
@@ -85,10 +87,10 @@ void PingMonitor::onIpfixReplyFinished(DetectionAttempt* attempt) {
 
 bool PingMonitor::parseIpfixReply(QNetworkReply* reply, const std::shared_ptr<Connection>& connection) {
     const int id = static_cast<int>(connection->id);
-    if (reply->error() != QNetworkReply::NoError) {
+    if (reply_limit::replyError(reply) != QNetworkReply::NoError) {
         logDebug(boost::format("[PingMonitor #%1%] Getting ipfix failed[%2%]: %3%") % id %
                  reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() %
-                 reply->errorString().toStdString());
+                 reply_limit::replyErrorString(reply).toStdString());
         return false;
     }
     logDebug(boost::format("[PingMonitor #%1%] Ipfix reply received") % id);

@@ -1,8 +1,5 @@
 #include "network/ip_info.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QList>
 #include <QSslSocket>
 #include <QTimer>
 #include <boost/format.hpp>
@@ -12,18 +9,9 @@
 
 namespace {
 
-// A reply body larger than this is no answer of the lookup's endpoint.
-constexpr std::uint64_t maxIpInfoBody = 64 * 1024;
-
 IpInfoConfig& currentIpInfoConfig() {
     static IpInfoConfig config;
     return config;
-}
-
-// The JSON string under the key, empty when absent or of another type.
-QString ipInfoJsonText(const QJsonObject& object, const char* key) {
-    const auto value = object.value(QLatin1String(key));
-    return value.isString() ? value.toString() : QString();
 }
 
 }  // namespace
@@ -113,89 +101,26 @@ void IpInfo::sendRequest() {
 }
 
 void IpInfo::onReadyRead() {
-    receiveBuffer_ += socket_->readAll();
-    if (finished_ || (!headerRead_ && !readHeader())) {
+    const QByteArray bytes = socket_->readAll();
+    if (finished_) {
         return;
     }
-    if (chunked_) {
-        readChunks();
-        return;
+    const bool headerBefore = reply_.headerRead();
+    const auto status = reply_.feed(bytes);
+    if (!headerBefore && reply_.headerRead() && hasLog()) {
+        if (reply_.contentLength() > 0) {
+            logDebug(boost::format("[IpInfo][%1%] Content length: %2%") % tag() % reply_.contentLength());
+        }
+        if (reply_.chunked()) {
+            logDebug(boost::format("[IpInfo][%1%] Chunked transfer") % tag());
+        }
     }
-    if (static_cast<std::uint64_t>(receiveBuffer_.size()) >= contentLength_) {
-        // The whole buffer is the body: bytes after the announced length make it no JSON answer.
-        const QByteArray body = std::exchange(receiveBuffer_, {});
-        parseResponse(body);
+    if (status == IpInfoReply::Status::Failed) {
+        logError(boost::format("[IpInfo][%1%] %2%") % tag() % reply_.failure());
         done();
-    }
-}
-
-// Reads the header once its empty line is there; false while more is needed or when it ended the
-// lookup.
-bool IpInfo::readHeader() {
-    const auto end = receiveBuffer_.indexOf("\r\n\r\n");
-    if (end <= 0) {
-        return false;
-    }
-    for (const auto& raw : receiveBuffer_.left(end).split('\n')) {
-        const QByteArray line = raw.trimmed();
-        static const QByteArray lengthField = "Content-Length: ";
-        if (line.startsWith(lengthField)) {
-            bool number = false;
-            contentLength_ = line.mid(lengthField.size()).toULongLong(&number);
-            if (!number) {
-                contentLength_ = 0;
-            }
-            if (hasLog()) {
-                logDebug(boost::format("[IpInfo][%1%] Content length: %2%") % tag() % contentLength_);
-            }
-        } else if (line.compare("Transfer-Encoding: chunked", Qt::CaseInsensitive) == 0) {
-            chunked_ = true;
-            if (hasLog()) {
-                logDebug(boost::format("[IpInfo][%1%] Chunked transfer") % tag());
-            }
-        }
-    }
-    if (contentLength_ == 0 && !chunked_) {
-        logError(boost::format("[IpInfo][%1%] Content length missing or 0") % tag());
+    } else if (status == IpInfoReply::Status::Body) {
+        parseResponse(reply_.body());
         done();
-        return false;
-    }
-    if (!chunked_ && contentLength_ > maxIpInfoBody) {
-        logError(boost::format("[IpInfo][%1%] Content length %2% too large") % tag() % contentLength_);
-        done();
-        return false;
-    }
-    receiveBuffer_.remove(0, end + 4);
-    headerRead_ = true;
-    return true;
-}
-
-// Takes the chunks that are whole; the last one finishes the lookup, as does a bad size line.
-bool IpInfo::readChunks() {
-    for (;;) {
-        const auto lineEnd = receiveBuffer_.indexOf("\r\n");
-        if (lineEnd < 0) {
-            return false;
-        }
-        bool number = false;
-        // An extension after the size is no part of the number: such a line is refused.
-        const auto size = receiveBuffer_.left(lineEnd).toULongLong(&number, 16);
-        if (!number || size > maxIpInfoBody - static_cast<std::uint64_t>(chunkedBody_.size())) {
-            logError(boost::format("[IpInfo][%1%] Invalid chunk size") % tag());
-            done();
-            return true;
-        }
-        const auto whole = static_cast<qsizetype>(lineEnd + size + 4);
-        if (receiveBuffer_.size() < whole) {
-            return false;
-        }
-        if (size == 0) {
-            parseResponse(chunkedBody_);
-            done();
-            return true;
-        }
-        chunkedBody_ += receiveBuffer_.mid(lineEnd + 2, static_cast<qsizetype>(size));
-        receiveBuffer_.remove(0, whole);
     }
 }
 
@@ -225,19 +150,10 @@ void IpInfo::onSocketError(int error) {
 }
 
 void IpInfo::parseResponse(const QByteArray& body) {
-    const auto document = QJsonDocument::fromJson(body);
-    if (!document.isObject()) {
+    if (!parseIpInfoBody(body, result_)) {
         logError(boost::format("[IpInfo][%1%] Invalid response") % tag());
         return;
     }
-    const auto object = document.object();
-    result_.ip = ipInfoJsonText(object, "ip");
-    result_.region = ipInfoJsonText(object, "region");
-    result_.countryCode = ipInfoJsonText(object, "countryCode");
-    result_.country = ipInfoJsonText(object, "country");
-    result_.city = ipInfoJsonText(object, "city");
-    result_.asn = ipInfoJsonText(object, "asn");
-    result_.isp = ipInfoJsonText(object, "isp");
     if (hasLog()) {
         logDebug(boost::format("[IpInfo][%1%] Parsed successfully") % tag());
     }

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "network/ip_info_reply.h"
+
 class QSslSocket;
 class QTimer;
 
@@ -34,9 +36,8 @@ class IpInfo : public QObject {
     Q_OBJECT
 public:
     // What the service answered; valid once finished() came.
-    struct Result {
+    struct Result : IpInfoFields {
         bool isIpv6 = false;  // the connection left from an IPv6 address
-        QString ip, region, countryCode, country, city, asn, isp;
     };
 
     // Starts a lookup, bound to local when given; null (nothing emitted) when the bind fails or no
@@ -59,8 +60,6 @@ private:
     void connectToHost();
     void sendRequest();
     void onReadyRead();
-    bool readHeader();
-    bool readChunks();
     void onSocketError(int error);
     void parseResponse(const QByteArray& body);
     void done();
@@ -72,11 +71,7 @@ private:
     int port_;
     QByteArray localAddressText_ = "*";
     QAbstractSocket::NetworkLayerProtocol protocol_ = QAbstractSocket::AnyIPProtocol;
-    QByteArray receiveBuffer_;
-    QByteArray chunkedBody_;
-    std::uint64_t contentLength_ = 0;
-    bool chunked_ = false;
-    bool headerRead_ = false;
+    IpInfoReply reply_;
     bool finished_ = false;
     Result result_;
 };

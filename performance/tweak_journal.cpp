@@ -61,7 +61,7 @@ bool replaceSynced(const QString& path, const QByteArray& data) {
 
 }  // namespace
 
-TweakJournal::TweakJournal(QString path) : path_(std::move(path)) {
+TweakJournal::TweakJournal(QString path, HostRoots roots) : path_(std::move(path)), roots_(std::move(roots)) {
     QFile file(path_);
     if (file.open(QIODevice::ReadOnly)) {
         entries_ =
@@ -170,7 +170,7 @@ bool TweakJournal::restore(const QString& tweak) {
     const QJsonArray items = entries_[index].toObject().value(priorsKey).toArray();
     bool restored = true;
     for (qsizetype i = items.size() - 1; i >= 0; --i) {
-        restored = tweak_priors::restore(items[i].toObject()) && restored;
+        restored = tweak_priors::restore(items[i].toObject(), roots_) && restored;
     }
     if (!restored) {
         // Kept, so that a later switch off can try again what could not be put back now.
@@ -193,7 +193,7 @@ bool TweakJournal::restoreTarget(const QString& tweak, const QJsonObject& target
     bool found = false;
     for (const QJsonValue& item : entry.value(priorsKey).toArray()) {
         if (tweak_priors::sameTarget(item.toObject(), target)) {
-            tweak_priors::restore(item.toObject());
+            tweak_priors::restore(item.toObject(), roots_);
             found = true;
         } else {
             rest.append(item);
@@ -221,7 +221,7 @@ QStringList TweakJournal::recover() {
         const QJsonArray items = entry.value(priorsKey).toArray();
         if (entry.value(stateKey).toString() == applying) {
             for (qsizetype i = items.size() - 1; i >= 0; --i) {
-                tweak_priors::restore(items[i].toObject());
+                tweak_priors::restore(items[i].toObject(), roots_);
             }
             logInfo("[TweakJournal] Rolled back " + entry.value(tweakKey).toString().toStdString());
             undone.append(entry.value(tweakKey).toString());
@@ -230,7 +230,7 @@ QStringList TweakJournal::recover() {
         QJsonArray settled;
         for (const QJsonValue& item : items) {
             if (tweak_priors::isSessionItem(item.toObject())) {
-                tweak_priors::restore(item.toObject());
+                tweak_priors::restore(item.toObject(), roots_);
             } else {
                 settled.append(item);
             }

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <mutex>
 
+#include "platform/win/host_roots.h"
+
 // What each switched-on tweak found before its first write, kept in a file
 // that survives a crash: an entry is written (atomically and synced) as
 // "applying" before the tweak writes, marked "applied" once it is done, and
@@ -13,8 +15,9 @@
 // tweak_priors.h. One journal per file and process; any thread may use it.
 class TweakJournal {
 public:
-    // Reads the file; a missing or unreadable one is an empty journal.
-    explicit TweakJournal(QString path = defaultPath());
+    // Reads the file; a missing or unreadable one is an empty journal. Processes are looked up
+    // under the roots given.
+    explicit TweakJournal(QString path = defaultPath(), HostRoots roots = {});
 
     // dataDirectory()/tweak-journal.json.
     static QString defaultPath();
@@ -50,5 +53,6 @@ private:
 
     mutable std::mutex mutex_;
     QString path_;
+    HostRoots roots_;
     QJsonArray entries_;
 };

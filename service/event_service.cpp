@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "service/service_host.h"
 #include "service/web_api_config.h"
 
@@ -42,15 +43,18 @@ void EventService::post(const QString& path, const QByteArray& body) {
     auto* manager = new QNetworkAccessManager(this);
     connect(manager, &QNetworkAccessManager::finished, manager,
             [this, manager](QNetworkReply* reply) { onReplyFinished(manager, reply); });
-    manager->post(request, body);
+    // The answer is only logged.
+    reply_limit::limitReply(manager->post(request, body), reply_limit::receipt, "EventService");
 }
 
 void EventService::onReplyFinished(QNetworkAccessManager* manager, QNetworkReply* reply) {
     manager->deleteLater();
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
-        logError("[EventService] Cannot send request: " + reply->errorString().toStdString());
-        logDebug("[EventService] HTTP content: " + QString::fromUtf8(reply->readAll()).toStdString());
+    if (reply_limit::replyError(reply) != QNetworkReply::NoError) {
+        logError("[EventService] Cannot send request: " + reply_limit::replyErrorString(reply).toStdString());
+        if (!reply_limit::exceeded(reply)) {
+            logDebug("[EventService] HTTP content: " + QString::fromUtf8(reply->readAll()).toStdString());
+        }
         return;
     }
     if (hasLog()) {

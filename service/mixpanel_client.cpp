@@ -12,6 +12,7 @@
 #include <atomic>
 
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "model/app.h"
 #include "platform/win/machine_identity.h"
 #include "service/web_api_config.h"
@@ -141,24 +142,29 @@ void MixpanelClient::postBatch(std::shared_ptr<const QByteArray> batch,
         batchNetwork_ = new QNetworkAccessManager(this);
     }
     auto* reply = batchNetwork_->post(request, *batch);
+    // Only the status and a log line are taken from the answer.
+    reply_limit::limitReply(reply, reply_limit::receipt, "Analytics");
     connect(reply, &QNetworkReply::finished, this, [this, reply, batch, retryDelay] {
         onSendFinished(reply, batch, retryDelay);
         reply->deleteLater();
     });
     connect(reply, &QNetworkReply::sslErrors, this, [] { logWarning("[Analytics] SSL error"); });
-    connect(reply, &QNetworkReply::errorOccurred, this,
-            [this, reply, batch, retryDelay](auto error) { onSendError(reply, error, batch, retryDelay); });
+    connect(reply, &QNetworkReply::errorOccurred, this, [this, reply, batch, retryDelay] {
+        onSendError(reply, reply_limit::replyError(reply), batch, retryDelay);
+    });
 }
 
 void MixpanelClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const QByteArray> batch,
                                     std::chrono::milliseconds retryDelay) {
     const int status = httpStatus(reply);
-    if (status == 200) {
+    const bool broken = reply_limit::replyError(reply) != QNetworkReply::NoError;
+    if (status == 200 && !broken) {
         logDebug("[Analytics] send ok");
         completeSend();
         return;
     }
-    if (status == 0 || status == 429) {
+    // A body cut off after its status is settled by the error handler, as a refused connection is.
+    if (status == 0 || status == 429 || status == 200) {
         return;
     }
     if (hasLog()) {
@@ -190,7 +196,7 @@ void MixpanelClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkErr
     }
     if (hasLog()) {
         logWarning(boost::format("[Analytics] request failed[%1% - %2%]: %3%") % status %
-                   static_cast<int>(error) % reply->errorString().toStdString());
+                   static_cast<int>(error) % reply_limit::replyErrorString(reply).toStdString());
     }
     scheduleRetry(std::move(batch), retryDelay);
 }
@@ -228,7 +234,7 @@ void MixpanelClient::completeSend() {
 }
 
 bool MixpanelClient::isFailedResponse(QNetworkReply* reply, int status, std::string* firstByte) {
-    if (status != 200) {
+    if (status != 200 || reply_limit::replyError(reply) != QNetworkReply::NoError) {
         return true;
     }
     const auto byte = reply->read(1);
@@ -285,6 +291,7 @@ void MixpanelClient::sendProfileSet() {
                 &MixpanelClient::checkPinnedCertificate, Qt::DirectConnection);
     }
     auto* reply = profileNetwork_->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    reply_limit::limitReply(reply, reply_limit::receipt, "Analytics");
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onProfileSetFinished(reply); });
     connect(reply, &QNetworkReply::sslErrors, this,
             [] { logWarning("[Analytics] SSL error in profile-set"); });
@@ -327,6 +334,7 @@ void MixpanelClient::sendPreLoginEvent(const std::string& name, const AnalyticsP
     QNetworkRequest request{QUrl(config.analyticsPreLoginUrl)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, config.analyticsContentType);
     auto* reply = network.post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    reply_limit::limitReply(reply, reply_limit::receipt, "Analytics");
     bool failed = false;
     connect(&timer, &QTimer::timeout, &loop, [&] {
         failed = true;

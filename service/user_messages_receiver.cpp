@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "core/settings/disk_storage.h"
 #include "core/static_data.h"
 #include "service/event_service.h"
@@ -290,6 +291,8 @@ void UserMessagesReceiver::post_report(const QString& path, const QJsonArray& it
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader(config.userMessagesClientHeader.first, config.userMessagesClientHeader.second);
     auto* reply = reportManager_->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
+    // Nobody reads the answer; unread, it would still be kept whole until the reply ends.
+    reply_limit::limitReply(reply, reply_limit::receipt, "UserMessage");
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
 }
 

@@ -18,7 +18,6 @@ struct WsNetworkAccessManager::PendingRequest {
     QTimer* overallTimer = nullptr;
     QTimer* retryTimer = nullptr;
     bool timedOut = false;
-    bool overLimit = false;  // the current attempt was aborted for its size
 };
 
 namespace {
@@ -110,38 +109,9 @@ void WsNetworkAccessManager::sendRequest(PendingRequest* pending) {
     auto* reply = pending->body ? QNetworkAccessManager::post(pending->request, *pending->body)
                                 : QNetworkAccessManager::get(pending->request);
     pending->reply = reply;
-    pending->overLimit = false;
     requestsByReply_[reply] = pending;
-    limitReply(reply);
+    reply_limit::limitReply(reply, replyLimit, logName_);
     emit replyCreated(reply);
-}
-
-void WsNetworkAccessManager::limitReply(QNetworkReply* reply) {
-    // The network thread stops reading once this much lies unread, so an endless body cannot pile up
-    // while the GUI thread lags behind. It must stay well above the limit: the network thread stops a
-    // little short of it, and a body held just below the limit would stall instead of failing.
-    reply->setReadBufferSize(2 * replyLimit);
-    const auto check = [this, reply] {
-        const auto found = requestsByReply_.find(reply);
-        if (found == requestsByReply_.end() || found->second->overLimit) {
-            return;
-        }
-        auto* pending = found->second;
-        const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-        const qint64 size =
-            std::max(reply->bytesAvailable(), announced.isValid() ? announced.toLongLong() : 0);
-        if (size <= replyLimit) {
-            return;
-        }
-        pending->overLimit = true;
-        if (hasLog()) {
-            logWarning(boost::format("[%1%] Reply larger than %2% bytes: %3%") % logName_ % replyLimit %
-                       bodyLimitExceeded);
-        }
-        reply->abort();  // reaches onReplyFinished, which fails the attempt as any broken connection
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, this, check);
-    connect(reply, &QNetworkReply::readyRead, this, check);
 }
 
 void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
@@ -153,7 +123,7 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
     auto* pending = found->second;
     pending->reply = nullptr;
     requestsByReply_.erase(found);
-    if (pending->overLimit) {
+    if (reply_limit::exceeded(reply)) {
         // The aborted attempt would say "Operation canceled"; the log and the receiver get the reason.
         auto* failed =
             new ErrorNetworkReply(reply->operation(), reply->request(), QNetworkReply::UnknownContentError,

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/reply_limit.h"
+
 class QTimer;
 
 // The client of the service's web API: one logical GET or POST becomes attempts
@@ -25,11 +27,11 @@ public:
         std::chrono::milliseconds retryUnit{1000};        // one "second" of the back-off series 1, 2, 4, 8
     };
 
-    // Every answer of the web API is JSON of a few kilobytes; a thousand times that is still no burden,
-    // while a peer streaming without end must not grow the client until the overall limit.
-    static constexpr qint64 jsonReplyLimit = 4 * 1024 * 1024;
-    // The error text of an attempt whose reply outgrew replyLimit, as the relay library's own calls say it.
-    static constexpr const char* bodyLimitExceeded = "body limit exceeded";
+    // Every answer of the web API is JSON; a peer streaming without end must not grow the client
+    // until the overall limit.
+    static constexpr qint64 jsonReplyLimit = reply_limit::json;
+    // The error text of an attempt whose reply outgrew replyLimit.
+    static constexpr const char* bodyLimitExceeded = reply_limit::exceededText;
 
     // Copies the installed service host's endpoint list, when a host is installed.
     WsNetworkAccessManager(const char* logName, QObject* parent = nullptr);
@@ -74,7 +76,6 @@ private:
 
     PendingRequest* newPendingRequest(const QNetworkRequest& request, const QString& path);
     void sendRequest(PendingRequest* request);
-    void limitReply(QNetworkReply* reply);
     void onReplyFinished(QNetworkReply* reply);
     void onOverallTimeout(PendingRequest* request);
     void finishRequest(PendingRequest* request);

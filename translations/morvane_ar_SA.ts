@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>رُفضت إعادة توجيه &quot;%1&quot; إلى خادم آخر (&quot;%2&quot;)</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>صفحة الخطأ لـ &quot;%1&quot; (HTTP %2) أكبر من %3 بايت</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

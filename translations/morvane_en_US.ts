@@ -2062,6 +2062,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>Se ha rechazado la redirección de &quot;%1&quot; a otro servidor (&quot;%2&quot;)</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>La página de error de &quot;%1&quot; (HTTP %2) supera los %3 bytes</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

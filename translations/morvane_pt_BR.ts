@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>O redirecionamento de &quot;%1&quot; para outro servidor (&quot;%2&quot;) foi recusado</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>A página de erro de &quot;%1&quot; (HTTP %2) é maior que %3 bytes</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

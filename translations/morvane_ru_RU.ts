@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>Перенаправление &quot;%1&quot; на другой сервер (&quot;%2&quot;) отклонено</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>Страница ошибки &quot;%1&quot; (HTTP %2) больше %3 байт</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>Chuyển hướng &quot;%1&quot; sang máy chủ khác (&quot;%2&quot;) đã bị từ chối</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>Trang lỗi của &quot;%1&quot; (HTTP %2) lớn hơn %3 byte</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>已拒绝将“%1”重定向到其他服务器（“%2”）</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>&quot;%1&quot; 的错误页面（HTTP %2）超过 %3 字节</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -2064,6 +2064,10 @@
         <source>The redirect of &quot;%1&quot; to another server (&quot;%2&quot;) was refused</source>
         <translation>已拒絕將「%1」重新導向到其他伺服器（「%2」）</translation>
     </message>
+    <message>
+        <source>The error page of &quot;%1&quot; (HTTP %2) is larger than %3 bytes</source>
+        <translation>&quot;%1&quot; 的錯誤頁面（HTTP %2）超過 %3 位元組</translation>
+    </message>
 </context>
 <context>
     <name>FilterBar</name>

@@ -12,6 +12,7 @@
 
 #include "core/command_line.h"
 #include "core/log.h"
+#include "core/reply_limit.h"
 #include "service/request_tracker.h"
 #include "ui_support/private_dir.h"
 #include "ui_support/support_host.h"
@@ -215,6 +216,7 @@ void CachedImageResponse::startDownload() {
     QNetworkRequest request{QUrl(currentUrl_)};
     request.setTransferTimeout(int(provider_->timings().transferTimeout.count()));
     reply_ = manager_.get(request);
+    reply_limit::limitReply(reply_, reply_limit::picture, "ImagesCache");
     auto* tracker = new RequestTracker(reply_, currentUrl_.toStdString());
     connect(reply_, &QNetworkReply::finished, this, [this, tracker] { onRequestFinished(tracker); });
 }
@@ -222,12 +224,12 @@ void CachedImageResponse::startDownload() {
 void CachedImageResponse::onRequestFinished(RequestTracker* tracker) {
     QNetworkReply* reply = qobject_cast<QNetworkReply*>(tracker->parent());
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (const auto error = reply_limit::replyError(reply); error != QNetworkReply::NoError) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        error_ = reply->errorString();
+        error_ = reply_limit::replyErrorString(reply);
         if (hasLog()) {
             logWarning(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") %
-                       currentUrl_.toStdString() % int(reply->error()) % error_.toStdString() % status);
+                       currentUrl_.toStdString() % int(error) % error_.toStdString() % status);
         }
         if (status != 404) {
             failures_ += 1;

@@ -16,6 +16,8 @@ struct FileDownloader::Transfer {
     QNetworkReply* reply = nullptr;
     qint64 limit = 0;
     qint64 written = 0;
+    int errorStatus = 0;  // an HTTP status of 400 and above: the body is an error page
+    qint64 errorPageRead = 0;
     QString error{};  // the first failure of our own, which the reply's abort must not hide
 };
 
@@ -95,7 +97,17 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
             .arg(transfer->url.toString())
             .arg(transfer->limit);
     };
-    const auto store = [transfer, tooLarge](const QByteArray& chunk) -> QString {
+    const auto errorPageTooLarge = [transfer] {
+        return tr("The error page of \"%1\" (HTTP %2) is larger than %3 bytes")
+            .arg(transfer->url.toString())
+            .arg(transfer->errorStatus)
+            .arg(errorPageLimit);
+    };
+    const auto store = [transfer, tooLarge, errorPageTooLarge](const QByteArray& chunk) -> QString {
+        if (transfer->errorStatus != 0) {
+            transfer->errorPageRead += chunk.size();
+            return transfer->errorPageRead > errorPageLimit ? errorPageTooLarge() : QString();
+        }
         if (transfer->written + chunk.size() > transfer->limit) {
             return tooLarge();
         }
@@ -109,7 +121,8 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
     // The reply reports progress after the chunk that broke the transfer; a caller that already
     // heard of the failure must not hear of a download still going.
     connect(reply, &QNetworkReply::downloadProgress, this, [this, transfer](qint64 received, qint64 total) {
-        if (transfer->error.isEmpty()) {
+        // An error page is no part of the download: its bytes are no progress.
+        if (transfer->error.isEmpty() && transfer->errorStatus == 0) {
             emit progress_changed(received, total);
         }
     });
@@ -121,9 +134,16 @@ void FileDownloader::download(const QString& url, const QString& filePath) {
                                 .arg(transfer->url.toString(), next.toString()));
         }
     });
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, transfer, tooLarge] {
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, transfer, tooLarge, errorPageTooLarge] {
+        const int status = transfer->reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        transfer->errorStatus = status >= 400 ? status : 0;
         const QVariant announced = transfer->reply->header(QNetworkRequest::ContentLengthHeader);
-        if (announced.isValid() && announced.toLongLong() > transfer->limit) {
+        if (!announced.isValid()) {
+            return;
+        }
+        if (transfer->errorStatus != 0 && announced.toLongLong() > errorPageLimit) {
+            fail(*transfer, errorPageTooLarge());
+        } else if (announced.toLongLong() > transfer->limit) {
             fail(*transfer, tooLarge());
         }
     });

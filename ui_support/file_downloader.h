@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/reply_limit.h"
+
 class QNetworkAccessManager;
 
 // Downloads one URL into one file, writing the body as it arrives, and ends
@@ -18,6 +20,9 @@ public:
     // A ceiling for downloads whose size nobody announced: far above an installer package, low
     // enough that a peer streaming without end cannot fill the disk.
     static constexpr qint64 defaultSizeLimit = 512LL * 1024 * 1024;
+    // An error status's page is no part of the file and never reaches it: it is read up to this
+    // much and dropped, and a longer one fails the download at once.
+    static constexpr qint64 errorPageLimit = reply_limit::receipt;
 
     // Downloads go through the host's shared network access manager, or
     // through the given one.

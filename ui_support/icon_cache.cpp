@@ -202,6 +202,7 @@ void IconCache::run_download(std::int32_t id, const QString& hash, const QString
         localPaths_.insert(id, localPath);
     }
     auto* downloader = new FileDownloader(this);
+    downloader->sizeLimit = iconSizeLimit;
     // Queued: a download that fails inside download() still ends after the caller's
     // request has registered its tracker, and never while the store is locked.
     connect(

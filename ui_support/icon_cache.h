@@ -41,6 +41,10 @@ public:
     // The store defaults to the host's; tests give their own. maxRunning bounds the parallel downloads.
     explicit IconCache(QObject* parent = nullptr, DiskStorage* storage = nullptr, int maxRunning = 10);
 
+    // An application's icon is a picture of a few kilobytes: ten downloads at once of the
+    // installer's ceiling each would be gigabytes on disk.
+    static constexpr qint64 iconSizeLimit = 4 * 1024 * 1024;
+
     // The stored file of every application whose icon is unchanged. Thread-pool thread,
     // before sync and before any download exists.
     void load_local_paths(const InitialData& data);

@@ -3,7 +3,8 @@
 #include <QNetworkAccessManager>
 #include <QQmlNetworkAccessManagerFactory>
 
-// Gives the QML engine network managers whose requests never use HTTP/2.
+// Gives the QML engine network managers whose requests never use HTTP/2 and whose replies
+// are limited as a picture is.
 // Keeps no state, so the engine may call it from any of its threads.
 class CustomNetworkAccessManagerFactory : public QQmlNetworkAccessManagerFactory {
 public:

@@ -10,12 +10,14 @@
 
 #include "controllers/game_request_controller.h"
 #include "controllers/process_picker.h"
+#include "core/reply_limit.h"
 #include "proxy/protocol_control_blocks.h"
 #include "proxy/proxy_conn_owner.h"
 #include "proxy/winpkfilter_thread.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/latency/monitor_service.h"
 #include "tests/support/delayed_tcp_acceptor.h"
+#include "tests/support/endless_tls_peer.h"
 #include "tests/support/log_lines.h"
 
 using Status = GameRequestController::Status;
@@ -229,13 +231,19 @@ private slots:
         QTest::newRow("too many") << 429 << int(Status::TooManyRequests);
         QTest::newRow("server error") << 500 << int(Status::OtherError);
         QTest::newRow("no server") << 0 << int(Status::OtherError);
+        // Ends near the small limit of an answer whose body nobody reads.
+        QTest::newRow("an endless answer") << -1 << int(Status::OtherError);
     }
     void failures() {
         QFETCH(int, status);
         World world;
         testing_support::RefusingTcpPort refused;
+        std::unique_ptr<testing_support::EndlessHttpPeer> endless;
         if (status == 0) {
             world.host.webService = QStringLiteral("https://127.0.0.1:%1").arg(refused.port());
+        } else if (status == -1) {
+            endless = testing_support::endlessTlsPeer();
+            world.host.webService = endless->url();
         } else {
             world.peer.service().recorder().script("POST", "/v1/game_requests",
                                                    {devservice::DevResponse{status, "{}"}});
@@ -246,6 +254,13 @@ private slots:
         QTRY_COMPARE(completed.count(), 1);
         QTEST(int(completed.at(0).at(0).value<Status>()), "expected");
         QVERIFY(!completed.at(0).at(1).toString().isEmpty());
+        if (endless) {
+            QCOMPARE(completed.at(0).at(1).toString(), QString("body limit exceeded"));
+            QVERIFY(world.logged("[GameRequest] Reply larger than " + std::to_string(reply_limit::receipt) +
+                                 " bytes: body limit exceeded"));
+            const std::string stopped = testing_support::stoppedReadingNear(*endless, reply_limit::receipt);
+            QVERIFY2(stopped.empty(), stopped.c_str());
+        }
     }
 
     void aTokenTheServiceDoesNotKnowIsRefused() {

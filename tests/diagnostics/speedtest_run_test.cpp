@@ -9,10 +9,12 @@
 #include <boost/json.hpp>
 #include <memory>
 
+#include "core/reply_limit.h"
 #include "diagnostics/speedtest.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
 #include "tests/diagnostics/speedtest_service_settings.h"
+#include "tests/support/endless_tls_peer.h"
 #include "tests/support/held_port.h"
 
 namespace {
@@ -131,6 +133,20 @@ TEST_F(SpeedtestRun, UnreachableServiceFailsTheRun) {
     EXPECT_EQ(run.errors, QStringList{"Could not retrieve the speedtest configuration"});
     EXPECT_EQ(run.states, (QList<State>{State::FetchConfig, State::Done}));
     EXPECT_EQ(run.stateAtFinish, State::Done);
+}
+
+// A configuration that never ends fails each of the three tries near the documents' limit, and the
+// run ends as it does when the service cannot be reached.
+TEST_F(SpeedtestRun, AnEndlessConfigurationFailsTheRunAsAnUnreachableService) {
+    const auto peer = testing_support::endlessTlsPeer();
+    setSpeedtestSettings(settingsFor(peer->port()));
+    Speedtest test(true, true, false);
+    const RunOutcome run = runToEnd(test, 60000);
+    EXPECT_EQ(run.finishedCount, 1);
+    EXPECT_FALSE(run.hadResult);
+    EXPECT_EQ(run.errors, QStringList{"Could not retrieve the speedtest configuration"});
+    EXPECT_EQ(run.states, (QList<State>{State::FetchConfig, State::Done}));
+    EXPECT_EQ(testing_support::stoppedReadingNear(*peer, reply_limit::document, 3), "");
 }
 
 }  // namespace

@@ -477,6 +477,77 @@ def queued_packets():
     ]
 
 
+def ip_info_answers():
+    # The local service's answer for the loopback prefix, as the lookup reads it: the first byte is
+    # the size of the pieces the socket hands over (0: all at once).
+    place = json.loads((ROOT / "tools/devservice/data/ip_info.json").read_text())[0]
+    body = compact({"ip": "127.0.0.1", **{k: v for k, v in place.items() if k != "prefix"}})
+    head = b"HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+    fixed = head + b"Content-Length: %d\r\n\r\n" % len(body) + body
+    chunks = b"%x\r\n%s\r\n%x\r\n%s\r\n0\r\n\r\n" % (10, body[:10], len(body) - 10, body[10:])
+    chunked = head + b"Transfer-Encoding: chunked\r\n\r\n" + chunks
+    return [
+        ("fixed_length.http", b"\0" + fixed),
+        ("fixed_length_in_pieces.http", b"\x07" + fixed),
+        ("chunked.http", b"\0" + chunked),
+        ("chunked_in_pieces.http", b"\x03" + chunked),
+        ("not_found.http", b"\0" + b"HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}"),
+    ]
+
+
+def speedtest_documents():
+    # As the local service's speed-test documents read (tools/devservice/speedtest_api.cpp).
+    config = (b'<?xml version="1.0" encoding="UTF-8"?>\n<settings>\n<client ip="127.0.0.1" lat="50.110000" '
+              b'lon="8.680000" isp="Loopback Networks"/>\n<server-config ignoreids="3,4"/>\n'
+              b'<upload threads="2"/>\n</settings>\n')
+    servers = [(1, "Frankfurt", "DE", 50.11, 8.68), (2, "Berlin", "DE", 52.52, 13.4), (3, "Vienna", "AT", 48.2, 16.37)]
+    listed = b"".join(
+        b'<server url="https://127.0.0.%d:18080/speedtest/upload.php" lat="%f" lon="%f" name="%s" country="%s" '
+        b'id="%d" host="127.0.0.%d:18080"/>\n' % (i, lat, lon, name.encode(), country.encode(), i, i)
+        for i, name, country, lat, lon in servers)
+    server_list = (b'<?xml version="1.0" encoding="UTF-8"?>\n<settings>\n<servers>\n' + listed +
+                   b"</servers>\n</settings>\n")
+    return [("config.xml", b"\0" + config), ("servers.xml", b"\1" + server_list),
+            ("empty_servers.xml", b"\1" + b"<settings><servers/></settings>")]
+
+
+def epic_manifests():
+    folder = ROOT / "tests/games/fixtures/machine/c/ProgramData/Epic/Manifests"
+    return [(path.name, path.read_bytes()) for path in sorted(folder.glob("*.item"))]
+
+
+def resolv_confs():
+    return [
+        ("two_servers.conf", b"# written by the network manager\nsearch example.test\n"
+                             b"nameserver 127.0.0.53\nnameserver 192.0.2.1\noptions edns0 trust-ad\n"),
+        ("ipv6_first.conf", b"nameserver ::1\nnameserver\t198.51.100.7 \nnameserver 203.0.113.9\n"),
+        ("none.conf", b"domain example.test\n; no servers\n"),
+    ]
+
+
+def tweak_journals():
+    # One entry of each kind of prior item, applied and left applying by a crash.
+    registry = {"kind": "registry", "root": 1, "key": "Software\\Microsoft\\GameBar", "name": "AllowAutoGameMode",
+                "type": 4, "data": "AQAAAA=="}
+    absent = {"kind": "registry", "root": 2, "key": "SYSTEM\\CurrentControlSet\\Control\\Power", "name": "Gone"}
+    process = {"kind": "process", "pid": 4242, "start": "123456", "threads": [[4242, 0], [4243, 5]]}
+    service = {"kind": "service", "name": "SysMain", "running": True, "start": "auto"}
+    fsutil = {"kind": "fsutil", "value": 2}
+    schemes = {"kind": "powerSchemes", "active": "{381b4222-f694-41f0-9685-ff5bb260df2e}",
+               "schemes": ["{381b4222-f694-41f0-9685-ff5bb260df2e}"]}
+    keys = {"kind": "filterKeys", "values": [126, 0, 0, 0, 0]}
+
+    def journal(*entries):
+        return compact({"entries": [{"tweak": t, "state": state, "priors": items} for t, state, items in entries]})
+
+    return [
+        ("applied.json", journal(("gameBar", "applied", [registry, absent]), ("fastKeys", "applied", [keys]))),
+        ("applying.json", journal(("services", "applying", [service, fsutil]), ("powerPlan", "applying", [schemes]))),
+        ("processes.json", journal(("prioritizeGames", "applied", [process]))),
+        ("empty.json", b'{"entries": []}'),
+    ]
+
+
 def main():
     write_corpus("tests/proxy/fuzz_corpus", frames())
     write_corpus("tests/model/fuzz_corpus", rules())
@@ -488,6 +559,11 @@ def main():
     write_corpus("tests/ui_support/fuzz_corpus", outside_files())
     write_corpus("tests/platform/fuzz_corpus", bridge_replies())
     write_corpus("tests/platform/new_flow_fuzz_corpus", queued_packets())
+    write_corpus("tests/network/fuzz_corpus", ip_info_answers())
+    write_corpus("tests/diagnostics/fuzz_corpus", speedtest_documents())
+    write_corpus("tests/games/epic_fuzz_corpus", epic_manifests())
+    write_corpus("tests/platform/resolv_conf_fuzz_corpus", resolv_confs())
+    write_corpus("tests/performance/fuzz_corpus", tweak_journals())
     return 0
 
 

@@ -1,8 +1,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "core/reply_limit.h"
 #include "tests/latency/monitor_fixture.h"
 #include "tests/latency/monitor_service.h"
+#include "tests/support/endless_tls_peer.h"
 #include "tools/devservice/latency_api.h"
 
 using namespace std::chrono_literals;
@@ -112,6 +114,18 @@ TEST_F(PingMethodDetection, EchoBeforeAFailingLookupFallsBackAtTheLookup) {
         std::find(lines.begin(), lines.end(), "[PingMonitor #7] Using fallback ICMP method");
     EXPECT_LT(failed, fallback);
     EXPECT_EQ(monitor->target(7)->address, QHostAddress(gameServer));
+}
+
+// A lookup answered without end fails near the JSON limit, as a failing lookup does.
+TEST_F(PingMethodDetection, AnEndlessLookupFailsAndTheEchoDecides) {
+    const auto endless = testing_support::endlessTlsPeer();
+    host.url = endless->url();
+    start();
+    testEcho()->answer(9);
+    ASSERT_TRUE(waitForLine("[PingMonitor #7] Using fallback ICMP method"));
+    EXPECT_TRUE(logged("[PingMonitor #7] Getting ipfix failed[200]: body limit exceeded"));
+    EXPECT_EQ(monitor->target(7)->address, QHostAddress(gameServer));
+    EXPECT_EQ(testing_support::stoppedReadingNear(*endless, reply_limit::json), "");
 }
 
 TEST_F(PingMethodDetection, EchoAndASlowLookupFallBackAtTheTimerAndTheLateReplyIsIgnored) {

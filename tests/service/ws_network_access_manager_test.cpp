@@ -12,7 +12,7 @@
 #include "tests/service/service_test_host.h"
 #include "tests/service/web_service_fixture.h"
 #include "tests/support/delayed_tcp_acceptor.h"
-#include "tests/support/endless_http_peer.h"
+#include "tests/support/endless_tls_peer.h"
 
 namespace {
 
@@ -196,14 +196,6 @@ struct LimitCase {
 
 class ReplyLimit : public WsClient, public ::testing::WithParamInterface<LimitCase> {};
 
-// A TLS peer with the local service's certificate, which the client trusts.
-std::unique_ptr<testing_support::EndlessHttpPeer> tlsPeer(testing_support::EndlessHttpPeer::Answer answer) {
-    const auto dir = testing_support::devCertDir();
-    return std::make_unique<testing_support::EndlessHttpPeer>(
-        answer, QString::fromStdString((dir / "server.pem").string()),
-        QString::fromStdString((dir / "server.key").string()));
-}
-
 // A reply past the limit fails its attempt as a broken connection does, so the request goes on to
 // the next endpoint; a peer streaming without end is cut off near the limit, not at the overall limit.
 TEST_P(ReplyLimit, AReplyPastTheLimitFailsItsAttempt) {
@@ -222,13 +214,13 @@ TEST_P(ReplyLimit, AReplyPastTheLimitFailsItsAttempt) {
             answers.push_back({200, std::string(limit + 1, 'x'), "application/json", {}, true});
             break;
         case Oversize::AnnouncedOver:
-            peer = tlsPeer({200, limit + 1});
+            peer = testing_support::endlessTlsPeer({200, limit + 1});
             break;
         case Oversize::EndlessBody:
-            peer = tlsPeer({});
+            peer = testing_support::endlessTlsPeer({});
             break;
         case Oversize::EndlessErrorPage:
-            peer = tlsPeer({500});
+            peer = testing_support::endlessTlsPeer({500});
             break;
     }
     if (given.first != Oversize::ExactlyTheLimit) {
@@ -273,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(WsClient, WithoutRetryTheLimitIsTheFinalError) {
-    const auto peer = tlsPeer({});
+    const auto peer = testing_support::endlessTlsPeer({});
     manager.endpoints << peer->url();
     manager.noRetry = true;
     AttemptLog log(manager);

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "core/command_line.h"
+#include "core/reply_limit.h"
+#include "tests/support/endless_tls_peer.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/ui_support/http_test_server.h"
 #include "tests/ui_support/support_test_host.h"
@@ -26,10 +28,10 @@ constexpr qint64 MiB = 1024 * 1024;
 class CachedImageProviderTest : public QObject {
     Q_OBJECT
 private:
-    Answer request(const QString& id, QSize size = {}) {
+    Answer request(const QString& id, QSize size = {}, int timeoutMs = 10000) {
         std::unique_ptr<QQuickImageResponse> response(provider_->requestImageResponse(id, size));
         QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
-        if (!finished.wait(10000)) {
+        if (!finished.wait(timeoutMs)) {
             return {{}, "no answer"};
         }
         std::unique_ptr<QQuickTextureFactory> texture(response->textureFactory());
@@ -143,6 +145,24 @@ private slots:
         QCOMPARE(host_->tracked[0].event, std::string("banner_image_fetch_failed"));
         QCOMPARE(host_->tracked[0].properties.front(),
                  std::make_pair(std::string("image"), primary("x.png").toStdString()));
+    }
+
+    // A picture that never ends fails each attempt near the picture limit, as a failing host does:
+    // the hosts are switched and the failure reported once.
+    void anEndlessPictureFailsAsAFailingHostDoes() {
+        testing_support::EndlessHttpPeer peer({});
+        BannerHosts hosts{peer.url("/primary/"), peer.url("/fallback/"), "127.0.0.1"};
+        provider_ = std::make_unique<CachedImageProvider>(
+            hosts, BannerCacheTimings{std::chrono::milliseconds(10), std::chrono::milliseconds(50),
+                                      std::chrono::milliseconds(5000)});
+        const Answer answer = request(peer.url("/primary/endless.png"), {}, 60000);
+        QVERIFY(answer.image.isNull());
+        QCOMPARE(answer.error, QString("body limit exceeded"));
+        const std::string stopped = testing_support::stoppedReadingNear(peer, reply_limit::picture, 4);
+        QVERIFY2(stopped.empty(), stopped.c_str());
+        QTRY_COMPARE(host_->tracked.size(), size_t(1));
+        QCOMPARE(host_->tracked[0].event, std::string("banner_image_fetch_failed"));
+        QCOMPARE(cacheFiles(), QStringList());
     }
 
     void otherHostsRetryInPlaceWithoutReport() {

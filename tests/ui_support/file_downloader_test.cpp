@@ -14,7 +14,15 @@
 
 namespace {
 
-enum class Source { NotFound, EmptyNotFound, Endless, AnnouncedTooLarge, FileSizeCap };
+enum class Source {
+    NotFound,
+    EmptyNotFound,
+    Endless,
+    AnnouncedTooLarge,
+    EndlessNotFound,
+    LongNotFound,
+    FileSizeCap
+};
 
 constexpr qint64 kLimit = 1024 * 1024;
 // What the loopback connection's buffers may hold on top of what the client read.
@@ -120,6 +128,11 @@ private slots:
         QTest::newRow("empty 404") << int(Source::EmptyNotFound) << "Network error 203: ";
         QTest::newRow("endless body") << int(Source::Endless) << tooLarge;
         QTest::newRow("announced length over the limit") << int(Source::AnnouncedTooLarge) << tooLarge;
+        // An error page is read apart from the file, with a limit of its own far below the download's.
+        const QString errorPage = "The error page of \"%1\" (HTTP 404) is larger than " +
+                                  QString::number(FileDownloader::errorPageLimit) + " bytes";
+        QTest::newRow("endless 404") << int(Source::EndlessNotFound) << errorPage;
+        QTest::newRow("404 announcing a long page") << int(Source::LongNotFound) << errorPage;
         QTest::newRow("disk full") << int(Source::FileSizeCap) << "Cannot write \"%2\": ";
     }
     void failedDownloadsLeaveNoFile() {
@@ -146,6 +159,15 @@ private slots:
             case Source::AnnouncedTooLarge:
                 peer.emplace(testing_support::EndlessHttpPeer::Answer{200, kLimit + 1});
                 url = peer->url("/announced.bin");
+                break;
+            case Source::EndlessNotFound:
+                peer.emplace(testing_support::EndlessHttpPeer::Answer{404});
+                url = peer->url("/missing.bin");
+                break;
+            case Source::LongNotFound:
+                peer.emplace(
+                    testing_support::EndlessHttpPeer::Answer{404, FileDownloader::errorPageLimit + 1});
+                url = peer->url("/missing.bin");
                 break;
             case Source::FileSizeCap:
                 server_.setReply("/payload", {200, QByteArray(256 * 1024, 'p')});
@@ -176,6 +198,10 @@ private slots:
             for (const auto& report : progress) {
                 QCOMPARE(report[0].toLongLong(), 0);
             }
+        }
+        // An error page is no progress of the download.
+        if (Source(source) == Source::NotFound || Source(source) == Source::EndlessNotFound) {
+            QCOMPARE(progress.size(), 0);
         }
     }
 

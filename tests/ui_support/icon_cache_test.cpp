@@ -9,6 +9,7 @@
 
 #include "core/settings/disk_storage.h"
 #include "model/initial_data.h"
+#include "tests/support/endless_tls_peer.h"
 #include "tests/support/log_lines.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
@@ -16,6 +17,7 @@
 #include "tests/ui_support/support_test_host.h"
 #include "tests/ui_support/test_images.h"
 #include "ui_support/app_icon_provider.h"
+#include "ui_support/file_downloader.h"
 #include "ui_support/icon_cache.h"
 
 namespace {
@@ -264,6 +266,30 @@ private slots:
         AppIconImageProvider provider;
         QVERIFY(provider.requestImage("17", nullptr, {}).isNull());
         QVERIFY(log_->contains("App icons not available yet"));
+    }
+
+    // An icon is a small picture: one that never ends fails at the icon's own limit, far below an
+    // installer's, and leaves no file.
+    void anEndlessIconFailsAtItsOwnLimit() {
+        testing_support::EndlessHttpPeer peer({});
+        InitialData data;
+        addApp(data, 7, peer.url("/icons/7.png"), "h7");
+        auto cache = makeCache();
+        cache->load_local_paths(data);
+        QSignalSpy completed(cache.get(), &IconCache::icon_cache_completed);
+        cache->sync(data);
+        IconCacheRequestTracker* tracker = cache->request_icon(app(7));
+        QSignalSpy answer(tracker, &IconCacheRequestTracker::icon_result);
+        QVERIFY(completed.wait(60000));
+        QCOMPARE(answer.size(), 1);
+        QCOMPARE(answer[0][1].toBool(), false);
+        QVERIFY(log_->contains("[IconCache] Cannot download icon: The download of \"" +
+                               peer.url("/icons/7.png").toStdString() + "\" is larger than " +
+                               std::to_string(IconCache::iconSizeLimit) + " bytes"));
+        QVERIFY(IconCache::iconSizeLimit < FileDownloader::defaultSizeLimit / 64);
+        QCOMPARE(QDir(iconDir()).entryList(QDir::Files), QStringList());
+        const std::string stopped = testing_support::stoppedReadingNear(peer, IconCache::iconSizeLimit);
+        QVERIFY2(stopped.empty(), stopped.c_str());
     }
 
     void failedRowWriteFreesItsSlotAndAnswersWithFailure() {
