@@ -13,6 +13,7 @@ TestMain {
     FontLoader { source: "qrc:/qt/qml/morvane/content/fonts/Ubuntu-Bold.ttf" }
 
     Component { id: hudComponent; OverlayHud {} }
+    Component { id: tableComponent; TasksTable { width: 560 * main.resizeAspectRatio; height: 260 } }
 
     TestCase {
         name: "GamesLibraryShots"
@@ -30,6 +31,7 @@ TestMain {
                 { tag: "request-region", request: true, region: true },
                 { tag: "request-sending", request: true, sending: true },
                 { tag: "request-tooltip", request: true, tooltip: true },
+                { tag: "tasks-table" },
                 { tag: "hud" }
             ]
             var rows = []
@@ -52,6 +54,17 @@ TestMain {
                 waitForRendering(hud.contentItem)
                 wait(200)
                 grabImage(hud.contentItem).save("artefacts/library-" + data.tag + ".png")
+                return
+            }
+            if (data.tag.startsWith("tasks-table")) {
+                const icon = "qrc:/qt/qml/morvane/content/assets/images/default_process.png"
+                GameRequestController.model.clear()
+                GameRequestController.model.append({ display: "Shooter (shooter.exe)", checkState: true })
+                GameRequestController.model.append({ display: "launcher.exe (launcher.exe)", checkState: false })
+                var table = createTemporaryObject(tableComponent, main)
+                waitForRendering(table)
+                wait(200)
+                grabImage(table).save("artefacts/library-" + data.tag + ".png")
                 return
             }
             var page = main.load("qrc:/qt/qml/morvane/content/views/GamesLibrary/GamesLibrary.qml", { mainWindow: main })
