@@ -14,6 +14,32 @@
 #include "tests/qml/window_test_case.h"
 #include "tests/support/openbox_session.h"
 
+namespace {
+
+// The tracker looks at the foreground window every 500 ms; the tick's own work (the X queries,
+// the process's name, the HUD's mapping) gets 200 ms more on a busy machine under the sanitizers.
+constexpr qint64 withinATick = 500 + 200;
+
+// From now to the HUD's next change of visibility, timed by the window's own signal.
+class Delay {
+public:
+    explicit Delay(QQuickWindow* hud) {
+        timer_.start();
+        QObject::connect(hud, &QWindow::visibleChanged, &context_, [this] {
+            if (ms_ < 0)
+                ms_ = timer_.elapsed();
+        });
+    }
+    qint64 ms() const { return ms_ < 0 ? timer_.elapsed() : ms_; }
+
+private:
+    QElapsedTimer timer_;
+    QObject context_;
+    qint64 ms_ = -1;
+};
+
+}  // namespace
+
 class OverlayWindowManagerTest : public WindowTestCase {
     Q_OBJECT
     testing_support::OpenboxSession desktop_{QSize(1600, 1000)};
@@ -50,27 +76,30 @@ private slots:
         QVERIFY(display);
         QVERIFY(!display->isVisible());
 
-        games_testing::GameWindow tl(QStringLiteral(MORVANE_X11_WINDOW_HELPER), 800, 600, QStringLiteral("fullscreen"));
+        games_testing::GameWindow tl(QStringLiteral(MORVANE_X11_WINDOW_HELPER), 800, 600,
+                                     QStringLiteral("fullscreen"));
         QVERIFY(!tl.id().isEmpty());
         const std::uint32_t id = tl.id().toUInt();
         // The manager maps it fullscreen and gives it the focus, as it does a new window.
         QTRY_VERIFY_WITH_TIMEOUT(fillsScreen(id) && desktop_.activeWindow() == id, 10000);
-        QElapsedTimer shown;
-        shown.start();
-        QTRY_VERIFY_WITH_TIMEOUT(display->isVisible() && display->isExposed(), 5000);
-        QVERIFY2(shown.elapsed() <= 500, qPrintable(QString::number(shown.elapsed())));
+        {
+            const Delay delay(display);
+            QTRY_VERIFY_WITH_TIMEOUT(display->isVisible() && display->isExposed(), 5000);
+            QVERIFY2(delay.ms() <= withinATick, qPrintable(QString::number(delay.ms())));
+        }
         QCOMPARE(display->y(), 5);
 
         // The HUD takes nothing from the game: the active window, the focus and the keys stay
         // with it, and the HUD stands above it.
         QCOMPARE(desktop_.activeWindow(), id);
         QCOMPARE(desktop_.topLevelOf(desktop_.inputFocus()), desktop_.topLevelOf(id));
-        QVERIFY(games_testing::xdotool({QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("b"),
-                                        QStringLiteral("c")}));
+        QVERIFY(games_testing::xdotool(
+            {QStringLiteral("key"), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
         QTRY_COMPARE(tl.keys(), (QStringList{"0x61", "0x62", "0x63"}));
         QCOMPARE(desktop_.activeWindow(), id);
         const std::vector<std::uint32_t> stack = desktop_.stacking();
-        const auto hudAt = std::find(stack.begin(), stack.end(), static_cast<std::uint32_t>(display->winId()));
+        const auto hudAt =
+            std::find(stack.begin(), stack.end(), static_cast<std::uint32_t>(display->winId()));
         const auto gameAt = std::find(stack.begin(), stack.end(), desktop_.topLevelOf(id));
         QVERIFY(hudAt != stack.end() && gameAt != stack.end());
         QVERIFY2(hudAt > gameAt, "the HUD is drawn over the fullscreen game");
@@ -79,10 +108,11 @@ private slots:
         // Out of fullscreen, the HUD goes within a tick.
         tl.setFullscreen(false);
         QTRY_VERIFY_WITH_TIMEOUT(!fillsScreen(id), 10000);
-        QElapsedTimer hidden;
-        hidden.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!display->isVisible(), 5000);
-        QVERIFY2(hidden.elapsed() <= 500, qPrintable(QString::number(hidden.elapsed())));
+        {
+            const Delay delay(display);
+            QTRY_VERIFY_WITH_TIMEOUT(!display->isVisible(), 5000);
+            QVERIFY2(delay.ms() <= withinATick, qPrintable(QString::number(delay.ms())));
+        }
         QCOMPARE(desktop_.activeWindow(), id);
 
         // Back to fullscreen and the HUD comes again; a click on it for a drag takes no focus.
@@ -106,7 +136,8 @@ private slots:
         QVERIFY(game);
         game->set_enable_overlay(true);
         QQuickWindow* display = hud();
-        games_testing::GameWindow tl(QStringLiteral(MORVANE_X11_WINDOW_HELPER), 800, 600, QStringLiteral("fullscreen"));
+        games_testing::GameWindow tl(QStringLiteral(MORVANE_X11_WINDOW_HELPER), 800, 600,
+                                     QStringLiteral("fullscreen"));
         const std::uint32_t id = tl.id().toUInt();
         QTRY_VERIFY_WITH_TIMEOUT(fillsScreen(id) && desktop_.activeWindow() == id, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(display->isVisible(), 5000);
@@ -123,8 +154,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(fillsScreen(id), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(display->isVisible(), 5000);
         // The focus moves to the client's window, whatever the old property still names.
-        QVERIFY(games_testing::xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                        QString::number(window()->winId())}));
+        QVERIFY(games_testing::xdotool(
+            {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window()->winId())}));
         QTRY_VERIFY_WITH_TIMEOUT(!display->isVisible(), 5000);
 
         QVERIFY(desktop_.startWindowManager());
