@@ -2,13 +2,13 @@
 
 #include <xcb/xcb.h>
 
+#include <unistd.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdlib>
 #include <cstring>
-#include <unistd.h>
 
 namespace testing_support {
 
@@ -109,7 +109,9 @@ bool OpenboxSession::startServer(QSize screen) {
     return false;
 }
 
-void OpenboxSession::useDisplay() const { qputenv("DISPLAY", display_.toLatin1()); }
+void OpenboxSession::useDisplay() const {
+    qputenv("DISPLAY", display_.toLatin1());
+}
 
 bool OpenboxSession::startWindowManager() {
     if (!connection_) {
@@ -143,7 +145,9 @@ bool OpenboxSession::windowManagerRunning() const {
     return check != 0 && windowProperty(check, "_NET_SUPPORTING_WM_CHECK") == check;
 }
 
-std::uint32_t OpenboxSession::activeWindow() const { return rootProperty("_NET_ACTIVE_WINDOW"); }
+std::uint32_t OpenboxSession::activeWindow() const {
+    return rootProperty("_NET_ACTIVE_WINDOW");
+}
 
 std::uint32_t OpenboxSession::inputFocus() const {
     if (!connection_) {
@@ -159,7 +163,8 @@ std::vector<std::uint32_t> OpenboxSession::stacking() const {
     if (!connection_) {
         return windows;
     }
-    Freed<xcb_query_tree_reply_t> tree{xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr)};
+    Freed<xcb_query_tree_reply_t> tree{
+        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr)};
     if (tree) {
         const xcb_window_t* children = xcb_query_tree_children(tree.reply);
         windows.assign(children, children + xcb_query_tree_children_length(tree.reply));
@@ -193,7 +198,9 @@ std::optional<OpenboxSession::Rect> OpenboxSession::geometry(std::uint32_t windo
     return Rect{origin->dst_x, origin->dst_y, size->width, size->height};
 }
 
-std::uint32_t OpenboxSession::rootProperty(const char* name) const { return windowProperty(root_, name); }
+std::uint32_t OpenboxSession::rootProperty(const char* name) const {
+    return windowProperty(root_, name);
+}
 
 std::uint32_t OpenboxSession::windowProperty(std::uint32_t window, const char* name) const {
     if (!connection_) {
