@@ -271,6 +271,13 @@ QtObject {
     readonly property color consoleBackground: "#1E1E1E"
     readonly property color consoleText: "#F4F4F4"
 
+    // The request pop-up: a chosen type's face, the mint of its choices, its sections' frames,
+    // and an option's ring while it is pressed.
+    readonly property color choiceSelected: "#1A1F26"
+    readonly property color accentMint: "#38F3B3"
+    readonly property color lineFrame: "#262B37"
+    readonly property color ringPressed: "#C7CED8"
+
     // The route lines of the ping chart, in the order routes are drawn.
     readonly property var chartPalette: ["#89832E", "#1F35A2", "#892F2F", "#2C8184", "#8F3079", "#87502D",
         "#552F8B", "#2E895A", "#68653C", "#586296", "#9F5D5D", "#5B9799", "#925784", "#9A745D", "#705793",

@@ -60,6 +60,12 @@ MultiInternetController::MultiInternetController(QObject* parent) : AsyncControl
         });
         connect(model, &NetworkInterfacesModel::discoveryRunningChanged, this,
                 &MultiInternetController::interfacesDiscoveryRunningChanged);
+        // A slow public-address answer reaches the cards without waiting for the next discovery.
+        connect(model, &NetworkInterfacesModel::publicAddressFound, this, [this] {
+            if (!restartingDiscovery_) {
+                updateNetworkInterfacesModel();
+            }
+        });
     }
     host->followMultiInternetFlag(this, [this](bool value) { emit enableMultiInternetChanged(value); });
 }

@@ -47,9 +47,12 @@ void ProfileController::watchNetwork() {
     }
     QNetworkInformation* network = host->networkInformation();
     if (!network) {
+        // Without the system's network information (no network manager to ask) nothing tells of a
+        // new network, but the address of this one is still looked up once.
         if (hasLog()) {
             logWarning("[ProfileController] QNetworkInformation instance is null");
         }
+        lookupPublicAddress();
         return;
     }
     connect(network, &QNetworkInformation::reachabilityChanged, this,
@@ -73,6 +76,9 @@ void ProfileController::lookupPublicAddress() {
 void ProfileController::onPublicAddressLookupFinished(bool success, const PublicAddress& address) {
     if (!success || !account_) {
         return;
+    }
+    if (auto* host = shellHost()) {
+        host->storePublicAddress(address);
     }
     account_->ipAddress = address.ip;
     account_->countryCode = address.countryCode;

@@ -151,6 +151,8 @@ public:
     // Starts a public-address lookup; done runs on the GUI thread while context lives. False when
     // no lookup could be started.
     virtual bool lookupPublicAddress(QObject* context, std::function<void(bool, PublicAddress)> done) = 0;
+    // Puts a lookup's answer, all of it, into the signed-in account's location; nothing without one.
+    virtual void storePublicAddress(const PublicAddress& address) = 0;
     // The signed-in account's continent and public address; empty without an account.
     virtual std::optional<MORVANE_CONTINENT> accountContinent() = 0;
     virtual std::optional<AccountAddress> accountAddress() = 0;

@@ -136,9 +136,15 @@ void GameOverlay::startListening() {
 
 void GameOverlay::checkForegroundWindow() {
     refreshPing();
-    const WindowHandle window = desktopWindows()->foregroundWindow();
+    WindowHandle window = desktopWindows()->foregroundWindow();
     if (window != 0 && sources_.hudWindow && window == sources_.hudWindow()) {
-        return;
+        // The display in front (a click on it where the window system gives it the focus) is no
+        // decision of its own: the game's window behind it is still followed, so the display
+        // goes when that window leaves fullscreen or closes.
+        if (foregroundWindow_ == 0) {
+            return;
+        }
+        window = foregroundWindow_;
     }
     int x = 0;
     int y = 0;

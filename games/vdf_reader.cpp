@@ -18,7 +18,12 @@ struct Token {
 
 class Tokens {
 public:
-    explicit Tokens(std::string_view text) : text_(text) {}
+    // A leading UTF-8 byte-order mark, which some editors and tools write, is no token.
+    explicit Tokens(std::string_view text) : text_(text) {
+        if (text_.starts_with("\xEF\xBB\xBF")) {
+            at_ = 3;
+        }
+    }
 
     Token next() {
         skipBlanks();

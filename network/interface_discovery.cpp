@@ -133,17 +133,44 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
         record.ipInfo = IpInfo::create(owner, ip);
         if (record.ipInfo) {
             IpInfo* lookup = record.ipInfo;
-            connect(lookup, &IpInfo::finished, this, [owner, lookup](bool success) {
-                if (!success) {
-                    return;
-                }
-                (lookup->result().isIpv6 ? owner->publicIPv6 : owner->publicIPv4) = lookup->result().ip;
-                owner->isp = lookup->result().isp;
-            });
+            connect(lookup, &IpInfo::finished, this,
+                    [this, owner, lookup](bool success) { onIpInfoFinished(owner, lookup, success); });
         }
         iface->addresses.push_back(record);
     }
     discovery_->found.push_back(std::move(iface));
+}
+
+// A lookup may answer after its discovery has ended (the service's answer is slow, or only the
+// lookup's own time limit ends it): the adapter takes its address then, and the readers hear of it.
+void NetworkInterfacesModel::onIpInfoFinished(NetworkInterface* owner, IpInfo* lookup, bool success) {
+    for (auto& address : owner->addresses) {
+        if (address.ipInfo == lookup) {
+            address.ipInfo = nullptr;
+        }
+    }
+    lookup->deleteLater();
+    if (!success) {
+        return;
+    }
+    const bool ipv6 = lookup->result().isIpv6;
+    const bool discovering =
+        discovery_ && std::any_of(discovery_->found.begin(), discovery_->found.end(),
+                                  [owner](const auto& iface) { return iface.get() == owner; });
+    // After its discovery an adapter shows public addresses only of the families that reach the
+    // internet, as the discovery's end left it.
+    if (!discovering && !(ipv6 ? owner->ipv6Online : owner->ipv4Online)) {
+        return;
+    }
+    (ipv6 ? owner->publicIPv6 : owner->publicIPv4) = lookup->result().ip;
+    owner->isp = lookup->result().isp;
+    if (!discovering) {
+        const auto shown = std::find_if(available_.begin(), available_.end(),
+                                        [owner](const auto& iface) { return iface.get() == owner; });
+        if (shown != available_.end()) {
+            emit publicAddressFound(*shown);
+        }
+    }
 }
 
 void NetworkInterfacesModel::finishDiscovery() {
@@ -161,9 +188,7 @@ void NetworkInterfacesModel::finishDiscovery() {
     for (const auto& iface : discovery_->found) {
         iface->ipv4Online = iface->ipv6Online = false;
         for (auto& address : iface->addresses) {
-            if (address.ipInfo) {
-                std::exchange(address.ipInfo, nullptr)->deleteLater();
-            }
+            // A lookup still running is left to finish: its answer or its time limit ends it.
             address.probe->stop();
             if (address.online) {
                 (address.address.is_v4() ? iface->ipv4Online : iface->ipv6Online) = true;

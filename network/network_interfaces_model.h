@@ -12,6 +12,7 @@
 #include "model/network_interface.h"
 #include "network/usable_addresses.h"
 
+class IpInfo;
 class NetworkChanges;
 class QTimer;
 
@@ -91,6 +92,8 @@ signals:
     void interfaceFound(std::shared_ptr<NetworkInterface> iface);
     // A discovery ended or was stopped.
     void finished();
+    // A public-address lookup of an available adapter answered after its discovery had ended.
+    void publicAddressFound(std::shared_ptr<NetworkInterface> iface);
     // An adapter active before the last discovery is gone or inactive.
     void interfaceDisconnected(QString connection_name);
     // Emitted when the value changes.
@@ -108,6 +111,7 @@ private:
     void stopProbes();
     void addInterface(const QNetworkInterface& system, const QStringList& saved, const QSet<QString>& random);
     void finishDiscovery();
+    void onIpInfoFinished(NetworkInterface* owner, IpInfo* lookup, bool success);
     void notifyDisconnectedInterfaces(const InterfaceList& previous);
     void decideRoutePing(bool deferRoutePing, bool changed);
     void startConnectivityProbes();

@@ -21,8 +21,11 @@ PACKAGES=(
   libfmt-dev libssl-dev libsqlite3-dev libgtest-dev libgmock-dev libsecret-1-dev
   dbus-daemon python3-dbus python3-gi
   xvfb xauth libgl1-mesa-dri libegl1 libxkbcommon-dev libxcb1-dev fontconfig iproute2
-  python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat openbox x11-utils
+  python3-fontforge imagemagick librsvg2-bin xdotool qrencode socat x11-utils
   libxcb-randr0-dev libxcb-res0-dev
+  # A real window manager for the window tests that need one (focus, stacking, fullscreen, a
+  # drag's system move): tests/support/openbox_session.h starts it on a virtual X server of its own.
+  openbox
   # Chinese text (the language list's names, the zh_CN and zh_TW catalogues): the interface's
   # faces have no CJK glyphs, so fontconfig's fallback takes Noto Sans CJK, simplified or
   # traditional by the text's language (56.5 MB to fetch, 91 MB installed, 3.7 s to unpack).

@@ -5682,6 +5682,10 @@ NDIS: طريقة قديمة للأنظمة التي لا
         <source>Pick a running process to continue.</source>
         <translation>اختر عملية قيد التشغيل للمتابعة.</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>املأ جميع الحقول المطلوبة للمتابعة</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -5657,6 +5657,10 @@ and Traffic Priority features.</source>
         <source>Pick a running process to continue.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

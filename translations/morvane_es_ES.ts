@@ -5682,6 +5682,10 @@ y Prioridad de tráfico.</translation>
         <source>Pick a running process to continue.</source>
         <translation>Elige un proceso en ejecución para continuar.</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>Completa todos los campos obligatorios para continuar</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

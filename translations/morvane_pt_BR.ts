@@ -5682,6 +5682,10 @@ e Prioridade de tráfego.</translation>
         <source>Pick a running process to continue.</source>
         <translation>Escolha um processo em execução para continuar.</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>Preencha todos os campos obrigatórios para continuar</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

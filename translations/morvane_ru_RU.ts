@@ -5682,6 +5682,10 @@ NDIS: устаревший способ для систем без
         <source>Pick a running process to continue.</source>
         <translation>Выберите запущенный процесс, чтобы продолжить.</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>Заполните все обязательные поля, чтобы продолжить</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

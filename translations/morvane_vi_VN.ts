@@ -5682,6 +5682,10 @@ và Ưu tiên lưu lượng.</translation>
         <source>Pick a running process to continue.</source>
         <translation>Chọn một tiến trình đang chạy để tiếp tục.</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>Vui lòng điền tất cả các trường bắt buộc để tiếp tục</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

@@ -5682,6 +5682,10 @@ NDIS：旧版方式，兼容不支持 WFP 的
         <source>Pick a running process to continue.</source>
         <translation>选择一个正在运行的进程以继续。</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>请填写所有必填字段以继续</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

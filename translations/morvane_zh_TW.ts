@@ -5682,6 +5682,10 @@ NDIS：舊版方式，相容不支援 WFP 的
         <source>Pick a running process to continue.</source>
         <translation>選擇一個正在執行的處理程序以繼續。</translation>
     </message>
+    <message>
+        <source>Fill in all required fields to continue</source>
+        <translation>請填寫所有必填欄位以繼續</translation>
+    </message>
 </context>
 <context>
     <name>ResultsPage</name>

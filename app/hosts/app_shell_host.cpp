@@ -211,6 +211,13 @@ bool AppShellHost::lookupPublicAddress(QObject* context, std::function<void(bool
     return true;
 }
 
+void AppShellHost::storePublicAddress(const PublicAddress& address) {
+    if (const auto current = app_.account()) {
+        current->location = UserLocation{address.ip,   address.region, address.countryCode, address.country,
+                                         address.city, address.asn,    address.isp};
+    }
+}
+
 std::optional<MORVANE_CONTINENT> AppShellHost::accountContinent() {
     const auto current = app_.account();
     if (!current) {

@@ -51,6 +51,7 @@ public:
     QString sessionId() override;
     QNetworkInformation* networkInformation() override;
     bool lookupPublicAddress(QObject* context, std::function<void(bool, PublicAddress)> done) override;
+    void storePublicAddress(const PublicAddress& address) override;
     std::optional<MORVANE_CONTINENT> accountContinent() override;
     std::optional<AccountAddress> accountAddress() override;
     bool profileSet(const EventProperties& properties) override;

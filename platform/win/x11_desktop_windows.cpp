@@ -27,6 +27,8 @@ public:
         wmPid_ = atom("_NET_WM_PID");
         wmName_ = atom("_NET_WM_NAME");
         utf8_ = atom("UTF8_STRING");
+        supportingWmCheck_ = atom("_NET_SUPPORTING_WM_CHECK");
+        frameExtents_ = atom("_NET_FRAME_EXTENTS");
     }
     ~X11DesktopWindows() override { xcb_disconnect(connection_); }
 
@@ -48,8 +50,13 @@ public:
     }
 
     WindowHandle foregroundWindow() override {
-        if (const xcb_window_t active = windowProperty(root_, activeWindow_)) {
-            return active;
+        // A window manager that exits leaves its _NET_ACTIVE_WINDOW on the root: it names the
+        // active window only while the manager's check window still answers for it. The root's
+        // properties are read afresh each time, so a manager that starts later is followed.
+        if (windowManagerRunning()) {
+            if (const xcb_window_t active = windowProperty(root_, activeWindow_)) {
+                return active;
+            }
         }
         auto focus =
             own_reply(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
@@ -64,6 +71,8 @@ public:
         return monitorHolding(monitors(), window ? windowRect(window) : std::nullopt);
     }
 
+    // The window's frame: its X border and the decorations the window manager draws around it
+    // (_NET_FRAME_EXTENTS) belong to it, as a window's frame does on other desktops.
     std::optional<ScreenRect> windowRect(WindowHandle window) override {
         const auto handle = static_cast<xcb_window_t>(window);
         auto geometry =
@@ -73,15 +82,48 @@ public:
         if (window == 0 || !geometry || !origin) {
             return std::nullopt;
         }
-        return ScreenRect{origin->dst_x, origin->dst_y, origin->dst_x + geometry->width,
-                          origin->dst_y + geometry->height};
+        const int border = geometry->border_width;
+        const FrameExtents frame = frameExtents(handle);
+        return ScreenRect{origin->dst_x - border - frame.left, origin->dst_y - border - frame.top,
+                          origin->dst_x + geometry->width + border + frame.right,
+                          origin->dst_y + geometry->height + border + frame.bottom};
     }
 
 private:
+    struct FrameExtents {
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    FrameExtents frameExtents(xcb_window_t window) {
+        if (frameExtents_ == XCB_ATOM_NONE) {
+            return {};
+        }
+        auto reply = own_reply(xcb_get_property_reply(
+            connection_, xcb_get_property(connection_, 0, window, frameExtents_, XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 16) {
+            return {};
+        }
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        return {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                static_cast<int>(values[3])};
+    }
+
+    // An EWMH window manager keeps a check window named on the root that names itself; once the
+    // manager is gone the window is too (or no longer names itself).
+    bool windowManagerRunning() {
+        const xcb_window_t check = windowProperty(root_, supportingWmCheck_);
+        return check != XCB_NONE && windowProperty(check, supportingWmCheck_) == check;
+    }
+
+    // Made when missing: a window manager that starts after the client uses the same atoms.
     xcb_atom_t atom(const char* name) {
         auto reply = own_reply(xcb_intern_atom_reply(
             connection_,
-            xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::string(name).size()), name),
+            xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::string(name).size()), name),
             nullptr));
         return reply ? reply->atom : XCB_ATOM_NONE;
     }
@@ -206,6 +248,8 @@ private:
     xcb_atom_t wmPid_ = XCB_ATOM_NONE;
     xcb_atom_t wmName_ = XCB_ATOM_NONE;
     xcb_atom_t utf8_ = XCB_ATOM_NONE;
+    xcb_atom_t supportingWmCheck_ = XCB_ATOM_NONE;
+    xcb_atom_t frameExtents_ = XCB_ATOM_NONE;
 };
 
 }  // namespace

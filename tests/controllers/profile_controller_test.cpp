@@ -36,10 +36,33 @@ private slots:
         QCOMPARE(updated.count(), 0);
     }
 
-    void noNetworkInformationMeansNoLookup() {
+    // Without the system's network information (no network manager) the address is still looked
+    // up, once; its answer goes into the signed-in account whole and into the profile's copy.
+    void withoutNetworkInformationTheAddressIsLookedUpOnce() {
         TestShellHost host;
+        host.currentAccount = signedIn();
         ProfileController profile;
-        QVERIFY(host.lookups.empty());
+        QCOMPARE(host.lookups.size(), 1u);
+        QSignalSpy ip(&profile, &ProfileController::ipAddressChanged);
+        const PublicAddress found{QStringLiteral("203.0.113.9"), QStringLiteral("BE"),
+                                  QStringLiteral("DE"),          QStringLiteral("Germany"),
+                                  QStringLiteral("Berlin"),      QStringLiteral("AS64500"),
+                                  QStringLiteral("Slow Net")};
+        host.lookups.front().second(true, found);
+        QCOMPARE(ip.count(), 1);
+        QCOMPARE(profile.ipAddress(), QStringLiteral("203.0.113.9"));
+        QCOMPARE(host.currentAccount->isp, QStringLiteral("Slow Net"));
+        QCOMPARE(host.storedAddresses.size(), 1u);
+        const PublicAddress& stored = host.storedAddresses.front();
+        QCOMPARE(stored.region, QStringLiteral("BE"));
+        QCOMPARE(stored.city, QStringLiteral("Berlin"));
+        QCOMPARE(stored.asn, QStringLiteral("AS64500"));
+        QCOMPARE(stored.country, QStringLiteral("Germany"));
+
+        // A failed lookup changes nothing.
+        host.lookups.front().second(false, PublicAddress{});
+        QCOMPARE(host.storedAddresses.size(), 1u);
+        QCOMPARE(profile.ipAddress(), QStringLiteral("203.0.113.9"));
     }
 
     void eachSignInAnnouncesEverything() {

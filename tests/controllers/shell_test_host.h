@@ -60,6 +60,7 @@ public:
         lookups.push_back({QPointer<QObject>(context), std::move(done)});
         return true;
     }
+    void storePublicAddress(const PublicAddress& address) override { storedAddresses.push_back(address); }
     bool profileSet(const EventProperties& properties) override {
         profiles.push_back(properties);
         return true;
@@ -75,6 +76,7 @@ public:
     QWindow* window = nullptr;
     QStringList calls;
     std::vector<EventProperties> profiles;
+    std::vector<PublicAddress> storedAddresses;
     // What each scanner hands over, in order; the scan waits for the gate.
     std::vector<std::vector<scanner_helper::DiscoveredApp>> scannerLists;
     std::shared_future<void> scanGate = readyGate();

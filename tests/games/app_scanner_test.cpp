@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <map>
+#include <set>
+
 #include "games/app_scanner.h"
 #include "games/epic_games_scanner.h"
 #include "games/generic_scanner.h"
 #include "games/scanner_helper.h"
 #include "games/steam_scanner.h"
+#include "morvane_test_paths.h"
+#include "platform/win/standin_state.h"
 #include "tests/games/fixture_machine.h"
+#include "tests/support/log_lines.h"
 
 using scanner_helper::DiscoveredApp;
 using scanner_helper::NormalizedPath;
@@ -160,6 +171,65 @@ TEST_F(AppScannerTest, TheFixtureMachineThroughTheRealScanners) {
     EXPECT_EQ(handed[0], (Names{"1 Example Game", "4 After the broken one"}));
     EXPECT_EQ(handed[1], (Names{"1 Example Game", "2 Shooter", "4 After the broken one"}));
     EXPECT_EQ(handed[2], (Names{"1 Example Game", "2 Shooter", "3 Racer", "4 After the broken one"}));
+}
+
+// The machine of tests/games/fixtures/launchers: each launcher's files as it writes them.
+class LaunchersMachineTest : public ::testing::Test {
+protected:
+    LaunchersMachineTest() {
+        StandInState::instance().setPath(state.filePath(QStringLiteral("standin.json")));
+        EXPECT_TRUE(games_testing::seedLaunchersMachine());
+        captureLogLines(lines);
+    }
+    ~LaunchersMachineTest() override {
+        Log::resetForTesting();
+        StandInState::instance().setPath(QString());
+    }
+    QTemporaryDir state;
+    std::vector<std::string> lines;
+};
+
+// The service's catalogue (its games, not its programs), as the local service lists it.
+std::set<std::int32_t> catalogueGames() {
+    QFile file(QStringLiteral(MORVANE_SOURCE_DIR "/tools/devservice/data/apps.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::set<std::int32_t> ids;
+    for (const QJsonValue& app :
+         QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("apps")).toArray()) {
+        if (app[QStringLiteral("category")].toString() == QStringLiteral("Game")) {
+            ids.insert(app[QStringLiteral("id")].toInt());
+        }
+    }
+    return ids;
+}
+
+// The built-in mapping finds every catalogue game where its launcher installs it, once each:
+// Steam libraries on several drives (a unicode folder, the old "SteamApps" spelling, a drive
+// that is gone, a library list and a manifest saved with a byte-order mark), Epic's manifests and
+// the executables of the other launchers.
+TEST_F(LaunchersMachineTest, EveryCatalogueGameIsFoundOnceThroughTheBuiltInMapping) {
+    AppScanners scanners{std::make_unique<SteamScanner>(), std::make_unique<EpicGamesScanner>(),
+                         std::make_unique<GenericScanner>()};
+    std::vector<DiscoveredApp> found;
+    scanInstalledApps(parseGamesMapping(), scanners,
+                      [&](const std::vector<DiscoveredApp>& apps) { found = apps; });
+    std::map<std::int32_t, AppType> sources;
+    for (const DiscoveredApp& app : found) {
+        EXPECT_TRUE(sources.emplace(app.id, static_cast<AppType>(app.type)).second)
+            << "listed twice: " << app.id;
+    }
+    std::set<std::int32_t> ids;
+    for (const auto& [id, type] : sources) {
+        ids.insert(id);
+    }
+    const std::set<std::int32_t> catalogue = catalogueGames();
+    ASSERT_FALSE(catalogue.empty());
+    EXPECT_EQ(ids, catalogue);
+    const std::map<std::int32_t, AppType> expected = {
+        {1, Steam}, {2, Epic}, {3, Generic}, {4, Generic},  {5, Steam},     {6, Steam},
+        {7, Steam}, {8, Epic}, {9, Steam},   {33, Generic}, {790, Generic}, {1518, Generic},
+    };
+    EXPECT_EQ(sources, expected);
 }
 
 }  // namespace

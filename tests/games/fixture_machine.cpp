@@ -17,12 +17,13 @@ namespace {
 
 const QString fixtures = QStringLiteral(MORVANE_SOURCE_DIR "/tests/games/fixtures");
 
-}  // namespace
-
-bool seedFixtureMachine() {
-    drive_map::setDrive('c', fixtures + QStringLiteral("/machine/c"));
-    drive_map::setDrive('d', fixtures + QStringLiteral("/machine/d"));
-    QFile seed(fixtures + QStringLiteral("/registry.json"));
+// The machine's drives mapped to the folders of the same letters under `machine`, and the registry
+// seeded from the file.
+bool seedMachine(const QString& machine, const QString& registry, const char* drives) {
+    for (const char* drive = drives; *drive; ++drive) {
+        drive_map::setDrive(*drive, machine + QLatin1Char('/') + QLatin1Char(*drive));
+    }
+    QFile seed(registry);
     if (!seed.open(QIODevice::ReadOnly)) {
         return false;
     }
@@ -34,6 +35,18 @@ bool seedFixtureMachine() {
             registry_standin::stringData(entry.value(QStringLiteral("value")).toString()));
     }
     return true;
+}
+
+}  // namespace
+
+bool seedFixtureMachine() {
+    return seedMachine(fixtures + QStringLiteral("/machine"), fixtures + QStringLiteral("/registry.json"),
+                       "cd");
+}
+
+bool seedLaunchersMachine() {
+    return seedMachine(fixtures + QStringLiteral("/launchers"),
+                       fixtures + QStringLiteral("/launchers/registry.json"), "cde");
 }
 
 FixtureMachine::FixtureMachine() {

@@ -122,6 +122,22 @@ TEST_F(GameOverlayTest, ShowsTheFullscreenGameAndHidesWhenItLeaves) {
     EXPECT_EQ(emitted(), (Signals{"hide"})) << "stop always hides";
 }
 
+// The display in front still follows the game's window behind it: when that window leaves
+// fullscreen the display goes, without waiting for the user to click the game.
+TEST_F(GameOverlayTest, TheGameIsFollowedWhileTheDisplayIsInFront) {
+    apps[1518]->set_enable_overlay(true);
+    overlay->start(sources);
+    emitted();
+    desktop->foreground = HudWindow;
+    desktop->windows[0].rect = ScreenRect{1920, 0, 2720, 600};
+    ASSERT_TRUE(waitFor("hide"));
+    EXPECT_EQ(emitted(), (Signals{"pid 0", "hide"}));
+
+    desktop->windows[0].rect = Right;
+    ASSERT_TRUE(waitFor("show"));
+    EXPECT_EQ(emitted(), (Signals{"pid 100", "show"}));
+}
+
 TEST_F(GameOverlayTest, OnlyAWindowCoveringItsMonitorExactlyCounts) {
     const struct {
         const char* name;

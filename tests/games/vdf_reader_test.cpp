@@ -17,6 +17,11 @@ TEST(VdfReaderTest, TreeShapes) {
     EXPECT_EQ(several.name, "");
     EXPECT_EQ(several.children.size(), 2u);
 
+    // A byte-order mark ahead of the text, as some editors save it (in an included file too).
+    const vdf::Object marked = vdf::read("\xEF\xBB\xBF\"AppState\"\r\n{\r\n\t\"appid\"\t\t\"570\"\r\n}\r\n");
+    EXPECT_EQ(marked.name, "AppState");
+    EXPECT_EQ(*marked.attribute("appid"), "570");
+
     const vdf::Object empty = vdf::read("  // only a comment\n");
     EXPECT_TRUE(empty.children.empty());
     EXPECT_TRUE(empty.attributes.empty());

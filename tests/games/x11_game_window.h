@@ -16,16 +16,20 @@ inline bool xdotool(const QStringList& arguments) {
 
 // A window of the helper program (tests/games/x11_window_helper.cpp) at the screen's top left, in
 // a process whose executable is named like the game's, "TL.exe". id() is empty when it could not
-// be started.
+// be started. `option` is the helper's: "fullscreen" asks the window manager for fullscreen as it
+// maps, "border" gives the window a 1-pixel X border.
 class GameWindow {
 public:
-    GameWindow(const QString& helper, int width, int height) {
+    GameWindow(const QString& helper, int width, int height, const QString& option = {}) {
         const QString copy = dir_.filePath(QStringLiteral("TL.exe"));
         if (!QFile::copy(helper, copy)) {
             return;
         }
         QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        process_.start(copy, {QString::number(width), QString::number(height)});
+        QStringList arguments{QString::number(width), QString::number(height)};
+        if (!option.isEmpty())
+            arguments << option;
+        process_.start(copy, arguments);
         if (process_.waitForStarted() && QTest::qWaitFor([&] { return process_.canReadLine(); }, 5000)) {
             id_ = QString::fromLatin1(process_.readLine()).trimmed();
         }
@@ -46,11 +50,26 @@ public:
     std::uint32_t pid() const { return static_cast<std::uint32_t>(process_.processId()); }
     // Gives the window the input focus and waits until it has it.
     bool focus() const { return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), id_}); }
+    // Asks the window manager to make the window fullscreen, or to give fullscreen up.
+    void setFullscreen(bool on) {
+        process_.write(on ? "fullscreen on\n" : "fullscreen off\n");
+        process_.waitForBytesWritten();
+    }
+    // The keysyms of the keys the window has received so far, in order ("0x61" for "a").
+    QStringList keys() {
+        while (process_.canReadLine()) {
+            const QString line = QString::fromLatin1(process_.readLine()).trimmed();
+            if (line.startsWith(QStringLiteral("key ")))
+                keys_ << line.mid(4);
+        }
+        return keys_;
+    }
 
 private:
     QTemporaryDir dir_;
     QProcess process_;
     QString id_;
+    QStringList keys_;
 };
 
 }  // namespace games_testing

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTest>
 #include <algorithm>
 
+#include "network/ip_info.h"
 #include "network/network_interfaces_model.h"
+#include "tests/devservice/https_client.h"
+#include "tests/devservice/service_fixture.h"
 #include "tests/network/network_test_host.h"
 #include "tests/platform/netns_sandbox.h"
 #include "tests/support/log_lines.h"
@@ -232,6 +237,63 @@ TEST_F(InterfaceDiscovery, IsRefusedUnderTheFrameFilterKitAndStopsOnRequest) {
     model->clear();
     EXPECT_TRUE(model->availableInterfaces().empty());
     EXPECT_TRUE(host.handOvers.back().empty());
+}
+
+// The local service answers the discovery's public-address lookups late (its control interface
+// scripts the delays): the answer that comes after the discovery's end but within the lookup's
+// limit still reaches its adapter and is announced; the one past the limit ends as failed.
+TEST_F(InterfaceDiscovery, LookupsOutliveTheDiscoveryUntilTheirAnswerOrTheirLimit) {
+    IpInfoConfig config;
+    config.timeout = 4000ms;
+    setIpInfoConfig(config);
+    std::unique_ptr<devservice::DevService> service;
+    const QString serviceHost = QStringLiteral("198.18.9.1");
+    const QString ca = QString::fromStdString(testing_support::devCaFile());
+    {
+        testing_support::EnteredNetns internet(uplinks->internet_path());
+        auto options = testing_support::localServiceOptions();
+        options.address = serviceHost.toStdString();
+        options.bridges = false;
+        options.speedtest_servers = false;
+        service = std::make_unique<devservice::DevService>(options);
+        const QByteArray script = R"({"method": "GET", "path": "/v1/ip_info", "replies": [
+            {"body": {"ip": "203.0.113.7", "region": "BE", "countryCode": "DE", "country": "Germany",
+                      "city": "Berlin", "asn": "AS64500", "isp": "Slow Net"}, "delay_ms": 2500},
+            {"body": {"ip": "203.0.113.8"}, "delay_ms": 9000}]})";
+        HttpsClient control(service->port(), ca, serviceHost);
+        ASSERT_EQ(control
+                      .send("POST", "/control/script", script,
+                            {{"X-Control-Key", QByteArray::fromStdString(service->control_key())}})
+                      .status,
+                  200);
+    }
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(QSslCertificate::fromPath(ca));
+    QSslConfiguration::setDefaultConfiguration(tls);
+    host.webHost = serviceHost;
+    host.webPort = service->port();
+
+    QSignalSpy late(model.get(), &NetworkInterfacesModel::publicAddressFound);
+    discover();
+    ASSERT_EQ(model->availableInterfaces().size(), 2u);
+    for (const auto& iface : model->availableInterfaces()) {
+        EXPECT_TRUE(iface->publicIPv4.isEmpty()) << "no answer yet when the discovery ends";
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late.count() == 1; }, 6000));
+    const auto answered = late.first().first().value<std::shared_ptr<NetworkInterface>>();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(answered->publicIPv4, QStringLiteral("203.0.113.7"));
+    EXPECT_EQ(answered->isp, QStringLiteral("Slow Net"));
+    EXPECT_EQ(logged("Done (success=1)"), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logged("Done (success=0)") == 1; }, 8000));
+    EXPECT_EQ(logged("No answer within 4000 ms"), 1);
+    EXPECT_EQ(late.count(), 1) << "a failed lookup changes nothing";
+    for (const auto& iface : model->availableInterfaces()) {
+        if (iface != answered) {
+            EXPECT_TRUE(iface->publicIPv4.isEmpty());
+        }
+    }
+    setIpInfoConfig({});
 }
 
 }  // namespace

@@ -12,7 +12,11 @@ Window {
     // Where the last press fell inside the window.
     property vector2d clickPos: Qt.vector2d(0, 0)
 
-    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint
+    // Never the game's rival for the keyboard: the display takes no focus, not when shown nor
+    // when clicked for a drag, and the window manager leaves it alone (override-redirect on X11),
+    // so it is neither activated nor sunk below a fullscreen game's layer.
+    flags: Qt.Window | Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.WindowDoesNotAcceptFocus
+           | Qt.BypassWindowManagerHint
     // Not modal: a modal window is activated when shown, so the display would take the keyboard
     // from the game and stand as the foreground window, which the tracker passes over: it would
     // outlive the game.
@@ -103,7 +107,12 @@ Window {
 
     Connections {
         target: SysMonController
-        function onShowOverlay() { overlayHud.show() }
+        // Raised as well: the window manager leaves it alone, so it keeps its place in the stack
+        // while the game's window may have been raised since it was last shown.
+        function onShowOverlay() {
+            overlayHud.show()
+            overlayHud.raise()
+        }
         function onHideOverlay() { overlayHud.hide() }
     }
 }

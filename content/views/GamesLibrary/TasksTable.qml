@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import morvane
 
 // The running processes the request controller watches, each with a box that marks it for the
-// request; the marks live in the controller's model alone.
+// request; the marks live in the controller's model alone. Four titles head the table; the rows
+// carry one column, the process, under the first of them.
 Rectangle {
     id: taskTable
     objectName: "tasksTable"
@@ -16,65 +17,82 @@ Rectangle {
     readonly property int numCheckedItems: GameRequestController.numSelected
 
     color: Theme.surfaceRaised
-    radius: Theme.radiusSmall
+    radius: 4
 
     ColumnLayout {
+        id: tableColumn
         anchors.fill: parent
-        spacing: 0
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
 
-        Row {
+        HorizontalHeaderView {
             id: control
+            objectName: "tasksTableHeader"
+            syncView: tableView
+            pointerNavigationEnabled: false
+            boundsBehavior: Flickable.StopAtBounds
             Layout.fillWidth: true
-            Layout.preferredHeight: 36
-            Repeater {
-                model: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
-                delegate: Item {
-                    required property string modelData
-                    required property int index
-                    width: index === 0 ? control.width * 0.4 : control.width * 0.2
-                    height: control.height
-                    MorvaneText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        leftPadding: parent.index === 0 ? 76 : 0
-                        textStyle: Theme.textCaptionStrong
-                        text: parent.modelData
-                        color: Theme.textSoft
-                    }
-                    Rectangle {
-                        id: borderBottom
-                        width: parent.width
-                        height: 1
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        color: Theme.textDim
-                    }
+            Layout.preferredHeight: Math.max(1, contentHeight)
+            model: [qsTr("Process"), qsTr("Detected"), qsTr("Packets Sent"), qsTr("Packets Received")]
+            delegate: Rectangle {
+                id: headerCell
+                required property var modelData
+                required property int column
+                color: Theme.clear
+                implicitHeight: Theme.px(48)
+                Rectangle {
+                    id: borderBottom
+                    width: headerCell.width
+                    height: 1
+                    anchors.bottom: parent.bottom
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    color: Theme.textDim
+                }
+                Label {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    leftPadding: headerCell.column === 0 ? 76 : 0
+                    text: headerCell.modelData
+                    color: Theme.textDim
+                    font.family: Theme.textBodyBold.family
+                    font.pixelSize: Theme.textBodyBold.pixelSize
+                    font.weight: Theme.textBodyBold.weight
                 }
             }
         }
 
-        ListView {
+        TableView {
             id: tableView
             objectName: "tasksTableView"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            pointerNavigationEnabled: false
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            model: GameRequestController.model
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 0
+            // Four equal quarters of the column, the header's too through its sync.
+            columnWidthProvider: () => tableColumn.width / 4
+            onWidthChanged: forceLayout()
             ScrollBar.vertical: CustomScrollBar { policy: ScrollBar.AsNeeded }
+            model: GameRequestController.model
             delegate: Item {
                 id: row
                 required property var model
-                required property int index
-                width: tableView.width
-                height: 40
+                required property int row
+                required property int column
+                implicitHeight: Theme.px(40)
                 Item {
                     id: spacingWidth
-                    width: Theme.px(12)
+                    width: row.column === 0 ? Theme.px(12) : 0
                     height: parent.height
                 }
                 CheckBoxComponent {
                     id: checkboxComponent
-                    objectName: "taskCheckBox_" + row.index
+                    objectName: "taskCheckBox_" + row.row
+                    visible: row.column === 0
+                    text: ""
                     anchors.left: spacingWidth.right
                     anchors.verticalCenter: parent.verticalCenter
                     autoToggle: false
@@ -84,7 +102,7 @@ Rectangle {
                 MorvaneText {
                     id: textLabel
                     anchors.verticalCenter: parent.verticalCenter
-                    leftPadding: 76
+                    leftPadding: row.column === 0 ? 76 : 0
                     textStyle: Theme.textBodyBold
                     text: row.model.display
                     color: Theme.textSoft

@@ -30,6 +30,12 @@ TestMain {
             return [library, popup]
         }
         function field(popup, name) { return findChild(popup.contentItem, name) }
+        readonly property string defaultIcon: "qrc:/qt/qml/morvane/content/assets/images/default_process.png"
+        // A row as the process list model gives it.
+        function process(name, file, checked) {
+            return { display: (name || file) + " (" + file + ")", name: name, process: file,
+                     decoration: defaultIcon, checkState: checked }
+        }
         function fill(popup, name, text) {
             var f = field(popup, name)
             f.text = text
@@ -85,10 +91,14 @@ TestMain {
             verify(!popup.requestEnabled)
             fill(popup, "tfPrivateServerName", "My server")
             verify(!popup.requestEnabled) // no process ticked yet
-            GameRequestController.model.append({ display: "Shooter (shooter.exe)", checkState: false })
-            var box = null
-            tryVerify(() => (box = findChild(popup.contentItem, "taskCheckBox_0")) !== null)
-            box.clickedImpl(true)
+            GameRequestController.model.append(process("Shooter", "shooter.exe", false))
+            var row = null
+            tryVerify(() => (row = findChild(popup.contentItem, "processRow_0")) !== null)
+            compare(findChild(row, "processName").text, "Shooter")
+            compare(findChild(row, "processFile").text, "(shooter.exe)")
+            compare(String(findChild(row, "processIcon").source), defaultIcon)
+            // A click anywhere on the row, box included, ticks it in the controller's list.
+            mouseClick(findChild(row, "processRowArea"))
             compare(GameRequestController.model.get(0).checkState, true)
             GameRequestController.numSelected = 1
             verify(popup.requestEnabled)
@@ -143,6 +153,65 @@ TestMain {
             mouseClick(field(second, "requestButton"))
             findChild(second, "toastTimer").triggered()
             tryVerify(() => !again.requestGamePopup.active)
+        }
+
+        // [state, title, hint shown, options shown, process box shown]
+        function test_process_section_by_state() {
+            var [library, popup] = openPopup()
+            const cases = [
+                ["official, not installed", () => {}, "Help us identify the game/app", false, true, false],
+                ["official, a process", () => mouseClick(field(popup, "identifyProcess")),
+                 "Pick a running process (.exe)", false, true, true],
+                ["private server", () => mouseClick(field(popup, "privateButton")),
+                 "Pick a running process (.exe)", true, false, true],
+                ["official again", () => mouseClick(field(popup, "officialButton")),
+                 "Pick a running process (.exe)", false, true, true],
+            ]
+            for (const [name, step, title, hint, options, box] of cases) {
+                step()
+                compare(field(popup, "pickProcessTitle").text, title, name)
+                compare(field(popup, "pickProcessHint").visible, hint, name)
+                compare(field(popup, "identifyNotInstalled").visible, options, name)
+                compare(field(popup, "identifyProcess").visible, options, name)
+                compare(field(popup, "processBox").visible, box, name)
+            }
+            // The chosen option's disc is mint and borderless; the other an empty grey ring.
+            var chosen = findChild(field(popup, "identifyProcess"), "identifyCircle")
+            var other = findChild(field(popup, "identifyNotInstalled"), "identifyCircle")
+            tryCompare(chosen, "color", Theme.accentMint)
+            compare(chosen.border.width, 0)
+            compare(other.color, Theme.clear)
+            compare(other.border.width, 1)
+            // A chosen type button has a face of its own.
+            verify(!Qt.colorEqual(field(popup, "officialButton").background.color,
+                                  field(popup, "privateButton").background.color))
+            verify(field(popup, "pickProcessSection").height >= 142)
+        }
+
+        // The disabled "Request" button says what is missing.
+        function test_request_tool_tip() {
+            var [library, popup] = openPopup()
+            var tip = findChild(field(popup, "requestButton"), "requestToolTip")
+            compare(tip.title, "Fill in all required fields to continue")
+            fill(popup, "tfOfficialName", "Shooter")
+            fill(popup, "tfWebsite", "https://shooter.example")
+            mouseClick(field(popup, "identifyProcess"))
+            compare(tip.title, "Pick a running process to continue.")
+            GameRequestController.numSelected = 1
+            verify(field(popup, "requestButton").enabled)
+        }
+
+        function test_sending_shows_the_spinner() {
+            var [library, popup] = openPopup()
+            fill(popup, "tfOfficialName", "Shooter")
+            fill(popup, "tfWebsite", "https://shooter.example")
+            var button = field(popup, "requestButton")
+            const idleWidth = button.width
+            mouseClick(button)
+            verify(popup.isRequestLoading)
+            verify(findChild(button, "loadingRowTexts").visible)
+            tryVerify(() => button.width !== idleWidth)
+            verify(!field(popup, "cancelButton").enabled)
         }
 
         function test_region_block_clears_its_note() {
