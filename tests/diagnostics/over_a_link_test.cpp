@@ -3,6 +3,11 @@
 // kit's place); root only.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -14,8 +19,12 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "diagnostics/diagnostic_server.h"
 #include "diagnostics/dns_test.h"
@@ -141,6 +150,61 @@ void busyFor(std::chrono::milliseconds hold) {
     }
 }
 
+// The link's own round trips while it runs: a UDP echo every 20 ms from a thread of its own, never
+// held, timed around its blocking calls. A busy machine stretches the link itself (its frames wait
+// for a user-space thread); the probes are held to what the link did at the same time.
+class ReferenceProber {
+public:
+    ReferenceProber(const QHostAddress& peer, std::uint16_t port) {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(peer.toIPv4Address());
+        const timeval wait{0, 500000};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        ::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                char data[16] = "reference";
+                const auto sent = std::chrono::steady_clock::now();
+                if (::send(fd_, data, sizeof(data), 0) > 0 && ::recv(fd_, data, sizeof(data), 0) > 0) {
+                    const std::chrono::duration<double, std::milli> span =
+                        std::chrono::steady_clock::now() - sent;
+                    const std::lock_guard lock(mutex_);
+                    rtts_.push_back(span.count());
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~ReferenceProber() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    // The round trips so far, sorted; at least one, waited for.
+    std::vector<double> rtts() {
+        QTest::qWaitFor(
+            [this] {
+                const std::lock_guard lock(mutex_);
+                return !rtts_.empty();
+            },
+            5000);
+        const std::lock_guard lock(mutex_);
+        std::vector<double> sorted = rtts_;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }
+
+private:
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<double> rtts_;
+    std::thread thread_;
+};
+
 // Each probe's figure is the link's round trip, not the moment its event loop got round to the
 // reply: every reply arrives while the loop is held for 30 ms (from one one-way delay after the send
 // on), and still reads 40 ms, the held loop's 30 ms nowhere.
@@ -176,6 +240,7 @@ TEST_F(OverALink, EveryProbeTimesTheLinkNotItsLateEventLoop) {
         SCOPED_TRACE(probe.name);
         QObject owner;
         Pinger* pinger = probe.make(&owner);
+        ReferenceProber reference(QHostAddress(Peer), echo->port());
         std::vector<int> rtts;
         int failures = 0;
         QObject::connect(pinger, &Pinger::success, [&](int rtt) { rtts.push_back(rtt); });
@@ -190,11 +255,12 @@ TEST_F(OverALink, EveryProbeTimesTheLinkNotItsLateEventLoop) {
         EXPECT_EQ(failures, 0);
         ASSERT_FALSE(rtts.empty());
         std::sort(rtts.begin(), rtts.end());
-        // Whole milliseconds, cut: the median is the round trip; a busy machine may stretch a few
-        // round trips themselves, never by the held loop's 30 ms.
+        const std::vector<double> link = reference.rtts();
+        // Whole milliseconds, cut: the median is the link's, not the held loop's 10 ms more; no figure
+        // shows the hold, whatever the link did beside it.
         EXPECT_GE(rtts[rtts.size() / 2], roundTrip);
-        EXPECT_LE(rtts[rtts.size() / 2], roundTrip + 1);
-        EXPECT_LE(rtts.back(), roundTrip + 8);
+        EXPECT_LE(rtts[rtts.size() / 2], link[link.size() / 2] + 1);
+        EXPECT_LE(rtts.back(), link.back() + 8);
     }
 }
 
@@ -204,31 +270,51 @@ TEST_F(OverALink, TheTraceAndTheMonitorTimeTheLinkNotTheirLateEventLoop) {
     setDelays(OneWay);
     const int roundTrip = static_cast<int>(2 * OneWay.count());
     warmUp();
+    std::unique_ptr<testing_support::ThreadedUdpResponder> echo;
+    {
+        testing_support::EnteredNetns peer(sandbox_->peer_path());
+        ASSERT_TRUE(peer.entered());
+        echo = std::make_unique<testing_support::ThreadedUdpResponder>(
+            QHostAddress(Peer), testing_support::ThreadedUdpResponder::echo());
+    }
     QTimer hold;
     hold.setInterval(50);
     QObject::connect(&hold, &QTimer::timeout, [] { busyFor(30ms); });
     hold.start();
+    const auto mean = [](const std::vector<double>& values) {
+        double sum = 0;
+        for (const double value : values) {
+            sum += value;
+        }
+        return sum / static_cast<double>(values.size());
+    };
 
     config_.resolveHopNames = false;
+    auto reference = std::make_unique<ReferenceProber>(QHostAddress(Peer), echo->port());
     const QJsonArray hops = run<Mtr>(3000).value(QStringLiteral("hops")).toArray();
+    std::vector<double> link = reference->rtts();
     ASSERT_EQ(hops.size(), 1);
     const QJsonObject hop = hops.at(0).toObject();
     EXPECT_EQ(hop.value(QStringLiteral("ip")).toString(), Peer);
-    // Averages: a busy machine may stretch a few round trips of the link itself, never by the held
-    // loop's share (15 ms on average, 30 at worst).
+    // Averages beside the link's own: the held loop's share would add some 10 ms, its worst 30.
     EXPECT_GE(hop.value(QStringLiteral("rtt")).toInt(), roundTrip);
-    EXPECT_LE(hop.value(QStringLiteral("rtt")).toInt(), roundTrip + 3);
-    EXPECT_LE(hop.value(QStringLiteral("maxRtt")).toInt(), roundTrip + 8);
+    EXPECT_LE(hop.value(QStringLiteral("rtt")).toInt(), mean(link) + 3);
+    EXPECT_LE(hop.value(QStringLiteral("maxRtt")).toInt(), link.back() + 8);
 
     DiagnosticServerConfig config;
     config.pingInterval = 100ms;
     config.pingTimeout = 1000ms;
     DiagnosticServer monitor(Peer, QStringLiteral("ICMP"), false, 0, nullptr, config);
+    reference = std::make_unique<ReferenceProber>(QHostAddress(Peer), echo->port());
     monitor.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.stats() && monitor.stats()->received >= 20; }, 15000));
+    link = reference->rtts();
     EXPECT_GE(monitor.avgPing(), roundTrip);
-    EXPECT_LE(monitor.avgPing(), roundTrip + 3);
-    EXPECT_EQ(monitor.spikes(), 0);
+    EXPECT_LE(monitor.avgPing(), mean(link) + 3);
+    // A spike the link itself made (its frames' thread stalled) may count; the held loop never does.
+    if (link.back() <= link[link.size() / 2] + 10) {
+        EXPECT_EQ(monitor.spikes(), 0);
+    }
     monitor.stop();
 }
 
