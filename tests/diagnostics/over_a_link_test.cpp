@@ -311,8 +311,9 @@ TEST_F(OverALink, TheTraceAndTheMonitorTimeTheLinkNotTheirLateEventLoop) {
     link = reference->rtts();
     EXPECT_GE(monitor.avgPing(), roundTrip);
     EXPECT_LE(monitor.avgPing(), mean(link) + 3);
-    // A spike the link itself made (its frames' thread stalled) may count; the held loop never does.
-    if (link.back() <= link[link.size() / 2] + 10) {
+    // A spike counts 3 ms above three deviations of the last round trips, so one the link itself
+    // made (its frames' thread waiting for a core) may count; the held loop's never does.
+    if (link.back() <= link[link.size() / 2] + 3) {
         EXPECT_EQ(monitor.spikes(), 0);
     }
     monitor.stop();
