@@ -67,6 +67,11 @@ DnsTest::DnsTest(const QString& host, int durationMs, QObject* parent, const Dia
     for (const DnsServiceEntry& entry : config_.dnsServices) {
         publicServers_.append({entry.address, entry.address2, entry.description, entry.location});
     }
+    // The name the owner measures with is the name asked for: a resolver that knows only that name
+    // would otherwise fail the test for a name nobody configured.
+    if (!host_.isEmpty()) {
+        pinger_->setQueryName(host_);
+    }
     pinger_->reportDnsReplies = true;
     connect(pinger_, &DnsPinger::dnsReply, this, &DnsTest::onDnsReply);
     connect(this, &DiagnosticTest::finished, this, [this] { finished_ = true; });

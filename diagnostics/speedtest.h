@@ -131,7 +131,8 @@ private:
     void startRanking();
     void continueRanking();
     void requestLatency(const Server& server);
-    void onLatencyReply(const QString& id, QNetworkReply* reply, qint64 start);
+    void onLatencyMeasured(int pass, const QString& id, bool succeeded, int status, const QString& error,
+                           qint64 elapsedNs);
     void selectBestServer();
     void onTestServerResolved(const QHostInfo& info, int port);
     // Transfers.
@@ -152,7 +153,11 @@ private:
     void onUploadReplyFinished(QNetworkReply* reply, State phaseState);
     void startStream(SpeedtestTransferWorker* worker, void (Speedtest::*finished)(QNetworkReply*, State));
     bool releaseReply(QNetworkReply* reply);
-    void addTransferredBytes(qint64 size);
+    // Takes the phase's count as its streams' threads have it now; the bytes moved so far (for an
+    // upload, those that reached the server).
+    qint64 readCounter();
+    // Counts the upload phase by what reaches the server, not by what its streams hand over.
+    void watchDelivery();
     void startSampling();
     void sampleSpeed();
     float measuredSpeed(qint64 elapsedMs, int skipSamples);

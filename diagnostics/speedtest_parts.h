@@ -2,9 +2,12 @@
 
 #include <QList>
 #include <chrono>
+#include <memory>
 #include <optional>
 
+#include "diagnostics/bytes_in_flight.h"
 #include "diagnostics/speedtest.h"
+#include "diagnostics/speedtest_workers.h"
 
 class QNetworkReply;
 
@@ -12,21 +15,28 @@ class QNetworkReply;
 
 // The latency passes over the candidate servers.
 struct Speedtest::ServerRanking {
-    int nextIndex = 0;                     // next server of the pass
-    int passReplies = 0;                   // successful replies of the pass
-    int passes = 0;                        // completed passes
-    int totalReplies = 0;                  // successful replies of all passes
-    QList<QNetworkReply*> pendingReplies;  // requests in flight
+    int nextIndex = 0;     // next server of the pass
+    int passReplies = 0;   // successful replies of the pass
+    int passes = 0;        // completed passes; the tag of the current pass's requests
+    int totalReplies = 0;  // successful replies of all passes
+    int pending = 0;       // requests of the pass in flight
+    SpeedtestLatencyRequester requester;
 };
 
 // One transfer phase: its streams, their bytes and the 100 ms samples.
 struct Speedtest::Transfer {
     int streams = 0;
     int seconds = 0;
+    // What the phase's streams counted; a stream of an earlier phase counts in that phase's own.
+    std::shared_ptr<TransferCounter> counter = std::make_shared<TransferCounter>();
+    // Uploads: what the server's connections hold unacknowledged, taken from what the streams
+    // handed over, so that the samples count what reached the server.
+    std::shared_ptr<BytesInFlight> inFlight;
+    // As read from the counter at the last reading (readCounter); totalBytes all that was handed over.
     float totalBytes = 0;
-    float bytesSinceSample = 0;
-    QList<QNetworkReply*> activeReplies;   // not owned; deleted with deleteLater
     std::optional<qint64> firstByteTime;   // monotonic ns
+    qint64 sampledBytes = 0;               // the count at the last sample
+    QList<QNetworkReply*> activeReplies;   // not owned; deleted with deleteLater
     std::optional<qint64> lastSampleTime;  // monotonic ns; test phases only
     QList<float> samples;                  // Mbps per tick
 };

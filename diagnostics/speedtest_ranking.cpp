@@ -1,13 +1,12 @@
 // The latency passes over the nearest servers, the choice of one, and its address for the
 // bufferbloat measurement.
 #include <QHostInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/log.h"
 #include "diagnostics/speedtest_parts.h"
+#include "diagnostics/speedtest_workers.h"
 
 namespace {
 
@@ -31,6 +30,7 @@ void Speedtest::rankServers(QList<Server>& servers) {
 
 void Speedtest::startRanking() {
     ranking_ = std::make_unique<ServerRanking>();
+    connect(&ranking_->requester, &SpeedtestLatencyRequester::measured, this, &Speedtest::onLatencyMeasured);
     setState(State::FindBestServer);
     continueRanking();
 }
@@ -42,18 +42,17 @@ void Speedtest::continueRanking() {
     const QList<Server>& servers = testResult_->servers;
     for (;;) {
         ServerRanking& ranking = *ranking_;
-        if ((ranking.nextIndex < servers.size() || !ranking.pendingReplies.isEmpty()) &&
+        if ((ranking.nextIndex < servers.size() || ranking.pending > 0) &&
             ranking.passReplies < kRepliesPerPass) {
-            while (ranking.nextIndex < servers.size() && ranking.pendingReplies.size() < kInFlight &&
+            while (ranking.nextIndex < servers.size() && ranking.pending < kInFlight &&
                    ranking.passReplies < kRepliesPerPass) {
                 requestLatency(servers[ranking.nextIndex++]);
             }
             return;
         }
         // The pass is over: its late replies are dropped.
-        for (QNetworkReply* reply : std::exchange(ranking.pendingReplies, {})) {
-            reply->deleteLater();
-        }
+        ranking.requester.abortAll();
+        ranking.pending = 0;
         if (++ranking.passes < kPasses) {
             ranking.nextIndex = 0;
             ranking.passReplies = 0;
@@ -74,20 +73,18 @@ void Speedtest::requestLatency(const Server& server) {
     if (!ranking_ || state_ != State::FindBestServer) {
         return;
     }
-    QNetworkReply* reply =
-        networkManager_->get(buildRequest(settings_.latencyUrlTemplate.arg(server.host), -1));
-    const qint64 start = monotonicNs();
-    connect(reply, &QNetworkReply::finished, this,
-            [this, id = server.id, reply, start] { onLatencyReply(id, reply, start); });
-    ranking_->pendingReplies.append(reply);
+    ranking_->requester.request(ranking_->passes, server.id,
+                                buildRequest(settings_.latencyUrlTemplate.arg(server.host), -1));
+    ++ranking_->pending;
 }
 
-void Speedtest::onLatencyReply(const QString& id, QNetworkReply* reply, qint64 start) {
-    reply->deleteLater();
-    if (!ranking_) {
+void Speedtest::onLatencyMeasured(int pass, const QString& id, bool succeeded, int status,
+                                  const QString& error, qint64 elapsedNs) {
+    // A reply of an earlier pass, sent on before its pass ended, is one of the pass's late replies.
+    if (!ranking_ || pass != ranking_->passes) {
         return;
     }
-    ranking_->pendingReplies.removeOne(reply);
+    --ranking_->pending;
     if (state_ != State::FindBestServer) {
         return;
     }
@@ -97,14 +94,16 @@ void Speedtest::onLatencyReply(const QString& id, QNetworkReply* reply, qint64 s
     if (server == testResult_->servers.end()) {
         return;
     }
-    if (!succeeded(reply)) {
+    if (!succeeded) {
         logWarning(QStringLiteral("Requesting server \"%1\" latency failed[%2]: %3")
                        .arg(server->host)
-                       .arg(statusOf(reply))
-                       .arg(reply->errorString())
+                       .arg(status)
+                       .arg(error)
                        .toStdString());
     } else {
-        const int elapsed = static_cast<int>(msSince(start));
+        // A latency of 0 means "no reply" to the ranking, so a reply within the millisecond (a server on
+        // the local network or this machine) counts as 1 ms.
+        const int elapsed = std::max(1, static_cast<int>(elapsedNs / 1000000));
         if (server->lastLatency != 0) {
             server->latencyDeltas.append(std::abs(elapsed - server->lastLatency));
         }

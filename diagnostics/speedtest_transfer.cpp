@@ -98,11 +98,6 @@ void Speedtest::startStream(SpeedtestTransferWorker* worker,
     // A stream belongs to the phase it was opened in: its reply, reports and end are ignored once
     // that phase is over (reports queued from its thread can arrive after the phase's end).
     const State phase = state_;
-    connect(worker, &SpeedtestTransferWorker::accountBytes, this, [this, phase](qint64 size) {
-        if (state_ == phase) {
-            addTransferredBytes(size);
-        }
-    });
     connect(worker, &SpeedtestTransferWorker::replyCreated, this,
             [this, phase, finished](QNetworkReply* reply) {
                 if (!transfer_ || state_ != phase) {
@@ -134,7 +129,8 @@ void Speedtest::openDownloadStream() {
     const QString url =
         settings_.downloadUrlTemplate.arg(testResult_->server.host).arg(downloadSize_).arg(downloadSize_);
     logDebug("New download stream");
-    startStream(new SpeedtestDownloadWorker(buildRequest(url, -1)), &Speedtest::onDownloadReplyFinished);
+    startStream(new SpeedtestDownloadWorker(buildRequest(url, -1), transfer_->counter),
+                &Speedtest::onDownloadReplyFinished);
 }
 
 void Speedtest::onDownloadReplyFinished(QNetworkReply* reply, State phaseState) {
@@ -144,18 +140,25 @@ void Speedtest::onDownloadReplyFinished(QNetworkReply* reply, State phaseState) 
     }
 }
 
-void Speedtest::addTransferredBytes(qint64 size) {
-    if (!transfer_) {
-        return;
+qint64 Speedtest::readCounter() {
+    const qint64 handed = transfer_->counter->bytes.load(std::memory_order_relaxed);
+    if (const qint64 first = transfer_->counter->firstNs.load(std::memory_order_relaxed); first != 0) {
+        transfer_->firstByteTime = first;
     }
-    if (!transfer_->firstByteTime) {
-        transfer_->firstByteTime = monotonicNs();
+    // The volume is all the sockets took: what they still hold when the phase ends reaches the
+    // server after it.
+    transfer_->totalBytes = static_cast<float>(handed);
+    if (!transfer_->inFlight) {
+        return handed;
     }
-    transfer_->totalBytes += static_cast<float>(size);
-    transfer_->bytesSinceSample += static_cast<float>(size);
+    // The samples count what reached the server by now. A server behind a proxy, whose connections
+    // are never seen, is counted as handed over. The count never goes back: a stream's hand-over and
+    // its socket's queue are read a moment apart.
+    return std::max(handed - transfer_->inFlight->read().value_or(0), transfer_->sampledBytes);
 }
 
 void Speedtest::onDownloadPhaseTimeout() {
+    readCounter();
     if (!transfer_->firstByteTime) {
         emit errorOccurred(tr("No data transferred during the download test"));
         return;
@@ -215,14 +218,19 @@ void Speedtest::sampleSpeed() {
     if (!transfer_ || !transfer_->lastSampleTime) {
         return;
     }
+    // The count and the clock are read at one instant: a late tick measures a longer span, with the
+    // bytes of that span.
+    const qint64 now = monotonicNs();
+    const qint64 bytes = readCounter();
     // A tick in the same millisecond as the last one is measured over one millisecond.
-    const qint64 sinceSample = std::max<qint64>(1, msSince(*transfer_->lastSampleTime));
-    transfer_->samples.append(transfer_->bytesSinceSample * 0.008f / static_cast<float>(sinceSample));
+    const qint64 sinceSample = std::max<qint64>(1, (now - *transfer_->lastSampleTime) / 1000000);
+    transfer_->samples.append(static_cast<float>(bytes - transfer_->sampledBytes) * 0.008f /
+                              static_cast<float>(sinceSample));
     if (transfer_->firstByteTime && state_ != State::Done) {
         setCurrentMbps(measuredSpeed(msSince(*transfer_->firstByteTime), 0));
     }
-    transfer_->lastSampleTime = monotonicNs();
-    transfer_->bytesSinceSample = 0;
+    transfer_->lastSampleTime = now;
+    transfer_->sampledBytes = bytes;
 }
 
 float Speedtest::measuredSpeed(qint64 elapsedMs, int skipSamples) {

@@ -1,6 +1,8 @@
 // The upload half of the transfer measurement.
+#include <QHostInfo>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 #include "core/log.h"
 #include "diagnostics/speedtest_parts.h"
@@ -28,6 +30,7 @@ void Speedtest::startUpload() {
     setState(State::UploadPreTest);
     logDebug(("Upload URL: " + testResult_->server.url).toStdString());
     transfer_ = std::make_unique<Transfer>();
+    watchDelivery();
     transfer_->streams = std::min(testResult_->config.threads, kMaxPreTestStreams);
     transfer_->seconds = settings_.uploadPreTestSeconds;
     startUploadStreams(false);
@@ -42,13 +45,31 @@ void Speedtest::startUploadStreams(bool staggered) {
     timer->start();
 }
 
+void Speedtest::watchDelivery() {
+    const QUrl url(testResult_->server.url);
+    const int port = url.port(url.scheme() == QLatin1String("http") ? 80 : 443);
+    const QHostAddress literal(url.host());
+    auto inFlight = std::make_shared<BytesInFlight>(
+        static_cast<std::uint16_t>(port), literal.isNull() ? QList<QHostAddress>{} : QList{literal});
+    transfer_->inFlight = inFlight;
+    if (literal.isNull() && !url.host().isEmpty()) {
+        // Until the name is resolved (a moment, beside a phase of seconds) any connection to the
+        // port counts.
+        QHostInfo::lookupHost(url.host(), this, [inFlight](const QHostInfo& info) {
+            if (info.error() == QHostInfo::NoError) {
+                inFlight->setAddresses(info.addresses());
+            }
+        });
+    }
+}
+
 void Speedtest::openUploadStream() {
     logDebug("New upload stream");
     QNetworkRequest request = buildRequest(testResult_->server.url, -1);
     request.setHeader(QNetworkRequest::ContentLengthHeader, QByteArray(kBodyLength));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/x-www-form-urlencoded"));
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    startStream(new SpeedtestUploadWorker(request), &Speedtest::onUploadReplyFinished);
+    startStream(new SpeedtestUploadWorker(request, transfer_->counter), &Speedtest::onUploadReplyFinished);
 }
 
 void Speedtest::onUploadReplyFinished(QNetworkReply* reply, State phaseState) {
@@ -84,6 +105,7 @@ void Speedtest::endUploadPhase() {
         return;
     }
     retryCount_ = 0;
+    readCounter();
     if (!transfer_->firstByteTime) {
         emit errorOccurred(tr("No data transferred during the upload test"));
         return;
@@ -113,6 +135,7 @@ void Speedtest::finishUploadPreTest() {
     testResult_->uploadVolume += transfer_->totalBytes;
     const int threads = std::min(testResult_->config.threads, kMaxPreTestStreams);
     transfer_ = std::make_unique<Transfer>();
+    watchDelivery();
     transfer_->streams = speed >= 100 ? kMaxUploadStreams : speed >= 5 ? threads : 1;
     transfer_->lastSampleTime = monotonicNs();
     transfer_->seconds = uploadSeconds_;

@@ -2,71 +2,43 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 #include <cstring>
+
+#include "diagnostics/speedtest_parts.h"
 
 namespace {
 
-constexpr int kReportIntervalMs = 10;
 constexpr qint64 kMaxRead = 256 * 1024;
-
-// The download stream's side on its thread: the parent of its network manager, and the batch of
-// bytes read and not yet reported.
-class DownloadTask : public QObject {
-public:
-    DownloadTask(SpeedtestDownloadWorker* worker, QNetworkRequest request)
-        : worker_(worker), request_(std::move(request)) {}
-    // Reports what the last window read: the stream may end before the flush timer fires.
-    ~DownloadTask() override { reportPendingBytes(); }
-
-    // Issues the request and hands its reply over.
-    void start() {
-        auto* manager = new QNetworkAccessManager(this);
-        QNetworkReply* reply = manager->get(request_);
-        QObject::connect(reply, &QObject::destroyed, worker_, &QThread::quit);
-        emit worker_->replyCreated(reply);
-        QObject::connect(reply, &QNetworkReply::readyRead, this, [this, reply] { read(reply); });
-    }
-
-private:
-    void read(QNetworkReply* reply) {
-        const qint64 available = reply->bytesAvailable();
-        if (available <= 0) {
-            return;
-        }
-        pendingBytes_ += reply->skip(available);
-        if (flushTimer_ == nullptr) {
-            flushTimer_ = new QTimer(this);
-            flushTimer_->setInterval(kReportIntervalMs);
-            QObject::connect(flushTimer_, &QTimer::timeout, this, [this] { reportPendingBytes(); });
-            flushTimer_->start();
-        }
-    }
-
-    void reportPendingBytes() {
-        if (pendingBytes_ > 0) {
-            emit worker_->accountBytes(std::exchange(pendingBytes_, 0));
-        }
-    }
-
-    SpeedtestDownloadWorker* const worker_;
-    const QNetworkRequest request_;
-    QTimer* flushTimer_ = nullptr;
-    qint64 pendingBytes_ = 0;
-};
 
 }  // namespace
 
+void TransferCounter::add(qint64 size) {
+    if (size <= 0) {
+        return;
+    }
+    qint64 none = 0;
+    firstNs.compare_exchange_strong(none, monotonicNs(), std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
+}
+
 void SpeedtestDownloadWorker::run() {
-    // The task lives on this thread until the thread ends; it goes with the loop's last events.
-    DownloadTask task(this, request_);
-    task.start();
+    // The manager lives on this thread until the thread ends; it goes with the loop's last events.
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.get(request_);
+    connect(reply, &QObject::destroyed, this, &QThread::quit);
+    emit replyCreated(reply);
+    connect(reply, &QNetworkReply::readyRead, reply, [this, reply] {
+        const qint64 available = reply->bytesAvailable();
+        if (available > 0) {
+            counter_->add(reply->skip(available));
+        }
+    });
     exec();
 }
 
 void SpeedtestUploadWorker::run() {
     auto* manager = new QNetworkAccessManager;
-    auto* device = new UploadIoDevice(this);
+    auto* device = new UploadIoDevice(counter_);
     device->open(QIODevice::ReadOnly);
     QNetworkReply* reply = manager->post(request_, device);
     connect(reply, &QObject::destroyed, device, &QObject::deleteLater);
@@ -74,6 +46,66 @@ void SpeedtestUploadWorker::run() {
     connect(reply, &QObject::destroyed, this, &QThread::quit);
     emit replyCreated(reply);
     exec();
+}
+
+// The requester's side on its thread, with the network manager and the replies in flight.
+class SpeedtestLatencyRequester::Worker : public QObject {
+public:
+    explicit Worker(SpeedtestLatencyRequester* owner) : owner_(owner) {}
+
+    void request(int tag, const QString& id, const QNetworkRequest& request) {
+        if (manager_ == nullptr) {
+            manager_ = new QNetworkAccessManager(this);
+        }
+        const qint64 start = monotonicNs();
+        QNetworkReply* reply = manager_->get(request);
+        replies_.append(reply);
+        connect(reply, &QNetworkReply::finished, this, [this, reply, tag, id, start] {
+            const qint64 elapsed = monotonicNs() - start;
+            replies_.removeOne(reply);
+            reply->deleteLater();
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            emit owner_->measured(tag, id, reply->error() == QNetworkReply::NoError && status == 200, status,
+                                  reply->errorString(), elapsed);
+        });
+    }
+
+    void abortAll() {
+        for (QNetworkReply* reply : std::exchange(replies_, {})) {
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+        }
+    }
+
+private:
+    SpeedtestLatencyRequester* const owner_;
+    QNetworkAccessManager* manager_ = nullptr;
+    QList<QNetworkReply*> replies_;
+};
+
+SpeedtestLatencyRequester::SpeedtestLatencyRequester() : worker_(new Worker(this)) {
+    worker_->moveToThread(&thread_);
+    // Deleted on its own thread as the thread ends, with its manager and replies.
+    connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    thread_.start();
+}
+
+SpeedtestLatencyRequester::~SpeedtestLatencyRequester() {
+    abortAll();
+    thread_.quit();
+    thread_.wait();
+}
+
+void SpeedtestLatencyRequester::request(int tag, const QString& id, const QNetworkRequest& request) {
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, tag, id, request] { worker->request(tag, id, request); },
+        Qt::QueuedConnection);
+}
+
+void SpeedtestLatencyRequester::abortAll() {
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_] { worker->abortAll(); }, Qt::QueuedConnection);
 }
 
 bool UploadIoDevice::open(OpenMode mode) {
@@ -84,23 +116,11 @@ bool UploadIoDevice::open(OpenMode mode) {
 }
 
 qint64 UploadIoDevice::readData(char* data, qint64 maxSize) {
-    if (flushTimer_ == nullptr) {
-        flushTimer_ = new QTimer(this);
-        flushTimer_->setInterval(kReportIntervalMs);
-        connect(flushTimer_, &QTimer::timeout, this, [this] { reportPendingBytes(); });
-        flushTimer_->start();
-    }
     const qint64 size = std::min(maxSize, kMaxRead);
     if (size <= 0) {
         return 0;
     }
     std::memset(data, 'a', static_cast<size_t>(size));
-    pendingBytes_ += size;
+    counter_->add(size);
     return size;
-}
-
-void UploadIoDevice::reportPendingBytes() {
-    if (pendingBytes_ > 0) {
-        emit worker_->accountBytes(std::exchange(pendingBytes_, 0));
-    }
 }

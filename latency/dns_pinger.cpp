@@ -1,12 +1,11 @@
 #include "latency/dns_pinger.h"
 
-#include <QNetworkDatagram>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QUdpSocket>
 
 #include "latency/dns_message.h"
+#include "latency/stamped_datagram_socket.h"
 
 namespace {
 
@@ -19,10 +18,9 @@ bool sameAddress(const QHostAddress& a, const QHostAddress& b) {
 DnsPinger::DnsPinger(QObject* parent) : DnsPinger(DnsPort, parent) {}
 
 DnsPinger::DnsPinger(std::uint16_t serverPort, QObject* parent)
-    : Pinger(parent), socket_(new QUdpSocket(this)), serverPort_(serverPort) {
-    // A failed bind is not fatal here: the queries then time out like lost ones.
-    socket_->bind(QHostAddress::Any, 0);
-    connect(socket_, &QUdpSocket::readyRead, this, &DnsPinger::onReadyRead);
+    : Pinger(parent), socket_(new StampedUdpSocket(this)), serverPort_(serverPort) {
+    // A socket that did not open is not fatal here: the queries then time out like lost ones.
+    socket_->setHandler([this](const StampedDatagram& datagram) { onDatagram(datagram); });
 }
 
 QString DnsPinger::defaultQueryName() {
@@ -42,14 +40,22 @@ std::uint16_t DnsPinger::unusedQueryId() const {
 void DnsPinger::ping(const QHostAddress& address, std::chrono::milliseconds timeout) {
     const std::uint16_t id = unusedQueryId();
     auto* timer = new QTimer(this);
-    pending_[id] = PendingQuery{address, std::chrono::steady_clock::now(), timer};
-    socket_->writeDatagram(dns_message::buildQuery(queryName_, id), address, serverPort_);
+    PendingQuery& query = pending_[id] = PendingQuery{address, probe_clock::now(), timer};
+    if (const auto sentAt = socket_->send(dns_message::buildQuery(queryName_, id), address, serverPort_)) {
+        query.sentAt = *sentAt;
+    }
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, [this, id] { onTimeout(id); });
     timer->start(timeout);
 }
 
 void DnsPinger::onTimeout(std::uint16_t id) {
+    // An answer the kernel took in time still counts when the event loop comes late.
+    QPointer<DnsPinger> self(this);
+    socket_->readPending();
+    if (!self) {
+        return;
+    }
     const auto found = pending_.find(id);
     if (found == pending_.end()) {
         return;
@@ -59,28 +65,25 @@ void DnsPinger::onTimeout(std::uint16_t id) {
     emit failed(QAbstractSocket::SocketTimeoutError);
 }
 
-void DnsPinger::onReadyRead() {
+void DnsPinger::onDatagram(const StampedDatagram& datagram) {
+    const auto id = dns_message::responseId(datagram.data);
+    if (!id) {
+        return;
+    }
+    const auto found = pending_.find(*id);
+    if (found == pending_.end() || !sameAddress(datagram.sender, found->second.server) ||
+        datagram.senderPort != serverPort_) {
+        return;
+    }
+    const PendingQuery query = found->second;
+    pending_.erase(found);
+    query.timer->stop();
+    query.timer->deleteLater();
+    const int rtt = probe_clock::roundTripMs(query.sentAt, datagram.receivedAt);
+    const bool hasIpRecords = reportDnsReplies && dns_message::hasAddressRecords(datagram.data);
     QPointer<DnsPinger> self(this);
-    while (self && socket_->hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = socket_->receiveDatagram();
-        const auto id = dns_message::responseId(datagram.data());
-        if (!id) {
-            continue;
-        }
-        const auto found = pending_.find(*id);
-        if (found == pending_.end() || !sameAddress(datagram.senderAddress(), found->second.server) ||
-            datagram.senderPort() != serverPort_) {
-            continue;
-        }
-        const PendingQuery query = found->second;
-        pending_.erase(found);
-        query.timer->stop();
-        query.timer->deleteLater();
-        const int rtt = elapsedMilliseconds(query.sentAt, std::chrono::steady_clock::now());
-        const bool hasIpRecords = reportDnsReplies && dns_message::hasAddressRecords(datagram.data());
-        emit success(rtt);
-        if (self && reportDnsReplies) {
-            emit dnsReply(query.server, hasIpRecords, rtt);
-        }
+    emit success(rtt);
+    if (self && reportDnsReplies) {
+        emit dnsReply(query.server, hasIpRecords, rtt);
     }
 }

@@ -6,8 +6,9 @@
 
 #include "latency/pinger.h"
 
+#include "latency/stamped_datagram_socket.h"
+
 class QTimer;
-class QUdpSocket;
 
 // Times how long a DNS server takes to answer one query for queryName. A
 // response counts only when it carries the id of an outstanding query and
@@ -41,15 +42,15 @@ signals:
 private:
     struct PendingQuery {
         QHostAddress server;
-        std::chrono::steady_clock::time_point sentAt;
+        probe_clock::Instant sentAt{};
         QTimer* timer = nullptr;
     };
 
-    void onReadyRead();
+    void onDatagram(const StampedDatagram& datagram);
     void onTimeout(std::uint16_t id);
     std::uint16_t unusedQueryId() const;
 
-    QUdpSocket* socket_;
+    StampedUdpSocket* socket_;
     std::uint16_t serverPort_;
     QString queryName_ = defaultQueryName();
     std::unordered_map<std::uint16_t, PendingQuery> pending_;

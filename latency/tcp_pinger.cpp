@@ -1,11 +1,35 @@
 #include "latency/tcp_pinger.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 #include <QTcpSocket>
 #include <QTimer>
 #include <boost/format.hpp>
+#include <cstddef>
+#include <optional>
 
 #include "core/log.h"
 #include "latency/delete_tracker.h"
+
+namespace {
+
+// The handshake's round trip as the kernel measured it (from the SYN to its answer), which does not
+// grow while the event loop that learns of the connection is busy; none when the kernel has no
+// sample, as after a retransmitted SYN.
+std::optional<int> handshakeRoundTripMs(qintptr descriptor) {
+    tcp_info info{};
+    socklen_t length = sizeof(info);
+    if (descriptor < 0 ||
+        ::getsockopt(static_cast<int>(descriptor), IPPROTO_TCP, TCP_INFO, &info, &length) != 0 ||
+        length < offsetof(tcp_info, tcpi_rtt) + sizeof(info.tcpi_rtt) || info.tcpi_rtt == 0 ||
+        info.tcpi_total_retrans != 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(info.tcpi_rtt / 1000);
+}
+
+}  // namespace
 
 struct TcpPinger::Call {
     DeleteTracker* tracker = nullptr;
@@ -43,8 +67,9 @@ void TcpPinger::ping(const QHostAddress& address, std::chrono::milliseconds time
 void TcpPinger::connectTo(const std::shared_ptr<Call>& call, std::uint16_t port) {
     auto* socket = new QTcpSocket(call->tracker);
     socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-    connect(socket, &QTcpSocket::connected, call->tracker, [this, call, port] {
+    connect(socket, &QTcpSocket::connected, call->tracker, [this, call, port, socket] {
         const auto end = std::chrono::steady_clock::now();
+        const std::optional<int> kernelRtt = handshakeRoundTripMs(socket->socketDescriptor());
         if (!call->tracker->finish()) {
             return;
         }
@@ -56,7 +81,7 @@ void TcpPinger::connectTo(const std::shared_ptr<Call>& call, std::uint16_t port)
             port_ = port;
             emit openPortFound(port);
         }
-        emit success(elapsedMilliseconds(call->start, end));
+        emit success(kernelRtt.value_or(elapsedMilliseconds(call->start, end)));
     });
     // Another candidate port may still accept, so the call fails only with its last attempt.
     connect(socket, &QTcpSocket::errorOccurred, call->tracker,

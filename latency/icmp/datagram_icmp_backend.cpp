@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "latency/icmp/icmp_error_status.h"
+#include "latency/stamped_datagram_socket.h"
 
 namespace {
 
@@ -89,19 +90,24 @@ std::uint16_t nextSequence() {
 // One request on its own socket: waits for the echo reply, an error answer or the timeout.
 class EchoExchange : public QObject {
 public:
-    EchoExchange(int fd, bool ipv6, std::uint16_t sequence, std::chrono::milliseconds timeout,
-                 IcmpEchoBackend::Completion done, QObject* parent)
+    EchoExchange(int fd, bool ipv6, std::uint16_t sequence, probe_clock::Instant sentAt,
+                 std::chrono::milliseconds timeout, IcmpEchoBackend::Completion done, QObject* parent)
         : QObject(parent),
           fd_(fd),
           ipv6_(ipv6),
           sequence_(sequence),
-          sentAt_(std::chrono::steady_clock::now()),
+          sentAt_(sentAt),
           done_(std::move(done)),
           notifier_(fd, QSocketNotifier::Read, this),
           timer_(this) {
         connect(&notifier_, &QSocketNotifier::activated, this, &EchoExchange::onReadable);
         timer_.setSingleShot(true);
-        connect(&timer_, &QTimer::timeout, this, [this] { finish(IcmpEchoReply{}); });
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            // A reply the kernel took in time still counts when the event loop comes late.
+            if (!onReadable()) {
+                finish(IcmpEchoReply{});
+            }
+        });
         timer_.start(timeout);
     }
     ~EchoExchange() override { ::close(fd_); }
@@ -109,7 +115,8 @@ public:
 private:
     enum class Read { Nothing, Ignored, Answered };
 
-    void onReadable() {
+    // True when an answer finished the exchange (which is then on its way to deletion).
+    bool onReadable() {
         for (;;) {
             IcmpEchoReply reply;
             // Error answers first: while one is queued an ordinary read would only return its errno.
@@ -119,17 +126,17 @@ private:
             }
             if (outcome == Read::Answered) {
                 finish(reply);
-                return;
+                return true;
             }
             if (outcome == Read::Nothing) {
-                return;
+                return false;
             }
         }
     }
 
     Read readErrorQueue(IcmpEchoReply& reply) {
         char data[256];
-        char control[512];
+        alignas(cmsghdr) char control[512];
         iovec io{data, sizeof(data)};
         msghdr message{};
         message.msg_iov = &io;
@@ -152,7 +159,7 @@ private:
             } else {
                 reply.status = IcmpStatus::GeneralFailure;
             }
-            reply.roundTripMs = elapsed();
+            reply.roundTripMs = elapsed(probe_clock::receiveStamp(message));
             return Read::Answered;
         }
         return Read::Ignored;
@@ -161,9 +168,9 @@ private:
     Read readReply(IcmpEchoReply& reply) {
         unsigned char data[1500];
         sockaddr_storage from{};
-        socklen_t fromLength = sizeof(from);
-        const ssize_t size = ::recvfrom(fd_, data, sizeof(data), MSG_DONTWAIT,
-                                        reinterpret_cast<sockaddr*>(&from), &fromLength);
+        std::optional<probe_clock::Instant> receivedAt;
+        const ssize_t size =
+            probe_clock::receiveStamped(fd_, data, sizeof(data), MSG_DONTWAIT, from, receivedAt);
         if (size < 0) {
             return errno == EAGAIN || errno == EWOULDBLOCK ? Read::Nothing : Read::Ignored;
         }
@@ -174,14 +181,13 @@ private:
         }
         reply.status = IcmpStatus::Success;
         reply.source = toHostAddress(reinterpret_cast<const sockaddr*>(&from));
-        reply.roundTripMs = elapsed();
+        reply.roundTripMs = elapsed(receivedAt);
         return Read::Answered;
     }
 
-    std::uint32_t elapsed() const {
-        const auto span = std::chrono::steady_clock::now() - sentAt_;
-        return static_cast<std::uint32_t>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(span).count());
+    // From the send to the kernel's receive stamp, so a late event loop does not lengthen it.
+    std::uint32_t elapsed(std::optional<probe_clock::Instant> receivedAt) const {
+        return static_cast<std::uint32_t>(probe_clock::roundTripMs(sentAt_, receivedAt));
     }
 
     // The callback may destroy the context and with it this object, so nothing is touched after it.
@@ -198,7 +204,7 @@ private:
     int fd_;
     bool ipv6_;
     std::uint16_t sequence_;
-    std::chrono::steady_clock::time_point sentAt_;
+    probe_clock::Instant sentAt_;
     IcmpEchoBackend::Completion done_;
     QSocketNotifier notifier_;
     QTimer timer_;
@@ -215,6 +221,9 @@ QByteArray echoMessage(bool ipv6, std::uint16_t sequence, const QByteArray& payl
 
 bool configure(int fd, bool ipv6, int ttl) {
     const int on = 1;
+    if (!probe_clock::enableReceiveStamps(fd)) {
+        return false;
+    }
     if (ipv6) {
         return ::setsockopt(fd, SOL_IPV6, IPV6_UNICAST_HOPS, &ttl, sizeof(ttl)) == 0 &&
                ::setsockopt(fd, SOL_IPV6, IPV6_RECVERR, &on, sizeof(on)) == 0;
@@ -242,6 +251,7 @@ IcmpSendResult DatagramIcmpBackend::send(const IcmpEchoRequest& request, QObject
     }
     const std::uint16_t sequence = nextSequence();
     const QByteArray message = echoMessage(target->ipv6, sequence, request.payload);
+    const probe_clock::Instant sentAt = probe_clock::now();
     if (::sendto(fd, message.constData(), static_cast<size_t>(message.size()), 0,
                  reinterpret_cast<const sockaddr*>(&target->address), target->length) < 0) {
         const int error = errno;
@@ -253,7 +263,7 @@ IcmpSendResult DatagramIcmpBackend::send(const IcmpEchoRequest& request, QObject
         return {IcmpSendError::Other,
                 QStringLiteral("Cannot send the echo request: ") + systemErrorText(error)};
     }
-    new EchoExchange(fd, target->ipv6, sequence, request.timeout, std::move(done), context);
+    new EchoExchange(fd, target->ipv6, sequence, sentAt, request.timeout, std::move(done), context);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "diagnostics/dns_test.h"
+#include "latency/dns_pinger.h"
 #include "tests/support/dns_test_server.h"
 
 using namespace std::chrono_literals;
@@ -190,6 +191,39 @@ TEST_F(DnsTestRun, SystemServersThatFail) {
         EXPECT_EQ(errors.at(0).at(0).toString(), c.error) << c.name;
         if (c.queries == 0) {
             EXPECT_EQ(fast.received().size(), before) << c.name;
+        }
+    }
+}
+
+// The scan names the host its resolvers must know: a system resolver that answers only that name (and
+// refuses the probe's default name) passes the scan, and is found not working for any other name.
+TEST_F(DnsTestRun, AsksTheNameItIsGiven) {
+    const QString scanName = DiagnosticsConfig{}.scanQueryName;
+    ASSERT_NE(scanName, DnsPinger::defaultQueryName());
+    writeResolvConf("nameserver 127.0.0.1\n");
+    fast.setOnlyName(scanName);
+    for (const QString& name : {scanName, DnsPinger::defaultQueryName()}) {
+        SCOPED_TRACE(name.toStdString());
+        const auto before = fast.received().size();
+        DnsTest test(name, 700, nullptr, config);
+        QSignalSpy finished(&test, &DiagnosticTest::finished);
+        QSignalSpy errors(&test, &DiagnosticTest::errorOccurred);
+        test.start();
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(2000));
+        ASSERT_GT(fast.received().size(), before);
+        EXPECT_EQ(testing_support::DnsTestServer::queryName(fast.received().back()), name);
+        auto* result = finished.at(0).at(0).value<DiagnosticTest::Result*>();
+        if (name == scanName) {
+            EXPECT_EQ(errors.count(), 0);
+            ASSERT_NE(result, nullptr);
+            const QJsonObject json = result->toJson();
+            const QJsonObject system =
+                json.value("servers").toArray().at(json.value("systemDnsIndex").toInt()).toObject();
+            EXPECT_EQ(system.value("description").toString(), QStringLiteral("Fast"));
+            EXPECT_GT(system.value("queriesSuccess").toInt(), 0);
+        } else {
+            EXPECT_EQ(result, nullptr);
+            EXPECT_EQ(errors.count(), 1);
         }
     }
 }

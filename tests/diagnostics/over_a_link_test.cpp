@@ -3,6 +3,11 @@
 // kit's place); root only.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -12,14 +17,24 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "diagnostics/diagnostic_server.h"
 #include "diagnostics/dns_test.h"
 #include "diagnostics/mtr.h"
 #include "diagnostics/ping_test.h"
 #include "diagnostics/speedtest.h"
+#include "latency/dns_pinger.h"
+#include "latency/icmp_pinger.h"
+#include "latency/tcp_pinger.h"
+#include "latency/udp_pinger.h"
 #include "service/web_api_config.h"
 #include "tests/devservice/service_fixture.h"
 #include "tests/diagnostics/speedtest_service_settings.h"
@@ -27,6 +42,7 @@
 #include "tests/support/dns_test_server.h"
 #include "tests/support/peer_services.h"
 #include "tests/support/shaped_link.h"
+#include "tests/support/threaded_udp_responder.h"
 
 using namespace std::chrono_literals;
 using testing_support::LinkDirection;
@@ -79,6 +95,15 @@ protected:
         link_->set_delay(LinkDirection::to_stack, oneWay);
     }
 
+    // One echo to the peer, uncounted: the first packet's address resolution crosses the link too, and
+    // doubles that round trip for every tool.
+    void warmUp() {
+        IcmpPinger pinger;
+        QSignalSpy done(&pinger, &Pinger::success);
+        pinger.ping(QHostAddress(Peer), 2s);
+        ASSERT_TRUE(done.wait(5000));
+    }
+
     // Runs a whole test to the peer and returns its result's JSON.
     template <class Test>
     QJsonObject run(int durationMs) {
@@ -116,6 +141,182 @@ TEST_F(OverALink, EachMethodOfThePingTestMeasuresTheRoundTripAndTheLoss) {
         1);
     EXPECT_EQ(result.value(QStringLiteral("tcp")).toObject().value(QStringLiteral("packetLossPerc")).toInt(),
               0);
+}
+
+// Keeps the calling thread busy for `hold`, as an interface thread drawing a heavy frame does.
+void busyFor(std::chrono::milliseconds hold) {
+    const auto until = std::chrono::steady_clock::now() + hold;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
+// The link's own round trips while it runs: a UDP echo every 20 ms from a thread of its own, never
+// held, timed around its blocking calls. A busy machine stretches the link itself (its frames wait
+// for a user-space thread); the probes are held to what the link did at the same time.
+class ReferenceProber {
+public:
+    ReferenceProber(const QHostAddress& peer, std::uint16_t port) {
+        fd_ = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(port);
+        to.sin_addr.s_addr = htonl(peer.toIPv4Address());
+        const timeval wait{0, 500000};
+        ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+        ::connect(fd_, reinterpret_cast<const sockaddr*>(&to), sizeof(to));
+        thread_ = std::thread([this] {
+            while (!stop_) {
+                char data[16] = "reference";
+                const auto sent = std::chrono::steady_clock::now();
+                if (::send(fd_, data, sizeof(data), 0) > 0 && ::recv(fd_, data, sizeof(data), 0) > 0) {
+                    const std::chrono::duration<double, std::milli> span =
+                        std::chrono::steady_clock::now() - sent;
+                    const std::lock_guard lock(mutex_);
+                    rtts_.push_back(span.count());
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        });
+    }
+    ~ReferenceProber() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    // The round trips so far, sorted; at least one, waited for.
+    std::vector<double> rtts() {
+        QTest::qWaitFor(
+            [this] {
+                const std::lock_guard lock(mutex_);
+                return !rtts_.empty();
+            },
+            5000);
+        const std::lock_guard lock(mutex_);
+        std::vector<double> sorted = rtts_;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }
+
+private:
+    int fd_ = -1;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<double> rtts_;
+    std::thread thread_;
+};
+
+// Each probe's figure is the link's round trip, not the moment its event loop got round to the
+// reply: every reply arrives while the loop is held for 30 ms (from one one-way delay after the send
+// on), and still reads 40 ms, the held loop's 30 ms nowhere.
+TEST_F(OverALink, EveryProbeTimesTheLinkNotItsLateEventLoop) {
+    setDelays(OneWay);
+    std::unique_ptr<testing_support::ThreadedUdpResponder> echo;
+    std::unique_ptr<testing_support::ThreadedUdpResponder> resolver;
+    {
+        // Peers on threads of their own: the held loop must not delay the answers themselves.
+        testing_support::EnteredNetns peer(sandbox_->peer_path());
+        ASSERT_TRUE(peer.entered());
+        echo = std::make_unique<testing_support::ThreadedUdpResponder>(
+            QHostAddress(Peer), testing_support::ThreadedUdpResponder::echo());
+        resolver = std::make_unique<testing_support::ThreadedUdpResponder>(
+            QHostAddress(Peer), [](const QByteArray& query) {
+                return std::optional<QByteArray>(testing_support::DnsTestServer::buildResponse(
+                    query, {{1, QByteArray("\x0a\x4d\x00\x01", 4)}}));
+            });
+    }
+    const struct {
+        const char* name;
+        std::function<Pinger*(QObject*)> make;
+    } probes[] = {
+        {"ICMP", [](QObject* owner) { return new IcmpPinger(owner); }},
+        {"TCP", [this](QObject* owner) { return new TcpPinger(tcp_.serverPort(), owner); }},
+        {"UDP", [&](QObject* owner) { return new UdpPinger(echo->port(), owner); }},
+        {"DNS", [&](QObject* owner) { return new DnsPinger(resolver->port(), owner); }},
+    };
+    constexpr int Rounds = 15;
+    const int roundTrip = static_cast<int>(2 * OneWay.count());
+    warmUp();
+    for (const auto& probe : probes) {
+        SCOPED_TRACE(probe.name);
+        QObject owner;
+        Pinger* pinger = probe.make(&owner);
+        ReferenceProber reference(QHostAddress(Peer), echo->port());
+        std::vector<int> rtts;
+        int failures = 0;
+        QObject::connect(pinger, &Pinger::success, [&](int rtt) { rtts.push_back(rtt); });
+        QObject::connect(pinger, &Pinger::failed, [&] { ++failures; });
+        for (int round = 0; round < Rounds; ++round) {
+            const std::size_t before = rtts.size() + static_cast<std::size_t>(failures);
+            pinger->ping(QHostAddress(Peer), 2s);
+            QTimer::singleShot(OneWay, &owner, [] { busyFor(30ms); });
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return rtts.size() + static_cast<std::size_t>(failures) > before; }, 5000));
+        }
+        EXPECT_EQ(failures, 0);
+        ASSERT_FALSE(rtts.empty());
+        std::sort(rtts.begin(), rtts.end());
+        const std::vector<double> link = reference.rtts();
+        // Whole milliseconds, cut: the median is the link's, not the held loop's 10 ms more; no figure
+        // shows the hold, whatever the link did beside it.
+        EXPECT_GE(rtts[rtts.size() / 2], roundTrip);
+        EXPECT_LE(rtts[rtts.size() / 2], link[link.size() / 2] + 1);
+        EXPECT_LE(rtts.back(), link.back() + 8);
+    }
+}
+
+// The route trace and the latency monitor, their loop held 30 ms of every 50: the peer's hop and the
+// monitor's average are the link's round trip, and the held loop is never taken for a spike.
+TEST_F(OverALink, TheTraceAndTheMonitorTimeTheLinkNotTheirLateEventLoop) {
+    setDelays(OneWay);
+    const int roundTrip = static_cast<int>(2 * OneWay.count());
+    warmUp();
+    std::unique_ptr<testing_support::ThreadedUdpResponder> echo;
+    {
+        testing_support::EnteredNetns peer(sandbox_->peer_path());
+        ASSERT_TRUE(peer.entered());
+        echo = std::make_unique<testing_support::ThreadedUdpResponder>(
+            QHostAddress(Peer), testing_support::ThreadedUdpResponder::echo());
+    }
+    QTimer hold;
+    hold.setInterval(50);
+    QObject::connect(&hold, &QTimer::timeout, [] { busyFor(30ms); });
+    hold.start();
+    const auto mean = [](const std::vector<double>& values) {
+        double sum = 0;
+        for (const double value : values) {
+            sum += value;
+        }
+        return sum / static_cast<double>(values.size());
+    };
+
+    config_.resolveHopNames = false;
+    auto reference = std::make_unique<ReferenceProber>(QHostAddress(Peer), echo->port());
+    const QJsonArray hops = run<Mtr>(3000).value(QStringLiteral("hops")).toArray();
+    std::vector<double> link = reference->rtts();
+    ASSERT_EQ(hops.size(), 1);
+    const QJsonObject hop = hops.at(0).toObject();
+    EXPECT_EQ(hop.value(QStringLiteral("ip")).toString(), Peer);
+    // Averages beside the link's own: the held loop's share would add some 10 ms, its worst 30.
+    EXPECT_GE(hop.value(QStringLiteral("rtt")).toInt(), roundTrip);
+    EXPECT_LE(hop.value(QStringLiteral("rtt")).toInt(), mean(link) + 3);
+    EXPECT_LE(hop.value(QStringLiteral("maxRtt")).toInt(), link.back() + 8);
+
+    DiagnosticServerConfig config;
+    config.pingInterval = 100ms;
+    config.pingTimeout = 1000ms;
+    DiagnosticServer monitor(Peer, QStringLiteral("ICMP"), false, 0, nullptr, config);
+    reference = std::make_unique<ReferenceProber>(QHostAddress(Peer), echo->port());
+    monitor.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.stats() && monitor.stats()->received >= 20; }, 15000));
+    link = reference->rtts();
+    EXPECT_GE(monitor.avgPing(), roundTrip);
+    EXPECT_LE(monitor.avgPing(), mean(link) + 3);
+    // A spike counts 3 ms above three deviations of the last round trips, so one the link itself
+    // made (its frames' thread waiting for a core) may count; the held loop's never does.
+    if (link.back() <= link[link.size() / 2] + 3) {
+        EXPECT_EQ(monitor.spikes(), 0);
+    }
+    monitor.stop();
 }
 
 // Routers before the peer answer as scripted: each hop has the answer's source and round trip,

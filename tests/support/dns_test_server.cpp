@@ -1,5 +1,7 @@
 #include "tests/support/dns_test_server.h"
 
+#include <QStringList>
+
 namespace testing_support {
 namespace {
 
@@ -56,8 +58,28 @@ QByteArray DnsTestServer::buildResponse(const QByteArray& query, const std::vect
     return response;
 }
 
+QString DnsTestServer::queryName(const QByteArray& query) {
+    QStringList labels;
+    for (qsizetype at = HeaderSize; at < query.size();) {
+        const int length = static_cast<std::uint8_t>(query[at]);
+        if (length == 0) {
+            return labels.join(QLatin1Char('.'));
+        }
+        if (length > 63 || at + 1 + length > query.size()) {
+            return {};
+        }
+        labels << QString::fromLatin1(query.mid(at + 1, length));
+        at += 1 + length;
+    }
+    return {};
+}
+
 std::optional<QByteArray> DnsTestServer::answer(const QNetworkDatagram& request) {
-    QByteArray response = buildResponse(request.data(), answers_, responseCode_);
+    constexpr int Refused = 5;
+    const bool known =
+        onlyName_.isEmpty() || queryName(request.data()).compare(onlyName_, Qt::CaseInsensitive) == 0;
+    QByteArray response = known ? buildResponse(request.data(), answers_, responseCode_)
+                                : buildResponse(request.data(), {}, Refused);
     if (wrongId_) {
         const auto id = static_cast<std::uint16_t>(queryId(response) + 1);
         response[0] = static_cast<char>(id >> 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
 
     void setAnswers(std::vector<DnsTestRecord> answers) { answers_ = std::move(answers); }
     void setResponseCode(int code) { responseCode_ = code; }
+    // Answers only queries for this name (dotted, as asked) and refuses every other name with no
+    // records; empty: answers every name.
+    void setOnlyName(QString name) { onlyName_ = std::move(name); }
+    // The name a query asks for, dotted; empty when the question cannot be read.
+    static QString queryName(const QByteArray& query);
     // Answers carry an id one higher than the query's.
     void setWrongId(bool wrong) { wrongId_ = wrong; }
 
@@ -40,6 +46,7 @@ private:
     std::vector<DnsTestRecord> answers_;
     int responseCode_ = 0;
     bool wrongId_ = false;
+    QString onlyName_;
 };
 
 }  // namespace testing_support

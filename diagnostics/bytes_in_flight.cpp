@@ -1,0 +1,72 @@
+#include "diagnostics/bytes_in_flight.h"
+
+#include <dirent.h>
+#include <linux/sockios.h>
+#include <netinet/in.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// The connection's peer; none for what is not a connected TCP socket.
+std::optional<std::pair<QHostAddress, std::uint16_t>> tcpPeer(int fd) {
+    int type = 0;
+    socklen_t length = sizeof(type);
+    if (::getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length) != 0 || type != SOCK_STREAM) {
+        return std::nullopt;
+    }
+    sockaddr_storage peer{};
+    socklen_t peerLength = sizeof(peer);
+    if (::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) {
+        return std::nullopt;
+    }
+    if (peer.ss_family == AF_INET) {
+        return std::pair(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)),
+                         ntohs(reinterpret_cast<const sockaddr_in*>(&peer)->sin_port));
+    }
+    if (peer.ss_family == AF_INET6) {
+        return std::pair(QHostAddress(reinterpret_cast<const sockaddr*>(&peer)),
+                         ntohs(reinterpret_cast<const sockaddr_in6*>(&peer)->sin6_port));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> BytesInFlight::read() const {
+    DIR* folder = ::opendir("/proc/self/fd");
+    if (folder == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::int64_t> total;
+    while (const dirent* entry = ::readdir(folder)) {
+        char* end = nullptr;
+        const long fd = std::strtol(entry->d_name, &end, 10);
+        if (end == entry->d_name || *end != '\0' || fd == ::dirfd(folder)) {
+            continue;
+        }
+        struct stat status {};
+        if (::fstat(static_cast<int>(fd), &status) != 0 || !S_ISSOCK(status.st_mode)) {
+            continue;
+        }
+        const auto peer = tcpPeer(static_cast<int>(fd));
+        if (!peer || peer->second != port_) {
+            continue;
+        }
+        const bool known = addresses_.isEmpty() ||
+                           std::any_of(addresses_.begin(), addresses_.end(), [&](const QHostAddress& a) {
+                               return a.isEqual(peer->first, QHostAddress::ConvertV4MappedToIPv4);
+                           });
+        // Taken by the system and not yet acknowledged: sent and in flight, or waiting to be sent.
+        int queued = 0;
+        if (known && ::ioctl(static_cast<int>(fd), SIOCOUTQ, &queued) == 0) {
+            total = total.value_or(0) + queued;
+        }
+    }
+    ::closedir(folder);
+    return total;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <cstdint>
+#include <optional>
+
+// The bytes this process's TCP connections to one server have taken and the server not yet
+// acknowledged, as the system counts them per connection. What a program handed its sockets less
+// this is what reached the server; the handing over itself comes in bursts of half a send buffer
+// (a whole 100 ms sample's worth at once, then nothing), what reaches the server does not.
+class BytesInFlight {
+public:
+    // Connections to port on one of addresses (none: any address).
+    BytesInFlight(std::uint16_t port, QList<QHostAddress> addresses)
+        : port_(port), addresses_(std::move(addresses)) {}
+
+    // Where the server is, once its name is resolved.
+    void setAddresses(QList<QHostAddress> addresses) { addresses_ = std::move(addresses); }
+
+    // The sum over the connections open now; none when there is none (a server behind a proxy is
+    // never seen).
+    std::optional<std::int64_t> read() const;
+
+private:
+    std::uint16_t port_;
+    QList<QHostAddress> addresses_;
+};
