@@ -10,8 +10,10 @@
 // network analyzer pings the monitored servers, so run it in a network namespace that has only
 // loopback (as root):
 //
-//   unshare -n sh -c 'ip link set lo up && xvfb-run -a -s "-screen 0 1600x1000x24" \
-//     build/bench/morvane_idle_bench [WINDOW [SETTLE]]'        # WINDOW=60, SETTLE=5
+//   unshare -n sh -c 'ip link set lo up &&
+//     xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/morvane_idle_bench [WINDOW [SETTLE [RENDERER]]]'
+// with WINDOW 60 and SETTLE 5 unless given; a third argument, opengl or software, runs only that
+// renderer.
 #include <time.h>
 
 #include <QCoreApplication>
@@ -116,7 +118,8 @@ class PageTour : public QObject {
 public:
     PageTour(QQuickWindow* window, int windowSeconds, int settleSeconds)
         : QObject(window), window_(window), windowMs_(windowSeconds * 1000), settleMs_(settleSeconds * 1000) {
-        connect(window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; }, Qt::DirectConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this, [this] { ++frames_; }, Qt::DirectConnection);
     }
 
     void start() {
@@ -153,9 +156,9 @@ private:
             QSet<QObject*> seen;
             QStringList running;
             collectRunning(window_, seen, running);
-            report("page " + std::string(page.name) + " shown " + currentPage(window_).toStdString() + " frames " +
-                   std::to_string(frames) + " cpu-ms " + std::to_string(static_cast<long>(cpu * 1000)) +
-                   " rss-kb " + std::to_string(residentKb()));
+            report("page " + std::string(page.name) + " shown " + currentPage(window_).toStdString() +
+                   " frames " + std::to_string(frames) + " cpu-ms " +
+                   std::to_string(static_cast<long>(cpu * 1000)) + " rss-kb " + std::to_string(residentKb()));
             for (const QString& each : running)
                 report("running " + std::string(page.name) + " " + each.toStdString());
             ++index_;
@@ -183,9 +186,10 @@ void onApplicationMade() {
                 started = true;
                 QTimer::singleShot(500, window, [window, windowSeconds, settleSeconds] {
                     signIn(window, [window, windowSeconds, settleSeconds] {
-                        QTimer::singleShot(settleSeconds * 1000, window, [window, windowSeconds, settleSeconds] {
-                            (new PageTour(window, windowSeconds, settleSeconds))->start();
-                        });
+                        QTimer::singleShot(settleSeconds * 1000, window,
+                                           [window, windowSeconds, settleSeconds] {
+                                               (new PageTour(window, windowSeconds, settleSeconds))->start();
+                                           });
                     });
                 });
             },
@@ -203,7 +207,8 @@ struct Figures {
     QStringList running;
 };
 
-bool runRenderer(const char* label, const QProcessEnvironment& environment, int windowSeconds, int settleSeconds) {
+bool runRenderer(const char* label, const QProcessEnvironment& environment, int windowSeconds,
+                 int settleSeconds) {
     std::map<std::string, Figures> figures;
     long homeKb = 0;
     QStringList errors;
@@ -226,25 +231,26 @@ bool runRenderer(const char* label, const QProcessEnvironment& environment, int 
                 errors << words.mid(1).join(QLatin1Char(' '));
             return true;
         });
-    std::printf("\n%s, %d s per page after %d s to settle; home page right after sign-in: %ld MB resident\n", label,
-                windowSeconds, settleSeconds, homeKb / 1024);
-    std::printf("  %-12s %-14s %8s %8s %12s %8s  %s\n", "page", "shown", "frames", "fps", "CPU-s/min", "RSS MB",
-                "state");
+    std::printf("\n%s, %d s per page after %d s to settle; home page right after sign-in: %ld MB resident\n",
+                label, windowSeconds, settleSeconds, homeKb / 1024);
+    std::printf("  %-12s %-14s %8s %8s %12s %8s  %s\n", "page", "shown", "frames", "fps", "CPU-s/min",
+                "RSS MB", "state");
     for (const Page& page : pages()) {
         const auto found = figures.find(page.name);
         if (found == figures.end())
             continue;
         const Figures& f = found->second;
         std::printf("  %-12s %-14s %8d %8.2f %12.2f %8ld  %s\n", page.name, qPrintable(f.shown), f.frames,
-                    f.frames / static_cast<double>(windowSeconds), f.cpuSeconds * 60 / windowSeconds, f.rssKb / 1024,
-                    page.state);
+                    f.frames / static_cast<double>(windowSeconds), f.cpuSeconds * 60 / windowSeconds,
+                    f.rssKb / 1024, page.state);
         for (const QString& each : f.running)
             std::printf("  %-12s   running: %s\n", "", qPrintable(each));
     }
     for (const QString& each : errors)
         std::printf("  error: %s\n", qPrintable(each));
-    std::printf("  goal: 0 frames and at most %.1f CPU-s/min where nothing changes; the chart one frame a point\n",
-                CpuGoalSecondsPerMinute);
+    std::printf(
+        "  goal: 0 frames and at most %.1f CPU-s/min where nothing changes; the chart one frame a point\n",
+        CpuGoalSecondsPerMinute);
     return done;
 }
 
@@ -258,9 +264,13 @@ int runBench(int argc, char** argv) {
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("MORVANE_IDLE_WINDOW"), QString::number(windowSeconds));
     environment.insert(QStringLiteral("MORVANE_IDLE_SETTLE"), QString::number(settleSeconds));
-    bool done = runRenderer("OpenGL (Mesa llvmpipe)", environment, windowSeconds, settleSeconds);
+    const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    bool done = true;
+    if (only.isEmpty() || only == QStringLiteral("opengl"))
+        done = runRenderer("OpenGL (Mesa llvmpipe)", environment, windowSeconds, settleSeconds);
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    done = runRenderer("Qt Quick's software renderer", environment, windowSeconds, settleSeconds) && done;
+    if (only.isEmpty() || only == QStringLiteral("software"))
+        done = runRenderer("Qt Quick's software renderer", environment, windowSeconds, settleSeconds) && done;
     return done ? 0 : 1;
 }
 

@@ -83,6 +83,11 @@ Button {
             anchors.margins: buttonBackground.border.width
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
+            // The artwork is drawn for the widest window: decoded at the size it is shown (in
+            // device pixels) it keeps every pixel the card shows, without holding the whole
+            // picture in memory twice (as an image and as a texture).
+            sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+            sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
             opacity: optimizeGameButton.hovered ? 0.9 : 1
             layer.enabled: true
             layer.effect: OpacityMaskComponent { maskSource: mask }
