@@ -13,6 +13,7 @@
 
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
+#include "app/page_memory.h"
 #include "controllers/script_faces.h"
 #include "core/build_info.h"
 #include "core/log.h"
@@ -77,6 +78,7 @@ QString onRootObjectCreated(QObject* root, const QUrl& url, MorvaneApp& app) {
     if (root) {
         if (auto* main = findWindow<QQuickWindow>(root, QStringLiteral("main"))) {
             app.setMainWindowHandle(main->winId());
+            releasePagesWhenLeft(*main);
         } else {
             logError("Could not determine app window");
         }

@@ -4,7 +4,8 @@ import morvane
 
 // The connection page's waiting picture: three game tiles drop into a row, the row scrolls
 // left fading two more in, a pointer rises onto the rocket and presses it, and the rocket
-// swells and fades with its neighbours. One cycle lasts 8.89 s and repeats until destroyed.
+// swells and fades with its neighbours. One cycle lasts 8.89 s and repeats until destroyed,
+// moving only while it shows.
 ColumnLayout {
     id: root
 
@@ -25,11 +26,19 @@ ColumnLayout {
     property Item iconRocket: null
     property Item iconGamepad: null
     property alias mainAnim: mainAnim
+    // The cycle holds still where it cannot be seen (a hidden page, a hidden or minimised window)
+    // and goes on from there when it can.
+    readonly property bool onScreen: shownState.shown
+    onOnScreenChanged: if (mainAnim.running) mainAnim.paused = !onScreen
+    readonly property OnScreen shownState: OnScreen { item: root }
 
     spacing: -80
     clip: false
 
-    function restartAnimations() { mainAnim.restart() }
+    function restartAnimations() {
+        mainAnim.restart()
+        mainAnim.paused = !onScreen
+    }
 
     // The tiles exist only once the Repeater has made them; with fewer than five icons
     // item 4 never comes, so the start gives up with one warning instead of retrying forever.
@@ -48,6 +57,7 @@ ColumnLayout {
         iconRocket = iconsRepeater.itemAt(3)
         iconGamepad = iconsRepeater.itemAt(4)
         mainAnim.start()
+        mainAnim.paused = !onScreen
     }
 
     function resetCycle() {

@@ -16,7 +16,8 @@ Button {
                                                                 ? (hovered ? "connections_hover_min.png" : "connections_min.png")
                                                                 : (hovered ? "connections_hover.png" : "connections.png"))
     property bool movingGradientAnimation: visible
-    readonly property alias rimTimer: rimTimer
+    readonly property bool rimMoving: movingGradientAnimation && onScreen.shown
+    readonly property alias rimAnimation: rimAnimation
     // The guided tour leads the user elsewhere; a press does nothing while it runs.
     property bool tutorialRunning: false
 
@@ -26,6 +27,7 @@ Button {
     text: ""
 
     HoverHandler { cursorShape: Qt.PointingHandCursor }
+    OnScreen { id: onScreen; item: optimizeGameButton }
 
     onClicked: {
         if (tutorialRunning)
@@ -36,32 +38,28 @@ Button {
     background: Rectangle {
         id: gradientBorder
         radius: Theme.radiusMedium
+        // One sweep is a phase from 0 to 1; the stops follow it, so each frame changes one number
+        // and the scene graph's animation drives it in step with the frames.
+        property real phase: 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { id: gradientStop1; position: -0.5; color: "transparent" }
-            GradientStop { id: gradientStop2; position: -0.5; color: Theme.redAction }
-            GradientStop { id: gradientStop3; position: 0.0; color: "transparent" }
+            GradientStop { position: -0.5 + 1.5 * gradientBorder.phase; color: "transparent" }
+            GradientStop { position: -0.5 + 2 * gradientBorder.phase; color: Theme.redAction }
+            GradientStop { position: 2 * gradientBorder.phase; color: "transparent" }
         }
 
-        Timer {
-            id: rimTimer
-            readonly property int fps: 60
-            readonly property int duration: 3000
-            readonly property real step: interval / duration
-            interval: Math.round(1000 / fps)
-            repeat: true
-            running: optimizeGameButton.movingGradientAnimation
-            onTriggered: {
-                gradientStop1.position += 1.5 * step
-                if (gradientStop1.position >= 1)
-                    gradientStop1.position = -0.5
-                gradientStop2.position += 2 * step
-                if (gradientStop2.position >= 1.5)
-                    gradientStop2.position = -0.5
-                gradientStop3.position += 2 * step
-                if (gradientStop3.position >= 2)
-                    gradientStop3.position = 0
-            }
+        // 177 steps of 17 ms: the sweep as long as it always was. Paused rather than stopped
+        // while the card is out of sight, so that the next sweep goes on from where it was.
+        NumberAnimation {
+            id: rimAnimation
+            target: gradientBorder
+            property: "phase"
+            from: 0
+            to: 1
+            duration: 177 * 17
+            loops: Animation.Infinite
+            running: true
+            paused: !optimizeGameButton.rimMoving
         }
     }
 
@@ -85,6 +83,11 @@ Button {
             anchors.margins: buttonBackground.border.width
             source: optimizeGameButton.backgroundImage
             fillMode: Image.PreserveAspectCrop
+            // The artwork is drawn for the widest window: decoded at the size it is shown (in
+            // device pixels) it keeps every pixel the card shows, without holding the whole
+            // picture in memory twice (as an image and as a texture).
+            sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+            sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
             opacity: optimizeGameButton.hovered ? 0.9 : 1
             layer.enabled: true
             layer.effect: OpacityMaskComponent { maskSource: mask }

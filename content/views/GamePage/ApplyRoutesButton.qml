@@ -9,11 +9,14 @@ Item {
     objectName: "step6"
 
     property bool moving: false
+    readonly property bool movingShown: moving && onScreen.shown
     property bool applyEnabled: true
     signal clicked
 
     implicitHeight: 44
     implicitWidth: applyRoutesButton.implicitWidth
+
+    OnScreen { id: onScreen; item: applyRoutesRoot }
 
     Button {
         id: applyRoutesButton
@@ -69,7 +72,7 @@ Item {
                         to: 1.0
                         duration: 1000
                         loops: Animation.Infinite
-                        running: applyRoutesRoot.moving
+                        running: applyRoutesRoot.movingShown
                     }
                 }
                 GradientStop {
@@ -81,7 +84,7 @@ Item {
                         to: 1.5
                         duration: 1000
                         loops: Animation.Infinite
-                        running: applyRoutesRoot.moving
+                        running: applyRoutesRoot.movingShown
                     }
                 }
                 GradientStop {
@@ -93,7 +96,7 @@ Item {
                         to: 2.0
                         duration: 1000
                         loops: Animation.Infinite
-                        running: applyRoutesRoot.moving
+                        running: applyRoutesRoot.movingShown
                     }
                 }
             }

@@ -172,10 +172,19 @@ Rectangle {
                 id: progressBar
                 objectName: "ramProgressBar"
                 height: parent.height
-                width: RamOptimizer.ramTotal > 0 ? track.width * RamOptimizer.ramUsed / RamOptimizer.ramTotal : 0
+                // In whole pixels: the figures come every second and mostly move the bar by less
+                // than one, which would run its animation (and draw frames) for no change on screen.
+                readonly property real shownWidth: RamOptimizer.ramTotal > 0
+                                                   ? Math.round(track.width * RamOptimizer.ramUsed / RamOptimizer.ramTotal) : 0
+                width: shownWidth
                 radius: Theme.radiusSmall
                 clip: true
-                Behavior on width { NumberAnimation { duration: 500; easing.type: Easing.InOutQuad } }
+                // The copy of the card that waits in the hidden popup follows without moving.
+                Behavior on width {
+                    enabled: barOnScreen.shown
+                    NumberAnimation { duration: 500; easing.type: Easing.InOutQuad }
+                }
+                OnScreen { id: barOnScreen; item: progressBar }
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0.0; color: Theme.blueQuarter }

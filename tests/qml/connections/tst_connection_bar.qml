@@ -369,19 +369,21 @@ TestMain {
             var bar = loadBar()
             var button = findChild(bar, "optimizeButton")
             var card = findChild(button, "optimizeCard")
-            verify(button.rimTimer.running)
-            compare(button.rimTimer.interval, 17)
+            // One sweep in about 3 s, moving while the card shows.
+            var rim = button.rimAnimation
+            verify(rim.running && !rim.paused)
+            compare(rim.duration, 3009)
             compare(card.width, button.width - 4)
             compare(card.height, 76)
             button.movingGradientAnimation = false
-            verify(!button.rimTimer.running)
+            verify(rim.paused)
             compare(card.width, button.width)
             compare(card.height, 80)
             // Hidden with the first recent application: the sweep stops.
             button.movingGradientAnimation = Qt.binding(() => button.visible)
             RecentAppsController.recentApps = [app(1, {})]
             verify(!button.visible)
-            verify(!button.rimTimer.running)
+            verify(rim.paused)
         }
 
         function test_exit_animation_timing() {

@@ -37,6 +37,24 @@ DiagnosticsHarness {
             AppController.applicationLanguage = "en_US"
         }
 
+        // Once at rest the real-time tab draws nothing: the hidden scanner tab's loading cards hold
+        // their shimmer still. A half second without a frame must come within a few seconds.
+        function test_real_time_tab_at_rest_draws_no_frames() {
+            var page = main.openPage(1)
+            var window = page.Window.window
+            var frames = 0
+            var count = function () { frames++ }
+            window.frameSwapped.connect(count)
+            var quiet = false
+            for (var i = 0; i < 20 && !quiet; ++i) {
+                frames = 0
+                wait(500)
+                quiet = frames === 0
+            }
+            window.frameSwapped.disconnect(count)
+            verify(quiet, "still drawing after 10 s")
+        }
+
         function test_tab_pressed_is_kept_for_the_next_page() {
             var page = main.openPage(0)
             var bar = findChild(page, "diagnosticsTabBar")

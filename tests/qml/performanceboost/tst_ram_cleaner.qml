@@ -71,6 +71,27 @@ PerformanceBoostHarness {
             verify(findChild(card, "needsCleaningChip").visible)
         }
 
+        // The figures come every second and mostly move the bar by a fraction of a pixel: only a
+        // whole pixel moves it, so the page draws nothing while the memory in use barely changes.
+        function test_bar_moves_by_whole_pixels() {
+            var page = openRam(true)
+            var bar = findChild(findChild(page, "ramStatusCard"), "ramProgressBar")
+            var track = bar.parent
+            var whole = Math.round(track.width * 10340 / 16301)
+            tryCompare(bar, "width", whole, 2000)
+            var window = bar.Window.window
+            var frames = 0
+            var count = function () { frames++ }
+            window.frameSwapped.connect(count)
+            RamOptimizer.ramUsed = 10341
+            wait(700)
+            window.frameSwapped.disconnect(count)
+            compare(bar.width, whole)
+            compare(frames, 0)
+            RamOptimizer.ramUsed = 10340 + Math.ceil(16301 / track.width)
+            tryCompare(bar, "width", whole + 1, 2000)
+        }
+
         function test_completion_data() {
             return [
                 { tag: "freed 52", success: true, mb: 52, severity: "success", aux: "0.1 GB of RAM is now free." },

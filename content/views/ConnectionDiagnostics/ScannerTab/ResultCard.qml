@@ -5,9 +5,12 @@ import morvane
 Rectangle {
     id: root
 
-    // The shimmer runs.
+    // The shimmer runs (where the card can be seen: the scanner's tab hidden behind another
+    // holds it still).
     property bool loading: true
 
     radius: Theme.radiusLarge
-    gradient: ResultsLoadingAnimation { enabled: root.loading }
+    gradient: ResultsLoadingAnimation { enabled: root.loading && onScreen.shown }
+
+    OnScreen { id: onScreen; item: root }
 }

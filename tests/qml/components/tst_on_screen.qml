@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Window
+import QtTest
+import morvane
+
+// What holds a looping animation still: an item hidden itself or above, a window not shown or
+// hidden; and the optimise card's rim, paused while hidden, goes on from where it stopped.
+TestMain {
+    id: main
+
+    Component {
+        id: windowComponent
+        Window {
+            id: window
+            property alias inner: inner
+            property alias onScreen: onScreen
+            width: 200
+            height: 100
+            Item {
+                id: outer
+                anchors.fill: parent
+                Item { id: inner; anchors.fill: parent }
+            }
+            OnScreen { id: onScreen; item: inner }
+        }
+    }
+
+    TestCase {
+        name: "OnScreen"
+        when: windowShown
+
+        function test_follows_the_item_and_its_window() {
+            var window = createTemporaryObject(windowComponent, main)
+            verify(!window.onScreen.shown, "a window never shown")
+            window.show()
+            tryCompare(window.onScreen, "shown", true)
+            window.inner.parent.visible = false
+            verify(!window.onScreen.shown, "an item above hidden")
+            window.inner.parent.visible = true
+            verify(window.onScreen.shown)
+            window.hide()
+            verify(!window.onScreen.shown, "the window hidden, as to the tray")
+        }
+
+        function test_rim_pauses_and_goes_on() {
+            var button = main.load("qrc:/qt/qml/morvane/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml",
+                                   { width: 600, height: 80 })
+            var rim = button.rimAnimation
+            verify(rim.running && !rim.paused)
+            var background = button.background
+            tryVerify(function () { return background.phase > 0.05 })
+            button.visible = false
+            verify(rim.paused)
+            var held = background.phase
+            wait(100)
+            compare(background.phase, held)
+            button.visible = true
+            verify(!rim.paused)
+            tryVerify(function () { return background.phase !== held })
+        }
+    }
+}
