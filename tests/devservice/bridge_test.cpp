@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "morvane_test_paths.h"
 
 #include <boost/asio/connect.hpp>
@@ -260,6 +264,82 @@ TEST_F(Bridges, EachSignedInSessionHasItsShareOfABridge) {
     }
     ASSERT_TRUE(again);
     EXPECT_EQ(again->type, wire::ready) << "the ended TCP session's place came free";
+}
+
+// Another process of this machine holds silent connections to a bridge, as many as it may and more:
+// the rest are refused, and this process's greeting is still answered, though all come from one address.
+// Run as a child, so that the kernel tells the two apart; it only opens, waits and reads.
+int holdSilentConnections(const tcp::endpoint& bridge, int count, int expectRefused, int readyPipe,
+                          int holdPipe) {
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(bridge.port());
+    target.sin_addr.s_addr = htonl(bridge.address().to_v4().to_uint());
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+            return 2;
+        }
+        sockets.push_back({fd, POLLIN, 0});
+    }
+    // The bridge has taken every one in once it has turned the surplus away.
+    unsigned char refused = 0;
+    for (int round = 0; round < 100 && refused < expectRefused; ++round) {
+        if (::poll(sockets.data(), sockets.size(), 100) <= 0) {
+            continue;
+        }
+        for (pollfd& entry : sockets) {
+            if (entry.fd >= 0 && (entry.revents & (POLLIN | POLLHUP)) != 0) {
+                std::array<std::uint8_t, wire::kAnswerSize> answer{};
+                const ssize_t size = ::read(entry.fd, answer.data(), answer.size());
+                const auto decoded =
+                    size == static_cast<ssize_t>(answer.size()) ? wire::decode_answer(answer) : std::nullopt;
+                refused += decoded && decoded->code == wire::too_many_sessions;
+                ::close(entry.fd);
+                entry.fd = -1;
+            }
+        }
+    }
+    if (::write(readyPipe, &refused, 1) != 1) {
+        return 3;
+    }
+    char none = 0;
+    [[maybe_unused]] const ssize_t ended = ::read(holdPipe, &none, 1);  // until the test is done
+    return 0;
+}
+
+TEST_F(Bridges, SilentConnectionsOfAnotherProcessLeaveAGreetingRoom) {
+    constexpr int silent = 40;
+    const auto perPeer = static_cast<int>(limits.max_pending_greetings_per_source);
+    ASSERT_GT(silent, perPeer);
+    int ready[2];
+    int hold[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(hold[1]);
+        ::_exit(holdSilentConnections(tcpOf(201), silent, silent - perPeer, ready[1], hold[0]));
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    unsigned char refused = 0;
+    const bool heard = ::read(ready[0], &refused, 1) == 1;
+    ::close(ready[0]);
+    std::pair<std::optional<wire::Answer>, std::unique_ptr<tcp::socket>> session;
+    if (heard) {
+        session = greetTcp(wire::encode(greeting(wire::transport_tcp, {201, 0}, echo.tcp_port())));
+    }
+    ::close(hold[1]);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(heard) << "the other process could not hold its connections";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(refused, silent - perPeer) << "the other process kept more than its share waiting";
+    ASSERT_TRUE(session.first);
+    EXPECT_EQ(session.first->type, wire::ready) << "refusal " << static_cast<int>(session.first->code);
 }
 
 TEST_F(Bridges, TcpRouteCarriesTheStreamAfterItsAnswer) {

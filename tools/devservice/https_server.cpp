@@ -16,6 +16,7 @@
 #include <boost/beast/ssl.hpp>
 #include <cctype>
 #include <list>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -69,14 +70,31 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             retry.succeeded();
             auto stream = std::make_shared<Stream>(std::move(socket), tls);
             streams.push_back(stream);
-            asio::co_spawn(context, serve(stream), asio::detached);
+            make_room_for_handshake();
+            const std::uint64_t id = next_handshake_++;
+            handshaking.emplace(id, stream);
+            asio::co_spawn(context, serve(stream, id), asio::detached);
         }
     }
 
-    asio::awaitable<void> serve(std::shared_ptr<Stream> stream) {
+    // Clients that connect and never finish their handshake hold a descriptor each, and a crowd of them
+    // would leave none to accept with: past the cap the oldest one goes, so a new client is always
+    // taken in, and each has less time than a client's own connect timeout would give it.
+    void make_room_for_handshake() {
+        while (handshaking.size() >= limits.handshakes) {
+            const auto oldest = handshaking.begin();
+            if (auto stream = oldest->second.lock()) {
+                beast::get_lowest_layer(*stream).close();
+            }
+            handshaking.erase(oldest);
+        }
+    }
+
+    asio::awaitable<void> serve(std::shared_ptr<Stream> stream, std::uint64_t handshake) {
         auto self = shared_from_this();
-        beast::get_lowest_layer(*stream).expires_after(kIdleTimeout);
+        beast::get_lowest_layer(*stream).expires_after(limits.handshake_timeout);
         auto [handshake_error] = co_await stream->async_handshake(asio::ssl::stream_base::server, kNoThrow);
+        handshaking.erase(handshake);
         beast::flat_buffer buffer;
         bool open = !handshake_error;
         while (open) {
@@ -265,7 +283,11 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
     RequestHandler handler;
     RejectionHandler rejected;
     BodyPolicy bodies;
+    HandshakeLimits limits;
     std::list<std::weak_ptr<Stream>> streams;
+    // The connections still in their TLS handshake, oldest first.
+    std::map<std::uint64_t, std::weak_ptr<Stream>> handshaking;
+    std::uint64_t next_handshake_ = 0;
 };
 
 HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, RequestHandler handler,
@@ -293,6 +315,10 @@ std::uint16_t HttpsServer::listen(const std::string& address, std::uint16_t port
     impl_->acceptor.listen();
     asio::co_spawn(impl_->context, impl_->accept_loop(), asio::detached);
     return impl_->acceptor.local_endpoint().port();
+}
+
+void HttpsServer::limit_handshakes(const HandshakeLimits& limits) {
+    impl_->limits = limits;
 }
 
 void HttpsServer::close() {
