@@ -3851,6 +3851,10 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>لا يتوفر مسار إلى خوادمه. يعيد Morvane قياس المسارات.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>تعذّر حفظ أحد الإعدادات، فقد يكون القرص ممتلئًا. يواصل Morvane المحاولة وسيحفظه فور توفر مساحة.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

@@ -3851,6 +3851,10 @@ reinicia rapidamente.</translation>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>Nenhuma rota para os servidores dele está disponível. O Morvane está medindo as rotas novamente.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Não foi possível salvar uma configuração, o disco pode estar cheio. O Morvane continua tentando e a salva assim que houver espaço.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

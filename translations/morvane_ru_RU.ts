@@ -3851,6 +3851,10 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>Нет доступных маршрутов к его серверам. Morvane заново измеряет маршруты.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Не удалось сохранить настройку: возможно, диск заполнен. Morvane продолжает попытки и сохранит её, как только появится место.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

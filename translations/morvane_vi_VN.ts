@@ -3851,6 +3851,10 @@ sẽ nhanh chóng khởi động lại.</translation>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>Không có tuyến nào tới máy chủ của nó. Morvane đang đo lại các tuyến.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Không thể lưu một cài đặt, ổ đĩa có thể đã đầy. Morvane sẽ tiếp tục thử và lưu lại ngay khi có chỗ trống.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

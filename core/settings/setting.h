@@ -31,7 +31,8 @@ public:
     // Same, but a failed query gives no value, so read-modify-write callers
     // never mistake a database error for "never written".
     [[nodiscard]] std::optional<QVariant> read_checked();
-    // False when the value could not be stored; the cache then keeps what the database holds.
+    // False when the value could not be stored; the cache then keeps what the database holds,
+    // and the store tries the value again later (DiskStorage::flush).
     [[nodiscard]] bool write(const QVariant& value);
     // Removes the row; the next read gives the default. False when the row may remain.
     [[nodiscard]] bool erase();
@@ -46,6 +47,8 @@ private:
     friend class DiskStorage;
 
     DiskStorage& attachedStorage() const;
+    // The write itself; the caller holds the store's mutex. A retry logs no failure of its own.
+    bool write_locked(DiskStorage& storage, const QVariant& value, bool logFailed);
     // Callers hold the store's mutex, so that the cache follows the order of statements.
     void storeInCache(const QVariant& value);
 

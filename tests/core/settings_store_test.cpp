@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -204,6 +206,58 @@ TEST_F(SettingsStoreTest, FailedEraseIsReportedAndStillClearsTheCache) {
 
     execute("ALTER TABLE hidden RENAME TO dns_optimizer__text");
     EXPECT_EQ(dns.read().toString(), "10.0.0.2");  // the row stayed; the stale copy did not
+}
+
+// Waits, serving the store's timer, until the store has no write left to try again.
+bool retriedUntilSaved(DiskStorage& storage) {
+    for (int i = 0; i < 500 && storage.unsavedWrites() > 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    QCoreApplication::processEvents();
+    return storage.unsavedWrites() == 0;
+}
+
+// A full disk (here the file may grow no further) makes writes fail: the user hears of it once for
+// the run of failures, each value is kept, the newest per setting, and stored once there is room;
+// a later failure is told again, and a value written since is never overwritten by the kept one.
+TEST_F(SettingsStoreTest, WritesThatFindTheDiskFullAreToldOnceAndTriedAgain) {
+    int notices = 0;
+    settings_->setWriteFailureNotice([&] { ++notices; });
+    settings_->setRetryInterval(std::chrono::milliseconds(20));
+    Setting& primary = settings_->dns_optimizer.sys_primary_dns;
+    Setting& secondary = settings_->dns_optimizer.sys_secondary_dns;
+    Setting& adapters = settings_->dns_optimizer.adapters_before;
+    const QString large(200000, QLatin1Char('x'));
+    execute("PRAGMA max_page_count = 1");  // never below the pages the file has: it stops growing
+
+    EXPECT_FALSE(primary.write(large));
+    EXPECT_TRUE(loggedStarting("Cannot write `dns_optimizer__text::sys_primary_dns`: "));
+    EXPECT_FALSE(secondary.write(large + "first"));
+    EXPECT_FALSE(secondary.write(large + "newest"));
+    EXPECT_EQ(settings_->unsavedWrites(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(settings_->flush(), 2u) << "still no room";
+
+    execute("PRAGMA max_page_count = 1073741823");
+    ASSERT_TRUE(retriedUntilSaved(settings_.storage()));
+    EXPECT_EQ(rows("dns_optimizer__text", "sys_primary_dns"), std::vector<QVariant>{large});
+    EXPECT_EQ(rows("dns_optimizer__text", "sys_secondary_dns"), std::vector<QVariant>{large + "newest"});
+    EXPECT_TRUE(loggedStarting("[Settings] Saved `dns_optimizer__text::sys_primary_dns` on a later try"));
+    EXPECT_EQ(notices, 1);
+
+    execute("PRAGMA max_page_count = 1");
+    EXPECT_FALSE(adapters.write(large));
+    EXPECT_FALSE(primary.write(large + "kept"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 2) << "a new run of failures is told again";
+    execute("PRAGMA max_page_count = 1073741823");
+    ASSERT_TRUE(primary.write(QStringLiteral("10.0.0.9")));
+    ASSERT_TRUE(adapters.erase());
+    EXPECT_EQ(settings_->unsavedWrites(), 0u) << "what was written or erased since is not tried again";
+    EXPECT_EQ(rows("dns_optimizer__text", "sys_primary_dns"), std::vector<QVariant>{"10.0.0.9"});
+    EXPECT_TRUE(rows("dns_optimizer__text", "adapters_before").empty());
 }
 
 // A reader that missed the cache and a writer race on one setting. Whatever

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+// SIGTERM, SIGINT and SIGHUP as a request to quit. The handler only writes the signal's number
+// into a pipe; the pipe's reading end wakes the event loop, which calls the given quit on the
+// GUI thread, where every Qt call is allowed. One instance per process; while it lives the
+// three signals no longer end the process at once, and its destructor puts their former
+// handling back.
+class QuitSignals : public QObject {
+    Q_OBJECT
+public:
+    // quit gets the name of the signal that came ("SIGTERM"); a second signal while quitting is
+    // logged and otherwise left to the quit already under way.
+    explicit QuitSignals(std::function<void(const char* name)> quit, QObject* parent = nullptr);
+    ~QuitSignals() override;
+    QuitSignals(const QuitSignals&) = delete;
+    QuitSignals& operator=(const QuitSignals&) = delete;
+
+    // False when the pipe or a handler could not be set up; the signals then keep their default.
+    bool installed() const { return installed_; }
+
+private:
+    void onReadable();
+
+    std::function<void(const char*)> quit_;
+    QSocketNotifier* notifier_ = nullptr;
+    bool installed_ = false;
+    bool quitting_ = false;
+};
