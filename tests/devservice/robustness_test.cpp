@@ -208,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"ConsentBothWays", "/control/next_consent",
                     R"({"provider":"google","deny":true,"email":""})"},
         ControlCase{"ConsentNeitherWay", "/control/next_consent", R"({"provider":"google","deny":false})"},
-        ControlCase{"ConsentEmailAsNumber", "/control/next_consent", R"({"provider":"google","email":5})"}),
+        ControlCase{"ConsentEmailAsNumber", "/control/next_consent", R"({"provider":"google","email":5})"},
+        ControlCase{"BridgeIdTooLarge", "/control/bridge_shaping", R"({"bridge":99999999999})"},
+        ControlCase{"BridgeIdNegative", "/control/bridge_shaping", R"({"bridge":-201})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalService, GoodControlValuesStillWork) {

@@ -94,8 +94,8 @@ std::int64_t process_holding(const SocketOwner& owner) {
         for (const auto& descriptor : std::filesystem::directory_iterator(process.path() / "fd", fd_ec)) {
             std::array<char, 64> target{};
             const ssize_t length = ::readlink(descriptor.path().c_str(), target.data(), target.size() - 1);
-            if (length > 0 && wanted.compare(0, std::string::npos, target.data(),
-                                             static_cast<std::size_t>(length)) == 0) {
+            if (length > 0 &&
+                wanted.compare(0, std::string::npos, target.data(), static_cast<std::size_t>(length)) == 0) {
                 return std::stoll(name);
             }
         }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <boost/asio/ip/tcp.hpp>
-#include <tuple>
 #include <cstdint>
+#include <tuple>
 
 namespace devservice {
 
