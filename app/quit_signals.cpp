@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/morvane_app.h"
 #include "core/log.h"
 
 namespace {
@@ -105,4 +106,8 @@ void QuitSignals::onReadable() {
     quitting_ = true;
     logInfo(std::string("[Signals] ") + signalName(last) + ": quitting");
     quit_(signalName(last));
+}
+
+std::unique_ptr<QuitSignals> closeOnQuitSignals(MorvaneApp& app) {
+    return std::make_unique<QuitSignals>([&app](const char*) { app.requestClose(true); });
 }

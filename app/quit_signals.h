@@ -2,7 +2,9 @@
 
 #include <QObject>
 #include <functional>
+#include <memory>
 
+class MorvaneApp;
 class QSocketNotifier;
 
 // SIGTERM, SIGINT and SIGHUP as a request to quit. The handler only writes the signal's number
@@ -31,3 +33,7 @@ private:
     bool installed_ = false;
     bool quitting_ = false;
 };
+
+// The client's quit signals: each closes the application as the window's Quit does, without the
+// question a live connection would raise, since nobody is there to answer it.
+std::unique_ptr<QuitSignals> closeOnQuitSignals(MorvaneApp& app);

@@ -243,7 +243,7 @@ int runClient(int argc, char** argv) {
     app.init(storage);
     // From here on a quit signal takes the window's own way out: the kit stopped, the session
     // released, and the boost's changes undone when the engine's controllers go after the loop.
-    QuitSignals quitSignals([&app](const char*) { app.requestClose(true); });
+    const auto quitSignals = closeOnQuitSignals(app);
     QApplication::setApplicationVersion(QString::fromStdString(version));
     QApplication::setApplicationName(QStringLiteral("morvane"));
     QApplication::setWindowIcon(
