@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "app/morvane_app.h"
 #include "core/log.h"
@@ -54,7 +56,7 @@ void closePipe() {
 
 }  // namespace
 
-QuitSignals::QuitSignals(std::function<void(const char*)> quit, QObject* parent)
+QuitSignals::QuitSignals(std::function<void(const char*, bool)> quit, QObject* parent)
     : QObject(parent), quit_(std::move(quit)) {
     if (signalPipe[0] >= 0) {
         logError("[Signals] A second handler of the quit signals is refused");
@@ -100,14 +102,19 @@ void QuitSignals::onReadable() {
         return;
     }
     if (quitting_) {
-        logWarning(std::string("[Signals] ") + signalName(last) + " again: the quit goes on");
-        return;
+        logWarning(std::string("[Signals] ") + signalName(last) + " again: quitting now");
+    } else {
+        logInfo(std::string("[Signals] ") + signalName(last) + ": quitting");
     }
-    quitting_ = true;
-    logInfo(std::string("[Signals] ") + signalName(last) + ": quitting");
-    quit_(signalName(last));
+    quit_(signalName(last), std::exchange(quitting_, true));
 }
 
 std::unique_ptr<QuitSignals> closeOnQuitSignals(MorvaneApp& app) {
-    return std::make_unique<QuitSignals>([&app](const char*) { app.requestClose(true); });
+    return std::make_unique<QuitSignals>([&app](const char*, bool again) {
+        if (again) {
+            QCoreApplication::quit();
+        } else {
+            app.requestClose(true);
+        }
+    });
 }

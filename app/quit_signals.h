@@ -15,9 +15,9 @@ class QSocketNotifier;
 class QuitSignals : public QObject {
     Q_OBJECT
 public:
-    // quit gets the name of the signal that came ("SIGTERM"); a second signal while quitting is
-    // logged and otherwise left to the quit already under way.
-    explicit QuitSignals(std::function<void(const char* name)> quit, QObject* parent = nullptr);
+    // quit gets the name of the signal that came ("SIGTERM") and whether one came before: the
+    // second is the user's word that the first quit takes too long.
+    explicit QuitSignals(std::function<void(const char* name, bool again)> quit, QObject* parent = nullptr);
     ~QuitSignals() override;
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
@@ -28,12 +28,13 @@ public:
 private:
     void onReadable();
 
-    std::function<void(const char*)> quit_;
+    std::function<void(const char*, bool)> quit_;
     QSocketNotifier* notifier_ = nullptr;
     bool installed_ = false;
     bool quitting_ = false;
 };
 
-// The client's quit signals: each closes the application as the window's Quit does, without the
-// question a live connection would raise, since nobody is there to answer it.
+// The client's quit signals: the first closes the application as the window's Quit does, without
+// the question a live connection would raise, since nobody is there to answer it; a second one
+// ends the event loop at once, without waiting for the session's release.
 std::unique_ptr<QuitSignals> closeOnQuitSignals(MorvaneApp& app);

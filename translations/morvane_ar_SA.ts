@@ -3852,8 +3852,12 @@ will quickly restart.</source>
         <translation>لا يتوفر مسار إلى خوادمه. يعيد Morvane قياس المسارات.</translation>
     </message>
     <message>
-        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
-        <translation>تعذّر حفظ أحد الإعدادات، فقد يكون القرص ممتلئًا. يواصل Morvane المحاولة وسيحفظه فور توفر مساحة.</translation>
+        <source>A setting could not be saved</source>
+        <translation>تعذّر حفظ أحد الإعدادات</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>قد يكون القرص ممتلئًا. يواصل Morvane المحاولة وسيحفظه فور توفر مساحة.</translation>
     </message>
 </context>
 <context>

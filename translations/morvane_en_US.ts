@@ -3844,7 +3844,11 @@ will quickly restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <source>A setting could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3852,8 +3852,12 @@ se reinicia rápidamente.</translation>
         <translation>No hay ninguna ruta disponible a sus servidores. Morvane está volviendo a medir las rutas.</translation>
     </message>
     <message>
-        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
-        <translation>No se pudo guardar un ajuste; puede que el disco esté lleno. Morvane lo sigue intentando y lo guardará en cuanto haya espacio.</translation>
+        <source>A setting could not be saved</source>
+        <translation>No se pudo guardar un ajuste</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Puede que el disco esté lleno. Morvane lo sigue intentando y lo guardará en cuanto haya espacio.</translation>
     </message>
 </context>
 <context>

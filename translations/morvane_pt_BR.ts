@@ -3852,8 +3852,12 @@ reinicia rapidamente.</translation>
         <translation>Nenhuma rota para os servidores dele está disponível. O Morvane está medindo as rotas novamente.</translation>
     </message>
     <message>
-        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
-        <translation>Não foi possível salvar uma configuração, o disco pode estar cheio. O Morvane continua tentando e a salva assim que houver espaço.</translation>
+        <source>A setting could not be saved</source>
+        <translation>Não foi possível salvar uma configuração</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>O disco pode estar cheio. O Morvane continua tentando e a salva assim que houver espaço.</translation>
     </message>
 </context>
 <context>

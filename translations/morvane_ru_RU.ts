@@ -3852,8 +3852,12 @@ will quickly restart.</source>
         <translation>Нет доступных маршрутов к его серверам. Morvane заново измеряет маршруты.</translation>
     </message>
     <message>
-        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
-        <translation>Не удалось сохранить настройку: возможно, диск заполнен. Morvane продолжает попытки и сохранит её, как только появится место.</translation>
+        <source>A setting could not be saved</source>
+        <translation>Не удалось сохранить настройку</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Возможно, диск заполнен. Morvane продолжает попытки и сохранит её, как только появится место.</translation>
     </message>
 </context>
 <context>

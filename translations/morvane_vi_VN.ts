@@ -3852,8 +3852,12 @@ sẽ nhanh chóng khởi động lại.</translation>
         <translation>Không có tuyến nào tới máy chủ của nó. Morvane đang đo lại các tuyến.</translation>
     </message>
     <message>
-        <source>A setting could not be saved, the disk may be full. Morvane keeps trying and saves it once there is room.</source>
-        <translation>Không thể lưu một cài đặt, ổ đĩa có thể đã đầy. Morvane sẽ tiếp tục thử và lưu lại ngay khi có chỗ trống.</translation>
+        <source>A setting could not be saved</source>
+        <translation>Không thể lưu một cài đặt</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Ổ đĩa có thể đã đầy. Morvane sẽ tiếp tục thử và lưu lại ngay khi có chỗ trống.</translation>
     </message>
 </context>
 <context>

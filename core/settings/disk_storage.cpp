@@ -197,6 +197,7 @@ void DiskStorage::setRetryInterval(std::chrono::milliseconds interval) {
 
 void DiskStorage::keep_failed_write(Setting& setting, const QVariant& value) {
     failedWrites_[&setting] = value;
+    setting.waitsForRetry_ = true;
     const bool first = !failureNoticed_;
     failureNoticed_ = true;
     // Writes come from any thread; the timer and the notice belong to the store's.
@@ -222,6 +223,7 @@ void DiskStorage::keep_failed_write(Setting& setting, const QVariant& value) {
 }
 
 void DiskStorage::drop_failed_write(Setting& setting) {
+    setting.waitsForRetry_ = false;
     failedWrites_.erase(&setting);
     if (failedWrites_.empty()) {
         failureNoticed_ = false;
@@ -233,6 +235,7 @@ std::size_t DiskStorage::flush() {
     for (auto kept = failedWrites_.begin(); kept != failedWrites_.end();) {
         if (kept->first->write_locked(*this, kept->second, false)) {
             logInfo("[Settings] Saved " + kept->first->qualified_name() + " on a later try");
+            kept->first->waitsForRetry_ = false;
             kept = failedWrites_.erase(kept);
         } else {
             ++kept;

@@ -38,10 +38,10 @@ public:
     // Gives the remote configuration's "win_default_method", or an empty text while there is none.
     void setRemoteDefaultMethodProvider(std::function<QString()> provider);
 
-    // A setting's write that fails (a full disk) is kept, its newest value per setting, and tried
-    // again every retry interval until it is stored; a later write or erase of the same setting
-    // replaces it. The notice runs on the store's thread at the first failure of a run of them:
-    // once more only after every kept write was stored.
+    // A setting's write that fails (a full disk) is kept, its newest value per setting, read as
+    // the setting's value and tried again every retry interval until it is stored; a later write
+    // or erase of the same setting replaces it. The notice runs on the store's thread at the first failure of
+    // a run of them: once more only after every kept write was stored.
     void setWriteFailureNotice(std::function<void()> notice);
     void setRetryInterval(std::chrono::milliseconds interval);
     // Tries the kept writes now; the number still not stored.

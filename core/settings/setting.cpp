@@ -54,6 +54,14 @@ QVariant Setting::read() {
 }
 
 std::optional<QVariant> Setting::read_checked() {
+    if (waitsForRetry_) {
+        // The value the user chose, which the store is still trying to write.
+        DiskStorage& storage = attachedStorage();
+        std::lock_guard storeLock(storage.mutex);
+        if (const auto kept = storage.failedWrites_.find(this); kept != storage.failedWrites_.end()) {
+            return kept->second;
+        }
+    }
     if (cacheEnabled_) {
         std::lock_guard lock(cacheMutex_);
         if (cached_.isValid()) {

@@ -156,21 +156,25 @@ void PrintTo(const FailingWriteCase& c, std::ostream* os) {
 
 class FailingWriteTest : public SettingsStoreTest, public ::testing::WithParamInterface<FailingWriteCase> {};
 
-TEST_P(FailingWriteTest, IsReportedAndLeavesTheCacheAlone) {
+// The database keeps what it held; reads give the refused value, which waits to be tried again,
+// with the cache on or off, and what the database holds once that wait is given up by an erase.
+TEST_P(FailingWriteTest, IsReportedAndKeptForTheNextTry) {
     Setting& size = settings_->general.window_size;
     if (GetParam().rowExists) {
         ASSERT_TRUE(size.write(5));
     }
-    const QVariant before = size.read();
+    const auto before = rows("general__integer", "window_size");
     execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON general__integer "
                            "BEGIN SELECT RAISE(ABORT, 'read-only'); END")
                 .arg(GetParam().trigger));
 
     EXPECT_FALSE(size.write(9));
     EXPECT_TRUE(loggedStarting("Cannot write `general__integer::window_size`: read-only"));
-    EXPECT_EQ(size.read().toInt(), before.toInt());
+    EXPECT_EQ(rows("general__integer", "window_size"), before);
+    EXPECT_EQ(size.read().toInt(), 9);
     size.set_cache_enabled(false);
-    EXPECT_EQ(size.read().toInt(), before.toInt());
+    EXPECT_EQ(size.read().toInt(), 9);
+    EXPECT_EQ(settings_->unsavedWrites(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, FailingWriteTest,
@@ -188,11 +192,15 @@ TEST_F(SettingsStoreTest, FailedSelectIsReportedAndNotCached) {
     EXPECT_TRUE(loggedStarting("Cannot read `state__integer::start_count`: "));
     EXPECT_EQ(count.read().toInt(), 0);  // the plain read still answers with the default
 
-    EXPECT_FALSE(count.write(1));
-    EXPECT_TRUE(loggedStarting("Cannot get quantity of `state__integer::start_count`: "));
-
     execute("ALTER TABLE hidden RENAME TO state__integer");
     EXPECT_EQ(count.read_checked().value_or(QVariant()).toInt(), 41);
+
+    execute("ALTER TABLE state__integer RENAME TO hidden");
+    EXPECT_FALSE(count.write(1));
+    EXPECT_TRUE(loggedStarting("Cannot get quantity of `state__integer::start_count`: "));
+    execute("ALTER TABLE hidden RENAME TO state__integer");
+    EXPECT_EQ(settings_->flush(), 0u);
+    EXPECT_EQ(rows("state__integer", "start_count"), std::vector<QVariant>{1});
 }
 
 TEST_F(SettingsStoreTest, FailedEraseIsReportedAndStillClearsTheCache) {

@@ -466,9 +466,13 @@ TEST_F(LocalService, SilentBridgeConnectionsLeaveTheWebPortAnswering) {
 // descriptors few enough (the limit lies just above what the test holds) that a service keeping them
 // all would have none left to accept with: the web port still answers at once, and each stalled
 // client is let go well within a client's 10 s connect timeout.
-TEST_F(LocalService, StalledTlsClientsLeaveTheWebPortAnswering) {
+TEST(StalledTlsClients, LeaveTheWebPortAnswering) {
     constexpr int crowd = 400;
-    const devservice::HandshakeLimits limits;
+    devservice::DevServiceOptions options = testing_support::localServiceOptions();
+    options.web_handshakes.handshakes = 128;  // what the default gives a user's usual 512 descriptors
+    const devservice::HandshakeLimits limits = options.web_handshakes;
+    devservice::DevService service{options};
+    HttpsClient client{service.port(), QString::fromStdString(testing_support::devCaFile())};
     ASSERT_GT(static_cast<std::size_t>(crowd), limits.handshakes);
     rlimit before{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);

@@ -1,6 +1,9 @@
 // The service's only use of Boost.Beast: TLS, HTTP parsing and the accept loop.
 #include "tools/devservice/https_server.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
 #include <boost/asio/as_tuple.hpp>
@@ -35,6 +38,8 @@ namespace {
 
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+// So many connections open at once make a burst worth giving memory back after.
+constexpr std::size_t kBurst = 256;
 
 using Stream = beast::ssl_stream<beast::tcp_stream>;
 
@@ -70,6 +75,7 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             retry.succeeded();
             auto stream = std::make_shared<Stream>(std::move(socket), tls);
             streams.push_back(stream);
+            most_open = std::max(most_open, streams.size());
             make_room_for_handshake();
             const std::uint64_t id = next_handshake_++;
             handshaking.emplace(id, stream);
@@ -150,6 +156,17 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
         co_await stream->async_shutdown(kNoThrow);
         streams.remove_if(
             [&](const std::weak_ptr<Stream>& entry) { return entry.expired() || entry.lock() == stream; });
+        give_back_after_burst();
+    }
+
+    // Each TLS connection takes tens of KiB, and the allocator keeps what a crowd of them freed: once
+    // the last of a burst has gone, the free pages go back to the system.
+    void give_back_after_burst() {
+        if (!streams.empty() || most_open < kBurst) {
+            return;
+        }
+        most_open = 0;
+        ::malloc_trim(0);
     }
 
     // The caller's address, an IPv4 one mapped into IPv6 written as IPv4; empty once it went away.
@@ -288,6 +305,7 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
     // The connections still in their TLS handshake, oldest first.
     std::map<std::uint64_t, std::weak_ptr<Stream>> handshaking;
     std::uint64_t next_handshake_ = 0;
+    std::size_t most_open = 0;  // the most connections open at once since the last give-back
 };
 
 HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, RequestHandler handler,
@@ -298,6 +316,7 @@ HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, Reque
                            asio::ssl::context::no_tlsv1_1);
     impl_->tls.use_certificate_chain_file(files.certificate_chain.string());
     impl_->tls.use_private_key_file(files.private_key.string(), asio::ssl::context::pem);
+    limit_handshakes({});
 }
 
 HttpsServer::~HttpsServer() = default;
@@ -319,6 +338,14 @@ std::uint16_t HttpsServer::listen(const std::string& address, std::uint16_t port
 
 void HttpsServer::limit_handshakes(const HandshakeLimits& limits) {
     impl_->limits = limits;
+    if (impl_->limits.handshakes == 0) {
+        rlimit descriptors{};
+        const rlim_t limit =
+            ::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY
+                ? descriptors.rlim_cur
+                : 1024;
+        impl_->limits.handshakes = std::max<std::size_t>(64, static_cast<std::size_t>(limit / 4));
+    }
 }
 
 void HttpsServer::close() {

@@ -27,10 +27,11 @@ using RejectionHandler = std::function<void(const DevRequest&, int status)>;
 using BodyPolicy = std::function<std::optional<DiscardedBody>(const DevRequest& header)>;
 
 // How many connections may be in their TLS handshake at once, and for how long each. The defaults
-// keep a crowd of stalled clients within a few hundred descriptors and drop each well before a
+// keep a crowd of stalled clients within a quarter of the descriptors and drop each well before a
 // client's 10 s connect timeout.
 struct HandshakeLimits {
-    std::size_t handshakes = 256;
+    // 0: a quarter of the process's descriptor limit, at least 64.
+    std::size_t handshakes = 0;
     std::chrono::milliseconds handshake_timeout{4000};
 };
 
