@@ -266,10 +266,10 @@ TEST_F(Bridges, EachSignedInSessionHasItsShareOfABridge) {
     EXPECT_EQ(again->type, wire::ready) << "the ended TCP session's place came free";
 }
 
-// Another process of this machine holds silent connections to a bridge, as many as it may and more:
-// the rest are refused, and this process's greeting is still answered, though all come from one address.
-// Run as a child, so that the kernel tells the two apart; it only opens, waits and reads.
-int holdSilentConnections(const tcp::endpoint& bridge, int count, int expectRefused, int readyPipe,
+// Another process of this machine holds silent connections to a bridge, as many as a peer may and
+// more: past its share its oldest ones are closed, and a greeting is still answered though all come from
+// one address and one user. Run as a child, which only opens, waits and reads.
+int holdSilentConnections(const tcp::endpoint& bridge, int count, int expectEnded, int readyPipe,
                           int holdPipe) {
     sockaddr_in target{};
     target.sin_family = AF_INET;
@@ -283,29 +283,25 @@ int holdSilentConnections(const tcp::endpoint& bridge, int count, int expectRefu
         }
         sockets.push_back({fd, POLLIN, 0});
     }
-    // The bridge has taken every one in once it has turned the surplus away.
-    unsigned char refused = 0;
-    for (int round = 0; round < 100 && refused < expectRefused; ++round) {
+    // The bridge has taken every one in once it has let the surplus go.
+    unsigned char ended = 0;
+    for (int round = 0; round < 300 && ended < expectEnded; ++round) {
         if (::poll(sockets.data(), sockets.size(), 100) <= 0) {
             continue;
         }
         for (pollfd& entry : sockets) {
-            if (entry.fd >= 0 && (entry.revents & (POLLIN | POLLHUP)) != 0) {
-                std::array<std::uint8_t, wire::kAnswerSize> answer{};
-                const ssize_t size = ::read(entry.fd, answer.data(), answer.size());
-                const auto decoded =
-                    size == static_cast<ssize_t>(answer.size()) ? wire::decode_answer(answer) : std::nullopt;
-                refused += decoded && decoded->code == wire::too_many_sessions;
+            if (entry.fd >= 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
                 ::close(entry.fd);
                 entry.fd = -1;
+                ++ended;
             }
         }
     }
-    if (::write(readyPipe, &refused, 1) != 1) {
+    if (::write(readyPipe, &ended, 1) != 1) {
         return 3;
     }
     char none = 0;
-    [[maybe_unused]] const ssize_t ended = ::read(holdPipe, &none, 1);  // until the test is done
+    [[maybe_unused]] const ssize_t done = ::read(holdPipe, &none, 1);  // until the test is done
     return 0;
 }
 
@@ -325,8 +321,8 @@ TEST_F(Bridges, SilentConnectionsOfAnotherProcessLeaveAGreetingRoom) {
     }
     ::close(ready[1]);
     ::close(hold[0]);
-    unsigned char refused = 0;
-    const bool heard = ::read(ready[0], &refused, 1) == 1;
+    unsigned char ended = 0;
+    const bool heard = ::read(ready[0], &ended, 1) == 1;
     ::close(ready[0]);
     std::pair<std::optional<wire::Answer>, std::unique_ptr<tcp::socket>> session;
     if (heard) {
@@ -337,7 +333,7 @@ TEST_F(Bridges, SilentConnectionsOfAnotherProcessLeaveAGreetingRoom) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(heard) << "the other process could not hold its connections";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(refused, silent - perPeer) << "the other process kept more than its share waiting";
+    EXPECT_EQ(ended, silent - perPeer) << "the other process kept more than its share waiting";
     ASSERT_TRUE(session.first);
     EXPECT_EQ(session.first->type, wire::ready) << "refusal " << static_cast<int>(session.first->code);
 }

@@ -18,6 +18,7 @@
 #include <QSslSocket>
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -286,44 +287,54 @@ TEST(SessionBudget, AllBridgesStayWithinOneBudgetBelowTheProcessLimit) {
     EXPECT_EQ(bridgeB.open_sessions(one), 0u);
 }
 
-// Until its greeting nobody knows whose a connection is: each bridge and each peer has a share, every
-// waiting connection holds a descriptor of the budget, and one that greets or goes gives it all back.
-TEST(PendingGreetings, CountPerBridgeAndPeerWithinTheBudget) {
+// Until its greeting nobody knows whose a connection is: each bridge and each peer (a local one is its
+// user) has a share, and every waiting connection holds a descriptor of the budget. A newcomer past its
+// peer's share pushes that peer's oldest out; one that finds the bridge or the budget full pushes out the
+// oldest of a peer holding two more than its own, and is refused when the places are held fairly.
+TEST(PendingGreetings, SharesMakeRoomForNewcomers) {
     devservice::DescriptorBudget budget(5);
     devservice::PendingGreetings pending(3, 2, budget);
-    const devservice::PeerIdentity one{boost::asio::ip::address_v4::loopback(), 1000, 11};
-    const devservice::PeerIdentity two{boost::asio::ip::address_v4::loopback(), 1000, 12};
-    const devservice::PeerIdentity three{boost::asio::ip::address_v4::loopback(), 1001, -1};
-    std::vector<devservice::PendingGreeting> held;
-    auto enter = [&](std::uint32_t bridge, const devservice::PeerIdentity& peer) {
-        auto place = pending.enter(bridge, peer);
+    const auto loopback = boost::asio::ip::address_v4::loopback();
+    const devservice::PeerIdentity one{loopback, 1000};
+    const devservice::PeerIdentity two{loopback, 1001};
+    const devservice::PeerIdentity three{loopback, 1002};
+    std::vector<int> closed;
+    std::map<int, devservice::PendingGreeting> held;
+    auto enter = [&](std::uint32_t bridge, const devservice::PeerIdentity& peer, int tag) {
+        auto place = pending.enter(bridge, peer, [&closed, tag] { closed.push_back(tag); });
         if (place) {
-            held.push_back(std::move(*place));
+            held.emplace(tag, std::move(*place));
         }
         return place.has_value();
     };
-    EXPECT_TRUE(enter(201, one));
-    EXPECT_TRUE(enter(201, one));
-    EXPECT_FALSE(enter(212, one)) << "the peer has its share over all bridges";
-    EXPECT_TRUE(enter(201, two));
+    EXPECT_TRUE(enter(201, one, 1));
+    EXPECT_TRUE(enter(201, one, 2));
+    EXPECT_TRUE(enter(212, one, 3)) << "past its share the peer's own oldest made room";
+    EXPECT_EQ(closed, std::vector<int>{1});
+    EXPECT_EQ(pending.pending(201), 1u);
+    EXPECT_TRUE(enter(201, two, 4));
+    EXPECT_TRUE(enter(201, two, 5));
     EXPECT_EQ(pending.pending(201), 3u) << "the bridge has its share";
-    EXPECT_TRUE(enter(212, two));
-    EXPECT_TRUE(enter(212, three));
+    EXPECT_TRUE(enter(201, three, 6)) << "the peer holding two more there made room";
+    EXPECT_EQ(closed, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(enter(213, three, 7));
     EXPECT_EQ(budget.used(), 5u);
-    EXPECT_FALSE(enter(213, three)) << "no descriptor is left, and nobody holds two more than this peer";
-    EXPECT_EQ(pending.pending(213), 0u);
+    EXPECT_TRUE(enter(213, one, 8)) << "its own oldest gave the descriptor back";
+    EXPECT_EQ(closed, (std::vector<int>{1, 4, 2}));
+    EXPECT_FALSE(enter(214, two, 9)) << "no descriptor is left, and nobody holds two more than this peer";
+    EXPECT_EQ(pending.pending(214), 0u);
 
-    held.front().release();
-    EXPECT_EQ(pending.pending(201), 2u);
-    EXPECT_TRUE(enter(212, one)) << "a greeted connection's place came free";
-    held.clear();
+    held.at(5).release();
+    EXPECT_TRUE(enter(214, two, 10)) << "a greeted connection's place came free";
+    held.clear();  // the pushed-out ones' places went already: nothing is given back twice
     EXPECT_EQ(budget.used(), 0u);
-    EXPECT_EQ(pending.pending(212), 0u);
+    EXPECT_EQ(pending.pending(201), 0u);
+    EXPECT_EQ(closed.size(), 3u);
 }
 
 // One peer that fills a bridge, or the whole budget, with connections that never greet keeps nobody else
 // out: a newcomer from another peer pushes out that peer's oldest waiting connection, which is closed
-// and gives its place back once, and the crowding peer's own newcomers are still refused.
+// and gives its place back once.
 TEST(PendingGreetings, ACrowdingPeerMakesRoomForOthers) {
     struct Case {
         const char* name;
@@ -333,8 +344,8 @@ TEST(PendingGreetings, ACrowdingPeerMakesRoomForOthers) {
         SCOPED_TRACE(c.name);
         devservice::DescriptorBudget budget(c.descriptors);
         devservice::PendingGreetings pending(c.perBridge, c.perPeer, budget);
-        const devservice::PeerIdentity crowd{boost::asio::ip::address_v4::loopback(), 1000, 21};
-        const devservice::PeerIdentity client{boost::asio::ip::address_v4::loopback(), 1000, 22};
+        const devservice::PeerIdentity crowd{boost::asio::ip::address_v4::loopback(), 1000};
+        const devservice::PeerIdentity client{boost::asio::ip::address_v4::loopback(), 1001};
         std::vector<int> closed;
         std::vector<devservice::PendingGreeting> held;
         for (int i = 0; i < 4; ++i) {
@@ -342,7 +353,6 @@ TEST(PendingGreetings, ACrowdingPeerMakesRoomForOthers) {
             ASSERT_TRUE(place);
             held.push_back(std::move(*place));
         }
-        EXPECT_FALSE(pending.enter(201, crowd, [] {})) << "its own share is taken";
         auto first = pending.enter(201, client);
         ASSERT_TRUE(first) << "the crowd's oldest made room";
         EXPECT_EQ(closed, std::vector<int>{0});

@@ -5,15 +5,11 @@
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstring>
-#include <filesystem>
 #include <optional>
-#include <string>
-#include <system_error>
 
 namespace devservice {
 
@@ -23,7 +19,6 @@ using boost::asio::ip::tcp;
 
 struct SocketOwner {
     std::uint32_t uid = 0;
-    std::uint64_t inode = 0;
 };
 
 void put_address(const boost::asio::ip::address& address, __be32 (&out)[4]) {
@@ -70,37 +65,11 @@ std::optional<SocketOwner> peer_socket_owner(const tcp::endpoint& peer, const tc
             message->nlmsg_type == SOCK_DIAG_BY_FAMILY &&
             message->nlmsg_len >= NLMSG_LENGTH(sizeof(inet_diag_msg))) {
             const auto* found = static_cast<const inet_diag_msg*>(NLMSG_DATA(message));
-            owner = SocketOwner{found->idiag_uid, found->idiag_inode};
+            owner = SocketOwner{found->idiag_uid};
         }
     }
     ::close(fd);
     return owner;
-}
-
-// The process of the user that holds the socket, or -1: another user's descriptors are not ours to read.
-std::int64_t process_holding(const SocketOwner& owner) {
-    const std::string wanted = "socket:[" + std::to_string(owner.inode) + "]";
-    std::error_code ec;
-    for (const auto& process : std::filesystem::directory_iterator("/proc", ec)) {
-        const std::string name = process.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) {
-            continue;
-        }
-        struct stat info {};
-        if (::stat(process.path().c_str(), &info) != 0 || info.st_uid != owner.uid) {
-            continue;
-        }
-        std::error_code fd_ec;
-        for (const auto& descriptor : std::filesystem::directory_iterator(process.path() / "fd", fd_ec)) {
-            std::array<char, 64> target{};
-            const ssize_t length = ::readlink(descriptor.path().c_str(), target.data(), target.size() - 1);
-            if (length > 0 &&
-                wanted.compare(0, std::string::npos, target.data(), static_cast<std::size_t>(length)) == 0) {
-                return std::stoll(name);
-            }
-        }
-    }
-    return -1;
 }
 
 }  // namespace
@@ -123,7 +92,6 @@ PeerIdentity identify_peer(const tcp::socket& socket) {
         // The loopback network is a whole /8: its addresses tell nobody apart once the owner is known.
         identity.address = boost::asio::ip::address_v4::loopback();
         identity.uid = owner->uid;
-        identity.pid = process_holding(*owner);
     }
     return identity;
 }

@@ -38,8 +38,11 @@ void PendingGreeting::release() {
 
 std::optional<PendingGreeting> PendingGreetings::enter(std::uint32_t bridge, const PeerIdentity& peer,
                                                        std::function<void()> evict) {
-    if (count_of(by_source_, peer) >= per_source_) {
+    if (per_source_ == 0) {
         return std::nullopt;
+    }
+    if (count_of(by_source_, peer) >= per_source_) {
+        evict_oldest_of(peer);
     }
     if (count_of(by_bridge_, bridge) >= per_bridge_ && !evict_for(peer, bridge)) {
         return std::nullopt;
@@ -75,15 +78,28 @@ bool PendingGreetings::evict_for(const PeerIdentity& newcomer, std::optional<std
     }
     for (auto entry = waiting_.begin(); entry != waiting_.end(); ++entry) {
         if (entry->second.peer == *heaviest && (!bridge || entry->second.bridge == *bridge)) {
-            auto evict = std::move(entry->second.evict);
-            leave(entry->first);
-            if (evict) {
-                evict();
-            }
+            evict(entry);
             return true;
         }
     }
     return false;
+}
+
+void PendingGreetings::evict_oldest_of(const PeerIdentity& peer) {
+    for (auto entry = waiting_.begin(); entry != waiting_.end(); ++entry) {
+        if (entry->second.peer == peer) {
+            evict(entry);
+            return;
+        }
+    }
+}
+
+void PendingGreetings::evict(std::map<std::uint64_t, Waiting>::iterator entry) {
+    auto close = std::move(entry->second.evict);
+    leave(entry->first);
+    if (close) {
+        close();
+    }
 }
 
 std::size_t PendingGreetings::pending(std::uint32_t bridge) const {

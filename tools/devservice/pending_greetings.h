@@ -33,19 +33,21 @@ private:
 
 // The connections that the bridges accepted and that have not greeted yet. Until its greeting nobody
 // knows whose a connection is, so these count against a share per bridge and per peer (over all
-// bridges; a local peer is its user and process, see PeerIdentity), and each holds a descriptor of the
-// bridges' budget: connections that never greet cannot take the descriptors that the web port and the
-// signed-in sessions need. When a bridge's share or the budget is taken, a newcomer from a peer that
-// holds fewer places than the peer holding most pushes out that peer's oldest waiting connection, so
-// one peer's silent connections never keep another's greeting out. Used on the bridges' thread.
+// bridges; a local peer is its user, see PeerIdentity), and each holds a descriptor of the bridges'
+// budget: connections that never greet cannot take the descriptors that the web port and the
+// signed-in sessions need. A newcomer always finds room unless others hold it fairly: past its peer's
+// share the peer's own oldest waiting connection is pushed out for it (a client greets at once, so
+// what waited longest is what never greets); when the bridge's share or the budget is taken, a
+// newcomer from a peer that holds fewer places than the peer holding most pushes that one's oldest
+// out. Used on the bridges' thread.
 class PendingGreetings {
 public:
     PendingGreetings(std::size_t per_bridge, std::size_t per_source, DescriptorBudget& descriptors)
         : per_bridge_(per_bridge), per_source_(per_source), descriptors_(descriptors) {}
 
-    // A place for one more connection to the bridge from the peer; empty when the peer has its share
-    // already, or the bridge or the budget is full with no peer holding more than this one. evict closes
-    // the connection when another peer's newcomer takes its place; its place is given back then.
+    // A place for one more connection to the bridge from the peer, making room as above; empty when the
+    // bridge or the budget is full with no peer holding more than this one. evict closes the connection
+    // when a newcomer takes its place; its place is given back then.
     std::optional<PendingGreeting> enter(std::uint32_t bridge, const PeerIdentity& peer,
                                          std::function<void()> evict = {});
     std::size_t pending(std::uint32_t bridge) const;
@@ -62,6 +64,9 @@ private:
     // Pushes out the oldest connection of the peer with most places (on the bridge, or on any bridge
     // without one) when that peer holds more than the newcomer's; false when none may go.
     bool evict_for(const PeerIdentity& newcomer, std::optional<std::uint32_t> bridge);
+    // Pushes out the peer's own oldest waiting connection.
+    void evict_oldest_of(const PeerIdentity& peer);
+    void evict(std::map<std::uint64_t, Waiting>::iterator entry);
 
     const std::size_t per_bridge_;
     const std::size_t per_source_;
