@@ -15,6 +15,7 @@
 #include "tests/platform/netns_sandbox.h"
 #include "tests/platform/relay_test_peers.h"
 #include "tools/devservice/bridge_network.h"
+#include "tools/devservice/peer_identity.h"
 #include "tools/devservice/service_data.h"
 
 namespace {
@@ -264,6 +265,23 @@ TEST_F(Bridges, EachSignedInSessionHasItsShareOfABridge) {
     }
     ASSERT_TRUE(again);
     EXPECT_EQ(again->type, wire::ready) << "the ended TCP session's place came free";
+}
+
+// A loopback peer is told by the user that owns its socket, whichever 127/8 address it comes from.
+TEST(PeerIdentity, ALoopbackPeerIsItsSocketsUser) {
+    asio::io_context context;
+    for (const char* from : {"127.0.0.1", "127.0.0.9"}) {
+        SCOPED_TRACE(from);
+        asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+        asio::ip::tcp::socket client(context);
+        client.open(asio::ip::tcp::v4());
+        client.bind({asio::ip::make_address(from), 0});
+        client.connect(acceptor.local_endpoint());
+        asio::ip::tcp::socket accepted = acceptor.accept();
+        const devservice::PeerIdentity peer = devservice::identify_peer(accepted);
+        EXPECT_EQ(peer.uid, static_cast<std::int64_t>(::geteuid()));
+        EXPECT_EQ(peer.address, asio::ip::make_address("127.0.0.1"));
+    }
 }
 
 // Another process of this machine holds silent connections to a bridge, as many as a peer may and

@@ -25,7 +25,6 @@
 #include "tests/devservice/https_client.h"
 #include "tests/devservice/service_fixture.h"
 #include "tools/devservice/https_server.h"
-#include "tools/devservice/peer_identity.h"
 #include "tools/devservice/pending_greetings.h"
 #include "tools/devservice/session_budget.h"
 
@@ -331,23 +330,6 @@ TEST(PendingGreetings, SharesMakeRoomForNewcomers) {
     EXPECT_EQ(budget.used(), 0u);
     EXPECT_EQ(pending.pending(201), 0u);
     EXPECT_EQ(closed.size(), 3u);
-}
-
-// A loopback peer is told by the user that owns its socket, whichever 127/8 address it comes from.
-TEST(PeerIdentity, ALoopbackPeerIsItsSocketsUser) {
-    boost::asio::io_context context;
-    for (const char* from : {"127.0.0.1", "127.0.0.9"}) {
-        SCOPED_TRACE(from);
-        boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::make_address("127.0.0.1"), 0});
-        boost::asio::ip::tcp::socket client(context);
-        client.open(boost::asio::ip::tcp::v4());
-        client.bind({boost::asio::ip::make_address(from), 0});
-        client.connect(acceptor.local_endpoint());
-        boost::asio::ip::tcp::socket accepted = acceptor.accept();
-        const devservice::PeerIdentity peer = devservice::identify_peer(accepted);
-        EXPECT_EQ(peer.uid, static_cast<std::int64_t>(::geteuid()));
-        EXPECT_EQ(peer.address, boost::asio::ip::make_address("127.0.0.1"));
-    }
 }
 
 // One peer that fills a bridge, or the whole budget, with connections that never greet keeps nobody else
