@@ -65,6 +65,15 @@ void MorvaneApp::init(DiskStorage* storage) {
     }
     initialized_ = true;
     storage_ = storage;
+    if (storage_) {
+        // The store keeps the value and tries again; the user hears of it once, not at every setting.
+        storage_->setWriteFailureNotice([] {
+            emit ErrorInterface::instance()->displayToast(
+                tr("A setting could not be saved"),
+                tr("The disk may be full. Morvane keeps trying and saves it once there is room."),
+                dialogSeverityName(static_cast<int>(DialogSeverity::Warning)));
+        });
+    }
     setHotKeyErrorReporter([this](const QString& title, const QString& text) { showError(title, text); });
     installX11HotKeyRegistrar();
 

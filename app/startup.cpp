@@ -11,6 +11,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSysInfo>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -27,6 +28,7 @@
 #include "app/morvane_app.h"
 #include "app/qml_console_log.h"
 #include "app/qml_engine_setup.h"
+#include "app/quit_signals.h"
 #include "app/service_addresses.h"
 #include "app/socket_filter_kit.h"
 #include "app/storage_opening.h"
@@ -124,6 +126,16 @@ int verifyProxyRuleFile(int& argc, char** argv, const std::string& path) {
     return verdict.exit_code;
 }
 
+// Writes that failed earlier (a full disk) get their last try before the process ends.
+void flushSettingsAtQuit(DiskStorage& storage) {
+    const std::size_t unsaved = storage.flush();
+    if (unsaved == 0) {
+        logInfo("[Settings] Settings store flushed");
+    } else {
+        logError("[Settings] " + std::to_string(unsaved) + " setting(s) could not be saved before quitting");
+    }
+}
+
 }  // namespace
 
 std::string argumentsLine(int argc, const char* const argv[]) {
@@ -149,6 +161,14 @@ int runClient(int argc, char** argv) {
     if (!instanceMutex.owned()) {
         qDebug("Allowed only one running instance of the application");
         sendShowToRunningInstance(instanceServerPath());
+        return 0;
+    }
+    // Another session of this user (another runtime directory) may run a client on the same profile:
+    // its window cannot be reached from here, and the two must not share the settings and journals.
+    const NamedMutex profileLock(instanceMutexName, dataDir.path());
+    if (!profileLock.owned()) {
+        std::fprintf(stderr, "Morvane already runs on this profile (%s) in another session\n",
+                     qPrintable(QDir::toNativeSeparators(dataDir.path())));
         return 0;
     }
 
@@ -221,6 +241,9 @@ int runClient(int argc, char** argv) {
     // The web requests (the update check first) trust the same CA as the relay library.
     installServiceCa(QString::fromStdString(relayServiceConfig().ca_file));
     app.init(storage);
+    // From here on a quit signal takes the window's own way out: the kit stopped, the session
+    // released, and the boost's changes undone when the engine's controllers go after the loop.
+    const auto quitSignals = closeOnQuitSignals(app);
     QApplication::setApplicationVersion(QString::fromStdString(version));
     QApplication::setApplicationName(QStringLiteral("morvane"));
     QApplication::setWindowIcon(
@@ -260,7 +283,9 @@ int runClient(int argc, char** argv) {
 
     logDebug("QApplication::exec returned");
     QCoreApplication::processEvents();
+    // The controllers go with the engine: the performance boost puts back the priorities it changed.
     engine.reset();
+    flushSettingsAtQuit(*storage);
     appInstance.store(nullptr);
     return result;
 }

@@ -33,6 +33,11 @@ auto addressOf(std::string* member, const char* option, Check check) {
     });
 }
 
+// The web service, the event service and the portal API are each reached as https://<value>.
+bool isServiceAddress(const std::string& value) {
+    return parseHostPort(value, webServiceDefaultPort).has_value();
+}
+
 }  // namespace
 
 CommandLineInterface::CommandLineInterface() : description_("Allowed options", lineLength, lineLength / 2) {
@@ -86,13 +91,11 @@ void CommandLineInterface::describe() {
         "By default Windows Packet Filter ignores address range '192.168.0.0/16'. This option instructs "
         "the filter to pass data with this address to userspace. Useful for profiling in local network.")(
         "dev", "Enable developer mode")(
-        "ws",
-        addressOf(
-            &ws, "ws",
-            [](const std::string& value) { return parseHostPort(value, webServiceDefaultPort).has_value(); }),
+        "ws", addressOf(&ws, "ws", isServiceAddress),
         "Override default addresses of WebService to specified IP or hostname with port 443")(
-        "eventservice", po::value(&eventservice), "Override default address of EventService: IPv4[:port]")(
-        "portalapi", po::value(&portalapi),
+        "eventservice", addressOf(&eventservice, "eventservice", isServiceAddress),
+        "Override default address of EventService: IPv4[:port]")(
+        "portalapi", addressOf(&portalapi, "portalapi", isServiceAddress),
         "Override default address of the portal API with the specified IP/host[:port]")(
         "verify-proxy-rule", po::value(&verifyProxyRule), "Verify proxy rule file.")(
         "verify-proxy-rules-from-ws", "Verify proxy rules received from WS.")("log-to-console",

@@ -3,6 +3,7 @@
 #include <QAbstractSocket>
 #include <QLocalSocket>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -25,10 +26,25 @@ void WaitingConnections::setLimits(std::chrono::milliseconds timeout, std::size_
     limit_ = limit;
 }
 
+QIODevice* WaitingConnections::leastWanted() const {
+    const auto older = [](const auto& a, const auto& b) { return a.second.order < b.second.order; };
+    const auto silentOlder = [&](const auto& a, const auto& b) {
+        const bool aSilent = a.first->bytesAvailable() == 0;
+        const bool bSilent = b.first->bytesAvailable() == 0;
+        return aSilent != bSilent ? aSilent : older(a, b);
+    };
+    return std::min_element(timers_.begin(), timers_.end(), silentOlder)->first;
+}
+
 bool WaitingConnections::admit(QIODevice* connection) {
-    if (timers_.size() >= limit_) {
+    if (limit_ == 0) {
         drop(connection);
         return false;
+    }
+    while (timers_.size() >= limit_) {
+        QIODevice* leaving = leastWanted();
+        settle(leaving);
+        drop(leaving);
     }
     // A child of the connection, so it goes with it however the connection ends.
     auto* timer = new QTimer(connection);
@@ -38,7 +54,7 @@ bool WaitingConnections::admit(QIODevice* connection) {
         drop(connection);
     });
     connect(connection, &QObject::destroyed, this, [this, connection] { timers_.erase(connection); });
-    timers_[connection] = timer;
+    timers_[connection] = Wait{timer, admitted_++};
     timer->start(timeout_);
     return true;
 }
@@ -48,6 +64,6 @@ void WaitingConnections::settle(QIODevice* connection) {
     if (found == timers_.end()) {
         return;
     }
-    found->second->stop();
+    found->second.timer->stop();
     timers_.erase(found);
 }

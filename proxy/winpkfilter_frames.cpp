@@ -326,7 +326,12 @@ std::optional<std::int32_t> WinpkFilterThread::filter_inbound_udp(IpPacketHeader
         return std::nullopt;
     }
     if (udp->destination_port_network() == local_udp_port) {
-        return UdpPacketFilter::pass;
+        // The local server's socket takes only the datagrams this filter turns round to it, which go
+        // straight to the stack: one from the wire is somebody on the network reaching for the relay.
+        if (hasLog()) {
+            log_udp_packet("Drop inbound UDP-packet to the local server from the network", headers, udp);
+        }
+        return UdpPacketFilter::drop;
     }
     const auto connection = ConnectionInfo::from_udp_packet(ConnectionInfo::Inbound, headers, udp);
     const std::size_t present =

@@ -3863,6 +3863,14 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>لا يتوفر مسار إلى خوادمه. يعيد Morvane قياس المسارات.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>تعذّر حفظ أحد الإعدادات</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>قد يكون القرص ممتلئًا. يواصل Morvane المحاولة وسيحفظه فور توفر مساحة.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

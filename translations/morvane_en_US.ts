@@ -3855,6 +3855,14 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

@@ -3863,6 +3863,14 @@ se reinicia rápidamente.</translation>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>No hay ninguna ruta disponible a sus servidores. Morvane está volviendo a medir las rutas.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>No se pudo guardar un ajuste</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Puede que el disco esté lleno. Morvane lo sigue intentando y lo guardará en cuanto haya espacio.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

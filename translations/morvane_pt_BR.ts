@@ -3863,6 +3863,14 @@ reinicia rapidamente.</translation>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>Nenhuma rota para os servidores dele está disponível. O Morvane está medindo as rotas novamente.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>Não foi possível salvar uma configuração</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>O disco pode estar cheio. O Morvane continua tentando e a salva assim que houver espaço.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

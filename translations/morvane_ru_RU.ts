@@ -3863,6 +3863,14 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>Нет доступных маршрутов к его серверам. Morvane заново измеряет маршруты.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>Не удалось сохранить настройку</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Возможно, диск заполнен. Morvane продолжает попытки и сохранит её, как только появится место.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

@@ -3863,6 +3863,14 @@ sẽ nhanh chóng khởi động lại.</translation>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>Không có tuyến nào tới máy chủ của nó. Morvane đang đo lại các tuyến.</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>Không thể lưu một cài đặt</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>Ổ đĩa có thể đã đầy. Morvane sẽ tiếp tục thử và lưu lại ngay khi có chỗ trống.</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

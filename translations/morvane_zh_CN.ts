@@ -3863,6 +3863,14 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>没有可到达其服务器的路由。Morvane 正在重新测量路由。</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>无法保存某项设置</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>磁盘可能已满。Morvane 会继续尝试，一旦有空间便会保存。</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

@@ -3863,6 +3863,14 @@ will quickly restart.</source>
         <source>No route to its servers is available. Morvane is measuring the routes again.</source>
         <translation>沒有可到達其伺服器的路由。Morvane 正在重新測量路由。</translation>
     </message>
+    <message>
+        <source>A setting could not be saved</source>
+        <translation>無法儲存某項設定</translation>
+    </message>
+    <message>
+        <source>The disk may be full. Morvane keeps trying and saves it once there is room.</source>
+        <translation>磁碟可能已滿。Morvane 會繼續嘗試，一旦有空間便會儲存。</translation>
+    </message>
 </context>
 <context>
     <name>MorvaneToolTip</name>

@@ -7,6 +7,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "core/log.h"
 #include "core/owner_only_files.h"
 #include "core/static_data.h"
 
@@ -44,7 +45,12 @@ DivertDriver driverOrDefault(const QString& text) {
 
 }  // namespace
 
-DiskStorage::DiskStorage(QObject* parent) : QObject(parent) {}
+constexpr std::chrono::milliseconds failedSettingRetryInterval{5000};
+
+DiskStorage::DiskStorage(QObject* parent) : QObject(parent) {
+    retryTimer_.setInterval(failedSettingRetryInterval);
+    QObject::connect(&retryTimer_, &QTimer::timeout, this, [this] { retry_failed_writes(); });
+}
 
 DiskStorage::~DiskStorage() {
     if (!database.isValid()) {
@@ -178,4 +184,76 @@ DivertDriver DiskStorage::packet_redirection_method() {
 void DiskStorage::setRemoteDefaultMethodProvider(std::function<QString()> provider) {
     std::lock_guard lock(providerMutex_);
     remoteDefaultMethod_ = std::move(provider);
+}
+
+void DiskStorage::setWriteFailureNotice(std::function<void()> notice) {
+    std::lock_guard lock(mutex);
+    writeFailureNotice_ = std::move(notice);
+}
+
+void DiskStorage::setRetryInterval(std::chrono::milliseconds interval) {
+    retryTimer_.setInterval(interval);
+}
+
+void DiskStorage::keep_failed_write(Setting& setting, const QVariant& value) {
+    failedWrites_[&setting] = value;
+    setting.waitsForRetry_ = true;
+    const bool first = !failureNoticed_;
+    failureNoticed_ = true;
+    // Writes come from any thread; the timer and the notice belong to the store's.
+    QMetaObject::invokeMethod(
+        this,
+        [this, first] {
+            if (!retryTimer_.isActive()) {
+                retryTimer_.start();
+            }
+            if (!first) {
+                return;
+            }
+            std::function<void()> notice;
+            {
+                std::lock_guard lock(mutex);
+                notice = writeFailureNotice_;
+            }
+            if (notice) {
+                notice();
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void DiskStorage::drop_failed_write(Setting& setting) {
+    setting.waitsForRetry_ = false;
+    failedWrites_.erase(&setting);
+    if (failedWrites_.empty()) {
+        failureNoticed_ = false;
+    }
+}
+
+std::size_t DiskStorage::flush() {
+    std::lock_guard lock(mutex);
+    for (auto kept = failedWrites_.begin(); kept != failedWrites_.end();) {
+        if (kept->first->write_locked(*this, kept->second, false)) {
+            logInfo("[Settings] Saved " + kept->first->qualified_name() + " on a later try");
+            kept->first->waitsForRetry_ = false;
+            kept = failedWrites_.erase(kept);
+        } else {
+            ++kept;
+        }
+    }
+    if (failedWrites_.empty()) {
+        failureNoticed_ = false;
+    }
+    return failedWrites_.size();
+}
+
+std::size_t DiskStorage::unsavedWrites() {
+    std::lock_guard lock(mutex);
+    return failedWrites_.size();
+}
+
+void DiskStorage::retry_failed_writes() {
+    if (flush() == 0) {
+        retryTimer_.stop();
+    }
 }

@@ -4,7 +4,12 @@
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
+#include <QTimer>
+#include <QVariant>
+#include <chrono>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <mutex>
 
 #include "core/settings/divert_driver.h"
@@ -33,6 +38,16 @@ public:
     // Gives the remote configuration's "win_default_method", or an empty text while there is none.
     void setRemoteDefaultMethodProvider(std::function<QString()> provider);
 
+    // A setting's write that fails (a full disk) is kept, its newest value per setting, read as
+    // the setting's value and tried again every retry interval until it is stored; a later write
+    // or erase of the same setting replaces it. The notice runs on the store's thread at the first failure of
+    // a run of them: once more only after every kept write was stored.
+    void setWriteFailureNotice(std::function<void()> notice);
+    void setRetryInterval(std::chrono::milliseconds interval);
+    // Tries the kept writes now; the number still not stored.
+    std::size_t flush();
+    std::size_t unsavedWrites();
+
     settings_group::User user;
     settings_group::General general;
     settings_group::Routes routes;
@@ -55,6 +70,13 @@ public:
     QSqlDatabase database;
 
 private:
+    friend class Setting;
+
+    // Both with the store's mutex held, by Setting::write and erase.
+    void keep_failed_write(Setting& setting, const QVariant& value);
+    void drop_failed_write(Setting& setting);
+    void retry_failed_writes();
+
     void attach_setting(Setting& setting, const QString& table, const QString& key, SqliteType type);
     // Empty when SQLite finds nothing wrong in the file, else what it found.
     QString check_integrity();
@@ -65,4 +87,10 @@ private:
 
     std::mutex providerMutex_;
     std::function<QString()> remoteDefaultMethod_;
+
+    // Guarded by mutex.
+    std::map<Setting*, QVariant> failedWrites_;
+    bool failureNoticed_ = false;
+    std::function<void()> writeFailureNotice_;
+    QTimer retryTimer_;
 };

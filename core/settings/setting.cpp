@@ -54,6 +54,14 @@ QVariant Setting::read() {
 }
 
 std::optional<QVariant> Setting::read_checked() {
+    if (waitsForRetry_) {
+        // The value the user chose, which the store is still trying to write.
+        DiskStorage& storage = attachedStorage();
+        std::lock_guard storeLock(storage.mutex);
+        if (const auto kept = storage.failedWrites_.find(this); kept != storage.failedWrites_.end()) {
+            return kept->second;
+        }
+    }
     if (cacheEnabled_) {
         std::lock_guard lock(cacheMutex_);
         if (cached_.isValid()) {
@@ -85,9 +93,20 @@ std::optional<QVariant> Setting::read_checked() {
 bool Setting::write(const QVariant& value) {
     DiskStorage& storage = attachedStorage();
     std::lock_guard storeLock(storage.mutex);
+    if (!write_locked(storage, value, true)) {
+        storage.keep_failed_write(*this, value);
+        return false;
+    }
+    storage.drop_failed_write(*this);
+    return true;
+}
+
+bool Setting::write_locked(DiskStorage& storage, const QVariant& value, bool logFailed) {
     QSqlQuery query(storage.database);
     if (!run(query, QStringLiteral("SELECT COUNT(name) FROM %1 WHERE name=:name").arg(table_), name_)) {
-        logFailure("Cannot get quantity of ", qualified_name(), query);
+        if (logFailed) {
+            logFailure("Cannot get quantity of ", qualified_name(), query);
+        }
         return false;
     }
     bool converted = false;
@@ -103,7 +122,9 @@ bool Setting::write(const QVariant& value) {
         written = query.exec();
     }
     if (!written) {
-        logFailure("Cannot write ", qualified_name(), query);
+        if (logFailed) {
+            logFailure("Cannot write ", qualified_name(), query);
+        }
         return false;
     }
     // With the cache off the old copy is dropped, so switching it on again
@@ -117,6 +138,8 @@ bool Setting::erase() {
     std::lock_guard storeLock(storage.mutex);
     QSqlQuery query(storage.database);
     const bool erased = run(query, QStringLiteral("DELETE FROM '%1' WHERE name=:name").arg(table_), name_);
+    // What was erased is no longer wanted, whatever a failed write had left to try.
+    storage.drop_failed_write(*this);
     if (!erased) {
         logFailure("Cannot erase ", qualified_name(), query);
     }

@@ -26,12 +26,14 @@ public:
     Setting(const Setting&) = delete;
     Setting& operator=(const Setting&) = delete;
 
-    // The stored value, or the default when there is no row or the query failed.
+    // The stored value, or the default when there is no row or the query failed; a value whose
+    // write failed and waits to be tried again is read as if stored.
     QVariant read();
     // Same, but a failed query gives no value, so read-modify-write callers
     // never mistake a database error for "never written".
     [[nodiscard]] std::optional<QVariant> read_checked();
-    // False when the value could not be stored; the cache then keeps what the database holds.
+    // False when the value could not be stored: the store keeps it and tries it again later
+    // (DiskStorage::flush); reads give it meanwhile.
     [[nodiscard]] bool write(const QVariant& value);
     // Removes the row; the next read gives the default. False when the row may remain.
     [[nodiscard]] bool erase();
@@ -46,6 +48,8 @@ private:
     friend class DiskStorage;
 
     DiskStorage& attachedStorage() const;
+    // The write itself; the caller holds the store's mutex. A retry logs no failure of its own.
+    bool write_locked(DiskStorage& storage, const QVariant& value, bool logFailed);
     // Callers hold the store's mutex, so that the cache follows the order of statements.
     void storeInCache(const QVariant& value);
 
@@ -54,6 +58,8 @@ private:
     QString table_;
     QString name_;
     std::atomic<bool> cacheEnabled_ = true;
+    // Whether the store keeps a failed write of this setting; set and cleared with its mutex held.
+    std::atomic<bool> waitsForRetry_ = false;
     std::mutex cacheMutex_;
     QVariant cached_;
 };

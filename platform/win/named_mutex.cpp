@@ -9,6 +9,10 @@
 #include "core/paths.h"
 
 QString NamedMutex::lockFileFor(const QString& name) {
+    return lockFileFor(name, runtimeDirectory());
+}
+
+QString NamedMutex::lockFileFor(const QString& name, const QString& directory) {
     QString base = name;
     for (const QString& prefix : {QStringLiteral("Global\\"), QStringLiteral("Local\\")}) {
         if (base.startsWith(prefix)) {
@@ -16,10 +20,12 @@ QString NamedMutex::lockFileFor(const QString& name) {
         }
     }
     base.replace(QLatin1Char('\\'), QLatin1Char('_')).replace(QLatin1Char('/'), QLatin1Char('_'));
-    return runtimeDirectory() + QLatin1Char('/') + base + QStringLiteral(".lock");
+    return directory + QLatin1Char('/') + base + QStringLiteral(".lock");
 }
 
-NamedMutex::NamedMutex(const QString& name) : path_(lockFileFor(name)) {
+NamedMutex::NamedMutex(const QString& name) : NamedMutex(name, runtimeDirectory()) {}
+
+NamedMutex::NamedMutex(const QString& name, const QString& directory) : path_(lockFileFor(name, directory)) {
     fd_ = ::open(path_.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0) {
         return;  // cannot be made at all: run as the only instance

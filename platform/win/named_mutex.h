@@ -10,6 +10,8 @@ public:
     // Takes the lock when nobody holds it; owned() says whether that worked.
     // A mutex that cannot be made at all counts as owned.
     explicit NamedMutex(const QString& name);
+    // The same mutex kept in another folder (a profile's data directory) instead of the runtime directory.
+    NamedMutex(const QString& name, const QString& directory);
     ~NamedMutex();
     NamedMutex(const NamedMutex&) = delete;
     NamedMutex& operator=(const NamedMutex&) = delete;
@@ -19,6 +21,7 @@ public:
 
     // The lock file's path for a mutex name ("Global\{guid}" gives "<runtime>/{guid}.lock").
     static QString lockFileFor(const QString& name);
+    static QString lockFileFor(const QString& name, const QString& directory);
 
 private:
     QString path_;

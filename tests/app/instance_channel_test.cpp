@@ -114,8 +114,8 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    // Peers that connect and say nothing cannot hold the instance's descriptors: past the limit they are
-    // closed at once, the others when their wait is over, and a "show" gets through afterwards.
+    // Peers that connect and say nothing cannot hold the instance's descriptors: past the limit the oldest
+    // are closed at once, the others when their wait is over, and a "show" gets through meanwhile.
     void silentConnectionsAreClosed() {
         server_->setConnectionLimits(std::chrono::milliseconds(1500), 3);
         std::vector<std::unique_ptr<QLocalSocket>> silent;
@@ -129,10 +129,10 @@ private slots:
                 silent.begin() + from, silent.begin() + to,
                 [](const auto& socket) { return socket->state() == QLocalSocket::ConnectedState; }));
         };
-        QTRY_COMPARE(connected(3, 5), 0);
-        QCOMPARE(connected(0, 3), 3);
-        QTRY_COMPARE_WITH_TIMEOUT(connected(0, 3), 0, 5000);
+        QTRY_COMPARE(connected(0, 2), 0);
+        QCOMPARE(connected(2, 5), 3);
         QVERIFY(showArrives(*server_, path_));
+        QTRY_COMPARE_WITH_TIMEOUT(connected(2, 5), 0, 5000);
     }
 
     void sendingWithoutServerGivesUp() { QVERIFY(!sendShowToRunningInstance(path_ + "-nobody", 500, 500)); }

@@ -6,10 +6,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <csignal>
 
 #include "app/error_interface.h"
 #include "app/hosts/app_models_host.h"
 #include "app/morvane_app.h"
+#include "app/quit_signals.h"
 #include "model/apps_registry.h"
 #include "model/connection.h"
 #include "models/apps_model.h"
@@ -133,6 +136,41 @@ private slots:
         setUpdaterConfig({});
         Log::resetForTesting();
         resetCommandLineForTesting();
+    }
+
+    // SIGTERM takes the window's own way out while a game is relayed: no question, the proxy and its
+    // kit stopped, the session released and the application quitting, as the tray's Quit does.
+    void quitSignalStopsTheProxyAndReleasesTheSession() {
+        startTestCase(lines_);
+        useFrameFilterKit(true);
+        testing_support::LibraryWithLocalService local;
+        testing_support::TempSettings settings;
+        MorvaneApp app(args_.argc, args_.argv, localServiceCommandLine(local));
+        initAndWaitForStart(app, settings.storage());
+        LoginController controller;
+        signInToRunning(app, local, controller);
+        if (QTest::currentTestFailed())
+            return;
+        App* game = enableCounterStrike(app);
+        QVERIFY(game);
+        QVERIFY(app.startProxy());
+        auto relayed = makeConnection(game, 4243);
+        app.onConnectionCreated(relayed);
+        QVERIFY(app.anyConnectionAlive());
+        QSignalSpy dialogs(ErrorInterface::instance(), &ErrorInterface::displayDialog);
+
+        const auto quitSignals = closeOnQuitSignals(app);
+        QVERIFY(quitSignals->installed());
+        QCOMPARE(::raise(SIGTERM), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(app.quitting() && app.status() == AppStatus::logout, 20000);
+        QCOMPARE(dialogs.count(), 0);
+        QVERIFY(!app.proxy() && !app.clientBase() && !app.account());
+        QCOMPARE(Proxy::live_count(), 0u);
+        QVERIFY(std::any_of(lines_.begin(), lines_.end(), [](const std::string& line) {
+            return line.find("[Signals] SIGTERM: quitting") != std::string::npos;
+        }));
+        relayed.reset();
+        QVERIFY(local.service().recorder().unexpected().empty());
     }
 
     void signInRunLogoutAndClose_data() {

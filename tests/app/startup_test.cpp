@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <csignal>
 
 #include "tests/app/x_desktop.h"
 
@@ -79,9 +80,10 @@ private:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
+    // SIGTERM, which the client answers with its whole quit.
     void stop(QProcess* p) {
         p->terminate();
-        QVERIFY(p->waitForFinished(5000));
+        QVERIFY(p->waitForFinished(20000));
     }
 
     // A failure that stops start-up shows in a box that waits for the user (and goes to the log): whoever
@@ -149,6 +151,21 @@ private slots:
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         // The second instance neither took over the log nor stopped the first.
+        QVERIFY(logText().contains("Arguments: --logging --minimized \n"));
+        QCOMPARE(first->state(), QProcess::Running);
+
+        // From another session (its own runtime directory) the profile is still taken.
+        QVERIFY(QDir(root_->path()).mkpath("runtime2"));
+        QFile::setPermissions(dir("runtime2"), ownerAccess);
+        QProcess* otherSession = client({"--logging"});
+        QProcessEnvironment env = otherSession->processEnvironment();
+        env.insert("XDG_RUNTIME_DIR", dir("runtime2"));
+        otherSession->setProcessEnvironment(env);
+        otherSession->start();
+        QVERIFY(otherSession->waitForFinished(10000));
+        QCOMPARE(otherSession->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(otherSession->exitCode(), 0);
+        QVERIFY(otherSession->readAllStandardError().contains("Morvane already runs on this profile"));
         QVERIFY(logText().contains("Arguments: --logging --minimized \n"));
         QCOMPARE(first->state(), QProcess::Running);
         stop(first);
@@ -260,6 +277,41 @@ private slots:
             QVERIFY2(!log.contains(QString::fromLatin1(name) + " is not defined"), name);
         }
         stop(p);
+        const QString errors = QString::fromUtf8(p->readAllStandardError());
+        QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error:"),
+                 qPrintable(errors));
+    }
+
+    // A quit signal takes the window's way out: the loop ends, the engine and its controllers go, the
+    // settings store is flushed, and the process ends with 0 as after the tray's Quit.
+    void quitSignalEndsThroughTheQuitPath_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("SIGTERM") << SIGTERM << "SIGTERM";
+        QTest::newRow("SIGINT") << SIGINT << "SIGINT";
+        QTest::newRow("SIGHUP") << SIGHUP << "SIGHUP";
+    }
+    void quitSignalEndsThroughTheQuitPath() {
+        QFETCH(int, signalNumber);
+        QFETCH(QString, name);
+        QProcess* p = client({"--logging"});
+        p->start();
+        QVERIFY(p->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("RHI backend: "), 30000);
+        QCOMPARE(::kill(static_cast<pid_t>(p->processId()), signalNumber), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+        const QString log = logText();
+        const auto order = {"[Signals] " + name + ": quitting", QStringLiteral("About to quit"),
+                            QStringLiteral("QApplication::exec returned"),
+                            QStringLiteral("[Settings] Settings store flushed")};
+        qsizetype at = 0;
+        for (const QString& line : order) {
+            const qsizetype found = log.indexOf(line, at);
+            QVERIFY2(found >= 0, qPrintable("missing, or out of order: " + line + "\n" + log));
+            at = found;
+        }
         const QString errors = QString::fromUtf8(p->readAllStandardError());
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error:"),
                  qPrintable(errors));

@@ -168,8 +168,8 @@ bool parses(const std::string& argument) {
     }
 }
 
-// A server address is taken whole or refused with the other bad values, never cut or wrapped into
-// another server.
+// A server address (the web service's, the event service's, the portal API's) is taken whole or refused
+// with the other bad values, never cut or wrapped into another server.
 TEST(CommandLine, WebServiceAddressesAreParsedStrictly) {
     const struct {
         std::string value;
@@ -205,7 +205,9 @@ TEST(CommandLine, WebServiceAddressesAreParsedStrictly) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
         const auto address = parseHostPort(c.value, webServiceDefaultPort);
-        EXPECT_EQ(parses("--ws=" + c.value), !c.host.empty());
+        for (const char* option : {"--ws=", "--eventservice=", "--portalapi="}) {
+            EXPECT_EQ(parses(option + c.value), !c.host.empty()) << option;
+        }
         ASSERT_EQ(address.has_value(), !c.host.empty());
         if (address) {
             EXPECT_EQ(address->host, c.host);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -154,21 +156,25 @@ void PrintTo(const FailingWriteCase& c, std::ostream* os) {
 
 class FailingWriteTest : public SettingsStoreTest, public ::testing::WithParamInterface<FailingWriteCase> {};
 
-TEST_P(FailingWriteTest, IsReportedAndLeavesTheCacheAlone) {
+// The database keeps what it held; reads give the refused value, which waits to be tried again,
+// with the cache on or off, and what the database holds once that wait is given up by an erase.
+TEST_P(FailingWriteTest, IsReportedAndKeptForTheNextTry) {
     Setting& size = settings_->general.window_size;
     if (GetParam().rowExists) {
         ASSERT_TRUE(size.write(5));
     }
-    const QVariant before = size.read();
+    const auto before = rows("general__integer", "window_size");
     execute(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON general__integer "
                            "BEGIN SELECT RAISE(ABORT, 'read-only'); END")
                 .arg(GetParam().trigger));
 
     EXPECT_FALSE(size.write(9));
     EXPECT_TRUE(loggedStarting("Cannot write `general__integer::window_size`: read-only"));
-    EXPECT_EQ(size.read().toInt(), before.toInt());
+    EXPECT_EQ(rows("general__integer", "window_size"), before);
+    EXPECT_EQ(size.read().toInt(), 9);
     size.set_cache_enabled(false);
-    EXPECT_EQ(size.read().toInt(), before.toInt());
+    EXPECT_EQ(size.read().toInt(), 9);
+    EXPECT_EQ(settings_->unsavedWrites(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, FailingWriteTest,
@@ -186,11 +192,15 @@ TEST_F(SettingsStoreTest, FailedSelectIsReportedAndNotCached) {
     EXPECT_TRUE(loggedStarting("Cannot read `state__integer::start_count`: "));
     EXPECT_EQ(count.read().toInt(), 0);  // the plain read still answers with the default
 
-    EXPECT_FALSE(count.write(1));
-    EXPECT_TRUE(loggedStarting("Cannot get quantity of `state__integer::start_count`: "));
-
     execute("ALTER TABLE hidden RENAME TO state__integer");
     EXPECT_EQ(count.read_checked().value_or(QVariant()).toInt(), 41);
+
+    execute("ALTER TABLE state__integer RENAME TO hidden");
+    EXPECT_FALSE(count.write(1));
+    EXPECT_TRUE(loggedStarting("Cannot get quantity of `state__integer::start_count`: "));
+    execute("ALTER TABLE hidden RENAME TO state__integer");
+    EXPECT_EQ(settings_->flush(), 0u);
+    EXPECT_EQ(rows("state__integer", "start_count"), std::vector<QVariant>{1});
 }
 
 TEST_F(SettingsStoreTest, FailedEraseIsReportedAndStillClearsTheCache) {
@@ -204,6 +214,58 @@ TEST_F(SettingsStoreTest, FailedEraseIsReportedAndStillClearsTheCache) {
 
     execute("ALTER TABLE hidden RENAME TO dns_optimizer__text");
     EXPECT_EQ(dns.read().toString(), "10.0.0.2");  // the row stayed; the stale copy did not
+}
+
+// Waits, serving the store's timer, until the store has no write left to try again.
+bool retriedUntilSaved(DiskStorage& storage) {
+    for (int i = 0; i < 500 && storage.unsavedWrites() > 0; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    QCoreApplication::processEvents();
+    return storage.unsavedWrites() == 0;
+}
+
+// A full disk (here the file may grow no further) makes writes fail: the user hears of it once for
+// the run of failures, each value is kept, the newest per setting, and stored once there is room;
+// a later failure is told again, and a value written since is never overwritten by the kept one.
+TEST_F(SettingsStoreTest, WritesThatFindTheDiskFullAreToldOnceAndTriedAgain) {
+    int notices = 0;
+    settings_->setWriteFailureNotice([&] { ++notices; });
+    settings_->setRetryInterval(std::chrono::milliseconds(20));
+    Setting& primary = settings_->dns_optimizer.sys_primary_dns;
+    Setting& secondary = settings_->dns_optimizer.sys_secondary_dns;
+    Setting& adapters = settings_->dns_optimizer.adapters_before;
+    const QString large(200000, QLatin1Char('x'));
+    execute("PRAGMA max_page_count = 1");  // never below the pages the file has: it stops growing
+
+    EXPECT_FALSE(primary.write(large));
+    EXPECT_TRUE(loggedStarting("Cannot write `dns_optimizer__text::sys_primary_dns`: "));
+    EXPECT_FALSE(secondary.write(large + "first"));
+    EXPECT_FALSE(secondary.write(large + "newest"));
+    EXPECT_EQ(settings_->unsavedWrites(), 2u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(settings_->flush(), 2u) << "still no room";
+
+    execute("PRAGMA max_page_count = 1073741823");
+    ASSERT_TRUE(retriedUntilSaved(settings_.storage()));
+    EXPECT_EQ(rows("dns_optimizer__text", "sys_primary_dns"), std::vector<QVariant>{large});
+    EXPECT_EQ(rows("dns_optimizer__text", "sys_secondary_dns"), std::vector<QVariant>{large + "newest"});
+    EXPECT_TRUE(loggedStarting("[Settings] Saved `dns_optimizer__text::sys_primary_dns` on a later try"));
+    EXPECT_EQ(notices, 1);
+
+    execute("PRAGMA max_page_count = 1");
+    EXPECT_FALSE(adapters.write(large));
+    EXPECT_FALSE(primary.write(large + "kept"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(notices, 2) << "a new run of failures is told again";
+    execute("PRAGMA max_page_count = 1073741823");
+    ASSERT_TRUE(primary.write(QStringLiteral("10.0.0.9")));
+    ASSERT_TRUE(adapters.erase());
+    EXPECT_EQ(settings_->unsavedWrites(), 0u) << "what was written or erased since is not tried again";
+    EXPECT_EQ(rows("dns_optimizer__text", "sys_primary_dns"), std::vector<QVariant>{"10.0.0.9"});
+    EXPECT_TRUE(rows("dns_optimizer__text", "adapters_before").empty());
 }
 
 // A reader that missed the cache and a writer race on one setting. Whatever

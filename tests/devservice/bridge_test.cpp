@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include "morvane_test_paths.h"
 
 #include <boost/asio/connect.hpp>
@@ -11,6 +15,7 @@
 #include "tests/platform/netns_sandbox.h"
 #include "tests/platform/relay_test_peers.h"
 #include "tools/devservice/bridge_network.h"
+#include "tools/devservice/peer_identity.h"
 #include "tools/devservice/service_data.h"
 
 namespace {
@@ -260,6 +265,95 @@ TEST_F(Bridges, EachSignedInSessionHasItsShareOfABridge) {
     }
     ASSERT_TRUE(again);
     EXPECT_EQ(again->type, wire::ready) << "the ended TCP session's place came free";
+}
+
+// A loopback peer is told by the user that owns its socket, whichever 127/8 address it comes from.
+TEST(PeerIdentity, ALoopbackPeerIsItsSocketsUser) {
+    asio::io_context context;
+    for (const char* from : {"127.0.0.1", "127.0.0.9"}) {
+        SCOPED_TRACE(from);
+        asio::ip::tcp::acceptor acceptor(context, {asio::ip::make_address("127.0.0.1"), 0});
+        asio::ip::tcp::socket client(context);
+        client.open(asio::ip::tcp::v4());
+        client.bind({asio::ip::make_address(from), 0});
+        client.connect(acceptor.local_endpoint());
+        asio::ip::tcp::socket accepted = acceptor.accept();
+        const devservice::PeerIdentity peer = devservice::identify_peer(accepted);
+        EXPECT_EQ(peer.uid, static_cast<std::int64_t>(::geteuid()));
+        EXPECT_EQ(peer.address, asio::ip::make_address("127.0.0.1"));
+    }
+}
+
+// Another process of this machine holds silent connections to a bridge, as many as a peer may and
+// more: past its share its oldest ones are closed, and a greeting is still answered though all come from
+// one address and one user. Run as a child, which only opens, waits and reads.
+int holdSilentConnections(const tcp::endpoint& bridge, int count, int expectEnded, int readyPipe,
+                          int holdPipe) {
+    sockaddr_in target{};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(bridge.port());
+    target.sin_addr.s_addr = htonl(bridge.address().to_v4().to_uint());
+    std::vector<pollfd> sockets;
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&target), sizeof target) != 0) {
+            return 2;
+        }
+        sockets.push_back({fd, POLLIN, 0});
+    }
+    // The bridge has taken every one in once it has let the surplus go.
+    unsigned char ended = 0;
+    for (int round = 0; round < 300 && ended < expectEnded; ++round) {
+        if (::poll(sockets.data(), sockets.size(), 100) <= 0) {
+            continue;
+        }
+        for (pollfd& entry : sockets) {
+            if (entry.fd >= 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                ::close(entry.fd);
+                entry.fd = -1;
+                ++ended;
+            }
+        }
+    }
+    if (::write(readyPipe, &ended, 1) != 1) {
+        return 3;
+    }
+    char none = 0;
+    [[maybe_unused]] const ssize_t done = ::read(holdPipe, &none, 1);  // until the test is done
+    return 0;
+}
+
+TEST_F(Bridges, SilentConnectionsOfAnotherProcessLeaveAGreetingRoom) {
+    constexpr int silent = 40;
+    const auto perPeer = static_cast<int>(limits.max_pending_greetings_per_source);
+    ASSERT_GT(silent, perPeer);
+    int ready[2];
+    int hold[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(hold, O_CLOEXEC), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(hold[1]);
+        ::_exit(holdSilentConnections(tcpOf(201), silent, silent - perPeer, ready[1], hold[0]));
+    }
+    ::close(ready[1]);
+    ::close(hold[0]);
+    unsigned char ended = 0;
+    const bool heard = ::read(ready[0], &ended, 1) == 1;
+    ::close(ready[0]);
+    std::pair<std::optional<wire::Answer>, std::unique_ptr<tcp::socket>> session;
+    if (heard) {
+        session = greetTcp(wire::encode(greeting(wire::transport_tcp, {201, 0}, echo.tcp_port())));
+    }
+    ::close(hold[1]);
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(heard) << "the other process could not hold its connections";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ended, silent - perPeer) << "the other process kept more than its share waiting";
+    ASSERT_TRUE(session.first);
+    EXPECT_EQ(session.first->type, wire::ready) << "refusal " << static_cast<int>(session.first->code);
 }
 
 TEST_F(Bridges, TcpRouteCarriesTheStreamAfterItsAnswer) {

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -17,11 +18,13 @@
 #include <QSslSocket>
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <thread>
 #include <vector>
 
 #include "tests/devservice/https_client.h"
 #include "tests/devservice/service_fixture.h"
+#include "tools/devservice/https_server.h"
 #include "tools/devservice/pending_greetings.h"
 #include "tools/devservice/session_budget.h"
 
@@ -206,7 +209,9 @@ INSTANTIATE_TEST_SUITE_P(
         ControlCase{"ConsentBothWays", "/control/next_consent",
                     R"({"provider":"google","deny":true,"email":""})"},
         ControlCase{"ConsentNeitherWay", "/control/next_consent", R"({"provider":"google","deny":false})"},
-        ControlCase{"ConsentEmailAsNumber", "/control/next_consent", R"({"provider":"google","email":5})"}),
+        ControlCase{"ConsentEmailAsNumber", "/control/next_consent", R"({"provider":"google","email":5})"},
+        ControlCase{"BridgeIdTooLarge", "/control/bridge_shaping", R"({"bridge":99999999999})"},
+        ControlCase{"BridgeIdNegative", "/control/bridge_shaping", R"({"bridge":-201})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalService, GoodControlValuesStillWork) {
@@ -282,39 +287,87 @@ TEST(SessionBudget, AllBridgesStayWithinOneBudgetBelowTheProcessLimit) {
     EXPECT_EQ(bridgeB.open_sessions(one), 0u);
 }
 
-// Until its greeting nobody knows whose a connection is: each bridge and each source address has a share,
-// every waiting connection holds a descriptor of the budget, and one that greets or goes gives it all back.
-TEST(PendingGreetings, CountPerBridgeAndSourceWithinTheBudget) {
+// Until its greeting nobody knows whose a connection is: each bridge and each peer (a local one is its
+// user) has a share, and every waiting connection holds a descriptor of the budget. A newcomer past its
+// peer's share pushes that peer's oldest out; one that finds the bridge or the budget full pushes out the
+// oldest of a peer holding two more than its own, and is refused when the places are held fairly.
+TEST(PendingGreetings, SharesMakeRoomForNewcomers) {
     devservice::DescriptorBudget budget(5);
     devservice::PendingGreetings pending(3, 2, budget);
-    const boost::asio::ip::address one = boost::asio::ip::address_v4::loopback();
-    const boost::asio::ip::address two = boost::asio::ip::address_v6::loopback();
-    const boost::asio::ip::address three = boost::asio::ip::address_v4(0x7f000002);
-    std::vector<devservice::PendingGreeting> held;
-    auto enter = [&](std::uint32_t bridge, const boost::asio::ip::address& source) {
-        auto place = pending.enter(bridge, source);
+    const auto loopback = boost::asio::ip::address_v4::loopback();
+    const devservice::PeerIdentity one{loopback, 1000};
+    const devservice::PeerIdentity two{loopback, 1001};
+    const devservice::PeerIdentity three{loopback, 1002};
+    std::vector<int> closed;
+    std::map<int, devservice::PendingGreeting> held;
+    auto enter = [&](std::uint32_t bridge, const devservice::PeerIdentity& peer, int tag) {
+        auto place = pending.enter(bridge, peer, [&closed, tag] { closed.push_back(tag); });
         if (place) {
-            held.push_back(std::move(*place));
+            held.emplace(tag, std::move(*place));
         }
         return place.has_value();
     };
-    EXPECT_TRUE(enter(201, one));
-    EXPECT_TRUE(enter(201, one));
-    EXPECT_FALSE(enter(212, one)) << "the address has its share over all bridges";
-    EXPECT_TRUE(enter(201, two));
-    EXPECT_FALSE(enter(201, three)) << "the bridge has its share";
-    EXPECT_TRUE(enter(212, two));
-    EXPECT_TRUE(enter(212, three));
+    EXPECT_TRUE(enter(201, one, 1));
+    EXPECT_TRUE(enter(201, one, 2));
+    EXPECT_TRUE(enter(212, one, 3)) << "past its share the peer's own oldest made room";
+    EXPECT_EQ(closed, std::vector<int>{1});
+    EXPECT_EQ(pending.pending(201), 1u);
+    EXPECT_TRUE(enter(201, two, 4));
+    EXPECT_TRUE(enter(201, two, 5));
+    EXPECT_EQ(pending.pending(201), 3u) << "the bridge has its share";
+    EXPECT_TRUE(enter(201, three, 6)) << "the peer holding two more there made room";
+    EXPECT_EQ(closed, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(enter(213, three, 7));
     EXPECT_EQ(budget.used(), 5u);
-    EXPECT_FALSE(enter(213, three)) << "no descriptor is left";
-    EXPECT_EQ(pending.pending(213), 0u);
+    EXPECT_TRUE(enter(213, one, 8)) << "its own oldest gave the descriptor back";
+    EXPECT_EQ(closed, (std::vector<int>{1, 4, 2}));
+    EXPECT_FALSE(enter(214, two, 9)) << "no descriptor is left, and nobody holds two more than this peer";
+    EXPECT_EQ(pending.pending(214), 0u);
 
-    held.front().release();
-    EXPECT_EQ(pending.pending(201), 2u);
-    EXPECT_TRUE(enter(212, one)) << "a greeted connection's place came free";
-    held.clear();
+    held.at(5).release();
+    EXPECT_TRUE(enter(214, two, 10)) << "a greeted connection's place came free";
+    held.clear();  // the pushed-out ones' places went already: nothing is given back twice
     EXPECT_EQ(budget.used(), 0u);
-    EXPECT_EQ(pending.pending(212), 0u);
+    EXPECT_EQ(pending.pending(201), 0u);
+    EXPECT_EQ(closed.size(), 3u);
+}
+
+// One peer that fills a bridge, or the whole budget, with connections that never greet keeps nobody else
+// out: a newcomer from another peer pushes out that peer's oldest waiting connection, which is closed
+// and gives its place back once.
+TEST(PendingGreetings, ACrowdingPeerMakesRoomForOthers) {
+    struct Case {
+        const char* name;
+        std::size_t perBridge, perPeer, descriptors;
+    };
+    for (const Case& c : {Case{"the bridge's share", 4, 4, 100}, Case{"the budget", 100, 4, 4}}) {
+        SCOPED_TRACE(c.name);
+        devservice::DescriptorBudget budget(c.descriptors);
+        devservice::PendingGreetings pending(c.perBridge, c.perPeer, budget);
+        const devservice::PeerIdentity crowd{boost::asio::ip::address_v4::loopback(), 1000};
+        const devservice::PeerIdentity client{boost::asio::ip::address_v4::loopback(), 1001};
+        std::vector<int> closed;
+        std::vector<devservice::PendingGreeting> held;
+        for (int i = 0; i < 4; ++i) {
+            auto place = pending.enter(201, crowd, [&closed, i] { closed.push_back(i); });
+            ASSERT_TRUE(place);
+            held.push_back(std::move(*place));
+        }
+        auto first = pending.enter(201, client);
+        ASSERT_TRUE(first) << "the crowd's oldest made room";
+        EXPECT_EQ(closed, std::vector<int>{0});
+        auto second = pending.enter(201, client);
+        ASSERT_TRUE(second);
+        EXPECT_EQ(closed, (std::vector<int>{0, 1}));
+        EXPECT_FALSE(pending.enter(201, client)) << "two each: neither pushes the other out";
+        EXPECT_EQ(budget.used(), 4u);
+        held.clear();  // the pushed-out ones' places went already: nothing is given back twice
+        EXPECT_EQ(budget.used(), 2u);
+        first.reset();
+        second.reset();
+        EXPECT_EQ(budget.used(), 0u);
+        EXPECT_EQ(pending.pending(201), 0u);
+    }
 }
 
 int openDescriptors() {
@@ -417,6 +470,68 @@ TEST_F(LocalService, SilentBridgeConnectionsLeaveTheWebPortAnswering) {
     EXPECT_LE(waiting, static_cast<int>(limits.max_pending_greetings_per_source) + 4)
         << "the bridge holds connections that never greeted beyond its share";
     EXPECT_EQ(status, 200) << "the web port stopped answering";
+}
+
+// A crowd of clients that connect to the web port and never start their TLS handshake, with the
+// descriptors few enough (the limit lies just above what the test holds) that a service keeping them
+// all would have none left to accept with: the web port still answers at once, and each stalled
+// client is let go well within a client's 10 s connect timeout.
+TEST(StalledTlsClients, LeaveTheWebPortAnswering) {
+    constexpr int crowd = 400;
+    devservice::DevServiceOptions options = testing_support::localServiceOptions();
+    options.web_handshakes.handshakes = 128;  // what the default gives a user's usual 512 descriptors
+    const devservice::HandshakeLimits limits = options.web_handshakes;
+    devservice::DevService service{options};
+    HttpsClient client{service.port(), QString::fromStdString(testing_support::devCaFile())};
+    ASSERT_GT(static_cast<std::size_t>(crowd), limits.handshakes);
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    const int held = openDescriptors();
+    rlimit low = before;
+    low.rlim_cur = static_cast<rlim_t>(held + crowd + static_cast<int>(limits.handshakes) + 64);
+    ASSERT_LE(low.rlim_cur, before.rlim_max);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<pollfd> stalled;
+    for (int i = 0; i < crowd; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) {
+            ADD_FAILURE() << "out of descriptors at connection " << i;
+            break;
+        }
+        stalled.push_back({fd, POLLIN, 0});
+        connectTo(fd, service.port());
+    }
+    const auto connected = std::chrono::steady_clock::now();
+    QElapsedTimer probe;
+    probe.start();
+    const int status = client.send("GET", "/ping").status;
+    const qint64 probeMs = probe.elapsed();
+    const int waiting = openDescriptors() - held - static_cast<int>(stalled.size());
+    // Every stalled connection ends from the service's side: pushed out by a newer one, or timed out.
+    std::size_t ended = 0;
+    while (ended < stalled.size() && std::chrono::steady_clock::now() - connected < 9s) {
+        if (::poll(stalled.data(), stalled.size(), 200) <= 0) {
+            continue;
+        }
+        for (pollfd& entry : stalled) {
+            if (entry.fd >= 0 && (entry.revents & (POLLIN | POLLHUP | POLLERR)) != 0) {
+                ::close(entry.fd);
+                entry.fd = -1;
+                ++ended;
+            }
+        }
+    }
+    for (const pollfd& entry : stalled) {
+        if (entry.fd >= 0) {
+            ::close(entry.fd);
+        }
+    }
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    EXPECT_EQ(status, 200) << "the web port stopped answering";
+    EXPECT_LT(probeMs, 10000) << "a client's connect timeout would have run out";
+    EXPECT_LE(waiting, static_cast<int>(limits.handshakes) + 8)
+        << "the service holds stalled handshakes beyond its cap";
+    EXPECT_EQ(ended, stalled.size()) << "stalled clients were kept past a client's connect timeout";
 }
 
 }  // namespace

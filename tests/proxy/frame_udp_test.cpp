@@ -166,6 +166,14 @@ TEST_F(UdpRedirection, InboundDatagramOfARelayedFlowIsDroppedOthersGoOn) {
     EXPECT_TRUE(stack_frames().empty());
 }
 
+// The local server's socket listens on the game's address, where the turned-round datagrams arrive:
+// one that comes from the wire to that port never reaches the stack.
+TEST_F(UdpRedirection, DatagramFromTheNetworkToTheLocalServerIsDropped) {
+    EXPECT_TRUE(inbound(udp_frame({"10.9.0.7", 6000}, LocalServer, "from the network")));
+    EXPECT_TRUE(stack_frames().empty());
+    EXPECT_FALSE(inbound(udp_frame({"10.9.0.7", 6000}, {"10.9.0.1", 45001}, "to another port")));
+}
+
 // From the moment the game is turned off its flow goes directly both ways, though its relayed
 // connection closes a little later on the relay thread.
 TEST_F(UdpRedirection, FlowOfAGameTurnedOffGoesDirectlyAtOnce) {

@@ -201,10 +201,11 @@ TEST_F(RecaptchaPage, CallbackNeedsTheOwnHostAndTheNonce) {
     EXPECT_EQ(finished.first().at(0).toString(), QStringLiteral("t"));
 }
 
-// Connections that send nothing are closed when their wait is over, past the limit at once, and a
-// request that arrives in pieces is still served.
+// Connections that send nothing are closed when their wait is over; past the limit the oldest silent
+// ones make room at once, so a peer that only holds the places never keeps the browser's request out;
+// and a request that arrives in pieces is still served.
 TEST_F(RecaptchaPage, SilentConnectionsAreClosed) {
-    flow.setConnectionLimits(std::chrono::milliseconds(1500), 3);
+    flow.setConnectionLimits(std::chrono::milliseconds(3000), 3);
     ASSERT_TRUE(flow.start());
     std::vector<std::unique_ptr<QTcpSocket>> silent;
     for (int i = 0; i < 5; ++i) {
@@ -218,14 +219,17 @@ TEST_F(RecaptchaPage, SilentConnectionsAreClosed) {
         });
     };
     const auto waitFor = [](auto done) {
-        for (int i = 0; i < 500 && !done(); ++i) {
+        for (int i = 0; i < 800 && !done(); ++i) {
             QTest::qWait(10);
         }
         return done();
     };
-    EXPECT_TRUE(waitFor([&] { return connected(3, 5) == 0; }));
-    EXPECT_EQ(connected(0, 3), 3);
-    EXPECT_TRUE(waitFor([&] { return connected(0, 3) == 0; }));
+    EXPECT_TRUE(waitFor([&] { return connected(0, 2) == 0; }));
+    EXPECT_EQ(connected(2, 5), 3);
+    const QByteArray held = get(flow.port(), folder() + "recaptcha.html");
+    EXPECT_TRUE(held.startsWith("HTTP/1.1 200 OK")) << "the held places kept the browser out";
+    EXPECT_TRUE(waitFor([&] { return connected(2, 3) == 0; })) << "the oldest silent one made room";
+    EXPECT_TRUE(waitFor([&] { return connected(3, 5) == 0; })) << "the others' wait ran out";
 
     const QByteArray request =
         "GET " + folder() + "recaptcha.html HTTP/1.1\r\nHost: localhost:" + QByteArray::number(flow.port()) +

@@ -4,7 +4,9 @@
 
 #include <boost/json.hpp>
 
+#include <limits>
 #include "tools/devservice/control_values.h"
+
 #include "tools/devservice/router.h"
 
 namespace devservice {
@@ -78,6 +80,10 @@ DevResponse Router::shape_bridge(const DevRequest& request) {
     if (!valid) {
         return error_reply(400,
                            "Bridge shaping needs a bridge id, and latency_ms and loss_percent as numbers");
+    }
+    // Cut to 32 bits, an id out of range would name some other bridge.
+    if (bridge->get_int64() < 0 || bridge->get_int64() > std::numeric_limits<std::uint32_t>::max()) {
+        return error_reply(400, "A bridge id goes from 0 to 4294967295");
     }
     const auto latency_ms = latency != nullptr ? latency->get_int64() : 0;
     const auto loss_percent = loss != nullptr ? loss->to_number<double>() : 0.0;

@@ -54,6 +54,7 @@ DevService::DevService(DevServiceOptions options)
               return router_.handle(seen);
           },
           [this](const DevRequest& request, int status) { recorder_.record_unexpected(request, status); }) {
+    server_.limit_handshakes(options.web_handshakes);
     port_ = server_.listen(options.address, options.port);
     for (const auto& address :
          options.speedtest_servers ? speedtest_.addresses() : std::vector<std::string>{}) {

@@ -37,6 +37,8 @@ struct DevServiceOptions {
     // The bridges that relay clients' connections, on loopback ports of their own.
     bool bridges = true;
     BridgeLimits bridge_limits;
+    // The web port's connections in their TLS handshake.
+    HandshakeLimits web_handshakes;
     // Where every bridge listens instead of its loopback addresses, for a test network of its own
     // (the clients are told this address); empty keeps them on loopback.
     std::optional<boost::asio::ip::address> bridge_address;

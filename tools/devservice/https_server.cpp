@@ -1,6 +1,9 @@
 // The service's only use of Boost.Beast: TLS, HTTP parsing and the accept loop.
 #include "tools/devservice/https_server.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <array>
 #include <boost/asio/as_tuple.hpp>
@@ -16,6 +19,7 @@
 #include <boost/beast/ssl.hpp>
 #include <cctype>
 #include <list>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,6 +38,8 @@ namespace {
 
 constexpr auto kNoThrow = asio::as_tuple(asio::use_awaitable);
 constexpr auto kIdleTimeout = std::chrono::seconds(30);
+// So many connections open at once make a burst worth giving memory back after.
+constexpr std::size_t kBurst = 256;
 
 using Stream = beast::ssl_stream<beast::tcp_stream>;
 
@@ -69,14 +75,32 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
             retry.succeeded();
             auto stream = std::make_shared<Stream>(std::move(socket), tls);
             streams.push_back(stream);
-            asio::co_spawn(context, serve(stream), asio::detached);
+            most_open = std::max(most_open, streams.size());
+            make_room_for_handshake();
+            const std::uint64_t id = next_handshake_++;
+            handshaking.emplace(id, stream);
+            asio::co_spawn(context, serve(stream, id), asio::detached);
         }
     }
 
-    asio::awaitable<void> serve(std::shared_ptr<Stream> stream) {
+    // Clients that connect and never finish their handshake hold a descriptor each, and a crowd of them
+    // would leave none to accept with: past the cap the oldest one goes, so a new client is always
+    // taken in, and each has less time than a client's own connect timeout would give it.
+    void make_room_for_handshake() {
+        while (handshaking.size() >= limits.handshakes) {
+            const auto oldest = handshaking.begin();
+            if (auto stream = oldest->second.lock()) {
+                beast::get_lowest_layer(*stream).close();
+            }
+            handshaking.erase(oldest);
+        }
+    }
+
+    asio::awaitable<void> serve(std::shared_ptr<Stream> stream, std::uint64_t handshake) {
         auto self = shared_from_this();
-        beast::get_lowest_layer(*stream).expires_after(kIdleTimeout);
+        beast::get_lowest_layer(*stream).expires_after(limits.handshake_timeout);
         auto [handshake_error] = co_await stream->async_handshake(asio::ssl::stream_base::server, kNoThrow);
+        handshaking.erase(handshake);
         beast::flat_buffer buffer;
         bool open = !handshake_error;
         while (open) {
@@ -132,6 +156,17 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
         co_await stream->async_shutdown(kNoThrow);
         streams.remove_if(
             [&](const std::weak_ptr<Stream>& entry) { return entry.expired() || entry.lock() == stream; });
+        give_back_after_burst();
+    }
+
+    // Each TLS connection takes tens of KiB, and the allocator keeps what a crowd of them freed: once
+    // the last of a burst has gone, the free pages go back to the system.
+    void give_back_after_burst() {
+        if (!streams.empty() || most_open < kBurst) {
+            return;
+        }
+        most_open = 0;
+        ::malloc_trim(0);
     }
 
     // The caller's address, an IPv4 one mapped into IPv6 written as IPv4; empty once it went away.
@@ -265,7 +300,12 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
     RequestHandler handler;
     RejectionHandler rejected;
     BodyPolicy bodies;
+    HandshakeLimits limits;
     std::list<std::weak_ptr<Stream>> streams;
+    // The connections still in their TLS handshake, oldest first.
+    std::map<std::uint64_t, std::weak_ptr<Stream>> handshaking;
+    std::uint64_t next_handshake_ = 0;
+    std::size_t most_open = 0;  // the most connections open at once since the last give-back
 };
 
 HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, RequestHandler handler,
@@ -276,6 +316,7 @@ HttpsServer::HttpsServer(asio::io_context& context, const TlsFiles& files, Reque
                            asio::ssl::context::no_tlsv1_1);
     impl_->tls.use_certificate_chain_file(files.certificate_chain.string());
     impl_->tls.use_private_key_file(files.private_key.string(), asio::ssl::context::pem);
+    limit_handshakes({});
 }
 
 HttpsServer::~HttpsServer() = default;
@@ -293,6 +334,18 @@ std::uint16_t HttpsServer::listen(const std::string& address, std::uint16_t port
     impl_->acceptor.listen();
     asio::co_spawn(impl_->context, impl_->accept_loop(), asio::detached);
     return impl_->acceptor.local_endpoint().port();
+}
+
+void HttpsServer::limit_handshakes(const HandshakeLimits& limits) {
+    impl_->limits = limits;
+    if (impl_->limits.handshakes == 0) {
+        rlimit descriptors{};
+        const rlim_t limit =
+            ::getrlimit(RLIMIT_NOFILE, &descriptors) == 0 && descriptors.rlim_cur != RLIM_INFINITY
+                ? descriptors.rlim_cur
+                : 1024;
+        impl_->limits.handshakes = std::max<std::size_t>(64, static_cast<std::size_t>(limit / 4));
+    }
 }
 
 void HttpsServer::close() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <boost/asio/io_context.hpp>
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +26,15 @@ using RejectionHandler = std::function<void(const DevRequest&, int status)>;
 // Given a request's header, says whether its body is to be counted and dropped rather than read whole.
 using BodyPolicy = std::function<std::optional<DiscardedBody>(const DevRequest& header)>;
 
+// How many connections may be in their TLS handshake at once, and for how long each. The defaults
+// keep a crowd of stalled clients within a quarter of the descriptors and drop each well before a
+// client's 10 s connect timeout.
+struct HandshakeLimits {
+    // 0: a quarter of the process's descriptor limit, at least 64.
+    std::size_t handshakes = 0;
+    std::chrono::milliseconds handshake_timeout{4000};
+};
+
 // An HTTPS/1.1 server on the given I/O context that hands each request to the handler.
 class HttpsServer {
 public:
@@ -39,6 +50,8 @@ public:
     // Caps the kernel's send and receive buffers of the connections of later listens, so that what
     // the service counts as sent or taken is within that much of what the client has.
     void limit_socket_buffers(int bytes) { socket_buffers_ = bytes; }
+    // Before listen.
+    void limit_handshakes(const HandshakeLimits& limits);
     // Stops accepting and ends open connections; call on the context's thread.
     void close();
 

@@ -45,8 +45,14 @@ public:
             return;
         }
         boost::system::error_code ec;
-        const auto source = upstream_.remote_endpoint(ec).address();
-        auto place = ec ? std::nullopt : context_.pending.enter(context_.id, source);
+        upstream_.remote_endpoint(ec);
+        auto place =
+            ec ? std::nullopt
+               : context_.pending.enter(context_.id, identify_peer(upstream_), [weak = weak_from_this()] {
+                     if (const auto self = weak.lock()) {
+                         self->close_both();
+                     }
+                 });
         if (!place) {
             refuse(wire::too_many_sessions);
             return;

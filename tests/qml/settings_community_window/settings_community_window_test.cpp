@@ -6,10 +6,16 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <mutex>
 
+#include "app/error_interface.h"
 #include "controllers/app_controller.h"
 #include "controllers/general_settings_controller.h"
 #include "core/settings/disk_storage.h"
@@ -200,6 +206,54 @@ private slots:
         // Leaving the page takes the sidebar's "New" down.
         openPage("sidebar_home", QStringLiteral("HomePage"));
         QTRY_VERIFY(!settings->newFeatureAvailable());
+    }
+
+    // A setting the store cannot write (as on a full disk) is told once in a notice, however many
+    // follow, shown as the user chose it, and stored once writing works again.
+    void settingThatCannotBeSavedIsToldOnceAndSavedLater() {
+        openPage("sidebar_settings", QStringLiteral("GeneralSettings"));
+        QMetaObject::invokeMethod(window(), "closeToasts");
+        storage().setRetryInterval(std::chrono::milliseconds(200));
+        const auto execute = [this](const QString& statement) {
+            std::lock_guard lock(storage().mutex);
+            QSqlQuery query(storage().database);
+            QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+        };
+        for (const char* statement : {"INSERT", "UPDATE"}) {
+            execute(QStringLiteral("CREATE TRIGGER full_%1 BEFORE %1 ON general__integer "
+                                   "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")
+                        .arg(QLatin1String(statement)));
+        }
+        const QString notice = QStringLiteral("A setting could not be saved");
+        QSignalSpy notices(ErrorInterface::instance(), &ErrorInterface::displayToast);
+        const int minimizeBefore = storage().general.minimize_on_close.read().toInt();
+        const int alertsBefore = storage().general.server_unavailable_alerts.read().toInt();
+
+        click(shown(QStringLiteral("configSwitch_minimizeMorvane")));
+        QTRY_VERIFY(findShownText(root(), notice));
+        QVERIFY(
+            findShownText(root(), QStringLiteral("The disk may be full. Morvane keeps trying and saves it "
+                                                 "once there is room.")));
+        // With the notice: shoot() closes notices first.
+        pictures_.take(window(), QStringLiteral("setting-not-saved"),
+                       client_window::Pictures::DefaultSettleMs);
+        click(shown(QStringLiteral("configSwitch_serverUnavailableAlerts")));
+        QTRY_COMPARE(storage().unsavedWrites(), 2u);
+        QTest::qWait(300);
+        const auto told = std::count_if(notices.begin(), notices.end(), [&](const QList<QVariant>& shown) {
+            return shown.at(0).toString() == notice;
+        });
+        QCOMPARE(told, 1);
+        // Meanwhile the page and the store show what the user chose.
+        QCOMPARE(storage().general.minimize_on_close.read().toInt(), minimizeBefore == 0 ? 1 : 0);
+        QCOMPARE(shown(QStringLiteral("configSwitch_minimizeMorvane"))->property("isChecked").toBool(),
+                 minimizeBefore == 0);
+
+        execute(QStringLiteral("DROP TRIGGER full_INSERT"));
+        execute(QStringLiteral("DROP TRIGGER full_UPDATE"));
+        QTRY_COMPARE_WITH_TIMEOUT(storage().unsavedWrites(), 0u, 5000);
+        QCOMPARE(storage().general.minimize_on_close.read().toInt(), minimizeBefore == 0 ? 1 : 0);
+        QCOMPARE(storage().general.server_unavailable_alerts.read().toInt(), alertsBefore == 0 ? 1 : 0);
     }
 };
 
