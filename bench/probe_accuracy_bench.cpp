@@ -90,7 +90,8 @@ double percentile(std::vector<double> values, double p) {
 }
 
 // Round trips in ms from a reference tool's output: every "time=12.3 ms" or "Query time: 12 msec".
-std::vector<double> toolFigures(const QString& program, const QStringList& arguments, const QString& pattern) {
+std::vector<double> toolFigures(const QString& program, const QStringList& arguments,
+                                const QString& pattern) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(120000)) {
@@ -107,7 +108,8 @@ std::vector<double> toolFigures(const QString& program, const QStringList& argum
 }
 
 // One probe's figures, one ping at a time, each reply arriving while the loop is held.
-std::vector<double> probeFigures(const std::function<Pinger*(QObject*)>& make, int rounds, std::chrono::milliseconds oneWay) {
+std::vector<double> probeFigures(const std::function<Pinger*(QObject*)>& make, int rounds,
+                                 std::chrono::milliseconds oneWay) {
     QObject owner;
     Pinger* pinger = make(&owner);
     std::vector<double> figures;
@@ -144,10 +146,11 @@ void printRow(const Row& row) {
     for (const double d : differences) {
         absolute.push_back(std::abs(d));
     }
-    fmt::print("  {:<6} {:>4} replies  p50 {:6.1f} ms   vs {:<5} {:>4} replies p50 {:6.2f} ms   "
-               "difference p50 {:+5.1f} ms, |p99| {:5.1f} ms\n",
-               row.probe, row.client.size(), percentile(row.client, 0.5), row.reference, row.tool.size(), median,
-               percentile(differences, 0.5), percentile(absolute, 0.99));
+    fmt::print(
+        "  {:<6} {:>4} replies  p50 {:6.1f} ms   vs {:<5} {:>4} replies p50 {:6.2f} ms   "
+        "difference p50 {:+5.1f} ms, |p99| {:5.1f} ms\n",
+        row.probe, row.client.size(), percentile(row.client, 0.5), row.reference, row.tool.size(), median,
+        percentile(differences, 0.5), percentile(absolute, 0.99));
 }
 
 // The route trace's figure: the peer's hop's (the last) average of each run, as mtr's Avg.
@@ -205,27 +208,31 @@ void measure(const char* title, int rounds, std::chrono::milliseconds oneWay, QT
     std::vector<double> digFigures;
     std::thread dig([&] {
         for (int i = 0; i < rounds && digFigures.size() < static_cast<std::size_t>(rounds); ++i) {
-            const auto one = toolFigures(QStringLiteral("dig"),
-                                         {QStringLiteral("@") + Peer, QStringLiteral("-p"), QString::number(resolver.port()),
-                                          QStringLiteral("+tries=1"), QStringLiteral("+time=2"),
-                                          QStringLiteral("speedtest.morvane.test")},
-                                         QStringLiteral("Query time: ([0-9]+) msec"));
+            const auto one =
+                toolFigures(QStringLiteral("dig"),
+                            {QStringLiteral("@") + Peer, QStringLiteral("-p"),
+                             QString::number(resolver.port()), QStringLiteral("+tries=1"),
+                             QStringLiteral("+time=2"), QStringLiteral("speedtest.morvane.test")},
+                            QStringLiteral("Query time: ([0-9]+) msec"));
             digFigures.insert(digFigures.end(), one.begin(), one.end());
         }
     });
-    rows.push_back({"DNS", "dig",
-                    probeFigures([&](QObject* o) { return new DnsPinger(resolver.port(), o); }, rounds, oneWay), {}});
+    rows.push_back(
+        {"DNS",
+         "dig",
+         probeFigures([&](QObject* o) { return new DnsPinger(resolver.port(), o); }, rounds, oneWay),
+         {}});
     dig.join();
     rows.back().tool = digFigures;
     std::vector<double> mtrFigures;
     std::thread mtr([&] {
         // mtr's report: the last hop's Avg column, one report of 30 rounds per trace run.
         for (int run = 0; run < std::max(1, rounds / 10); ++run) {
-            const auto one = toolFigures(
-                QStringLiteral("mtr"),
-                {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("-c"), QStringLiteral("30"), QStringLiteral("-i"),
-                 QStringLiteral("0.1"), Peer},
-                QStringLiteral("10\\.77\\.0\\.1\\s+[0-9.]+%\\s+\\d+\\s+[0-9.]+\\s+([0-9.]+)"));
+            const auto one =
+                toolFigures(QStringLiteral("mtr"),
+                            {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("-c"),
+                             QStringLiteral("30"), QStringLiteral("-i"), QStringLiteral("0.1"), Peer},
+                            QStringLiteral("10\\.77\\.0\\.1\\s+[0-9.]+%\\s+\\d+\\s+[0-9.]+\\s+([0-9.]+)"));
             mtrFigures.insert(mtrFigures.end(), one.begin(), one.end());
         }
     });
@@ -236,7 +243,8 @@ void measure(const char* title, int rounds, std::chrono::milliseconds oneWay, QT
     rows.push_back({"trace", "mtr", trace, mtrFigures});
     for (const Row& row : rows) {
         if (row.tool.empty()) {
-            fmt::print("  {:<6} no figures of {} (bench/setup-probe-tools.sh installs it)\n", row.probe, row.reference);
+            fmt::print("  {:<6} no figures of {} (bench/setup-probe-tools.sh installs it)\n", row.probe,
+                       row.reference);
             continue;
         }
         printRow(row);
@@ -279,12 +287,13 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "cannot listen on the peer\n");
             return 1;
         }
-        echo = std::make_unique<testing_support::ThreadedUdpResponder>(QHostAddress(Peer),
-                                                                        testing_support::ThreadedUdpResponder::echo());
-        resolver = std::make_unique<testing_support::ThreadedUdpResponder>(QHostAddress(Peer), [](const QByteArray& query) {
-            return std::optional<QByteArray>(
-                testing_support::DnsTestServer::buildResponse(query, {{1, QByteArray("\x0a\x4d\x00\x01", 4)}}));
-        });
+        echo = std::make_unique<testing_support::ThreadedUdpResponder>(
+            QHostAddress(Peer), testing_support::ThreadedUdpResponder::echo());
+        resolver = std::make_unique<testing_support::ThreadedUdpResponder>(
+            QHostAddress(Peer), [](const QByteArray& query) {
+                return std::optional<QByteArray>(testing_support::DnsTestServer::buildResponse(
+                    query, {{1, QByteArray("\x0a\x4d\x00\x01", 4)}}));
+            });
     }
     testing_support::EnteredNetns stack(sandbox->stack_path());
     QFile groups(QStringLiteral("/proc/sys/net/ipv4/ping_group_range"));
