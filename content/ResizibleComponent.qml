@@ -1,3 +1,4 @@
+// Kept for the module's type list: no page places it; the window resizes through its size presets.
 import QtQuick
 import morvane
 

@@ -1,3 +1,4 @@
+// Kept for the module's type list: no page places it; the pages draw their statistics in cards of their own.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts

@@ -1,9 +1,10 @@
+// Kept for the module's type list: no form places it; the sign-in form takes an e-mail address only.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import morvane
 
-// The dialling-code picker of the sign-in form: a flag and a code such as "+44" per
+// A dialling-code picker: a flag and a code such as "+44" per
 // entry, in text order of the code.
 ComboBox {
     id: root

@@ -1,3 +1,4 @@
+// Kept for the module's type list: no view opens it; the client's dialogs are built on ModalComponent.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic

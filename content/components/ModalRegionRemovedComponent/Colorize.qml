@@ -1,3 +1,4 @@
+// Kept for the module's type list: no view places it; the region-removed notice shows its pictures as they are.
 import QtQuick
 import morvane
 

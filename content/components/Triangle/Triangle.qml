@@ -1,3 +1,4 @@
+// Kept for the module's type list: no view places it.
 import QtQuick
 import morvane
 

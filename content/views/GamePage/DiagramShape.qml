@@ -1,3 +1,4 @@
+// Kept for the module's type list: no page places it; the game page draws its routes with DiagramPage.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts

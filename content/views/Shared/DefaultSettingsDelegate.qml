@@ -1,3 +1,4 @@
+// Kept for the module's type list: no page places it; the settings pages lay out their own sections.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts

@@ -1,3 +1,4 @@
+// Kept for the module's type list: no page places it; the home and connections pages offer the tour themselves.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Basic

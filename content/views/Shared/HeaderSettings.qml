@@ -1,3 +1,4 @@
+// Kept for the module's type list: no page places it; every page's head is drawn by Morvane_Page.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
