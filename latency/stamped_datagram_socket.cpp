@@ -17,20 +17,26 @@ Instant now() {
     return std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec);
 }
 
+namespace {
+
+// The system stamps arriving packets only while some socket asks for stamps, and turns that on a
+// little after the first one asks. A probe's socket lives for one request, so without a socket
+// that keeps asking, a reply could arrive unstamped and be stamped when it is read; and a keeper
+// made with the first probe is itself too late for that probe's reply. This one asks from the
+// moment the library is loaded for as long as the process runs.
+const int stampKeeper = [] {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    if (socket >= 0) {
+        ::setsockopt(socket, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof(on));
+    }
+    return socket;
+}();
+
+}  // namespace
+
 bool enableReceiveStamps(int fd) {
-    // The system stamps arriving packets only while some socket asks for stamps, and turns that on
-    // a little after the first one asks. A probe's socket lives for one request, so without a socket
-    // that keeps asking, a reply could arrive unstamped and be stamped when it is read. This one
-    // asks for as long as the process runs.
-    static const int keeper = [] {
-        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const int on = 1;
-        if (socket >= 0) {
-            ::setsockopt(socket, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof(on));
-        }
-        return socket;
-    }();
-    Q_UNUSED(keeper);
+    Q_UNUSED(stampKeeper);
     const int on = 1;
     return ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof(on)) == 0;
 }
