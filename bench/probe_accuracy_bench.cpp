@@ -38,7 +38,6 @@
 #include "latency/tcp_pinger.h"
 #include "latency/udp_pinger.h"
 #include "tests/platform/netns_sandbox.h"
-#include "tests/support/dns_test_server.h"
 #include "tests/support/shaped_link.h"
 #include "tests/support/threaded_udp_responder.h"
 
@@ -290,10 +289,8 @@ int main(int argc, char** argv) {
         echo = std::make_unique<testing_support::ThreadedUdpResponder>(
             QHostAddress(Peer), testing_support::ThreadedUdpResponder::echo());
         resolver = std::make_unique<testing_support::ThreadedUdpResponder>(
-            QHostAddress(Peer), [](const QByteArray& query) {
-                return std::optional<QByteArray>(testing_support::DnsTestServer::buildResponse(
-                    query, {{1, QByteArray("\x0a\x4d\x00\x01", 4)}}));
-            });
+            QHostAddress(Peer),
+            testing_support::ThreadedUdpResponder::resolver(QByteArray("\x0a\x4d\x00\x01", 4)));
     }
     testing_support::EnteredNetns stack(sandbox->stack_path());
     QFile groups(QStringLiteral("/proc/sys/net/ipv4/ping_group_range"));

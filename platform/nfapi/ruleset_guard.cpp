@@ -63,17 +63,8 @@ std::unique_ptr<RulesetGuard> RulesetGuard::start(const RuleSet& rules, std::str
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setflags(&attributes,
                              POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    std::vector<std::string> words = {"sh", "-c", script};
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    char path_variable[] = "PATH=/usr/sbin:/sbin:/usr/bin:/bin";
-    char locale_variable[] = "LC_ALL=C";
-    char* environment[] = {path_variable, locale_variable, nullptr};
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, shell.c_str(), &actions, &attributes, argv.data(), environment);
+    const int spawned = spawn_system_program(pid, shell, {"sh", "-c", script}, &actions, &attributes);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     ::close(ends[1]);

@@ -95,20 +95,33 @@ void for_each_udp_socket(const SocketAddress& local,
     }
 }
 
-std::optional<DiagSocket> tcp_socket(const SocketAddress& local, const SocketAddress& remote) {
-    const Ip local_ip = ip_of(local);
-    const Ip remote_ip = ip_of(remote);
-    if (local_ip.v4 != remote_ip.v4) {
+// A request for the one socket of `protocol` whose ends are these; nothing when they are of two
+// families.
+std::optional<inet_diag_req_v2> exact_request(std::uint8_t protocol, const SocketAddress& source,
+                                              const SocketAddress& destination) {
+    const Ip source_ip = ip_of(source);
+    const Ip destination_ip = ip_of(destination);
+    if (source_ip.v4 != destination_ip.v4) {
         return std::nullopt;
     }
-    const std::uint8_t family = local_ip.v4 ? AF_INET : AF_INET6;
-    inet_diag_req_v2 request = sock_diag_request_for(family, IPPROTO_TCP);
-    request.id.idiag_sport = local.port();
-    request.id.idiag_dport = remote.port();
-    write_ip(local_ip, family, request.id.idiag_src);
-    write_ip(remote_ip, family, request.id.idiag_dst);
+    const std::uint8_t family = source_ip.v4 ? AF_INET : AF_INET6;
+    inet_diag_req_v2 request = sock_diag_request_for(family, protocol);
+    request.id.idiag_sport = source.port();
+    request.id.idiag_dport = destination.port();
+    write_ip(source_ip, family, request.id.idiag_src);
+    write_ip(destination_ip, family, request.id.idiag_dst);
+    return request;
+}
+
+std::optional<DiagSocket> tcp_socket(const SocketAddress& local, const SocketAddress& remote) {
+    const auto request = exact_request(IPPROTO_TCP, local, remote);
+    if (!request) {
+        return std::nullopt;
+    }
+    const Ip local_ip = ip_of(local);
+    const Ip remote_ip = ip_of(remote);
     std::optional<DiagSocket> answer;
-    sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, request, [&](const DiagSocket& socket) {
+    sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, *request, [&](const DiagSocket& socket) {
         // With no such connection the kernel answers with a listener on the port.
         const inet_diag_msg& found = socket.message;
         if (found.id.idiag_sport == local.port() && found.id.idiag_dport == remote.port() &&
@@ -128,20 +141,13 @@ std::uint64_t tcp_inode(const SocketAddress& local, const SocketAddress& remote)
 // The kernel's own choice of the socket that gets what remote sends to local: one lookup,
 // however many sockets the namespace has.
 std::uint64_t udp_lookup(const SocketAddress& local, const SocketAddress& remote) {
-    const Ip local_ip = ip_of(local);
-    const Ip remote_ip = ip_of(remote);
-    if (local_ip.v4 != remote_ip.v4) {
+    // A UDP lookup reads the request as the datagram that arrives: its source is the remote end.
+    const auto request = exact_request(IPPROTO_UDP, remote, local);
+    if (!request) {
         return 0;
     }
-    const std::uint8_t family = local_ip.v4 ? AF_INET : AF_INET6;
-    inet_diag_req_v2 request = sock_diag_request_for(family, IPPROTO_UDP);
-    // A UDP lookup reads the request as the datagram that arrives: its source is the remote end.
-    request.id.idiag_sport = remote.port();
-    request.id.idiag_dport = local.port();
-    write_ip(remote_ip, family, request.id.idiag_src);
-    write_ip(local_ip, family, request.id.idiag_dst);
     std::uint64_t inode = 0;
-    sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, request, [&](const DiagSocket& socket) {
+    sock_diag_request(SOCK_DIAG_BY_FAMILY, NLM_F_REQUEST, *request, [&](const DiagSocket& socket) {
         if (socket.message.id.idiag_sport == local.port()) {
             inode = socket.message.idiag_inode;
         }

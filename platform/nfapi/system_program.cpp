@@ -10,6 +10,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace nfapi::capture {
 
@@ -94,6 +95,19 @@ std::string find_system_program(const std::string& name) {
     return find_program(name);
 }
 
+int spawn_system_program(pid_t& pid, const std::string& path, std::vector<std::string> words,
+                         const posix_spawn_file_actions_t* actions, const posix_spawnattr_t* attributes) {
+    std::vector<char*> argv;
+    for (auto& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    char path_variable[] = "PATH=/usr/sbin:/sbin:/usr/bin:/bin";
+    char locale_variable[] = "LC_ALL=C";
+    char* environment[] = {path_variable, locale_variable, nullptr};
+    return ::posix_spawn(&pid, path.c_str(), actions, attributes, argv.data(), environment);
+}
+
 ProgramResult run_system_program(const std::string& name, const std::vector<std::string>& arguments,
                                  const std::string& input) {
     ProgramResult result;
@@ -109,14 +123,6 @@ ProgramResult run_system_program(const std::string& name, const std::vector<std:
     }
     std::vector<std::string> words = {name};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    char path_variable[] = "PATH=/usr/sbin:/sbin:/usr/bin:/bin";
-    char locale_variable[] = "LC_ALL=C";
-    char* environment[] = {path_variable, locale_variable, nullptr};
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -124,7 +130,7 @@ ProgramResult run_system_program(const std::string& name, const std::vector<std:
     posix_spawn_file_actions_adddup2(&actions, out.ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err.ends[1], STDERR_FILENO);
     pid_t child = -1;
-    const int spawned = ::posix_spawn(&child, path.c_str(), &actions, nullptr, argv.data(), environment);
+    const int spawned = spawn_system_program(child, path, std::move(words), &actions, nullptr);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.error = "cannot start " + name + ": " + std::strerror(spawned);

@@ -219,10 +219,8 @@ TEST_F(OverALink, EveryProbeTimesTheLinkNotItsLateEventLoop) {
         echo = std::make_unique<testing_support::ThreadedUdpResponder>(
             QHostAddress(Peer), testing_support::ThreadedUdpResponder::echo());
         resolver = std::make_unique<testing_support::ThreadedUdpResponder>(
-            QHostAddress(Peer), [](const QByteArray& query) {
-                return std::optional<QByteArray>(testing_support::DnsTestServer::buildResponse(
-                    query, {{1, QByteArray("\x0a\x4d\x00\x01", 4)}}));
-            });
+            QHostAddress(Peer),
+            testing_support::ThreadedUdpResponder::resolver(QByteArray("\x0a\x4d\x00\x01", 4)));
     }
     const struct {
         const char* name;

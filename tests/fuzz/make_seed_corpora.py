@@ -488,9 +488,9 @@ def ip_info_answers():
     chunked = head + b"Transfer-Encoding: chunked\r\n\r\n" + chunks
     return [
         ("fixed_length.http", b"\0" + fixed),
-        ("fixed_length_in_pieces.http", b"\x07" + fixed),
+        ("fixed_length_split.http", b"\x07" + fixed),
         ("chunked.http", b"\0" + chunked),
-        ("chunked_in_pieces.http", b"\x03" + chunked),
+        ("chunked_split.http", b"\x03" + chunked),
         ("not_found.http", b"\0" + b"HTTP/1.1 404 Not Found\r\nContent-Length: 2\r\n\r\n{}"),
     ]
 

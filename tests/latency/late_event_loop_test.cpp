@@ -16,7 +16,6 @@
 #include "latency/tcp_pinger.h"
 #include "latency/udp_pinger.h"
 #include "tests/latency/ping_recorder.h"
-#include "tests/support/dns_test_server.h"
 #include "tests/support/threaded_udp_responder.h"
 
 using namespace std::chrono_literals;
@@ -38,10 +37,8 @@ TEST(LateEventLoop, EveryProbeReadsTheRoundTripNotTheHeldLoop) {
     ASSERT_TRUE(tcp.listen(loopback, 0));
     // Peers on threads of their own: they answer while the test's loop is held.
     ThreadedUdpResponder echo(loopback, ThreadedUdpResponder::echo());
-    ThreadedUdpResponder resolver(loopback, [](const QByteArray& query) {
-        return std::optional<QByteArray>(
-            testing_support::DnsTestServer::buildResponse(query, {{1, QByteArray("\x7f\x00\x00\x01", 4)}}));
-    });
+    ThreadedUdpResponder resolver(loopback,
+                                  ThreadedUdpResponder::resolver(QByteArray("\x7f\x00\x00\x01", 4)));
     const QString icmpUnavailable = DatagramIcmpBackend::unavailableReason(QAbstractSocket::IPv4Protocol);
     const struct {
         const char* name;

@@ -1,5 +1,7 @@
 #include "tests/support/threaded_udp_responder.h"
 
+#include "tests/support/dns_test_server.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -45,6 +47,12 @@ ThreadedUdpResponder::~ThreadedUdpResponder() {
 
 ThreadedUdpResponder::Answer ThreadedUdpResponder::echo() {
     return [](const QByteArray& request) { return std::optional<QByteArray>(request); };
+}
+
+ThreadedUdpResponder::Answer ThreadedUdpResponder::resolver(const QByteArray& ipv4) {
+    return [ipv4](const QByteArray& query) {
+        return std::optional<QByteArray>(DnsTestServer::buildResponse(query, {{1, ipv4}}));
+    };
 }
 
 void ThreadedUdpResponder::run() {

@@ -30,6 +30,8 @@ public:
 
     // Sends every request back as it came.
     static Answer echo();
+    // Answers every DNS query with one A record of `ipv4` (four bytes, network order).
+    static Answer resolver(const QByteArray& ipv4);
 
 private:
     void run();

@@ -63,16 +63,15 @@ struct Catalogue {
     }
 };
 
-// Shown texts under `item` that are an English source the catalogue translates: each with the
-// item's object name, so that the page that keeps it can be found.
-void collectEnglish(QQuickItem* item, const Catalogue& catalogue, QStringList& found) {
+// Shown texts under `item` that `listed` holds, what a user typed aside: each with the item's
+// object names, so that the page that keeps it can be found.
+void collectListed(QQuickItem* item, const QHash<QString, QString>& listed, QStringList& found) {
     if (!item || !item->isVisible() || item->opacity() == 0) {
         return;
     }
-    // What a user typed is theirs.
     if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
         const QString text = item->property("text").toString();
-        if (!text.isEmpty() && catalogue.changed.contains(text)) {
+        if (!text.isEmpty() && listed.contains(text)) {
             QStringList names;
             for (QQuickItem* up = item; up && names.size() < 3; up = up->parentItem()) {
                 if (!up->objectName().isEmpty()) {
@@ -83,31 +82,13 @@ void collectEnglish(QQuickItem* item, const Catalogue& catalogue, QStringList& f
         }
     }
     for (QQuickItem* child : item->childItems()) {
-        collectEnglish(child, catalogue, found);
+        collectListed(child, listed, found);
     }
 }
 
-// Shown texts under `item` that the previous language's catalogue holds and the current one
-// translates otherwise: what a switch left behind, with the item's object name.
-void collectStale(QQuickItem* item, const QHash<QString, QString>& stale, QStringList& found) {
-    if (!item || !item->isVisible() || item->opacity() == 0) {
-        return;
-    }
-    if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
-        const QString text = item->property("text").toString();
-        if (!text.isEmpty() && stale.contains(text)) {
-            QStringList names;
-            for (QQuickItem* up = item; up && names.size() < 3; up = up->parentItem()) {
-                if (!up->objectName().isEmpty()) {
-                    names << up->objectName();
-                }
-            }
-            found << QStringLiteral("\"%1\" in %2").arg(text, names.join(u'/'));
-        }
-    }
-    for (QQuickItem* child : item->childItems()) {
-        collectStale(child, stale, found);
-    }
+// Shown texts that are an English source the catalogue translates.
+void collectEnglish(QQuickItem* item, const Catalogue& catalogue, QStringList& found) {
+    collectListed(item, catalogue.changed, found);
 }
 
 // The previous language's translations that the next language does not share, each with its
@@ -299,7 +280,7 @@ private slots:
             const bool clean = QTest::qWaitFor(
                 [&] {
                     left.clear();
-                    collectStale(root(), stale, left);
+                    collectListed(root(), stale, left);
                     return left.isEmpty();
                 },
                 3000);
