@@ -37,12 +37,12 @@ std::optional<std::pair<QHostAddress, std::uint16_t>> tcpPeer(int fd) {
 
 }  // namespace
 
-std::optional<std::int64_t> BytesInFlight::read() const {
+template <typename Each>
+void BytesInFlight::forEachConnection(Each each) const {
     DIR* folder = ::opendir("/proc/self/fd");
     if (folder == nullptr) {
-        return std::nullopt;
+        return;
     }
-    std::optional<std::int64_t> total;
     while (const dirent* entry = ::readdir(folder)) {
         char* end = nullptr;
         const long fd = std::strtol(entry->d_name, &end, 10);
@@ -61,12 +61,28 @@ std::optional<std::int64_t> BytesInFlight::read() const {
                            std::any_of(addresses_.begin(), addresses_.end(), [&](const QHostAddress& a) {
                                return a.isEqual(peer->first, QHostAddress::ConvertV4MappedToIPv4);
                            });
-        // Taken by the system and not yet acknowledged: sent and in flight, or waiting to be sent.
-        int queued = 0;
-        if (known && ::ioctl(static_cast<int>(fd), SIOCOUTQ, &queued) == 0) {
-            total = total.value_or(0) + queued;
+        if (known) {
+            each(static_cast<int>(fd));
         }
     }
     ::closedir(folder);
+}
+
+std::optional<std::int64_t> BytesInFlight::read() const {
+    std::optional<std::int64_t> total;
+    forEachConnection([&](int fd) {
+        // Taken by the system and not yet acknowledged: sent and in flight, or waiting to be sent.
+        int queued = 0;
+        if (::ioctl(fd, SIOCOUTQ, &queued) == 0) {
+            total = total.value_or(0) + queued;
+        }
+    });
     return total;
+}
+
+void BytesInFlight::dropOnClose() const {
+    forEachConnection([](int fd) {
+        const linger drop{1, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
+    });
 }

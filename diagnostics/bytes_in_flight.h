@@ -22,7 +22,15 @@ public:
     // never seen).
     std::optional<std::int64_t> read() const;
 
+    // Makes the connections open now drop what they still hold when they are closed, instead of
+    // sending it on: a phase's streams, abandoned at its end, would otherwise go on taking the link
+    // from the next phase for seconds (a send buffer holds several round trips of a fast link).
+    void dropOnClose() const;
+
 private:
+    template <typename Each>
+    void forEachConnection(Each each) const;
+
     std::uint16_t port_;
     QList<QHostAddress> addresses_;
 };

@@ -145,8 +145,7 @@ qint64 Speedtest::readCounter() {
     if (const qint64 first = transfer_->counter->firstNs.load(std::memory_order_relaxed); first != 0) {
         transfer_->firstByteTime = first;
     }
-    // The volume is all the sockets took: what they still hold when the phase ends reaches the
-    // server after it.
+    // Until the phase ends, the volume is all the sockets took.
     transfer_->totalBytes = static_cast<float>(handed);
     if (!transfer_->inFlight) {
         return handed;

@@ -105,7 +105,13 @@ void Speedtest::endUploadPhase() {
         return;
     }
     retryCount_ = 0;
-    readCounter();
+    if (transfer_->inFlight) {
+        transfer_->inFlight->dropOnClose();
+        // What the streams' sockets still hold goes with them: the phase moved what reached the server.
+        transfer_->totalBytes = static_cast<float>(readCounter());
+    } else {
+        readCounter();
+    }
     if (!transfer_->firstByteTime) {
         emit errorOccurred(tr("No data transferred during the upload test"));
         return;

@@ -39,6 +39,7 @@
 #include "tests/devservice/service_fixture.h"
 #include "tests/diagnostics/speedtest_service_settings.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/support/busy_cores.h"
 #include "tests/support/dns_test_server.h"
 #include "tests/support/peer_services.h"
 #include "tests/support/shaped_link.h"
@@ -432,7 +433,9 @@ TEST_F(OverALink, TheDnsTestRanksTheResolversByTheirDelays) {
 // The local service behind the link with its speed-test servers on addresses of the peer, its
 // certificate naming them: at a rate R each way the run measures R, counts what the service served
 // and took, and a queue that holds 300 ms of the rate grades the latency under load worse than "A".
+// All of it shares two CPUs with four threads that never rest, as on a busy machine.
 TEST_F(OverALink, TheSpeedTestMeasuresTheLinksRate) {
+    testing_support::BusyCores busy(2, 4);
     constexpr std::uint64_t Rate = 40'000'000;
     constexpr double RateMbps = Rate / 1e6;
     constexpr std::size_t Queue = Rate / 8 * 300 / 1000;

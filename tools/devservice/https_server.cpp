@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,33 @@ constexpr auto kIdleTimeout = std::chrono::seconds(30);
 constexpr std::size_t kBurst = 256;
 
 using Stream = beast::ssl_stream<beast::tcp_stream>;
+
+// A discarded body is read a piece of this size at a time, and, while that much surely follows, only
+// once that much has arrived: a server short of CPU, woken for every segment of a fast upload,
+// spends its share on waking up instead of on the body, and the sender's figure drops with it.
+constexpr std::size_t kPiece = 64 * 1024;
+// At most what the TLS layer reads ahead of its caller: a record in, a record out.
+constexpr std::size_t kTlsHeld = 2 * 17 * 1024;
+
+// The socket's low-water mark for reading, put back to one byte when it goes.
+class LowWater {
+public:
+    explicit LowWater(int socket) : socket_(socket) {}
+    ~LowWater() { set(1); }
+    LowWater(const LowWater&) = delete;
+    LowWater& operator=(const LowWater&) = delete;
+
+    void set(std::size_t bytes) {
+        const int value = static_cast<int>(bytes);
+        if (value != value_ && ::setsockopt(socket_, SOL_SOCKET, SO_RCVLOWAT, &value, sizeof value) == 0) {
+            value_ = value;
+        }
+    }
+
+private:
+    int socket_;
+    int value_ = 1;
+};
 
 std::string_view unread_text(const beast::flat_buffer& buffer) {
     const auto data = buffer.data();
@@ -187,9 +215,49 @@ struct HttpsServer::Impl : std::enable_shared_from_this<Impl> {
     // client went away or sent more than the limit: the connection then ends.
     static asio::awaitable<bool> discard_body(Stream& stream, beast::flat_buffer& buffer,
                                               RequestParser&& header, DiscardedBody body) {
+        const auto length = header.content_length();
+        if (header.chunked() || !length) {
+            co_return co_await discard_parsed_body(stream, buffer, std::move(header), std::move(body));
+        }
+        if (*length > body.limit) {
+            co_return false;
+        }
+        // A body of known length is read as it comes, past the parser: for every TLS record the parser
+        // would take a turn of its own, which a core short of time cannot give at a fast link's rate.
+        auto took = [&](std::size_t bytes) {
+            if (bytes > 0 && body.took) {
+                body.took(bytes);
+            }
+        };
+        std::uint64_t left = *length;
+        const auto early = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+        buffer.consume(early);
+        left -= early;
+        took(early);
+        std::vector<char> piece(kPiece);
+        LowWater low_water(beast::get_lowest_layer(stream).socket().native_handle());
+        while (left > 0) {
+            // The ciphertext still to come is at least the body left less what the TLS layer may hold:
+            // while a whole piece surely follows, wait for one.
+            low_water.set(left > kTlsHeld + kPiece ? kPiece : 1);
+            beast::get_lowest_layer(stream).expires_after(kIdleTimeout);
+            const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
+            auto [error, read] = co_await stream.async_read_some(asio::buffer(piece.data(), size), kNoThrow);
+            took(read);
+            left -= read;
+            if (error) {
+                co_return false;
+            }
+        }
+        co_return true;
+    }
+
+    // A body without a declared length, read through the parser.
+    static asio::awaitable<bool> discard_parsed_body(Stream& stream, beast::flat_buffer& buffer,
+                                                     RequestParser&& header, DiscardedBody body) {
         http::request_parser<http::buffer_body> parser(std::move(header));
         parser.body_limit(body.limit);
-        std::vector<char> piece(64 * 1024);
+        std::vector<char> piece(kPiece);
         while (!parser.is_done()) {
             parser.get().body().data = piece.data();
             parser.get().body().size = piece.size();
