@@ -1,9 +1,16 @@
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -12,6 +19,7 @@
 #include <algorithm>
 #include <csignal>
 
+#include "app/instance_channel.h"
 #include "core/settings/disk_storage.h"
 #include "performance/journaled_tweak.h"
 #include "performance/tweak_journal.h"
@@ -183,6 +191,48 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(third->state(), QProcess::Running);
         stop(third);
+    }
+
+    // A start while the running instance is being killed: the kernel still holds its lock and its
+    // channel takes the connection, but the instance reads nothing and ends. The new client must
+    // take its place rather than hand its start to an instance that is gone.
+    void startWhileTheRunningInstanceEndsTakesItsPlace() {
+        const QString lockPath = dir("runtime/{40a0c09c-965f-4cc1-9c33-27055e8d75c4}.lock");
+        const int lock = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lock >= 0);
+        bool ended = false;
+        const auto release = qScopeGuard([&] {
+            if (!ended) {
+                ::close(lock);
+            }
+        });
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        QLocalServer channel;
+        QVERIFY(channel.listen(dir("runtime/") + QLatin1String(instanceServerName)));
+        connect(&channel, &QLocalServer::newConnection, this, [&] {
+            // What the kernel does once the killed instance's files close: the lock goes, the
+            // connection ends unread.
+            ::close(lock);
+            QLocalSocket* connection = channel.nextPendingConnection();
+            connection->abort();
+            connection->deleteLater();
+            ended = true;
+        });
+        QProcess* p = client({"--logging"});
+        p->start();
+        QVERIFY(p->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 15000);
+        channel.close();
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("RHI backend: ") || p->state() != QProcess::Running,
+                                 30000);
+        QVERIFY2(p->state() == QProcess::Running, "the start was handed to an instance that had ended");
+        // It is the running instance now: the next start hands over to it.
+        QProcess* second = client({"--logging"});
+        second->start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(p->state(), QProcess::Running);
+        stop(p);
     }
 
     // The client's main window once it is on the screen; 0 when it does not come in time.
