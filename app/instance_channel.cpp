@@ -1,7 +1,10 @@
 #include "app/instance_channel.h"
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
+#include <memory>
 
 #include "core/paths.h"
 #include "core/waiting_connections.h"
@@ -11,15 +14,53 @@ QString instanceServerPath() {
     return runtimeDirectory() + QLatin1Char('/') + QLatin1String(instanceServerName);
 }
 
-bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs, int writeTimeoutMs) {
-    QLocalSocket socket;
-    socket.connectToServer(serverName, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(connectTimeoutMs)) {
-        return false;
+namespace {
+
+// The connection the four bytes went out on, or null when they did not.
+std::unique_ptr<QLocalSocket> writeShow(const QString& serverName, int connectTimeoutMs, int writeTimeoutMs) {
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(serverName, QIODevice::ReadWrite);
+    if (!socket->waitForConnected(connectTimeoutMs)) {
+        return nullptr;
     }
-    socket.write("show", 4);
-    socket.flush();
-    return socket.bytesToWrite() == 0 || socket.waitForBytesWritten(writeTimeoutMs);
+    socket->write("show", 4);
+    socket->flush();
+    if (socket->bytesToWrite() > 0 && !socket->waitForBytesWritten(writeTimeoutMs)) {
+        return nullptr;
+    }
+    return socket;
+}
+
+}  // namespace
+
+bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs, int writeTimeoutMs) {
+    return writeShow(serverName, connectTimeoutMs, writeTimeoutMs) != nullptr;
+}
+
+bool handOverOrTakeLock(NamedMutex& instanceLock, const QString& serverName) {
+    constexpr int listenPatienceMs = 5000;
+    constexpr int connectRetryMs = 50;
+    constexpr int timeoutMs = 500;
+    constexpr int readTimeoutMs = 2000;
+    // The kernel closes an ending holder's files one after the other: its lock goes moments
+    // before or after the connection.
+    constexpr auto lockRelease = std::chrono::milliseconds(300);
+    const QDeadlineTimer patience(listenPatienceMs);
+    while (!instanceLock.tryAgain()) {
+        if (const auto socket = writeShow(serverName, timeoutMs, timeoutMs)) {
+            // The holder closes the connection once it has read the message; the kernel closes
+            // it unread when the holder ends.
+            if (socket->state() != QLocalSocket::UnconnectedState) {
+                socket->waitForDisconnected(readTimeoutMs);
+            }
+            return instanceLock.tryAgain(lockRelease);
+        }
+        if (patience.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(connectRetryMs);
+    }
+    return true;
 }
 
 InstanceServer::InstanceServer(QObject* parent)

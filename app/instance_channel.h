@@ -20,6 +20,12 @@ QString instanceServerPath();
 bool sendShowToRunningInstance(const QString& serverName, int connectTimeoutMs = 500,
                                int writeTimeoutMs = 500);
 
+// The second start's side while another process holds the instance lock: the start goes to the
+// holder, unless the holder turns out to be ending (killed, the kernel still closing its files):
+// then the lock is taken in its place. A holder that is still starting gets a few seconds to
+// listen. True when the lock is this process's now.
+bool handOverOrTakeLock(NamedMutex& instanceLock, const QString& serverName);
+
 // The running instance's side. Reads the first chunk of each connection and
 // asks for the main window when it is exactly "show". A connection that sends
 // nothing for two seconds is closed, and at most sixteen wait at once.

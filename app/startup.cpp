@@ -158,15 +158,15 @@ int runClient(int argc, char** argv) {
     makeOwnerOnlyDirectory(dataDir.path());
 
     NamedMutex instanceMutex(instanceMutexName);
-    if (!instanceMutex.owned()) {
+    if (!instanceMutex.owned() && !handOverOrTakeLock(instanceMutex, instanceServerPath())) {
         qDebug("Allowed only one running instance of the application");
-        sendShowToRunningInstance(instanceServerPath());
         return 0;
     }
     // Another session of this user (another runtime directory) may run a client on the same profile:
     // its window cannot be reached from here, and the two must not share the settings and journals.
-    const NamedMutex profileLock(instanceMutexName, dataDir.path());
-    if (!profileLock.owned()) {
+    // A client killed a moment ago lets go of this lock just after the one above.
+    NamedMutex profileLock(instanceMutexName, dataDir.path());
+    if (!profileLock.owned() && !profileLock.tryAgain(std::chrono::milliseconds(300))) {
         std::fprintf(stderr, "Morvane already runs on this profile (%s) in another session\n",
                      qPrintable(QDir::toNativeSeparators(dataDir.path())));
         return 0;

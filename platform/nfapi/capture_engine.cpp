@@ -24,6 +24,8 @@ constexpr std::size_t MaxReplySockets = 4096;
 // A decision not claimed by a listener in this time belongs to a flow that never arrived.
 constexpr auto OwnerLifetime = std::chrono::seconds(30);
 constexpr auto AcceptRetry = std::chrono::milliseconds(100);
+// How long a start waits for the guard of a killed kit to take that kit's ruleset down.
+constexpr auto RulesetLockWait = std::chrono::seconds(10);
 
 std::string flow_key(int protocol, const detail::SocketAddress& local, const detail::SocketAddress& remote) {
     return std::to_string(protocol) + '/' + address_key(local) + '/' + address_key(remote);
@@ -65,6 +67,10 @@ std::unique_ptr<Engine> Engine::start(detail::Kit& kit, const Options& options, 
         return nullptr;
     }
     RuleSet& rules = engine->options_.rules;
+    engine->lock_ = RulesetLock::take(RulesetLockWait, error);
+    if (!engine->lock_) {
+        return nullptr;
+    }
     remove_stale(rules);
     // Before the ruleset, so that no moment is left where a kill would leave it in place.
     engine->guard_ = RulesetGuard::start(rules, error);
@@ -119,6 +125,7 @@ Engine::~Engine() {
         remove(options_.rules);
     }
     guard_.reset();
+    lock_.reset();
     for (const auto& [key, fd] : replies_) {
         ::close(fd);
     }

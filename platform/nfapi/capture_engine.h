@@ -92,6 +92,7 @@ private:
     boost::asio::steady_timer udp_check_{*io_};
     bool v6_ = false;
     bool rules_installed_ = false;
+    std::unique_ptr<RulesetLock> lock_;    // the namespace's ruleset is this kit's
     std::unique_ptr<RulesetGuard> guard_;  // takes the ruleset down if this process is killed
     std::unique_ptr<NewFlowQueue> queue_;
     detail::SocketOwners owners_;

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "platform/nfapi/system_program.h"
@@ -19,8 +21,55 @@ namespace {
 
 // What the guard's end of the link says when the kit stops as it should.
 constexpr char Dismissed[] = "dismissed\n";
+constexpr auto LockRetry = std::chrono::milliseconds(20);
+
+// The guard's way to the lock: the namespace's file as a descriptor of its own, locked without
+// waiting; a kit holding it means the ruleset in place is that kit's. Empty when flock(1) is
+// not installed: the guard then removes what it finds, as it must for flows not to be cut off.
+std::string lock_step() {
+    const std::string flock = find_system_program("flock");
+    if (flock.empty()) {
+        return {};
+    }
+    return "if [ -r /proc/self/ns/net ]; then exec 9</proc/self/ns/net; '" + flock + "' -n 9 || exit 0; fi\n";
+}
 
 }  // namespace
+
+std::unique_ptr<RulesetLock> RulesetLock::take(std::chrono::milliseconds wait, std::string* error) {
+    std::unique_ptr<RulesetLock> lock(new RulesetLock);
+    lock->fd_ = ::open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC);
+    if (lock->fd_ < 0) {
+        if (error != nullptr) {
+            *error =
+                std::string("cannot open the network namespace to lock its ruleset: ") + std::strerror(errno);
+        }
+        return nullptr;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (::flock(lock->fd_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+            if (error != nullptr) {
+                *error = errno == EWOULDBLOCK
+                             ? "the kit's ruleset in this network namespace is another's: a kit that "
+                               "ended is still taking it down, or another kit runs"
+                             : std::string("cannot lock the kit's ruleset: ") + std::strerror(errno);
+            }
+            return nullptr;
+        }
+        std::this_thread::sleep_for(LockRetry);
+    }
+    return lock;
+}
+
+RulesetLock::~RulesetLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+    }
+}
 
 std::unique_ptr<RulesetGuard> RulesetGuard::start(const RuleSet& rules, std::string* error) {
     const auto fail = [error](const std::string& why) -> std::unique_ptr<RulesetGuard> {
@@ -35,7 +84,7 @@ std::unique_ptr<RulesetGuard> RulesetGuard::start(const RuleSet& rules, std::str
     }
     // Waits until its standard input ends: a line means the kit removed its ruleset itself,
     // the end without one that the kit's process is gone.
-    std::string script = "read -r word && exit 0\n" + removal_script(rules);
+    std::string script = "read -r word && exit 0\n" + lock_step() + removal_script(rules);
     int ends[2];
     // A socket pair rather than a pipe: telling a guard that is gone raises no SIGPIPE.
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {

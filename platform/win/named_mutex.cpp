@@ -5,8 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <thread>
 
 #include "core/paths.h"
+
+namespace {
+
+constexpr auto lockRetry = std::chrono::milliseconds(10);
+
+}  // namespace
 
 QString NamedMutex::lockFileFor(const QString& name) {
     return lockFileFor(name, runtimeDirectory());
@@ -30,13 +37,27 @@ NamedMutex::NamedMutex(const QString& name, const QString& directory) : path_(lo
     if (fd_ < 0) {
         return;  // cannot be made at all: run as the only instance
     }
+    tryAgain();
+}
+
+bool NamedMutex::tryAgain(std::chrono::milliseconds wait) {
+    if (fd_ < 0) {
+        return owned_;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EINTR) {
             continue;
         }
-        owned_ = (errno != EWOULDBLOCK);
-        break;
+        if (errno != EWOULDBLOCK) {
+            return owned_ = true;  // a lock that cannot be taken at all: run as the only instance
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return owned_ = false;
+        }
+        std::this_thread::sleep_for(lockRetry);
     }
+    return owned_ = true;
 }
 
 NamedMutex::~NamedMutex() {

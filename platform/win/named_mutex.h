@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 
 // A mutex visible across the user's processes, held until destruction. Here
 // it is an exclusive flock on a lock file in the runtime directory, named
@@ -17,6 +18,9 @@ public:
     NamedMutex& operator=(const NamedMutex&) = delete;
 
     bool owned() const { return owned_; }
+    // Tries to take the lock once more (its holder may have ended since), for up to the wait;
+    // owned() after it.
+    bool tryAgain(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
     QString lockFilePath() const { return path_; }
 
     // The lock file's path for a mutex name ("Global\{guid}" gives "<runtime>/{guid}.lock").

@@ -1,16 +1,31 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <algorithm>
 #include <csignal>
 
+#include "app/instance_channel.h"
+#include "core/settings/disk_storage.h"
+#include "performance/journaled_tweak.h"
+#include "performance/tweak_journal.h"
+#include "platform/win/process_handle.h"
 #include "tests/app/x_desktop.h"
+#include "tests/support/sleeping_child.h"
 
 // Runs the real client executable in its own data, runtime and temporary
 // folders, the way a user starts it: with no screen, or on the virtual X server
@@ -178,6 +193,48 @@ private slots:
         stop(third);
     }
 
+    // A start while the running instance is being killed: the kernel still holds its lock and its
+    // channel takes the connection, but the instance reads nothing and ends. The new client must
+    // take its place rather than hand its start to an instance that is gone.
+    void startWhileTheRunningInstanceEndsTakesItsPlace() {
+        const QString lockPath = dir("runtime/{40a0c09c-965f-4cc1-9c33-27055e8d75c4}.lock");
+        const int lock = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(lock >= 0);
+        bool ended = false;
+        const auto release = qScopeGuard([&] {
+            if (!ended) {
+                ::close(lock);
+            }
+        });
+        QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        QLocalServer channel;
+        QVERIFY(channel.listen(dir("runtime/") + QLatin1String(instanceServerName)));
+        connect(&channel, &QLocalServer::newConnection, this, [&] {
+            // What the kernel does once the killed instance's files close: the lock goes, the
+            // connection ends unread.
+            ::close(lock);
+            QLocalSocket* connection = channel.nextPendingConnection();
+            connection->abort();
+            connection->deleteLater();
+            ended = true;
+        });
+        QProcess* p = client({"--logging"});
+        p->start();
+        QVERIFY(p->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(ended, 15000);
+        channel.close();
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains("RHI backend: ") || p->state() != QProcess::Running,
+                                 30000);
+        QVERIFY2(p->state() == QProcess::Running, "the start was handed to an instance that had ended");
+        // It is the running instance now: the next start hands over to it.
+        QProcess* second = client({"--logging"});
+        second->start();
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(p->state(), QProcess::Running);
+        stop(p);
+    }
+
     // The client's main window once it is on the screen; 0 when it does not come in time.
     static xcb_window_t shownWindow(XDesktop& desktop, const QProcess& client, int timeoutMs) {
         QDeadlineTimer deadline(timeoutMs);
@@ -315,6 +372,58 @@ private slots:
         const QString errors = QString::fromUtf8(p->readAllStandardError());
         QVERIFY2(!errors.contains("AddressSanitizer") && !errors.contains("runtime error:"),
                  qPrintable(errors));
+    }
+
+    static int niceOf(std::uint32_t processId) {
+        errno = 0;
+        return ::getpriority(PRIO_PROCESS, static_cast<id_t>(processId));
+    }
+
+    // A quit signal puts back the background programs the boost lowered before the process ends,
+    // rather than leaving them at IDLE until the next start rolls the journal back.
+    void quitSignalPutsTheLoweredProgramsBack() {
+        const int idle = *niceOfPriorityClass(priority_class::idle);
+        // Under `nice` the child cannot start above this process.
+        const int start = std::max(4, niceOf(0));
+        if (start >= idle) {
+            QSKIP("at this nice value there is nothing to lower");
+        }
+        testing_support::SleepingChild listed(QStringLiteral("SearchIndexer.exe"), 120);
+        QCOMPARE(::setpriority(PRIO_PROCESS, listed.id(), start), 0);
+        // The client lowers only what it can raise back: without CAP_SYS_NICE (or a nice limit that
+        // allows it) a lowered process stays lowered, so it lowers nothing at all.
+        QCOMPARE(::setpriority(PRIO_PROCESS, listed.id(), idle), 0);
+        const bool mayRaiseBack = ::setpriority(PRIO_PROCESS, listed.id(), start) == 0;
+        if (!mayRaiseBack) {
+            QSKIP(
+                "putting a lowered process back needs CAP_SYS_NICE, so the client lowers none here "
+                "(performance_process_tweaker_test checks that it keeps them)");
+        }
+        {
+            QVERIFY(QDir(dir("config")).mkpath("Morvane"));
+            DiskStorage storage(nullptr);
+            QString error;
+            QVERIFY2(storage.open(QDir(dir("config/Morvane")), error), qPrintable(error));
+            QVERIFY(storage.fps_boost.deprioritize_system.write(true));
+        }
+        QProcess* p = client({"--logging"});
+        p->start();
+        QVERIFY(p->waitForStarted());
+        // The boost's first tick comes 15 s after the start.
+        const QString lowered =
+            QStringLiteral("Priority of process %1 (searchindexer.exe) has been decreased to IDLE")
+                .arg(listed.id());
+        QTRY_VERIFY_WITH_TIMEOUT(logText().contains(lowered), 60000);
+        QCOMPARE(niceOf(listed.id()), idle);
+
+        QCOMPARE(::kill(static_cast<pid_t>(p->processId()), SIGTERM), 0);
+        QVERIFY(p->waitForFinished(20000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().right(3000).constData());
+        QCOMPARE(niceOf(listed.id()), start);
+        // Undone, not left for the next start to roll back.
+        QVERIFY(
+            !TweakJournal(dir("config/Morvane/tweak-journal.json")).holds(tweak_names::deprioritizeSystem));
     }
 
     void consoleAloneCreatesNoLog() {

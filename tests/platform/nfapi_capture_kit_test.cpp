@@ -13,8 +13,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/driver_service.h"
@@ -120,6 +122,16 @@ protected:
     static std::unique_ptr<GameProcess> udp_game(const std::string& name, const std::string& host,
                                                  std::uint16_t port = Servers::UdpEcho) {
         return GameProcess::start(name, {"-T", "20", "-", socat_address("UDP", host, port)});
+    }
+
+    // A game's connection goes through the running kit, and once it is freed nothing of it is left.
+    void expect_the_kit_carries_a_game_until_freed() {
+        auto game = tcp_game("cs2.exe", FarV4);
+        ASSERT_TRUE(game);
+        EXPECT_TRUE(game->echoes("through the new kit\n"));
+        EXPECT_TRUE(handler_.wait_for("tcpConnectRequest", game->pid()));
+        nfapi::nf_free();
+        EXPECT_EQ(ruleset(), "");
     }
 
     RecordingHandler handler_;
@@ -411,20 +423,64 @@ bool kit_leftovers_present() {
 // next start clears what is left before anything else.
 class KilledKitTest : public CaptureKitTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(KilledKitTest, EveryProgramKeepsExchangingAndTheRulesetGoesWithIt) {
+// A kit in a process of its own (CaptureKitChild below), in this namespace; -1 when it does
+// not come up.
+pid_t start_kit_process() {
     const std::string self = std::filesystem::read_symlink("/proc/self/exe");
-    pid_t child = ::fork();
+    const pid_t child = ::fork();
     if (child == 0) {
         ::setenv(ChildVariable, "1", 1);
         ::execl(self.c_str(), self.c_str(), "--gtest_filter=CaptureKitChild.HoldsTheKitUntilKilled", nullptr);
         ::_exit(127);
     }
-    ASSERT_GT(child, 0);
     const auto deadline = Clock::now() + 10s;
-    while (!kit_queue_bound() && Clock::now() < deadline) {
+    while (child > 0 && !kit_queue_bound() && Clock::now() < deadline) {
         std::this_thread::sleep_for(50ms);
     }
-    ASSERT_TRUE(kit_queue_bound() && kit_rules_present()) << "the child kit did not start";
+    return child > 0 && kit_queue_bound() && kit_rules_present() ? child : -1;
+}
+
+// The fields of /proc/<pid>/stat after the name: the state first, then the parent.
+std::vector<std::string> stat_fields(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    std::getline(file, stat);
+    std::vector<std::string> fields;
+    std::istringstream rest(stat.substr(stat.rfind(')') + 1));
+    for (std::string field; rest >> field;) {
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+// The guard process a kit's process started (a shell, its child): -1 when there is none.
+pid_t guard_of(pid_t kit) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos) {
+            continue;
+        }
+        const pid_t pid = std::stoi(name);
+        const auto fields = stat_fields(pid);
+        std::ifstream comm("/proc/" + name + "/comm");
+        std::string command;
+        std::getline(comm, command);
+        if (fields.size() > 1 && fields[1] == std::to_string(kit) && command == "sh") {
+            return pid;
+        }
+    }
+    return -1;
+}
+
+// Gone, or a zombie that nobody reaps yet: it acts no more.
+bool ended(pid_t pid) {
+    const auto fields = stat_fields(pid);
+    return fields.empty() || fields[0] == "Z";
+}
+
+TEST_P(KilledKitTest, EveryProgramKeepsExchangingAndTheRulesetGoesWithIt) {
+    const pid_t child = start_kit_process();
+    ASSERT_GT(child, 0) << "the child kit did not start";
     auto game_tcp = tcp_game("cs2.exe", FarV4);
     auto game_udp = udp_game("cs2.exe", FarV4);
     auto other_tcp = tcp_game("browser.exe", FarV4);
@@ -454,12 +510,7 @@ TEST_P(KilledKitTest, EveryProgramKeepsExchangingAndTheRulesetGoesWithIt) {
     EXPECT_TRUE(again->echoes("game, connected again\n"));
 
     ASSERT_NO_FATAL_FAILURE(start_kit());
-    auto game = tcp_game("cs2.exe", FarV4);
-    ASSERT_TRUE(game);
-    EXPECT_TRUE(game->echoes("through the new kit\n"));
-    EXPECT_TRUE(handler_.wait_for("tcpConnectRequest", game->pid()));
-    nfapi::nf_free();
-    EXPECT_EQ(ruleset(), "");
+    expect_the_kit_carries_a_game_until_freed();
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, KilledKitTest, ::testing::Values(SIGKILL, SIGTERM),
@@ -467,9 +518,37 @@ INSTANTIATE_TEST_SUITE_P(Signals, KilledKitTest, ::testing::Values(SIGKILL, SIGT
                              return std::string(info.param == SIGKILL ? "SIGKILL" : "SIGTERM");
                          });
 
+// A client started again at once after a kill: the guard of the killed one comes to its work
+// late (stopped here until the new kit is up, as on a busy machine), and must then leave the
+// new kit's ruleset alone rather than take it down under it.
+TEST_F(CaptureKitTest, TheGuardOfAKilledKitLeavesTheNextKitsRulesetAlone) {
+    const pid_t child = start_kit_process();
+    ASSERT_GT(child, 0) << "the child kit did not start";
+    const pid_t guard = guard_of(child);
+    ASSERT_GT(guard, 0) << "the child kit has no guard";
+    ASSERT_EQ(::kill(guard, SIGSTOP), 0);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+
+    start_kit();
+    ::kill(guard, SIGCONT);
+    if (HasFatalFailure()) {
+        return;
+    }
+    const auto deadline = Clock::now() + 10s;
+    while (!ended(guard) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(ended(guard)) << "the killed kit's guard does not end";
+
+    EXPECT_TRUE(kit_rules_present()) << ruleset();
+    EXPECT_NE(kit_route_rules(), "");
+    expect_the_kit_carries_a_game_until_freed();
+}
+
 }  // namespace
 
-// Started by the test above in a process of its own, in the same namespace.
+// Started by the killed-kit tests above in a process of its own, in the same namespace.
 TEST(CaptureKitChild, HoldsTheKitUntilKilled) {
     if (!std::getenv(ChildVariable)) {
         GTEST_SKIP() << "only as the child of KilledKitTest";

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/nfapi/capture_rules.h"
 #include "platform/nfapi/capture_sockets.h"
 #include "platform/nfapi/new_flow_queue.h"
+#include "platform/nfapi/ruleset_guard.h"
 #include "platform/nfapi/system_program.h"
 #include "tests/platform/netns_sandbox.h"
 
@@ -256,6 +258,23 @@ TEST_F(CaptureTest, InstallsAgainOverWhatAKilledKitLeft) {
     EXPECT_EQ(queue_rules(), 2 * 3);
     remove(rules_);
     EXPECT_EQ(run("nft", {"list", "ruleset"}), "");
+}
+
+// One kit's ruleset per namespace: while a kit holds it another start is refused rather than
+// clearing the ruleset under the running kit; another namespace has a lock of its own.
+TEST_F(CaptureTest, TheRulesetLockIsOneKitsAtATimeInANamespace) {
+    std::string error;
+    auto held = RulesetLock::take(std::chrono::milliseconds(0), &error);
+    ASSERT_TRUE(held) << error;
+    EXPECT_FALSE(RulesetLock::take(std::chrono::milliseconds(100), &error));
+    EXPECT_NE(error.find("or another kit runs"), std::string::npos) << error;
+    {
+        EnteredNetns far(pair_->far_path());
+        ASSERT_TRUE(far.entered());
+        EXPECT_TRUE(RulesetLock::take(std::chrono::milliseconds(0), &error)) << error;
+    }
+    held.reset();
+    EXPECT_TRUE(RulesetLock::take(std::chrono::milliseconds(0), &error)) << error;
 }
 
 TEST_F(CaptureTest, FailedInstallRemovesWhatItMade) {
