@@ -34,7 +34,8 @@ void MorvaneApp::applyDiagnosticsTargets(const RemoteConfig* remote) {
     // Addresses the program was given on purpose (a test's service) stay; only the built-in ones,
     // or those of an earlier session's service, give way to the service's.
     static QStringList lastApplied{builtIn.configUrl, builtIn.primaryServersUrl, builtIn.secondaryServersUrl};
-    const QStringList current{speedtest.configUrl, speedtest.primaryServersUrl, speedtest.secondaryServersUrl};
+    const QStringList current{speedtest.configUrl, speedtest.primaryServersUrl,
+                              speedtest.secondaryServersUrl};
     const bool speedtestGiven =
         current != QStringList{builtIn.configUrl, builtIn.primaryServersUrl, builtIn.secondaryServersUrl} &&
         current != lastApplied;
@@ -51,7 +52,8 @@ void MorvaneApp::applyDiagnosticsTargets(const RemoteConfig* remote) {
     }
     diagnosticsConfig_ = config;
     if (!speedtestGiven) {
-        lastApplied = QStringList{speedtest.configUrl, speedtest.primaryServersUrl, speedtest.secondaryServersUrl};
+        lastApplied =
+            QStringList{speedtest.configUrl, speedtest.primaryServersUrl, speedtest.secondaryServersUrl};
         setSpeedtestSettings(speedtest);
     }
     applyDiagnosticsControllerTargets(targets ? &*targets : nullptr);

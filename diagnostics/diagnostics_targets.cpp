@@ -65,7 +65,8 @@ QHostAddress readAddress(const QJsonValue& value, const QString& key) {
     const QString text = value.toString();
     const QHostAddress address(text);
     // An IPv4 address in its four parts: the short forms ("10.79.1") name other hosts than they seem to.
-    const bool shortForm = address.protocol() == QAbstractSocket::IPv4Protocol && text.count(QLatin1Char('.')) != 3;
+    const bool shortForm =
+        address.protocol() == QAbstractSocket::IPv4Protocol && text.count(QLatin1Char('.')) != 3;
     if (!value.isString() || address.isNull() || shortForm) {
         reject(key, QStringLiteral("holds something that is not an address"));
     }
@@ -86,7 +87,8 @@ std::optional<QList<DnsServiceEntry>> readResolvers(const QJsonObject& block, co
         const QJsonArray addresses = resolver.value(QLatin1String("addresses")).toArray();
         const QString name = resolver.value(QLatin1String("name")).toString().trimmed();
         if (!element.isObject() || name.isEmpty() || addresses.isEmpty() || addresses.size() > 2) {
-            reject(key, QStringLiteral("holds a resolver without a name or with other than one or two addresses"));
+            reject(key,
+                   QStringLiteral("holds a resolver without a name or with other than one or two addresses"));
         }
         DnsServiceEntry entry;
         entry.description = name;

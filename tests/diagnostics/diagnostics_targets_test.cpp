@@ -39,16 +39,17 @@ QString resolvers(const QList<DnsServiceEntry>& entries) {
 
 // What a reader of the results looks at: every target a probe goes to.
 QString summary(const Applied& a) {
-    return QStringList{a.scan.scanTargetHost,
-                       a.scan.scanQueryName,
-                       QString::number(a.scan.tcpPort),
-                       QString::number(a.scan.dnsPort),
-                       resolvers(a.scan.dnsServices),
-                       a.scan.routeProbeHost + QLatin1Char(':') + QString::number(a.scan.routeProbePort),
-                       a.monitor.gatewayProbeHost + QLatin1Char(':') + QString::number(a.monitor.gatewayProbePort),
-                       a.speedtest.configUrl,
-                       a.speedtest.primaryServersUrl,
-                       a.speedtest.secondaryServersUrl}
+    return QStringList{
+        a.scan.scanTargetHost,
+        a.scan.scanQueryName,
+        QString::number(a.scan.tcpPort),
+        QString::number(a.scan.dnsPort),
+        resolvers(a.scan.dnsServices),
+        a.scan.routeProbeHost + QLatin1Char(':') + QString::number(a.scan.routeProbePort),
+        a.monitor.gatewayProbeHost + QLatin1Char(':') + QString::number(a.monitor.gatewayProbePort),
+        a.speedtest.configUrl,
+        a.speedtest.primaryServersUrl,
+        a.speedtest.secondaryServersUrl}
         .join(QLatin1String(" | "));
 }
 
@@ -72,7 +73,7 @@ struct Case {
     const char* reason;    // a part of the rejection's text
     const char* internet;  // the Internet card's host the block names, "" for none
     const char* cloud;
-    QString result;        // the summary of the applied targets
+    QString result;  // the summary of the applied targets
 };
 
 TEST(DiagnosticsTargets, EachBlockGivesItsConfiguration) {
@@ -89,8 +90,8 @@ TEST(DiagnosticsTargets, EachBlockGivesItsConfiguration) {
         {"empty", "{}", true, "", "", "", defaults},
         {"not json", "{\"internet_host\": ", false, "not a JSON object", "", "", defaults},
         {"a list", "[]", false, "not a JSON object", "", "", defaults},
-        {"port out of range", R"({"internet_host": "10.79.0.1", "tcp_port": 70000})", false, "\"tcp_port\"", "",
-         "", defaults},
+        {"port out of range", R"({"internet_host": "10.79.0.1", "tcp_port": 70000})", false, "\"tcp_port\"",
+         "", "", defaults},
         {"port as text", R"({"dns_port": "53"})", false, "\"dns_port\"", "", "", defaults},
         {"host with a path", R"({"scan_target_host": "10.79.0.3/x"})", false, "\"scan_target_host\"", "", "",
          defaults},
@@ -99,11 +100,12 @@ TEST(DiagnosticsTargets, EachBlockGivesItsConfiguration) {
          "\"dns_resolvers\"", "", "", defaults},
         {"resolver without name", R"({"dns_resolvers": [{"addresses": ["10.79.1.1"]}]})", false,
          "\"dns_resolvers\"", "", "", defaults},
-        {"three addresses", R"({"dns_resolvers": [{"name": "N", "addresses": ["1.0.0.1", "1.0.0.2", "1.0.0.3"]}]})",
-         false, "\"dns_resolvers\"", "", "", defaults},
+        {"three addresses",
+         R"({"dns_resolvers": [{"name": "N", "addresses": ["1.0.0.1", "1.0.0.2", "1.0.0.3"]}]})", false,
+         "\"dns_resolvers\"", "", "", defaults},
         {"no resolvers", R"({"dns_resolvers": []})", false, "\"dns_resolvers\"", "", "", defaults},
-        {"cloud host with a blank", R"({"cloud_region_host": "{region} x"})", false, "\"cloud_region_host\"", "",
-         "", defaults},
+        {"cloud host with a blank", R"({"cloud_region_host": "{region} x"})", false, "\"cloud_region_host\"",
+         "", "", defaults},
         {"speed test not on the web", R"({"speedtest_config_url": "file:///etc/passwd"})", false,
          "\"speedtest_config_url\"", "", "", defaults},
     };

@@ -19,8 +19,8 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -209,7 +209,8 @@ int main(int argc, char** argv) {
                 start = next + 1;
             }
             if (parts.size() < 3 || parts.size() > 4) {
-                throw std::runtime_error("a link is NS_A/TAP_A=NS_B/TAP_B/DELAY_MS[/RATE_MBIT], not \"" + link + "\"");
+                throw std::runtime_error("a link is NS_A/TAP_A=NS_B/TAP_B/DELAY_MS[/RATE_MBIT], not \"" +
+                                         link + "\"");
             }
             const LinkEnd b = parse_end(parts[0] + "/" + parts[1]);
             const auto delay = std::chrono::microseconds(
