@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # the caller sets work, BUILD_DIR and the namespaces' names
 # The small internet of network namespaces that ./run.sh makes as root, for the client's
 # diagnostics to measure; sourced by run.sh and by its test. The caller names the namespaces
 # (GAME_NETNS, NET_NETNS, which exist already, and HOP1_NETNS, HOP2_NETNS, which this makes), the

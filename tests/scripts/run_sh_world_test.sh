@@ -6,7 +6,8 @@
 # Usage: run_sh_world_test.sh SOURCE_DIR BUILD_DIR. Exits 77 (skipped) without root or namespaces.
 set -euo pipefail
 source_dir=$1
-BUILD_DIR=$2
+BUILD_DIR=$2  # scripts/world.sh starts its programs from there
+export BUILD_DIR
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "skipped: the world's network namespaces need root"
@@ -48,7 +49,7 @@ ip netns add "$NET_NETNS"
 
 cp -r "$source_dir/tools/devservice/data" "$work/data"
 cd "$source_dir"
-# shellcheck source=../../scripts/world.sh
+# shellcheck source=scripts/world.sh
 source scripts/world.sh
 make_world
 world_data
