@@ -32,7 +32,7 @@ fi
 
 BUILD_DIR=${BUILD_DIR:-build}
 "${as_user[@]}" cmake --preset default -B "$BUILD_DIR" >/dev/null
-"${as_user[@]}" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane_devservice_certs
+"${as_user[@]}" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane-world-link morvane_devservice_certs
 
 GAME_NETNS=morvane-game  # the client, the local service and the games
 WIRE_NETNS=morvane-wire  # the wire side of the kit's adapter
@@ -42,6 +42,11 @@ GAME_PORT=27015
 DOWNLOAD_PORT=27080  # the download source: endless bytes to every TCP client
 BRIDGES=10.77.0.1  # where the service's bridges listen, in the servers' network
 UPLINK2=198.18.2.2  # the game namespace's second uplink, its peer 198.18.2.1 in the servers' network
+# The world the client's diagnostics measure (as root): scripts/world.sh.
+HOP1_NETNS=morvane-hop1
+HOP2_NETNS=morvane-hop2
+# shellcheck source=scripts/world.sh
+source scripts/world.sh
 SERVICE_PORT=18443  # the local service; the client's sign-in settings name it
 SSO_REPLY_PORT=17860  # where the browser brings a Google or Discord sign-in back
 RECAPTCHA_PAGE_PORT=17861  # the client's reCAPTCHA page for the e-mail sign-in
@@ -79,7 +84,7 @@ tap_backend_unavailable() {
 
 remove_game_network() {
   local ns pids
-  for ns in "$GAME_NETNS" "$WIRE_NETNS" "$NET_NETNS"; do
+  for ns in "$GAME_NETNS" "$WIRE_NETNS" "$NET_NETNS" "$HOP1_NETNS" "$HOP2_NETNS"; do
     if [[ -e /var/run/netns/$ns ]]; then
       # Programs started there with scripts/run-as-game.sh would outlive their network.
       mapfile -t pids < <(ip netns pids "$ns" 2>/dev/null || true)
@@ -87,6 +92,7 @@ remove_game_network() {
       ip netns delete "$ns"
     fi
   done
+  rm -rf "/etc/netns/$GAME_NETNS"
 }
 
 # Game namespace: tap0 (10.77.0.2 and 11.77.0.2), the kit's stack side. Wire namespace: vw0, the
@@ -254,7 +260,11 @@ if [[ -z "$why_not" ]]; then
     exit 1
   fi
   make_game_network
+  make_world
   game_network_data
+  world_data
+  start_world_service
+  print_world
   service=(ip netns exec "$GAME_NETNS" "${service[@]}" --data-dir "$work/data" --allow-destination "$GAME_SERVER/24"
     --bridge-address "$BRIDGES" --bridge-netns "/var/run/netns/$NET_NETNS")
   for protocol in TCP UDP; do
@@ -290,6 +300,13 @@ if [[ -z "$why_not" ]]; then
 else
   service+=(--data-dir tools/devservice/data)
   echo "[run.sh] Kit in use: none ($why_not for the kits' network namespace); no game's traffic is captured"
+  # The machine's own resolver is outside what the client may measure here: its DNS test's system
+  # row asks the local service's resolver instead.
+  work=$(mktemp -d)
+  echo "nameserver 127.0.0.1" >"$work/resolv.conf"
+  client+=(--resolv-conf "$work/resolv.conf")
+  echo "[run.sh] Without root the Network Analyzer measures loopback: the Gateway card finds no gateway," \
+    "and the scan's hops, resolvers and speeds are this machine's own (see the README)"
 fi
 echo "[run.sh] Signing in with Google or Discord opens the local service's pages in your browser," \
   "which warns about their certificate: it comes from the development CA" \

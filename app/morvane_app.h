@@ -25,6 +25,7 @@
 #include "app/signed_in_services.h"
 #include "core/command_line.h"
 #include "core/settings/divert_driver.h"
+#include "diagnostics/diagnostics_config.h"
 #include "model/datacenter.h"
 #include "model/initial_data.h"
 #include "model/ip_group_map.h"
@@ -145,6 +146,12 @@ public:
     // Every endpoint learnt at sign-in, best ping first; empty before it.
     const std::vector<QString>& webServiceUrls() const { return webServiceUrls_; }
     void webServiceHostPort(QString& host, int& port) const;
+    // Where the network scanner's tests send: the built-in targets until the service names its own.
+    DiagnosticsConfig diagnosticsConfig() const;
+    // Takes the diagnostics' targets of a session's remote configuration for the scanner, the
+    // monitor, the speed test and the traffic shaper; none, or a block that cannot be used, leaves
+    // the built-in ones (one log line says so).
+    void applyDiagnosticsTargets(const RemoteConfig* config);
     QString portalApiUrl() const { return portalApiUrl_; }
     bool isStaging() const { return staging_; }
 
@@ -435,6 +442,7 @@ private:
 
     // Process lifetime.
     CommandLineInterface commandLine_;
+    DiagnosticsConfig diagnosticsConfig_;  // GUI thread
     std::unique_ptr<AppLoginHost> loginHost_;
     std::unique_ptr<AppServiceHost> serviceHost_;
     std::unique_ptr<AppNetworkHost> networkHost_;

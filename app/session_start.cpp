@@ -284,6 +284,9 @@ void MorvaneApp::onRemoteConfigFinished() {
         // Written once before this signal; from here on other threads may read it.
         publishedRemoteConfig_->publish(services.remoteConfig.get());
     }
+    applyDiagnosticsTargets(services.remoteConfig && services.remoteConfig->isAvailable()
+                                ? services.remoteConfig.get()
+                                : nullptr);
     if (!services.dnsOverride) {
         services.dnsOverride = new DnsOverride(dnsOverrideSource(), this);
     }

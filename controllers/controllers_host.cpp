@@ -26,6 +26,11 @@ DiskStorage* hostStorage() {
     return host ? host->storage() : nullptr;
 }
 
+DiagnosticsConfig hostDiagnosticsConfig() {
+    auto* host = controllersHost();
+    return host ? host->diagnosticsConfig() : DiagnosticsConfig{};
+}
+
 std::vector<std::shared_ptr<NetworkInterface>> ControllersHost::multiInternetInterfaces() {
     auto* model = networkInterfaces();
     return model ? model->availableInterfaces() : std::vector<std::shared_ptr<NetworkInterface>>{};

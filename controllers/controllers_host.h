@@ -146,3 +146,5 @@ void setControllersHost(ControllersHost* host);
 // The installed host's applications registry and settings store; null without a host or before they exist.
 AppsRegistry* hostAppsRegistry();
 DiskStorage* hostStorage();
+// The installed host's diagnostics configuration; the built-in one without a host.
+DiagnosticsConfig hostDiagnosticsConfig();

@@ -8,6 +8,7 @@
 #include "controllers/controllers_host.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "diagnostics/diagnostics_targets.h"
 
 namespace {
 
@@ -18,10 +19,61 @@ DiagnosticsControllerConfig& singletonConfig() {
     return config;
 }
 
+// The region code a host of the cloud pattern was made with; null when the host is not one of the
+// pattern's or the pattern names no region.
+QString regionOf(const QString& pattern, const QString& host) {
+    const qsizetype at = pattern.indexOf(QLatin1String("{region}"));
+    if (at < 0) {
+        return {};
+    }
+    const QString head = pattern.left(at);
+    const QString tail = pattern.mid(at + 8);
+    if (host.size() <= head.size() + tail.size() || !host.startsWith(head) || !host.endsWith(tail)) {
+        return {};
+    }
+    return host.mid(head.size(), host.size() - head.size() - tail.size());
+}
+
 }  // namespace
 
 void setDiagnosticsControllerConfig(DiagnosticsControllerConfig config) {
     singletonConfig() = std::move(config);
+}
+
+namespace {
+
+// The members the service's targets set, in one comparable list.
+QStringList targetMembers(const DiagnosticsControllerConfig& config) {
+    return {config.internetHost, config.cloudRegionHost, config.server.gatewayProbeHost,
+            QString::number(config.server.gatewayProbePort)};
+}
+
+}  // namespace
+
+void applyDiagnosticsControllerTargets(const DiagnosticsTargets* targets) {
+    DiagnosticsControllerConfig& config = singletonConfig();
+    const DiagnosticsControllerConfig defaults;
+    // Targets the program was given on purpose (a test's peers) stay; only the built-in ones, or
+    // those of an earlier session's service, give way to the service's.
+    static QStringList lastApplied = targetMembers(defaults);
+    const QStringList current = targetMembers(config);
+    if (current != targetMembers(defaults) && current != lastApplied) {
+        logInfo("[Diagnostics] The monitor keeps the targets it was given");
+        return;
+    }
+    config.internetHost = defaults.internetHost;
+    config.cloudRegionHost = defaults.cloudRegionHost;
+    config.server.gatewayProbeHost = defaults.server.gatewayProbeHost;
+    config.server.gatewayProbePort = defaults.server.gatewayProbePort;
+    if (targets) {
+        config.internetHost = targets->internetHost.value_or(config.internetHost);
+        config.cloudRegionHost = targets->cloudRegionHost.value_or(config.cloudRegionHost);
+        applyDiagnosticsTargets(*targets, config.server);
+    }
+    lastApplied = targetMembers(config);
+    if (diagnosticsControllerInstance) {
+        diagnosticsControllerInstance->setTargets(config);
+    }
 }
 
 DiagnosticsController::DiagnosticsController(DiskStorage* storage, DiagnosticsControllerConfig config,
@@ -132,13 +184,13 @@ DiagnosticServer* DiagnosticsController::addServer(QString host, QString ping_me
 // restored from an earlier run may be so for a moment only (the network not
 // up yet): it leaves the list but stays stored, to be restored next time. Only
 // servers added in this run, or reachable ones the user deletes, are forgotten.
-bool DiagnosticsController::removeServer(QString host) {
+bool DiagnosticsController::removeServer(QString host, bool forget) {
     DiagnosticServer* server = serverByHost(host);
     if (!server) {
         return false;
     }
     const bool persistent = server->isPersistent();
-    if (persistent && restored_.contains(server) && unreachable_.contains(server)) {
+    if (persistent && !forget && restored_.contains(server) && unreachable_.contains(server)) {
         kept_.push_back({server->host(), server->pingMethod()});
     }
     server->stop();
@@ -161,6 +213,45 @@ void DiagnosticsController::removeAllServers() {
     unreachable_.clear();
     kept_.clear();
     saveServers();
+}
+
+bool DiagnosticsController::isRestored(QString host) const {
+    DiagnosticServer* server = serverByHost(host);
+    return server && restored_.contains(server);
+}
+
+QString DiagnosticsController::cloudEndpoint(const QString& region) const {
+    return QString(config_.cloudRegionHost).replace(QLatin1String("{region}"), region);
+}
+
+void DiagnosticsController::setTargets(const DiagnosticsControllerConfig& targets) {
+    const QString oldInternet = config_.internetHost;
+    const QString oldCloud = awsEndpoint_;
+    const QString oldCloudPattern = config_.cloudRegionHost;
+    const bool cloudMoves = targets.cloudRegionHost != config_.cloudRegionHost;
+    config_.internetHost = targets.internetHost;
+    config_.cloudRegionHost = targets.cloudRegionHost;
+    config_.server.gatewayProbeHost = targets.server.gatewayProbeHost;
+    config_.server.gatewayProbePort = targets.server.gatewayProbePort;
+    for (DiagnosticServer* server : std::as_const(servers_)) {
+        server->setGatewayProbe(config_.server.gatewayProbeHost, config_.server.gatewayProbePort);
+    }
+    if (oldInternet != config_.internetHost) {
+        changeServerHost(oldInternet, config_.internetHost);
+        emit internetHostChanged(config_.internetHost);
+    }
+    if (cloudMoves) {
+        // The cloud server and the stored endpoint move to the same region of the new host; a
+        // region the old host does not tell is chosen again by the user.
+        const QString region = regionOf(oldCloudPattern, oldCloud);
+        const bool known = !region.isNull() || !config_.cloudRegionHost.contains(QLatin1String("{region}"));
+        if (!oldCloud.isEmpty() && known) {
+            const QString moved = cloudEndpoint(region);
+            changeServerHost(oldCloud, moved);
+            setAwsEndpoint(moved);
+        }
+        emit cloudRegionHostChanged(config_.cloudRegionHost);
+    }
 }
 
 bool DiagnosticsController::changeServerHost(QString host, QString new_host) {

@@ -15,18 +15,23 @@ class DiskStorage;
 class QJSEngine;
 class QQmlEngine;
 
-// The monitoring tab's fixed targets and the seams tests replace.
+struct DiagnosticsTargets;
+
+// The monitoring tab's fixed targets and the seams tests replace. The targets stay on this
+// machine until the service names its own.
 struct DiagnosticsControllerConfig {
     QString internetHost = QStringLiteral("127.0.0.1");  // the Internet card's target
-    // The cloud regions the page offers: maps of "name" and "endpoint".
-    QVariantList cloudRegions{QVariantMap{{QStringLiteral("name"), QStringLiteral("Local")},
-                                          {QStringLiteral("endpoint"), QStringLiteral("127.0.0.1")}}};
+    // The cloud card's host for a region; "{region}" stands for the region's code.
+    QString cloudRegionHost = QStringLiteral("127.0.0.1");
     DiagnosticServerConfig server;   // for every server the controller makes
     std::function<QDateTime()> now;  // the log lines' local time; default: the system clock
 };
 
 // What the QML singleton is made with; replaced before QML first asks for it (tests). GUI thread.
 void setDiagnosticsControllerConfig(DiagnosticsControllerConfig config);
+// The service's targets over the built-in ones (none: the built-in ones again), for the singleton
+// to come and the one that exists. GUI thread.
+void applyDiagnosticsControllerTargets(const DiagnosticsTargets* targets);
 
 // The real-time monitoring tab: the monitored servers, the switch that runs
 // them, the user's own servers and cloud endpoint kept in the settings, and
@@ -39,8 +44,8 @@ class DiagnosticsController final : public QObject {
     Q_PROPERTY(QString awsEndpoint READ awsEndpoint WRITE setAwsEndpoint RESET resetAwsEndpoint NOTIFY
                    awsEndpointChanged)
     Q_PROPERTY(QList<DiagnosticsLogLine*> log READ log NOTIFY logChanged)
-    Q_PROPERTY(QString internetHost READ internetHost CONSTANT)
-    Q_PROPERTY(QVariantList cloudRegions READ cloudRegions CONSTANT)
+    Q_PROPERTY(QString internetHost READ internetHost NOTIFY internetHostChanged)
+    Q_PROPERTY(QString cloudRegionHost READ cloudRegionHost NOTIFY cloudRegionHostChanged)
 public:
     // storage: where own servers and the endpoint are kept; null keeps nothing.
     explicit DiagnosticsController(DiskStorage* storage, DiagnosticsControllerConfig config = {},
@@ -52,15 +57,23 @@ public:
     QString awsEndpoint() const { return awsEndpoint_; }
     QList<DiagnosticsLogLine*> log() const { return logLines_; }
     QString internetHost() const { return config_.internetHost; }
-    QVariantList cloudRegions() const { return config_.cloudRegions; }
+    QString cloudRegionHost() const { return config_.cloudRegionHost; }
+    // The cloud card's host for a region code.
+    Q_INVOKABLE QString cloudEndpoint(const QString& region) const;
+    // Takes new targets: the servers of the old Internet and cloud hosts move to the new ones, the
+    // gateway's search and every later server use the new route probe.
+    void setTargets(const DiagnosticsControllerConfig& targets);
 
     // Every server, own or not, in the order added.
     Q_INVOKABLE QList<DiagnosticServer*> getServers() const { return servers_; }
     // The server of this host: an existing one unchanged, else a new one (kept when is_custom).
     Q_INVOKABLE DiagnosticServer* addServer(QString host, QString ping_method, bool is_custom,
                                             uint16_t tcp_port = 0);
-    // False when no server has this host.
-    Q_INVOKABLE bool removeServer(QString host);
+    // False when no server has this host. forget: the user deletes it, so it is never kept
+    // stored, not even when it was restored from an earlier run and is unreachable now.
+    Q_INVOKABLE bool removeServer(QString host, bool forget = false);
+    // Whether the server of this host was restored from the settings rather than added in this run.
+    Q_INVOKABLE bool isRestored(QString host) const;
     Q_INVOKABLE void removeAllServers();
     // False when the names are equal, host is unknown or new_host is taken.
     Q_INVOKABLE bool changeServerHost(QString host, QString new_host);
@@ -74,6 +87,8 @@ public slots:
 signals:
     void enabledChanged(bool value);
     void awsEndpointChanged(QString value);
+    void internetHostChanged(QString value);
+    void cloudRegionHostChanged(QString value);
     void logChanged(QList<DiagnosticsLogLine*> value);
     // A new line, emitted before it joins log.
     void logMessage(const DiagnosticsLogLine* line);
@@ -93,7 +108,7 @@ private:
     void startMonitoring();
     void stopMonitoring();
 
-    const DiagnosticsControllerConfig config_;
+    DiagnosticsControllerConfig config_;
     DiskStorage* settingsStore_;
     QList<DiagnosticServer*> servers_;
     bool enabled_ = false;

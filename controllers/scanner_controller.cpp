@@ -170,6 +170,11 @@ void ScannerController::stop() {
         return;
     }
     logDebug("[Scanner] Stopped");
+    // Stopped while a test runs (cancelled, or ended by an error before the test reported): the
+    // test gets the empty row of a test without a result, so the report reads as failed.
+    if (nextIndex_ < static_cast<int>(queue_.size()) && queue_[nextIndex_].first == currentTest_) {
+        recordResult(QJsonObject());
+    }
     auto* host = shellHost();
     const std::optional<AccountAddress> account = host ? host->accountAddress() : std::nullopt;
     const QJsonObject report{

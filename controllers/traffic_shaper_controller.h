@@ -22,7 +22,8 @@ struct TrafficShaperControllerConfig {
     // A new speed test measuring download and upload, without bufferbloat.
     std::function<Speedtest*(QObject* parent)> speedtestFactory;
     // Where the interface probe connects (nothing is sent): its local address names the interface.
-    QString probeHost = QStringLiteral("www.cloudflare.com");
+    // Empty: the route probe the host's diagnostics name, like every other probe's.
+    QString probeHost;
     quint16 probePort = 443;
 };
 

@@ -1,6 +1,7 @@
 #include <QNetworkInterface>
 #include <QTcpSocket>
 
+#include "controllers/controllers_host.h"
 #include "controllers/traffic_shaper_controller.h"
 
 // The controller's speed test and the probe that names the interface it runs over.
@@ -84,5 +85,12 @@ void TrafficShaperController::probeSpeedtestInterface() {
         }
     });
     connect(this, &TrafficShaperController::speedtestFinished, socket, &QObject::deleteLater);
-    socket->connectToHost(config_.probeHost, config_.probePort);
+    QString probeHost = config_.probeHost;
+    quint16 probePort = config_.probePort;
+    if (probeHost.isEmpty()) {
+        const DiagnosticsConfig diagnostics = hostDiagnosticsConfig();
+        probeHost = diagnostics.routeProbeHost;
+        probePort = diagnostics.routeProbePort;
+    }
+    socket->connectToHost(probeHost, probePort);
 }

@@ -57,6 +57,7 @@ CommandLineInterface::CommandLineInterface(const CommandLineInterface& other)
       useServerGitBranch(other.useServerGitBranch),
       addServerGitBranch(other.addServerGitBranch),
       connectivityTargets(other.connectivityTargets),
+      resolvConf(other.resolvConf),
       description_("Allowed options", lineLength, lineLength / 2) {
     describe();
 }
@@ -72,6 +73,7 @@ CommandLineInterface& CommandLineInterface::operator=(const CommandLineInterface
     useServerGitBranch = other.useServerGitBranch;
     addServerGitBranch = other.addServerGitBranch;
     connectivityTargets = other.connectivityTargets;
+    resolvConf = other.resolvConf;
     return *this;
 }
 
@@ -109,7 +111,9 @@ void CommandLineInterface::describe() {
         "enable-shortcuts", "Enable keyboard shortcuts for resize and language switching.")(
         "connectivity-targets", po::value(&connectivityTargets),
         "Check internet access by connecting to these addresses instead of the service's: "
-        "IP[:port][,IP[:port]...], an IPv6 address with a port in brackets");
+        "IP[:port][,IP[:port]...], an IPv6 address with a port in brackets")(
+        "resolv-conf", po::value(&resolvConf),
+        "Read the system's DNS servers from this file instead of /etc/resolv.conf");
 }
 
 CommandLineInterface parseCommandLine(int argc, const char* const argv[]) {

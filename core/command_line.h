@@ -27,6 +27,7 @@ public:
     std::string useServerGitBranch;
     std::string addServerGitBranch;
     std::string connectivityTargets;
+    std::string resolvConf;
 
 private:
     void describe();

@@ -49,6 +49,7 @@ void DiagnosticServer::start() {
     samples.clear();  // runs onSamplesCleared at once, which drops the last run's statistics
     stats_.emplace();
     publishZeroes();
+    gatewayError_.clear();
     if (isGateway_) {
         startGatewayFinder();
     } else {
@@ -99,6 +100,11 @@ void DiagnosticServer::setHostText(const QString& host) {
         host_ = host;
         emit hostChanged(host_);
     }
+}
+
+void DiagnosticServer::setGatewayProbe(const QString& host, std::uint16_t port) {
+    config_.gatewayProbeHost = host;
+    config_.gatewayProbePort = port;
 }
 
 void DiagnosticServer::setEnabled(bool value) {
@@ -175,6 +181,7 @@ void DiagnosticServer::onGatewayFound(GatewayFinder* finder, const QString& addr
         return;
     }
     emit logMessage(tr("Gateway: %1").arg(address));
+    gatewayError_.clear();
     setTarget(QHostAddress(address));
     finder->deleteLater();
     gatewayFinder_ = nullptr;
@@ -184,8 +191,13 @@ void DiagnosticServer::onGatewayFailed(GatewayFinder* finder, const QString& err
     if (finder != gatewayFinder_) {
         return;
     }
-    emit logMessage(tr("Cannot find gateway: %1").arg(error));
-    emit unreacheable();
+    // Searched for again every few seconds: a network without a gateway would otherwise fill the
+    // log and the page with the same failure. A new failure, or one after a gateway, is told.
+    if (error != gatewayError_) {
+        gatewayError_ = error;
+        emit logMessage(tr("Cannot find gateway: %1").arg(error));
+        emit unreacheable();
+    }
     const int generation = generation_;
     QTimer::singleShot(config_.gatewayRetryDelay, this, [this, generation] {
         if (started_ && generation == generation_) {

@@ -65,6 +65,8 @@ public:
     // Renames; a run in progress is restarted against the new host. hostChanged always follows.
     void setHost(const QString& host);
     void setEnabled(bool value);
+    // Where later gateway searches connect; a search in progress finishes on the old probe.
+    void setGatewayProbe(const QString& host, std::uint16_t port);
     bool isPersistent() const { return persistent_; }
     bool isStarted() const { return started_; }
     const std::optional<RunStats>& stats() const { return stats_; }
@@ -102,7 +104,9 @@ signals:
     void rttMeasured(int rtt);     // after a reply has entered the statistics
     void logMessage(QString msg);  // a line for the user's log
     void hostChanged(QString host);
-    void unreacheable();  // the host does not resolve, no gateway was found, or three losses and no reply
+    // The host does not resolve, no gateway was found (once a run until one is), or three losses
+    // and no reply.
+    void unreacheable();
 
 private slots:
     void onLookupFinished(const QHostInfo& info);
@@ -125,7 +129,7 @@ private:
     template <typename T>
     void publish(T& field, T value, void (DiagnosticServer::*changed)(T));
 
-    const DiagnosticServerConfig config_;
+    DiagnosticServerConfig config_;
     Pinger* pinger_;
     RTT_SamplesGenerator* jitterSource_;
     RTT_SamplesGenerator* packetLossSource_;
@@ -139,6 +143,7 @@ private:
     std::unordered_map<int, int> lookups_;  // lookup id to the generation that asked
     std::deque<int> inFlight_;              // generations of the probes not yet answered, oldest first
     QPointer<GatewayFinder> gatewayFinder_;
+    QString gatewayError_;  // the failure reported in this run; the retries repeat it silently
     Clock::time_point lastLossReport_{};
     std::optional<RunStats> stats_;
     QString resolvedIp_;

@@ -43,4 +43,8 @@ struct DiagnosticsConfig {
     // test and route trace reach (the local service by default).
     QString scanQueryName = QStringLiteral("speedtest.morvane.test");
     QString scanTargetHost = QStringLiteral("127.0.0.1");
+    // Where probes that only need the route (the gateway finder, the traffic shaper's interface
+    // probe) connect: the local service by default.
+    QString routeProbeHost = QStringLiteral("127.0.0.1");
+    std::uint16_t routeProbePort = 443;
 };

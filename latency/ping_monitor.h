@@ -40,7 +40,8 @@ struct PingMonitorSettings {
     QUrl reportUrl;                                             // where latency reports are posted
     QByteArray tokenHeader = "Authorization";
     QByteArray tokenPrefix = "Bearer ";
-    QString gatewayTestHost = QStringLiteral("www.example.com");  // a public web host answering on 443
+    QString gatewayTestHost =
+        QStringLiteral("127.0.0.1");  // a host answering on 443 (the client sets the service's)
     QString caFile;  // a CA trusted beside the system's for both requests; empty: the system's only
 
     std::chrono::milliseconds pingInterval{1000};

@@ -22,6 +22,7 @@ struct CityInfo {
     std::uint32_t id = 0;
     QString name;
     std::uint8_t continent = 0;
+    QString countryCode;  // upper case, empty when unknown
 };
 
 // What the relay library's start delivers after sign-in, gathered by its callbacks and

@@ -72,10 +72,14 @@ void on_city_received(const libmorvane::CityDescription& description, MORVANE_US
         if (auto* data = dataOf(user, "Context (initial data) is not defined for city")) {
             // The first city of an id stays.
             data->cities.try_emplace(
-                description.id, CityInfo{description.id,
-                                         QString::fromUtf8(description.name.data(),
-                                                           static_cast<qsizetype>(description.name.size())),
-                                         description.continent});
+                description.id,
+                CityInfo{description.id,
+                         QString::fromUtf8(description.name.data(),
+                                           static_cast<qsizetype>(description.name.size())),
+                         description.continent,
+                         QString::fromUtf8(description.country_code.data(),
+                                           static_cast<qsizetype>(description.country_code.size()))
+                             .toUpper()});
         }
     });
 }

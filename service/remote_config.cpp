@@ -100,6 +100,7 @@ void RemoteConfig::onFinished(QNetworkReply* reply) {
 void RemoteConfig::readConfiguration(const QByteArray& body) {
     const auto entries = QJsonDocument::fromJson(body).object().value("data").toArray();
     QJsonObject diagnostics;
+    diagnosticsTargets_.reset();
     for (const auto& element : entries) {
         const auto entry = element.toObject();
         const auto keyValue = entry.value("key");
@@ -118,6 +119,13 @@ void RemoteConfig::readConfiguration(const QByteArray& body) {
                 parseReuseUdpBridges(value.toString());
             } else if (key == "win_dns_override") {
                 parseDnsOverride(value.toString());
+            } else if (key == "win_diagnostics_targets") {
+                // Read by the diagnostics, which know what a usable target is. Like the other
+                // blocks it is a JSON text; an object given as it stands is taken too.
+                diagnosticsTargets_ =
+                    value.isObject()
+                        ? QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact))
+                        : value.toString();
             }
         }
         diagnostics.insert(keyValue.toVariant().toString(),

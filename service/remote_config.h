@@ -35,6 +35,9 @@ public:
     // The DNS server of the signed-in user's country.
     std::optional<QString> dnsOverrideForCountry() const;
 
+    // The text of the block naming the diagnostics' targets; none when the configuration has none.
+    std::optional<QString> diagnosticsTargets() const { return diagnosticsTargets_; }
+
     // Reads the body of a configuration reply into the answers and the diagnostics.
     void readConfiguration(const QByteArray& body);
 
@@ -66,6 +69,7 @@ private:
     QList<std::int32_t> overlayApps_;
     QHash<std::int32_t, UdpReuse> udpReuse_;
     std::vector<std::pair<QString, QString>> dnsOverrides_;  // sorted by country
+    std::optional<QString> diagnosticsTargets_;
     bool fetching_ = false;
     bool available_ = false;
     WsNetworkAccessManager* client_ = nullptr;

@@ -48,7 +48,8 @@ std::optional<CityRecord> AppControllersHost::findCity(std::uint32_t cityId) {
     if (!city) {
         return std::nullopt;
     }
-    return CityRecord{city->id, city->name, {}, static_cast<MORVANE_CONTINENT>(city->continent)};
+    return CityRecord{city->id, city->name, city->countryCode,
+                      static_cast<MORVANE_CONTINENT>(city->continent)};
 }
 
 QString AppControllersHost::accountIsp() {
@@ -186,6 +187,10 @@ Ipv6TestTarget AppControllersHost::ipv6TestTarget() {
     app_.webServiceHostPort(target.host, port);
     target.port = static_cast<std::uint16_t>(port);
     return target;
+}
+
+DiagnosticsConfig AppControllersHost::diagnosticsConfig() {
+    return app_.diagnosticsConfig();
 }
 
 void AppControllersHost::askQuestion(const QString& title, const QString& text, const QString& informative,

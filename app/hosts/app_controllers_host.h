@@ -40,6 +40,7 @@ public:
     QString webServiceUrl() override;
     QByteArray authToken() override;
     Ipv6TestTarget ipv6TestTarget() override;
+    DiagnosticsConfig diagnosticsConfig() override;
     void askQuestion(const QString& title, const QString& text, const QString& informative,
                      std::function<void()> accepted, std::function<void()> rejected) override;
     void dnsOptimizerInUseChanged(bool inUse) override;

@@ -87,7 +87,8 @@ public:
     void cities(const bj::array& array) {
         for_each_object(array, "a city", [&](const bj::object& entry) {
             const CityDescription city{id_of(entry), json::string_at(entry, "name"),
-                                       continent::from_code(json::string_at(entry, "continent"))};
+                                       continent::from_code(json::string_at(entry, "continent")),
+                                       json::string_at(entry, "country_code")};
             if (callbacks_.on_city_received) {
                 guarded("a city", [&] { callbacks_.on_city_received(city, user_data_); });
             }

@@ -58,6 +58,7 @@ struct CityDescription {
     std::uint32_t id = 0;
     std::string_view name;
     MORVANE_CONTINENT continent = continent::none;
+    std::string_view country_code;  // ISO 3166-1 alpha-2, upper case; empty when the service names none
 };
 
 // How a datacenter's game servers are pinged.

@@ -19,8 +19,11 @@ namespace {
 class HeldGatewayFinder : public GatewayFinder {
 public:
     using GatewayFinder::GatewayFinder;
-    void find_default(QString, std::uint16_t, AllowIPv6) override {}
+    void find_default(QString host, std::uint16_t port, AllowIPv6) override {
+        probe = host + QLatin1Char(':') + QString::number(port);
+    }
     void fail() { emit failed(QStringLiteral("no route")); }
+    QString probe;  // where the search was sent
 };
 
 QString hostsAndMethods(const QList<DiagnosticServer*>& servers) {
@@ -143,15 +146,19 @@ private slots:
     void unreachableOwnServer_data() {
         QTest::addColumn<bool>("restored");
         QTest::addColumn<bool>("unreachable");
+        QTest::addColumn<bool>("forget");
         QTest::addColumn<QString>("storedAfter");
         const QString kept = QStringLiteral(R"([{"host":"gateway","method":"ICMP"}])");
-        QTest::newRow("restored, unreachable") << true << true << kept;
-        QTest::newRow("restored, reachable") << true << false << "[]";
-        QTest::newRow("added now, unreachable") << false << true << "[]";
+        QTest::newRow("restored, unreachable") << true << true << false << kept;
+        QTest::newRow("restored, reachable") << true << false << false << "[]";
+        QTest::newRow("added now, unreachable") << false << true << false << "[]";
+        // The user's delete of a restored server that is down forgets it.
+        QTest::newRow("restored, unreachable, deleted") << true << true << true << "[]";
     }
     void unreachableOwnServer() {
         QFETCH(bool, restored);
         QFETCH(bool, unreachable);
+        QFETCH(bool, forget);
         QFETCH(QString, storedAfter);
         if (restored) {
             store(QStringLiteral(R"([{"host":"gateway","method":"ICMP"}])"));
@@ -165,7 +172,8 @@ private slots:
         if (unreachable) {
             finders_[0]->fail();
         }
-        QVERIFY(controller->removeServer(QStringLiteral("gateway")));
+        QCOMPARE(controller->isRestored(QStringLiteral("gateway")), restored);
+        QVERIFY(controller->removeServer(QStringLiteral("gateway"), forget));
         QCOMPARE(stored(), storedAfter);
         // Saving again for another server keeps what was kept; adding the host back stores it once.
         controller->addServer(QStringLiteral("gateway"), QStringLiteral("ICMP"), true);
@@ -204,6 +212,49 @@ private slots:
         QCOMPARE(log[1]->server(), QString());
         QCOMPARE(log[1]->time(), QStringLiteral("05/03/2025  14:07:09"));
         QCOMPARE(controller.internetHost(), QStringLiteral("127.0.0.1"));
+    }
+
+    // The service's targets move the built-in servers: the Internet card's server to the new host,
+    // the cloud server to the same region of the new pattern, the gateway's next search to the new
+    // probe; own servers stay where they are.
+    void serviceTargetsMoveTheBuiltInServers() {
+        DiagnosticsControllerConfig c = config();
+        c.cloudRegionHost = QStringLiteral("{region}.old.test");
+        auto controller = std::make_unique<DiagnosticsController>(&settings_->storage(), c);
+        controller->setEnabled(true);
+        controller->addServer(QStringLiteral("127.0.0.1"), QStringLiteral("ICMP"), false);
+        DiagnosticServer* gateway =
+            controller->addServer(QStringLiteral("gateway"), QStringLiteral("ICMP"), false);
+        controller->setAwsEndpoint(controller->cloudEndpoint(QStringLiteral("eu-west-1")));
+        controller->addServer(QStringLiteral("eu-west-1.old.test"), QStringLiteral("TCP"), false, 443);
+        controller->addServer(QStringLiteral("127.0.0.9"), QStringLiteral("UDP"), true);
+        QSignalSpy internetMoved(controller.get(), &DiagnosticsController::internetHostChanged);
+        QSignalSpy cloudMoved(controller.get(), &DiagnosticsController::cloudRegionHostChanged);
+
+        DiagnosticsControllerConfig targets = c;
+        targets.internetHost = QStringLiteral("10.79.0.1");
+        targets.cloudRegionHost = QStringLiteral("cloud-{region}.new.test");
+        targets.server.gatewayProbeHost = QStringLiteral("10.79.0.2");
+        targets.server.gatewayProbePort = 8443;
+        controller->setTargets(targets);
+        QCOMPARE(internetMoved.count(), 1);
+        QCOMPARE(cloudMoved.count(), 1);
+        QCOMPARE(controller->internetHost(), QStringLiteral("10.79.0.1"));
+        QCOMPARE(controller->awsEndpoint(), QStringLiteral("cloud-eu-west-1.new.test"));
+        QCOMPARE(
+            hostsAndMethods(controller->getServers()),
+            QStringLiteral("10.79.0.1/ICMP/builtin gateway/ICMP/builtin cloud-eu-west-1.new.test/TCP/builtin "
+                           "127.0.0.9/UDP"));
+        QVERIFY(!finders_.empty());
+        QCOMPARE(finders_[0]->probe, QStringLiteral("127.0.0.1:443"));
+        // The search in progress ends on the old probe; the next one takes the new.
+        gateway->stop();
+        gateway->start();
+        QCOMPARE(finders_.back()->probe, QStringLiteral("10.79.0.2:8443"));
+        // The same targets again change nothing.
+        controller->setTargets(targets);
+        QCOMPARE(internetMoved.count(), 1);
+        QCOMPARE(cloudMoved.count(), 1);
     }
 
     void awsEndpointIsStored() {

@@ -186,16 +186,22 @@ private slots:
         QVERIFY(tests.made.back().isNull() || !tests.made.back()->started);
     }
 
-    void stoppedScanKeepsItsRows() {
+    // A cancelled scan keeps its finished rows and gives the test it interrupted an empty one, so
+    // that the history shows it failed rather than as a complete scan of fewer tests.
+    void stoppedScanKeepsItsRowsAndMarksTheInterruptedTest() {
         Tests tests;
         ScannerController scanner(&settings_->storage());
         scanner.setTestFactory(tests.factory());
-        QVERIFY(scanner.start(true, false, true, false));
+        QVERIFY(scanner.start(true, false, true, true));
         tests.finishRunning(1);
         QCOMPARE(scanner.currentTest(), Test::Speedtest);
         scanner.stop();
         QCOMPARE(scanner.currentTest(), Test::NoTest);
-        QCOMPARE(testNames(scanner.getHistory().at(0).toObject()), QStringList{"dns"});
+        const QJsonObject report = scanner.getHistory().at(0).toObject();
+        QCOMPARE(testNames(report), (QStringList{"dns", "speedtest"}));
+        const QJsonArray rows = report.value(QStringLiteral("tests")).toArray();
+        QVERIFY(!rows.at(0).toObject().value("result").toObject().isEmpty());
+        QVERIFY(rows.at(1).toObject().value("result").toObject().isEmpty());
     }
 
     // The real tests of this machine, each failing as a user would see it: no system DNS servers

@@ -39,7 +39,8 @@ const std::vector<const char*> allOptions = {"help",
                                              "debug-banners",
                                              "debug-report",
                                              "enable-shortcuts",
-                                             "connectivity-targets"};
+                                             "connectivity-targets",
+                                             "resolv-conf"};
 
 }  // namespace
 
@@ -48,9 +49,9 @@ TEST(CommandLine, NoArgumentsGivesNoOptionsAndEmptyValues) {
     for (const char* name : allOptions) {
         EXPECT_FALSE(hasOption(name)) << name;
     }
-    for (const auto* value :
-         {&cli.bsToUse, &cli.ws, &cli.eventservice, &cli.portalapi, &cli.verifyProxyRule, &cli.proxifyTools,
-          &cli.diagnostics, &cli.useServerGitBranch, &cli.addServerGitBranch, &cli.connectivityTargets}) {
+    for (const auto* value : {&cli.bsToUse, &cli.ws, &cli.eventservice, &cli.portalapi, &cli.verifyProxyRule,
+                              &cli.proxifyTools, &cli.diagnostics, &cli.useServerGitBranch,
+                              &cli.addServerGitBranch, &cli.connectivityTargets, &cli.resolvConf}) {
         EXPECT_TRUE(value->empty());
     }
 }

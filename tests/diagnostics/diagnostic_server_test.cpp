@@ -256,10 +256,24 @@ TEST_F(DiagnosticServerTest, AFailedGatewaySearchIsRetriedOnlyWhileTheRunLasts) 
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Cannot find gateway: no route")});
     EXPECT_EQ(unreachable.count(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return finders.size() == 2; }, 2000));
+    // The same failure again is not told again: a machine without a gateway would fill the log
+    // and the page every few seconds. Another failure is.
     finders[1]->fail(QStringLiteral("no route"));
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(unreachable.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finders.size() == 3; }, 2000));
+    finders[2]->fail(QStringLiteral("no adapter"));
+    EXPECT_EQ(messages.back(), QStringLiteral("Cannot find gateway: no adapter"));
+    EXPECT_EQ(unreachable.count(), 2);
     server->stop();
     QTest::qWait(60);
-    EXPECT_EQ(finders.size(), 2u);
+    EXPECT_EQ(finders.size(), 3u);
+    // A new run tells its first failure.
+    server->start();
+    finders.back()->fail(QStringLiteral("no adapter"));
+    EXPECT_EQ(messages.size(), 3u);
+    EXPECT_EQ(unreachable.count(), 3);
+    server->stop();
 }
 
 // Only the exact text names a method; the target still probes, by ICMP.

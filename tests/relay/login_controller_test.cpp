@@ -44,6 +44,11 @@ TEST_F(PasswordSignIn, ReachesLoginSuccessfulWithTheStartTimeData) {
     EXPECT_FALSE(lastData->datacenters->empty());
     EXPECT_FALSE(lastData->bridge_servers.empty());
     EXPECT_FALSE(lastData->cities.empty());
+    // Each city carries its country, upper case: the game pings' flags are named by it.
+    for (const auto& [id, city] : lastData->cities) {
+        EXPECT_EQ(city.countryCode.size(), 2) << city.name.toStdString();
+        EXPECT_EQ(city.countryCode, city.countryCode.toUpper()) << city.name.toStdString();
+    }
     // The ping-for-games data came after the start.
     EXPECT_TRUE(std::any_of(lastData->apps.begin(), lastData->apps.end(),
                             [](const AppInfo& app) { return !app.game_ping_regions.empty(); }));

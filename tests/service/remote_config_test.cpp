@@ -163,6 +163,10 @@ TEST_F(RemoteConfigTest, TheLocalServiceConfigurationArrivesWithTheFixedHeaders)
     EXPECT_EQ(config.defaultMethod(), "nfsdk");
     setCountry("DE");
     EXPECT_EQ(config.dnsOverrideForCountry(), QString("127.0.0.53"));
+    // The block of the diagnostics' targets names the service's own address, filled in.
+    ASSERT_TRUE(config.diagnosticsTargets());
+    EXPECT_FALSE(config.diagnosticsTargets()->contains("{service}"));
+    EXPECT_TRUE(config.diagnosticsTargets()->contains("\"speedtest_config_url\": \"https://127.0.0.1:"));
     const auto requests = service.recorder().requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].headers.at("x-morvane-config-key"), "local-remote-config-key");
@@ -179,6 +183,7 @@ TEST_F(RemoteConfigTest, ABodyThatIsNotJsonGivesAnEmptyConfigurationThatIsAvaila
         EXPECT_TRUE(config.isAvailable()) << body;
         EXPECT_TRUE(config.diagnostics().isEmpty()) << body;
         expectEverythingNegative(config);
+        EXPECT_FALSE(config.diagnosticsTargets()) << body;
     }
 }
 

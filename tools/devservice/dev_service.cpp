@@ -68,8 +68,14 @@ DevService::DevService(DevServiceOptions options)
     if (options.dns_port) {
         try {
             const auto file = options.data_dir / "dns_resolvers.json";
-            dns_resolvers_ = std::make_unique<DnsResolvers>(
-                context_, parse_dns_resolvers(read_json_file(file).as_object()), *options.dns_port);
+            auto resolvers = parse_dns_resolvers(read_json_file(file).as_object());
+            // The service's own address answers too: the scanner's target and the system resolver
+            // the client is pointed at, neither of which is one of the providers.
+            if (boost::asio::ip::make_address(options.address).is_loopback()) {
+                resolvers.push_back({"Local service", {options.address}, std::chrono::milliseconds(0)});
+            }
+            resolvers.insert(resolvers.end(), options.world_resolvers.begin(), options.world_resolvers.end());
+            dns_resolvers_ = std::make_unique<DnsResolvers>(context_, resolvers, *options.dns_port);
         } catch (const std::exception& e) {
             // The rest of the service stands without them.
             dns_error_ = e.what();

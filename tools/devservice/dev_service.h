@@ -50,6 +50,9 @@ struct DevServiceOptions {
     bool speedtest_servers = true;
     // The stand-in public resolvers of dns_resolvers.json, all on this port; none without one.
     std::optional<std::uint16_t> dns_port;
+    // Resolvers of a world of namespaces (./run.sh as root), on dns_port at addresses of that
+    // world, each with its delay.
+    std::vector<DnsResolverData> world_resolvers;
     // The public address of a client that reaches the service over loopback, as a service beyond
     // the client's gateway sees it: told, with its place from ip_info.json, by the public-address
     // lookup and the sign-in's location.

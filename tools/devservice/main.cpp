@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
         "a network namespace (/var/run/netns/NAME) where the bridges listen and relay, with "
         "--bridge-address")("dns-port", po::value<std::uint16_t>()->default_value(18053),
                             "port of the stand-in public resolvers on their loopback addresses, 0 for none")(
+        "world-resolver", po::value<std::vector<std::string>>()->composing(),
+        "ADDRESS=DELAY_MS: one more resolver on --dns-port, at an address of a network namespace's "
+        "world (./run.sh as root), answering after that delay; repeatable")(
         "hash-password", "read a password from standard input and print its record for accounts.json");
     po::variables_map options;
     try {
@@ -109,6 +112,27 @@ int main(int argc, char** argv) {
         settings.bridge_limits.max_sessions_per_key = options["sessions-per-token"].as<std::size_t>();
         if (const auto dns_port = options["dns-port"].as<std::uint16_t>(); dns_port != 0) {
             settings.dns_port = dns_port;
+        }
+        if (options.count("world-resolver")) {
+            for (const auto& text : options["world-resolver"].as<std::vector<std::string>>()) {
+                const auto equals = text.find('=');
+                boost::system::error_code error;
+                const auto address = boost::asio::ip::make_address(text.substr(0, equals), error);
+                int delay = -1;
+                if (equals != std::string::npos) {
+                    try {
+                        delay = std::stoi(text.substr(equals + 1));
+                    } catch (const std::exception&) {
+                    }
+                }
+                if (error || address.is_unspecified() || address.is_multicast() || delay < 0) {
+                    std::cerr << "morvane-devservice: --world-resolver is ADDRESS=DELAY_MS, not " << text
+                              << std::endl;
+                    return 2;
+                }
+                settings.world_resolvers.push_back(
+                    {"World resolver", {address.to_string()}, std::chrono::milliseconds(delay)});
+            }
         }
         if (options.count("allow-destination")) {
             for (const auto& text : options["allow-destination"].as<std::vector<std::string>>()) {

@@ -19,6 +19,8 @@ Morvane_Page {
     property bool mtrTest: false
     property bool isScannerRunning: false
     property bool showScannerFinishModal: false
+    // Whether the last scan ended without an error and with at least one test's result.
+    property bool lastScanHasResult: false
     property int scannerHistoryResultIndex: 0
     property bool openDialog: false
     readonly property int awsServerIndex: 2
@@ -331,6 +333,15 @@ Morvane_Page {
             }
         }
     }
+    Connections {
+        target: ScannerController
+        function onFinished(report) {
+            const tests = report.tests || []
+            diagnosticsPage.lastScanHasResult = !report.error && tests.some(function (t) {
+                return t.result && Object.keys(t.result).length > 0
+            })
+        }
+    }
     Loader {
         id: scannerRunningModal
         objectName: "scannerRunningLoader"
@@ -353,7 +364,9 @@ Morvane_Page {
             }
             function onViewResultsClicked() {
                 diagnosticsPage.isScannerRunning = false
-                if (!AppController.scannerModalShownFlag) {
+                // The one-time offer to show the results off waits for a scan that has results:
+                // "Close" after a failed scan shows nothing and keeps it.
+                if (diagnosticsPage.lastScanHasResult && !AppController.scannerModalShownFlag) {
                     diagnosticsPage.showScannerFinishModal = true
                     AppController.scannerModalShownFlag = true
                 }

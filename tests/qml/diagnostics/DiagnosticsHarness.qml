@@ -15,6 +15,7 @@ TestMain {
         DiagnosticsController.awsEndpoint = ""
         DiagnosticsController.log = []
         DiagnosticsController.servers = []
+        DiagnosticsController.restoredHosts = []
         DiagnosticsController.serverFactory = function (host, method) { return DiagnosticsFeed.server(host, method) }
         AppController.clear()
         AppController.applicationLanguage = "en_US"

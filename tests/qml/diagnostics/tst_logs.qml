@@ -21,10 +21,10 @@ DiagnosticsHarness {
         function test_lines_with_their_servers_newest_on_top() {
             var page = main.openPage(1, function () {
                 DiagnosticsController.enabled = true
-                DiagnosticsController.awsEndpoint = "ec2.eu-west-1.amazonaws.com"
+                DiagnosticsController.awsEndpoint = "eu-west-1.cloud.test"
                 DiagnosticsController.addLogLine("01/02/2025  10:00:00", "", "Monitoring started")
                 DiagnosticsController.addLogLine("01/02/2025  10:00:01", "gateway", "Gateway: 10.0.0.1")
-                DiagnosticsController.addLogLine("01/02/2025  10:00:02", "ec2.ap-south-1.amazonaws.com", "Packet loss detected")
+                DiagnosticsController.addLogLine("01/02/2025  10:00:02", "ap-south-1.cloud.test", "Packet loss detected")
                 DiagnosticsController.addLogLine("01/02/2025  10:00:03", "gone.test", "Spike detected (90 ms)")
             })
             mouseClick(findChild(page, "viewLogsButton"))

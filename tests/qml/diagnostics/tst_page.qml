@@ -138,7 +138,7 @@ DiagnosticsHarness {
 
         function test_find_server_data() {
             return [
-                { tag: "cloud endpoint", host: "ec2.eu-west-1.amazonaws.com", index: 2 },
+                { tag: "cloud endpoint", host: "eu-west-1.cloud.test", index: 2 },
                 { tag: "gateway", host: "gateway", index: 1 },
                 { tag: "cloud keyword", host: "amazonaws", index: 2 },
                 { tag: "internet target", host: "127.0.0.1", index: 0 },
@@ -147,7 +147,7 @@ DiagnosticsHarness {
             ]
         }
         function test_find_server(data) {
-            var page = main.openPage(1, function () { DiagnosticsController.awsEndpoint = "ec2.eu-west-1.amazonaws.com" })
+            var page = main.openPage(1, function () { DiagnosticsController.awsEndpoint = "eu-west-1.cloud.test" })
             var found = page.findServer(data.host)
             compare(found === undefined ? -1 : page.serverData.indexOf(found), data.index)
         }

@@ -20,7 +20,7 @@ DiagnosticsHarness {
             var t = tab(page)
             compare(findChild(t, "monitoringDisabledPanel").visible, true)
             compare(findChild(t, "viewLogsButton").enabled, false)
-            compare(hostsAdded(), ["127.0.0.1", "gateway", "ec2.us-east-1.amazonaws.com"])
+            compare(hostsAdded(), ["127.0.0.1", "gateway", "us-east-1.cloud.test"])
             mouseClick(findChild(t, "serverMonitoringSwitch"))
             compare(DiagnosticsController.enabled, true)
             verify(t.serversCardLayout.visible)
@@ -44,10 +44,10 @@ DiagnosticsHarness {
 
         function test_cloud_region_settled_before_its_card_data() {
             return [
-                { tag: "none stored", stored: "", index: 0, endpoint: "ec2.us-east-1.amazonaws.com" },
-                { tag: "fifth region", stored: "ec2.ca-central-1.amazonaws.com", index: 4,
-                  endpoint: "ec2.ca-central-1.amazonaws.com" },
-                { tag: "unknown stored", stored: "cloud.invalid", index: 0, endpoint: "ec2.us-east-1.amazonaws.com" }
+                { tag: "none stored", stored: "", index: 0, endpoint: "us-east-1.cloud.test" },
+                { tag: "fifth region", stored: "ca-central-1.cloud.test", index: 4,
+                  endpoint: "ca-central-1.cloud.test" },
+                { tag: "unknown stored", stored: "cloud.invalid", index: 0, endpoint: "us-east-1.cloud.test" }
             ]
         }
         function test_cloud_region_settled_before_its_card(data) {
@@ -69,7 +69,7 @@ DiagnosticsHarness {
         function test_region_changes_only_when_the_host_moves(data) {
             var page = main.openPage(1, function () {
                 if (data.taken)
-                    DiagnosticsController.addServer("ec2.eu-central-1.amazonaws.com", "ICMP", true, 0)
+                    DiagnosticsController.addServer("eu-central-1.cloud.test", "ICMP", true, 0)
             })
             var loader = tab(page).cloudCardLoader
             var box = findChild(loader.item, "amazonServersCombobox")
@@ -77,7 +77,7 @@ DiagnosticsHarness {
             box.activated(data.pick)
             compare(DiagnosticsController.callsTo("changeServerHost").length, 1)
             compare(DiagnosticsController.awsEndpoint,
-                    data.moved ? "ec2.eu-central-1.amazonaws.com" : "ec2.us-east-1.amazonaws.com")
+                    data.moved ? "eu-central-1.cloud.test" : "us-east-1.cloud.test")
             compare(loader.amazonServersCurrentIndex, data.moved ? 9 : 0)
             compare(main.tracked("na_real_time_aws_region").length, data.moved ? 1 : 0)
             if (data.moved)
@@ -123,7 +123,8 @@ DiagnosticsHarness {
             compare(t.serversButtonGroup.checkedIndex, 3)
             findChild(t.userServerCardLoader.item, "deleteServerButtonMouseArea").clicked(null)
             compare(page.serverData.length, 3)
-            compare(DiagnosticsController.callsTo("removeServer")[0][1], "own.test")
+            // The user's delete forgets the server, even one kept from an earlier run.
+            compare(DiagnosticsController.callsTo("removeServer")[0].slice(1), ["own.test", true])
             compare(t.userServerCardLoader.active, false)
             verify(t.addServerRectangle.visible)
             compare(t.serversButtonGroup.checkedIndex, 0)
@@ -187,22 +188,37 @@ DiagnosticsHarness {
             wait(0)
         }
 
-        function test_unreachable_own_server_brings_the_tile_back() {
+        // An own server added now that proves unreachable goes with an error; one kept from an
+        // earlier run keeps its card, without an error at every start, so the user can delete it.
+        function test_unreachable_own_server_data() {
+            return [{ tag: "added now", restored: false }, { tag: "kept from an earlier run", restored: true }]
+        }
+        function test_unreachable_own_server(data) {
             var page = main.openPage(1, function () {
                 DiagnosticsController.enabled = true
                 DiagnosticsController.addServer("down.test", "ICMP", true, 0)
+                DiagnosticsController.restoredHosts = data.restored ? ["down.test"] : []
             })
             var t = tab(page)
             DiagnosticsController.servers[0].unreacheable()
+            compare(page.serverData.length, data.restored ? 4 : 3)
+            compare(t.addServerRectangle.visible, !data.restored)
+            compare(main.toasts.length, data.restored ? 0 : 1)
+            if (!data.restored) {
+                compare(main.toasts[0].contentString, "Something went wrong!")
+                compare(DiagnosticsController.callsTo("removeServer")[0].slice(1), ["down.test", false])
+                return
+            }
+            verify(t.userServerCardLoader.active)
+            findChild(t.userServerCardLoader.item, "deleteServerButtonMouseArea").clicked(null)
+            compare(DiagnosticsController.callsTo("removeServer")[0].slice(1), ["down.test", true])
             compare(page.serverData.length, 3)
-            verify(t.addServerRectangle.visible)
-            compare(main.toasts[0].contentString, "Something went wrong!")
         }
 
         function test_monitored_host_shows_the_error_panel_data() {
             return [{ tag: "gateway", host: "gateway", error: true }, { tag: "keyword", host: "amazonaws", error: true },
                     { tag: "internet", host: "127.0.0.1", error: true },
-                    { tag: "cloud endpoint", host: "ec2.us-east-1.amazonaws.com", error: true },
+                    { tag: "cloud endpoint", host: "us-east-1.cloud.test", error: true },
                     { tag: "other case", host: "Gateway", error: false },
                     { tag: "trailing blank", host: "gateway ", error: false }]
         }

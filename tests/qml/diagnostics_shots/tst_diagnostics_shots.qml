@@ -56,6 +56,14 @@ DiagnosticsHarness {
                 slot.field.text = "game.example.test"
                 page.flickable.contentY = 200
             })
+            // The error panel of a host already monitored, with its picture.
+            shoot("form-error", data.scale, monitoring, function (page) {
+                var slot = findChild(page, "realTimeTab").addServerSlot
+                slot.openForm()
+                slot.field.text = "gateway"
+                findChild(slot, "addServerButton").clicked()
+                page.flickable.contentY = 200
+            })
             shoot("logs", data.scale, function () {
                 monitoring()
                 DiagnosticsController.addLogLine("01/02/2025  10:00:00", "", "Monitoring started")

@@ -261,6 +261,8 @@ private slots:
         DiagnosticsControllerConfig config;
         config.internetHost = Internet;
         config.server.gatewayProbeHost = Gateway;
+        // A name of every region, which the peer's DNS answers with NamedHosts.
+        config.cloudRegionHost = QStringLiteral("{region}.cloud.test");
         setDiagnosticsControllerConfig(config);
         auto options = testing_support::localServiceOptions();
         options.public_address = SeenAddress.toStdString();

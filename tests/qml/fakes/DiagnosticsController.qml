@@ -10,7 +10,9 @@ FakeRecorder {
     property string awsEndpoint: ""
     property var log: []
     property string internetHost: "127.0.0.1"
-    property var cloudRegions: []
+    property string cloudRegionHost: "{region}.cloud.test"
+    // Tests only: the hosts restored from an earlier run.
+    property var restoredHosts: []
     // Tests only: the servers in list order, and a maker of chart-fed servers (host, method).
     property var servers: []
     property var serverFactory: null
@@ -61,6 +63,8 @@ FakeRecorder {
         servers = kept
         return found
     }
+    function isRestored(host) { return restoredHosts.indexOf(host) >= 0 }
+    function cloudEndpoint(region) { return cloudRegionHost.replace("{region}", region) }
     function removeAllServers() { servers = [] }
     function changeServerHost(host, new_host) {
         record("changeServerHost", arguments)

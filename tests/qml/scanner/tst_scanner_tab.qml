@@ -136,12 +136,14 @@ ScannerHarness {
             const results = findChild(page, "resultsPage")
             verify(!results.dnsTest && !results.scannerRunning)
             compare(results.historyData[0].error, "Cannot determine the system DNS servers")
-            // Close is the only way on; it leaves as View results does (the finish pop-up was shown before).
-            AppController.scannerModalShownFlag = true
+            // Close is the only way on; it leaves as View results does, but the one-time finish
+            // pop-up (whose export would picture an empty result) waits for a scan with results.
+            verify(!AppController.scannerModalShownFlag)
             mouseClick(findChild(dialog, "viewResultsButton"))
             verify(!page.isScannerRunning)
             compare(main.tracked("na_scanner_viewresults_click").length, 1)
             verify(!page.showScannerFinishModal)
+            verify(!AppController.scannerModalShownFlag)
         }
 
         function test_cancel() {

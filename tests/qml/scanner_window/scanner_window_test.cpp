@@ -390,14 +390,25 @@ private slots:
         QObject* dialog = nullptr;
         QVERIFY(QTest::qWaitFor(
             [&] { return (dialog = findObject(root(), QStringLiteral("saveResultToFile"), false)); }, 5000));
-        const QString path = folder_.filePath(QStringLiteral("scan.png"));
-        QVERIFY(dialog->setProperty("selectedFile", QUrl::fromLocalFile(path)));
+        // A name that a web address would cut at its "#".
+        const QString path = folder_.filePath(QStringLiteral("scan #1.png"));
+        QVERIFY(dialog->setProperty("file", QUrl::fromLocalFile(path)));
         // The test gives the dialog's answer as a user's choice of a file would: Qt's own dialog
         // is no part of the client.
         QVERIFY(QMetaObject::invokeMethod(dialog, "accepted"));
         QVERIFY(QTest::qWaitFor([&] { return findShownText(root(), QStringLiteral("Export completed!")); },
                                 10000));
         QMetaObject::invokeMethod(dialog, "close");
+        // The next export opens where this one went.
+        click(onPage("exportButton"));
+        const bool sameFolder = QTest::qWaitFor(
+            [&] {
+                return dialog->property("folder").toUrl().adjusted(QUrl::StripTrailingSlash) ==
+                       QUrl::fromLocalFile(folder_.path());
+            },
+            5000);
+        QMetaObject::invokeMethod(dialog, "reject");
+        QVERIFY2(sameFolder, qPrintable(dialog->property("folder").toUrl().toString()));
         shoot("exported");
         const QImage written(path);
         QVERIFY2(!written.isNull(), qPrintable(path));

@@ -194,12 +194,14 @@ Item {
             anchors.leftMargin: Theme.px(16)
             anchors.rightMargin: Theme.px(16)
             spacing: 0
-            MorvaneText {
+            Image {
+                objectName: "errorLogo"
                 Layout.alignment: Qt.AlignHCenter
-                textStyle: Theme.textIcon
-                font.pixelSize: Theme.glyphSizeMedium
-                text: "\uf8da"
-                color: Theme.textSecondary
+                Layout.preferredWidth: Theme.px(40)
+                Layout.preferredHeight: Theme.px(40)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                source: "qrc:/qt/qml/morvane/content/assets/images/icons/iconEmptyState.png"
             }
             MorvaneText {
                 Layout.alignment: Qt.AlignHCenter

@@ -1,10 +1,11 @@
 import QtQuick
+import morvane
 
 // The cloud regions the monitor can measure as its cloud server, grouped by continent; the
 // first is the one a missing or unknown stored endpoint falls back to.
 ListModel {
-    // The regional compute endpoint measured for a region code.
-    function getAWSEndpoint(region) { return "ec2." + region + ".amazonaws.com" }
+    // The host measured for a region code: the service names the pattern of its deployment.
+    function getAWSEndpoint(region) { return DiagnosticsController.cloudEndpoint(region) }
     // The first row of this region code, or undefined.
     function find(region) {
         for (let i = 0; i < count; ++i)

@@ -226,14 +226,15 @@ ColumnLayout {
             anchors.fill: parent
             spacing: 10
 
-            // Takes the user's own server off the monitor, the list and the chart.
-            function removeCustomServer() {
+            // Takes the user's own server off the monitor, the list and the chart; forget: the user
+            // deletes it, so it is not kept for the next run either.
+            function removeCustomServer(forget) {
                 const page = realTimeMonitoringTab.page
                 if (page.serverData.length !== page.customServerIndex + 1)
                     return
                 addServerSlot.tile.visible = true
                 userServerCardLoader.active = false
-                DiagnosticsController.removeServer(page.serverData[page.customServerIndex].serverName)
+                DiagnosticsController.removeServer(page.serverData[page.customServerIndex].serverName, !!forget)
                 page.serverData.pop()
                 serversButtonGroup.checkedIndex = 0
                 serversButtonRepeater.model = page.serverData

@@ -97,6 +97,10 @@ Rectangle {
     function onUnreachable() {
         if (!followingUnreachable)
             return
+        // A server kept from an earlier run may be down for now: its card stays, without an error at
+        // every start, so that the user can still delete it.
+        if (DiagnosticsController.isRestored(server.host))
+            return
         page.showError(qsTr("Something went wrong!"),
                        qsTr("Unable to add this server. Please try again or contact support."))
         loadingLogoContainer.visible = false
@@ -111,7 +115,11 @@ Rectangle {
         const previous = regions.get(regionHolder.amazonServersCurrentIndex)
         const chosen = regions.get(chosenIndex)
         const endpoint = regions.getAWSEndpoint(chosen.region)
-        if (!DiagnosticsController.changeServerHost(regions.getAWSEndpoint(previous.region), endpoint))
+        // A deployment with one host for every region measures the same server after the change
+        // of region, which the host cannot move to then.
+        const before = regions.getAWSEndpoint(previous.region)
+        const moved = DiagnosticsController.changeServerHost(before, endpoint)
+        if (!moved && (endpoint !== before || chosenIndex === regionHolder.amazonServersCurrentIndex))
             return
         DiagnosticsController.awsEndpoint = endpoint
         regionHolder.amazonServersCurrentIndex = chosenIndex

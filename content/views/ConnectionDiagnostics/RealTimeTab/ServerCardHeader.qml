@@ -83,7 +83,7 @@ RowLayout {
             anchors.fill: parent
             hoverEnabled: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: root.card.tab.serversCardLayout.removeCustomServer()
+            onClicked: root.card.tab.serversCardLayout.removeCustomServer(true)
         }
     }
 }

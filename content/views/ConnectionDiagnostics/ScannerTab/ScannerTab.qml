@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtCore
 import QtQuick
-import QtQuick.Dialogs
+import Qt.labs.platform as Platform
 import QtQuick.Layouts
 import morvane
 
@@ -47,8 +47,11 @@ ColumnLayout {
     // Asks where to save the results as a picture.
     function openSaveDialog() {
         isSaving = true
+        saveResultToFile.folder = exportFolder
         saveResultToFile.open()
     }
+    // Where the save dialog opens: the folder of the last export, in this run.
+    property url exportFolder: StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
     // A file URL as the path that saveToFile takes.
     function localPath(url) {
         const text = url.toString()
@@ -71,7 +74,8 @@ ColumnLayout {
                 return
             }
             savedImage.source = ""
-            savedImage.source = "file://" + path
+            // Each part of the path encoded: a "#" or "?" in a name would end the address there.
+            savedImage.source = "file://" + path.split("/").map(encodeURIComponent).join("/")
             savedImage.grabToImage(function (marked) { root.reportExport(marked.saveToFile(path), path) })
         })
     }
@@ -89,15 +93,21 @@ ColumnLayout {
             page.scannerTabState = "initialPage"
     }
 
-    FileDialog {
+    // The platform's own save dialog (Qt Widgets' where the desktop offers none): it names its
+    // button for saving, takes any name in a folder that holds pictures already, and asks before
+    // it replaces a file. It opens where the last export went, at first in the home folder.
+    Platform.FileDialog {
         id: saveResultToFile
         objectName: "saveResultToFile"
         title: qsTr("Export Result")
-        fileMode: FileDialog.SaveFile
-        currentFolder: StandardPaths.standardLocations(StandardPaths.HomeLocation)[0]
+        fileMode: Platform.FileDialog.SaveFile
         nameFilters: [qsTr("PNG files (*.png)")]
         defaultSuffix: "png"
-        onAccepted: root.exportTo(root.localPath(selectedFile))
+        onAccepted: {
+            const chosen = file.toString()
+            root.exportFolder = chosen.substring(0, chosen.lastIndexOf("/") + 1)
+            root.exportTo(root.localPath(file))
+        }
         onRejected: root.isSaving = false
     }
 
