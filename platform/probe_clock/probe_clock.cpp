@@ -1,5 +1,8 @@
 #include "platform/probe_clock/probe_clock.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
 #include <cstring>
 #include <ctime>
 
@@ -64,6 +67,15 @@ ssize_t receiveStamped(int fd, void* data, std::size_t size, int flags, sockaddr
         *fromLength = received < 0 ? 0 : message.msg_namelen;
     }
     return received;
+}
+
+std::optional<Instant> lastReceiveStamp(int fd) {
+    static_cast<void>(stampKeeper);
+    timespec spec{};
+    if (::ioctl(fd, SIOCGSTAMPNS, &spec) != 0) {
+        return std::nullopt;
+    }
+    return std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec);
 }
 
 std::chrono::nanoseconds roundTrip(Instant sentAt, std::optional<Instant> receivedAt) {

@@ -30,6 +30,11 @@ std::optional<Instant> receiveStamp(const msghdr& message);
 ssize_t receiveStamped(int fd, void* data, std::size_t size, int flags, sockaddr_storage& from,
                        std::optional<Instant>& receivedAt, socklen_t* fromLength = nullptr);
 
+// The kernel's receive stamp of the datagram the socket delivered last (SIOCGSTAMPNS), for a
+// socket read without control messages, asked right after that read. The first call makes the
+// socket keep its stamps and has none to give.
+std::optional<Instant> lastReceiveStamp(int fd);
+
 // The span from sentAt to receivedAt (now when the kernel gave no stamp); a clock stepped back in
 // between gives 0, not a negative span.
 std::chrono::nanoseconds roundTrip(Instant sentAt, std::optional<Instant> receivedAt);
