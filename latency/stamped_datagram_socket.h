@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sys/socket.h>
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
@@ -11,34 +10,7 @@
 #include <functional>
 #include <optional>
 
-// The instants a probe's round trip is measured between. Both are read on the system's real-time
-// clock, the clock the kernel stamps received datagrams with: the send instant right at the send,
-// the receive instant from the datagram's kernel stamp. So the figure does not grow while the
-// thread that reads the reply is busy elsewhere (a blocked event loop only delays the signal).
-namespace probe_clock {
-
-using Instant = std::chrono::nanoseconds;  // since the epoch of the real-time clock
-
-// Now, on the clock the kernel stamps datagrams with.
-Instant now();
-
-// Asks the kernel to stamp every datagram this socket receives; false when it refuses.
-bool enableReceiveStamps(int fd);
-
-// The kernel's receive stamp carried by a message read with recvmsg; none when it carries none.
-std::optional<Instant> receiveStamp(const msghdr& message);
-
-// Reads one datagram (recvmsg with flags) into data: its size, or -1 with errno set; its sender in
-// from and the kernel's receive stamp, when it carries one, in receivedAt.
-ssize_t receiveStamped(int fd, void* data, std::size_t size, int flags, sockaddr_storage& from,
-                       std::optional<Instant>& receivedAt);
-
-// The round trip from sentAt to receivedAt (now when the kernel gave no stamp) in whole
-// milliseconds, truncated toward zero; a clock stepped back in between gives 0, not a negative
-// figure.
-int roundTripMs(Instant sentAt, std::optional<Instant> receivedAt);
-
-}  // namespace probe_clock
+#include "platform/probe_clock/probe_clock.h"
 
 // One datagram as a probe reads it: its bytes, where it came from, when the kernel received it.
 struct StampedDatagram {

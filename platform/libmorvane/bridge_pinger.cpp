@@ -2,6 +2,8 @@
 
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/post.hpp>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/libmorvane/relay_wire.h"
 
@@ -44,6 +46,12 @@ BridgePinger::Receiver* BridgePinger::receiver_for(const udp& protocol) {
         if (!ec && bind_to) {
             receiver.socket->bind(*bind_to, ec);
         }
+        if (!ec) {
+            // Without stamps the figures fall back to the instant of the read: worse on a busy
+            // thread, still a figure.
+            probe_clock::enableReceiveStamps(receiver.socket->native_handle());
+            receiver.socket->non_blocking(true, ec);
+        }
         if (ec) {
             receiver.socket.reset();
             return nullptr;
@@ -54,22 +62,51 @@ BridgePinger::Receiver* BridgePinger::receiver_for(const udp& protocol) {
 }
 
 void BridgePinger::receive(Receiver& receiver) {
-    receiver.socket->async_receive_from(
-        asio::buffer(receiver.buffer), receiver.sender,
-        [this, self = shared_from_this(), &receiver](boost::system::error_code ec, std::size_t size) {
-            if (closed_ || ec == asio::error::operation_aborted || !receiver.socket) {
+    receiver.socket->async_wait(udp::socket::wait_read,
+                                [this, self = shared_from_this(), &receiver](boost::system::error_code ec) {
+                                    if (closed_ || ec == asio::error::operation_aborted || !receiver.socket) {
+                                        return;
+                                    }
+                                    read_pending(receiver);
+                                    if (!closed_ && receiver.socket->is_open()) {
+                                        receive(receiver);
+                                    }
+                                });
+}
+
+void BridgePinger::read_pending(Receiver& receiver) {
+    // Errors the socket reports for earlier sends (an unreachable port) are skipped, a bounded
+    // number of them, so that a socket in error cannot keep the thread here.
+    for (int errors = 0; !closed_ && receiver.socket->is_open() && errors < 8;) {
+        sockaddr_storage from{};
+        socklen_t from_length = 0;
+        std::optional<probe_clock::Instant> received_at;
+        const auto size = probe_clock::receiveStamped(receiver.socket->native_handle(),
+                                                      receiver.buffer.data(), receiver.buffer.size(),
+                                                      MSG_DONTWAIT, from, received_at, &from_length);
+        if (size < 0) {
+            if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 return;
             }
-            if (!ec) {
-                const auto id = wire::decode_map_ping({receiver.buffer.data(), size}, wire::map_pong);
-                const auto found = id ? pending_.find(*id) : pending_.end();
-                if (found != pending_.end() && found->second.bridge == receiver.sender) {
-                    finish(*id, std::chrono::duration_cast<std::chrono::microseconds>(
-                                    std::chrono::steady_clock::now() - found->second.sent));
-                }
+            if (errno != EINTR) {
+                ++errors;
             }
-            receive(receiver);
-        });
+            continue;
+        }
+        udp::endpoint sender;
+        if (from_length > sender.capacity()) {
+            continue;
+        }
+        std::memcpy(sender.data(), &from, from_length);
+        sender.resize(from_length);
+        const auto id =
+            wire::decode_map_ping({receiver.buffer.data(), static_cast<std::size_t>(size)}, wire::map_pong);
+        const auto found = id ? pending_.find(*id) : pending_.end();
+        if (found != pending_.end() && found->second.bridge == sender) {
+            finish(*id, std::chrono::duration_cast<std::chrono::microseconds>(
+                            probe_clock::roundTrip(found->second.sent, received_at)));
+        }
+    }
 }
 
 void BridgePinger::ping(const udp::endpoint& bridge, std::chrono::milliseconds timeout, Handler handler) {
@@ -80,15 +117,18 @@ void BridgePinger::ping(const udp::endpoint& bridge, std::chrono::milliseconds t
     }
     const auto id = wire::random_id();
     auto timer = std::make_shared<asio::steady_timer>(io_context_, timeout);
-    pending_[id] = {bridge, std::chrono::steady_clock::now(), std::move(handler), timer};
-    timer->async_wait([this, self = shared_from_this(), id](boost::system::error_code ec) {
+    auto& pending = pending_[id] = {bridge, {}, std::move(handler), timer};
+    timer->async_wait([this, self = shared_from_this(), id, receiver](boost::system::error_code ec) {
         if (!ec) {
+            // An echo the kernel already holds is an answer, not a loss, however late the thread.
+            read_pending(*receiver);
             finish(id, std::nullopt);
         }
     });
     const auto message = wire::encode_map_ping(wire::map_ping, id);
     // A send that fails counts as a lost ping: the handler hears of it at the timeout.
     boost::system::error_code ignored;
+    pending.sent = probe_clock::now();
     receiver->socket->send_to(asio::buffer(message), bridge, 0, ignored);
 }
 

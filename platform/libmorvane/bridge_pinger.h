@@ -12,11 +12,13 @@
 #include <unordered_map>
 
 #include "platform/libmorvane/network_types.h"
+#include "platform/probe_clock/probe_clock.h"
 
 namespace libmorvane::detail {
 
-// UDP pings of bridges: one small datagram out, the bridge's echo back.
-// Lives on one I/O thread; close() ends every pending ping without an answer.
+// UDP pings of bridges: one small datagram out, the bridge's echo back. Each round trip runs from
+// the send to the kernel's receive stamp of the echo, so a busy I/O thread delays the handler, not
+// the figure. Lives on one I/O thread; close() ends every pending ping without an answer.
 class BridgePinger : public std::enable_shared_from_this<BridgePinger> {
 public:
     using Handler = std::function<void(std::optional<std::chrono::microseconds> round_trip)>;
@@ -35,18 +37,19 @@ public:
 private:
     struct Pending {
         boost::asio::ip::udp::endpoint bridge;
-        std::chrono::steady_clock::time_point sent;
+        probe_clock::Instant sent;
         Handler handler;
         std::shared_ptr<boost::asio::steady_timer> timer;
     };
     struct Receiver {
         std::optional<boost::asio::ip::udp::socket> socket;
         std::array<std::uint8_t, 64> buffer{};
-        boost::asio::ip::udp::endpoint sender;
     };
 
     Receiver* receiver_for(const boost::asio::ip::udp& protocol);
     void receive(Receiver& receiver);
+    // Reads every datagram the socket holds now and ends the pings they answer.
+    void read_pending(Receiver& receiver);
     void finish(std::uint64_t id, std::optional<std::chrono::microseconds> round_trip);
 
     boost::asio::io_context& io_context_;

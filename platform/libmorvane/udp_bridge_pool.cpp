@@ -55,6 +55,11 @@ int UdpBridgePool::start(const char* data, std::size_t size) {
     if (!ec) {
         socket_.non_blocking(true, ec);
     }
+    if (!ec) {
+        // From now on the socket keeps each datagram's kernel stamp: a pong's round trip ends
+        // there, not when this thread gets round to it.
+        probe_clock::lastReceiveStamp(socket_.native_handle());
+    }
     if (ec) {
         asio::post(*io_context_,
                    [this, self = shared_from_this(),
@@ -147,7 +152,8 @@ void UdpBridgePool::handle_frame(std::size_t size) {
                 std::uint64_t sequence = 0;
                 std::memcpy(&sequence, payload.data(), sizeof sequence);
                 if (const auto sent = pings_in_flight_.find(sequence); sent != pings_in_flight_.end()) {
-                    const auto round_trip = std::chrono::steady_clock::now() - sent->second;
+                    const auto round_trip = probe_clock::roundTrip(
+                        sent->second, probe_clock::lastReceiveStamp(socket_.native_handle()));
                     pings_in_flight_.erase(sent);
                     report_round_trip(
                         to_ping(std::chrono::duration_cast<std::chrono::microseconds>(round_trip)));
@@ -220,13 +226,13 @@ void UdpBridgePool::flush() {
 
 void UdpBridgePool::measure_round_trip() {
     const auto sequence = next_ping_++;
-    pings_in_flight_[sequence] = std::chrono::steady_clock::now();
-    while (pings_in_flight_.size() > kPingsRemembered) {
-        pings_in_flight_.erase(pings_in_flight_.begin());
-    }
     std::array<std::uint8_t, wire::kFrameHeaderSize + sizeof sequence> frame{};
     wire::write_frame_header(frame.data(), wire::frame_ping, session_);
     std::memcpy(frame.data() + wire::kFrameHeaderSize, &sequence, sizeof sequence);
+    pings_in_flight_[sequence] = probe_clock::now();
+    while (pings_in_flight_.size() > kPingsRemembered) {
+        pings_in_flight_.erase(pings_in_flight_.begin());
+    }
     boost::system::error_code ignored;
     socket_.send(asio::buffer(frame), 0, ignored);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/libmorvane/routed_pool.h"
+#include "platform/probe_clock/probe_clock.h"
 
 namespace libmorvane::detail {
 
@@ -53,7 +54,7 @@ private:
     bool waiting_for_room_ = false;
     std::uint64_t activity_ = 0;  // payloads either way, for the idle check
     std::uint64_t next_ping_ = 1;
-    std::map<std::uint64_t, std::chrono::steady_clock::time_point> pings_in_flight_;
+    std::map<std::uint64_t, probe_clock::Instant> pings_in_flight_;  // each ping's send
 };
 
 }  // namespace libmorvane::detail

@@ -21,6 +21,7 @@ namespace login = libmorvane::login;
 namespace asio = boost::asio;
 
 constexpr libmorvane::FinalServerID kFrankfurt = 301;
+using testing_support::argsFor;
 
 // Short measurement and idle times, so that the tests see them happen.
 struct ShortTimings {
@@ -32,25 +33,6 @@ struct ShortTimings {
         libmorvane::configure(config);
     }
 };
-
-CreateConnectionArgs argsFor(std::uint8_t protocol, const char* address, std::uint16_t port,
-                             libmorvane::FinalServerSelection selection = {kFrankfurt,
-                                                                           libmorvane::fs_static}) {
-    CreateConnectionArgs args;
-    args.app_id = {1, false};
-    args.protocol = protocol;
-    args.tcp_routes = protocol == libmorvane::protocol_tcp ? 1 : 0;
-    args.udp_routes = protocol == libmorvane::protocol_udp ? 2 : 0;
-    args.final_server = selection;
-    const auto destination = asio::ip::make_address(address);
-    args.destination = destination.is_v4()
-                           ? libmorvane::AddressSlot::from_ipv4(destination.to_v4().to_uint())
-                           : libmorvane::AddressSlot::from_ipv6(destination.to_v6().to_bytes());
-    args.destination_port = port;
-    args.process =
-        std::make_shared<libmorvane::ProcessInformation>(libmorvane::ProcessInformation{"game.exe", 42});
-    return args;
-}
 
 std::string pattern(std::size_t size, char seed) {
     std::string text(size, '\0');

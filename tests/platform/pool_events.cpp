@@ -1,10 +1,29 @@
 #include "tests/platform/pool_events.h"
 
 #include <algorithm>
+#include <boost/asio/ip/address.hpp>
 
 #include "platform/libmorvane/socket_callbacks.h"
 
 namespace testing_support {
+
+libmorvane::CreateConnectionArgs argsFor(std::uint8_t protocol, const char* address, std::uint16_t port,
+                                         libmorvane::FinalServerSelection selection) {
+    libmorvane::CreateConnectionArgs args;
+    args.app_id = {1, false};
+    args.protocol = protocol;
+    args.tcp_routes = protocol == libmorvane::protocol_tcp ? 1 : 0;
+    args.udp_routes = protocol == libmorvane::protocol_udp ? 2 : 0;
+    args.final_server = selection;
+    const auto destination = boost::asio::ip::make_address(address);
+    args.destination = destination.is_v4()
+                           ? libmorvane::AddressSlot::from_ipv4(destination.to_v4().to_uint())
+                           : libmorvane::AddressSlot::from_ipv6(destination.to_v6().to_bytes());
+    args.destination_port = port;
+    args.process =
+        std::make_shared<libmorvane::ProcessInformation>(libmorvane::ProcessInformation{"game.exe", 42});
+    return args;
+}
 
 PoolEvents* PoolEvents::instance_ = nullptr;
 
@@ -33,6 +52,7 @@ PoolEvents::PoolEvents() {
             if (record.lowest_ping < 0 || ping < record.lowest_ping) {
                 record.lowest_ping = ping;
             }
+            record.highest_ping = std::max<int>(record.highest_ping, ping);
         });
     };
     morvane_callback_connection_tcp_fin_received = [](libmorvane::BridgePool& pool) {

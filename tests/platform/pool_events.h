@@ -13,6 +13,12 @@
 
 namespace testing_support {
 
+// A game's connection to the address and port, relayed over one TCP route or two UDP routes to the
+// final server (Frankfurt, static, unless told).
+libmorvane::CreateConnectionArgs argsFor(std::uint8_t protocol, const char* address, std::uint16_t port,
+                                         libmorvane::FinalServerSelection selection = {
+                                             301, libmorvane::fs_static});
+
 // Records what the library reports about bridge pools through its callback
 // globals, which it installs for its lifetime (one recorder at a time).
 class PoolEvents {
@@ -23,7 +29,8 @@ public:
         std::string rejection;
         std::string received;
         std::size_t pings = 0;
-        int lowest_ping = -1;  // milliseconds; -1 before the first
+        int lowest_ping = -1;   // milliseconds; -1 before the first
+        int highest_ping = -1;  // milliseconds; -1 before the first
     };
     // Kept without owning the socket or its pool, so that their end can be seen.
     struct Socket {

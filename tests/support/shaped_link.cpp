@@ -23,6 +23,7 @@
 #include "platform/ndisapi/network_namespace.h"
 #include "platform/ndisapi/offload_frames.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/support/realtime_thread.h"
 
 namespace testing_support {
 
@@ -346,6 +347,10 @@ void ShapedLink::set_hops(std::vector<LinkHop> hops) {
 LinkCounters ShapedLink::counters(LinkDirection direction) const {
     std::lock_guard lock(worker_->mutex);
     return worker_->lane(direction).counters;
+}
+
+bool ShapedLink::make_realtime(std::string* why_not) {
+    return testing_support::make_realtime(worker_->runner, why_not);
 }
 
 }  // namespace testing_support

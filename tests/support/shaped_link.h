@@ -58,6 +58,9 @@ public:
     void set_hops(std::vector<LinkHop> hops);
     // What one direction has seen so far.
     LinkCounters counters(LinkDirection direction) const;
+    // Runs the link's thread at a real-time priority (root), so that a machine with every core
+    // busy does not move its delays: false, with the reason in *why_not, where the system refuses.
+    bool make_realtime(std::string* why_not);
 
 private:
     class Worker;

@@ -1,6 +1,7 @@
 #include "tests/support/threaded_udp_responder.h"
 
 #include "tests/support/dns_test_server.h"
+#include "tests/support/realtime_thread.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -43,6 +44,10 @@ ThreadedUdpResponder::~ThreadedUdpResponder() {
     stop_ = true;
     thread_.join();
     ::close(fd_);
+}
+
+bool ThreadedUdpResponder::makeRealtime(std::string* whyNot) {
+    return make_realtime(thread_, whyNot);
 }
 
 ThreadedUdpResponder::Answer ThreadedUdpResponder::echo() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace testing_support {
@@ -27,6 +28,9 @@ public:
     std::uint16_t port() const { return port_; }
     // Requests answered or dropped so far.
     int received() const { return received_.load(); }
+    // Answers at a real-time priority (root), on time while every core is busy; false, with the
+    // reason in *whyNot, where the system refuses.
+    bool makeRealtime(std::string* whyNot);
 
     // Sends every request back as it came.
     static Answer echo();

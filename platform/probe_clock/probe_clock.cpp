@@ -1,0 +1,91 @@
+#include "platform/probe_clock/probe_clock.h"
+
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace probe_clock {
+
+Instant now() {
+    timespec spec{};
+    ::clock_gettime(CLOCK_REALTIME, &spec);
+    return std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec);
+}
+
+namespace {
+
+// The system stamps arriving packets only while some socket asks for stamps, and turns that on a
+// little after the first one asks. A probe's socket may live for one request, so without a socket
+// that keeps asking, a reply could arrive unstamped and be stamped when it is read; and a keeper
+// made with the first probe is itself too late for that probe's reply. This one asks from the
+// moment the library is loaded for as long as the process runs.
+const int stampKeeper = [] {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    if (socket >= 0) {
+        ::setsockopt(socket, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof(on));
+    }
+    return socket;
+}();
+
+}  // namespace
+
+bool enableReceiveStamps(int fd) {
+    static_cast<void>(stampKeeper);
+    const int on = 1;
+    return ::setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof(on)) == 0;
+}
+
+std::optional<Instant> receiveStamp(const msghdr& message) {
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c != nullptr;
+         c = CMSG_NXTHDR(const_cast<msghdr*>(&message), c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec spec{};
+            std::memcpy(&spec, CMSG_DATA(c), sizeof(spec));
+            return std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec);
+        }
+    }
+    return std::nullopt;
+}
+
+ssize_t receiveStamped(int fd, void* data, std::size_t size, int flags, sockaddr_storage& from,
+                       std::optional<Instant>& receivedAt, socklen_t* fromLength) {
+    alignas(cmsghdr) char control[256];
+    iovec io{data, size};
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof(from);
+    message.msg_iov = &io;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof(control);
+    const ssize_t received = ::recvmsg(fd, &message, flags);
+    receivedAt = received < 0 ? std::nullopt : receiveStamp(message);
+    if (fromLength != nullptr) {
+        *fromLength = received < 0 ? 0 : message.msg_namelen;
+    }
+    return received;
+}
+
+std::optional<Instant> lastReceiveStamp(int fd) {
+    static_cast<void>(stampKeeper);
+    timespec spec{};
+    if (::ioctl(fd, SIOCGSTAMPNS, &spec) != 0) {
+        return std::nullopt;
+    }
+    return std::chrono::seconds(spec.tv_sec) + std::chrono::nanoseconds(spec.tv_nsec);
+}
+
+std::chrono::nanoseconds roundTrip(Instant sentAt, std::optional<Instant> receivedAt) {
+    const Instant span = receivedAt.value_or(now()) - sentAt;
+    return span.count() < 0 ? std::chrono::nanoseconds(0) : span;
+}
+
+int roundTripMs(Instant sentAt, std::optional<Instant> receivedAt) {
+    return static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(roundTrip(sentAt, receivedAt)).count());
+}
+
+}  // namespace probe_clock
