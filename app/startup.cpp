@@ -253,6 +253,14 @@ int runClient(int argc, char** argv) {
 
     qputenv("QML_DISABLE_DISK_CACHE", "0");
     qputenv("QT_QUICK_FLICKABLE_WHEEL_DECELERATION", "5000");
+    // The scene graph sizes its atlas of small pictures by the window (2048 x 1024 pixels for the
+    // compact one, 2048 x 2048 for the full-size one), held whole from the first small picture:
+    // with a software GL in this process's memory. A quarter of that holds the pictures a page
+    // shows; a picture that finds no room is drawn from a texture of its own, looking the same.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+        qputenv("QSG_ATLAS_WIDTH", "1024");
+        qputenv("QSG_ATLAS_HEIGHT", "1024");
+    }
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     QObject::connect(

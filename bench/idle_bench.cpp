@@ -13,10 +13,12 @@
 //   unshare -n sh -c 'ip link set lo up &&
 //     xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/morvane_idle_bench [WINDOW [SETTLE [RENDERER]]]'
 // with WINDOW 60 and SETTLE 5 unless given; a third argument, opengl or software, runs only that
-// renderer.
+// renderer. With MORVANE_IDLE_SHOTS set to a folder, each page's picture is saved there after its
+// window (RENDERER-PAGE.png), to compare by eye what a change to the pages draws.
 #include <time.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QProcessEnvironment>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -161,6 +163,9 @@ private:
                    std::to_string(static_cast<long>(cpu * 1000)) + " rss-kb " + std::to_string(residentKb()));
             for (const QString& each : running)
                 report("running " + std::string(page.name) + " " + each.toStdString());
+            const QString shots = qEnvironmentVariable("MORVANE_IDLE_SHOT_PREFIX");
+            if (!shots.isEmpty() && !window_->grabWindow().save(shots + QLatin1String(page.name) + ".png"))
+                report("error no picture of " + std::string(page.name));
             ++index_;
             next();
         });
@@ -265,10 +270,18 @@ int runBench(int argc, char** argv) {
     environment.insert(QStringLiteral("MORVANE_IDLE_WINDOW"), QString::number(windowSeconds));
     environment.insert(QStringLiteral("MORVANE_IDLE_SETTLE"), QString::number(settleSeconds));
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    const QString shots = qEnvironmentVariable("MORVANE_IDLE_SHOTS");
+    const auto shotsOf = [&](const char* renderer) {
+        if (!shots.isEmpty())
+            environment.insert(QStringLiteral("MORVANE_IDLE_SHOT_PREFIX"),
+                               shots + QLatin1Char('/') + QLatin1String(renderer) + QLatin1Char('-'));
+    };
     bool done = true;
+    shotsOf("opengl");
     if (only.isEmpty() || only == QStringLiteral("opengl"))
         done = runRenderer("OpenGL (Mesa llvmpipe)", environment, windowSeconds, settleSeconds);
     environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    shotsOf("software");
     if (only.isEmpty() || only == QStringLiteral("software"))
         done = runRenderer("Qt Quick's software renderer", environment, windowSeconds, settleSeconds) && done;
     return done ? 0 : 1;

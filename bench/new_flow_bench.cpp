@@ -2,7 +2,10 @@
 // round trip, against the same without the kit, while the machine runs 0, 500 and 2000 extra
 // processes of 20 descriptors each (spawned and ended here). The flows come from a prober, a
 // process of its own (this program again, with --probe), in a network namespace of the bench's
-// own; the far end is an echo server in a second one. Root only.
+// own; the far end is an echo server in a second one. A last path relays the prober as a game: the
+// kit's capture with the client's worker, local server, relay library and a bridge of the local
+// service (a process of its own, this program again with --socket-kit), as the client relays a
+// game's first datagram. Root only.
 //
 //   morvane_new_flow_bench [--rounds N] [--sizes 0,500,2000]
 #include <arpa/inet.h>
@@ -16,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +33,8 @@
 #include <thread>
 #include <vector>
 
+#include "bench/socket_filter_path.h"
+#include "core/log.h"
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/driver_service.h"
 #include "platform/nfapi/nfapi.h"
@@ -42,6 +48,7 @@ using namespace std::chrono_literals;
 constexpr const char* DriverName = "nfmorvane-new-flow-bench";
 constexpr const char* FarV4 = "11.77.0.1";
 constexpr int DescriptorsEach = 20;
+constexpr const char* ProberProgram = "morvane_new_flow_bench";
 
 double micros_since(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
@@ -216,11 +223,20 @@ std::vector<int> parse_sizes(const std::string& text) {
     return sizes;
 }
 
+QString self_program() {
+    return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::string(argv[1]) == "--probe") {
         return run_prober();
+    }
+    QCoreApplication application(argc, argv);
+    Log::resetForTesting();  // as the client runs without --logging
+    if (argc == 3 && std::string(argv[1]) == "--socket-kit") {
+        return bench::serve_socket_filter_kit(static_cast<std::uint16_t>(std::stoul(argv[2])), ProberProgram);
     }
     int rounds = 50;
     std::vector<int> sizes = {0, 500, 2000};
@@ -255,6 +271,20 @@ int main(int argc, char** argv) {
     nfapi::driver_service::install(DriverName, nfapi::driver_service::StateRunning);
     nfapi::capture::use_real_backend({});
     capture_testing::RecordingHandler handler;
+    // The relayed path's bridge and the kit's process with its worker and local server, beside the
+    // prober in this namespace; the kit leaves the bridge's sockets alone by its group.
+    std::unique_ptr<bench::ServiceProcess> service;
+    std::unique_ptr<bench::KitProcess> relaying_kit;
+    try {
+        service = std::make_unique<bench::ServiceProcess>();
+        relaying_kit = bench::KitProcess::start(self_program(),
+                                                {"--socket-kit", QString::number(service->port())}, &why_not);
+    } catch (const std::exception& failure) {
+        why_not = failure.what();
+    }
+    if (!relaying_kit) {
+        fmt::print("The relayed game's path is skipped: {}\n", why_not);
+    }
 
     fmt::print(
         "{} rounds each; microseconds, median / 90th percentile; \"added\": the kit's median minus "
@@ -269,15 +299,26 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no prober\n");
             return 1;
         }
+        enum class Kit { none, handler, relaying };
         const struct {
             const char* name;
-            const wchar_t* game;  // null: no kit
-        } paths[] = {{"direct", nullptr},
-                     {"kit, captured", L"morvane_new_flow_bench"},
-                     {"kit, uncaptured", L"cs2.exe"}};
+            Kit kit;
+            const wchar_t* game;  // whom the handler's rules name
+        } paths[] = {{"direct", Kit::none, nullptr},
+                     {"kit, captured", Kit::handler, L"morvane_new_flow_bench"},
+                     {"kit, uncaptured", Kit::handler, L"cs2.exe"},
+                     {"relayed game", Kit::relaying, nullptr}};
         Figures direct_tcp, direct_udp;
         for (const auto& path : paths) {
-            if (path.game) {
+            if (path.kit == Kit::relaying && !relaying_kit) {
+                continue;
+            }
+            int relayed_before = 0;
+            if (path.kit == Kit::relaying) {
+                relaying_kit->relaying(true);
+                relayed_before = relaying_kit->relayed();
+            }
+            if (path.kit == Kit::handler) {
                 if (nfapi::nf_init(DriverName, &handler) != nfapi::NF_STATUS_SUCCESS) {
                     std::fprintf(stderr, "the kit did not start: %s\n", nfapi::capture::last_error().c_str());
                     return 1;
@@ -295,12 +336,23 @@ int main(int argc, char** argv) {
                 tcp.push_back(prober->flow("tcp"));
                 udp.push_back(prober->flow("udp"));
             }
-            if (path.game) {
+            if (path.kit == Kit::handler) {
                 nfapi::nf_free();
+            }
+            if (path.kit == Kit::relaying) {
+                // Every flow of the prober its own connection or UDP flow through the local server:
+                // fewer, and the figures are not the relayed path's.
+                const int relayed = relaying_kit->relayed() - relayed_before;
+                relaying_kit->relaying(false);
+                if (relayed < 2 * rounds) {
+                    std::fprintf(stderr, "only %d of the relayed game's %d flows reached the local server\n",
+                                 relayed, 2 * (rounds + 3));
+                    return 1;
+                }
             }
             const Figures t = figures(tcp);
             const Figures u = figures(udp);
-            if (!path.game) {
+            if (path.kit == Kit::none) {
                 direct_tcp = t;
                 direct_udp = u;
             }

@@ -9,15 +9,10 @@
 #include <fmt/format.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
-#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/asio/use_future.hpp>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -31,12 +26,6 @@
 #include "bench/socket_filter_path.h"
 #include "bench/tunnels.h"
 #include "model/app.h"
-#include "model/app_info.h"
-#include "model/app_rules.h"
-#include "model/datacenter.h"
-#include "platform/io_look/io_look.h"
-#include "platform/libmorvane/api.h"
-#include "platform/libmorvane/server_descriptions.h"
 #include "platform/ndisapi/driver.h"
 #include "platform/ndisapi/network_namespace.h"
 #include "platform/ndisapi/tap_adapter.h"
@@ -67,115 +56,8 @@ const std::vector<std::pair<std::string, std::pair<bool, int>>> kPingScenarios{
     {"UDP 64 B every 10 ms", {false, 10}},
 };
 
-template <class Condition>
-bool wait_for(Condition condition, std::chrono::milliseconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(10ms);
-    }
-    return true;
-}
-
-// The local service as its own process (its bridge must not be this process, whose sockets
-// the worker relays), allowed to relay to namespace B.
-class ServiceProcess {
-public:
-    ServiceProcess() {
-        const QString ports = folder_.filePath(QStringLiteral("ports.json"));
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        // Still root, but under a group of its own, by which the socket-filter kit spares it.
-        process_.setChildProcessModifier([] { (void)::setgid(bench::BridgeGroup); });
-        process_.start(QStringLiteral(MORVANE_DEVSERVICE_PROGRAM),
-                       {"--data-dir", MORVANE_DEVSERVICE_DATA_DIR, "--cert-dir", MORVANE_DEVSERVICE_CERT_DIR,
-                        "--port", "0", "--ports-file", ports, "--allow-destination", "11.77.0.0/24"});
-        if (!wait_for([&] { return QFile(ports).size() > 0; }, 15s)) {
-            throw std::runtime_error("the local service did not start");
-        }
-        QFile file(ports);
-        file.open(QIODevice::ReadOnly);
-        port_ = static_cast<std::uint16_t>(QJsonDocument::fromJson(file.readAll()).object()["web"].toInt());
-    }
-    ~ServiceProcess() {
-        process_.terminate();
-        process_.waitForFinished(5000);
-    }
-    std::uint16_t port() const { return port_; }
-
-private:
-    QTemporaryDir folder_;
-    QProcess process_;
-    std::uint16_t port_ = 0;
-};
-
-// The relay library on its own I/O thread (run as the client runs it), signed in to the service, routed
-// through bridge 201 only.
-class Library {
-public:
-    explicit Library(std::uint16_t service_port) {
-        libmorvane::ServiceConfig config;
-        config.default_endpoints = {{"127.0.0.1", service_port}};
-        config.ca_file = (std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "ca.pem").string();
-        libmorvane::configure(config);
-        api_ = std::make_shared<libmorvane::API>(context_);
-        thread_ = std::thread([this] { io_look::run(*context_); });
-        libmorvane::StartupOptions start;
-        start.login = "demo@morvane.test";
-        start.login_method = libmorvane::login::Password{"morvane-demo"};
-        start.hardware_fingerprint = std::string(64, 'C');
-        start.client_version = "5.20.1";
-        start.restricted_bridge_ids = {201};
-        if (auto error = asio::co_spawn(*context_, api_->start(start), asio::use_future).get();
-            error.failed()) {
-            throw std::runtime_error(std::string("Cannot sign in: ") + error.message());
-        }
-    }
-    ~Library() {
-        asio::post(*context_, [api = api_] { api->stop(); });
-        work_.reset();
-        thread_.join();
-    }
-    RelayClient relay_client() { return {context_, api_}; }
-
-private:
-    std::shared_ptr<asio::io_context> context_ = std::make_shared<asio::io_context>();
-    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> work_{
-        asio::make_work_guard(*context_)};
-    std::shared_ptr<libmorvane::API> api_;
-    std::thread thread_;
-};
-
 // This program runs as the game, under a game's executable name like the end-to-end test's.
 constexpr const char* kGameName = "benchgame.exe";
-
-// This program as the enabled game: its sockets towards namespace B are relayed while enabled.
-std::unique_ptr<App> make_game(worker_testing::FakeProxyHost& proxy) {
-    const std::string self = kGameName;
-    const QString rules = QString::fromStdString(fmt::format(
-        "proxify tcp {{\n    file: {0};\n    ip_group: 77;\n}}\nproxify udp {{\n    file: {0};\n    "
-        "ip_group: 77;\n}}\n",
-        self));
-    auto group = std::make_shared<libmorvane::IpGroup>();
-    group->id = 77;
-    group->subnets.push_back(
-        {0xffffff00u, asio::ip::make_address_v4(e2e::PeerAddress).to_uint() & 0xffffff00u});
-    proxy.groups->emplace(77, group);
-    auto description = std::make_shared<libmorvane::AppDescription>();
-    description->id = 1;
-    description->name = "Benchmark game";
-    description->allowed_final_servers = {301};
-    description->routes_configurable = true;
-    description->supports_tcp = true;
-    description->supports_udp = true;
-    description->rules = rules.toStdString();
-    auto datacenters = std::make_shared<Datacenters>();
-    auto app = std::make_unique<App>(make_app_info(description, *datacenters), datacenters,
-                                     parse_app_rules(1, rules, datacenters, proxy.groups), nullptr);
-    app->switch_to_static_fs(301);
-    return app;
-}
 
 using PortOf = std::function<std::uint16_t(bool tcp, bool sink)>;
 
@@ -286,22 +168,6 @@ std::optional<Path> socket_filter_whole_path(const PortOf& far_port, bench::FarE
                 [process = kit->get()](bool on) { process->relaying(on); }};
 }
 
-// The kit's process: says "ready" (or why not) on its first line, then answers the benchmark's commands.
-int serve_socket_filter_kit(std::uint16_t service_port) {
-    // Before anything reads the platform's stand-in state: it lives in a folder of this process's own,
-    // with the kit's driver service running and its driver file versioned.
-    netfilter_testing::RunningDriver driver;
-    worker_testing::FakeModelHost model;
-    worker_testing::FakeProxyHost proxy;
-    const auto game = make_game(proxy);
-    Library library(service_port);
-    std::string why_not;
-    auto kit = bench::SocketFilterKit::create(library.relay_client(), *game, &why_not);
-    fmt::print("{}\n", kit ? "ready" : why_not);
-    std::fflush(stdout);
-    return kit ? kit->serve() : EXIT_FAILURE;
-}
-
 // The tunnels from namespace A to a forwarder in B, in front of a far end of their own there (on
 // every address of B, so the tunnels' ends reach it); a tunnel that cannot run is skipped.
 std::vector<std::unique_ptr<bench::Tunnel>> start_tunnels(e2e::Network& network, const std::string& folder,
@@ -352,9 +218,9 @@ int run(const Settings& settings) {
 
     worker_testing::FakeModelHost model;
     worker_testing::FakeProxyHost proxy;
-    const auto game = make_game(proxy);
-    ServiceProcess service;
-    Library library(service.port());
+    const auto game = bench::make_game(proxy, kGameName);
+    bench::ServiceProcess service;
+    bench::Library library(service.port());
     auto pcb = std::make_shared<ProtocolControlBlocks>();
     std::atomic<int> relayed{0};
     LocalServerPorts ports;
@@ -374,7 +240,7 @@ int run(const Settings& settings) {
     worker->set_local_tcp_server_ports(ports.tcp_v4, ports.tcp_v6);
     worker->set_local_udp_server_port(ports.udp);
     WinpkFilterThreadTestPeer::file_app(*worker, game.get());
-    if (!worker->start() || !wait_for([&] { return driver->has_filter_table(); }, 10s)) {
+    if (!worker->start() || !bench::wait_for([&] { return driver->has_filter_table(); }, 10s)) {
         fmt::print(stderr, "The worker did not take the TAP adapter\n");
         return EXIT_FAILURE;
     }
@@ -526,7 +392,7 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     Log::resetForTesting();  // as the client runs without --logging
     if (argc == 3 && std::string(argv[1]) == "--socket-kit") {
-        return serve_socket_filter_kit(static_cast<std::uint16_t>(std::stoul(argv[2])));
+        return bench::serve_socket_filter_kit(static_cast<std::uint16_t>(std::stoul(argv[2])), kGameName);
     }
     Settings settings;
     for (int i = 1; i < argc; ++i) {

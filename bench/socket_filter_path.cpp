@@ -1,14 +1,30 @@
 #include "bench/socket_filter_path.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/use_future.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 
+#include "model/app.h"
+#include "model/app_info.h"
+#include "model/app_rules.h"
+#include "model/datacenter.h"
+#include "platform/io_look/io_look.h"
+#include "platform/libmorvane/api.h"
+#include "platform/libmorvane/server_descriptions.h"
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/system_program.h"
 #include "proxy/winpkfilter_thread.h"
+#include "tests/proxy/netfilter_test_support.h"
 #include "tests/proxy/worker_hosts.h"
 
 namespace bench {
@@ -27,6 +43,94 @@ std::string bridge_ruleset() {
 }
 
 }  // namespace
+
+ServiceProcess::ServiceProcess() {
+    const QString ports = folder_.filePath(QStringLiteral("ports.json"));
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Still root, but under a group of its own, by which the socket-filter kit spares it.
+    process_.setChildProcessModifier([] { (void)::setgid(BridgeGroup); });
+    process_.start(QStringLiteral(MORVANE_DEVSERVICE_PROGRAM),
+                   {"--data-dir", MORVANE_DEVSERVICE_DATA_DIR, "--cert-dir", MORVANE_DEVSERVICE_CERT_DIR,
+                    "--port", "0", "--ports-file", ports, "--allow-destination", "11.77.0.0/24",
+                    // Each new UDP socket of a game is a session of its own until it has been idle
+                    // long enough: a bench's hundreds of new flows need more room than a player's.
+                    "--sessions-per-token", "4096"});
+    if (!wait_for([&] { return QFile(ports).size() > 0; }, std::chrono::seconds(15))) {
+        throw std::runtime_error("the local service did not start");
+    }
+    QFile file(ports);
+    file.open(QIODevice::ReadOnly);
+    port_ = static_cast<std::uint16_t>(QJsonDocument::fromJson(file.readAll()).object()["web"].toInt());
+}
+
+ServiceProcess::~ServiceProcess() {
+    process_.terminate();
+    process_.waitForFinished(5000);
+}
+
+Library::Library(std::uint16_t service_port) {
+    namespace asio = boost::asio;
+    libmorvane::ServiceConfig config;
+    config.default_endpoints = {{"127.0.0.1", service_port}};
+    config.ca_file = (std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "ca.pem").string();
+    libmorvane::configure(config);
+    api_ = std::make_shared<libmorvane::API>(context_);
+    thread_ = std::thread([this] { io_look::run(*context_); });
+    libmorvane::StartupOptions start;
+    start.login = "demo@morvane.test";
+    start.login_method = libmorvane::login::Password{"morvane-demo"};
+    start.hardware_fingerprint = std::string(64, 'C');
+    start.client_version = "5.20.1";
+    start.restricted_bridge_ids = {201};
+    if (auto error = asio::co_spawn(*context_, api_->start(start), asio::use_future).get(); error.failed()) {
+        throw std::runtime_error(std::string("Cannot sign in: ") + error.message());
+    }
+}
+
+Library::~Library() {
+    boost::asio::post(*context_, [api = api_] { api->stop(); });
+    work_.reset();
+    thread_.join();
+}
+
+std::unique_ptr<App> make_game(worker_testing::FakeProxyHost& proxy, const std::string& program) {
+    const QString rules = QString::fromStdString(fmt::format(
+        "proxify tcp {{\n    file: {0};\n    ip_group: 77;\n}}\nproxify udp {{\n    file: {0};\n    "
+        "ip_group: 77;\n}}\n",
+        program));
+    auto group = std::make_shared<libmorvane::IpGroup>();
+    group->id = 77;
+    group->subnets.push_back({0xffffff00u, boost::asio::ip::make_address_v4("11.77.0.0").to_uint()});
+    proxy.groups->emplace(77, group);
+    auto description = std::make_shared<libmorvane::AppDescription>();
+    description->id = 1;
+    description->name = "Benchmark game";
+    description->allowed_final_servers = {301};
+    description->routes_configurable = true;
+    description->supports_tcp = true;
+    description->supports_udp = true;
+    description->rules = rules.toStdString();
+    auto datacenters = std::make_shared<Datacenters>();
+    auto app = std::make_unique<App>(make_app_info(description, *datacenters), datacenters,
+                                     parse_app_rules(1, rules, datacenters, proxy.groups), nullptr);
+    app->switch_to_static_fs(301);
+    return app;
+}
+
+int serve_socket_filter_kit(std::uint16_t service_port, const std::string& program) {
+    // Before anything reads the platform's stand-in state: it lives in a folder of this process's own,
+    // with the kit's driver service running and its driver file versioned.
+    netfilter_testing::RunningDriver driver;
+    worker_testing::FakeModelHost model;
+    worker_testing::FakeProxyHost proxy;
+    const auto game = make_game(proxy, program);
+    Library library(service_port);
+    std::string why_not;
+    auto kit = SocketFilterKit::create(library.relay_client(), *game, &why_not);
+    fmt::print("{}\n", kit ? "ready" : why_not);
+    std::fflush(stdout);
+    return kit ? kit->serve() : EXIT_FAILURE;
+}
 
 std::shared_ptr<LocalServer> start_local_server(DivertDriver mode,
                                                 const std::shared_ptr<ProtocolControlBlocks>& pcb,

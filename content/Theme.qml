@@ -101,6 +101,11 @@ QtObject {
     readonly property int radiusPanel: 10
     readonly property int windowRadius: 20
 
+    // Steps a second of a decorative loop whose look sets no rate of its own (the apply button's
+    // moving border): each step is a frame of the whole window, which with a software GL costs
+    // tens of milliseconds.
+    readonly property int decorativeStepsPerSecond: 30
+
     // Surfaces, darkest first.
     readonly property color surfaceDeepest: "#0B0C0F"
     readonly property color surface: "#111317"

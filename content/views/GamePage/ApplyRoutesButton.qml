@@ -61,43 +61,44 @@ Item {
             radius: Theme.radiusSmall
             readonly property color edge: applyRoutesButton.enabled ? Theme.applyEdge : Theme.surfaceHighlight
             readonly property color middle: applyRoutesButton.enabled ? Theme.applyMiddle : Theme.surfaceHighlight
+            // One pass a second, the three stops following its phase: the first from -0.5 to 1.0,
+            // the second from -0.5 to 1.5, the third from 0.0 to 2.0. Stepped by a timer at
+            // Theme.decorativeStepsPerSecond, by the time that really passed, rather than drawn
+            // every frame the window could draw.
+            readonly property int passMs: 1000
+            property real phase: 0
+            property double lastStep: 0
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop {
-                    id: stop0
-                    position: 0.0
+                    position: applyRoutesRoot.moving ? -0.5 + 1.5 * gradientBorder.phase : 0.0
                     color: gradientBorder.edge
-                    NumberAnimation on position  {
-                        from: -0.5
-                        to: 1.0
-                        duration: 1000
-                        loops: Animation.Infinite
-                        running: applyRoutesRoot.movingShown
-                    }
                 }
                 GradientStop {
-                    id: stop1
-                    position: 0.5
+                    position: applyRoutesRoot.moving ? -0.5 + 2 * gradientBorder.phase : 0.5
                     color: gradientBorder.middle
-                    NumberAnimation on position  {
-                        from: -0.5
-                        to: 1.5
-                        duration: 1000
-                        loops: Animation.Infinite
-                        running: applyRoutesRoot.movingShown
-                    }
                 }
                 GradientStop {
-                    id: stop2
-                    position: 1.0
+                    position: applyRoutesRoot.moving ? 2 * gradientBorder.phase : 1.0
                     color: gradientBorder.edge
-                    NumberAnimation on position  {
-                        from: 0.0
-                        to: 2.0
-                        duration: 1000
-                        loops: Animation.Infinite
-                        running: applyRoutesRoot.movingShown
-                    }
+                }
+            }
+            Timer {
+                id: borderSteps
+                objectName: "borderSteps"
+                interval: Math.round(1000 / Theme.decorativeStepsPerSecond)
+                repeat: true
+                // A disabled button's stops are all of one colour: moving them would draw the
+                // same picture every step.
+                running: applyRoutesRoot.movingShown && !Qt.colorEqual(gradientBorder.edge, gradientBorder.middle)
+                onRunningChanged: gradientBorder.lastStep = Date.now()
+                onTriggered: {
+                    const now = Date.now()
+                    // A step late by more than a pass (a busy machine) moves on by one step only.
+                    const passed = now - gradientBorder.lastStep
+                    const step = passed > gradientBorder.passMs ? interval : passed
+                    gradientBorder.lastStep = now
+                    gradientBorder.phase = (gradientBorder.phase + step / gradientBorder.passMs) % 1
                 }
             }
 

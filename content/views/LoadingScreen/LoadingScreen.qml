@@ -35,7 +35,10 @@ Rectangle {
 
     Image {
         id: bgLoadingImage
-        source: "qrc:/qt/qml/morvane/content/assets/images/loading-bday.png"
+        // The window keeps the screen for the next network map, hidden: only while it shows does
+        // it hold its picture, decoded at the size it is drawn.
+        source: loadingScreen.visible ? "qrc:/qt/qml/morvane/content/assets/images/loading-bday.png" : ""
+        sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
         fillMode: Image.PreserveAspectFit
         height: loadingScreen.height
         width: height * 16 / 9

@@ -4,7 +4,9 @@ import QtTest
 import morvane
 
 // What holds a looping animation still: an item hidden itself or above, a window not shown or
-// hidden; and the optimise card's rim, paused while hidden, goes on from where it stopped.
+// hidden; the optimise card's rim, paused while hidden, goes on from where it stopped; and the
+// apply button's border, stepped by its timer, moves only while it shows in two colours and rests
+// at its stops.
 TestMain {
     id: main
 
@@ -57,6 +59,32 @@ TestMain {
             button.visible = true
             verify(!rim.paused)
             tryVerify(function () { return background.phase !== held })
+        }
+
+        function test_apply_border_steps_while_shown() {
+            var button = main.load("qrc:/qt/qml/morvane/content/views/GamePage/ApplyRoutesButton.qml",
+                                   { width: 160, moving: true })
+            var steps = findChild(button, "borderSteps")
+            var border = findChild(button, "gradientBorder")
+            verify(steps.running)
+            compare(steps.interval, Math.round(1000 / Theme.decorativeStepsPerSecond))
+            tryVerify(function () { return border.phase > 0.05 })
+            var stops = border.gradient.stops
+            compare(stops[1].position, -0.5 + 2 * border.phase)
+            button.visible = false
+            verify(!steps.running, "hidden, the border asks for no frames")
+            var held = border.phase
+            wait(100)
+            compare(border.phase, held)
+            button.visible = true
+            tryVerify(function () { return border.phase !== held })
+            button.applyEnabled = false
+            verify(!steps.running, "disabled, its stops are of one colour: every step the same picture")
+            button.applyEnabled = true
+            verify(steps.running)
+            button.moving = false
+            verify(!steps.running)
+            compare([stops[0].position, stops[1].position, stops[2].position], [0.0, 0.5, 1.0])
         }
     }
 }
