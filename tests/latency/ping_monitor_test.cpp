@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(PingMonitorGateway, FoundGatewayIsPingedAtOnceAndKeepsItsTimer) {
-    EXPECT_EQ(finders[0]->asked.hostname, QStringLiteral("www.example.com"));
+    EXPECT_EQ(finders[0]->asked.hostname, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(finders[0]->asked.port, 443);
     EXPECT_FALSE(finders[0]->asked.ipv6);
     find("192.0.2.1");
