@@ -78,13 +78,13 @@ Popup {
         spacing: Theme.px(5)
 
         Repeater {
+            // The rows' texts are bound in the rows, not held in the model: a model that a language
+            // switch makes again replaces the rows, and the column of a closed pop-up, which is laid
+            // out only while it shows, kept the rows it had lost and fell over them at the next
+            // change of scale.
             model: [
-                { title: qsTr("Use local routes first"),
-                  auxText: qsTr("Morvane will give preference to routes from your location"),
-                  propName: "preferLocalRoutes" },
-                { title: qsTr("Prefer IPv6 routes"),
-                  auxText: qsTr("Morvane will give preference to IPv6 routes"),
-                  propName: "preferIPv6Routes", visibleProp: "ipv6RoutesAvailable" }
+                { propName: "preferLocalRoutes" },
+                { propName: "preferIPv6Routes", visibleProp: "ipv6RoutesAvailable" }
             ]
             delegate: Row {
                 id: sectionRow
@@ -109,7 +109,8 @@ Popup {
                     OptionText {
                         id: titleOpt
                         width: parent.width
-                        text: sectionRow.modelData.title
+                        text: sectionRow.modelData.propName === "preferLocalRoutes"
+                              ? qsTr("Use local routes first") : qsTr("Prefer IPv6 routes")
                         font.pixelSize: Math.max(Theme.px(16), 12)
                         font.weight: 600 * Theme.scale
                         color: Theme.white
@@ -117,7 +118,9 @@ Popup {
                     OptionText {
                         id: auxOpt
                         width: parent.width
-                        text: sectionRow.modelData.auxText
+                        text: sectionRow.modelData.propName === "preferLocalRoutes"
+                              ? qsTr("Morvane will give preference to routes from your location")
+                              : qsTr("Morvane will give preference to IPv6 routes")
                         font.pixelSize: Math.max(Theme.px(16), 12)
                         color: Theme.textDim
                     }
