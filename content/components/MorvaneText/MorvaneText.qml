@@ -6,10 +6,6 @@ import morvane
 // by one rather than as a whole font: QML refuses a whole font and one of its details in the
 // same object, and a detail set over a whole font bound in another file is lost.
 Text {
-    // Left, as the window is laid out in every language: a right-to-left text left to align by
-    // itself goes to the right of its own box, away from the texts of its block.
-    horizontalAlignment: Text.AlignLeft
-
     // One of the theme's text styles (Theme.textBody, …); not `style`, which is Text's outline.
     property font textStyle: Theme.textBody
 
