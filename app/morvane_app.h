@@ -311,8 +311,14 @@ public:
     // Releases the session's services in order, then quits or starts again.
     void finishLogout();
     void onAuthenticationExpired();
+    // A request of the session refused by the service: the session ends at once, with the notice
+    // and the reuse dialog of an expiry.
+    void onSessionRefused();
     void onPasswordExpired();
     bool stopInProgress() const { return stopInProgress_; }
+    // While loggedOut is emitted: whether the service ended the session (its expiry notice or a
+    // refused request).
+    bool sessionEndedByService() const { return sessionEndedByService_; }
 
     // Relayed connections and their relay sockets.
     const std::vector<std::shared_ptr<Connection>>& liveConnections() const { return liveConnections_; }
@@ -420,6 +426,8 @@ private:
     // Ends the session's reporting and stops the proxy; once per start.
     void stop(bool wait);
     void waitForTearDown();
+    // The expiry's notice, then the logout after `logoutDelay`; once per session.
+    void endExpiredSession(std::chrono::milliseconds logoutDelay);
     void resumeLogout();
     void onAppsLoaded(QSharedPointer<InitialData> data, std::shared_ptr<ClientBase> client,
                       std::shared_ptr<NetworkMap> map, std::shared_ptr<AppsData> apps);
@@ -514,6 +522,7 @@ private:
     bool proxyStopping_ = false;
     bool proxyRestartRequested_ = false;
     bool firewallFallbackBlocked_ = false;
+    bool sessionEndedByService_ = false;  // see sessionEndedByService()
     QTimer* authExpiredTimer_ = nullptr;
     QMetaObject::Connection passwordExpiredConnection_;
     std::optional<bool> rebootRequired_;

@@ -182,6 +182,7 @@ void MorvaneApp::finishLogout() {
         proxyRun_->zombieConnCloser->deleteLater();
         proxyRun_->zombieConnCloser.clear();
     }
+    sessionEndedByService_ = authExpiredTimer_ != nullptr;
     if (authExpiredTimer_) {
         authExpiredTimer_->stop();
         std::exchange(authExpiredTimer_, nullptr)->deleteLater();
@@ -192,6 +193,7 @@ void MorvaneApp::finishLogout() {
     }
     stopInProgress_ = false;
     emit loggedOut();
+    sessionEndedByService_ = false;
     startDone_ = false;
     if (quitting_) {
         QCoreApplication::quit();
@@ -239,6 +241,26 @@ void MorvaneApp::resumeLogout() {
 }
 
 void MorvaneApp::onAuthenticationExpired() {
+    endExpiredSession(timings_.authExpiredLogoutDelay);
+}
+
+void MorvaneApp::onSessionRefused() {
+    const auto current = account();
+    if (!current || stopInProgress_) {
+        return;
+    }
+    if (hasLog()) {
+        logWarning("The service refused a request of the session: it ends now");
+    }
+    // A notice's pause before the logout may already run: the refusal ends its wait.
+    if (authExpiredTimer_) {
+        authExpiredTimer_->start(0);
+        return;
+    }
+    endExpiredSession(std::chrono::milliseconds(0));
+}
+
+void MorvaneApp::endExpiredSession(std::chrono::milliseconds logoutDelay) {
     if (authExpiredTimer_) {
         return;
     }
@@ -247,7 +269,7 @@ void MorvaneApp::onAuthenticationExpired() {
                          static_cast<int>(DialogSeverity::Warning));
         authExpiredTimer_ = new QTimer(this);
         connect(authExpiredTimer_, &QTimer::timeout, this, [this] { logout(false); });
-        authExpiredTimer_->start(timings_.authExpiredLogoutDelay);
+        authExpiredTimer_->start(logoutDelay);
         if (hasLog()) {
             logWarning("Authentication expired: the service ended the session");
         }

@@ -241,8 +241,8 @@ ApplicationWindow {
             main.autoLoginEnabled = !done
             main.needsUpdate = !done
         }
-        function onLoggedOut() {
-            pagesLoader.onLoggedOut()
+        function onLoggedOut(credentialsFlushed) {
+            pagesLoader.onLoggedOut(credentialsFlushed)
             // Nothing of the ended session stays over the sign-in form, the snack bar included.
             notices.closeToasts()
         }

@@ -8,6 +8,9 @@ Loader {
     property string currentPage: ""
     property var pageStack: [{ pageSource: Pages.file(Pages.login), pageName: Pages.login, data: null }]
     property var ftueInstance: null
+    // The signed-in account's address, which outlives the account: a session that ended with the
+    // credentials kept (the service ended it) leaves it on the sign-in form.
+    property string sessionEmail: ""
     // The sign-in page loaded at creation leaves currentPage empty.
     property bool created: false
     property alias settings: settings
@@ -18,6 +21,14 @@ Loader {
 
 
     source: Pages.file(Pages.login)
+
+    Connections {
+        target: ProfileController
+        function onEmailChanged() {
+            if (ProfileController.email !== "")
+                pagesLoader.sessionEmail = ProfileController.email
+        }
+    }
 
     QtObject {
         id: settings
@@ -116,8 +127,9 @@ Loader {
         load(entry, entry.pageName === Pages.diagnostics ? null : entry.data)
     }
 
-    function onLoggedOut() {
-        pageStack = [{ pageSource: Pages.file(Pages.login), pageName: Pages.login, data: { isLoading: false } }]
+    function onLoggedOut(credentialsFlushed) {
+        pageStack = [{ pageSource: Pages.file(Pages.login), pageName: Pages.login,
+                       data: { isLoading: false, keptEmail: credentialsFlushed ? "" : sessionEmail } }]
         main.isSidebarNavbarVisible = false
         // The sign-in page takes the width any unlisted page takes, not the last page's: the
         // profile page's 950 would otherwise hold the sign-in window wide until the next sign-in.

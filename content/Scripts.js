@@ -124,10 +124,24 @@ function formatTimestampWithLocale(timestamp, localeName) {
     case "vi_VN":
         return hours + ":" + minutes + ", ngày " + day + " tháng " + month + " năm " + year + " "
     default:
-        var tag = tags[localeName] || "en-US"
-        return date.toLocaleDateString(Qt.locale(tag.replace("-", "_")), Locale.ShortFormat) + " - "
-                + date.toLocaleTimeString(Qt.locale(tag.replace("-", "_")))
+        var locale = Qt.locale((tags[localeName] || "en-US").replace("-", "_"))
+        return date.toLocaleDateString(locale, fullYearDateFormat(locale)) + " - "
+                + date.toLocaleTimeString(locale, secondsTimeFormat(locale))
     }
+}
+
+// The locale's short date with the year written in full: "12/27/26" reads as a day of
+// which century only to those who know the form.
+function fullYearDateFormat(locale) {
+    var format = locale.dateFormat(Locale.ShortFormat)
+    return format.indexOf("yyyy") >= 0 ? format : format.replace(/\byy\b/, "yyyy")
+}
+
+// The locale's time of day with its seconds, in its own clock, without the zone that the
+// long form adds.
+function secondsTimeFormat(locale) {
+    var format = locale.timeFormat(Locale.ShortFormat)
+    return format.indexOf("ss") >= 0 ? format : format.replace(/mm/, "mm:ss")
 }
 
 function getCategories(category) {

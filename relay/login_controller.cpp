@@ -90,7 +90,7 @@ void LoginController::onLogout() {
 
 void LoginController::onLoggedOut() {
     const LoginHost* host = loginHost();
-    emit loggedOut(credentialsFlushed_, host && host->quitting());
+    emit loggedOut(credentialsFlushed_ && !(host && host->endedByService()), host && host->quitting());
 }
 
 void LoginController::onPasswordExpired() {

@@ -64,6 +64,9 @@ public:
     virtual bool isLoggingOut() const = 0;
     // Closing has begun; read from any thread.
     virtual bool quitting() const = 0;
+    // While the session's end is announced: whether the service ended it (an expiry, a refused
+    // request), which is no sign-out, so the sign-in form keeps what was typed.
+    virtual bool endedByService() const { return false; }
     virtual DiskStorage* storage() const = 0;
     virtual const CommandLineInterface& commandLine() const = 0;
     // Qt's network information, or null when no backend can be loaded.

@@ -59,6 +59,10 @@ public:
     virtual std::shared_ptr<LibraryMapAccess> libraryAccess() const = 0;
     // The long-lived object that keeps a report alive while it is being sent.
     virtual QObject* reportOwner() = 0;
+    // The service answered a request of the signed-in session with 401: it no longer knows the
+    // session's token (a restarted service forgets them), and every later request would be refused
+    // the same way.
+    virtual void sessionRefused() {}
 };
 
 // The installed host, or null.

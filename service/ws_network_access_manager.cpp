@@ -132,7 +132,10 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
         reply = failed;
     }
 
-    if (reply->error() != QNetworkReply::NoError && !noRetry) {
+    // The service's answer that it no longer knows the session's token: asking again, elsewhere or
+    // later, gets the same answer, and the session is over.
+    const bool refused = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401;
+    if (reply->error() != QNetworkReply::NoError && !noRetry && !refused) {
         if (hasLog()) {
             logDebug(boost::format("[%1%] Request failed: %2%") % logName_ %
                      reply->errorString().toStdString());
@@ -167,6 +170,14 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
     }
     finishRequest(pending);
     emit finished(reply);
+    if (refused) {
+        if (hasLog()) {
+            logDebug(boost::format("[%1%] Refused: the session is no longer valid") % logName_);
+        }
+        if (auto* host = serviceHost(); host && host->user()) {
+            host->sessionRefused();
+        }
+    }
 }
 
 void WsNetworkAccessManager::onOverallTimeout(PendingRequest* pending) {

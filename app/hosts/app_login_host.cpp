@@ -132,6 +132,10 @@ void AppLoginHost::setLoginStatus() {
     app_.setStatus(AppStatus::login);
 }
 
+bool AppLoginHost::endedByService() const {
+    return app_.sessionEndedByService();
+}
+
 bool AppLoginHost::isLoggingOut() const {
     const AppStatus status = app_.status();
     return status == AppStatus::do_logout || status == AppStatus::logout;

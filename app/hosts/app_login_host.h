@@ -23,6 +23,7 @@ public:
     void setLoginStatus() override;
     bool isLoggingOut() const override;
     bool quitting() const override;
+    bool endedByService() const override;
     DiskStorage* storage() const override;
     const CommandLineInterface& commandLine() const override;
     QNetworkInformation* networkInformation() override;

@@ -55,6 +55,10 @@ EventService* AppServiceHost::eventService() const {
     return MorvaneApp::eventService();
 }
 
+void AppServiceHost::sessionRefused() {
+    app_.onSessionRefused();
+}
+
 void AppServiceHost::showToast(const QString& title, const QString& message, const QString& severity) {
     emit ErrorInterface::instance()->displayToast(title, message, severity);
 }

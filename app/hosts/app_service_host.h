@@ -28,6 +28,7 @@ public:
     std::vector<std::shared_ptr<Socket>> socketsOfConnection(std::uint32_t connectionId) const override;
     std::shared_ptr<LibraryMapAccess> libraryAccess() const override;
     QObject* reportOwner() override;
+    void sessionRefused() override;
 
 private:
     MorvaneApp& app_;

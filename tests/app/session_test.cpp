@@ -19,6 +19,7 @@
 #include "proxy/proxy_host.h"
 #include "proxy/winpkfilter.h"
 #include "relay/client_base.h"
+#include "service/service_host.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/stub_bridge_pool.h"
 #include "tests/support/temp_dirs.h"
@@ -310,9 +311,11 @@ private slots:
         signIn();
         QSignalSpy notifications(ErrorInterface::instance(), &ErrorInterface::displayNotification);
         std::vector<std::string> order;
-        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, this,
+        // The connections go with this case: the error interface outlives it.
+        QObject context;
+        connect(ErrorInterface::instance(), &ErrorInterface::reuseDetected, &context,
                 [&] { order.push_back("reuse"); });
-        connect(app_.get(), &MorvaneApp::restarted, this, [&] { order.push_back("restarted"); });
+        connect(app_.get(), &MorvaneApp::restarted, &context, [&] { order.push_back("restarted"); });
         app_->onAuthenticationExpired();
         app_->onAuthenticationExpired();  // one notice per session
         QCOMPARE(notifications.count(), 1);
@@ -321,6 +324,46 @@ private slots:
         QTRY_COMPARE(order, (std::vector<std::string>{"restarted", "reuse"}));
         QTest::qWait(100);  // the timer went with the session
         QCOMPARE(order.size(), std::size_t{2});
+    }
+
+    // A request the service refused ends the session without the notice's pause: the pause is
+    // made long here, and the restart and the reuse dialog come all the same, once, also while
+    // the notice's pause of the library's expiry already runs.
+    void aRefusedRequestEndsTheSessionAtOnce_data() {
+        QTest::addColumn<bool>("noticeFirst");
+        QTest::newRow("refused") << false;
+        QTest::newRow("refused during the notice's pause") << true;
+    }
+    void aRefusedRequestEndsTheSessionAtOnce() {
+        QFETCH(bool, noticeFirst);
+        MorvaneApp::Timings timings;
+        timings.authExpiredLogoutDelay = std::chrono::hours(1);
+        timings.reuseNoticeDelay = std::chrono::milliseconds(20);
+        app_->setTimings(timings);
+        signIn();
+        QSignalSpy notifications(ErrorInterface::instance(), &ErrorInterface::displayNotification);
+        QSignalSpy reuse(ErrorInterface::instance(), &ErrorInterface::reuseDetected);
+        QSignalSpy restarted(app_.get(), &MorvaneApp::restarted);
+        // The service ended it: no sign-out, so the sign-in form keeps the address.
+        std::vector<bool> endedByService;
+        QObject context;
+        connect(app_.get(), &MorvaneApp::loggedOut, &context,
+                [&] { endedByService.push_back(app_->sessionEndedByService()); });
+        if (noticeFirst)
+            app_->onAuthenticationExpired();
+        QVERIFY(serviceHost());
+        serviceHost()->sessionRefused();
+        serviceHost()->sessionRefused();
+        QTRY_COMPARE(reuse.count(), 1);
+        QCOMPARE(restarted.count(), 1);
+        QCOMPARE(notifications.count(), 1);
+        QCOMPARE(endedByService, std::vector<bool>{true});
+        QVERIFY(!app_->sessionEndedByService());
+        // Signed out, a refusal (of a request still in flight) ends nothing more.
+        serviceHost()->sessionRefused();
+        QTest::qWait(100);
+        QCOMPARE(restarted.count(), 1);
+        QCOMPARE(reuse.count(), 1);
     }
 
     void passwordExpiredIsAnnouncedOnceAfterTheRestart() {

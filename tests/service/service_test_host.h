@@ -32,6 +32,7 @@ public:
     }
     std::shared_ptr<LibraryMapAccess> libraryAccess() const override { return access; }
     QObject* reportOwner() override { return &owner; }
+    void sessionRefused() override { ++refusals; }
 
     struct Toast {
         QString title;
@@ -51,6 +52,7 @@ public:
     std::map<std::uint32_t, std::vector<std::shared_ptr<Socket>>> sockets;
     std::shared_ptr<LibraryMapAccess> access;
     QObject owner;
+    int refusals = 0;  // sessionRefused calls
 
 private:
     HostInstall<serviceHost, setServiceHost> install_{*this};

@@ -333,6 +333,29 @@ TEST_F(WsClient, NoRetryDeliversTheFirstFailure) {
     EXPECT_FALSE(loggedStart("[ClientTest] Retry in"));
 }
 
+// A 401 says the service no longer knows the session's token: no other endpoint or later attempt
+// would be answered otherwise, so it is final at once, and the signed-in session is told.
+TEST_F(WsClient, ARefusedSessionIsFinalAtOnceAndEndsTheSession) {
+    for (const bool signedIn : {true, false}) {
+        SCOPED_TRACE(signedIn ? "signed in" : "nobody signed in");
+        host.signedIn = signedIn ? std::make_shared<ServiceUser>() : nullptr;
+        host.refusals = 0;
+        WsNetworkAccessManager client{"ClientTest"};
+        client.timings = manager.timings;
+        client.endpoints = {QStringLiteral("https://127.0.0.1:%1").arg(service.port()),
+                            QStringLiteral("https://localhost:%1").arg(service.port())};
+        script("GET", {401, 200});
+        AttemptLog log(client);
+        client.get(QNetworkRequest(), QStringLiteral("/v1/client_test"));
+        ASSERT_TRUE(waitFinished(log));
+        QTest::qWait(3 * unit.count());  // longer than the back-off before another attempt
+        EXPECT_EQ(log.urls.size(), 1u);
+        EXPECT_EQ(log.status.toInt(), 401);
+        EXPECT_EQ(host.refusals, signedIn ? 1 : 0);
+        service.recorder().reset();
+    }
+}
+
 TEST_F(WsClient, APostIsResentWithItsBody) {
     manager.endpoints << endpoint();
     script("POST", {500, 200});

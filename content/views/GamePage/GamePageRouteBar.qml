@@ -234,15 +234,11 @@ RowLayout {
                 id: popupAdvConfigs
                 objectName: "popupAdvConfigs"
                 x: advancedConfigurationsButton.width - width
-                // Under the button; where the window's bottom is too near for the tallest the pop-up
-                // gets, higher by as much. That height stays as a warning comes or goes, so the
-                // pop-up stays where it is.
-                y: {
-                    var below = advancedConfigurationsButton.height + Theme.px(5)
-                    var top = advancedConfigurationsButton.mapToItem(null, 0, below).y
-                    var room = advancedConfigurationsButton.Window.height - margins - top
-                    return below - Math.max(0, tallestHeight - room)
-                }
+                y: advancedConfigurationsButton.height + Theme.px(5)
+                // Under the button, down to the window's margin: in the compact window the rows
+                // scroll there rather than push the pop-up up over its button.
+                maximumHeight: advancedConfigurationsButton.Window.height - margins
+                               - advancedConfigurationsButton.mapToItem(null, 0, y).y
 
                 Timer {
                     id: resetPreventionTimer

@@ -178,9 +178,15 @@ StackLayout {
             delegate: Rectangle {
                 id: rectCustomRegion
                 required property var modelData
+                // The region the game goes through: a click on one whose ping is still unknown chooses
+                // it and keeps the list open for its ping, so the list shows that it was chosen.
+                readonly property bool chosen: GamePageController.automaticFs
+                                               && Number(GamePageController.autoFsRegion) === Number(modelData.id)
+                objectName: "customRegion_" + modelData.id
                 height: 48
                 width: stack.rowWidth
-                color: mouseareaCustom.containsMouse ? Theme.surfaceRaisedHover : "transparent"
+                color: mouseareaCustom.containsMouse ? Theme.surfaceRaisedHover
+                                                     : chosen ? Theme.surfaceHighlight : "transparent"
                 RowLayout {
                     anchors.fill: parent
                     spacing: 8
@@ -191,7 +197,14 @@ StackLayout {
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         Layout.leftMargin: 20
-                        color: Theme.textLight
+                        color: rectCustomRegion.chosen ? Theme.green : Theme.textLight
+                    }
+                    MorvaneText {
+                        objectName: "chosenMark"
+                        visible: rectCustomRegion.chosen
+                        text: "\uf00c"
+                        textStyle: Theme.textIcon
+                        color: Theme.green
                     }
                     PingLabel {
                         id: labelCustomPing

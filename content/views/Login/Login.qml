@@ -12,6 +12,8 @@ Item {
     property bool needsUpdate: main.needsUpdate
     property bool isLoading: main.autoLoginEnabled
     property string currentSSOService: ""
+    // The address of the session that ended last with its credentials kept, given by the page area.
+    property string keptEmail: ""
 
     width: main.width
     height: main.height
@@ -208,6 +210,7 @@ Item {
             property string email: ""
             property string oldPassword: ""
             property var networkMapInitialData
+            keptEmail: loginScreen.keptEmail
             visible: !loginScreen.isLoading
         }
 

@@ -13,6 +13,8 @@ Rectangle {
     readonly property color warningColor: Theme.orange
     readonly property color warningBg: Theme.orangeFaint
     property string lastBackendRawMessage: ""
+    // The address of the session that ended last with its credentials kept, for the e-mail field.
+    property string keptEmail: ""
     property var lastErrCode: null
     property string lastErrMsg: ""
     // The lower half's boxes, under the names the card's functions use.
@@ -143,6 +145,9 @@ Rectangle {
             formRectangle.applyLoginFailure(errcode, message)
         }
     }
+
+    // A session that ended with the credentials kept (the service ended it) leaves its address here.
+    Component.onCompleted: textFieldEmail.text = keptEmail
 
     Connections {
         target: AppController

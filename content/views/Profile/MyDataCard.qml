@@ -21,14 +21,18 @@ RowLayout {
         countryCode = ProfileController.country
     }
 
+    // A block's label and value share its left edge in every language: a right-to-left text left to
+    // align by itself would go to the right of its own box, each box of its own width.
     component Label14: MorvaneText {
         textStyle: Theme.textBody
         color: Theme.textSecondary
+        horizontalAlignment: Text.AlignLeft
         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
     }
     component Value14: MorvaneText {
         textStyle: Theme.textBodyStrong
         color: Theme.textPrimary
+        horizontalAlignment: Text.AlignLeft
         Layout.alignment: Qt.AlignTop | Qt.AlignLeft
     }
 

@@ -36,20 +36,34 @@ Item {
         id: messageDialog
         objectName: "ftueStepDialog"
 
-        // Where the step's side puts the dialog, before it is kept inside the tour's area.
+        // Where the step's side puts the dialog, before it is kept inside the tour's area. A side
+        // without room for it (a frame made wide by a longer translation) gives way to the first
+        // side that has room, so that the dialog never lies over what its frame points at.
         readonly property point ruled: {
             var side = stepView.tour.currentStepPosition()
             var s = stepView.tour.computeStepDialogYOffset()
             var f = markRectangle
-            if (side === "left")
-                return Qt.point(f.x - width - 10, f.y + s)
-            if (side === "right")
-                return Qt.point(f.x + f.width + 10, f.y + s)
-            if (side === "top")
-                return Qt.point(f.x, f.y - height - stepView.tour.dialogVerticalSpacing + s)
-            if (side === "bottom")
-                return Qt.point(f.x, f.y + f.height + stepView.tour.dialogVerticalSpacing + s)
-            return Qt.point(f.x, f.y + s)
+            var gap = stepView.tour.dialogVerticalSpacing
+            var places = {
+                "left": Qt.point(f.x - width - 10, f.y + s),
+                "right": Qt.point(f.x + f.width + 10, f.y + s),
+                "top": Qt.point(f.x, f.y - height - gap + s),
+                "bottom": Qt.point(f.x, f.y + f.height + gap + s)
+            }
+            if (!places.hasOwnProperty(side))
+                return Qt.point(f.x, f.y + s)
+            var across = side === "left" || side === "right"
+            var order = [side, { left: "right", right: "left", top: "bottom", bottom: "top" }[side]]
+                        .concat(across ? ["bottom", "top"] : ["left", "right"])
+            for (var i = 0; i < order.length; ++i) {
+                var p = places[order[i]]
+                var alongFits = order[i] === "left" || order[i] === "right"
+                                ? p.x >= 0 && p.x + width <= stepView.width
+                                : p.y >= 0 && p.y + height <= stepView.height
+                if (alongFits)
+                    return p
+            }
+            return places[side]
         }
 
         width: stepView.tour.computeStepDialogWidth()

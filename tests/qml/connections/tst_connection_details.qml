@@ -198,6 +198,11 @@ TestMain {
             compare(longValue.textFormat, Text.PlainText)
             verify(longValue.truncated)
             verify(!shortValue.truncated)
+            // The label stays whole and the value has all the rest of the row.
+            var label = rows[0].children[0]
+            verify(label.width >= label.implicitWidth, label.width + " of " + label.implicitWidth)
+            compare(longValue.x + longValue.width, rows[0].width)
+            verify(Math.abs(longValue.x - label.width - rows[0].spacing - 16) < 1, "value at " + longValue.x)
             mouseMove(longValue, 5, 5)
             var tip = findChild(longValue, "rowValueTip")
             tryCompare(tip, "visible", true)

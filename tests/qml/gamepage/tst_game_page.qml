@@ -465,7 +465,8 @@ TestMain {
             GamePageController.supportsUdp = true
         }
 
-        // Both sections at a single route in the compact window: the pop-up stays inside the window.
+        // Both sections at a single route in the compact window: the pop-up stays inside the window
+        // and under its button, and what does not fit scrolls into view.
         function test_popup_fits_the_window() {
             main.resizeAspectRatio = 0.75
             main.height = 1080 * 9 / 16
@@ -483,12 +484,17 @@ TestMain {
             waitForRendering(p)
             var warning = findChild(popup.contentItem, "rectangleWarningOneTCPRoute")
             verify(warning.visible)
+            var button = findChild(p, "mouseAreaAdvConfig")
             var top = popup.background.mapToItem(main, 0, 0).y
             var bottom = popup.background.mapToItem(main, 0, popup.height).y
-            verify(top >= 0, "top " + top)
+            verify(top >= button.mapToItem(main, 0, button.height).y, "top " + top + " over the button")
             verify(bottom <= main.height, "bottom " + bottom + " below " + main.height)
+            var rows = findChild(popup.contentItem, "advancedSettingsFlickable")
+            verify(rows.interactive, "the rows scroll")
+            rows.contentY = rows.contentHeight - rows.height
+            waitForRendering(p)
             var warningBottom = warning.mapToItem(main, 0, warning.height).y
-            verify(warningBottom <= bottom, "the last warning shows whole")
+            verify(warningBottom <= bottom + 1, "the last warning scrolls into view")
         }
 
         // In the compact window a warning that comes or goes changes the pop-up's height, never its
@@ -514,6 +520,8 @@ TestMain {
                 waitForRendering(p)
                 compare(selector.mapToItem(main, 0, 0).y, at, "counts " + counts)
                 verify(popup.background.mapToItem(main, 0, popup.height).y <= main.height)
+                verify(popup.background.mapToItem(main, 0, 0).y
+                       >= findChild(p, "mouseAreaAdvConfig").mapToItem(main, 0, 0).y + findChild(p, "mouseAreaAdvConfig").height)
             }
         }
 

@@ -354,6 +354,27 @@ TestMain {
             compare(names(), data.left)
         }
 
+        // A first click on a custom region whose ping is unknown chooses it and keeps the list open for
+        // its ping: the list shows the choice, and a second click is not needed to make it.
+        function test_first_click_on_a_custom_region_shows_it_chosen() {
+            const c = GamePageController
+            c.regionSelectionAvailable = true
+            c.availableFsRegions = [{ id: 1, name: "Asia", continent: "AS", ping: 0, isUpdatePingButton: true },
+                                    { id: 2, name: "Europe", continent: "EU", ping: 0, isUpdatePingButton: true }]
+            const p = page()
+            const dropdown = findChild(p, "serversDropdownAuto")
+            clickText(dropdown, "Europe")
+            compare(c.autoFsRegion, 2)
+            compare(main.pagesLoader.backs, 0, "the list stays for the ping")
+            const marked = function (id) {
+                const row = findChild(dropdown, "customRegion_" + id)
+                const mark = row ? findChild(row, "chosenMark") : null
+                return !!mark && mark.visible
+            }
+            tryVerify(function () { return marked(2) }, 1000, "Europe shows chosen")
+            verify(!marked(1))
+        }
+
         function test_compact_window() {
             main.resizeAspectRatio = 0.75
             const p = page()

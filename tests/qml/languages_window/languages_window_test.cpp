@@ -250,6 +250,54 @@ private slots:
         shootBothScales(QStringLiteral("game-") + code);
     }
 
+    // A switch on a game page, then the other scale and back: the page is laid out again in the
+    // new language at each scale and stays within the window, its left edge where the page area
+    // starts.
+    void gamePageSwitchThenScale_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("pt_BR to zh_CN") << QStringLiteral("pt_BR") << QStringLiteral("zh_CN");
+        QTest::newRow("zh_CN to ar_SA") << QStringLiteral("zh_CN") << QStringLiteral("ar_SA");
+        QTest::newRow("ar_SA to ru_RU") << QStringLiteral("ar_SA") << QStringLiteral("ru_RU");
+    }
+    void gamePageSwitchThenScale() {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        if (currentPage().isEmpty() || currentPage() == u"Login") {
+            client_.signIn();
+            QVERIFY(window());
+        }
+        App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
+        QVERIFY(game);
+        app()->setApplicationLanguage(from);
+        if (currentPage() != u"GamePage")
+            client_window::openGame(window(), *game);
+        QTRY_VERIFY(findShownText(root(), Catalogue(from).tr("ApplyRoutesButton", "Apply routes")));
+        const Catalogue next(to);
+        app()->setApplicationLanguage(to);
+        QTRY_VERIFY(findShownText(root(), next.tr("ApplyRoutesButton", "Apply routes")));
+        const int chosen = app()->applicationWindowSize();
+        for (int size : {1 - chosen, chosen}) {
+            setWindowSize(size);
+            const int width = size == 0 ? 1440 : 1080;
+            QTRY_COMPARE_WITH_TIMEOUT(window()->width(), width, 30000);
+            QQuickItem* shownPage = page();
+            QVERIFY(shownPage);
+            QQuickItem* area = shownPage->parentItem();
+            // Laid out again for this scale: the page fills the page area from its left edge.
+            QTRY_VERIFY2(qAbs(shownPage->mapToItem(area, QPointF(0, 0)).x()) < 1 &&
+                             qAbs(shownPage->width() - area->width()) < 1 &&
+                             area->mapToItem(root(), QPointF(area->width(), 0)).x() <= width + 1,
+                         qPrintable(QStringLiteral("page at %1, %2 wide, in an area %3 wide at %4")
+                                        .arg(shownPage->mapToItem(area, QPointF(0, 0)).x())
+                                        .arg(shownPage->width())
+                                        .arg(area->width())
+                                        .arg(area->mapToItem(root(), QPointF(0, 0)).x())));
+            QTRY_VERIFY(findShownText(root(), next.tr("ApplyRoutesButton", "Apply routes")));
+            pictures_.take(window(), QStringLiteral("game-") + from + QStringLiteral("-to-") + to, 600);
+        }
+    }
+
     // On every page of the sidebar, and on a game page with its route diagram, a switch leaves
     // nothing in the previous language: texts of QML and of C++ alike.
     void everySidebarPageLeavesNothingOfThePreviousLanguage() {

@@ -2,7 +2,8 @@
 // starts again on its port: the client's connectivity probes reach the service it talks to, so
 // a stopped service is a lost internet. The sign-in form, then, signed in, the connections page,
 // the no-internet toast and the help page's "Disconnected?" block must follow within 10 s each
-// way. On a virtual X server, with pictures into artefacts/offline-window-<width>-*.png.
+// way. A service that comes back has forgotten the session, which ends at its first refusal.
+// On a virtual X server, with pictures into artefacts/offline-window-<width>-*.png.
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -17,6 +18,7 @@
 #include "model/app.h"
 #include "model/apps_registry.h"
 #include "relay/login_controller.h"
+#include "service/user_messages_receiver.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
@@ -140,6 +142,38 @@ private slots:
     void signIn() {
         client_.signIn();
         QVERIFY(client_.window());
+    }
+
+    // A service that comes back has forgotten the session: the first request it refuses ends the
+    // session at once, the sign-in form keeps the address, and the next sign-in shows the home
+    // page's banners again.
+    void aRefusedRequestEndsTheSessionAtOnce() {
+        navigate("views/HomePage/HomePage.qml", "HomePage");
+        QTRY_VERIFY(shownOnPage("bannerCarousel"));
+        stopService();
+        startService();
+        UserMessagesReceiver* messages = client_.app().userMessagesReceiver();
+        QVERIFY(messages);
+        QElapsedTimer ended;
+        ended.start();
+        messages->fetch_messages();  // as its poll does
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), QStringLiteral("Your session has expired")), 20000);
+        // Well within the web client's 30 s of attempts and the notice's 10 s.
+        QVERIFY2(ended.elapsed() < 9000, qPrintable(QString::number(ended.elapsed())));
+        QCOMPARE(currentPage(), QStringLiteral("Login"));
+        const QString email = QString::fromStdString(client_.local().service().data().demo_email);
+        QTRY_COMPARE(client_window::readText(findNamed(root(), QStringLiteral("textFieldEmail"))), email);
+        shoot("session-refused");
+        QQuickItem* close = nullptr;
+        QTRY_VERIFY((close = findShownText(root(), QStringLiteral("Ok, close"))) != nullptr);
+        click(close);
+        QTRY_VERIFY(!findShownText(root(), QStringLiteral("Your session has expired")));
+        client_.signIn();
+        QVERIFY(client_.window());
+        navigate("views/HomePage/HomePage.qml", "HomePage");
+        QTRY_VERIFY(shownOnPage("bannerCarousel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->property("blur").toBool(), 20000);
+        shoot("signed-in-again");
     }
 
     // Signed in: the connections page shows its offline card instead of its content, the toast

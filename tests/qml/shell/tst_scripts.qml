@@ -62,6 +62,21 @@ TestMain {
             verify(/^\d{4} 年 \d{1,2} 月 \d{1,2} 日 - \d\d:\d\d$/.test(Scripts.formatTimestampWithLocale(0, "zh_CN")))
         }
 
+        // The locales' own forms, each with the full year, the seconds and no time zone.
+        function test_timestamps_in_locale_forms_data() {
+            return [{ tag: "en_US", text: /^12\/27\/2026 - 11:37:52\sPM$/ },
+                    { tag: "ar_SA", text: /^12\/27\/2026 - 11:37:52\sPM$/ },
+                    { tag: "pt_BR", text: /^27\/12\/2026 - 23:37:52$/ },
+                    { tag: "ru_RU", text: /^27\.12\.2026 - 23:37:52$/ },
+                    { tag: "es_ES", text: /^27\/12\/2026 - 23:37$/ },
+                    { tag: "zh_TW", text: /^2026年12月27日 - 23:37$/ }]
+        }
+        function test_timestamps_in_locale_forms(data) {
+            var local = new Date(2026, 11, 27, 23, 37, 52).getTime() / 1000
+            var text = Scripts.formatTimestampWithLocale(local, data.tag)
+            verify(data.text.test(text), text)
+        }
+
         function test_current_date_time_uses_24_hours() {
             verify(/^\d\d\/\d\d\/\d{4} - \d\d:\d\d:\d\d$/.test(Scripts.getCurrentDateTime()))
         }

@@ -446,17 +446,21 @@ TestMain {
             compare(tour.computeStepDialogWidth(), data.width)
         }
 
-        // Mend: the dialog stays inside the tour's area wherever the side rule would put it.
+        // The dialog stays inside the tour's area, and where the step's side has no room for it,
+        // it goes to the first side that has, clear of the frame it points from.
         function test_dialog_place_data() {
             return [
                 { tag: "left", side: "left", frame: [600, 200, 100, 50], x: 600 - 10, y: 200, fromRight: true },
                 { tag: "right", side: "right", frame: [100, 200, 100, 50], x: 210, y: 200 },
                 { tag: "top", side: "top", frame: [300, 500, 100, 50], x: 300, y: 500 - 18, fromBottom: true },
                 { tag: "bottom", side: "bottom", frame: [300, 100, 100, 50], x: 300, y: 168 },
-                { tag: "left past the edge", side: "left", frame: [20, 200, 100, 50], x: 0, y: 200 },
-                { tag: "right past the edge", side: "right", frame: [1200, 200, 60, 50], x: "max", y: 200 },
-                { tag: "top past the edge", side: "top", frame: [300, 10, 100, 50], x: 300, y: 0 },
-                { tag: "bottom past the edge", side: "bottom", frame: [300, 780, 100, 20], x: 300, y: "max" },
+                { tag: "left past the edge", side: "left", frame: [20, 200, 100, 50], x: 130, y: 200 },
+                { tag: "right past the edge", side: "right", frame: [1200, 200, 60, 50], x: 1200 - 10, y: 200,
+                  fromRight: true },
+                { tag: "top past the edge", side: "top", frame: [300, 10, 100, 50], x: 300, y: 78 },
+                { tag: "bottom past the edge", side: "bottom", frame: [300, 780, 100, 20], x: 300, y: 780 - 18,
+                  fromBottom: true },
+                { tag: "left and right past the edges", side: "left", frame: [100, 200, 1100, 50], x: 100, y: 268 },
                 { tag: "step 5 reduced", side: "left", frame: [800, 300, 100, 50], x: 800 - 10, y: 276,
                   fromRight: true, index: 4, scale: 0.75 },
             ]
@@ -483,6 +487,9 @@ TestMain {
             fuzzyCompare(d.y, y, 1)
             verify(d.x >= 0 && d.x + d.width <= tour.width + 1)
             verify(d.y >= 0 && d.y + d.height <= tour.height + 1)
+            var apart = d.x + d.width <= f.x + 1 || d.x >= f.x + f.width - 1
+                        || d.y + d.height <= f.y + 1 || d.y >= f.y + f.height - 1
+            verify(apart, "the dialog lies over its frame")
         }
 
         function test_spotlight_data() {

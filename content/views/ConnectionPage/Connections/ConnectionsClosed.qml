@@ -211,6 +211,10 @@ Rectangle {
                 Layout.fillWidth: true
                 color: root.textColor(cellData)
                 textStyle: Theme.textBody
+                // An application's row shares its cell with the icon and the badge: its name takes
+                // a second line of the row's height before it is cut.
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 HoverHandler { id: hoverLabel; cursorShape: Qt.PointingHandCursor }
                 MorvaneToolTip {

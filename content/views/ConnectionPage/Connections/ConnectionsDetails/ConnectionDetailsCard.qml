@@ -68,7 +68,10 @@ Rectangle {
                         text: modelData.text
                         color: Theme.textSecondary
                         Layout.preferredHeight: 18
-                        Layout.fillWidth: true
+                        // The label keeps its own width and the value has the rest: shared
+                        // halves cut a long server name with room left beside the label.
+                        Layout.preferredWidth: implicitWidth
+                        Layout.minimumWidth: implicitWidth
                         Layout.alignment: Qt.AlignLeft
                     }
                     MorvaneText {
@@ -81,6 +84,8 @@ Rectangle {
                         color: Theme.textPrimary
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true
+                        Layout.minimumWidth: 0
+                        Layout.preferredWidth: 0
                         Layout.leftMargin: 16
                         horizontalAlignment: Text.AlignRight
                         elide: Text.ElideRight
