@@ -84,6 +84,8 @@ function(morvane_install_client)
     install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
   endforeach()
   add_custom_target(morvane_desktop_icons ALL DEPENDS ${pngs})
+  # Whatever builds the client (./run.sh builds it alone) leaves a tree that installs.
+  add_dependencies(morvane morvane_desktop_icons)
   install(FILES "${logo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
     RENAME "${MORVANE_DESKTOP_ID}.svg")
 endfunction()
