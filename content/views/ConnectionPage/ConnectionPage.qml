@@ -113,7 +113,7 @@ Morvane_Page {
             visible: active
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
             sourceComponent: ConnectionsClosed {}
         }
 

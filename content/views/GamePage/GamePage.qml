@@ -153,12 +153,13 @@ Morvane_Page {
             openFtueCompletionModalAfterSuccess: gamePageItem.shell.pendingFtueCompletionModalAfterApplySuccess
         }
         // Opened once the loader holds it, so that the overlay follows from the first change.
-        onLoaded: item.open()
+        onLoaded: (item as ModalProxyDisabled).open()
         Connections {
             target: modalProxyDisabled.item
             function onOpenedChanged() {
-                gamePageItem.shell.setOverlay(modalProxyDisabled.item.opened)
-                if (!modalProxyDisabled.item.opened)
+                const opened = (modalProxyDisabled.item as ModalProxyDisabled).opened
+                gamePageItem.shell.setOverlay(opened)
+                if (!opened)
                     Qt.callLater(function () { modalProxyDisabled.active = false })
             }
         }

@@ -64,7 +64,7 @@ Item {
     Connections {
         target: LoginController
         function onRecaptchaStarted() { modalRecaptcha.active = true }
-        function onLoginStarted() { if (modalRecaptcha.item) modalRecaptcha.item.close() }
+        function onLoginStarted() { if (modalRecaptcha.item) (modalRecaptcha.item as RecaptchaModal).close() }
     }
 
     Image {
