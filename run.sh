@@ -30,8 +30,15 @@ if [[ $(id -u) -eq 0 && -n "${SUDO_USER:-}" && "$SUDO_USER" != root ]]; then
 fi
 "${as_user[@]}" bash scripts/setup-deps.sh
 
-BUILD_DIR=${BUILD_DIR:-build}
-"${as_user[@]}" cmake --preset default -B "$BUILD_DIR" >/dev/null
+# The preset `default` (g++ in build/); MORVANE_PRESET=asan starts the test build's client instead
+# (build-asan/, as ./test.sh made it), which CI does once its tests have built it.
+PRESET=${MORVANE_PRESET:-default}
+case "$PRESET" in
+  default) BUILD_DIR=${BUILD_DIR:-build} ;;
+  asan) BUILD_DIR=${BUILD_DIR:-build-asan} ;;
+  *) echo "[run.sh] MORVANE_PRESET must be default or asan, not \"$PRESET\"" >&2; exit 2 ;;
+esac
+"${as_user[@]}" cmake --preset "$PRESET" -B "$BUILD_DIR" >/dev/null
 "${as_user[@]}" cmake --build "$BUILD_DIR" --parallel "$(nproc)" --target morvane morvane-devservice morvane-world-link morvane_devservice_certs
 
 GAME_NETNS=morvane-game  # the client, the local service and the games

@@ -4,17 +4,14 @@
 #include <optional>
 
 #include "core/log.h"
-
-// Set by the build: the CA file that signs the local service's certificate.
-#ifndef MORVANE_SERVICE_CA_FILE
-#error "MORVANE_SERVICE_CA_FILE must name the service's CA file"
-#endif
+#include "service/web_api_config.h"
 
 const QString stagingWebServiceAddress = QStringLiteral("staging.morvane.invalid");
 
 libmorvane::ServiceConfig relayServiceConfig() {
     libmorvane::ServiceConfig config;
-    config.ca_file = MORVANE_SERVICE_CA_FILE;
+    // The relay library trusts the same CA as the web requests.
+    config.ca_file = defaultServiceCaFile().toStdString();
     return config;
 }
 

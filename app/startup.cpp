@@ -180,6 +180,8 @@ int runClient(int argc, char** argv) {
 
     MorvaneApp app(argc, argv, commandLine);
     appInstance.store(&app);
+    // Before the first window: a desktop groups the windows under the entry of this name and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MORVANE_DESKTOP_ID));
 
     const std::string systemDescription =
         QStringLiteral("%1 (%2)")

@@ -6,6 +6,9 @@ import morvane
 // queue, and the special dialogs with loaders of their own.
 Item {
     id: connectionsMessage
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     anchors.fill: parent
 
     property var modalQueue: []
@@ -59,8 +62,8 @@ Item {
         dialog.dialogWidth = entry.dialogWidth || 0
         dialog.plainText = !!entry.fromHub
         currentModalItem = entry
-        main.deactivateUpdateCover()
-        main.setOverlay(true)
+        connectionsMessage.shell.deactivateUpdateCover()
+        connectionsMessage.shell.setOverlay(true)
         dialog.active = true
     }
 
@@ -76,9 +79,9 @@ Item {
     }
 
     function showModalRegionRemovedComponent() {
-        if (main.serversUnavailable.length === 0)
+        if (connectionsMessage.shell.serversUnavailable.length === 0)
             return
-        var record = main.serversUnavailable[0]
+        var record = connectionsMessage.shell.serversUnavailable[0]
         var loader = modalRegionRemovedDialog
         loader.appName = record.appName
         loader.category = record.appCategory
@@ -86,12 +89,12 @@ Item {
         loader.countryCode = record.countryCode
         loader.server = record.server
         loader.active = true
-        if ((main.visibility === Window.Minimized || !main.visible) && GeneralSettingsController.serverUnavailableAlerts) {
+        if ((connectionsMessage.shell.visibility === Window.Minimized || !connectionsMessage.shell.visible) && GeneralSettingsController.serverUnavailableAlerts) {
             AppController.showNotification(qsTr("Your connection to %1 has been paused — select another server").arg(record.appName),
                                            qsTr("The server '%1' is currently unavailable. Change the server to keep your connection optimized.").arg(record.server))
         }
-        main.isAnyServerUnavailable = true
-        main.serversUnavailable.shift()
+        connectionsMessage.shell.isAnyServerUnavailable = true
+        connectionsMessage.shell.serversUnavailable.shift()
     }
 
     function showAsiaAutomaticFSDialog() {
@@ -105,12 +108,12 @@ Item {
         if (pagesLoader.currentPage === Pages.homePage)
             openAsiaDialog()
         else
-            main.pendingAsiaAutomaticFSDialog = true
+            connectionsMessage.shell.pendingAsiaAutomaticFSDialog = true
     }
 
     function openAsiaDialog() {
-        main.deactivateUpdateCover()
-        main.setOverlay(true)
+        connectionsMessage.shell.deactivateUpdateCover()
+        connectionsMessage.shell.setOverlay(true)
         modalDialogForAsiaAutomaticFSDialog.active = true
     }
 
@@ -123,7 +126,7 @@ Item {
                                          isLeftButtonFocused: isLeftButtonFocused, fromHub: true })
         }
         function onDisplayFsUnavailable(appId, appName, appCategory, server, countryCode) {
-            main.serversUnavailable.push({ appId: appId, appName: appName, appCategory: appCategory,
+            connectionsMessage.shell.serversUnavailable.push({ appId: appId, appName: appName, appCategory: appCategory,
                                            server: server, countryCode: countryCode })
         }
         function onDisplayFsRemoved(appId, appName, appCategory, server, countryCode) {
@@ -131,7 +134,7 @@ Item {
         }
         function onDisplayAsiaAutomaticFSDialog() { connectionsMessage.showAsiaAutomaticFSDialog() }
         function onReuseDetected() { modalDialogForReuseDetected.active = true }
-        function onTrafficShaperDisabledForDrWebConfict() { main.showTrafficShaperDisabledDialog = true }
+        function onTrafficShaperDisabledForDrWebConfict() { connectionsMessage.shell.showTrafficShaperDisabledDialog = true }
     }
 
     Connections {
@@ -143,11 +146,11 @@ Item {
     }
 
     Connections {
-        target: main
+        target: connectionsMessage.shell
         function onIsNetworkmapFinishedChanged() {
-            if (!main.isNetworkmapFinished)
+            if (!connectionsMessage.shell.isNetworkmapFinished)
                 return
-            if (main.showTrafficShaperDisabledDialog) {
+            if (connectionsMessage.shell.showTrafficShaperDisabledDialog) {
                 AppController.track("warning_drweb")
                 connectionsMessage.enqueue({ headerText: qsTr("Traffic Shaper disabled"),
                     bodyText: qsTr("We detected that the “Dr.Web” software is installed on your system."),
@@ -163,7 +166,7 @@ Item {
                     isLeftButtonFocused: false, actionLeft: "winDivertAction" })
             }
             if (!OnBoardingController.isGuidedTourFinalized && !AppController.hasEnabledApps)
-                main.openGuidedTourWelcome()
+                connectionsMessage.shell.openGuidedTourWelcome()
         }
     }
 
@@ -192,7 +195,7 @@ Item {
             isLeftButtonFocused: modalDialogForErrorInterface.isLeftButtonFocused
             dialogWidth: modalDialogForErrorInterface.dialogWidth
             plainText: modalDialogForErrorInterface.plainText
-            onOpenedChanged: if (!main.updateCoverActive) main.setOverlay(opened)
+            onOpenedChanged: if (!connectionsMessage.shell.updateCoverActive) connectionsMessage.shell.setOverlay(opened)
             onLeftButtonClicked: {
                 var entry = connectionsMessage.currentModalItem
                 if (entry && entry.actionLeft === "winDivertAction") {
@@ -219,7 +222,7 @@ Item {
                 connectionsMessage.processModalQueue()
             }
             Component.onCompleted: {
-                main.setOverlay(true)
+                connectionsMessage.shell.setOverlay(true)
                 open()
             }
         }
@@ -232,14 +235,14 @@ Item {
         property string bodyText
         property string buttonLeftText
         property string buttonRightText
-        onActiveChanged: main.setBlur(active)
+        onActiveChanged: connectionsMessage.shell.setBlur(active)
         sourceComponent: ModalComponent {
             dialogWidth: 517
             headerText: modalDialogForAsiaAutomaticFSDialog.headerText
             bodyText: modalDialogForAsiaAutomaticFSDialog.bodyText
             buttonLeftText: modalDialogForAsiaAutomaticFSDialog.buttonLeftText
             buttonRightText: modalDialogForAsiaAutomaticFSDialog.buttonRightText
-            onOpenedChanged: main.setBlur(opened)
+            onOpenedChanged: connectionsMessage.shell.setBlur(opened)
             onLeftButtonClicked: {
                 AppController.migrateAppsFromAsiaToOceania()
                 close()
@@ -247,12 +250,12 @@ Item {
             onRightButtonClicked: close()
             onClosed: {
                 modalDialogForAsiaAutomaticFSDialog.active = false
-                main.setBlur(false)
+                connectionsMessage.shell.setBlur(false)
                 connectionsMessage.processModalQueue()
             }
             Component.onCompleted: {
-                main.deactivateUpdateCover()
-                main.setBlur(true)
+                connectionsMessage.shell.deactivateUpdateCover()
+                connectionsMessage.shell.setBlur(true)
                 open()
             }
         }
@@ -274,7 +277,7 @@ Item {
             buttonLeftText: qsTr("Cancel")
             buttonRightText: qsTr("Yes, turn off")
             property bool answered: false
-            onOpenedChanged: main.setOverlay(opened)
+            onOpenedChanged: connectionsMessage.shell.setOverlay(opened)
             onRightButtonClicked: {
                 answered = true
                 if (typeof modalDisconnectionWarningDialog.acceptCb === "function")
@@ -318,10 +321,10 @@ Item {
             appId: modalRegionRemovedDialog.appId
             onPostponed: connectionsMessage.unavailableServersPostponed()
             onOpened: {
-                main.resetRouteSettings = false
-                main.setOverlay(true)
+                connectionsMessage.shell.resetRouteSettings = false
+                connectionsMessage.shell.setOverlay(true)
             }
-            onAboutToHide: if (!modalDialogForErrorInterface.active) main.setOverlay(false)
+            onAboutToHide: if (!modalDialogForErrorInterface.active) connectionsMessage.shell.setOverlay(false)
             onClosed: {
                 modalRegionRemovedDialog.active = false
                 connectionsMessage.processModalQueue()
@@ -339,7 +342,7 @@ Item {
             headerText: qsTr("Your session has expired")
             bodyText: "<font color='" + Theme.textPrimary + "'><b>" + qsTr("Please log in again") + "</b></font>"
             buttonRightText: qsTr("Ok, close")
-            onOpenedChanged: main.setBlur(opened)
+            onOpenedChanged: connectionsMessage.shell.setBlur(opened)
             onRightButtonClicked: close()
             onClosed: {
                 modalDialogForReuseDetected.active = false
@@ -361,18 +364,18 @@ Item {
                          + qsTr("Login again with your new password to continue using.")
             buttonRightText: qsTr("Reset password")
             onOpened: {
-                main.setBlur(true)
-                main.setOverlay(true)
+                connectionsMessage.shell.setBlur(true)
+                connectionsMessage.shell.setOverlay(true)
             }
             onRightButtonClicked: {
-                Scripts.openWebUrl(main.websiteUrl + "/password/reset")
+                Scripts.openWebUrl(connectionsMessage.shell.websiteUrl + "/password/reset")
                 LoginController.logout(true)
                 close()
             }
             onClosed: {
                 modalPasswordExpired.active = false
-                main.setBlur(false)
-                main.setOverlay(false)
+                connectionsMessage.shell.setBlur(false)
+                connectionsMessage.shell.setOverlay(false)
             }
             Component.onCompleted: open()
         }

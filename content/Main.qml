@@ -67,7 +67,7 @@ ApplicationWindow {
     property alias modalDialogForAsiaAutomaticFSDialog: connectionsMessage.modalDialogForAsiaAutomaticFSDialog
     property alias modalDisconnectionWarningDialog: connectionsMessage.modalDisconnectionWarningDialog
     property alias timeoutTimer: timeoutTimer
-    readonly property bool updateCoverActive: updateCoverLoader.item ? updateCoverLoader.item.blurComponent.active : false
+    readonly property bool updateCoverActive: updateCoverLoader.item ? (updateCoverLoader.item as UpdateCover).blurComponent.active : false
     // The Network Analyzer's tab last pressed in this run, which a new instance of the page opens on.
     property int currentTabIndexDiagnosticsPage: 0
 
@@ -96,7 +96,7 @@ ApplicationWindow {
     function isAppActive(name) { return connectionsMessage.isAppActive(name) }
     function deactivateUpdateCover() {
         if (updateCoverLoader.item)
-            updateCoverLoader.item.blurComponent.active = false
+            (updateCoverLoader.item as UpdateCover).blurComponent.active = false
     }
     // The network map's runs, for the views that follow them without the controller's context name.
     signal networkMapRunStarted()

@@ -5,6 +5,9 @@ import morvane
 // bar, and the events of the program that become such messages.
 Item {
     id: notices
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     anchors.fill: parent
 
     property alias toastMessage: toastMessage
@@ -50,13 +53,13 @@ Item {
             notice.autohideTimeoutSec = autohideTimeoutSec
             notice.isMultiInternetContext = !!isMultiInternetContext
             snackBarComponent.notice = notice
-            main.isSnackBarComponentVisible = true
+            notices.shell.isSnackBarComponentVisible = true
         } else if (autohideTimeoutSec > 0) {
             notice.autohideTimeoutSec = autohideTimeoutSec
             toastMessageAutoHide.notice = notice
             toastMessageAutoHide.opacity = 1
             toastMessage.buttonClicked = onButtonClick
-            main.isToastAutoHideVisible = true
+            notices.shell.isToastAutoHideVisible = true
             toastMessageAutoHide.active = false
             toastMessageAutoHide.active = true
         } else {
@@ -65,39 +68,39 @@ Item {
             toastMessage.auxMessage = auxMessage
             toastMessageAutoHide.auxMessage = auxMessage
             toastMessage.buttonClicked = onButtonClick
-            main.isToastVisible = true
+            notices.shell.isToastVisible = true
             toastMessage.active = false
             toastMessage.active = true
         }
     }
 
     function closeToasts() {
-        main.isToastAutoHideVisible = false
+        notices.shell.isToastAutoHideVisible = false
         toastMessageAutoHide.active = false
-        main.isToastVisible = false
+        notices.shell.isToastVisible = false
         toastMessage.active = false
-        main.isSnackBarComponentVisible = false
+        notices.shell.isSnackBarComponentVisible = false
     }
 
     function closePersistentToast() {
         var wasNoInternet = !!toastMessage.notice.isNoInternetToast
-        main.isToastVisible = false
+        notices.shell.isToastVisible = false
         toastMessage.active = false
         if (!wasNoInternet)
-            main.needsRestartToast = false
+            notices.shell.needsRestartToast = false
     }
 
     function recomputeRestartToast() {
-        if (main.needsRestartToast && main.hasInternet && !main.isToastVisible && !main.isToastAutoHideVisible)
-            main.shouldShowRestartToast = true
+        if (notices.shell.needsRestartToast && notices.shell.hasInternet && !notices.shell.isToastVisible && !notices.shell.isToastAutoHideVisible)
+            notices.shell.shouldShowRestartToast = true
     }
 
     function internetChanged(connected) {
-        main.hasNoInternet = !connected
-        main.hasInternet = connected
+        notices.shell.hasNoInternet = !connected
+        notices.shell.hasInternet = connected
         if (connected) {
-            if (main.isToastVisible && toastMessage.notice.isNoInternetToast) {
-                main.isToastVisible = false
+            if (notices.shell.isToastVisible && toastMessage.notice.isNoInternetToast) {
+                notices.shell.isToastVisible = false
                 toastMessage.active = false
             }
             recomputeRestartToast()
@@ -109,19 +112,19 @@ Item {
     }
 
     function handleMultiInternetDisconnectedInterface(disconnectedInterface) {
-        if (main.miActiveCount !== 1 || !MultiInternetController.enableMultiInternet)
+        if (notices.shell.miActiveCount !== 1 || !MultiInternetController.enableMultiInternet)
             return
         var title = qsTr("Multi Internet needs attention — inactive status.")
         AppController.showNotification(title, qsTr("The %1 interface disconnected; only %2 active interface remains. <br><br>Open Multi Internet to check.")
-                                       .arg(disconnectedInterface).arg(main.miActiveCount))
+                                       .arg(disconnectedInterface).arg(notices.shell.miActiveCount))
         showToast(title, "warning", 0, true, "",
                   qsTr("The %1 interface disconnected; only %2 active interface remains. ")
-                  .arg(Scripts.escapeHtml(disconnectedInterface)).arg(main.miActiveCount)
+                  .arg(Scripts.escapeHtml(disconnectedInterface)).arg(notices.shell.miActiveCount)
                   + qsTr("<a href=\"mi\">Open Multi Internet</a> to check."), "", null, false, true, true)
     }
 
     function openRateLimitUrl() {
-        Scripts.openWebUrl(main.websiteUrl + helpUrl)
+        Scripts.openWebUrl(notices.shell.websiteUrl + helpUrl)
     }
 
     function gameRequestCompleted(status) {
@@ -135,17 +138,17 @@ Item {
     }
 
     Connections {
-        target: main
+        target: notices.shell
         function onShouldShowRestartToastChanged() {
-            if (!main.shouldShowRestartToast)
+            if (!notices.shell.shouldShowRestartToast)
                 return
             notices.showToast(qsTr("Restart your computer to apply the changes."), "info", 0, false, qsTr("Restart"),
                               qsTr("Some system tweaks require a restart to take effect."), "\uf06a", function () {
-                                  main.needsRestartToast = false
-                                  main.shouldShowRestartToast = false
+                                  notices.shell.needsRestartToast = false
+                                  notices.shell.shouldShowRestartToast = false
                                   FpsBoostController.restartComputer()
                               }, false, true)
-            main.shouldShowRestartToast = false
+            notices.shell.shouldShowRestartToast = false
         }
     }
 
@@ -192,9 +195,9 @@ Item {
         property string auxMessage
         property var buttonClicked: null
         x: sidebar.width + 36
-        y: main.height * 0.1
+        y: notices.shell.height * 0.1
         width: notices.width - x - 36
-        visible: main.isToastVisible && !main.blur && pagesLoader.currentPage !== Pages.login
+        visible: notices.shell.isToastVisible && !notices.shell.blur && pagesLoader.currentPage !== Pages.login
                  && pagesLoader.currentPage !== Pages.loadingScreen
         sourceComponent: ToastMessageComponent {
             message: toastMessage.notice.message || ""
@@ -218,7 +221,7 @@ Item {
         objectName: "toastMessageAutoHide"
         property string auxMessage
         x: sidebar.width + 36
-        y: main.height * 0.1
+        y: notices.shell.height * 0.1
         width: notices.width - x - 36
         height: Theme.px(84)
         visible: opacity > 0
@@ -237,7 +240,7 @@ Item {
             onExpired: notices.autoHideToastExpired()
             onButtonAction: if (typeof toastMessage.buttonClicked === "function") toastMessage.buttonClicked()
             onButtonClose: {
-                main.isToastAutoHideVisible = false
+                notices.shell.isToastAutoHideVisible = false
                 toastMessageAutoHide.active = false
             }
         }
@@ -246,9 +249,9 @@ Item {
     NoticeLoader {
         id: snackBarComponent
         objectName: "snackBarComponent"
-        property real slide: main.isSnackBarComponentVisible ? 0 : 100
+        property real slide: notices.shell.isSnackBarComponentVisible ? 0 : 100
         Behavior on slide { NumberAnimation { id: slideAnimation; duration: 300; easing.type: Easing.OutCubic } }
-        active: main.isSnackBarComponentVisible || slideAnimation.running
+        active: notices.shell.isSnackBarComponentVisible || slideAnimation.running
         anchors.right: parent.right
         anchors.rightMargin: 24
         anchors.bottom: parent.bottom
@@ -265,7 +268,7 @@ Item {
             isMultiInternetContext: !!snackBarComponent.notice.isMultiInternetContext
             plainText: !!snackBarComponent.notice.plainText
             tutorialRunning: notices.tutorialRunning
-            onButtonClose: main.isSnackBarComponentVisible = false
+            onButtonClose: notices.shell.isSnackBarComponentVisible = false
             onDismissed: notices.snackBarDismissed()
             onPendingRequestCancelled: notices.pendingRequestCancelled()
         }

@@ -4,6 +4,9 @@ import morvane
 // The page area of the main window: a stack of opened pages, the page shown on top.
 Loader {
     id: pagesLoader
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property string currentPage: ""
     property var pageStack: [{ pageSource: Pages.file(Pages.login), pageName: Pages.login, data: null }]
@@ -40,7 +43,7 @@ Loader {
     function load(entry, data) {
         const properties = Object.assign({}, data ? data : {})
         if (Pages.takesShell(entry.pageName)) {
-            properties.shell = main
+            properties.shell = pagesLoader.shell
             properties.pageStack = pagesLoader
         }
         setSource(entry.pageSource, properties)
@@ -73,7 +76,7 @@ Loader {
             return
         var previous = pageStack.length > 1 ? pageStack[pageStack.length - 2] : null
         var previousName = previous ? previous.pageName : ""
-        var free = !main.isAnyServerUnavailable
+        var free = !pagesLoader.shell.isAnyServerUnavailable
                 || (previousName !== Pages.connectionPage && previousName !== Pages.homePage)
         if (pageName === Pages.gamePage && top.data && top.pageName !== Pages.diagnostics && free) {
             if (data && data.appId === top.data.appId)
@@ -81,7 +84,7 @@ Loader {
             pageStack.pop()
         }
         var leaving = currentPage
-        if ((leaving === Pages.gamePage || leaving === Pages.regionSelection) && main.resetRouteSettings
+        if ((leaving === Pages.gamePage || leaving === Pages.regionSelection) && pagesLoader.shell.resetRouteSettings
                 && pageName !== Pages.regionSelection && free) {
             dialogConfirmation.nextPageSource = pageSource
             dialogConfirmation.nextPageName = pageName
@@ -93,26 +96,26 @@ Loader {
                 pageStack.pop()
         }
         if ([Pages.gamePage, Pages.regionSelection, Pages.loadingScreen, Pages.login].indexOf(pageName) < 0
-                && main.serversUnavailable.length > 0)
-            main.startServerUnavailableTimer()
+                && pagesLoader.shell.serversUnavailable.length > 0)
+            pagesLoader.shell.startServerUnavailableTimer()
         pageStack.push({ pageSource: pageSource, pageName: pageName, data: data })
         GamePageController.fsSelectionController.serversFilter = ""
-        var reset = !main.isAnyServerUnavailable || (leaving !== Pages.homePage && leaving !== Pages.connectionPage)
+        var reset = !pagesLoader.shell.isAnyServerUnavailable || (leaving !== Pages.homePage && leaving !== Pages.connectionPage)
         if (leaving !== Pages.gamePage && leaving !== Pages.regionSelection && reset) {
             GamePageController.appId = -1
-            main.resetRouteSettings = false
+            pagesLoader.shell.resetRouteSettings = false
         }
         if (leaving === Pages.regionSelection)
-            main.isAnyServerUnavailable = false
+            pagesLoader.shell.isAnyServerUnavailable = false
         load(topEntry(), data)
         if (pageName !== Pages.regionSelection)
-            main.minimumWidth = Pages.minimumWidths.hasOwnProperty(pageName) ? Pages.minimumWidths[pageName]
-                                                                              : main.mainMinimumWidth
-        if (pageName === Pages.homePage && main.pendingAsiaAutomaticFSDialog) {
-            main.pendingAsiaAutomaticFSDialog = false
-            main.deactivateUpdateCover()
-            main.setBlur(true)
-            main.modalDialogForAsiaAutomaticFSDialog.active = true
+            pagesLoader.shell.minimumWidth = Pages.minimumWidths.hasOwnProperty(pageName) ? Pages.minimumWidths[pageName]
+                                                                              : pagesLoader.shell.mainMinimumWidth
+        if (pageName === Pages.homePage && pagesLoader.shell.pendingAsiaAutomaticFSDialog) {
+            pagesLoader.shell.pendingAsiaAutomaticFSDialog = false
+            pagesLoader.shell.deactivateUpdateCover()
+            pagesLoader.shell.setBlur(true)
+            pagesLoader.shell.modalDialogForAsiaAutomaticFSDialog.active = true
         }
         if ((pageName === Pages.gamePage || pageName === Pages.regionSelection) && item && item.appId !== undefined)
             GamePageController.appId = item.appId
@@ -130,10 +133,10 @@ Loader {
     function onLoggedOut(credentialsFlushed) {
         pageStack = [{ pageSource: Pages.file(Pages.login), pageName: Pages.login,
                        data: { isLoading: false, keptEmail: credentialsFlushed ? "" : sessionEmail } }]
-        main.isSidebarNavbarVisible = false
+        pagesLoader.shell.isSidebarNavbarVisible = false
         // The sign-in page takes the width any unlisted page takes, not the last page's: the
         // profile page's 950 would otherwise hold the sign-in window wide until the next sign-in.
-        main.minimumWidth = main.mainMinimumWidth
+        pagesLoader.shell.minimumWidth = pagesLoader.shell.mainMinimumWidth
         load(topEntry(), topEntry().data)
     }
 
@@ -164,7 +167,7 @@ Loader {
         id: animationEntered
         target: pagesLoader
         property: "x"
-        from: main.width
+        from: pagesLoader.shell.width
         to: 0
         duration: 200
         easing.type: Easing.OutCubic
@@ -179,7 +182,7 @@ Loader {
         sourceComponent: ModalComponentSetRoutesConfirmation {
             onRightButtonSetRoutesClicked: {
                 GamePageController.continentSet = false
-                main.resetRouteSettings = false
+                pagesLoader.shell.resetRouteSettings = false
                 close()
                 pagesLoader.navigate(dialogConfirmation.nextPageSource, dialogConfirmation.nextPageName)
             }

@@ -6,20 +6,23 @@ import morvane
 // or the proxy starts, stops or the program closes. A dialog always wins over it.
 Item {
     id: updateCover
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     anchors.fill: parent
     z: LayersManager.coverZ
 
     property alias blurComponent: blurComponent
 
     function dialogShown() {
-        return main.modalDialog.active || main.modalDialogForAsiaAutomaticFSDialog.active
+        return updateCover.shell.modalDialog.active || updateCover.shell.modalDialogForAsiaAutomaticFSDialog.active
     }
 
     Connections {
         target: BlurInterface
         function onDisplayBlur(initialStatusText, initialStatusProgress) {
             if (updateCover.dialogShown()) {
-                main.setOverlay(true)
+                updateCover.shell.setOverlay(true)
                 return
             }
             blurComponent.statusText = initialStatusText
@@ -35,7 +38,7 @@ Item {
             if (isFinished) {
                 blurComponent.isCompleted = true
                 if (!updateCover.dialogShown())
-                    main.setOverlay(false)
+                    updateCover.shell.setOverlay(false)
             }
             blurComponent.statusProgress = newStatusProgress
         }
@@ -53,12 +56,12 @@ Item {
             statusProgress: blurComponent.statusProgress
             isCompleted: blurComponent.isCompleted
             z: LayersManager.coverZ
-            onOpenedChanged: main.setBlur(updateCover.dialogShown() ? true : opened)
+            onOpenedChanged: updateCover.shell.setBlur(updateCover.dialogShown() ? true : opened)
             Component.onCompleted: open()
             Component.onDestruction: {
                 close()
                 if (!updateCover.dialogShown())
-                    main.setBlur(false)
+                    updateCover.shell.setBlur(false)
             }
         }
     }

@@ -39,6 +39,8 @@ PACKAGES=(
   # CI's second pass runs the privileged tests as a normal user over the same build
   # (scripts/as-newcomer.sh lets that user through the folders above the clone).
   acl
+  # The installed tree's desktop entry and AppStream metainfo are checked with their validators.
+  desktop-file-utils appstream
 )
 # Some machines carry a nodejs build that bundles npm and conflicts with Debian's npm
 # package: ask for either only when its command is missing.

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The build's defaults that come from its generated files: the local service's CA
-// file and the digests of its certificates.
+// file (an installed tree's own copy, else the build tree's) and the digests of its certificates.
 QString defaultServiceCaFile();
 QList<QByteArray> defaultAnalyticsPins();
 

@@ -253,7 +253,8 @@ Dialog {
                         id: rightButtonLoadingIcon
                         objectName: "rightButtonLoadingIcon"
                         source: "../../assets/images/loading-white-circle.svg"
-                        sourceSize: Qt.size(16, 16)
+                        sourceSize.width: 16
+                        sourceSize.height: 16
                         Layout.preferredWidth: 16
                         Layout.preferredHeight: 16
                         Layout.alignment: Qt.AlignVCenter

@@ -107,7 +107,8 @@ ColumnLayout {
                 objectName: "multiInternetStatusIcon"
                 property string multiInternetStatus: root.hasOneMiInterfaceActive ? "inactive" : "active"
                 source: "qrc:/qt/qml/morvane/content/assets/images/icons/solid-globe-circle-" + multiInternetStatus + ".svg"
-                sourceSize: Qt.size(32, 32)
+                sourceSize.width: 32
+                sourceSize.height: 32
                 Layout.preferredWidth: 32
                 Layout.preferredHeight: 32
                 Layout.alignment: Qt.AlignVCenter

@@ -32,7 +32,8 @@ Rectangle {
     Image {
         id: icon
         objectName: "socialIcon"
-        sourceSize: Qt.size(Theme.px(24), Theme.px(24))
+        sourceSize.width: Math.round(Theme.px(24))
+        sourceSize.height: Math.round(Theme.px(24))
         anchors.centerIn: parent
     }
 

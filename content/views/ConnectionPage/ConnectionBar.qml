@@ -7,6 +7,9 @@ import morvane
 // when live connections would be cut), remove them, open their game page.
 ColumnLayout {
     id: connectionColumnLayout
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool isHomePage: false
     readonly property var recentApps: RecentAppsController.recentApps
@@ -16,7 +19,7 @@ ColumnLayout {
 
     spacing: 0
 
-    function warningDialog() { return main.modalDisconnectionWarningDialog }
+    function warningDialog() { return connectionColumnLayout.shell.modalDisconnectionWarningDialog }
 
     RowLayout {
         visible: connectionColumnLayout.isHomePage
@@ -62,7 +65,7 @@ ColumnLayout {
     OptimizeButtonComponent {
         id: optmizeButton
         objectName: "optimizeButton"
-        tutorialRunning: main.isTutorialRunning
+        tutorialRunning: connectionColumnLayout.shell.isTutorialRunning
         onOptimizeClicked: {
             connectionColumnLayout.optimizeClicked()
             pagesLoader.open(Pages.gamesLibrary)
@@ -108,7 +111,7 @@ ColumnLayout {
 
             function toggleAppCard(appId, appName, appIcon, appCategory) {
                 var makeAppEnabled = !RecentAppsController.getAppEnabled(appId)
-                if (main.isAppActive(appName) && !makeAppEnabled) {
+                if (connectionColumnLayout.shell.isAppActive(appName) && !makeAppEnabled) {
                     var dialog = connectionColumnLayout.warningDialog()
                     dialog.active = true
                     dialog.appName = appName
@@ -139,7 +142,7 @@ ColumnLayout {
             }
 
             function removeAppCard(appId, appName) {
-                if (main.isAppActive(appName)) {
+                if (connectionColumnLayout.shell.isAppActive(appName)) {
                     var dialog = connectionColumnLayout.warningDialog()
                     dialog.active = true
                     dialog.appName = appName

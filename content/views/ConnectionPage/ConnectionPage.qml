@@ -8,13 +8,16 @@ import morvane
 // first-time tour with its finishing dialog.
 Morvane_Page {
     id: connectionPageItem
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     readonly property bool showEmptyState: !AppController.hasEnabledApps && connectionsModel.connectionsModelEmpty
-                                           && main.hasInternet
+                                           && connectionPageItem.shell.hasInternet
     readonly property bool showWaiting: AppController.hasEnabledApps && connectionsModel.connectionsModelEmpty
-                                        && main.hasInternet
+                                        && connectionPageItem.shell.hasInternet
     readonly property bool showTable: AppController.hasEnabledApps && !connectionsModel.connectionsModelEmpty
-                                      && main.hasInternet
+                                      && connectionPageItem.shell.hasInternet
     readonly property alias ftueCompletionModalLoader: ftueCompletionModalLoader
 
     title: qsTr("Connections")
@@ -22,16 +25,16 @@ Morvane_Page {
     scrollEnabled: containerRoot.height + 100 > (parent ? parent.height : 0)
 
     function consumeFtueCompletionModalFlag() {
-        if (!main.shouldShowFtueCompletionModal)
+        if (!connectionPageItem.shell.shouldShowFtueCompletionModal)
             return
         ftueCompletionModalLoader.active = true
-        main.shouldShowFtueCompletionModal = false
+        connectionPageItem.shell.shouldShowFtueCompletionModal = false
     }
 
     Component.onCompleted: consumeFtueCompletionModalFlag()
 
     Connections {
-        target: main
+        target: connectionPageItem.shell
         function onShouldShowFtueCompletionModalChanged() { connectionPageItem.consumeFtueCompletionModalFlag() }
     }
 
@@ -49,12 +52,12 @@ Morvane_Page {
             horizontalPadding: 12
             label.leftPadding: 10
             label.horizontalAlignment: Text.AlignLeft
-            visible: !main.isTutorialRunning
+            visible: !connectionPageItem.shell.isTutorialRunning
             text: qsTr("Tutorial")
             font.pixelSize: Theme.fontSizeBody
             radius: Theme.radiusMedium
             borderColor: Theme.lineMuted
-            onClicked: main.openGuidedTourModal()
+            onClicked: connectionPageItem.shell.openGuidedTourModal()
         }
     }
 
@@ -110,14 +113,14 @@ Morvane_Page {
             visible: active
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.implicitHeight : 0
+            Layout.preferredHeight: item ? (item as Item).implicitHeight : 0
             sourceComponent: ConnectionsClosed {}
         }
 
         Loader {
             id: offlineLoader
             objectName: "offlineLoader"
-            active: !main.hasInternet
+            active: !connectionPageItem.shell.hasInternet
             visible: active
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: true
@@ -168,7 +171,7 @@ Morvane_Page {
         }
         function onClosed() {
             ftueCompletionModalLoader.active = false
-            main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
+            connectionPageItem.shell.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
                            qsTr("Start the game and enjoy a stable connection."))
         }
     }

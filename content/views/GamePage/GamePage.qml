@@ -7,6 +7,9 @@ import morvane
 // and the route diagram or the reason there is none.
 Morvane_Page {
     id: gamePageItem
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     objectName: "gamePage"
 
     property int appId: -1
@@ -14,12 +17,12 @@ Morvane_Page {
     property string gameIcon: ""
     property string category: ""
     property int communityServerId: 0
-    property bool isConnected: main.isTutorialRunning || GamePageController.appEnabled
-    property bool showDisableButton: isConnected && !main.resetRouteSettings
-    property bool movingGradientAnimation: main.resetRouteSettings || !showDisableButton
-    readonly property bool enableApplyButton: main.isTutorialRunning || GamePageController.enableApplyRoutes
+    property bool isConnected: gamePageItem.shell.isTutorialRunning || GamePageController.appEnabled
+    property bool showDisableButton: isConnected && !gamePageItem.shell.resetRouteSettings
+    property bool movingGradientAnimation: gamePageItem.shell.resetRouteSettings || !showDisableButton
+    readonly property bool enableApplyButton: gamePageItem.shell.isTutorialRunning || GamePageController.enableApplyRoutes
     readonly property var diagramVisible: GamePageController.diagramVisible
-    readonly property string routeText: !main.isTutorialRunning && GamePageController.routeText !== ""
+    readonly property string routeText: !gamePageItem.shell.isTutorialRunning && GamePageController.routeText !== ""
                                         ? GamePageController.routeText : qsTr("Choose a region or server")
     property int fakeSessionTime: 4320
     property bool isOptimizeRoutesNetworkMap: false
@@ -33,7 +36,7 @@ Morvane_Page {
     subpageGameIcon: gameIcon
     scrollEnabled: containerRoot.height + 40 > (parent ? parent.height : 0)
     onBackButtonClicked: {
-        if (main.resetRouteSettings)
+        if (gamePageItem.shell.resetRouteSettings)
             dialogConfirmation.active = true
         else
             pagesLoader.goBack()
@@ -44,42 +47,42 @@ Morvane_Page {
     }
 
     function applyRoutes() {
-        const shouldShowFtueCompletionAfterApplySuccess = main.isTutorialRunning
-        if (main.isTutorialRunning)
+        const shouldShowFtueCompletionAfterApplySuccess = gamePageItem.shell.isTutorialRunning
+        if (gamePageItem.shell.isTutorialRunning)
             ftueEvent({ type: "applyRoutesClicked" })
-        if (main.isTutorialRunning)
+        if (gamePageItem.shell.isTutorialRunning)
             return
         if (!AppController.proxyRunning) {
-            main.pendingFtueCompletionModalAfterApplySuccess = shouldShowFtueCompletionAfterApplySuccess
+            gamePageItem.shell.pendingFtueCompletionModalAfterApplySuccess = shouldShowFtueCompletionAfterApplySuccess
             modalProxyDisabled.active = true
             return
         }
-        const unapplied = main.resetRouteSettings
+        const unapplied = gamePageItem.shell.resetRouteSettings
         const continentSet = GamePageController.continentSet
-        main.resetRouteSettings = false
+        gamePageItem.shell.resetRouteSettings = false
         GamePageController.continentSet = false
         if (!GamePageController.applyRoutes()) {
             // Nothing was applied: the choice stays unapplied and the user stays to change it.
-            main.resetRouteSettings = unapplied
+            gamePageItem.shell.resetRouteSettings = unapplied
             GamePageController.continentSet = continentSet
-            main.pendingFtueCompletionModalAfterApplySuccess = false
-            main.showToast(qsTr("Routes could not be applied."), "error", 5, true, "",
+            gamePageItem.shell.pendingFtueCompletionModalAfterApplySuccess = false
+            gamePageItem.shell.showToast(qsTr("Routes could not be applied."), "error", 5, true, "",
                            qsTr("Choose another region or server and try again."))
             return
         }
         if (shouldShowFtueCompletionAfterApplySuccess)
-            main.shouldShowFtueCompletionModal = true
+            gamePageItem.shell.shouldShowFtueCompletionModal = true
         pagesLoader.open(Pages.connectionPage)
         if (!shouldShowFtueCompletionAfterApplySuccess)
-            main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
+            gamePageItem.shell.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
                            qsTr("Start the game and enjoy a stable connection."))
-        main.pendingFtueCompletionModalAfterApplySuccess = false
+        gamePageItem.shell.pendingFtueCompletionModalAfterApplySuccess = false
         if (GamePageController.automaticFs)
             AppController.trackApp("gamepage_autoroutes_applied", appId,
                                    { continent: GamePageController.autoFsContinent || "World" })
         else
             AppController.trackApp("gamepage_manualroutes_applied", appId,
-                                   { fs_id: main.finalServerId, fs_name: GamePageController.fsName })
+                                   { fs_id: gamePageItem.shell.finalServerId, fs_name: GamePageController.fsName })
     }
 
     function resetSettings() {
@@ -87,11 +90,11 @@ Morvane_Page {
         preventCsPreselection = true
         GamePageController.resetSettings()
         GamePageController.continentSet = false
-        main.resetRouteSettings = false
+        gamePageItem.shell.resetRouteSettings = false
         GamePageController.toggleApp(false)
         showDisableButton = false
         routeBar.popupAdvConfigs.resetComboBoxValues()
-        main.showToast(qsTr("Settings reset sucessfully."), "success", 5, true)
+        gamePageItem.shell.showToast(qsTr("Settings reset sucessfully."), "success", 5, true)
         AppController.trackApp("gamepage_resetconfig_click", appId)
         GamePageController.overlayEnabled = false
         statusLine.overlayToggleSwitch.checked = false
@@ -103,12 +106,12 @@ Morvane_Page {
             FpsBoostController.disableWinPerfCounters = false
             FpsBoostController.restartComputer()
         } else {
-            main.showToast(qsTr("Overlay enabled!"), "success", 4, true, "", qsTr("Open the game and view the data."))
+            gamePageItem.shell.showToast(qsTr("Overlay enabled!"), "success", 4, true, "", qsTr("Open the game and view the data."))
         }
         GamePageController.overlayEnabled = true
         statusLine.overlayToggleSwitch.checked = true
         modalOverlayConfirm.active = false
-        main.setOverlay(false)
+        gamePageItem.shell.setOverlay(false)
     }
 
     Loader {
@@ -132,10 +135,10 @@ Morvane_Page {
                 dialogSubBodyText.textFormat = Text.RichText
                 open()
             }
-            onOpenedChanged: main.setOverlay(opened)
+            onOpenedChanged: gamePageItem.shell.setOverlay(opened)
             onLeftButtonClicked: {
                 modalOverlayConfirm.active = false
-                main.setOverlay(false)
+                gamePageItem.shell.setOverlay(false)
             }
             onRightButtonClicked: gamePageItem.confirmOverlay()
         }
@@ -147,15 +150,16 @@ Morvane_Page {
         active: false
         visible: active
         sourceComponent: ModalProxyDisabled {
-            openFtueCompletionModalAfterSuccess: main.pendingFtueCompletionModalAfterApplySuccess
+            openFtueCompletionModalAfterSuccess: gamePageItem.shell.pendingFtueCompletionModalAfterApplySuccess
         }
         // Opened once the loader holds it, so that the overlay follows from the first change.
-        onLoaded: item.open()
+        onLoaded: (item as ModalProxyDisabled).open()
         Connections {
             target: modalProxyDisabled.item
             function onOpenedChanged() {
-                main.setOverlay(modalProxyDisabled.item.opened)
-                if (!modalProxyDisabled.item.opened)
+                const opened = (modalProxyDisabled.item as ModalProxyDisabled).opened
+                gamePageItem.shell.setOverlay(opened)
+                if (!opened)
                     Qt.callLater(function () { modalProxyDisabled.active = false })
             }
         }
@@ -163,7 +167,7 @@ Morvane_Page {
 
     headerButtons: RowLayout {
         id: headerRowLayout
-        visible: main.hasInternet
+        visible: gamePageItem.shell.hasInternet
         anchors.right: parent ? parent.right : undefined
         spacing: 0
 
@@ -202,7 +206,7 @@ Morvane_Page {
         subBodyText: qsTr("Do you want to continue? ")
         buttonLeftText: qsTr("Cancel")
         buttonRightText: qsTr("Yes, reset")
-        onOpenedChanged: main.setOverlay(opened)
+        onOpenedChanged: gamePageItem.shell.setOverlay(opened)
         onLeftButtonClicked: close()
         onRightButtonClicked: gamePageItem.resetSettings()
     }
@@ -213,12 +217,12 @@ Morvane_Page {
         active: false
         sourceComponent: ModalComponentSetRoutesConfirmation {
             Component.onCompleted: if (!opened) open()
-            onOpenedChanged: main.followDialog(opened)
+            onOpenedChanged: gamePageItem.shell.followDialog(opened)
             onClosed: Qt.callLater(function () { dialogConfirmation.active = false })
             onLeftButtonClicked: close()
             onRightButtonSetRoutesClicked: {
                 GamePageController.continentSet = false
-                main.resetRouteSettings = false
+                gamePageItem.shell.resetRouteSettings = false
                 close()
                 pagesLoader.goBack()
             }
@@ -233,7 +237,7 @@ Morvane_Page {
         Loader {
             id: offlineLoader
             objectName: "offlineLoader"
-            active: !main.hasInternet
+            active: !gamePageItem.shell.hasInternet
             visible: active
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.px(450)
@@ -254,7 +258,7 @@ Morvane_Page {
 
         Rectangle {
             objectName: "headerCard"
-            visible: main.hasInternet
+            visible: gamePageItem.shell.hasInternet
             color: Theme.surface
             radius: Theme.radiusSmall
             Layout.preferredWidth: parent.width
@@ -287,9 +291,9 @@ Morvane_Page {
         function onNetworkMapCompleted(success) {
             if (gamePageItem.isOptimizeRoutesNetworkMap) {
                 if (success)
-                    main.showToast(qsTr("Successfully optimized routes."), "success", 5, true)
+                    gamePageItem.shell.showToast(qsTr("Successfully optimized routes."), "success", 5, true)
                 else
-                    main.showToast(qsTr("Routes could not be optimized."), "error", 5, true, "",
+                    gamePageItem.shell.showToast(qsTr("Routes could not be optimized."), "error", 5, true, "",
                                    qsTr("Please try again in a few moments."))
             }
             gamePageItem.isOptimizeRoutesNetworkMap = false
@@ -303,7 +307,7 @@ Morvane_Page {
             if (gamePageItem.communityServerId > 0 && !gamePageItem.preventCsPreselection) {
                 if (GamePageController.communityServerId !== gamePageItem.communityServerId) {
                     GamePageController.communityServerId = gamePageItem.communityServerId
-                    main.resetRouteSettings = true
+                    gamePageItem.shell.resetRouteSettings = true
                 }
                 preSelectCommunityServer.enabled = false
             }

@@ -7,10 +7,13 @@ import morvane
 // login redirection, re-optimisation and advanced settings.
 RowLayout {
     id: secondLineHeader
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     objectName: "secondLineHeader"
 
     property alias popupAdvConfigs: popupAdvConfigs
-    readonly property bool badgeShown: !main.isTutorialRunning && !!gamePageItem.diagramVisible
+    readonly property bool badgeShown: !secondLineHeader.shell.isTutorialRunning && !!gamePageItem.diagramVisible
                                        && (GamePageController.automaticFs || GamePageController.communityServerId > 0)
 
     Layout.fillWidth: true
@@ -91,7 +94,8 @@ RowLayout {
                     visible: GamePageController.serverUnavailable
                     Layout.preferredWidth: 20
                     Layout.preferredHeight: 20
-                    sourceSize: Qt.size(20, 20)
+                    sourceSize.width: 20
+                    sourceSize.height: 20
                     source: "qrc:/qt/qml/morvane/content/assets/images/serverUnavailableIcon.svg"
                 }
             }
@@ -108,7 +112,7 @@ RowLayout {
             titleFormat: Text.PlainText
         }
         onClicked: {
-            if (main.isTutorialRunning)
+            if (secondLineHeader.shell.isTutorialRunning)
                 gamePageItem.ftueEvent({ type: "routeSelectionClicked" })
             pagesLoader.open(Pages.regionSelection,
                              { appId: gamePageItem.appId, gameName: gamePageItem.gameName,
@@ -127,8 +131,8 @@ RowLayout {
         ToggleSwitch {
             id: toggleButton
             objectName: "redirectLoginSwitch"
-            visible: GamePageController.proxifyLauncherAvailable || main.isTutorialRunning
-            enabled: !main.isTutorialRunning
+            visible: GamePageController.proxifyLauncherAvailable || secondLineHeader.shell.isTutorialRunning
+            enabled: !secondLineHeader.shell.isTutorialRunning
             isChecked: GamePageController.proxifyLauncher
             Layout.preferredWidth: 40
             Layout.preferredHeight: 20
@@ -154,7 +158,7 @@ RowLayout {
             kind: MorvaneButton.Outline
             Layout.preferredHeight: 44
             Layout.preferredWidth: optimizeContent.implicitWidth + 28
-            enabled: !main.isTutorialRunning && !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
+            enabled: !secondLineHeader.shell.isTutorialRunning && !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
             opacity: enabled ? 1 : 0.5
             hoverColor: Theme.line
             fade: 100
@@ -166,7 +170,8 @@ RowLayout {
                     Image {
                         width: 24
                         height: 24
-                        sourceSize: Qt.size(24, 24)
+                        sourceSize.width: 24
+                        sourceSize.height: 24
                         source: "qrc:/qt/qml/morvane/content/assets/images/icons/arrows-rotate-gear.svg"
                         opacity: optimizeroutesButton.enabled ? 1 : 0.4
                     }
@@ -188,7 +193,7 @@ RowLayout {
             id: advancedConfigurationsButton
             objectName: "advancedConfigurationsButton"
             // A flag of its own, so the group keeps its hover during the tour.
-            property bool enabled: !main.isTutorialRunning
+            property bool enabled: !secondLineHeader.shell.isTutorialRunning
             implicitWidth: rowAdvancedCongigurations.implicitWidth + 28
             Layout.preferredHeight: 44
             Layout.preferredWidth: implicitWidth
@@ -254,11 +259,11 @@ RowLayout {
 
         HoverHandler {
             id: tooltipHoverHandler
-            enabled: main.isTutorialRunning
+            enabled: secondLineHeader.shell.isTutorialRunning
             cursorShape: Qt.ForbiddenCursor
         }
         MorvaneToolTip {
-            visible: main.isTutorialRunning && tooltipHoverHandler.hovered
+            visible: secondLineHeader.shell.isTutorialRunning && tooltipHoverHandler.hovered
             title: qsTr("Feel free to check out these options later. Click next to proceed.")
         }
     }
@@ -271,7 +276,7 @@ RowLayout {
         bodyText: qsTr("Do you really want to optimize all routes again? This action may take a few seconds.")
         buttonLeftText: qsTr("Cancel")
         buttonRightText: qsTr("Yes, re-optimize")
-        onOpenedChanged: main.followDialog(opened)
+        onOpenedChanged: secondLineHeader.shell.followDialog(opened)
         onLeftButtonClicked: close()
         onRightButtonClicked: {
             gamePageItem.isOptimizeRoutesNetworkMap = true

@@ -7,6 +7,9 @@ import morvane
 // power button that turns the game's optimisation off.
 RowLayout {
     id: firstLineHeader
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     objectName: "firstLineHeader"
 
     property alias overlayToggleSwitch: overlayToggleSwitch
@@ -28,15 +31,15 @@ RowLayout {
     }
 
     function powerClicked() {
-        if (!backgroundDisableRectangle.enabled || main.isTutorialRunning)
+        if (!backgroundDisableRectangle.enabled || firstLineHeader.shell.isTutorialRunning)
             return
         const disableRoutes = function () {
             GamePageController.toggleApp(false)
             gamePageItem.showDisableButton = false
-            main.showToast(qsTr("Routes disabled successfully."), "success", 5, true)
+            firstLineHeader.shell.showToast(qsTr("Routes disabled successfully."), "success", 5, true)
         }
-        if (main.isAppActive(gamePageItem.gameName)) {
-            const loader = main.modalDisconnectionWarningDialog
+        if (firstLineHeader.shell.isAppActive(gamePageItem.gameName)) {
+            const loader = firstLineHeader.shell.modalDisconnectionWarningDialog
             loader.active = true
             loader.appName = gamePageItem.gameName
             loader.acceptCb = disableRoutes
@@ -171,7 +174,7 @@ RowLayout {
             anchors.left: indicatorDot.right
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: main.isTutorialRunning
+            text: firstLineHeader.shell.isTutorialRunning
                   ? Qt.formatTime(new Date(gamePageItem.fakeSessionTime * 1000), "mm:ss")
                   : GamePageController.serverUnavailable ? qsTr("Paused") : GamePageController.appSessionTime
             color: Theme.textPrimary
@@ -183,7 +186,7 @@ RowLayout {
         objectName: "backgroundDisableRectangle"
         // A flag of its own: hover and clicks still arrive while the server is unavailable.
         property bool enabled: !GamePageController.serverUnavailable
-        visible: main.isTutorialRunning ? true : gamePageItem.showDisableButton
+        visible: firstLineHeader.shell.isTutorialRunning ? true : gamePageItem.showDisableButton
         Layout.preferredWidth: 40
         Layout.preferredHeight: 44
         Layout.alignment: Qt.AlignRight | Qt.AlignTop

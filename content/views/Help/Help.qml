@@ -7,6 +7,9 @@ import morvane
 // code to scan from another device while this one is offline.
 Image {
     id: mainImg
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     source: "qrc:/qt/qml/morvane/content/assets/images/pageHeros/HelpCenter.png"
 
@@ -70,7 +73,7 @@ Image {
                     iconSource: "?"
                     fontFamily: Theme.iconFont
                     nameInEvent: "FAQ"
-                    fallbackLinkTo: main.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
+                    fallbackLinkTo: mainImg.shell.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson"
                 }
                 OptionsHelpRow {
                     objectName: "helpTileChat"
@@ -81,7 +84,7 @@ Image {
                     iconSource: "\uf4b6"
                     fontFamily: Theme.iconFont
                     nameInEvent: "Chat"
-                    fallbackLinkTo: main.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5"
+                    fallbackLinkTo: mainImg.shell.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5"
                 }
                 OptionsHelpRow {
                     objectName: "helpTileDiscord"
@@ -98,7 +101,7 @@ Image {
             RowLayout {
                 id: noInternetRow
                 objectName: "noInternetRow"
-                visible: main.hasNoInternet
+                visible: mainImg.shell.hasNoInternet
                 spacing: 16
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignRight | Qt.AlignBottom
@@ -124,7 +127,7 @@ Image {
                 Image {
                     id: qrCodeHelp
                     objectName: "qrCodeHelp"
-                    visible: main.hasNoInternet
+                    visible: mainImg.shell.hasNoInternet
                     Layout.alignment: Qt.AlignRight
                     Layout.preferredWidth: Theme.px(120)
                     Layout.preferredHeight: Layout.preferredWidth
@@ -136,7 +139,7 @@ Image {
 
             Item {
                 Layout.preferredHeight: 16
-                visible: main.hasNoInternet && Theme.scale < 1
+                visible: mainImg.shell.hasNoInternet && Theme.scale < 1
             }
         }
     }

@@ -6,6 +6,9 @@ import QtQuick.Layouts
 // Shown while the network map is built; the instance opened after sign-in finishes the sign-in.
 Rectangle {
     id: loadingScreen
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool isLogin: false
     property var defaultContinents: [
@@ -18,8 +21,8 @@ Rectangle {
     ]
     readonly property bool compact: Theme.scale < 1
 
-    width: main.width
-    height: main.height
+    width: loadingScreen.shell.width
+    height: loadingScreen.shell.height
     color: Theme.surfaceDeepest
     border.color: Theme.surfaceRaisedHover
     radius: Theme.windowRadius
@@ -274,16 +277,16 @@ Rectangle {
             return
         if (GeneralSettingsController.activateWhenStart)
             AppController.startProxy()
-        main.isLogged = true
+        loadingScreen.shell.isLogged = true
         if (OnBoardingController.firstOnboardingCarouselUsage)
             OnBoardingController.firstOnboardingCarouselUsage = false
-        main.isNetworkmapFinished = true
+        loadingScreen.shell.isNetworkmapFinished = true
         pagesLoader.open(Pages.homePage)
         LoginController.mainScreenShown()
-        main.isSidebarNavbarVisible = true
+        loadingScreen.shell.isSidebarNavbarVisible = true
         isLogin = false
         // The page is replaced above; the window's own timer outlives it.
-        if (main.visibility === Window.Minimized)
-            main.startTrayReminder()
+        if (loadingScreen.shell.visibility === Window.Minimized)
+            loadingScreen.shell.startTrayReminder()
     }
 }

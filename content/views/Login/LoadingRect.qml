@@ -24,7 +24,8 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.px(134)
             Layout.preferredHeight: Theme.px(28)
-            sourceSize: Qt.size(Theme.px(134), Theme.px(28))
+            sourceSize.width: Math.round(Theme.px(134))
+            sourceSize.height: Math.round(Theme.px(28))
             fillMode: Image.PreserveAspectCrop
             source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
         }

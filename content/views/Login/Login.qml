@@ -8,15 +8,18 @@ import morvane
 // on the right the sign-in form, the password change or the progress of a sign-in.
 Item {
     id: loginScreen
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
-    property bool needsUpdate: main.needsUpdate
-    property bool isLoading: main.autoLoginEnabled
+    property bool needsUpdate: loginScreen.shell.needsUpdate
+    property bool isLoading: loginScreen.shell.autoLoginEnabled
     property string currentSSOService: ""
     // The address of the session that ended last with its credentials kept, given by the page area.
     property string keptEmail: ""
 
-    width: main.width
-    height: main.height
+    width: loginScreen.shell.width
+    height: loginScreen.shell.height
 
     WindowDragArea {
         id: dragStrip
@@ -36,10 +39,10 @@ Item {
             objectName: "loadingSSOModal"
             serviceName: loginScreen.currentSSOService
             Component.onCompleted: open()
-            onOpened: main.setOverlay(true)
+            onOpened: loginScreen.shell.setOverlay(true)
             onClosed: {
                 modalLoadingSSO.active = false
-                main.setOverlay(false)
+                loginScreen.shell.setOverlay(false)
             }
         }
     }
@@ -52,10 +55,10 @@ Item {
         sourceComponent: RecaptchaModal {
             objectName: "recaptchaModal"
             Component.onCompleted: open()
-            onOpened: main.setOverlay(true)
+            onOpened: loginScreen.shell.setOverlay(true)
             onClosed: {
                 modalRecaptcha.active = false
-                main.setOverlay(false)
+                loginScreen.shell.setOverlay(false)
             }
         }
     }
@@ -63,7 +66,7 @@ Item {
     Connections {
         target: LoginController
         function onRecaptchaStarted() { modalRecaptcha.active = true }
-        function onLoginStarted() { if (modalRecaptcha.item) modalRecaptcha.item.close() }
+        function onLoginStarted() { if (modalRecaptcha.item) (modalRecaptcha.item as RecaptchaModal).close() }
     }
 
     Image {
@@ -119,7 +122,8 @@ Item {
                 Layout.topMargin: Theme.px(20)
                 Layout.preferredWidth: Theme.px(256)
                 Layout.preferredHeight: Theme.px(55)
-                sourceSize: Qt.size(Theme.px(256) * 2, Theme.px(55) * 2)
+                sourceSize.width: Math.round(Theme.px(256) * 2)
+                sourceSize.height: Math.round(Theme.px(55) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-button-bg.svg"
                 LoginArtCaption {
                     objectName: "loginClaim"
@@ -166,7 +170,8 @@ Item {
                 Layout.topMargin: Theme.px(40)
                 Layout.preferredWidth: Theme.px(503)
                 Layout.preferredHeight: Theme.px(120)
-                sourceSize: Qt.size(Theme.px(503) * 2, Theme.px(120) * 2)
+                sourceSize.width: Math.round(Theme.px(503) * 2)
+                sourceSize.height: Math.round(Theme.px(120) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-multi-info-bg.svg"
                 Repeater {
                     model: [qsTr("Smart routes"), qsTr("Stable connection"), qsTr("Multi internet")]
@@ -186,7 +191,8 @@ Item {
                 Layout.topMargin: Theme.px(28)
                 Layout.preferredWidth: Theme.px(647)
                 Layout.preferredHeight: Theme.px(70)
-                sourceSize: Qt.size(Theme.px(647) * 2, Theme.px(70) * 2)
+                sourceSize.width: Math.round(Theme.px(647) * 2)
+                sourceSize.height: Math.round(Theme.px(70) * 2)
                 source: "qrc:/qt/qml/morvane/content/assets/images/login/login-bottom-info-bg.svg"
                 Repeater {
                     model: [qsTr("games supported"), qsTr("relay locations"), qsTr("average ping spikes")]

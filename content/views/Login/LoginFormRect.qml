@@ -9,6 +9,9 @@ import "LoginMessages.js" as LoginMessages
 // password change.
 Rectangle {
     id: formRectangle
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     readonly property color warningColor: Theme.orange
     readonly property color warningBg: Theme.orangeFaint
@@ -38,7 +41,7 @@ Rectangle {
 
     // The service's web site: configured beside the portal, the portal's address otherwise.
     function websiteUrl() {
-        var site = main.websiteUrl
+        var site = formRectangle.shell.websiteUrl
         return site ? site : AppController.getPortalApiUrl()
     }
 
@@ -128,12 +131,12 @@ Rectangle {
         function onStartNetworkMapAfterLogin() {
             pagesLoader.open(Pages.loadingScreen, { isLogin: true })
             formRectangle.sendOnboardingSurvey()
-            main.sendMixpanelProfileProperties()
+            formRectangle.shell.sendMixpanelProfileProperties()
         }
         function onLoggedOut(credentialsFlushed, aboutToQuit) {
             if (aboutToQuit)
                 return
-            main.isLogged = false
+            formRectangle.shell.isLogged = false
             if (credentialsFlushed) {
                 textFieldEmail.clear()
                 textFieldPassword.clear()
@@ -173,7 +176,8 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Theme.px(134)
             Layout.preferredHeight: Theme.px(28)
-            sourceSize: Qt.size(Theme.px(134), Theme.px(28))
+            sourceSize.width: Math.round(Theme.px(134))
+            sourceSize.height: Math.round(Theme.px(28))
             fillMode: Image.PreserveAspectCrop
             source: "qrc:/qt/qml/morvane/content/assets/images/logo-morvane.png"
         }
@@ -185,7 +189,7 @@ Rectangle {
             Layout.fillHeight: true
             Layout.topMargin: Theme.px(20)
             spacing: 0
-            visible: !loginScreen.isLoading && main.hasInternet
+            visible: !loginScreen.isLoading && formRectangle.shell.hasInternet
 
             RowLayout {
                 Layout.fillWidth: true
@@ -390,7 +394,7 @@ Rectangle {
             Layout.preferredHeight: Theme.px(400)
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignCenter
-            active: !main.hasInternet
+            active: !formRectangle.shell.hasInternet
             visible: active
             sourceComponent: Item {
                 OfflineAnimation {

@@ -8,6 +8,9 @@ import morvane
 // routes in one step, then opens the connections page.
 Dialog {
     id: dialog
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool isLeftButtonFocused: false
     property bool openFtueCompletionModalAfterSuccess: false
@@ -27,32 +30,32 @@ Dialog {
     bottomPadding: 25
     background: Rectangle { color: Theme.surface; radius: Theme.radiusSmall }
 
-    onClosed: main.pendingFtueCompletionModalAfterApplySuccess = false
+    onClosed: dialog.shell.pendingFtueCompletionModalAfterApplySuccess = false
 
     function confirm() {
-        main.setOverlay(false)
+        dialog.shell.setOverlay(false)
         // A proxy that did not start has been explained by the native side; nothing to apply,
         // and the routes chosen stay marked as not applied.
         if (!AppController.startProxy()) {
-            main.pendingFtueCompletionModalAfterApplySuccess = false
+            dialog.shell.pendingFtueCompletionModalAfterApplySuccess = false
             close()
             return
         }
-        main.resetRouteSettings = false
+        dialog.shell.resetRouteSettings = false
         if (!GamePageController.applyRoutes()) {
-            main.resetRouteSettings = true
-            main.showToast(qsTr("Routes could not be applied. Please try again."), "error", 5, true)
-            main.pendingFtueCompletionModalAfterApplySuccess = false
+            dialog.shell.resetRouteSettings = true
+            dialog.shell.showToast(qsTr("Routes could not be applied. Please try again."), "error", 5, true)
+            dialog.shell.pendingFtueCompletionModalAfterApplySuccess = false
             close()
             return
         }
         if (openFtueCompletionModalAfterSuccess)
-            main.shouldShowFtueCompletionModal = true
+            dialog.shell.shouldShowFtueCompletionModal = true
         pagesLoader.open(Pages.connectionPage)
         if (!openFtueCompletionModalAfterSuccess)
-            main.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
+            dialog.shell.showToast(qsTr("Routes applied successfully!"), "success", 5, true, "",
                            qsTr("Start the game and enjoy a stable connection."))
-        main.pendingFtueCompletionModalAfterApplySuccess = false
+        dialog.shell.pendingFtueCompletionModalAfterApplySuccess = false
         close()
     }
 
@@ -145,7 +148,7 @@ Dialog {
                 hoverEnabled: true
                 HoverHandler { cursorShape: Qt.PointingHandCursor }
                 onClicked: {
-                    main.pendingFtueCompletionModalAfterApplySuccess = false
+                    dialog.shell.pendingFtueCompletionModalAfterApplySuccess = false
                     dialog.close()
                 }
                 contentItem: Item {}

@@ -9,6 +9,9 @@ import morvane
 // buttons. Its empty area moves the window and ends a search.
 Rectangle {
     id: navbarComponent
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     // The routes' confirmation opened or closed, for the window's dimming.
     signal dialogOpenedChanged(bool opened)
@@ -18,9 +21,9 @@ Rectangle {
     property bool isProxyRunning: AppController.proxyRunning
     readonly property int maxSearchLength: 50
 
-    color: main.isUiVisible ? Theme.surface : "transparent"
+    color: navbarComponent.shell.isUiVisible ? Theme.surface : "transparent"
     radius: Theme.windowRadius
-    visible: main.isUiVisible
+    visible: navbarComponent.shell.isUiVisible
 
     function openGame(appId, gameName, gameIcon, gameCategory) {
         pagesLoader.open(Pages.gamePage,
@@ -56,7 +59,7 @@ Rectangle {
             Layout.fillHeight: true
             Layout.rightMargin: 16
             spacing: 0
-            visible: main.isUiVisible
+            visible: navbarComponent.shell.isUiVisible
 
             ToggleSwitch {
                 id: proxySwitch
@@ -66,7 +69,7 @@ Rectangle {
                 message: checked ? qsTr("Morvane ON") : qsTr("Morvane OFF")
                 isChecked: navbarComponent.isProxyRunning
                 disableAutoToggle: true
-                enabled: main.hasInternet
+                enabled: navbarComponent.shell.hasInternet
                 onChange: {
                     if (!navbarComponent.isProxyRunning) {
                         AppController.startProxy()
@@ -236,7 +239,7 @@ Rectangle {
                                     hoverEnabled: true
                                     cursorShape: Qt.PointingHandCursor
                                     onClicked: {
-                                        if (main.resetRouteSettings)
+                                        if (navbarComponent.shell.resetRouteSettings)
                                             dialogConfirmation.open()
                                         else
                                             navbarComponent.openGame(appId, gameName, gameIcon, gameCategory)
@@ -250,7 +253,7 @@ Rectangle {
                                         onOpenedChanged: navbarComponent.dialogOpenedChanged(opened)
                                         onLeftButtonClicked: close()
                                         onRightButtonSetRoutesClicked: {
-                                            main.resetRouteSettings = false
+                                            navbarComponent.shell.resetRouteSettings = false
                                             GamePageController.continentSet = false
                                             close()
                                             navbarComponent.openGame(navGameSearchMouseArea.appId,
@@ -320,7 +323,7 @@ Rectangle {
         radius: Theme.windowRadius
         color: Theme.surfaceDeepest
         opacity: 0.85
-        visible: main.isTutorialStarted && main.isTutorialRunning
+        visible: navbarComponent.shell.isTutorialStarted && navbarComponent.shell.isTutorialRunning
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons

@@ -1,6 +1,6 @@
-// The client's window on a desktop as a user has one: openbox manages the windows of the virtual
-// X server (tests/support/with_openbox.sh), there is no system tray, and the pointer is the X
-// server's own (xdotool's test input). A window dragged by its top strip stops where the
+// The client's window on a desktop as a user has one: openbox manages the windows of a virtual
+// X server of the test's own (tests/support/openbox_session.h), there is no system tray, and the
+// pointer is the X server's own (xdotool's test input). A window dragged by its top strip stops where the
 // button is released, and the window's × on this tray-less desktop minimises it (the default
 // setting minimises on close) instead of hiding it where nothing could bring it back.
 #include <QProcess>
@@ -8,9 +8,11 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "tests/qml/window_test_case.h"
+#include "tests/support/openbox_session.h"
 #include "tests/support/temp_dirs.h"
 
 namespace {
@@ -41,6 +43,7 @@ bool movePointer(QPoint to) {
 
 class DesktopWindowTest : public WindowTestCase {
     Q_OBJECT
+    testing_support::OpenboxSession desktop_{QSize(1600, 1000)};
     testing_support::ScopedDataDir dataDir_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
 
@@ -53,14 +56,19 @@ class DesktopWindowTest : public WindowTestCase {
     QPoint serverPosition() const { return serverPositionOf(window()->winId()); }
 
 public:
-    DesktopWindowTest() : WindowTestCase({.prefix = "desktop-window", .width = WindowShots::Width::Left}) {}
+    DesktopWindowTest() : WindowTestCase({.prefix = "desktop-window", .width = WindowShots::Width::Left}) {
+        if (desktop_.running())
+            desktop_.useDisplay();
+    }
 
 private slots:
     void initTestCase() {
-        if (qgetenv("MORVANE_WINDOW_MANAGER") != "openbox")
+        if (!desktop_.running())
+            QSKIP(qPrintable(desktop_.skipReason()));
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP(
-                "openbox, xdotool and xprop are needed to manage the virtual display's windows "
-                "(scripts/setup-deps.sh)");
+                "xdotool is needed to drive the virtual display's pointer (scripts/setup-deps.sh installs "
+                "it)");
         client_.open(lines_, testing_support::localServiceOptions());
         QVERIFY(window());
         QTRY_VERIFY_WITH_TIMEOUT(strip(), 30000);

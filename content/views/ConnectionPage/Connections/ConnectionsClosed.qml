@@ -193,7 +193,8 @@ Rectangle {
             Image {
                 visible: !!cellData && cellData.isRoot
                 source: cellData && cellData.appIcon ? cellData.appIcon : ""
-                sourceSize: Qt.size(20, 20)
+                sourceSize.width: 20
+                sourceSize.height: 20
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 Layout.leftMargin: 12
@@ -303,7 +304,8 @@ Rectangle {
             Image {
                 objectName: "directionIcon"
                 source: cellData ? root.directionIcon(cellData.col, cellData.multiInternet) : ""
-                sourceSize: Qt.size(20, 20)
+                sourceSize.width: 20
+                sourceSize.height: 20
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 smooth: true

@@ -144,9 +144,9 @@ Morvane_Page {
                     Layout.fillHeight: true
                     Layout.bottomMargin: Theme.scale < 1 ? 10 : 20
                     // The route tab has no height of its own: it takes the chart tab's.
-                    Layout.preferredHeight: item && item.implicitHeight > 0 ? item.implicitHeight : chartHeight
+                    Layout.preferredHeight: item && (item as Item).implicitHeight > 0 ? (item as Item).implicitHeight : chartHeight
                     source: connectionPageItem.isPingChartSelected ? "PingChart.qml" : "RouteDetails.qml"
-                    onLoaded: if (connectionPageItem.isPingChartSelected && item.implicitHeight > 0) chartHeight = item.implicitHeight
+                    onLoaded: if (connectionPageItem.isPingChartSelected && (item as Item).implicitHeight > 0) chartHeight = (item as Item).implicitHeight
                 }
             }
         }
