@@ -15,9 +15,16 @@ loops=${STRESS_LOOPS:-$(nproc)}
 runs=${STRESS_RUNS:-1}
 
 busy=()
+# A loop ended from outside (another user's clean-up, say) fails no run: the run's result
+# stands, and the count of loops still running says how busy the machine was kept.
 stop_loops() {
-  ((${#busy[@]})) && kill "${busy[@]}" 2>/dev/null
+  ((${#busy[@]})) || return 0
+  local pid alive=0
+  for pid in "${busy[@]}"; do
+    kill "$pid" 2>/dev/null && alive=$((alive + 1))
+  done
   wait 2>/dev/null || true
+  ((alive == ${#busy[@]})) || echo "[stress-test] only $alive of ${#busy[@]} busy loops were still running at the end"
 }
 trap stop_loops EXIT
 

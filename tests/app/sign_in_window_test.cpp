@@ -26,6 +26,7 @@
 #include "tests/app/app_test_support.h"
 #include "tests/app/session_e2e_support.h"
 #include "tests/qml/signed_in_window.h"
+#include "tests/support/held_port.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
 
@@ -35,13 +36,6 @@ using client_window::findShownContaining;
 using client_window::findShownText;
 
 namespace {
-
-// A loopback port nobody listens on right now.
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // What a browser got for one address, redirects not followed.
 struct Fetched {
@@ -62,6 +56,8 @@ class SignInWindowTest : public QObject {
     std::vector<std::string> lines_;
     ClientParts client_;
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();
+    // The client binds the reply port by number each time a flow starts; between flows it stays held.
+    testing_support::HeldPort replyPort_;
     QQuickWindow* window_ = nullptr;
     client_window::Pictures pictures_{QStringLiteral("signin-window")};
 
@@ -237,7 +233,8 @@ private slots:
             provider->accessTokenUrl = service + QStringLiteral("/oauth2/%1/token").arg(name);
         }
         config.portalUrl = config.portalUrlStaging = service;
-        config.ssoReplyPort = freePort();
+        QVERIFY(replyPort_.held());
+        config.ssoReplyPort = replyPort_.port();
         setSignInConfig(config);
         client_.settings = std::make_unique<testing_support::TempSettings>();
         // A returning user: the first-run survey is behind them.

@@ -3,13 +3,13 @@
 #include <QTest>
 #include <memory>
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include "controllers/scanner_controller.h"
 #include "core/settings/disk_storage.h"
 #include "diagnostics/speedtest.h"
 #include "diagnostics/speedtest_settings.h"
+#include "tests/support/delayed_tcp_acceptor.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
@@ -210,10 +210,10 @@ private slots:
         QTemporaryDir dir;
         DiagnosticsConfig config;
         config.resolvConf = dir.filePath(QStringLiteral("no-resolv.conf"));
-        QTcpServer closed;  // bound, then closed: nothing listens on its port
-        QVERIFY(closed.listen(QHostAddress::LocalHost));
-        const quint16 port = closed.serverPort();
-        closed.close();
+        // Bound and never listening for the whole test, so no other test's listener takes the port.
+        const testing_support::RefusingTcpPort closed;
+        const quint16 port = closed.port();
+        QVERIFY(port != 0);
         SpeedtestSettings silent;
         silent.configUrl = QStringLiteral("https://127.0.0.1:%1/speedtest/config.xml").arg(port);
         setSpeedtestSettings(silent);

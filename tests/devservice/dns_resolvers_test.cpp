@@ -59,9 +59,11 @@ TEST(DnsResolvers, EveryAddressAnswersAfterItsResolversDelay) {
     auto options = testing_support::localServiceOptions();
     options.bridges = false;
     options.speedtest_servers = false;
-    options.dns_port = testing_support::freeUdpPort("127.0.53.1");
+    options.dns_port = 0;  // the kernel's pick, so that no other test's socket takes it first
     devservice::DevService service(options);
     ASSERT_EQ(service.dns_error(), "");
+    const std::uint16_t port = service.dns_port();
+    ASSERT_NE(port, 0);
     const auto resolvers = devservice::parse_dns_resolvers(
         devservice::read_json_file(options.data_dir / "dns_resolvers.json").as_object());
     ASSERT_EQ(resolvers.size(), 10u);
@@ -71,7 +73,7 @@ TEST(DnsResolvers, EveryAddressAnswersAfterItsResolversDelay) {
         ASSERT_EQ(resolver.addresses.size(), 2u) << resolver.name;
         for (const auto& address : resolver.addresses) {
             const auto start = Clock::now();
-            const auto answer = client.ask(address, *options.dns_port, query(++id));
+            const auto answer = client.ask(address, port, query(++id));
             ASSERT_TRUE(answer) << resolver.name << " at " << address;
             EXPECT_GE(Clock::now() - start, resolver.delay) << address;
             EXPECT_EQ(*answer, devservice::DnsResolvers::answer(query(id)));
@@ -83,7 +85,7 @@ TEST(DnsResolvers, EveryAddressAnswersAfterItsResolversDelay) {
     std::string twoQuestions = query(2);
     twoQuestions[5] = 2;
     for (const auto& bad : {response, query(3).substr(0, 20), twoQuestions}) {
-        EXPECT_FALSE(client.ask("127.0.53.1", *options.dns_port, bad));
+        EXPECT_FALSE(client.ask("127.0.53.1", port, bad));
     }
 }
 

@@ -121,10 +121,11 @@ TEST_F(SpeedtestRun, AllStagesAgainstTheLocalService) {
 }
 
 TEST_F(SpeedtestRun, UnreachableServiceFailsTheRun) {
-    // A port held without a listener refuses every connection.
-    const std::uint16_t port = 30000 + static_cast<std::uint16_t>(QCoreApplication::applicationPid() % 20000);
-    testing_support::HeldPort held(port);
+    // A port held without a listener refuses every connection; the kernel picks it, so no other
+    // program's socket is on it.
+    const testing_support::HeldPort held;
     ASSERT_TRUE(held.held());
+    const std::uint16_t port = held.port();
     setSpeedtestSettings(settingsFor(port));
     Speedtest test(true, true, false);
     const RunOutcome run = runToEnd(test, 10000);

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "latency/gateway_finder.h"
+#include "tests/support/delayed_tcp_acceptor.h"
 
 namespace {
 
@@ -26,15 +27,12 @@ TEST(SystemGatewayFinder, LoopbackConnectionHasNoGateway) {
 }
 
 TEST(SystemGatewayFinder, RefusedConnectionFailsWithTheSocketError) {
-    quint16 closedPort = 0;
-    {
-        QTcpServer server;
-        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-        closedPort = server.serverPort();
-    }
+    // Bound and never listening for the whole test, so no other test's listener takes the port.
+    const testing_support::RefusingTcpPort refusing;
+    ASSERT_NE(refusing.port(), 0);
     SystemGatewayFinder finder;
     QSignalSpy failed(&finder, &GatewayFinder::failed);
-    finder.find_default(QStringLiteral("127.0.0.1"), closedPort, AllowIPv6::no);
+    finder.find_default(QStringLiteral("127.0.0.1"), refusing.port(), AllowIPv6::no);
     ASSERT_TRUE(failed.wait(5000));
     EXPECT_EQ(failed.count(), 1);
     EXPECT_FALSE(failed.at(0).at(0).toString().isEmpty());

@@ -10,6 +10,7 @@
 
 #include "network/network_interfaces_model.h"
 #include "platform/win/network_changes.h"
+#include "tests/support/held_port.h"
 #include "tests/support/log_lines.h"
 
 using namespace std::chrono_literals;
@@ -27,7 +28,6 @@ public:
             }
         });
         up();
-        port_ = server_.serverPort();
     }
     bool up() { return server_.listen(loopback_, port_); }
     void down() { server_.close(); }
@@ -37,8 +37,11 @@ public:
 
 private:
     QHostAddress loopback_;
+    // The port stays bound while the listener is down, so that no other test's listener takes it
+    // before it is up again; the listener binds beside the hold.
+    testing_support::HeldPort held_;
+    std::uint16_t port_ = held_.port();
     QTcpServer server_;
-    std::uint16_t port_ = 0;
 };
 
 // The flags as one row: IPv4, IPv6, any.

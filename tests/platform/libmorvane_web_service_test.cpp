@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <boost/asio/ip/tcp.hpp>
 #include <mutex>
 
 #include "platform/libmorvane/c_api.h"
 #include "tests/platform/libmorvane_harness.h"
+#include "tests/support/delayed_tcp_acceptor.h"
 
 namespace {
 
 using libmorvane::WebServiceEndpoint;
-
-// A loopback port on which nothing listens.
-std::uint16_t closedPort() {
-    boost::asio::io_context context;
-    boost::asio::ip::tcp::acceptor acceptor(context, {boost::asio::ip::address_v4::loopback(), 0});
-    return acceptor.local_endpoint().port();
-}
 
 std::mutex warningsMutex;
 std::vector<std::string> warnings;
@@ -97,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WebService, RotatesPastADeadEndpointAndKeepsTheOneThatAnswered) {
     libmorvane::WebService service(libmorvane::current_config());
-    const WebServiceEndpoint dead{"127.0.0.1", closedPort()};
+    const testing_support::RefusingTcpPort refusing;  // bound, never listening, for the whole test
+    const WebServiceEndpoint dead{"127.0.0.1", refusing.port()};
     useEndpoints(service, {dead, local.endpoint()});
 
     ASSERT_FALSE(get(service, "/v1/statistics").failed());
@@ -111,7 +105,8 @@ TEST_F(WebService, RotatesPastADeadEndpointAndKeepsTheOneThatAnswered) {
 
 TEST_F(WebService, SingleAttemptTriesOnlyOneEndpoint) {
     libmorvane::WebService service(libmorvane::current_config());
-    const WebServiceEndpoint dead{"127.0.0.1", closedPort()};
+    const testing_support::RefusingTcpPort refusing;  // bound, never listening, for the whole test
+    const WebServiceEndpoint dead{"127.0.0.1", refusing.port()};
     useEndpoints(service, {dead, local.endpoint()});
 
     const auto error = get(service, "/v1/statistics", true);
@@ -124,7 +119,8 @@ TEST_F(WebService, SingleAttemptTriesOnlyOneEndpoint) {
 
 TEST_F(WebService, PingSortsAnsweringEndpointsFirst) {
     libmorvane::WebService service(libmorvane::current_config());
-    const WebServiceEndpoint dead{"127.0.0.1", closedPort()};
+    const testing_support::RefusingTcpPort refusing;  // bound, never listening, for the whole test
+    const WebServiceEndpoint dead{"127.0.0.1", refusing.port()};
     useEndpoints(service, {dead, local.endpoint()});
 
     const auto sorted = service.ping_webservices_and_sort_by_ping__threadsafe();

@@ -10,10 +10,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,11 +94,40 @@ std::wstring wide(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
-// A free port on loopback for a child to bind (the kernel gives it back to no one else at once).
-std::uint16_t free_port(int type) {
-    Socket probe(AF_INET6, type);
-    probe.bind(address("::", 0));
-    return port_of(probe.local());
+// The local port of a UDP socket the child holds, read from the kernel's tables once the child
+// has bound it; 0 when it has none within five seconds. A child that binds port 0 and is asked
+// afterwards never meets a socket another test bound in between, as one given a port found free
+// would.
+std::uint16_t udp_port_of_child(pid_t child) {
+    const fs::path descriptors = "/proc/" + std::to_string(child) + "/fd";
+    for (int attempt = 0; attempt < 250; ++attempt) {
+        std::vector<std::string> inodes;
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(descriptors, error)) {
+            const std::string target = fs::read_symlink(entry.path(), error).string();
+            if (target.rfind("socket:[", 0) == 0 && target.back() == ']') {
+                inodes.push_back(target.substr(8, target.size() - 9));
+            }
+        }
+        for (const char* table : {"/proc/net/udp", "/proc/net/udp6"}) {
+            std::ifstream rows(table);
+            std::string line;
+            std::getline(rows, line);  // the heading
+            while (std::getline(rows, line)) {
+                std::istringstream fields(line);
+                std::string slot, local, remote, state, queues, timer, retransmits, uid, timeout, inode;
+                fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >>
+                    timeout >> inode;
+                const auto colon = local.rfind(':');
+                if (colon != std::string::npos &&
+                    std::find(inodes.begin(), inodes.end(), inode) != inodes.end()) {
+                    return static_cast<std::uint16_t>(std::stoul(local.substr(colon + 1), nullptr, 16));
+                }
+            }
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return 0;
 }
 
 // Runs copies of socat under another name, so that their path is not the test's.
@@ -260,8 +292,9 @@ TEST_F(SocketOwnersTest, UdpSocketsAreFoundByHowTheyAreBound) {
 }
 
 TEST_F(SocketOwnersTest, AConnectedUdpSocketComesBeforeAWildcardOneOfAnotherProcess) {
-    const std::uint16_t port = free_port(SOCK_DGRAM);
-    start({"-u", "UDP6-RECV:" + std::to_string(port) + ",ipv6only=0,reuseport", "OPEN:/dev/null"});
+    const std::uint16_t port =
+        udp_port_of_child(start({"-u", "UDP6-RECV:0,ipv6only=0,reuseport", "OPEN:/dev/null"}));
+    ASSERT_NE(port, 0);
     const auto child = eventually(
         [&] { return owners.find(IPPROTO_UDP, address("127.0.0.1", port), address("127.0.0.1", 5000)); });
     ASSERT_TRUE(child);
@@ -294,9 +327,9 @@ TEST_F(SocketOwnersTest, AClosedUdpSocketIsNoLongerOpen) {
 }
 
 TEST_F(SocketOwnersTest, TheRemovedExecutableOfARunningProcessKeepsItsPath) {
-    const std::uint16_t port = free_port(SOCK_DGRAM);
-    const pid_t child =
-        start({"-u", "UDP4-RECV:" + std::to_string(port) + ",bind=127.0.0.1", "OPEN:/dev/null"});
+    const pid_t child = start({"-u", "UDP4-RECV:0,bind=127.0.0.1", "OPEN:/dev/null"});
+    const std::uint16_t port = udp_port_of_child(child);
+    ASSERT_NE(port, 0);
     ASSERT_TRUE(eventually(
         [&] { return owners.find(IPPROTO_UDP, address("127.0.0.1", port), address("127.0.0.1", 9)); }));
     fs::remove(helper);

@@ -65,6 +65,8 @@ public:
             const int fd = ::socket(AF_INET6, SOCK_STREAM, 0);
             const int on = 1;
             ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+            // Binds beside a test's hold on the port, as the client's own server does.
+            ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
             sockaddr_in6 address{};
             address.sin6_family = AF_INET6;
             address.sin6_port = htons(port);

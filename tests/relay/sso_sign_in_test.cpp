@@ -8,6 +8,7 @@
 #include "relay/sign_in_config.h"
 #include "tests/relay/login_fixture.h"
 #include "tests/relay/loopback_listener.h"
+#include "tests/support/held_port.h"
 
 namespace {
 
@@ -47,13 +48,6 @@ private:
     QByteArray received_;
 };
 
-// A loopback port nobody listens on right now.
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 class SsoSignIn : public LoginFixture {
 protected:
     void SetUp() override {
@@ -62,7 +56,8 @@ protected:
         SignInConfig config;
         config.google.authorizationUrl = provider.url("/authorize");
         config.google.accessTokenUrl = provider.url("/token");
-        config.ssoReplyPort = freePort();
+        ASSERT_TRUE(replyPort.held());
+        config.ssoReplyPort = replyPort.port();
         setSignInConfig(config);
     }
     void TearDown() override {
@@ -106,6 +101,8 @@ protected:
 
     std::shared_ptr<RecordingShellLauncher> browser = std::make_shared<RecordingShellLauncher>();
     OAuthTokenServer provider;
+    // The client binds the reply port by number once a flow starts; until then it stays held.
+    testing_support::HeldPort replyPort;
 };
 
 TEST_F(SsoSignIn, GoogleSignInEndsWithTheServiceTokenSavedAndThePasswordGone) {

@@ -33,11 +33,8 @@ protected:
             endless = testing_support::endlessTlsPeer();
             port = endless->port();
         } else {
-            QTcpServer server;
-            server.listen(QHostAddress::LocalHost);
-            port = server.serverPort();
-            server.close();
-            refused.emplace(port);
+            refused.emplace();
+            port = refused->port();
         }
         auto config = webApiConfig();
         config.analyticsHost = hostPort();

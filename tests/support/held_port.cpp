@@ -39,10 +39,44 @@ int bindWithoutListening(int family, std::uint16_t port) {
     return fd;
 }
 
+std::uint16_t boundPort(int fd) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    if (fd < 0 || ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
 }  // namespace
 
 HeldPort::HeldPort(std::uint16_t port)
-    : v4_(bindWithoutListening(AF_INET, port)), v6_(bindWithoutListening(AF_INET6, port)) {}
+    : v4_(bindWithoutListening(AF_INET, port)), v6_(bindWithoutListening(AF_INET6, port)), port_(port) {}
+
+HeldPort::HeldPort() {
+    // The kernel picks the IPv4 port; where the host has IPv6 and that number is taken there, the
+    // next pick is tried, so that a listener on either family is kept off it.
+    const int v6Family = bindWithoutListening(AF_INET6, 0);
+    const bool hasIpv6 = v6Family >= 0;
+    if (hasIpv6)
+        ::close(v6Family);
+    for (int attempt = 0; attempt < 32; ++attempt) {
+        const int v4 = bindWithoutListening(AF_INET, 0);
+        const std::uint16_t port = boundPort(v4);
+        if (port == 0) {
+            if (v4 >= 0)
+                ::close(v4);
+            return;
+        }
+        const int v6 = hasIpv6 ? bindWithoutListening(AF_INET6, port) : -1;
+        if (v6 >= 0 || !hasIpv6) {
+            v4_ = v4;
+            v6_ = v6;
+            port_ = port;
+            return;
+        }
+        ::close(v4);
+    }
+}
 
 HeldPort::~HeldPort() {
     if (v4_ >= 0)

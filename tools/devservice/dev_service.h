@@ -48,7 +48,8 @@ struct DevServiceOptions {
     // The speed-test servers, on the addresses of speedtest.json (loopback, or in the /24 of
     // `address`) with ports of their own.
     bool speedtest_servers = true;
-    // The stand-in public resolvers of dns_resolvers.json, all on this port; none without one.
+    // The stand-in public resolvers of dns_resolvers.json, all on this port (0: one the kernel
+    // picks, which dns_port() tells); none without one.
     std::optional<std::uint16_t> dns_port;
     // Resolvers of a world of namespaces (./run.sh as root), on dns_port at addresses of that
     // world, each with its delay.
@@ -83,6 +84,8 @@ public:
     BridgeNetwork* bridges() { return bridges_.get(); }
     // Why the resolvers asked for do not run (a port in use, say); empty when they run or were not asked for.
     const std::string& dns_error() const { return dns_error_; }
+    // The port the resolvers answer on; 0 when they do not run.
+    std::uint16_t dns_port() const { return dns_resolvers_ ? dns_resolvers_->port() : 0; }
     void advance_clock(std::chrono::seconds seconds) { clock_.advance(seconds); }
 
 private:

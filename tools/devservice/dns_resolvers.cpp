@@ -100,11 +100,14 @@ std::string DnsResolvers::answer(const std::string& query) {
 }
 
 DnsResolvers::DnsResolvers(asio::io_context& context, const std::vector<DnsResolverData>& resolvers,
-                           std::uint16_t port) {
+                           std::uint16_t port)
+    : port_(port) {
     for (const auto& resolver : resolvers) {
         for (const auto& address : resolver.addresses) {
             auto listener = std::make_shared<Listener>(
-                context, udp::endpoint(asio::ip::make_address(address), port), resolver.delay);
+                context, udp::endpoint(asio::ip::make_address(address), port_), resolver.delay);
+            // The first address takes the port the kernel picks; the others join it there.
+            port_ = listener->socket.local_endpoint().port();
             listener->receive();
             listeners_.push_back(std::move(listener));
         }

@@ -25,10 +25,13 @@ std::vector<DnsResolverData> parse_dns_resolvers(const boost::json::object& docu
 // record (127.0.0.1) after its resolver's delay. Nothing it sends leaves loopback.
 class DnsResolvers {
 public:
-    // Binds every address on port; throws when one cannot be bound.
+    // Binds every address on port (0: on one the kernel picks for the first address); throws when
+    // one cannot be bound.
     DnsResolvers(boost::asio::io_context& context, const std::vector<DnsResolverData>& resolvers,
                  std::uint16_t port);
     ~DnsResolvers();
+    // The port every address answers on.
+    std::uint16_t port() const { return port_; }
     // Closes the sockets; on the context's thread.
     void close();
 
@@ -38,6 +41,7 @@ public:
 private:
     struct Listener;
     std::vector<std::shared_ptr<Listener>> listeners_;
+    std::uint16_t port_ = 0;
 };
 
 }  // namespace devservice

@@ -13,7 +13,6 @@
 #include "morvane_test_paths.h"
 #include "tests/controllers/controllers_test_host.h"
 #include "tests/controllers/dns_optimizer_fixture.h"
-#include "tests/support/socket_addresses.h"
 #include "tests/support/temp_settings.h"
 #include "tools/devservice/dev_service.h"
 
@@ -107,13 +106,13 @@ private slots:
                        std::filesystem::path(MORVANE_DEVSERVICE_CERT_DIR) / "server.key"};
         options.bridges = false;
         options.speedtest_servers = false;
-        options.dns_port = testing_support::freeUdpPort("127.0.53.1");
+        options.dns_port = 0;  // the kernel's pick, so that no other test's socket takes it first
         service_ = std::make_unique<devservice::DevService>(options);
         QVERIFY2(service_->dns_error().empty(), service_->dns_error().c_str());
 
         // The build's own table, answered by the local service on its loopback addresses.
         DnsOptimizerConfig config = DnsOptimizerConfig::buildDefault();
-        config.port = *options.dns_port;
+        config.port = service_->dns_port();
         config.routeTable = adapters_->routeTable();
         config.resolvConf = adapters_->resolvConf();
         setDnsOptimizerTestConfig(config);

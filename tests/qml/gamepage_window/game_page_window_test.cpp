@@ -340,8 +340,10 @@ private slots:
             QVERIFY2(leg->property("ping").toString().toInt() >= ShapedLatency.count(),
                      qPrintable(leg->property("ping").toString()));
         }
-        QVERIFY(findShownText(page(), QStringLiteral("Frankfurt am Main - DE")));
-        QVERIFY(findShownText(page(), QStringLiteral("Frankfurt #1")));
+        // The user's own city comes from the address lookup, which a busy machine may answer
+        // after the pings: the diagram shows it once it is known.
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("Frankfurt am Main - DE")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("Frankfurt #1")), 30000);
         scrollToEnd();
         shoot("manual-diagram");
 

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -15,6 +14,7 @@
 #include "relay/login_controller.h"
 #include "relay/recaptcha_flow.h"
 #include "relay/sign_in_config.h"
+#include "tests/support/held_port.h"
 #include "tests/support/stored_setting.h"
 
 // The dialogs' tests whose outcome is a controller's: the real application controller on a
@@ -33,11 +33,13 @@ public:
             qFatal("storage.db could not be opened: %s", qPrintable(error));
         }
         setShellLauncher(browser_);
-        // A free port of our own, so parallel runs never fight over the default.
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
+        // A port of our own, held while no flow listens on it, so parallel runs never fight
+        // over the default and no other test's listener takes it in between.
+        if (!replyPort_.held()) {
+            qFatal("no loopback port could be held for the sign-in reply");
+        }
         SignInConfig config = signInConfig();
-        config.ssoReplyPort = probe.serverPort();
+        config.ssoReplyPort = replyPort_.port();
         setSignInConfig(config);
         appController_ = new AppController(storage_, this);
         loginController_ = new LoginController(this);
@@ -77,6 +79,7 @@ public:
     }
 
 private:
+    testing_support::HeldPort replyPort_;
     QTemporaryDir dataDir_;
     DiskStorage* storage_ = new DiskStorage(this);
     std::shared_ptr<RecordingShellLauncher> browser_ = std::make_shared<RecordingShellLauncher>();

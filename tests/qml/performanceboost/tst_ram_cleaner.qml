@@ -83,6 +83,16 @@ PerformanceBoostHarness {
             var frames = 0
             var count = function () { frames++ }
             window.frameSwapped.connect(count)
+            // The window goes quiet first: on a busy machine the page's opening may still be
+            // drawing its last frames when the bar has reached its width.
+            var deadline = Date.now() + 10000
+            var before
+            do {
+                before = frames
+                wait(300)
+            } while (frames !== before && Date.now() < deadline)
+            verify(frames === before, "the window never stopped drawing")
+            frames = 0
             RamOptimizer.ramUsed = 10341
             wait(700)
             window.frameSwapped.disconnect(count)

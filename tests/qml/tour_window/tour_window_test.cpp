@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <algorithm>
 
 #include "controllers/app_controller.h"
 #include "controllers/network_map_controller.h"
@@ -47,6 +48,39 @@ private:
     void untilTourShown() {
         QTRY_VERIFY_WITH_TIMEOUT(!tour()->property("isPausedByNetworkMap").toBool(), 60000);
     }
+    // The step's dialog glides to where its side of the frame puts it (after a change of scale
+    // from where it stood at the other), passing over the page as it goes: a click meant for
+    // the page waits until it stands there, or it lands on the dialog (its close icon asks to
+    // leave the tour). Nothing to wait for without a tour or before the dialog opens.
+    bool stepDialogSettled() const {
+        QObject* dialog =
+            tour() ? client_window::findObject(tour(), QStringLiteral("ftueStepDialog"), false) : nullptr;
+        if (!dialog || !dialog->property("opened").toBool())
+            return true;
+        auto* area = dialog->property("parent").value<QQuickItem*>();
+        if (!area)
+            return false;
+        const QPointF ruled = dialog->property("ruled").toPointF();
+        const qreal x =
+            std::max(0.0, std::min(ruled.x(), area->width() - dialog->property("width").toReal()));
+        const qreal y =
+            std::max(0.0, std::min(ruled.y(), area->height() - dialog->property("height").toReal()));
+        return qAbs(dialog->property("x").toReal() - x) < 0.5 &&
+               qAbs(dialog->property("y").toReal() - y) < 0.5;
+    }
+    // A click on the page's element the step points at, once the step's dialog stands clear of it.
+    void clickPastTour(QQuickItem* item) {
+        QVERIFY(item);
+        QTRY_VERIFY_WITH_TIMEOUT(stepDialogSettled(), 15000);
+        QObject* dialog = client_window::findObject(tour(), QStringLiteral("ftueStepDialog"), false);
+        auto* frame = dialog ? dialog->property("background").value<QQuickItem*>() : nullptr;
+        if (frame && frame->isVisible()) {
+            const QRectF covered(frame->mapToScene(QPointF(0, 0)), frame->size());
+            QVERIFY2(!covered.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))),
+                     "the tour's dialog stands over the element it points at");
+        }
+        click(item);
+    }
     // The window as it stands at both scales: the compact one the screen gives, then the full.
     void shootBoth(const char* name) {
         auto* app = client_.singleton<AppController>("AppController");
@@ -56,6 +90,7 @@ private:
         pictures_.take(window(), QString::fromLatin1(name), 600);
         app->setApplicationWindowSize(1);
         QTRY_COMPARE(window()->width(), 1080);
+        QTRY_VERIFY_WITH_TIMEOUT(stepDialogSettled(), 15000);
     }
     bool analyticsHolds(const char* event) const {
         for (const auto& body : client_.local().service().recorder().sink_bodies("analytics")) {
@@ -109,18 +144,18 @@ private slots:
         waitForStep(0, QStringLiteral("Choose the game or app to optimize"));
         QCOMPARE(currentPage(), QStringLiteral("GamesLibrary"));
         shootBoth("library");
-        click(shown(QStringLiteral("textFieldSearchLibrary")));
+        clickPastTour(shown(QStringLiteral("textFieldSearchLibrary")));
         client_window::typeText(window(), QStringLiteral("Counter-Strike 2"));
         // The first tile is the game's once the search has filtered the list.
         QQuickItem* tile = nullptr;
         QTRY_VERIFY((tile = shown(QStringLiteral("tileMouseArea"))) != nullptr &&
                     findShownText(tile->parentItem(), QStringLiteral("Counter-Strike 2")));
-        click(tile);
+        clickPastTour(tile);
 
         waitForStep(1, QStringLiteral("Select a region or server for Counter-Strike 2"));
         QCOMPARE(currentPage(), QStringLiteral("GamePage"));
         shootBoth("game-page");
-        click(findShown(page(), QStringLiteral("step2")));
+        clickPastTour(findShown(page(), QStringLiteral("step2")));
 
         waitForStep(2, QStringLiteral("Route type selection"));
         QCOMPARE(currentPage(), QStringLiteral("RegionSelection"));
@@ -138,7 +173,7 @@ private slots:
         QTRY_COMPARE(dialog->property("opacity").toReal(), 1.0);
         QVERIFY(dialog->property("enabled").toBool());
         QCOMPARE(step(), 2);
-        click(findShown(page(), QStringLiteral("card_manual")));
+        clickPastTour(findShown(page(), QStringLiteral("card_manual")));
 
         waitForStep(3, QStringLiteral("Choose how to connect"));
         QQuickItem* list = nullptr;
@@ -154,7 +189,7 @@ private slots:
         waitForStep(5, QStringLiteral("Ready to optimize"));
         shootBoth("ready");
         untilTourShown();
-        click(findShown(page(), QStringLiteral("applyRoutesButton")));
+        clickPastTour(findShown(page(), QStringLiteral("applyRoutesButton")));
 
         // The routes are applied first: on a loaded two-core machine that may take a while.
         QTRY_COMPARE_WITH_TIMEOUT(currentPage(), QStringLiteral("ConnectionPage"), 60000);
