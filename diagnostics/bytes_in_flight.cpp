@@ -81,6 +81,11 @@ std::optional<std::int64_t> BytesInFlight::read() const {
 }
 
 void BytesInFlight::dropOnClose() const {
+    // Any connection to the port counts while the server's name is unresolved; none of those but the
+    // server's own may lose what it sends.
+    if (addresses_.isEmpty()) {
+        return;
+    }
     forEachConnection([](int fd) {
         const linger drop{1, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);

@@ -25,6 +25,7 @@ public:
     // Makes the connections open now drop what they still hold when they are closed, instead of
     // sending it on: a phase's streams, abandoned at its end, would otherwise go on taking the link
     // from the next phase for seconds (a send buffer holds several round trips of a fast link).
+    // Only once the server's addresses are known.
     void dropOnClose() const;
 
 private:
