@@ -68,6 +68,11 @@ protected:
         }
         link_ = testing_support::ShapedLink::start(*sandbox_, {}, &why_not);
         ASSERT_TRUE(link_) << why_not;
+        // The figures are held to the link's own delays: on a machine whose cores are all busy the
+        // link's thread, waiting for a turn, would add delays of its own that no probe can know.
+        // Where the system refuses, the link runs as it is.
+        std::string ordinary;
+        link_->make_realtime(&ordinary);
         {
             // A socket belongs to the namespace its thread was in when it was made.
             testing_support::EnteredNetns peer(sandbox_->peer_path());
