@@ -340,8 +340,8 @@ private slots:
             QVERIFY2(leg->property("ping").toString().toInt() >= ShapedLatency.count(),
                      qPrintable(leg->property("ping").toString()));
         }
-        // The user's own city comes from the address lookup, which a busy machine may answer
-        // after the pings: the diagram shows it once it is known.
+        // The user's own city: the sign-in's, or the address lookup's when that answered before
+        // the page opened (the local service gives both the same place for loopback).
         QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("Frankfurt am Main - DE")), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(findShownText(page(), QStringLiteral("Frankfurt #1")), 30000);
         scrollToEnd();
