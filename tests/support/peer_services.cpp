@@ -8,6 +8,7 @@
 
 #include "tests/devservice/service_fixture.h"
 #include "tests/platform/netns_sandbox.h"
+#include "tests/support/realtime_thread.h"
 
 namespace testing_support {
 
@@ -111,7 +112,12 @@ std::unique_ptr<SpeedtestBehindLink> SpeedtestBehindLink::start(const NetnsSandb
     options.address = peer.toStdString();
     options.data_dir = made->data_->path().toStdString();
     options.bridges = false;
-    made->service_ = std::make_unique<devservice::DevService>(options);
+    {
+        // The service stands for another machine, whose cores this one's load does not reach: its
+        // thread is not held back by the busy loops a test runs beside the client.
+        RealtimeThreadsStarted realtime;
+        made->service_ = std::make_unique<devservice::DevService>(options);
+    }
     made->origin_ = QStringLiteral("https://%1:%2").arg(peer).arg(made->service_->port());
     return made;
 }
