@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/probe_clock/probe_clock.h"
+
 namespace nfapi::capture {
 
 namespace {
@@ -144,32 +146,24 @@ int open_udp(const detail::SocketAddress& address, bool transparent, std::uint32
 
 std::optional<ReceivedDatagram> receive_datagram(int fd, char* buffer, std::size_t size) {
     sockaddr_storage from{};
-    alignas(cmsghdr) char control[256];
-    iovec io{buffer, size};
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof(from);
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    const ssize_t length = ::recvmsg(fd, &message, MSG_DONTWAIT);
+    probe_clock::ReceivedMessage message(buffer, size, from);
+    const ssize_t length = message.receive(fd, MSG_DONTWAIT);
     if (length < 0) {
         return std::nullopt;
     }
     ReceivedDatagram datagram;
     datagram.source =
-        detail::SocketAddress::from_system(reinterpret_cast<sockaddr*>(&from), message.msg_namelen);
+        detail::SocketAddress::from_system(reinterpret_cast<sockaddr*>(&from), message.fromLength());
     datagram.length = static_cast<std::size_t>(length);
-    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header; header = CMSG_NXTHDR(&message, header)) {
-        const bool v4 = header->cmsg_level == SOL_IP && header->cmsg_type == IP_ORIGDSTADDR;
-        const bool v6 = header->cmsg_level == SOL_IPV6 && header->cmsg_type == IPV6_ORIGDSTADDR;
+    message.forEachControl([&](const cmsghdr& header) {
+        const bool v4 = header.cmsg_level == SOL_IP && header.cmsg_type == IP_ORIGDSTADDR;
+        const bool v6 = header.cmsg_level == SOL_IPV6 && header.cmsg_type == IPV6_ORIGDSTADDR;
         const std::size_t needed = v4 ? sizeof(sockaddr_in) : sizeof(sockaddr_in6);
-        if ((v4 || v6) && header->cmsg_len >= CMSG_LEN(needed)) {
+        if ((v4 || v6) && header.cmsg_len >= CMSG_LEN(needed)) {
             datagram.original_destination = detail::SocketAddress::from_system(
-                reinterpret_cast<const sockaddr*>(CMSG_DATA(header)), static_cast<socklen_t>(needed));
+                reinterpret_cast<const sockaddr*>(CMSG_DATA(&header)), static_cast<socklen_t>(needed));
         }
-    }
+    });
     return datagram;
 }
 

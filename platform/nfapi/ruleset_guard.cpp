@@ -23,15 +23,22 @@ namespace {
 constexpr char Dismissed[] = "dismissed\n";
 constexpr auto LockRetry = std::chrono::milliseconds(20);
 
-// The guard's way to the lock: the namespace's file as a descriptor of its own, locked without
-// waiting; a kit holding it means the ruleset in place is that kit's. Empty when flock(1) is
-// not installed: the guard then removes what it finds, as it must for flows not to be cut off.
+// How long the guard waits for the lock once its kit has ended. The kernel closes a killed
+// process's files one after the other, its end of the link to the guard possibly before its lock:
+// the lock may come free a moment after the guard has heard of the end. A kit started meanwhile
+// holds it for as long as it runs, and the guard gives up.
+constexpr int GuardLockWaitSeconds = 3;
+
+// The guard's way to the lock: the namespace's file as a descriptor of its own, locked within the
+// wait above; a kit holding it then means the ruleset in place is that kit's. Empty when flock(1)
+// is not installed: the guard then removes what it finds, as it must for flows not to be cut off.
 std::string lock_step() {
     const std::string flock = find_system_program("flock");
     if (flock.empty()) {
         return {};
     }
-    return "if [ -r /proc/self/ns/net ]; then exec 9</proc/self/ns/net; '" + flock + "' -n 9 || exit 0; fi\n";
+    return "if [ -r /proc/self/ns/net ]; then exec 9</proc/self/ns/net; '" + flock + "' -w " +
+           std::to_string(GuardLockWaitSeconds) + " 9 || exit 0; fi\n";
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace nfapi::capture {
 // The right to the kit's ruleset in the calling thread's network namespace: an exclusive lock
 // on the namespace itself, which every process in it opens as the same file. A kit holds it
 // from before it clears what a killed kit left until its own ruleset is down; the guard of a
-// killed kit takes it while it removes that kit's ruleset, and removes nothing when another
-// kit holds it already. So a kit started at once after a kill never has its ruleset taken down
+// killed kit takes it while it removes that kit's ruleset (waiting a moment for it, since the
+// killed kit's lock may go just after the guard hears of its end), and removes nothing when
+// another kit holds it by then. So a kit started at once after a kill never has its ruleset taken down
 // by the old guard, nor clears the ruleset of a kit that still runs.
 class RulesetLock {
 public:

@@ -50,21 +50,32 @@ std::optional<Instant> receiveStamp(const msghdr& message) {
     return std::nullopt;
 }
 
+ReceivedMessage::ReceivedMessage(void* data, std::size_t size, sockaddr_storage& from)
+    : from_(from), io_{data, size} {
+    message_.msg_iov = &io_;
+    message_.msg_iovlen = 1;
+}
+
+ssize_t ReceivedMessage::receive(int fd, int flags) {
+    message_.msg_name = &from_;
+    message_.msg_namelen = sizeof(from_);
+    message_.msg_control = control_;
+    message_.msg_controllen = sizeof(control_);
+    const ssize_t received = ::recvmsg(fd, &message_, flags);
+    if (received < 0) {
+        message_.msg_namelen = 0;
+        message_.msg_controllen = 0;
+    }
+    return received;
+}
+
 ssize_t receiveStamped(int fd, void* data, std::size_t size, int flags, sockaddr_storage& from,
                        std::optional<Instant>& receivedAt, socklen_t* fromLength) {
-    alignas(cmsghdr) char control[256];
-    iovec io{data, size};
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof(from);
-    message.msg_iov = &io;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof(control);
-    const ssize_t received = ::recvmsg(fd, &message, flags);
-    receivedAt = received < 0 ? std::nullopt : receiveStamp(message);
+    ReceivedMessage message(data, size, from);
+    const ssize_t received = message.receive(fd, flags);
+    receivedAt = received < 0 ? std::nullopt : receiveStamp(message.header());
     if (fromLength != nullptr) {
-        *fromLength = received < 0 ? 0 : message.msg_namelen;
+        *fromLength = message.fromLength();
     }
     return received;
 }

@@ -25,6 +25,38 @@ bool enableReceiveStamps(int fd);
 // The kernel's receive stamp carried by a message read with recvmsg; none when it carries none.
 std::optional<Instant> receiveStamp(const msghdr& message);
 
+// One recvmsg over a buffer: the header, the sender's address and room for the control messages the
+// socket adds to a datagram (the receive stamp, the original destination). The header points into
+// the object and at the buffer and the address, so it is neither copied nor moved.
+class ReceivedMessage {
+public:
+    ReceivedMessage(void* data, std::size_t size, sockaddr_storage& from);
+    ReceivedMessage(const ReceivedMessage&) = delete;
+    ReceivedMessage& operator=(const ReceivedMessage&) = delete;
+
+    // Reads one datagram (recvmsg with flags): its size, or -1 with errno set. Each read starts
+    // with the whole room for the address and the control messages again.
+    ssize_t receive(int fd, int flags);
+    // The header as the last read left it.
+    const msghdr& header() const { return message_; }
+    // The size of the sender's address the last read gave.
+    socklen_t fromLength() const { return message_.msg_namelen; }
+    // Calls each(const cmsghdr&) for every control message the last read brought.
+    template <typename Each>
+    void forEachControl(Each each) const {
+        auto* message = const_cast<msghdr*>(&message_);
+        for (cmsghdr* c = CMSG_FIRSTHDR(message); c != nullptr; c = CMSG_NXTHDR(message, c)) {
+            each(static_cast<const cmsghdr&>(*c));
+        }
+    }
+
+private:
+    sockaddr_storage& from_;
+    iovec io_;
+    msghdr message_{};
+    alignas(cmsghdr) char control_[256];
+};
+
 // Reads one datagram (recvmsg with flags) into data: its size, or -1 with errno set; its sender in
 // from (fromLength its size) and the kernel's receive stamp, when it carries one, in receivedAt.
 ssize_t receiveStamped(int fd, void* data, std::size_t size, int flags, sockaddr_storage& from,

@@ -8,6 +8,8 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -543,6 +545,87 @@ TEST_F(CaptureKitTest, TheGuardOfAKilledKitLeavesTheNextKitsRulesetAlone) {
 
     EXPECT_TRUE(kit_rules_present()) << ruleset();
     EXPECT_NE(kit_route_rules(), "");
+    expect_the_kit_carries_a_game_until_freed();
+}
+
+// A descriptor of this process that shares the kit process's own open lock on the namespace (the
+// same open file, as a fork would share it): the lock stays taken until both are closed. -1 when
+// the kit holds none or the system cannot lend it.
+int share_the_kits_lock(pid_t kit) {
+    struct stat own {};
+    if (::stat("/proc/thread-self/ns/net", &own) != 0) {
+        return -1;
+    }
+    const std::string wanted = "net:[" + std::to_string(own.st_ino) + "]";
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, kit, 0));
+    if (pidfd < 0) {
+        return -1;
+    }
+    int shared = -1;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(kit) + "/fd", error)) {
+        if (std::filesystem::read_symlink(entry.path(), error).string() == wanted) {
+            shared = static_cast<int>(
+                ::syscall(SYS_pidfd_getfd, pidfd, std::stoi(entry.path().filename().string()), 0));
+            break;
+        }
+    }
+    ::close(pidfd);
+    return shared;
+}
+
+// Whether a child of `parent` waits in the kernel's queue for a lock (a "->" line of /proc/locks).
+bool child_waits_for_a_lock(pid_t parent) {
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);) {
+        std::istringstream words(line);
+        std::string slot, arrow, kind, mode, access, pid;
+        if (words >> slot >> arrow >> kind >> mode >> access >> pid && arrow == "->" &&
+            pid.find_first_not_of("0123456789") == std::string::npos) {
+            const auto fields = stat_fields(std::stoi(pid));
+            if (fields.size() > 1 && fields[1] == std::to_string(parent)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The kernel closes a killed process's files one after the other, and its link to the guard may go
+// before its lock: the guard that hears of the end while the lock is still taken waits for it, then
+// takes the ruleset down, rather than leave it in place for a kit that will never remove it.
+TEST_F(CaptureKitTest, TheGuardWaitsForTheLockOfAKitThatIsStillEnding) {
+    const pid_t child = start_kit_process();
+    ASSERT_GT(child, 0) << "the child kit did not start";
+    const pid_t guard = guard_of(child);
+    ASSERT_GT(guard, 0) << "the child kit has no guard";
+    const int lock = share_the_kits_lock(child);
+    if (lock < 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        GTEST_SKIP() << "this system lends no descriptor of another process (pidfd_getfd): "
+                     << std::strerror(errno);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    // The kit is gone and its lock still taken: the guard has heard of the end once it waits for
+    // the lock, or has ended without.
+    const auto heard = Clock::now() + 10s;
+    while (!ended(guard) && !child_waits_for_a_lock(guard) && Clock::now() < heard) {
+        std::this_thread::sleep_for(20ms);
+    }
+    const bool gave_up = ended(guard);
+    ::close(lock);
+    const auto deadline = Clock::now() + 10s;
+    while (!ended(guard) && Clock::now() < deadline) {
+        std::this_thread::sleep_for(20ms);
+    }
+    ASSERT_TRUE(ended(guard)) << "the killed kit's guard does not end";
+    EXPECT_FALSE(gave_up) << "the guard gave up at once on a lock that was about to come free";
+    EXPECT_FALSE(kit_leftovers_present()) << ruleset();
+    // Whatever the guard left, the next kit clears it and runs.
+    ASSERT_NO_FATAL_FAILURE(start_kit());
     expect_the_kit_carries_a_game_until_freed();
 }
 

@@ -48,15 +48,40 @@ private:
     void untilTourShown() {
         QTRY_VERIFY_WITH_TIMEOUT(!tour()->property("isPausedByNetworkMap").toBool(), 60000);
     }
+    // The frame stands around the element the step points at, where the page lays it out now.
+    // The tour finds a new step's element a little after the step begins and frames it a pass
+    // later; an element moved only by its ancestors (a new scale lays the page out again) is
+    // framed anew at the tour's next look, four times a second. Until then the frame, and the
+    // dialog placed by it, stand where the last element was.
+    bool frameOnElement() const {
+        QQuickItem* loader = client_window::pagesLoader(window());
+        auto* element = tour()->property("currentObject").value<QQuickItem*>();
+        auto* frame = qobject_cast<QQuickItem*>(
+            client_window::findObject(tour(), QStringLiteral("markRectangle"), false));
+        auto* content = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+        auto* settings = loader ? loader->property("settings").value<QObject*>() : nullptr;
+        if (!element || !element->parentItem() || !frame || !content || !settings)
+            return false;
+        // As the tour frames it: the page's spacing around the element, kept inside the page.
+        const qreal spacing = settings->property("spacing").toReal();
+        const QPointF at = content->mapFromItem(element->parentItem(), element->position());
+        const QRectF framed(std::max(0.0, at.x() - spacing / 2), std::max(0.0, at.y() - spacing / 2),
+                            element->width() + spacing, element->height() + spacing);
+        return qAbs(frame->x() - framed.x()) < 0.5 && qAbs(frame->y() - framed.y()) < 0.5 &&
+               qAbs(frame->width() - framed.width()) < 0.5 && qAbs(frame->height() - framed.height()) < 0.5;
+    }
     // The step's dialog glides to where its side of the frame puts it (after a change of scale
     // from where it stood at the other), passing over the page as it goes: a click meant for
-    // the page waits until it stands there, or it lands on the dialog (its close icon asks to
-    // leave the tour). Nothing to wait for without a tour or before the dialog opens.
+    // the page waits until it stands there, by a frame around the element as it stands now, or
+    // it lands on the dialog (its close icon asks to leave the tour). Nothing to wait for
+    // without a tour or before the dialog opens.
     bool stepDialogSettled() const {
         QObject* dialog =
             tour() ? client_window::findObject(tour(), QStringLiteral("ftueStepDialog"), false) : nullptr;
         if (!dialog || !dialog->property("opened").toBool())
             return true;
+        if (!frameOnElement())
+            return false;
         auto* area = dialog->property("parent").value<QQuickItem*>();
         if (!area)
             return false;
