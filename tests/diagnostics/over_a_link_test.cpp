@@ -438,7 +438,9 @@ TEST_F(OverALink, TheDnsTestRanksTheResolversByTheirDelays) {
 // The local service behind the link with its speed-test servers on addresses of the peer, its
 // certificate naming them: at a rate R each way the run measures R, counts what the service served
 // and took, and a queue that holds 300 ms of the rate grades the latency under load worse than "A".
-// All of it shares two CPUs with four threads that never rest, as on a busy machine.
+// The client shares two CPUs with four threads that never rest, as on a busy machine; the link and
+// the service, which stand for the network and another machine, run at a real-time priority where
+// the system allows.
 TEST_F(OverALink, TheSpeedTestMeasuresTheLinksRate) {
     testing_support::BusyCores busy(2, 4);
     constexpr std::uint64_t Rate = 40'000'000;
