@@ -5,7 +5,7 @@ import morvane
 
 // Why multi-internet cannot run here and what to try; the last remedy leads to the Help page.
 // The page opens it as soon as it is created and dims the window while it is open.
-TurnDialog {
+Dialog {
     id: errorModal
     objectName: "multiInternetErrorModal"
 

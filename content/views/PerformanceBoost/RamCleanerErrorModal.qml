@@ -6,7 +6,7 @@ import morvane
 
 // Why the RAM cleaner cannot run here and what the user can try. Opens itself once made and
 // handed the window; the page unloads it on `closed`.
-TurnDialog {
+Dialog {
     id: errorModal
     objectName: "ramCleanerErrorModal"
 
@@ -16,6 +16,7 @@ TurnDialog {
     width: 581
     height: contentColumn.implicitHeight + 24
     closePolicy: Popup.CloseOnEscape
+    modal: false
     padding: 0
     onOpenedChanged: if (shell) shell.overlay = opened
     // Opens itself as soon as the loader has handed over the window, whose cover it raises.
