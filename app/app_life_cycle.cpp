@@ -13,6 +13,7 @@
 #include "app/service_addresses.h"
 #include "core/log.h"
 #include "core/settings/disk_storage.h"
+#include "network/network_interfaces_model.h"
 #include "performance/fast_keys.h"
 #include "performance/journaled_tweak.h"
 #include "platform/libmorvane/api.h"
@@ -93,6 +94,8 @@ void MorvaneApp::init(DiskStorage* storage) {
     shellHost_->followNetworkInterfaces(networkInterfacesModel_);
     networkInterfacesModel_->startConnectivityCheck(connectivitySettings(commandLine_.connectivityTargets),
                                                     watchNetworkChanges(networkInterfacesModel_));
+    connect(networkInterfacesModel_, &NetworkInterfacesModel::hasInternetConnectionChanged, this,
+            &MorvaneApp::onConnectivityChanged);
     setRebootRequiredQuery([this] { return isRebootRequired(); });
     probePacketFilterDrivers();
     detectConflictingDrivers(false);

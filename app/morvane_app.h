@@ -314,6 +314,10 @@ public:
     // A request of the session refused by the service: the session ends at once, with the notice
     // and the reuse dialog of an expiry.
     void onSessionRefused();
+    // The service is reachable again after it was lost: it may have restarted meanwhile and
+    // forgotten the session, so the session's next periodic request (the user messages') comes
+    // at once rather than minutes later.
+    void onConnectivityChanged(bool online);
     void onPasswordExpired();
     bool stopInProgress() const { return stopInProgress_; }
     // While loggedOut is emitted: whether the service ended the session (its expiry notice or a

@@ -260,6 +260,16 @@ void MorvaneApp::onSessionRefused() {
     endExpiredSession(std::chrono::milliseconds(0));
 }
 
+void MorvaneApp::onConnectivityChanged(bool online) {
+    UserMessagesReceiver* messages = userMessagesReceiver();
+    if (!online || !account() || stopInProgress_ || !messages) {
+        return;
+    }
+    // The messages' request is the session's own: a service that forgot the session refuses it,
+    // which ends the session at once.
+    messages->fetch_messages();
+}
+
 void MorvaneApp::endExpiredSession(std::chrono::milliseconds logoutDelay) {
     if (authExpiredTimer_) {
         return;

@@ -34,7 +34,15 @@ Item {
     function isAnyModalActive() {
         return modalDialogForErrorInterface.active || modalDialogForAsiaAutomaticFSDialog.active
                 || modalDialogForReuseDetected.active || modalRegionRemovedDialog.active
-                || modalDisconnectionWarningDialog.active
+                || modalDisconnectionWarningDialog.active || modalPasswordExpired.active
+    }
+
+    // A dialog of a page (or any other not the host's own) stands over the window.
+    function pageDialogOpen() {
+        const own = [modalDialogForErrorInterface.item, modalDialogForAsiaAutomaticFSDialog.item,
+                     modalDialogForReuseDetected.item, modalRegionRemovedDialog.item,
+                     modalDisconnectionWarningDialog.item, modalPasswordExpired.item]
+        return DialogTurns.shown.some(dialog => own.indexOf(dialog) === -1)
     }
 
     function text(value) { return value === undefined || value === null ? "" : String(value) }
@@ -44,14 +52,23 @@ Item {
         processModalQueue()
     }
 
+    // A dialog of the host's own that is no message of the hub waits its turn in the same queue:
+    // `open` shows it when its turn comes and says whether it did.
+    function enqueueOpening(open) { enqueue({ open: open }) }
+
     function processModalQueue() {
-        if (isAnyModalActive() || othersOpen)
+        if (isAnyModalActive() || othersOpen || pageDialogOpen())
             return
         if (modalQueue.length === 0) {
             idle()
             return
         }
         var entry = modalQueue.shift()
+        if (entry.open) {
+            if (!entry.open())
+                processModalQueue()
+            return
+        }
         var dialog = modalDialogForErrorInterface
         dialog.headerText = text(entry.headerText)
         dialog.bodyText = text(entry.bodyText)
@@ -78,9 +95,11 @@ Item {
         return false
     }
 
-    function showModalRegionRemovedComponent() {
+    function showModalRegionRemovedComponent() { enqueueOpening(openRegionRemoved) }
+
+    function openRegionRemoved() {
         if (connectionsMessage.shell.serversUnavailable.length === 0)
-            return
+            return false
         var record = connectionsMessage.shell.serversUnavailable[0]
         var loader = modalRegionRemovedDialog
         loader.appName = record.appName
@@ -95,6 +114,7 @@ Item {
         }
         connectionsMessage.shell.isAnyServerUnavailable = true
         connectionsMessage.shell.serversUnavailable.shift()
+        return true
     }
 
     function showAsiaAutomaticFSDialog() {
@@ -111,10 +131,26 @@ Item {
             connectionsMessage.shell.pendingAsiaAutomaticFSDialog = true
     }
 
-    function openAsiaDialog() {
+    function openAsiaDialog() { enqueueOpening(showAsiaDialog) }
+
+    function showAsiaDialog() {
         connectionsMessage.shell.deactivateUpdateCover()
         connectionsMessage.shell.setOverlay(true)
         modalDialogForAsiaAutomaticFSDialog.active = true
+        return true
+    }
+
+    function openDialogLoader(loader) {
+        enqueueOpening(function () {
+            loader.active = true
+            return true
+        })
+    }
+
+    // A dialog of a page that closes gives the next its turn.
+    Connections {
+        target: DialogTurns
+        function onShownChanged() { connectionsMessage.processModalQueue() }
     }
 
     Connections {
@@ -133,7 +169,7 @@ Item {
             onDisplayFsUnavailable(appId, appName, appCategory, server, countryCode)
         }
         function onDisplayAsiaAutomaticFSDialog() { connectionsMessage.showAsiaAutomaticFSDialog() }
-        function onReuseDetected() { modalDialogForReuseDetected.active = true }
+        function onReuseDetected() { connectionsMessage.openDialogLoader(modalDialogForReuseDetected) }
         function onTrafficShaperDisabledForDrWebConfict() { connectionsMessage.shell.showTrafficShaperDisabledDialog = true }
     }
 
@@ -141,7 +177,7 @@ Item {
         target: AppController
         function onPasswordExpired() {
             console.log("Password Expired")
-            modalPasswordExpired.active = true
+            connectionsMessage.openDialogLoader(modalPasswordExpired)
         }
     }
 
@@ -376,6 +412,7 @@ Item {
                 modalPasswordExpired.active = false
                 connectionsMessage.shell.setBlur(false)
                 connectionsMessage.shell.setOverlay(false)
+                connectionsMessage.processModalQueue()
             }
             Component.onCompleted: open()
         }

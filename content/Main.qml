@@ -114,7 +114,8 @@ ApplicationWindow {
         openWaitingGuidedTour()
     }
     function openWaitingGuidedTour() {
-        if (!guidedTourWaiting || connectionsMessage.isAnyModalActive() || notificationsDialog.opened)
+        if (!guidedTourWaiting || connectionsMessage.isAnyModalActive() || notificationsDialog.opened
+                || DialogTurns.any)
             return
         guidedTourWaiting = false
         guidedTourModalLoader.active = true
@@ -416,9 +417,9 @@ ApplicationWindow {
             objectName: "overlayLoader"
             anchors.fill: parent
             z: LayersManager.coverZ
-            // The message hub's dialog keeps its cover while it is open, whichever other dialog
-            // took the shared dimming down on its way out.
-            active: main.overlay || connectionsMessage.modalDialog.active
+            // Every dialog keeps its cover while it is open, whichever other dialog took the shared
+            // dimming down on its way out.
+            active: main.overlay || connectionsMessage.modalDialog.active || DialogTurns.any
             sourceComponent: Rectangle {
                 color: Theme.surfaceDeepest
                 opacity: 0.7
@@ -462,7 +463,7 @@ ApplicationWindow {
         NotificationsComponent {
             id: notificationsDialog
             windowMaximized: main.visibility === Window.Maximized
-            held: connectionsMessage.modalDialog.active || guidedTourModalLoader.active
+            held: connectionsMessage.modalDialog.active || guidedTourModalLoader.active || DialogTurns.any
             onOverlayRequested: (shown) => {
                 main.setOverlay(shown)
                 if (!shown)

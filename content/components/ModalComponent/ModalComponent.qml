@@ -7,7 +7,7 @@ import morvane
 // The one dialog frame of the interface's confirmations, warnings and notices: a header
 // that elides into a tooltip, up to three text blocks and up to two footer buttons. The
 // buttons only report; the caller decides what follows and closes the dialog itself.
-Dialog {
+TurnDialog {
     id: dialog
 
     property string headerText: ""

@@ -6,7 +6,7 @@ import morvane
 
 // Tells the user that the server chosen for one game can no longer be used and offers its
 // region selection. Only its two actions close it; names from the service show as plain text.
-Dialog {
+TurnDialog {
     id: dialog
 
     property string appName: ""

@@ -6,7 +6,7 @@ import morvane
 
 // Offered when routes are applied while the proxy is off: starts the proxy and applies the
 // routes in one step, then opens the connections page.
-Dialog {
+TurnDialog {
     id: dialog
     // The window, as the shell gives every part of it: the only read of the document that loads
     // it, which the linter cannot see from here.
@@ -19,8 +19,6 @@ Dialog {
     anchors.centerIn: parent
     implicitWidth: 500
     implicitHeight: 387
-    modal: false
-    dim: false
     enter: null
     exit: null
     closePolicy: Popup.CloseOnEscape

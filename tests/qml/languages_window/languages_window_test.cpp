@@ -242,6 +242,11 @@ private slots:
         expectNoEnglish(catalogue);
         shootBothScales(QStringLiteral("home-") + code);
 
+        // The profile's data card, whose blocks hold texts of several widths.
+        openFromSidebar("sidebar_profile", QStringLiteral("Profile"));
+        QTRY_VERIFY(findShownText(root(), catalogue.tr("MyDataCard", "Internet Provider")));
+        shootBothScales(QStringLiteral("profile-") + code);
+
         App* game = findApp(*client_.app().appsRegistry(), QStringLiteral("Counter-Strike 2"));
         QVERIFY(game);
         client_window::openGame(window(), *game);

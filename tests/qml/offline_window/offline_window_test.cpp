@@ -87,6 +87,23 @@ private:
             QCOMPARE(button->height(), 44 * scale);
         }
     }
+    // After a session the service ended: the sign-in form keeps the address, the expiry's dialog
+    // closes, and the next sign-in shows the home page's banners again.
+    void signInAfterTheEnd(const char* endedShot, const char* againShot) {
+        const QString email = QString::fromStdString(client_.local().service().data().demo_email);
+        QTRY_COMPARE(client_window::readText(findNamed(root(), QStringLiteral("textFieldEmail"))), email);
+        shoot(endedShot);
+        QQuickItem* close = nullptr;
+        QTRY_VERIFY((close = findShownText(root(), QStringLiteral("Ok, close"))) != nullptr);
+        click(close);
+        QTRY_VERIFY(!findShownText(root(), QStringLiteral("Your session has expired")));
+        client_.signIn();
+        QVERIFY(client_.window());
+        navigate("views/HomePage/HomePage.qml", "HomePage");
+        QTRY_VERIFY_WITH_TIMEOUT(shownOnPage("bannerCarousel"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window()->property("blur").toBool(), 20000);
+        shoot(againShot);
+    }
     // The window followed the service in time; how long it took goes to the test's output.
     void followed(const char* what) {
         const qint64 took = sinceServiceChange_.elapsed();
@@ -161,24 +178,15 @@ private slots:
         // Well within the web client's 30 s of attempts and the notice's 10 s.
         QVERIFY2(ended.elapsed() < 9000, qPrintable(QString::number(ended.elapsed())));
         QCOMPARE(currentPage(), QStringLiteral("Login"));
-        const QString email = QString::fromStdString(client_.local().service().data().demo_email);
-        QTRY_COMPARE(client_window::readText(findNamed(root(), QStringLiteral("textFieldEmail"))), email);
-        shoot("session-refused");
-        QQuickItem* close = nullptr;
-        QTRY_VERIFY((close = findShownText(root(), QStringLiteral("Ok, close"))) != nullptr);
-        click(close);
-        QTRY_VERIFY(!findShownText(root(), QStringLiteral("Your session has expired")));
-        client_.signIn();
-        QVERIFY(client_.window());
-        navigate("views/HomePage/HomePage.qml", "HomePage");
-        QTRY_VERIFY(shownOnPage("bannerCarousel"));
-        QTRY_VERIFY_WITH_TIMEOUT(!window()->property("blur").toBool(), 20000);
-        shoot("signed-in-again");
+        signInAfterTheEnd("session-refused", "signed-in-again");
     }
 
     // Signed in: the connections page shows its offline card instead of its content, the toast
     // offers the help centre, whose page shows how to get help from another device; all of it
-    // goes when the service is back.
+    // goes when the service is back. The service that came back has forgotten the session, and
+    // the client asks it at once, with no request of the user's: the session ends within the
+    // window's limit (not at the next look of the minute-long alerts poll), the sign-in form
+    // keeps the address, and the next sign-in brings the home page's banners back.
     void pagesFollowTheService() {
         navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage");
         QTRY_VERIFY(!offlineShown());
@@ -209,6 +217,15 @@ private slots:
         followed("help page back");
         QTRY_VERIFY(!toastShown());
         shoot("help-back");
+
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), QStringLiteral("Your session has expired")),
+                                 followLimitMs + 1000);
+        followed("session of the restarted service ended");
+        QTRY_COMPARE(currentPage(), QStringLiteral("Login"));
+        signInAfterTheEnd("restart-ended-session", "restart-signed-in-again");
+        if (QTest::currentTestFailed())
+            return;
+
         navigate("views/ConnectionPage/ConnectionPage.qml", "ConnectionPage");
         QVERIFY(!offlineShown());
         QTRY_VERIFY(shownOnPage("connectionsEmptyStateLoader"));

@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import morvane
 
 // "What's the difference?": the three ways a game's server is chosen, one tab at a time.
-Dialog {
+TurnDialog {
     id: dialog
     objectName: "whatsTheDifferenceDialog"
 
