@@ -67,8 +67,10 @@ make_world() {
   for address in "$WORLD_TARGET" "${WORLD_SPEEDTEST[@]}" ${BRIDGES:+"$BRIDGES"}; do
     ip -n "$GAME_NETNS" route add "$address/32" via 10.78.1.1 dev world0
   done
+  # The routers forward, and answer every probe that ends at them: a kernel's own limit on ICMP
+  # errors would show a route trace losses the world's links never make.
   for ns in "$HOP1_NETNS" "$HOP2_NETNS"; do
-    ip netns exec "$ns" sysctl -q -w net.ipv4.ip_forward=1
+    ip netns exec "$ns" sysctl -q -w net.ipv4.ip_forward=1 net.ipv4.icmp_ratelimit=0
   done
   mkdir -p "/etc/netns/$GAME_NETNS"
   echo "nameserver $WORLD_TARGET" >"/etc/netns/$GAME_NETNS/resolv.conf"

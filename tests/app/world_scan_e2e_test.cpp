@@ -34,7 +34,8 @@ QString environment(const char* name) {
 // The world as scripts/world.sh made it, from the environment the world's test sets.
 struct World {
     QString target;
-    QList<int> delays;  // one way, ms: game to hop 1, hop 1 to hop 2, hop 2 to the servers
+    // One way, in ms: game to hop 1, hop 1 to hop 2, hop 2 to the servers.
+    QList<int> delays;
     QList<QPair<QString, int>> resolvers;  // address, the delay it adds
     double rateMbit = 0;
     QString dataDir;  // the client's local service's data, with the world's block
@@ -43,10 +44,13 @@ struct World {
         World world;
         world.target = environment("MORVANE_WORLD_TARGET");
         world.dataDir = environment("MORVANE_WORLD_DATA");
-        for (const QString& delay : environment("MORVANE_WORLD_DELAYS_MS").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        for (const QString& delay :
+             environment("MORVANE_WORLD_DELAYS_MS").split(QLatin1Char(' '), Qt::SkipEmptyParts))
             world.delays << delay.toInt();
-        for (const QString& entry : environment("MORVANE_WORLD_RESOLVERS").split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            world.resolvers << qMakePair(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1).toInt());
+        for (const QString& entry :
+             environment("MORVANE_WORLD_RESOLVERS").split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            world.resolvers << qMakePair(entry.section(QLatin1Char('='), 0, 0),
+                                         entry.section(QLatin1Char('='), 1).toInt());
         world.rateMbit = environment("MORVANE_WORLD_RATE_MBIT").toDouble();
         if (world.target.isEmpty() || world.dataDir.isEmpty() || world.delays.size() != 3 ||
             world.resolvers.size() != 3 || world.rateMbit <= 0)
@@ -126,7 +130,8 @@ private slots:
         // The monitor's gateway, as the Gateway card registers it: the first router, at its delay.
         std::unique_ptr<DiagnosticsController> monitor(DiagnosticsController::create(nullptr, nullptr));
         QCOMPARE(monitor->internetHost(), world.target);
-        DiagnosticServer* gateway = monitor->addServer(QStringLiteral("gateway"), QStringLiteral("ICMP"), false);
+        DiagnosticServer* gateway =
+            monitor->addServer(QStringLiteral("gateway"), QStringLiteral("ICMP"), false);
         QSignalSpy replies(gateway, &DiagnosticServer::rttMeasured);
         QSignalSpy unreachable(gateway, &DiagnosticServer::unreacheable);
         monitor->setEnabled(true);
@@ -149,14 +154,20 @@ private slots:
         qInfo("the scan: %s", text(report).constData());
 
         // The route: the two routers and the target, each at the delay of the links before it.
-        const QJsonArray hops = resultOf(report, QStringLiteral("mtr")).value(QStringLiteral("hops")).toArray();
-        const QStringList expectedHops{QStringLiteral("10.78.1.1"), QStringLiteral("10.78.2.2"), world.target};
+        const QJsonArray hops =
+            resultOf(report, QStringLiteral("mtr")).value(QStringLiteral("hops")).toArray();
+        const QStringList expectedHops{QStringLiteral("10.78.1.1"), QStringLiteral("10.78.2.2"),
+                                       world.target};
         QCOMPARE(hops.size(), expectedHops.size());
         for (int i = 0; i < hops.size(); ++i) {
             const QJsonObject hop = hops.at(i).toObject();
             QCOMPARE(hop.value(QStringLiteral("ip")).toString(), expectedHops.at(i));
             QCOMPARE(hop.value(QStringLiteral("error")).toInt(), 0);
-            QVERIFY2(hop.value(QStringLiteral("recv")).toInt() > 0, text(hop));
+            // The routers answer every probe that ends at them; the one still under way at the end
+            // may go unanswered.
+            QVERIFY2(
+                hop.value(QStringLiteral("recv")).toInt() >= hop.value(QStringLiteral("sent")).toInt() - 1,
+                text(hop));
             QVERIFY2(near(hop.value(QStringLiteral("rtt")).toDouble(), world.roundTrip(i + 1)), text(hop));
         }
 
@@ -165,7 +176,8 @@ private slots:
         for (const char* method : {"icmp", "tcp", "udp"}) {
             const QJsonObject stats = ping.value(QLatin1String(method)).toObject();
             QVERIFY2(stats.value(QStringLiteral("sent")).toInt() > 0, text(ping));
-            QVERIFY2(stats.value(QStringLiteral("received")) == stats.value(QStringLiteral("sent")), text(ping));
+            QVERIFY2(stats.value(QStringLiteral("received")) == stats.value(QStringLiteral("sent")),
+                     text(ping));
             QVERIFY2(near(stats.value(QStringLiteral("rtt")).toDouble(), world.roundTrip(3)), text(stats));
         }
 
@@ -190,7 +202,8 @@ private slots:
                      text(row));
         }
         QVERIFY2(systemRow, text(dns));
-        QCOMPARE(ranked, (QStringList{world.resolvers[0].first, world.resolvers[1].first, world.resolvers[2].first}));
+        QCOMPARE(ranked,
+                 (QStringList{world.resolvers[0].first, world.resolvers[1].first, world.resolvers[2].first}));
 
         // The speed test, both ways within the world's rate limit.
         const QJsonObject speed = resultOf(report, QStringLiteral("speedtest"));
