@@ -16,6 +16,9 @@ Item {
     property string helpUrl: "/knowledge-base/3"
     // While the guided tour runs, the notices' actions wait.
     property bool tutorialRunning: false
+    // The first-run onboarding takes the sign-in view's place, where no toast shows either: its
+    // language picker and buttons stay clear, and a lasting toast waits for the onboarding's end.
+    readonly property bool onboardingShown: AppController.generalOnboardingState === 0
 
     // What the notices end, for the window to clear the flags it keeps for them.
     signal autoHideToastExpired()
@@ -198,7 +201,7 @@ Item {
         y: notices.shell.height * 0.1
         width: notices.width - x - 36
         visible: notices.shell.isToastVisible && !notices.shell.blur && pagesLoader.currentPage !== Pages.login
-                 && pagesLoader.currentPage !== Pages.loadingScreen
+                 && pagesLoader.currentPage !== Pages.loadingScreen && !notices.onboardingShown
         sourceComponent: ToastMessageComponent {
             message: toastMessage.notice.message || ""
             buttonMessage: toastMessage.notice.buttonMessage || ""
@@ -224,7 +227,7 @@ Item {
         y: notices.shell.height * 0.1
         width: notices.width - x - 36
         height: Theme.px(84)
-        visible: opacity > 0
+        visible: opacity > 0 && !notices.onboardingShown
         sourceComponent: ToastMessageAutoHideComponent {
             message: toastMessageAutoHide.notice.message || ""
             buttonMessage: toastMessageAutoHide.notice.buttonMessage || ""

@@ -47,10 +47,7 @@ const std::vector<DnsResolverEntry>& DnsOptimizerConfig::localServiceResolvers()
 }
 
 DnsOptimizerConfig DnsOptimizerConfig::buildDefault() {
-    DnsOptimizerConfig config;
-    config.servers = localServiceResolvers();
-    config.port = LocalServicePort;
-    return config;
+    return {};
 }
 
 DnsOptimizerConfig activeDnsOptimizerConfig() {

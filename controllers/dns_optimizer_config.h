@@ -16,10 +16,11 @@ struct DnsResolverEntry {
 };
 
 // What the DNS optimiser measures and where it reads the machine's network. The defaults are the
-// shipped product's: the public resolvers on port 53 and the system's own files.
+// local service's resolvers, so nothing leaves the machine unless a configuration names others,
+// and the system's own files.
 struct DnsOptimizerConfig {
-    std::vector<DnsResolverEntry> servers = publicResolvers();
-    std::uint16_t port = 53;
+    std::vector<DnsResolverEntry> servers = localServiceResolvers();
+    std::uint16_t port = LocalServicePort;
     // Asked for by every probe; empty keeps the probe's own default name.
     QString queryName;
     QString routeTable = QStringLiteral("/proc/net/route");
@@ -30,7 +31,8 @@ struct DnsOptimizerConfig {
     // Called after each adapter's DNS servers were written by setServer; tests end the process there.
     std::function<void(const QUuid& interfaceGuid)> adapterWritten;
 
-    // The ten public resolvers in their fixed order.
+    // The ten providers with their public resolvers, in their fixed order: the providers' names
+    // and order for the local service's stand-ins; contacted only where a configuration names them.
     static const std::vector<DnsResolverEntry>& publicResolvers();
     // The same providers answered by the local service on loopback addresses of its own.
     static const std::vector<DnsResolverEntry>& localServiceResolvers();

@@ -3,10 +3,6 @@
 #include <QFile>
 #include <mutex>
 
-const std::vector<Endpoint> connectivityEndpointsV4 = {{"1.1.1.1", 443}, {"8.8.8.8", 443}};
-const std::vector<Endpoint> connectivityEndpointsV6 = {{"2606:4700:4700::1111", 443},
-                                                       {"2001:4860:4860::8888", 443}};
-
 const std::vector<std::pair<QString, QStringList>> networkResetCommands = {
     {"ipconfig", {"/release"}},
     {"ipconfig", {"/renew"}},

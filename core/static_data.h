@@ -15,10 +15,6 @@ struct Endpoint {
     quint16 port;
 };
 
-// Probed in turn by the connectivity probe; family 0 takes the IPv4 list.
-extern const std::vector<Endpoint> connectivityEndpointsV4;
-extern const std::vector<Endpoint> connectivityEndpointsV6;
-
 // Run one after the other by the network-configuration reset.
 extern const std::vector<std::pair<QString, QStringList>> networkResetCommands;
 

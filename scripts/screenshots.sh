@@ -11,7 +11,19 @@ SIZE=${1:-1600x1000}
 shift || true
 BUILD_DIR=${BUILD_DIR:-build}
 SHOTS="$BUILD_DIR/shots"
-PORT=${PORT:-18543}
+# The client reaches its service (and tells whether it is online) at 127.0.0.1:18443, the address it
+# is built for. The service and the client run in a network namespace of their own where one can be
+# made (as root, or through a user namespace), so that a ./run.sh beside them keeps that port and
+# nothing of theirs reaches it; elsewhere the port must be free on this machine.
+PORT=18443
+if [[ -z "${MORVANE_SHOTS_NETNS:-}" ]] && unshare -rn true 2>/dev/null; then
+  exec env MORVANE_SHOTS_NETNS=1 unshare -rn bash -c 'ip link set lo up && exec "$@"' bash "$0" "$SIZE" "$@"
+fi
+if [[ -z "${MORVANE_SHOTS_NETNS:-}" ]] && ss -Hltn "sport = :$PORT" | grep -q .; then
+  echo "[screenshots] 127.0.0.1:$PORT is taken and no network namespace can be made here: stop the" \
+    "program on that port first" >&2
+  exit 1
+fi
 mkdir -p "$SHOTS"
 
 home=$(mktemp -d)

@@ -2,8 +2,9 @@
 # The small internet of network namespaces that ./run.sh makes as root, for the client's
 # diagnostics to measure; sourced by run.sh and by its test. The caller names the namespaces
 # (GAME_NETNS, NET_NETNS, which exist already, and HOP1_NETNS, HOP2_NETNS, which this makes), the
-# build (BUILD_DIR), a scratch folder (work, with the local service's data in $work/data) and keeps
-# the programs started here in echo_pids.
+# build (BUILD_DIR), a scratch folder (work, with the local service's data in $work/data), the
+# bridges' address in NET_NETNS where the caller has bridges (BRIDGES, optional) and keeps the
+# programs started here in echo_pids.
 
 # The world the client's diagnostics measure: the game namespace's default route crosses two
 # routers (namespaces that forward) to the servers' network, each link delayed in user space
@@ -60,12 +61,16 @@ make_world() {
     ip $step
   done
   # The world's servers share the /24 of the bridges (the service's certificate names them), which
-  # the game namespace reaches over tap0: their own routes take the world's way.
-  for address in "$WORLD_TARGET" "${WORLD_SPEEDTEST[@]}"; do
+  # the game namespace reaches over tap0: their own routes take the world's way, and so do the
+  # bridges (BRIDGES, when the caller has them), so that a relayed game crosses the delays the
+  # diagnostics measure. The game servers and the traffic no relay carries stay on tap0.
+  for address in "$WORLD_TARGET" "${WORLD_SPEEDTEST[@]}" ${BRIDGES:+"$BRIDGES"}; do
     ip -n "$GAME_NETNS" route add "$address/32" via 10.78.1.1 dev world0
   done
+  # The routers forward, and answer every probe that ends at them: a kernel's own limit on ICMP
+  # errors would show a route trace losses the world's links never make.
   for ns in "$HOP1_NETNS" "$HOP2_NETNS"; do
-    ip netns exec "$ns" sysctl -q -w net.ipv4.ip_forward=1
+    ip netns exec "$ns" sysctl -q -w net.ipv4.ip_forward=1 net.ipv4.icmp_ratelimit=0
   done
   mkdir -p "/etc/netns/$GAME_NETNS"
   echo "nameserver $WORLD_TARGET" >"/etc/netns/$GAME_NETNS/resolv.conf"
@@ -138,5 +143,8 @@ print_world() {
     echo "[run.sh]   resolver ${r%=*}   $((2 * (d[0] + d[1] + d[2]) + ${r#*=})) ms"
   done
   echo "[run.sh]   cloud card $WORLD_CLOUD; speed-test servers ${WORLD_SPEEDTEST[*]:0:3}"
+  if [[ -n "${BRIDGES:-}" ]]; then
+    echo "[run.sh]   the service's bridges $BRIDGES (relayed games cross the same links)"
+  fi
 }
 

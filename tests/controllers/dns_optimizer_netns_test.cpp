@@ -62,9 +62,12 @@ protected:
         pair_.reset();
     }
 
-    // The shipped configuration, with the namespace's own route table and the resolv.conf fixture.
+    // The providers' public table on port 53, answered in this namespace, with its own route table
+    // and the resolv.conf fixture.
     std::unique_ptr<DnsOptimizer> make() {
         DnsOptimizerConfig config;
+        config.servers = DnsOptimizerConfig::publicResolvers();
+        config.port = 53;
         config.resolvConf = adapters_->resolvConf();
         return std::make_unique<DnsOptimizer>(&settings_.storage(), config);
     }

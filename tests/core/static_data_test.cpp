@@ -6,17 +6,6 @@
 
 #include "core/static_data.h"
 
-TEST(StaticData, ConnectivityEndpointsKeepTheirFamilies) {
-    ASSERT_EQ(connectivityEndpointsV6.size(), 2u);
-    for (const auto& e : connectivityEndpointsV6) {
-        EXPECT_TRUE(e.address.contains(':'));
-        EXPECT_EQ(e.port, 443);
-    }
-    ASSERT_EQ(connectivityEndpointsV4.size(), 2u);
-    EXPECT_EQ(connectivityEndpointsV4[0].address, "1.1.1.1");
-    EXPECT_EQ(connectivityEndpointsV4[1].address, "8.8.8.8");
-}
-
 TEST(StaticData, NetworkResetRunsThirteenCommandsInOrder) {
     ASSERT_EQ(networkResetCommands.size(), 13u);
     EXPECT_EQ(networkResetCommands.front().first, "ipconfig");

@@ -49,6 +49,7 @@ signals:
     void packetLossPercChanged(float value);
     void rttMeasured(int rtt);
     void unreacheable();
+    void logMessage(QString msg);
 };
 
 // Makes the servers and puts samples into any source, at milliseconds since the epoch.

@@ -2,12 +2,18 @@
 # The world ./run.sh makes as root (scripts/world.sh), in namespaces of this test's own: the game
 # namespace reaches the servers' network over two routers with the links' delays, finds its
 # gateway, the target answers TCP 443 and DNS, the three resolvers rank by their delays, and the
-# local service hands out the block of this world.
-# Usage: run_sh_world_test.sh SOURCE_DIR BUILD_DIR. Exits 77 (skipped) without root or namespaces.
+# local service hands out the block of this world. With a PROGRAM, once the world holds, that
+# program runs in the game namespace with the world described in MORVANE_WORLD_* variables and the
+# data of the client's local service (with the world's block) in MORVANE_WORLD_DATA; its status is
+# the test's.
+# Usage: run_sh_world_test.sh SOURCE_DIR BUILD_DIR [PROGRAM [ARGUMENT...]]. Exits 77 (skipped)
+# without root or namespaces.
 set -euo pipefail
 source_dir=$1
 BUILD_DIR=$2  # scripts/world.sh starts its programs from there
 export BUILD_DIR
+shift 2
+program=("$@")
 
 if [[ $(id -u) -ne 0 ]]; then
   echo "skipped: the world's network namespaces need root"
@@ -46,6 +52,9 @@ if ! ip netns add "$GAME_NETNS" 2>/dev/null; then
   exit 77
 fi
 ip netns add "$NET_NETNS"
+# As run.sh's game namespace: the client's latency probes use ping sockets, which a new namespace
+# allows no group.
+ip netns exec "$GAME_NETNS" sysctl -q -w net.ipv4.ping_group_range="0 2147483647"
 
 cp -r "$source_dir/tools/devservice/data" "$work/data"
 cd "$source_dir"
@@ -161,3 +170,8 @@ if ((failures)); then
   exit 1
 fi
 echo "the world holds"
+if ((${#program[@]})); then
+  in_game env MORVANE_WORLD_TARGET="$WORLD_TARGET" MORVANE_WORLD_DELAYS_MS="${WORLD_DELAYS_MS[*]}" \
+    MORVANE_WORLD_RATE_MBIT="$WORLD_RATE_MBIT" MORVANE_WORLD_RESOLVERS="${WORLD_RESOLVERS[*]}" \
+    MORVANE_WORLD_DATA="$work/data" "${program[@]}"
+fi

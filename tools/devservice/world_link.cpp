@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <linux/if.h>
 #include <linux/if_tun.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -36,6 +37,23 @@ using Clock = std::chrono::steady_clock;
 
 std::string system_error(const std::string& what) {
     return what + ": " + std::strerror(errno);
+}
+
+// Puts the thread on the real-time FIFO scheduler at a low priority, above every ordinary thread:
+// on a machine whose cores are all busy, time slices would otherwise hold frames back past their
+// due time and the link's rate and delays would be the machine's, not the world's. Without the
+// right to (no CAP_SYS_NICE), the thread runs on as it was and the link says so once.
+void make_realtime(pthread_t thread) {
+    sched_param param{};
+    param.sched_priority = 10;
+    const int error = pthread_setschedparam(thread, SCHED_FIFO, &param);
+    static std::once_flag told;
+    if (error != 0) {
+        std::call_once(told, [error] {
+            std::fprintf(stderr, "[world-link] real-time priority: %s; a busy machine may slow the links\n",
+                         std::strerror(error));
+        });
+    }
 }
 
 // Opens the TAP device of that name inside the namespace; the calling thread comes back to its own.
@@ -74,6 +92,8 @@ public:
 
     void run() {
         std::thread writer([this] { write_loop(); });
+        make_realtime(writer.native_handle());
+        make_realtime(pthread_self());
         read_loop();
         writer.join();
     }

@@ -215,6 +215,41 @@ DiagnosticsHarness {
             compare(page.serverData.length, 3)
         }
 
+        // A gateway that cannot be found shows why in its card instead of figures it never had, and
+        // no error pop-up; the first reply brings the figures. The other fixed cards keep theirs.
+        function test_gateway_not_found_shows_the_reason() {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var t = tab(page)
+            var gatewayCard = findChild(t, "serverCard1")
+            var internetCard = findChild(t, "serverCard0")
+            tryCompare(findChild(gatewayCard, "cardContent"), "visible", true)
+            var gateway = DiagnosticsController.servers.find(function (s) { return s.host === "gateway" })
+            var internet = DiagnosticsController.servers.find(function (s) { return s.host === "127.0.0.1" })
+            gateway.logMessage("Cannot find gateway: no route")
+            gateway.unreacheable()
+            internet.logMessage("Cannot resolve 127.0.0.1: lookup failed")
+            internet.unreacheable()
+            var reason = findChild(gatewayCard, "unreachableReason")
+            tryCompare(findChild(gatewayCard, "cardUnreachable"), "visible", true)
+            compare(reason.text, "Cannot find gateway: no route")
+            compare(findChild(gatewayCard, "cardStats").visible, false)
+            compare(findChild(internetCard, "cardStats").visible, true)
+            compare(findChild(internetCard, "cardUnreachable").visible, false)
+            compare(main.toasts.length, 0)
+            // Lines that are no failure leave the reason as it was.
+            gateway.logMessage("Packet loss detected")
+            compare(reason.text, "Cannot find gateway: no route")
+            gateway.avgPing = 4
+            gateway.rttMeasured(4)
+            compare(findChild(gatewayCard, "cardUnreachable").visible, false)
+            compare(findChild(gatewayCard, "cardStats").visible, true)
+            compare(gatewayCard.measuredData.avgPing, 4)
+            // Once it has answered, the run's figures stay.
+            gateway.logMessage("Cannot find gateway: no route")
+            gateway.unreacheable()
+            compare(findChild(gatewayCard, "cardStats").visible, true)
+        }
+
         function test_monitored_host_shows_the_error_panel_data() {
             return [{ tag: "gateway", host: "gateway", error: true }, { tag: "keyword", host: "amazonaws", error: true },
                     { tag: "internet", host: "127.0.0.1", error: true },

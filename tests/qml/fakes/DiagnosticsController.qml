@@ -37,6 +37,7 @@ FakeRecorder {
         property int spikes: 0
         signal rttMeasured(int rtt)
         signal unreacheable()
+        signal logMessage(string msg)
     }
 
     // A line as the controller makes it, sent and kept.

@@ -271,6 +271,37 @@ Item {
             verify(win.isToastVisible, "another toast stays")
         }
 
+        // The first-run onboarding's language picker and buttons stay clear of toasts: the
+        // no-internet notice waits for the onboarding's end, then shows, at both scales.
+        function test_onboarding_keeps_toasts_away_data() {
+            return [{ tag: "compact", size: 1 }, { tag: "full", size: 0 }]
+        }
+        function test_onboarding_keeps_toasts_away(data) {
+            AppController.applicationWindowSize = data.size
+            AppController.generalOnboardingState = 0
+            var onboarding = findIn("modalGeneralOnboarding")
+            tryVerify(function () { return onboarding.item !== null })
+            var toast = findIn("toastMessage")
+            var auto = findIn("toastMessageAutoHide")
+            win.showToast("other", "info", 5)
+            verify(auto.item !== null)
+            compare(auto.visible, false)
+            AppController.hasInternetConnectionChanged(false)
+            verify(win.isToastVisible)
+            compare(toast.visible, false)
+            AppController.generalOnboardingState = 1
+            win.isLogged = true
+            win.isNetworkmapFinished = true
+            var tour = findIn("guidedTourModalLoader")
+            if (tour.active) {
+                tour.item.close()
+                tryCompare(tour, "active", false)
+            }
+            findIn("pagesLoader").navigate("views/Profile/Profile.qml", "Profile")
+            tryVerify(function () { return toast.visible && toast.item !== null })
+            compare(toast.notice.isNoInternetToast, true)
+        }
+
         function test_restart_reminder_waits_for_internet_and_no_toast() {
             AppController.hasInternetConnectionChanged(false)
             win.needsRestartToast = true

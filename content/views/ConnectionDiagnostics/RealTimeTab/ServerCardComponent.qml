@@ -23,6 +23,7 @@ Rectangle {
     readonly property var entry: page.serverData[itemIndex] || ({})
     readonly property bool isOwn: itemIndex === page.customServerIndex
     readonly property bool isCloud: itemIndex === page.awsServerIndex
+    readonly property bool isGateway: entry.server === "gateway"
     readonly property var zeroStats: ({ avgPing: 0, lowestPing: 0, highestPing: 0, packetLossPerc: 0,
                                         avgJitter: 0, minJitter: 0, maxJitter: 0, spikes: 0 })
     property var measuredData: zeroStats
@@ -31,6 +32,11 @@ Rectangle {
     // Whether the server's updates and its unreachability still reach the card.
     property bool followingStats: false
     property bool followingUnreachable: false
+    // The gateway card: why its server cannot be reached, shown in place of figures it never had
+    // until the server answers; the last line the server logged, the reason it gives.
+    property string unreachableReason: ""
+    property string lastServerMessage: ""
+    property bool answered: false
 
     function readStats(s) {
         return { avgPing: s.avgPing, lowestPing: s.minPing, highestPing: s.maxPing,
@@ -85,6 +91,9 @@ Rectangle {
         if (isOwn) {
             followingUnreachable = true
             server.unreacheable.connect(onUnreachable)
+        } else if (isGateway) {
+            server.logMessage.connect(onServerMessage)
+            server.unreacheable.connect(onGatewayUnreachable)
         }
         onStatsChanged(false)
     }
@@ -92,7 +101,17 @@ Rectangle {
         if (followingStats && page.serverData)
             updateServerCardStats(server, measured)
     }
-    function onRttMeasured() { onStatsChanged(true) }
+    function onRttMeasured() {
+        answered = true
+        unreachableReason = ""
+        onStatsChanged(true)
+    }
+    function onServerMessage(message) { lastServerMessage = message }
+    // The server says so once a search, and searches again: the card keeps the reason until a reply.
+    function onGatewayUnreachable() {
+        if (!answered)
+            unreachableReason = lastServerMessage
+    }
     function onPacketLossChanged() { onStatsChanged(false) }
     function onUnreachable() {
         if (!followingUnreachable)
@@ -136,8 +155,12 @@ Rectangle {
         if (server) {
             server.rttMeasured.disconnect(onRttMeasured)
             server.packetLossPercChanged.disconnect(onPacketLossChanged)
-            if (isOwn)
+            if (isOwn) {
                 server.unreacheable.disconnect(onUnreachable)
+            } else if (isGateway) {
+                server.logMessage.disconnect(onServerMessage)
+                server.unreacheable.disconnect(onGatewayUnreachable)
+            }
         }
         for (let i = 0; i < series.length; ++i)
             tab.rttChart.removeSeries(series[i])
@@ -184,7 +207,37 @@ Rectangle {
             card: root
         }
         Item { Layout.fillWidth: true; Layout.preferredHeight: Theme.px(16) }
+        ColumnLayout {
+            objectName: "cardUnreachable"
+            visible: root.unreachableReason !== ""
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.px(12)
+            Image {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: Theme.px(40)
+                Layout.preferredHeight: Theme.px(40)
+                fillMode: Image.PreserveAspectFit
+                smooth: true
+                source: "qrc:/qt/qml/morvane/content/assets/images/icons/iconEmptyState.png"
+            }
+            MorvaneText {
+                objectName: "unreachableReason"
+                Layout.fillWidth: true
+                textStyle: Theme.textBody
+                font.pixelSize: Theme.px(Theme.fontSizeBody)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: root.unreachableReason
+                color: Theme.textSecondary
+            }
+            Item { Layout.fillHeight: true }
+        }
         RowLayout {
+            objectName: "cardStats"
+            visible: root.unreachableReason === ""
             Layout.fillWidth: true
             Layout.fillHeight: true
             ServerCardStats {
