@@ -67,7 +67,14 @@ function(morvane_install_client)
 
   set(desktop "${PROJECT_SOURCE_DIR}/app/desktop")
   install(FILES "${desktop}/${MORVANE_DESKTOP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-  install(FILES "${desktop}/${MORVANE_DESKTOP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+  # The metainfo's release entry: the version of project() and its release date beside it.
+  if(NOT MORVANE_RELEASE_DATE MATCHES "^[0-9][0-9][0-9][0-9]-[0-1][0-9]-[0-3][0-9]$")
+    message(FATAL_ERROR "MORVANE_RELEASE_DATE must be a date as YYYY-MM-DD, not '${MORVANE_RELEASE_DATE}'")
+  endif()
+  configure_file("${desktop}/${MORVANE_DESKTOP_ID}.metainfo.xml.in"
+    "${CMAKE_BINARY_DIR}/desktop/${MORVANE_DESKTOP_ID}.metainfo.xml" @ONLY)
+  install(FILES "${CMAKE_BINARY_DIR}/desktop/${MORVANE_DESKTOP_ID}.metainfo.xml"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
   # The icon: the window's own mark, drawn at each size a desktop asks the hicolor theme for.
   set(logo "${PROJECT_SOURCE_DIR}/content/assets/images/icons/logo.svg")

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Kept for the module's type list: no page places it; the window resizes through its size presets.
 import QtQuick
 import morvane
@@ -6,6 +7,9 @@ import morvane
 // measured in screen coordinates and handed to the controller, which moves the native window.
 Item {
     id: frame
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     anchors.fill: parent
 
     property bool showHandles: false
@@ -13,14 +17,14 @@ Item {
     property real lastEvent: 0.0
 
     function handlePress(cursorShape) {
-        if (main.isTutorialRunning)
+        if (frame.shell.isTutorialRunning)
             return
         AppController.setOverrideCursor(cursorShape)
         prevPos = AppController.getAbsCursorPos()
     }
 
     function handleMouseDrag(xmask, ymask, xmove, ymove) {
-        if (main.isTutorialRunning)
+        if (frame.shell.isTutorialRunning)
             return
         var now = new Date().getTime()
         if (now - lastEvent < 16)
@@ -30,9 +34,9 @@ Item {
         var dx = (pos.x - prevPos.x) * xmask
         var dy = (pos.y - prevPos.y) * ymask
         prevPos = pos
-        if (main.width - dx <= main.minimumWidth)
+        if (frame.shell.width - dx <= frame.shell.minimumWidth)
             dx = 0
-        if (main.height - dy <= main.minimumHeight)
+        if (frame.shell.height - dy <= frame.shell.minimumHeight)
             dy = 0
         if (dx !== 0 || dy !== 0)
             AppController.resizeWindow(dx, dy, xmove, ymove)

@@ -36,13 +36,14 @@ Rectangle {
     border.color: Theme.surfaceHighlight
 
     component ElidedHint: MouseArea {
+        id: hint
         required property Text target
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: target.truncated ? Qt.PointingHandCursor : Qt.ArrowCursor
         MorvaneToolTip {
-            title: parent.target.text
-            visible: parent.containsMouse && parent.target.truncated
+            title: hint.target.text
+            visible: hint.containsMouse && hint.target.truncated
         }
     }
 

@@ -2,8 +2,9 @@
 # `cmake --install` into a scratch prefix, then the installed tree as a desktop and a user meet it:
 # moved elsewhere (nothing may point back into the build), its desktop entry and metainfo accepted
 # by their validators, the icon the entry names in the hicolor theme at each size, no private key
-# and nothing writable by others, and the installed client started: it prints its version, and a
-# short start trusts the CA of the tree it was started from and quits on SIGTERM with status 0.
+# and nothing writable by others, and the installed client started: it prints its version, which
+# the metainfo's newest release names with a valid date, and a short start trusts the CA of the
+# tree it was started from and quits on SIGTERM with status 0.
 # Usage: install_test.sh <build folder> <desktop id>
 set -uo pipefail
 build=${1:?usage: install_test.sh <build folder> <desktop id>}
@@ -55,6 +56,10 @@ version=$(env -u LD_LIBRARY_PATH "$client" --version | sed -n '1s/^Morvane v\([^
 expect "installed client prints its version" 0 "" test -n "$version"
 expect "metainfo's newest release is this version" 0 "<release version=\"$version\"" \
   sed -n '/<releases>/,/<\/release/p' "$metainfo"
+# Its date: a day of the calendar, written as AppStream reads it (YYYY-MM-DD).
+released=$(sed -n "s/.*<release version=\"$version\" date=\"\([^\"]*\)\".*/\1/p" "$metainfo")
+expect "this version's release has a date" 0 "" bash -c '[[ "$1" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]]' _ "$released"
+expect "the release date is a day of the calendar" 0 "$released" date -u -d "$released" +%F
 
 # A short start in folders of its own, without a screen.
 for sub in config runtime tmp work; do mkdir -p "$scratch/$sub"; done

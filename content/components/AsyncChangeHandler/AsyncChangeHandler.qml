@@ -8,6 +8,7 @@ import morvane
 // shows when the write has not shown its effect within 200 ms. The controller finds this
 // area by its object name and hides the spinner when its writes end.
 MouseArea {
+    id: changeHandler
     objectName: "AsyncChangeHandler"
 
     property var controller
@@ -61,7 +62,7 @@ MouseArea {
         id: timerHandler
         interval: 200
         repeat: false
-        onTriggered: if (!operationCompleted) loadIndicator.visible = true
+        onTriggered: if (!changeHandler.operationCompleted) loadIndicator.visible = true
     }
 
     LoadComponent {

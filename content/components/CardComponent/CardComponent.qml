@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Kept for the module's type list: no page places it; the pages draw their statistics in cards of their own.
 import QtQuick
 import QtQuick.Controls
@@ -65,13 +66,14 @@ Rectangle {
             ScrollBar.vertical: CustomScrollBar { policy: ScrollBar.AsNeeded }
 
             delegate: RowLayout {
+                id: row
                 required property var modelData
                 width: statisticsListView.width
                 spacing: 0
                 MorvaneText {
                     objectName: "cardLabel"
                     textStyle: Theme.textDetail
-                    text: modelData.key ? modelData.key : ""
+                    text: row.modelData.key ? row.modelData.key : ""
                     visible: !cardComponent.isLogCard
                     color: Theme.textKey
                     padding: 5
@@ -83,7 +85,7 @@ Rectangle {
                 MorvaneText {
                     objectName: "cardValue"
                     textStyle: Theme.textDetail
-                    text: modelData.value !== undefined ? modelData.value : ""
+                    text: row.modelData.value !== undefined ? row.modelData.value : ""
                     color: Theme.textValue
                     padding: 5
                     verticalAlignment: Text.AlignVCenter

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Kept for the module's type list: no form places it; the sign-in form takes an e-mail address only.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -9,7 +10,7 @@ import morvane
 ComboBox {
     id: root
 
-    property string comboboxColor: Theme.surface
+    property color comboboxColor: Theme.surface
     property bool initialized: false
 
     function flagOf(countryCode) {

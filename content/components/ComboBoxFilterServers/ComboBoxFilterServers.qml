@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Kept for the module's type list: no view places it; the community servers page filters through its genre chips.
 import QtQuick
 import QtQuick.Controls.Basic

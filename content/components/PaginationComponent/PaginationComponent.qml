@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Kept for the module's type list: no page places it; the client's long lists scroll.
 import QtQuick
 import QtQuick.Window

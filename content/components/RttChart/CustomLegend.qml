@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import morvane
@@ -64,6 +65,7 @@ Rectangle {
 
                     Rectangle {
                         id: rect
+                        required property int index
                         objectName: "legendEntry" + index
 
                         property string name: legend.seriesNames[index] || ""
@@ -111,8 +113,8 @@ Rectangle {
                             cursorShape: Qt.PointingHandCursor
                             onClicked: {
                                 rect.checked = !rect.checked
-                                legend.seriesStates[index] = rect.checked
-                                legend.toggled(index, label.text, rect.checked)
+                                legend.seriesStates[rect.index] = rect.checked
+                                legend.toggled(rect.index, label.text, rect.checked)
                             }
                         }
                     }

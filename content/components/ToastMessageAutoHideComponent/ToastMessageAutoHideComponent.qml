@@ -14,7 +14,7 @@ NoticeBody {
     property string buttonMessage: ""
     property int autohideTimeoutSec: 0
     property string borderColor: "transparent"
-    property string iconColor: Theme.textPrimary
+    property color iconColor: Theme.textPrimary
     // The guided tour hides the toast and keeps its cross from closing it.
     property bool tutorialRunning: false
 

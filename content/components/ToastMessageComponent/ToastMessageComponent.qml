@@ -13,7 +13,7 @@ NoticeBody {
     property string iconSource: ""
     property bool isNoInternetToast: false
     property string borderColor: "transparent"
-    property string iconColor: Theme.textPrimary
+    property color iconColor: Theme.textPrimary
     property string severity: "info"
     // The guided tour keeps the toast up: its cross does nothing while the tour runs.
     property bool tutorialRunning: false

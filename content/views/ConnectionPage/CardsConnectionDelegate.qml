@@ -7,6 +7,9 @@ import morvane
 // as a signal for the bar, which may force the switch back through toggleSwitchChecked.
 Rectangle {
     id: listViewDelegate
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     required property var model
     required property var modelData
@@ -195,7 +198,7 @@ Rectangle {
             Layout.alignment: Qt.AlignRight
             disableAutoToggle: true
             checked: !!(listViewDelegate.modelData && listViewDelegate.modelData.enabled)
-            enabled: AppController.proxyRunning && main.hasInternet
+            enabled: AppController.proxyRunning && listViewDelegate.shell.hasInternet
             onClicked: listViewDelegate.toggleClicked()
             onCheckedChanged: {
                 var recorded = !!(listViewDelegate.modelData && listViewDelegate.modelData.enabled)

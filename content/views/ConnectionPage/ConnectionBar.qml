@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -177,12 +178,12 @@ ColumnLayout {
                 id: card
                 width: 301
                 height: 90
-                onToggleClicked: repeaterBar.toggleAppCard(modelData.id, modelData.name, modelData.icon,
-                                                           modelData.category)
-                onNeedOpenGamePage: repeaterBar.openGamePage(modelData.id, modelData.name, modelData.icon,
-                                                             modelData.category)
-                onCloseButtonClicked: repeaterBar.removeAppCard(modelData.id, modelData.name)
-                onExitAnimationFinished: repeaterBar.removePostAction(appId)
+                onToggleClicked: repeaterBar.toggleAppCard(card.modelData.id, card.modelData.name, card.modelData.icon,
+                                                           card.modelData.category)
+                onNeedOpenGamePage: repeaterBar.openGamePage(card.modelData.id, card.modelData.name, card.modelData.icon,
+                                                             card.modelData.category)
+                onCloseButtonClicked: repeaterBar.removeAppCard(card.modelData.id, card.modelData.name)
+                onExitAnimationFinished: repeaterBar.removePostAction(card.appId)
                 Component.onCompleted: card.configureRoutesClicked.connect(connectionColumnLayout.configureRoutesClicked)
             }
         }

@@ -7,6 +7,9 @@ import morvane
 // the choice of connection; the estimated ping of the best route; the diagram below.
 Rectangle {
     id: diagramPageRect
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property int appId
     property string gameName
@@ -35,11 +38,11 @@ Rectangle {
 
     function refreshDiagram() {
         refreshPause.restart()
-        main.isToastAutoHideVisible = false
+        diagramPageRect.shell.isToastAutoHideVisible = false
         if (GamePageController.updateRoutesPing())
-            main.showToast(qsTr("Diagram updated successfully."), "success", 5, true)
+            diagramPageRect.shell.showToast(qsTr("Diagram updated successfully."), "success", 5, true)
         else
-            main.showToast(qsTr("Diagram updated failed. Try again"), "error", 5, true)
+            diagramPageRect.shell.showToast(qsTr("Diagram updated failed. Try again"), "error", 5, true)
     }
 
     implicitHeight: rowLayoutDiagramHeader.height + diagramRect.height
@@ -171,7 +174,7 @@ Rectangle {
                     elide: Text.ElideRight
                     textFormat: Text.PlainText
                     text: MultiInternetController.enableMultiInternet && diagramPageRect.interfaceRows > 1
-                          ? qsTr("Estimated ping (%1)").arg(comboBoxNetworkInterface.shownText)
+                          ? qsTr("Estimated ping (%1)").arg(diagramPageRect.comboBoxNetworkInterface.shownText)
                           : qsTr("Estimated ping")
                     color: Theme.textLight
 
@@ -208,12 +211,12 @@ Rectangle {
         id: diagramRect
         objectName: "diagram"
         anchors.left: parent.left
-        anchors.leftMargin: 150 * resizeAspectRatioDiagram
+        anchors.leftMargin: 150 * diagramPageRect.shell.resizeAspectRatioDiagram
         anchors.top: parent.top
         anchors.topMargin: rowLayoutDiagramHeader.height * 0.85
         width: diagramPageRect.width * 0.6
         height: 150 + 70 * diagramRect.routeCount
         gameIcon: diagramPageRect.gameIcon
-        model: main.isTutorialRunning ? diagramPageRect.sampleRoutes() : GamePageController.routes
+        model: diagramPageRect.shell.isTutorialRunning ? diagramPageRect.sampleRoutes() : GamePageController.routes
     }
 }

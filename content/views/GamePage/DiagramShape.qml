@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Kept for the module's type list: no page places it; the game page draws its routes with DiagramPage.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -10,6 +11,9 @@ import morvane
 // covers the whole diagram and places its items on its own line of the path below.
 Shape {
     id: shapeElement
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property int appId: 0
     property string gameName: ""
@@ -90,7 +94,7 @@ Shape {
                     anchors.top: rectImage.bottom
                     anchors.topMargin: Theme.px(15)
                     anchors.horizontalCenter: rectImage.horizontalCenter
-                    width: shapeElement.isMultiBridge ? (main.sidebarState === "open" ? 80 : Theme.px(135))
+                    width: shapeElement.isMultiBridge ? (shapeElement.shell.sidebarState === "open" ? 80 : Theme.px(135))
                                                       : (main.sidebarState === "open" ? 190 : 170)
                     text: GamePageController.userLocation
                     textFormat: Text.PlainText

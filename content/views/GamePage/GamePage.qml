@@ -274,11 +274,11 @@ Morvane_Page {
                 spacing: 0
 
                 GamePageStatusLine { id: statusLine }
-                GamePageRouteBar { id: routeBar }
+                GamePageRouteBar { id: routeBar; page: gamePageItem }
             }
         }
 
-        GamePageBody { id: mainlyRect }
+        GamePageBody { id: mainlyRect; page: gamePageItem }
     }
 
     Item {

@@ -5,13 +5,18 @@ import morvane
 // The game page's body: the route diagram, or a panel that says why there is none.
 Item {
     id: mainlyRect
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
+    // The game page it is the body of: the game, its diagram flag and the way to the regions.
+    required property var page
     objectName: "mainlyRect"
 
-    visible: main.hasInternet
+    visible: mainlyRect.shell.hasInternet
     Layout.preferredWidth: parent ? parent.width : 0
     Layout.bottomMargin: 40
     // Follows the choice alone: a diagram hidden for an unavailable server keeps its room.
-    Layout.preferredHeight: gamePageItem.diagramVisible ? diagram.implicitHeight : emptyRectangle.height
+    Layout.preferredHeight: mainlyRect.page.diagramVisible ? diagram.implicitHeight : emptyRectangle.height
 
     ColumnLayout {
         id: columnLayoutGamePage
@@ -26,17 +31,17 @@ Item {
             Layout.alignment: Qt.AlignTop
             Layout.minimumHeight: implicitHeight
             Layout.preferredHeight: implicitHeight
-            visible: !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
-            appId: gamePageItem.appId
-            gameName: gamePageItem.gameName
-            gameIcon: gamePageItem.gameIcon
+            visible: !!mainlyRect.page.diagramVisible && !GamePageController.serverUnavailable
+            appId: mainlyRect.page.appId
+            gameName: mainlyRect.page.gameName
+            gameIcon: mainlyRect.page.gameIcon
         }
 
         Rectangle {
             id: emptyRectangle
             objectName: "emptyRectangle"
             property real resizeAspectRatioEmptyState: Theme.scale < 1 ? 0.535 : 1
-            property bool isNoRouteSelected: !gamePageItem.showDisableButton
+            property bool isNoRouteSelected: !mainlyRect.page.showDisableButton
             visible: !diagram.visible && (GamePageController.showEmptyState || isNoRouteSelected
                                           || GamePageController.serverUnavailable)
             color: Theme.surface
@@ -54,7 +59,7 @@ Item {
                 noResultText: qsTr("Server unavailable")
                 textNotFound: qsTr("Looks like this selected server is taking a break.")
                 auxTextNotFound: qsTr("Pick another one to keep gaming smooth.? <a href=\"#\"> Change server </a>")
-                onLinkActivatedAction: gamePageItem.openRegionSelection()
+                onLinkActivatedAction: mainlyRect.page.openRegionSelection()
             }
             EmptyStateComponent {
                 id: emptyStateNoRouteSelected
@@ -66,7 +71,7 @@ Item {
                 noResultText: qsTr("No game route yet")
                 textNotFound: qsTr("Select route to improve gameplay. Diagram will appear.")
                 auxTextNotFound: qsTr("Need guidance? <a href=\"#\"> Tutorial </a>")
-                onLinkActivatedAction: main.startTutorial()
+                onLinkActivatedAction: mainlyRect.shell.startTutorial()
             }
         }
     }

@@ -10,10 +10,12 @@ RowLayout {
     // The window, as the shell gives every part of it: the only read of the document that loads
     // it, which the linter cannot see from here.
     readonly property var shell: main // qmllint disable unqualified
+    // The game page the bar belongs to: the game, its route and the tour's events.
+    required property var page
     objectName: "secondLineHeader"
 
     property alias popupAdvConfigs: popupAdvConfigs
-    readonly property bool badgeShown: !secondLineHeader.shell.isTutorialRunning && !!gamePageItem.diagramVisible
+    readonly property bool badgeShown: !secondLineHeader.shell.isTutorialRunning && !!secondLineHeader.page.diagramVisible
                                        && (GamePageController.automaticFs || GamePageController.communityServerId > 0)
 
     Layout.fillWidth: true
@@ -60,7 +62,7 @@ RowLayout {
                     readonly property real maximumWidth: Theme.scale < 1 && secondLineElemSum > 530
                                                          ? (automaticRectangleLabel.visible ? 77 : 150) : Infinity
                     readonly property real shownWidth: Math.min(implicitWidth, maximumWidth)
-                    text: gamePageItem.routeText
+                    text: secondLineHeader.page.routeText
                     textFormat: Text.PlainText
                     color: Theme.textPrimary
                     elide: Text.ElideRight
@@ -113,10 +115,10 @@ RowLayout {
         }
         onClicked: {
             if (secondLineHeader.shell.isTutorialRunning)
-                gamePageItem.ftueEvent({ type: "routeSelectionClicked" })
+                secondLineHeader.page.ftueEvent({ type: "routeSelectionClicked" })
             pagesLoader.open(Pages.regionSelection,
-                             { appId: gamePageItem.appId, gameName: gamePageItem.gameName,
-                               gameIcon: gamePageItem.gameIcon, category: gamePageItem.category })
+                             { appId: secondLineHeader.page.appId, gameName: secondLineHeader.page.gameName,
+                               gameIcon: secondLineHeader.page.gameIcon, category: secondLineHeader.page.category })
         }
     }
 
@@ -158,7 +160,7 @@ RowLayout {
             kind: MorvaneButton.Outline
             Layout.preferredHeight: 44
             Layout.preferredWidth: optimizeContent.implicitWidth + 28
-            enabled: !secondLineHeader.shell.isTutorialRunning && !!gamePageItem.diagramVisible && !GamePageController.serverUnavailable
+            enabled: !secondLineHeader.shell.isTutorialRunning && !!secondLineHeader.page.diagramVisible && !GamePageController.serverUnavailable
             opacity: enabled ? 1 : 0.5
             hoverColor: Theme.line
             fade: 100
@@ -279,7 +281,7 @@ RowLayout {
         onOpenedChanged: secondLineHeader.shell.followDialog(opened)
         onLeftButtonClicked: close()
         onRightButtonClicked: {
-            gamePageItem.isOptimizeRoutesNetworkMap = true
+            secondLineHeader.page.isOptimizeRoutesNetworkMap = true
             GamePageController.optimizeRoutes()
             close()
         }

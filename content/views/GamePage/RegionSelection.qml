@@ -7,6 +7,9 @@ import morvane
 // server. A pick is written into the game page's controller and leads back to the game.
 Morvane_Page {
     id: regionSelection
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     objectName: "regionSelection"
 
     enum TypeSelectionEnum { Auto, Manual, Community }
@@ -141,7 +144,7 @@ Morvane_Page {
               selected: communitySelected, enabled: communityExist, visible: communityExist, index: 2 }
         ]
         tabItems = items
-        if (main.isTutorialRunning && !items.some(function (t) { return t.selected && t.enabled && t.visible })) {
+        if (regionSelection.shell.isTutorialRunning && !items.some(function (t) { return t.selected && t.enabled && t.visible })) {
             const first = getFirstAvailableTab(items)
             for (const item of items)
                 item.selected = first !== null && item.type === first
@@ -194,9 +197,9 @@ Morvane_Page {
             id: whatsTheDifferenceDialog
             faqTexts: regionSelection.faqTexts
             onOpenedChanged: {
-                main.setOverlay(opened)
-                if (!main.overlay)
-                    main.isToastAutoHideVisible = false
+                regionSelection.shell.setOverlay(opened)
+                if (!regionSelection.shell.overlay)
+                    regionSelection.shell.isToastAutoHideVisible = false
             }
         }
     }
@@ -232,9 +235,9 @@ Morvane_Page {
             }
         }
 
-        RegionSelectionLists { id: tabSelectionView }
+        RegionSelectionLists { id: tabSelectionView; page: regionSelection }
 
-        RegionSelectionFaq { id: faqPanel }
+        RegionSelectionFaq { id: faqPanel; page: regionSelection }
     }
 
     Connections {

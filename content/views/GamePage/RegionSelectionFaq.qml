@@ -8,6 +8,8 @@ Rectangle {
     id: rectangleFAQ
     objectName: "rectangleFAQ"
 
+    // The region selection page it explains: its texts, and the dropdowns it opens.
+    required property var page
     property alias automaticDropdown: automaticDropdown
     property alias manualDropdown: manualDropdown
     property alias communityDropdown: communityDropdown
@@ -52,9 +54,9 @@ Rectangle {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignTop
             title: qsTr("Automatic")
-            primaryText: regionSelection.faqTexts.auto.primaryText
-            secondaryText: regionSelection.faqTexts.auto.secondaryText
-            onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Auto)
+            primaryText: rectangleFAQ.page.faqTexts.auto.primaryText
+            secondaryText: rectangleFAQ.page.faqTexts.auto.secondaryText
+            onOpenInfo: rectangleFAQ.page.toggleDropdown(RegionSelection.TypeSelectionEnum.Auto)
         }
         DropDownFAQ {
             id: manualDropdown
@@ -63,21 +65,21 @@ Rectangle {
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignTop
             title: qsTr("Manual")
-            primaryText: regionSelection.faqTexts.manual.primaryText
-            secondaryText: regionSelection.faqTexts.manual.secondaryText
-            onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Manual)
+            primaryText: rectangleFAQ.page.faqTexts.manual.primaryText
+            secondaryText: rectangleFAQ.page.faqTexts.manual.secondaryText
+            onOpenInfo: rectangleFAQ.page.toggleDropdown(RegionSelection.TypeSelectionEnum.Manual)
         }
         DropDownFAQ {
             id: communityDropdown
             objectName: "communityDropdown"
-            visible: !!regionSelection.communityServers && regionSelection.communityServers.length > 0
+            visible: !!rectangleFAQ.page.communityServers && rectangleFAQ.page.communityServers.length > 0
             Layout.preferredWidth: 272
             Layout.topMargin: 20
             Layout.alignment: Qt.AlignTop
             title: qsTr("Community")
-            primaryText: regionSelection.faqTexts.community.primaryText
-            secondaryText: regionSelection.faqTexts.community.secondaryText
-            onOpenInfo: regionSelection.toggleDropdown(RegionSelection.TypeSelectionEnum.Community)
+            primaryText: rectangleFAQ.page.faqTexts.community.primaryText
+            secondaryText: rectangleFAQ.page.faqTexts.community.secondaryText
+            onOpenInfo: rectangleFAQ.page.toggleDropdown(RegionSelection.TypeSelectionEnum.Community)
         }
         FaqLinkLabel {
             Layout.alignment: Qt.AlignTop

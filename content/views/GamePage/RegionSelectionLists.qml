@@ -7,6 +7,11 @@ import morvane
 // written into the game page's controller and leads back to the game.
 ColumnLayout {
     id: tabSelectionView
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
+    // The region selection page the lists belong to: its tabs, filters and tour events.
+    required property var page
 
     readonly property real resizeAspectRatioServersDropdown: Theme.scale < 1 ? 0.685 : 1
     property alias serversDropdownAuto: serversDropdownAuto
@@ -19,20 +24,20 @@ ColumnLayout {
     spacing: 10
 
     function showSelectedList() {
-        serversDropdownAuto.visible = regionSelection.isTabSelected("automatic")
-        serversDropdown.visible = regionSelection.isTabSelected("manual")
-        serversDropdownCommunity.visible = regionSelection.isTabSelected("community")
+        serversDropdownAuto.visible = tabSelectionView.page.isTabSelected("automatic")
+        serversDropdown.visible = tabSelectionView.page.isTabSelected("manual")
+        serversDropdownCommunity.visible = tabSelectionView.page.isTabSelected("community")
     }
 
     function markUnapplied() {
-        if (!main.resetRouteSettings)
-            main.resetRouteSettings = true
+        if (!tabSelectionView.shell.resetRouteSettings)
+            tabSelectionView.shell.resetRouteSettings = true
     }
 
     function leave(serverName, serverId, stayOnCurrentView) {
         if (stayOnCurrentView)
             return
-        regionSelection.ftueEvent({ type: "routeSelected", serverName: serverName, serverId: serverId })
+        tabSelectionView.page.ftueEvent({ type: "routeSelected", serverName: serverName, serverId: serverId })
         goToGamePage()
     }
 
@@ -44,12 +49,12 @@ ColumnLayout {
             return
         }
         pagesLoader.open(Pages.gamePage,
-                         { appId: regionSelection.appId, gameName: regionSelection.gameName,
-                           gameIcon: "image://appicon/" + regionSelection.appId, category: regionSelection.category })
+                         { appId: tabSelectionView.page.appId, gameName: tabSelectionView.page.gameName,
+                           gameIcon: "image://appicon/" + tabSelectionView.page.appId, category: tabSelectionView.page.category })
     }
 
     function sortedCommunityServers() {
-        const servers = regionSelection.communityServers || []
+        const servers = tabSelectionView.page.communityServers || []
         servers.sort(function (a, b) { return a.ping - b.ping })
         return servers
     }
@@ -58,14 +63,14 @@ ColumnLayout {
         id: serversDropdownAuto
         objectName: "serversDropdownAuto"
         serverType: "auto"
-        visible: regionSelection.isTabSelected("automatic")
+        visible: tabSelectionView.page.isTabSelected("automatic")
         Layout.fillWidth: true
         Layout.preferredHeight: tabSelectionView.height
         Layout.alignment: Qt.AlignTop
-        availableFsRegionsContinents: regionSelection.filteredFsRegions
+        availableFsRegionsContinents: tabSelectionView.page.filteredFsRegions
         continentFiltered: GamePageController.regionSelectionAvailable && !!GamePageController.availableFsRegions
                            && GamePageController.availableFsRegions.length > 0 && !GamePageController.groupRegionsByContinent
-                           ? regionSelection.filteredFsRegions : regionSelection.continentFiltered
+                           ? tabSelectionView.page.filteredFsRegions : tabSelectionView.page.continentFiltered
         onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
             GamePageController.automaticFs = true
             if (!GamePageController.regionSelectionAvailable)
@@ -83,13 +88,13 @@ ColumnLayout {
         id: serversDropdown
         objectName: "serversDropdownManual"
         serverType: "manual"
-        visible: regionSelection.isTabSelected("manual")
+        visible: tabSelectionView.page.isTabSelected("manual")
         Layout.fillWidth: true
         Layout.preferredHeight: tabSelectionView.height - rectAttention.height
         Layout.alignment: Qt.AlignTop
         onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
-            main.finalServerId = serverId
-            GamePageController.automaticFs = !regionSelection.isTabSelected("manual")
+            tabSelectionView.shell.finalServerId = serverId
+            GamePageController.automaticFs = !tabSelectionView.page.isTabSelected("manual")
             tabSelectionView.markUnapplied()
             GamePageController.setSelectedStaticFs(serverId)
             GamePageController.autoFsContinent = ""
@@ -140,15 +145,15 @@ ColumnLayout {
         id: serversDropdownCommunity
         objectName: "serversDropdownCommunity"
         serverType: "community"
-        visible: regionSelection.isTabSelected("community")
+        visible: tabSelectionView.page.isTabSelected("community")
         Layout.fillWidth: true
         Layout.preferredHeight: 534
         Layout.alignment: Qt.AlignTop
         continents: tabSelectionView.sortedCommunityServers()
         onServerSelectionChanged: (serverName, serverId, stayOnCurrentView) => {
-            main.finalServerId = serverId
+            tabSelectionView.shell.finalServerId = serverId
             GamePageController.autoFsContinent = serverId
-            GamePageController.automaticFs = !regionSelection.isTabSelected("manual")
+            GamePageController.automaticFs = !tabSelectionView.page.isTabSelected("manual")
             tabSelectionView.markUnapplied()
             tabSelectionView.leave(serverName, serverId, stayOnCurrentView)
         }

@@ -8,6 +8,9 @@ import morvane
 // by serverSelectionChanged; the owner applies it.
 Item {
     id: root
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property var controller: GamePageController.fsSelectionController
     property string serverType: ""
@@ -133,7 +136,7 @@ Item {
         color: Theme.surface
         radius: Theme.radiusMedium
         height: root.height
-        width: main.isTutorialRunning ? (Theme.scale < 1 ? 620 : 605) : root.width
+        width: root.shell.isTutorialRunning ? (Theme.scale < 1 ? 620 : 605) : root.width
 
         ColumnLayout {
             id: dropdownColumn

@@ -7,6 +7,9 @@ import morvane
 // any other channel is the community server.
 Rectangle {
     id: root
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property string iconSource: ""
     property string fontFamily: ""
@@ -25,15 +28,15 @@ Rectangle {
     function activate() {
         AppController.track("get_in_touch_option_selected", { button_name: nameInEvent })
         if (nameInEvent === "FAQ") {
-            main.hideAuthSnackBar = false
+            root.shell.hideAuthSnackBar = false
             Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("knowledgebase", "Software_V5", "General",
                                                                 "stay_in_blog_post"), fallbackLinkTo)
         } else if (nameInEvent === "Chat") {
-            main.hideAuthSnackBar = false
+            root.shell.hideAuthSnackBar = false
             Scripts.openAuthenticatedUrl(Scripts.getDynamicPath("supporttickets", "Software_V5", "General",
                                                                 "help_center_chat"), fallbackLinkTo)
         } else {
-            main.hideAuthSnackBar = true
+            root.shell.hideAuthSnackBar = true
             Scripts.openWebUrl(discordInviteUrl)
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import morvane
@@ -51,6 +52,7 @@ Item {
                     spacing: Theme.px(14)
                     model: aboutMorvane.aboutModel
                     delegate: Rectangle {
+                        id: figure
                         required property var modelData
                         width: aboutMorvane.width * 0.242
                         height: 193
@@ -65,7 +67,7 @@ Item {
                                 Text {
                                     Layout.preferredWidth: content.width * 0.9
                                     Layout.preferredHeight: content.height / 2
-                                    text: modelData.title
+                                    text: figure.modelData.title
                                     wrapMode: Text.WordWrap
                                     color: Theme.textSecondary
                                     font.pixelSize: Theme.fontSizeSubtitle
@@ -75,7 +77,7 @@ Item {
                                     objectName: "aboutValue"
                                     Layout.preferredHeight: Theme.px(90)
                                     Layout.alignment: Qt.AlignVCenter
-                                    text: modelData.value
+                                    text: figure.modelData.value
                                     wrapMode: Text.WordWrap
                                     color: Theme.white
                                     font.pixelSize: Theme.figureSizeHero

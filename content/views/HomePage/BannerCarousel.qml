@@ -9,6 +9,9 @@ import "BuiltInBanners.js" as BuiltIn
 // slide at a time, advancing every five seconds unless the pointer rests on them.
 Item {
     id: root
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool isErrorMode: false
     readonly property int isDataEmpty: filteredCarouselModel.count === 0 ? 1 : 0
@@ -32,7 +35,7 @@ Item {
 
     QtObject {
         id: _internal
-        property var banners: BuiltIn.banners(main.websiteUrl, main.websiteUrl + "/s/champz-fortnite")
+        property var banners: BuiltIn.banners(root.shell.websiteUrl, root.shell.websiteUrl + "/s/champz-fortnite")
     }
 
     ListModel { id: filteredCarouselModel }
@@ -99,7 +102,7 @@ Item {
         }
         bannersData = data
         isBannerLoading = false
-        main.bannerCarouselVisible = filteredCarouselModel.count > 0
+        root.shell.bannerCarouselVisible = filteredCarouselModel.count > 0
         if (filteredCarouselModel.count > 0)
             currentBanner = filteredCarouselModel.get(0)
     }
@@ -143,7 +146,7 @@ Item {
                 spacing: 0
                 interactive: false
                 currentIndex: 0
-                visible: !root.isErrorMode || (root.isDataEmpty === 0 && main.bannerCarouselVisible)
+                visible: !root.isErrorMode || (root.isDataEmpty === 0 && root.shell.bannerCarouselVisible)
                 layer.enabled: true
                 layer.smooth: true
                 layer.effect: OpacityMaskComponent { maskSource: mask }

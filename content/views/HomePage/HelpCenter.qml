@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -6,6 +7,9 @@ import morvane
 // The home page's help centre: the knowledge base, the support chat and the community server.
 ColumnLayout {
     id: helpCenter
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     required property bool isErrorMode
     readonly property string discordUrl: "https://discord.gg"
@@ -54,11 +58,11 @@ ColumnLayout {
                 { key: "faq", title: qsTr("FAQ"),
                   subtitle: qsTr("Find answers to common questions and learn how to get the most out of Morvane."),
                   icon: "\uf059", font: Theme.iconFont,
-                  linkTo: main.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson" },
+                  linkTo: helpCenter.shell.websiteUrl + "/knowledgebase?utm_source=Software_V5&utm_medium=General&utm_campaign=stay_in_blog_post&utm_content=alwayson" },
                 { key: "chat", title: qsTr("Chat"),
                   subtitle: qsTr("Get the assistance you need from our dedicated support team."),
                   icon: "\uf4b6", font: Theme.iconFont,
-                  linkTo: main.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5" },
+                  linkTo: helpCenter.shell.websiteUrl + "/supporttickets?utm_source=Software&utm_medium=knowledgebase&utm_campaign=help_center_chat&utm_content=versao_5" },
                 { key: "discord", title: qsTr("Discord"),
                   subtitle: qsTr("Join our Discord server for real-time support and assistance from our gaming community."),
                   icon: "\uf392", font: Theme.iconFontBrands,

@@ -8,6 +8,9 @@ import morvane
 // figures, news, the service's figures, the latest applications and the help centre.
 Morvane_Page {
     id: homePage
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property var games: appsModel
     // The window the page is shown in (tests hand in theirs).
@@ -15,10 +18,10 @@ Morvane_Page {
     property bool isErrorMode: false
 
     function showInitialTutorialModal() {
-        if (!main.isTutorialStarted)
+        if (!homePage.shell.isTutorialStarted)
             ftueStartModal.active = true
         else
-            main.startTutorial()
+            homePage.shell.startTutorial()
     }
 
     function openGeneralSettings() {

@@ -6,10 +6,13 @@ import morvane
 // The summary of the user's most recent optimised session, with its rating for a game.
 Item {
     id: lastSession
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property var session: AppController.lastSessionData
     property bool isErrorMode: false
-    property bool isDisabled: !main.hasInternet
+    property bool isDisabled: !lastSession.shell.hasInternet
     // A rating belongs to the connection it was given for: another session offers its own.
     readonly property bool ratedThisSession: popOverCSAT.answered && !!session
                                              && popOverCSAT.connectionId === session.connectionId
@@ -128,7 +131,7 @@ Item {
                             onClicked: {
                                 if (lastSession.isDisabled)
                                     return
-                                main.openPopOverCSAT(lastSession.session.connectionId, lastSession.session.appName,
+                                lastSession.shell.openPopOverCSAT(lastSession.session.connectionId, lastSession.session.appName,
                                                      lastSession.session.appIcon, true)
                             }
                         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -6,9 +7,12 @@ import morvane
 // The service's blog posts from the remote configuration, as a row of cards paged by arrows.
 ColumnLayout {
     id: news
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool isErrorMode: false
-    property bool readyToLoadImages: !main.isAnimationRunning
+    property bool readyToLoadImages: !news.shell.isAnimationRunning
     property var newsData: []
     property int itemDelegateWidth: Theme.px(284)
     property int itemDelegateHeight: Theme.px(316)
@@ -18,7 +22,7 @@ ColumnLayout {
 
     function viewMoreClicked() {
         AppController.track("home_blog_viewmore")
-        Scripts.openWebUrl(main.websiteUrl + "/blog/" + utmQuery)
+        Scripts.openWebUrl(news.shell.websiteUrl + "/blog/" + utmQuery)
     }
 
     // A post links to a page of the service's site by its path; anything else opens nothing.
@@ -28,7 +32,7 @@ ColumnLayout {
             console.warn("News post without a site path:", path)
             return
         }
-        var address = main.websiteUrl + path + utmQuery
+        var address = news.shell.websiteUrl + path + utmQuery
         AppController.track("home_blog_click", { url: address })
         Scripts.openWebUrl(address)
     }

@@ -22,6 +22,7 @@ RowLayout {
             { caption: qsTr("Packet loss"), value: metrics.session.pktLossPerc + " %", fill: true }
         ] : []
         ColumnLayout {
+            id: figure
             required property int index
             required property var modelData
             Layout.fillWidth: true
@@ -29,8 +30,8 @@ RowLayout {
             MorvaneText {
                 textStyle: Theme.textBodyStrong
                 Layout.fillWidth: true
-                Layout.leftMargin: index === 0 ? 0 : 12
-                text: modelData.caption
+                Layout.leftMargin: figure.index === 0 ? 0 : 12
+                text: figure.modelData.caption
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft
@@ -41,11 +42,11 @@ RowLayout {
                 color: Theme.line
             }
             MorvaneText {
-                objectName: "metricValue" + index
+                objectName: "metricValue" + figure.index
                 textStyle: Theme.textBody
-                Layout.fillWidth: modelData.fill
-                Layout.leftMargin: index === 0 ? 0 : 12
-                text: modelData.value
+                Layout.fillWidth: figure.modelData.fill
+                Layout.leftMargin: figure.index === 0 ? 0 : 12
+                text: figure.modelData.value
                 color: Theme.textSoft
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignLeft

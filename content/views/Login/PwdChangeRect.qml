@@ -145,6 +145,7 @@ Rectangle {
                 model: [qsTr("At least 8 characters"), qsTr("At least a number"), qsTr("At least a symbol"),
                         qsTr("At least a lowercase letter"), qsTr("At least an uppercase letter")]
                 delegate: RowLayout {
+                    id: rule
                     required property string modelData
                     required property int index
                     objectName: "passwordRule" + index
@@ -159,7 +160,7 @@ Rectangle {
                         font.pixelSize: Math.max(Theme.px(14), 12)
                     }
                     Text {
-                        text: modelData
+                        text: rule.modelData
                         color: Theme.white
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSizeSmall

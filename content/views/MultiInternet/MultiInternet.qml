@@ -20,7 +20,7 @@ Morvane_Page {
     property int activeInterfaces: MultiInternetController.numActiveInterfaces
 
     // The window and its page stack, as the shell gives every page.
-    readonly property var shell: main
+    readonly property var shell: main // qmllint disable unqualified
     readonly property var pageStack: pagesLoader
     readonly property bool online: shell.hasInternet
 

@@ -13,7 +13,7 @@ Morvane_Page {
     property bool newFeatureAvailable: false
 
     // The window, as the shell gives every page.
-    readonly property var shell: main
+    readonly property var shell: main // qmllint disable unqualified
     readonly property real r: Theme.scale
     // Opened by the RAM cleaner's tab: its error modal and its add-app drawer.
     readonly property alias modalRamCleaner: modalRamCleaner

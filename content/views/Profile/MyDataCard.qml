@@ -8,6 +8,11 @@ import morvane
 // beside it would have nothing to show and would only halve this one.
 RowLayout {
     id: mainRow
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
+    // The profile page it is the content of: its affiliate link.
+    required property var profile
     spacing: 24
 
     // Read once, when the page is built: the controller announces no change of these, and a
@@ -155,7 +160,7 @@ RowLayout {
                     MorvaneButton {
                         id: activateButton
                         objectName: "activateButton"
-                        visible: !profileScreen.isAffiliateLinkActive
+                        visible: !mainRow.profile.isAffiliateLinkActive
                         Layout.preferredWidth: Theme.px(244)
                         Layout.preferredHeight: 44
                         Layout.topMargin: 5
@@ -187,7 +192,7 @@ RowLayout {
                     Rectangle {
                         id: referralLinkButton
                         objectName: "referralLinkButton"
-                        visible: profileScreen.isAffiliateLinkActive
+                        visible: mainRow.profile.isAffiliateLinkActive
                         Layout.preferredWidth: 220
                         Layout.preferredHeight: 40
                         radius: Theme.radiusSmall
@@ -201,7 +206,7 @@ RowLayout {
                                 copyTextMemberGetMember.text = referralLinkText.text
                                 copyTextMemberGetMember.selectAll()
                                 copyTextMemberGetMember.copy()
-                                main.showToast(qsTr("Link copied to clipboard"), "success", 4, true)
+                                mainRow.shell.showToast(qsTr("Link copied to clipboard"), "success", 4, true)
                             }
                         }
                         TextEdit {
@@ -215,7 +220,7 @@ RowLayout {
                                 id: referralLinkText
                                 objectName: "referralLinkText"
                                 textStyle: Theme.textBodyBold
-                                text: Scripts.serviceSiteUrl() + "/aff.php?aff=" + profileScreen.affiliateId
+                                text: Scripts.serviceSiteUrl() + "/aff.php?aff=" + mainRow.profile.affiliateId
                                 color: Theme.textSoft
                                 elide: Text.ElideRight
                                 leftPadding: 10

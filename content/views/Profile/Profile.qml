@@ -8,6 +8,9 @@ import morvane
 Morvane_Page {
     id: profileScreen
     objectName: "profilePage"
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property string affiliateId: ProfileController.affiliateId
     property bool isAffiliateLinkActive: ProfileController.affiliateId !== "0"
@@ -116,6 +119,7 @@ Morvane_Page {
 
     content: MyDataCard {
         id: mainRow
+        profile: profileScreen
         width: parent ? parent.width : 0
     }
 
@@ -132,6 +136,6 @@ Morvane_Page {
             LoginController.logout(true)
         }
         onLeftButtonClicked: close()
-        onOpenedChanged: main.setOverlay(opened)
+        onOpenedChanged: profileScreen.shell.setOverlay(opened)
     }
 }

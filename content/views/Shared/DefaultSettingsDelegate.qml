@@ -10,6 +10,9 @@ import morvane
 // the language and window-size choices.
 Rectangle {
     id: defaultSettingsModelDelegate
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property var modelTemplate: hostView ? hostView.model : undefined
     property var controller
@@ -151,7 +154,7 @@ Rectangle {
                         buttonLeftText: qsTr("Cancel")
                         buttonRightText: qsTr("Confirm")
                         controller: defaultSettingsModelDelegate.controller
-                        onOpenedChanged: main.setOverlay(opened)
+                        onOpenedChanged: defaultSettingsModelDelegate.shell.setOverlay(opened)
                         onLeftButtonClicked: close()
                         onRightButtonClicked: defaultSettingsModelDelegate.confirm()
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -8,6 +9,9 @@ import morvane
 // whether it is folded, whether it was answered, and with what.
 Column {
     id: root
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     objectName: "popOverCSATRoot"
 
     // Given by the host as it places the pop-over.
@@ -97,7 +101,7 @@ Column {
     // Slides in from below the window's bottom edge; the column keeps its children's places.
     transform: Translate {
         id: slideIn
-        NumberAnimation on y { from: main.height; to: 0; duration: 200; easing.type: Easing.OutBounce }
+        NumberAnimation on y { from: root.shell.height; to: 0; duration: 200; easing.type: Easing.OutBounce }
     }
 
     Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -8,6 +9,9 @@ import morvane
 // the version. It only asks the window to open a page; it opens nothing itself.
 Rectangle {
     id: sideBarItem
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     signal iconClicked(string qmlDocument, string nameInEvent, string stackPage)
 
@@ -173,7 +177,7 @@ Rectangle {
         color: Theme.surfaceDeepest
         opacity: 0.85
         radius: Theme.windowRadius
-        visible: main.isTutorialStarted && main.isTutorialRunning
+        visible: sideBarItem.shell.isTutorialStarted && sideBarItem.shell.isTutorialRunning
         MouseArea {
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons

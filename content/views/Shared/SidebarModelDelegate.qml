@@ -7,6 +7,9 @@ import morvane
 // marks, the new-feature badge and its tooltip. Lives inside the sidebar and reads it by id.
 Rectangle {
     id: button
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     required property string image
     required property string text
@@ -135,7 +138,7 @@ Rectangle {
         objectName: "sidebarTooltip"
         title: button.text
         isNewFeature: button.isNewFeature
-        visible: buttonMouseArea.containsMouse && !button.isLogo && !main.overlay && !button.networkMapRunning
+        visible: buttonMouseArea.containsMouse && !button.isLogo && !button.shell.overlay && !button.networkMapRunning
     }
 
     Connections {

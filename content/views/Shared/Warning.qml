@@ -9,9 +9,9 @@ Rectangle {
 
     required property string messageText
     property string iconSource: ""
-    property string backgroundColor: Theme.bannerYellow
+    property color backgroundColor: Theme.bannerYellow
     property string borderColor: "transparent"
-    property string textColor: Theme.textSecondary
+    property color textColor: Theme.textSecondary
     property int iconHeight: Theme.px(20)
     property int iconWidth: Theme.px(20)
     property int borderRadius: 4

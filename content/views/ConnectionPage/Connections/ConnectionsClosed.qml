@@ -188,11 +188,12 @@ Rectangle {
     Component {
         id: col0Component
         RowLayout {
+            id: col0Cell
             property var cellData: parent ? parent.cellData : null
             spacing: 8
             Image {
-                visible: !!cellData && cellData.isRoot
-                source: cellData && cellData.appIcon ? cellData.appIcon : ""
+                visible: !!col0Cell.cellData && col0Cell.cellData.isRoot
+                source: col0Cell.cellData && col0Cell.cellData.appIcon ? col0Cell.cellData.appIcon : ""
                 sourceSize.width: 20
                 sourceSize.height: 20
                 Layout.preferredWidth: 20
@@ -207,10 +208,10 @@ Rectangle {
                 objectName: "appName"
                 // Names come from the service: shown as typed, never as markup.
                 textFormat: Text.PlainText
-                text: cellData && cellData.display !== undefined && cellData.display !== null ? cellData.display : ""
-                Layout.leftMargin: cellData && cellData.hasChildren ? 0 : 12
+                text: col0Cell.cellData && col0Cell.cellData.display !== undefined && col0Cell.cellData.display !== null ? col0Cell.cellData.display : ""
+                Layout.leftMargin: col0Cell.cellData && col0Cell.cellData.hasChildren ? 0 : 12
                 Layout.fillWidth: true
-                color: root.textColor(cellData)
+                color: root.textColor(col0Cell.cellData)
                 textStyle: Theme.textBody
                 // An application's row shares its cell with the icon and the badge: its name takes
                 // a second line of the row's height before it is cut.
@@ -227,8 +228,8 @@ Rectangle {
             }
             Rectangle {
                 objectName: "countBadge"
-                visible: !!cellData && cellData.isRoot && cellData.connections > 0
-                width: cellData && cellData.connections > 99 ? 26 : 22
+                visible: !!col0Cell.cellData && col0Cell.cellData.isRoot && col0Cell.cellData.connections > 0
+                width: col0Cell.cellData && col0Cell.cellData.connections > 99 ? 26 : 22
                 height: 22
                 Layout.preferredWidth: width
                 Layout.preferredHeight: height
@@ -240,7 +241,7 @@ Rectangle {
                 MorvaneText {
                     textStyle: Theme.textBodyMedium
                     anchors.centerIn: parent
-                    text: cellData ? cellData.connections : ""
+                    text: col0Cell.cellData ? col0Cell.cellData.connections : ""
                     color: Theme.textLight
                 }
             }
@@ -250,12 +251,13 @@ Rectangle {
     Component {
         id: col1Component
         RowLayout {
+            id: col1Cell
             property var cellData: parent ? parent.cellData : null
             spacing: 8
             Image {
                 objectName: "serverFlag"
-                visible: !!cellData && cellData.isRoot && cellData.isLarge
-                source: "qrc:/qt/qml/morvane/content/assets/images/flags/" + (cellData && cellData.countryCode ? cellData.countryCode : "") + ".png"
+                visible: !!col1Cell.cellData && col1Cell.cellData.isRoot && col1Cell.cellData.isLarge
+                source: "qrc:/qt/qml/morvane/content/assets/images/flags/" + (col1Cell.cellData && col1Cell.cellData.countryCode ? col1Cell.cellData.countryCode : "") + ".png"
                 width: 20
                 height: 20
                 smooth: true
@@ -264,8 +266,8 @@ Rectangle {
             }
             CellText {
                 objectName: "serverName"
-                text: cellData && cellData.display !== undefined && cellData.display !== null ? cellData.display : ""
-                color: root.textColor(cellData)
+                text: col1Cell.cellData && col1Cell.cellData.display !== undefined && col1Cell.cellData.display !== null ? col1Cell.cellData.display : ""
+                color: root.textColor(col1Cell.cellData)
             }
         }
     }
@@ -273,25 +275,26 @@ Rectangle {
     Component {
         id: iconTextComponent
         RowLayout {
+            id: iconTextCell
             property var cellData: parent ? parent.cellData : null
             spacing: 8
             MorvaneText {
                 objectName: "cellGlyph"
-                visible: !!cellData && cellData.isLarge
+                visible: !!iconTextCell.cellData && iconTextCell.cellData.isLarge
                 textStyle: Theme.textIcon
                 color: Theme.textDim
                 Layout.preferredWidth: 20
                 Layout.preferredHeight: 20
                 verticalAlignment: Text.AlignVCenter
-                text: !cellData ? "" : cellData.col === 2 ? "\uf233" : cellData.col === 3 ? "\uf6ff"
-                                                                                      : cellData.col === 6 ? "\uf201" : ""
+                text: !iconTextCell.cellData ? "" : iconTextCell.cellData.col === 2 ? "\uf233" : iconTextCell.cellData.col === 3 ? "\uf6ff"
+                                                                                      : iconTextCell.cellData.col === 6 ? "\uf201" : ""
             }
             CellText {
                 objectName: "cellValue"
-                text: !cellData || cellData.display === undefined ? ""
-                                                                 : cellData.col === 6 ? root.pingText(cellData.display)
-                                                                                      : cellData.display
-                color: root.textColor(cellData)
+                text: !iconTextCell.cellData || iconTextCell.cellData.display === undefined ? ""
+                                                                 : iconTextCell.cellData.col === 6 ? root.pingText(iconTextCell.cellData.display)
+                                                                                      : iconTextCell.cellData.display
+                color: root.textColor(iconTextCell.cellData)
             }
         }
     }
@@ -299,11 +302,12 @@ Rectangle {
     Component {
         id: dataComponent
         RowLayout {
+            id: dataCell
             property var cellData: parent ? parent.cellData : null
             spacing: 8
             Image {
                 objectName: "directionIcon"
-                source: cellData ? root.directionIcon(cellData.col, cellData.multiInternet) : ""
+                source: dataCell.cellData ? root.directionIcon(dataCell.cellData.col, dataCell.cellData.multiInternet) : ""
                 sourceSize.width: 20
                 sourceSize.height: 20
                 Layout.preferredWidth: 20
@@ -313,12 +317,12 @@ Rectangle {
                 cache: true
                 HoverHandler {
                     id: dataHover
-                    enabled: !!cellData && cellData.multiInternet
+                    enabled: !!dataCell.cellData && dataCell.cellData.multiInternet
                     cursorShape: Qt.PointingHandCursor
                 }
                 MorvaneToolTip {
                     objectName: "multiInternetTip"
-                    visible: dataHover.hovered && !!cellData && cellData.multiInternet
+                    visible: dataHover.hovered && !!dataCell.cellData && dataCell.cellData.multiInternet
                     title: root.hasOneMiInterfaceActive ? qsTr("Multi internet inactive") : qsTr("Multi internet enabled")
                     description: root.hasOneMiInterfaceActive
                                  ? qsTr("Needs attention. Only one interface with active service; Multi Internet is currently inactive. You need 2+ interfaces.")
@@ -328,8 +332,8 @@ Rectangle {
             CellText {
                 objectName: "trafficValue"
                 wrapMode: Text.WordWrap
-                text: cellData ? root.trafficText(cellData.display) : ""
-                color: root.textColor(cellData)
+                text: dataCell.cellData ? root.trafficText(dataCell.cellData.display) : ""
+                color: root.textColor(dataCell.cellData)
             }
         }
     }
@@ -337,6 +341,7 @@ Rectangle {
     Component {
         id: col7Component
         Item {
+            id: col7Cell
             property var cellData: parent ? parent.cellData : null
             MorvaneText {
                 id: eyeGlyph
@@ -355,7 +360,7 @@ Rectangle {
                     // The press belongs to the cell: the eye only tells it where the pointer is.
                     acceptedButtons: Qt.NoButton
                     cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
-                    onContainsMouseChanged: if (cellData) cellData.setDetails(containsMouse)
+                    onContainsMouseChanged: if (col7Cell.cellData) col7Cell.cellData.setDetails(containsMouse)
                 }
                 MorvaneToolTip {
                     title: qsTr("Connection details")
@@ -368,14 +373,15 @@ Rectangle {
     Component {
         id: col8Component
         Item {
+            id: col8Cell
             property var cellData: parent ? parent.cellData : null
             MorvaneText {
                 objectName: "expandChevron"
                 textStyle: Theme.textIconSmall
                 anchors.centerIn: parent
                 text: "\uf078"
-                visible: !!cellData && cellData.hasChildren
-                rotation: cellData && cellData.expanded ? 180 : 0
+                visible: !!col8Cell.cellData && col8Cell.cellData.hasChildren
+                rotation: col8Cell.cellData && col8Cell.cellData.expanded ? 180 : 0
                 color: arrowMouseArea.containsMouse ? Theme.redHover : Theme.textPrimary
                 MouseArea {
                     id: arrowMouseArea

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -7,6 +8,9 @@ import morvane
 // middle and the destination with the game's icon right of it. It only displays.
 Rectangle {
     id: diagram
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property var model
     property string gameIcon: ""
@@ -29,8 +33,8 @@ Rectangle {
     ServerComponent {
         id: destination
         objectName: "destination"
-        width: 144 * resizeAspectRatioDiagram
-        height: 78 * resizeAspectRatioDiagram
+        width: 144 * diagram.shell.resizeAspectRatioDiagram
+        height: 78 * diagram.shell.resizeAspectRatioDiagram
         anchors.left: middleLineRect.right
         anchors.verticalCenter: diagram.verticalCenter
         bsName: GamePageController.routeText !== "" ? GamePageController.routeText
@@ -51,9 +55,9 @@ Rectangle {
 
             Rectangle {
                 id: connectorDot
-                width: 10 * resizeAspectRatioDiagram
-                height: 10 * resizeAspectRatioDiagram
-                radius: 40 * resizeAspectRatioDiagram
+                width: 10 * diagram.shell.resizeAspectRatioDiagram
+                height: 10 * diagram.shell.resizeAspectRatioDiagram
+                radius: 40 * diagram.shell.resizeAspectRatioDiagram
                 anchors.right: connectorLine.right
                 anchors.verticalCenter: connectorLine.verticalCenter
                 color: Theme.line
@@ -61,8 +65,8 @@ Rectangle {
                 Rectangle {
                     id: gameBox
                     objectName: "gameBox"
-                    width: 70 * resizeAspectRatioDiagram
-                    height: 70 * resizeAspectRatioDiagram
+                    width: 70 * diagram.shell.resizeAspectRatioDiagram
+                    height: 70 * diagram.shell.resizeAspectRatioDiagram
                     anchors.left: connectorDot.right
                     anchors.leftMargin: 5
                     anchors.verticalCenter: connectorDot.verticalCenter
@@ -93,9 +97,9 @@ Rectangle {
 
     Rectangle {
         id: rectServerCircle
-        width: 10 * resizeAspectRatioDiagram
-        height: 10 * resizeAspectRatioDiagram
-        radius: 40 * resizeAspectRatioDiagram
+        width: 10 * diagram.shell.resizeAspectRatioDiagram
+        height: 10 * diagram.shell.resizeAspectRatioDiagram
+        radius: 40 * diagram.shell.resizeAspectRatioDiagram
         anchors.left: middleLineRect.left
         anchors.verticalCenter: diagram.verticalCenter
         color: Theme.line
@@ -104,14 +108,14 @@ Rectangle {
     ColumnLayout {
         id: userColumn
         anchors.right: diagram.left
-        anchors.rightMargin: 10 * resizeAspectRatioDiagram
+        anchors.rightMargin: 10 * diagram.shell.resizeAspectRatioDiagram
         anchors.top: diagram.top
         anchors.topMargin: diagram.height * 0.4
 
         Rectangle {
-            Layout.preferredWidth: 70 * resizeAspectRatioDiagram
-            Layout.preferredHeight: 70 * resizeAspectRatioDiagram
-            radius: 40 * resizeAspectRatioDiagram
+            Layout.preferredWidth: 70 * diagram.shell.resizeAspectRatioDiagram
+            Layout.preferredHeight: 70 * diagram.shell.resizeAspectRatioDiagram
+            radius: 40 * diagram.shell.resizeAspectRatioDiagram
             gradient: Gradient {
                 GradientStop { position: 0.0; color: Theme.greenLight }
                 GradientStop { position: 0.8; color: Theme.line }
@@ -130,7 +134,7 @@ Rectangle {
             text: GamePageController.userLocation
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
-            font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
+            font.pixelSize: Math.max(14 * diagram.shell.resizeAspectRatioDiagram, 12)
             font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
             color: Theme.textPrimary
@@ -154,7 +158,7 @@ Rectangle {
         id: routesColumnLayout
         objectName: "routesColumn"
         width: diagram.width * 0.9
-        height: diagram.routeCount * 110 * resizeAspectRatioDiagram
+        height: diagram.routeCount * 110 * diagram.shell.resizeAspectRatioDiagram
         spacing: 0
         anchors.horizontalCenter: diagram.horizontalCenter
         anchors.verticalCenter: diagram.verticalCenter
@@ -165,6 +169,8 @@ Rectangle {
 
             RouteComponent {
                 id: routeComponent
+                required property var modelData
+                required property int index
                 Layout.alignment: Qt.AlignCenter
                 Layout.preferredWidth: routesColumnLayout.width
                 Layout.preferredHeight: 1

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -8,6 +9,9 @@ import morvane
 // when the controller falls back to "All", so it always names what the diagram shows.
 RowLayout {
     id: selectorRow
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool hasOneMiInterfaceActive: false
     property alias comboBox: comboBoxNetworkInterface
@@ -81,7 +85,7 @@ RowLayout {
             required property int index
             required property string connectionName
             width: comboBoxNetworkInterface.width
-            height: 48 * resizeAspectRatioDiagram
+            height: 48 * selectorRow.shell.resizeAspectRatioDiagram
             text: ""
 
             HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -159,7 +163,7 @@ RowLayout {
             objectName: "interfacesPopup"
             y: comboBoxNetworkInterface.height + 8
             width: comboBoxNetworkInterface.width
-            height: 48 * comboBoxNetworkInterface.delegateModel.count * resizeAspectRatioDiagram
+            height: 48 * comboBoxNetworkInterface.delegateModel.count * selectorRow.shell.resizeAspectRatioDiagram
             padding: 0
 
             background: Rectangle {

@@ -6,6 +6,9 @@ import morvane
 // One server type of the region selection: selection dot, status badge, title and text.
 Rectangle {
     id: cardServerSelection
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool selected: false
     // Shadows the item's own flag: only the click area follows it.
@@ -22,7 +25,7 @@ Rectangle {
     color: Theme.surface
     radius: Theme.radiusSmall
     border.width: 1
-    border.color: selected && !main.isTutorialRunning ? Theme.green : "transparent"
+    border.color: selected && !cardServerSelection.shell.isTutorialRunning ? Theme.green : "transparent"
 
     MouseArea {
         objectName: "cardMouseArea"

@@ -5,9 +5,12 @@ import morvane
 // "Find out more FAQ": the knowledge base of the service's web site, opened in the browser.
 Label {
     id: labelFindOutMore
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
     objectName: "labelFindOutMore"
 
-    readonly property string knowledgeBaseUrl: main.websiteUrl + "/knowledgebase"
+    readonly property string knowledgeBaseUrl: labelFindOutMore.shell.websiteUrl + "/knowledgebase"
 
     wrapMode: Text.WordWrap
     font.family: Theme.fontFamily

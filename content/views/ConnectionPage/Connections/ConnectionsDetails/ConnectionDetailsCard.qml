@@ -56,6 +56,7 @@ Rectangle {
                 id: repeaterModel
                 model: connectionDetailsCard.cardDetails
                 RowLayout {
+                    id: detailRow
                     required property var modelData
                     Layout.fillWidth: true
                     Layout.preferredHeight: 18
@@ -65,7 +66,7 @@ Rectangle {
                         id: modelRowText
                         objectName: "rowLabel"
                         textStyle: Theme.textBody
-                        text: modelData.text
+                        text: detailRow.modelData.text
                         color: Theme.textSecondary
                         Layout.preferredHeight: 18
                         // The label keeps its own width and the value has the rest: shared
@@ -80,7 +81,7 @@ Rectangle {
                         textStyle: Theme.textBodyStrong
                         // Server names come from the service and geolocation: shown as typed.
                         textFormat: Text.PlainText
-                        text: modelData.auxText
+                        text: detailRow.modelData.auxText
                         color: Theme.textPrimary
                         Layout.preferredHeight: 18
                         Layout.fillWidth: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -71,6 +72,7 @@ Rectangle {
                 Repeater {
                     model: root.headerModel
                     Rectangle {
+                        id: headerCell
                         required property var modelData
                         required property int index
                         readonly property int column: index
@@ -93,7 +95,7 @@ Rectangle {
                             width: parent.width * 0.8
                             height: parent.height
                             anchors.left: parent.left
-                            anchors.leftMargin: column === 0 ? 0 : 16
+                            anchors.leftMargin: headerCell.column === 0 ? 0 : 16
                             verticalAlignment: Text.AlignVCenter
                             color: Theme.textSecondary
                             elide: Text.ElideRight

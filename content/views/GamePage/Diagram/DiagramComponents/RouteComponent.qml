@@ -6,6 +6,9 @@ import morvane
 // two-bridge routes.
 Rectangle {
     id: routeComponent
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property bool isMultiBridge: false
     property string bsPing: ""
@@ -19,7 +22,7 @@ Rectangle {
     property string bs2Region: ""
 
     // Every label takes its width from the last leg, so the three stay alike.
-    readonly property real pingWidth: (fsPing.length > 7 ? 70 : 50) * resizeAspectRatioDiagram
+    readonly property real pingWidth: (fsPing.length > 7 ? 70 : 50) * routeComponent.shell.resizeAspectRatioDiagram
 
     implicitHeight: 1
     implicitWidth: parent ? parent.width * 1.5 : 0
@@ -32,7 +35,7 @@ Rectangle {
         height: 28
         ping: routeComponent.bsPing
         anchors.right: serverComponent.left
-        anchors.rightMargin: routeComponent.isMultiBridge ? 30 * resizeAspectRatioDiagram : routeComponent.width * 0.13
+        anchors.rightMargin: routeComponent.isMultiBridge ? 30 * routeComponent.shell.resizeAspectRatioDiagram : routeComponent.width * 0.13
         anchors.verticalCenter: routeComponent.verticalCenter
     }
 
@@ -57,21 +60,21 @@ Rectangle {
         height: 28
         ping: routeComponent.fsPing
         anchors.left: routeComponent.isMultiBridge ? serverBridgeLoader.right : serverComponent.right
-        anchors.leftMargin: routeComponent.isMultiBridge ? 30 * resizeAspectRatioDiagram : routeComponent.width * 0.13
+        anchors.leftMargin: routeComponent.isMultiBridge ? 30 * routeComponent.shell.resizeAspectRatioDiagram : routeComponent.width * 0.13
         anchors.verticalCenter: routeComponent.verticalCenter
     }
 
     ServerComponent {
         id: serverComponent
         objectName: "firstBridge"
-        width: 148 * resizeAspectRatioDiagram
-        height: 78 * resizeAspectRatioDiagram
+        width: 148 * routeComponent.shell.resizeAspectRatioDiagram
+        height: 78 * routeComponent.shell.resizeAspectRatioDiagram
         bsName: routeComponent.bsName
         bsRoute: routeComponent.bsRoute
         bsRegion: routeComponent.bsRegion
         anchors.centerIn: routeComponent.isMultiBridge ? undefined : routeComponent
         anchors.right: routeComponent.isMultiBridge ? pingMiddleBridgeLoader.left : undefined
-        anchors.rightMargin: routeComponent.isMultiBridge ? 30 * resizeAspectRatioDiagram : 0
+        anchors.rightMargin: routeComponent.isMultiBridge ? 30 * routeComponent.shell.resizeAspectRatioDiagram : 0
         anchors.verticalCenter: routeComponent.isMultiBridge ? routeComponent.verticalCenter : undefined
     }
 
@@ -81,7 +84,7 @@ Rectangle {
         active: routeComponent.isMultiBridge
         visible: active
         anchors.left: routeComponent.isMultiBridge ? pingMiddleBridgeLoader.right : undefined
-        anchors.leftMargin: routeComponent.isMultiBridge ? 30 * resizeAspectRatioDiagram : 0
+        anchors.leftMargin: routeComponent.isMultiBridge ? 30 * routeComponent.shell.resizeAspectRatioDiagram : 0
         anchors.verticalCenter: routeComponent.verticalCenter
         sourceComponent: ServerComponent {
             width: 148 * resizeAspectRatioDiagram

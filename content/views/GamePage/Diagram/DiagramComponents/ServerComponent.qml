@@ -7,14 +7,17 @@ import morvane
 // so every text is shown as plain text, in the tooltips too.
 Rectangle {
     id: serverComponent
+    // The window, as the shell gives every part of it: the only read of the document that loads
+    // it, which the linter cannot see from here.
+    readonly property var shell: main // qmllint disable unqualified
 
     property string bsName: ""
     property string bsRoute: ""
     property string bsRegion: ""
-    property string borderColor: Theme.green
+    property color borderColor: Theme.green
     property string icon: ""
 
-    implicitWidth: 148 * resizeAspectRatioDiagram
+    implicitWidth: 148 * serverComponent.shell.resizeAspectRatioDiagram
     implicitHeight: 78
     color: Theme.surface
     radius: Theme.radiusSmall
@@ -34,7 +37,7 @@ Rectangle {
             text: serverComponent.bsName
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
+            font.pixelSize: Math.max(14 * serverComponent.shell.resizeAspectRatioDiagram, 12)
             font.family: Theme.fontFamily
             font.capitalization: Font.Capitalize
             color: Theme.textPrimary
@@ -61,7 +64,7 @@ Rectangle {
             Layout.preferredWidth: parent.width / 6
             text: serverComponent.bsRegion.slice(0, 2)
             textFormat: Text.PlainText
-            font.pixelSize: Math.max(12 * resizeAspectRatioDiagram, 10)
+            font.pixelSize: Math.max(12 * serverComponent.shell.resizeAspectRatioDiagram, 10)
             font.family: Theme.fontFamily
             // Codes and address families as written ("EU", "IPv4"): capitalising would make them "Eu", "Ipv4".
             font.capitalization: Font.MixedCase
@@ -107,7 +110,7 @@ Rectangle {
                 text: serverComponent.bsRoute
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
-                font.pixelSize: Math.max(14 * resizeAspectRatioDiagram, 12)
+                font.pixelSize: Math.max(14 * serverComponent.shell.resizeAspectRatioDiagram, 12)
                 font.family: Theme.fontFamily
                 // Codes and address families as written ("EU", "IPv4"): capitalising would make them "Eu", "Ipv4".
                 font.capitalization: Font.MixedCase
@@ -131,9 +134,9 @@ Rectangle {
                 active: !serverComponent.icon
                 visible: active
                 Layout.alignment: Qt.AlignRight
-                Layout.rightMargin: 8 * resizeAspectRatioDiagram
-                Layout.preferredWidth: Math.max(15 * resizeAspectRatioDiagram, 13)
-                Layout.preferredHeight: Math.max(15 * resizeAspectRatioDiagram, 13)
+                Layout.rightMargin: 8 * serverComponent.shell.resizeAspectRatioDiagram
+                Layout.preferredWidth: Math.max(15 * serverComponent.shell.resizeAspectRatioDiagram, 13)
+                Layout.preferredHeight: Math.max(15 * serverComponent.shell.resizeAspectRatioDiagram, 13)
                 sourceComponent: Image {
                     source: "../../../../assets/images/icons/logo.svg"
                     sourceSize.width: 40
