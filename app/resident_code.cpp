@@ -19,7 +19,8 @@ std::string_view fileName(std::string_view path) {
 
 }  // namespace
 
-std::vector<CodeRange> readOnlyMappingsOf(std::string_view maps, const std::vector<std::string_view>& prefixes) {
+std::vector<CodeRange> readOnlyMappingsOf(std::string_view maps,
+                                          const std::vector<std::string_view>& prefixes) {
     std::vector<CodeRange> ranges;
     std::istringstream lines{std::string(maps)};
     std::string line;
@@ -27,7 +28,8 @@ std::vector<CodeRange> readOnlyMappingsOf(std::string_view maps, const std::vect
         // begin-end perms offset dev inode path
         std::istringstream fields(line);
         std::string span, perms, offset, device, inode, path;
-        if (!(fields >> span >> perms >> offset >> device >> inode) || perms.size() < 4 || perms[0] != 'r' || perms[1] == 'w')
+        if (!(fields >> span >> perms >> offset >> device >> inode) || perms.size() < 4 || perms[0] != 'r' ||
+            perms[1] == 'w')
             continue;
         std::getline(fields >> std::ws, path);
         if (path.empty() || path.front() != '/')
@@ -40,7 +42,8 @@ std::vector<CodeRange> readOnlyMappingsOf(std::string_view maps, const std::vect
         if (!wanted || dash == std::string::npos)
             continue;
         try {
-            CodeRange range{std::stoull(span.substr(0, dash), nullptr, 16), std::stoull(span.substr(dash + 1), nullptr, 16)};
+            CodeRange range{std::stoull(span.substr(0, dash), nullptr, 16),
+                            std::stoull(span.substr(dash + 1), nullptr, 16)};
             if (range.end > range.begin)
                 ranges.push_back(range);
         } catch (const std::exception&) {

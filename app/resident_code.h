@@ -16,7 +16,8 @@ struct CodeRange {
 
 // The readable, unwritable mappings (code and constants, not data the library writes) of the files whose
 // name begins with one of `prefixes`, in the text of /proc/<pid>/maps.
-std::vector<CodeRange> readOnlyMappingsOf(std::string_view maps, const std::vector<std::string_view>& prefixes);
+std::vector<CodeRange> readOnlyMappingsOf(std::string_view maps,
+                                          const std::vector<std::string_view>& prefixes);
 
 // Asks the kernel to reclaim the pages of `ranges` now; the bytes it was asked about, 0 where the
 // kernel cannot (older than 5.4).
