@@ -78,7 +78,7 @@ const std::vector<Page>& pages() {
         {"game", "a game page with a route not applied (the apply button)",
          "pagesLoader.navigate(Pages.file(Pages.gamePage), Pages.gamePage, { appId: 1, gameName: "
          "\"Counter-Strike 2\", gameIcon: \"image://appicon/1\", category: \"Game\" }, false)"},
-        {"connections", "connections page without connections (the falling icons)",
+        {"connections", "connections page without a game (the optimise card)",
          "pagesLoader.open(Pages.connectionPage)"},
         {"analyzer", "network analyzer, real-time monitoring on (the chart)",
          "main.currentTabIndexDiagnosticsPage = 1; pagesLoader.open(Pages.diagnostics)",
