@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "app/resident_code.h"
+
 namespace {
 
 // Long enough for the page that went to be deleted (later, on the event loop) and for the new
@@ -32,6 +34,9 @@ void release(QQuickWindow& window) {
     }
     window.releaseResources();
     ::malloc_trim(0);
+    // The page's pipelines are made by now; the compiler that made them is not needed until the
+    // next page.
+    pageOutIdleCompilerCode();
 }
 
 }  // namespace

@@ -214,6 +214,10 @@ bool runClient(const QString& role, const QProcessEnvironment& extra, int limitM
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    // A library to preload into the client only (a heap profiler's), not into the bench.
+    const QString preload = qEnvironmentVariable("MORVANE_BENCH_CLIENT_PRELOAD");
+    if (!preload.isEmpty())
+        environment.insert(QStringLiteral("LD_PRELOAD"), preload);
     QProcess client;
     client.setProcessEnvironment(environment);
     client.setProgram(QCoreApplication::applicationFilePath());

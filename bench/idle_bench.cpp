@@ -33,7 +33,10 @@
 #include <string>
 #include <vector>
 
+#include "app/morvane_app.h"
 #include "bench/client_bench.h"
+#include "model/app.h"
+#include "model/apps_registry.h"
 
 namespace {
 
@@ -49,7 +52,25 @@ struct Page {
     // Then, once the page shows, evaluated in the context of the item of that name, if any.
     const char* shownItem = nullptr;
     const char* onShown = nullptr;
+    // Called before `open`, in the client's process, for what the pages offer no way to do.
+    void (*prepare)() = nullptr;
 };
+
+// The first game of the catalogue turned on with the first region, as a player applying its routes
+// would, so that the connections page waits for its connections.
+void turnFirstGameOn() {
+    MorvaneApp* client = appInstance.load();
+    AppsRegistry* registry = client ? client->appsRegistry() : nullptr;
+    App* game = nullptr;
+    if (registry && registry->apps().count(1))
+        game = registry->apps().at(1);
+    if (!game) {
+        report("error no game 1 to turn on");
+        return;
+    }
+    game->switch_to_dynamic_fs_continent(0);
+    game->enable();
+}
 
 const std::vector<Page>& pages() {
     static const std::vector<Page> list{
@@ -57,13 +78,16 @@ const std::vector<Page>& pages() {
         {"game", "a game page with a route not applied (the apply button)",
          "pagesLoader.navigate(Pages.file(Pages.gamePage), Pages.gamePage, { appId: 1, gameName: "
          "\"Counter-Strike 2\", gameIcon: \"image://appicon/1\", category: \"Game\" }, false)"},
-        {"connections", "connections page without connections (the falling icons)",
+        {"connections", "connections page without a game (the optimise card)",
          "pagesLoader.open(Pages.connectionPage)"},
         {"analyzer", "network analyzer, real-time monitoring on (the chart)",
          "main.currentTabIndexDiagnosticsPage = 1; pagesLoader.open(Pages.diagnostics)",
          "serverMonitoringSwitch", "if (!checked) { checked = true; DiagnosticsController.enabled = true }"},
         {"boost", "PC boost", "pagesLoader.open(Pages.performanceBoost)"},
         {"home-again", "home page again, after every page above", "pagesLoader.open(Pages.homePage)"},
+        {"waiting", "connections page with a game on and no connection (the falling icons)",
+         "RecentAppsController.addApp(1); pagesLoader.open(Pages.connectionPage)", nullptr, nullptr,
+         turnFirstGameOn},
     };
     return list;
 }
@@ -136,6 +160,8 @@ private:
             return;
         }
         const Page& page = pages()[index_];
+        if (page.prepare)
+            page.prepare();
         QQuickItem* loader = findItem(window_->contentItem(), QStringLiteral("pagesLoader"), false);
         evaluateIn(loader, QString::fromLatin1(page.open));
         QTimer::singleShot(settleMs_ / 2, this, [this, &page] {

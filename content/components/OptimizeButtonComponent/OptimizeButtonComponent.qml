@@ -17,7 +17,7 @@ Button {
                                                                 : (hovered ? "connections_hover.png" : "connections.png"))
     property bool movingGradientAnimation: visible
     readonly property bool rimMoving: movingGradientAnimation && onScreen.shown
-    readonly property alias rimAnimation: rimAnimation
+    readonly property alias rimSteps: rimSteps
     // The guided tour leads the user elsewhere; a press does nothing while it runs.
     property bool tutorialRunning: false
 
@@ -38,9 +38,13 @@ Button {
     background: Rectangle {
         id: gradientBorder
         radius: Theme.radiusMedium
-        // One sweep is a phase from 0 to 1; the stops follow it, so each frame changes one number
-        // and the scene graph's animation drives it in step with the frames.
+        // One sweep is a phase from 0 to 1 that the three stops follow. It is stepped at
+        // Theme.decorativeStepsPerSecond by the time that really passed: every step is a frame of
+        // the whole window, and the glow is hundreds of pixels wide, so more steps would cost
+        // frames without smoothing what the eye sees.
+        readonly property int sweepMs: 177 * 17
         property real phase: 0
+        property double lastStep: 0
         gradient: Gradient {
             orientation: Gradient.Horizontal
             GradientStop { position: -0.5 + 1.5 * gradientBorder.phase; color: "transparent" }
@@ -48,18 +52,21 @@ Button {
             GradientStop { position: 2 * gradientBorder.phase; color: "transparent" }
         }
 
-        // 177 steps of 17 ms: the sweep as long as it always was. Paused rather than stopped
-        // while the card is out of sight, so that the next sweep goes on from where it was.
-        NumberAnimation {
-            id: rimAnimation
-            target: gradientBorder
-            property: "phase"
-            from: 0
-            to: 1
-            duration: 177 * 17
-            loops: Animation.Infinite
-            running: true
-            paused: !optimizeGameButton.rimMoving
+        // Stopped while the card is out of sight; the next sweep goes on from where it was.
+        Timer {
+            id: rimSteps
+            interval: Math.round(1000 / Theme.decorativeStepsPerSecond)
+            repeat: true
+            running: optimizeGameButton.rimMoving
+            onRunningChanged: gradientBorder.lastStep = Date.now()
+            onTriggered: {
+                const now = Date.now()
+                // A step late by more than a sweep (a busy machine) moves on by one step only.
+                const passed = now - gradientBorder.lastStep
+                const step = passed > gradientBorder.sweepMs ? interval : passed
+                gradientBorder.lastStep = now
+                gradientBorder.phase = (gradientBorder.phase + step / gradientBorder.sweepMs) % 1
+            }
         }
     }
 

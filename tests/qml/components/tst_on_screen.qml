@@ -44,21 +44,42 @@ TestMain {
             verify(!window.onScreen.shown, "the window hidden, as to the tray")
         }
 
-        function test_rim_pauses_and_goes_on() {
+        function test_rim_steps_while_shown() {
             var button = main.load("qrc:/qt/qml/morvane/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml",
                                    { width: 600, height: 80 })
-            var rim = button.rimAnimation
-            verify(rim.running && !rim.paused)
+            var steps = button.rimSteps
+            verify(steps.running)
+            compare(steps.interval, Math.round(1000 / Theme.decorativeStepsPerSecond))
             var background = button.background
             tryVerify(function () { return background.phase > 0.05 })
+            var stops = background.gradient.stops
+            compare([stops[0].position, stops[1].position, stops[2].position],
+                    [-0.5 + 1.5 * background.phase, -0.5 + 2 * background.phase, 2 * background.phase])
             button.visible = false
-            verify(rim.paused)
+            verify(!steps.running, "hidden, the rim asks for no frames")
             var held = background.phase
             wait(100)
             compare(background.phase, held)
             button.visible = true
-            verify(!rim.paused)
+            verify(steps.running)
             tryVerify(function () { return background.phase !== held })
+        }
+
+        function test_rim_sweeps_in_its_time_whatever_the_steps() {
+            var button = main.load("qrc:/qt/qml/morvane/content/components/OptimizeButtonComponent/OptimizeButtonComponent.qml",
+                                   { width: 600, height: 80 })
+            var background = button.background
+            compare(background.sweepMs, 3009)
+            // Steps that come late move the sweep on by the time that passed, one that comes a
+            // sweep late (a machine that stalled) by one step only.
+            background.phase = 0
+            background.lastStep = Date.now() - 1504
+            button.rimSteps.triggered()
+            verify(background.phase >= 0.49 && background.phase < 0.55, background.phase)
+            background.lastStep = Date.now() - 60000
+            var before = background.phase
+            button.rimSteps.triggered()
+            fuzzyCompare(background.phase - before, button.rimSteps.interval / 3009, 0.001)
         }
 
         function test_apply_border_steps_while_shown() {

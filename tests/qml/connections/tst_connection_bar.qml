@@ -370,20 +370,20 @@ TestMain {
             var button = findChild(bar, "optimizeButton")
             var card = findChild(button, "optimizeCard")
             // One sweep in about 3 s, moving while the card shows.
-            var rim = button.rimAnimation
-            verify(rim.running && !rim.paused)
-            compare(rim.duration, 3009)
+            var rim = button.rimSteps
+            verify(rim.running)
+            compare(button.background.sweepMs, 3009)
             compare(card.width, button.width - 4)
             compare(card.height, 76)
             button.movingGradientAnimation = false
-            verify(rim.paused)
+            verify(!rim.running)
             compare(card.width, button.width)
             compare(card.height, 80)
             // Hidden with the first recent application: the sweep stops.
             button.movingGradientAnimation = Qt.binding(() => button.visible)
             RecentAppsController.recentApps = [app(1, {})]
             verify(!button.visible)
-            verify(rim.paused)
+            verify(!rim.running)
         }
 
         function test_exit_animation_timing() {
