@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-#include "app/resident_code.h"
 
 namespace {
 
@@ -34,9 +33,6 @@ void release(QQuickWindow& window) {
     }
     window.releaseResources();
     ::malloc_trim(0);
-    // The page's pipelines are made by now; the compiler that made them is not needed until the
-    // next page.
-    pageOutIdleCompilerCode();
 }
 
 }  // namespace
