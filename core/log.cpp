@@ -116,10 +116,21 @@ void logInfo(const std::string& message, bool flush) {
 void logDebug(const std::string& message, bool flush) {
     Log::write(Log::Debug, message, flush);
 }
-void logDebug(const char* message, bool flush) {
+void logDebug(const char* message) {
     if (hasLog() && Log::Debug <= Log::maxLevel) {
-        Log::write(Log::Debug, message, flush);
+        Log::write(Log::Debug, message, false);
     }
+}
+void log_detail::writeFormatted(int level, fmt::string_view format, fmt::format_args args) noexcept {
+    std::string text;
+    try {
+        text = fmt::vformat(format, args);
+    } catch (...) {
+        // An argument that fails to format (a negative width, a throwing formatter) drops the
+        // line rather than throwing at the caller.
+        return;
+    }
+    Log::write(level, text, false);
 }
 void logError(const boost::format& message) {
     logFormat<Log::Error>(message);
