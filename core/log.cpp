@@ -21,21 +21,6 @@ std::shared_ptr<Log> currentLog() {
 // cleared before it goes.
 std::atomic<bool> logPresent{false};
 
-template <int Level>
-void logFormat(const boost::format& message) {
-    if (!hasLog()) {
-        return;
-    }
-    std::string text;
-    try {
-        text = message.str();
-    } catch (...) {
-        // A malformed format (too few arguments) is dropped rather than thrown at the caller.
-        return;
-    }
-    Log::write(Level, text, false);
-}
-
 }  // namespace
 
 int Log::maxLevel = Log::Debug;
@@ -131,19 +116,4 @@ void log_detail::writeFormatted(int level, fmt::string_view format, fmt::format_
         return;
     }
     Log::write(level, text, false);
-}
-void logError(const boost::format& message) {
-    logFormat<Log::Error>(message);
-}
-void logWarning(const boost::format& message) {
-    logFormat<Log::Warning>(message);
-}
-void logNotice(const boost::format& message) {
-    logFormat<Log::Notice>(message);
-}
-void logInfo(const boost::format& message) {
-    logFormat<Log::Info>(message);
-}
-void logDebug(const boost::format& message) {
-    logFormat<Log::Debug>(message);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <fmt/format.h>
-#include <boost/format.hpp>
 #include <forward_list>
 #include <memory>
 #include <string>
@@ -104,8 +103,3 @@ template <class... Args>
 void logDebug(fmt::format_string<Args...> format, Args&&... args) {
     log_detail::write<Log::Debug, Args...>(format, std::forward<Args>(args)...);
 }
-void logError(const boost::format& message);
-void logWarning(const boost::format& message);
-void logNotice(const boost::format& message);
-void logInfo(const boost::format& message);
-void logDebug(const boost::format& message);
