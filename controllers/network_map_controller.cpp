@@ -192,7 +192,7 @@ void NetworkMapController::setProgress(int value) {
 }
 
 void NetworkMapController::onPingTaskDone(bool success) {
-    logDebug("NetworkMap completed: success = {}", success);
+    logDebug("NetworkMap completed: success = {}", int(success));
     if (initialMapPending_) {
         initialMapPending_ = false;
         if (auto* host = controllersHost()) {

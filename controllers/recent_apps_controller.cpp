@@ -146,7 +146,7 @@ bool RecentAppsController::setAppEnabled(int app_id, bool enabled) {
             networkMap, &NetworkMapController::networkMapCompleted, app,
             [app](bool success) {
                 if (hasLog()) {
-                    logInfo("Recent app, network map completed: result={}", success);
+                    logInfo("Recent app, network map completed: result={}", int(success));
                 }
                 app->enable();
             },
