@@ -223,7 +223,7 @@ void MorvaneApp::setStatus(AppStatus status) {
     }
     emit statusChanged(status);
     if (hasLog()) {
-        logDebug(boost::format("App status: %1%") % appStateName(status));
+        logDebug("App status: {}", appStateName(status));
     }
     sendDiagnostics("status", std::string(appStateName(status)));
 }

@@ -74,8 +74,7 @@ void MorvaneApp::onConnectionCreated(std::shared_ptr<Connection> c) {
         c->app->acquire_connection(c->community_server_id);
     }
     const std::int64_t seconds = requiredReportLifetime(*c);
-    logDebug(boost::format("[Connection #%1%] Required lifetime to send report is %2% seconds") % c->id %
-             seconds);
+    logDebug("[Connection #{}] Required lifetime to send report is {} seconds", c->id, seconds);
     // A rule may ask for more than a millisecond timer holds: wait as long as it can instead of wrapping.
     const std::int64_t unit = std::max<std::int64_t>(timings_.reportSecond.count(), 0);
     const std::int64_t cap = unit > 0 ? INT_MAX / unit : INT_MAX;
@@ -108,8 +107,8 @@ void MorvaneApp::sendConnectionStartReport(std::weak_ptr<Connection> weak) {
 
 void MorvaneApp::onFirstBridgeForProcess(std::shared_ptr<Connection> c) {
     const QString appName = c->app ? c->app->name() : QString();
-    logDebug(boost::format("Created the first bridge for process %1% (%2%) at FS #%3%") % processOf(*c) %
-             appName.toStdString() % c->fs_id);
+    logDebug("Created the first bridge for process {} ({}) at FS #{}", processOf(*c), appName.toStdString(),
+             c->fs_id);
     emit first_app_connection_created(c);
     if (storage_ && storage_->general.display_notifications.read().toBool()) {
         showNotification(QString(), tr("Running: %1 (%2)").arg(appName, QString::number(processOf(*c))),
@@ -122,7 +121,7 @@ void MorvaneApp::onConnectionClosed(std::shared_ptr<Connection> c) {
     const auto found = std::find_if(liveConnections_.begin(), liveConnections_.end(),
                                     [&](const auto& live) { return live->id == c->id; });
     if (found == liveConnections_.end()) {
-        logWarning(boost::format("[Connections] Closed connection %1% not found") % c->id);
+        logWarning("[Connections] Closed connection {} not found", c->id);
         return;
     }
     liveConnections_.erase(found);
@@ -138,7 +137,7 @@ void MorvaneApp::onConnectionClosed(std::shared_ptr<Connection> c) {
     if (entry == processConnections_.end() || --entry.value() >= 1) {
         return;
     }
-    logDebug(boost::format("Deleted the last bridge for process %1%") % process);
+    logDebug("Deleted the last bridge for process {}", process);
     processConnections_.erase(entry);
     emit last_app_connection_closed(process);
 }
@@ -164,8 +163,7 @@ void MorvaneApp::onConnectionFailed(App* app) {
         return;
     }
     routesRemeasuredAt_.insert(app, now);
-    logWarning(boost::format("[App #%1%] Its connections cannot be relayed; measuring its routes again") %
-               app->id());
+    logWarning("[App #{}] Its connections cannot be relayed; measuring its routes again", app->id());
     emit ErrorInterface::instance()->displayToast(
         tr("%1 is not optimized").arg(app->name()),
         tr("No route to its servers is available. Morvane is measuring the routes again."),
@@ -197,8 +195,7 @@ void MorvaneApp::sendConnectionStartedEvent(App* app, int communityServerId) {
     if (last != connectionStartedTimes_.constEnd() && wholeHoursSince(*last, now) < 24) {
         return;
     }
-    logDebug(boost::format("Send connection_started event for app #%1% - %2%") % app->id() %
-             app->name().toStdString());
+    logDebug("Send connection_started event for app #{} - {}", app->id(), app->name().toStdString());
     QVariantMap properties = appAnalyticsProperties(*app);
     if (communityServerId != 0) {
         properties.insert(QStringLiteral("community_server_id"), QString::number(communityServerId));

@@ -46,8 +46,8 @@ DialogCallback* ErrorInterface::showDialog(const QString& title, const QString& 
         queue_.push_back(std::move(dialog));
     } else {
         if (hasLog()) {
-            logError(boost::format("Max number of queued dialogs reached, discarding %1% - %2%") %
-                     title.toStdString() % message.toStdString());
+            logError("Max number of queued dialogs reached, discarding {} - {}", title.toStdString(),
+                     message.toStdString());
         }
         // The requester connects after this returns, so the refusal comes on the next turn.
         QTimer::singleShot(0, callback, [callback] { emit callback->dismissed(); });

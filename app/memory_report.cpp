@@ -1,9 +1,9 @@
 // The memory report of the option print-memory-usage.
 #include "app/memory_report.h"
 
+#include <fmt/format.h>
 #include <QTimer>
 #include <array>
-#include <boost/format.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -28,17 +28,17 @@ std::string printed(const char* format, char sign, float value) {
     return text.data();
 }
 
-const char* const ReportTemplate =
-    "Memory usage: %5%\n"
-    "  PageFaultCount             : %1%%2%\n"
-    "  PeakWorkingSetSize         : %3%%4%\n"
-    "  WorkingSetSize             : %5%%6%\n"
-    "  QuotaPeakPagedPoolUsage    : %7%%8%\n"
-    "  QuotaPagedPoolUsage        : %9%%10%\n"
-    "  QuotaPeakNonPagedPoolUsage : %11%%12%\n"
-    "  QuotaNonPagedPoolUsage     : %13%%14%\n"
-    "  PagefileUsage              : %15%%16%\n"
-    "  PeakPagefileUsage          : %17%%18%\n";
+constexpr char ReportTemplate[] =
+    "Memory usage: {4}\n"
+    "  PageFaultCount             : {0}{1}\n"
+    "  PeakWorkingSetSize         : {2}{3}\n"
+    "  WorkingSetSize             : {4}{5}\n"
+    "  QuotaPeakPagedPoolUsage    : {6}{7}\n"
+    "  QuotaPagedPoolUsage        : {8}{9}\n"
+    "  QuotaPeakNonPagedPoolUsage : {10}{11}\n"
+    "  QuotaNonPagedPoolUsage     : {12}{13}\n"
+    "  PagefileUsage              : {14}{15}\n"
+    "  PeakPagefileUsage          : {16}{17}\n";
 
 }  // namespace
 
@@ -74,17 +74,20 @@ std::string memoryReportText(const ProcessMemoryCounters& previous, const Proces
     } else if (current.PageFaultCount < previous.PageFaultCount) {
         faults = " (-" + std::to_string(previous.PageFaultCount - current.PageFaultCount) + ")";
     }
-    boost::format report(ReportTemplate);
-    report % current.PageFaultCount % faults;
-    using Field = std::uint64_t ProcessMemoryCounters::*;
-    for (Field field :
-         {&ProcessMemoryCounters::PeakWorkingSetSize, &ProcessMemoryCounters::WorkingSetSize,
-          &ProcessMemoryCounters::QuotaPeakPagedPoolUsage, &ProcessMemoryCounters::QuotaPagedPoolUsage,
-          &ProcessMemoryCounters::QuotaPeakNonPagedPoolUsage, &ProcessMemoryCounters::QuotaNonPagedPoolUsage,
-          &ProcessMemoryCounters::PagefileUsage, &ProcessMemoryCounters::PeakPagefileUsage}) {
-        report % memorySizeText(current.*field) % memoryDeltaText(previous.*field, current.*field);
-    }
-    return report.str();
+    using Counters = ProcessMemoryCounters;
+    const auto size = [&](std::uint64_t Counters::*field) { return memorySizeText(current.*field); };
+    const auto delta = [&](std::uint64_t Counters::*field) {
+        return memoryDeltaText(previous.*field, current.*field);
+    };
+    return fmt::format(ReportTemplate, current.PageFaultCount, faults, size(&Counters::PeakWorkingSetSize),
+                       delta(&Counters::PeakWorkingSetSize), size(&Counters::WorkingSetSize),
+                       delta(&Counters::WorkingSetSize), size(&Counters::QuotaPeakPagedPoolUsage),
+                       delta(&Counters::QuotaPeakPagedPoolUsage), size(&Counters::QuotaPagedPoolUsage),
+                       delta(&Counters::QuotaPagedPoolUsage), size(&Counters::QuotaPeakNonPagedPoolUsage),
+                       delta(&Counters::QuotaPeakNonPagedPoolUsage), size(&Counters::QuotaNonPagedPoolUsage),
+                       delta(&Counters::QuotaNonPagedPoolUsage), size(&Counters::PagefileUsage),
+                       delta(&Counters::PagefileUsage), size(&Counters::PeakPagefileUsage),
+                       delta(&Counters::PeakPagefileUsage));
 }
 
 void MorvaneApp::reportMemoryUsage() {

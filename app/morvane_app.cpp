@@ -209,7 +209,7 @@ std::string MorvaneApp::libraryVersion() {
 
 DialogCallback* MorvaneApp::showError(const QString& title, const QString& message) {
     if (hasLog()) {
-        logError(boost::format("Error: %1% - %2%") % title.toStdString() % message.toStdString());
+        logError("Error: {} - {}", title.toStdString(), message.toStdString());
     }
     return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Error), {},
                                                   {}, false, {});
@@ -217,7 +217,7 @@ DialogCallback* MorvaneApp::showError(const QString& title, const QString& messa
 
 DialogCallback* MorvaneApp::showInfo(const QString& title, const QString& message) {
     if (hasLog()) {
-        logInfo(boost::format("Info: %1% - %2%") % title.toStdString() % message.toStdString());
+        logInfo("Info: {} - {}", title.toStdString(), message.toStdString());
     }
     return ErrorInterface::instance()->showDialog(title, message, static_cast<int>(DialogSeverity::Info), {},
                                                   {}, false, {});
@@ -226,8 +226,7 @@ DialogCallback* MorvaneApp::showInfo(const QString& title, const QString& messag
 void MorvaneApp::showNotification(const QString& title, const QString& message, int severity) {
     const QString name = dialogSeverityName(severity);
     if (hasLog()) {
-        logInfo(boost::format("Notification [%1%]: %2% - %3%") % name.toStdString() % title.toStdString() %
-                message.toStdString());
+        logInfo("Notification [{}]: {} - {}", name.toStdString(), title.toStdString(), message.toStdString());
     }
     emit ErrorInterface::instance()->displayNotification(title, message, name);
 }

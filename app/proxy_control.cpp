@@ -85,7 +85,7 @@ bool MorvaneApp::markRebootRequired() {
 
 void MorvaneApp::showBlur(const QString& text, const QString& progress) {
     if (hasLog()) {
-        logDebug(boost::format("[Blur] %1% %2%") % text.toStdString() % progress.toStdString());
+        logDebug("[Blur] {} {}", text.toStdString(), progress.toStdString());
     }
     BlurInterface::instance()->show(text, progress);
 }
@@ -282,7 +282,7 @@ void MorvaneApp::onProxyError(ProxyErrorCode code) {
             return;
     }
     // Reached from a queued signal: throwing here would end the process.
-    logError(boost::format("Unknown proxy error code: %1%") % static_cast<int>(code));
+    logError("Unknown proxy error code: {}", static_cast<int>(code));
 }
 
 void MorvaneApp::onFirewallBlock() {
@@ -347,7 +347,7 @@ bool MorvaneApp::setMultiInternetEnabled(bool on) {
         mapController->schedule_ping_for_explicit_optimization(
             RoutesOptimizationReason::multi_internet_changed, {}, 1);
     }
-    logDebug(boost::format("Multi-internet changed: enabled=%1%") % (on ? 1 : 0));
+    logDebug("Multi-internet changed: enabled={}", (on ? 1 : 0));
     multiInternetEnabled_ = on;
     if (storage_) {
         (void)storage_->replication.is_enabled.write(on);

@@ -72,8 +72,7 @@ NetworkInterfacesModel::ConnectivitySettings connectivitySettings(const std::str
     for (const QString& item : QString::fromStdString(targets).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const auto target = parseTarget(item.trimmed());
         if (!target) {
-            logWarning(boost::format("[NetworkInterfaces] Ignoring connectivity target '%1%'") %
-                       item.toStdString());
+            logWarning("[NetworkInterfaces] Ignoring connectivity target '{}'", item.toStdString());
             continue;
         }
         (target->address.protocol() == QAbstractSocket::IPv4Protocol ? ipv4 : ipv6).push_back(*target);

@@ -135,7 +135,7 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
             [this](const QString& text) { showError(tr("Apps registry error"), text); });
     connect(registry, &AppsRegistry::app_region_not_found, this,
             [](App* app, const std::string& name, const std::string& countryCode) {
-                logInfo(boost::format("Region '%1%' removed for app #%2%") % name % app->id());
+                logInfo("Region '{}' removed for app #{}", name, app->id());
                 emit ErrorInterface::instance()->displayFsRemoved(app->id(), app->name(), app->category(),
                                                                   QString::fromStdString(name),
                                                                   QString::fromStdString(countryCode));
@@ -146,7 +146,7 @@ bool MorvaneApp::startNetworkMap(QSharedPointer<InitialData> data) {
     });
     connect(registry, &AppsRegistry::app_community_server_not_found, this,
             [](App* app, const std::string& name) {
-                logInfo(boost::format("Community server '%1%' removed for app #%2%") % name % app->id());
+                logInfo("Community server '{}' removed for app #{}", name, app->id());
                 emit ErrorInterface::instance()->displayCustomServerRemoved(
                     app->id(), app->name(), app->category(), QString::fromStdString(name));
             });
@@ -325,8 +325,7 @@ void MorvaneApp::onInitialNetworkMapDone(bool ok) {
                 continue;
             }
             if (const auto fs = map->findFinalServer(*fsId)) {
-                logInfo(boost::format("FS '%1%' unavailable for app #%2%") % fs->name.toStdString() %
-                        app->id());
+                logInfo("FS '{}' unavailable for app #{}", fs->name.toStdString(), app->id());
                 emit ErrorInterface::instance()->displayFsUnavailable(
                     app->id(), app->name(), app->category(), fs->name,
                     QString::fromStdString(fs->country_code));

@@ -58,7 +58,7 @@ void AppController::discoverInstalledApps() {
         try {
             host->scanInstalledApps([&promise](const DiscoveredApps& found) { promise->addResult(found); });
         } catch (const std::exception& e) {
-            logError(boost::format("[AppController] Unhandled exception in app scan thread: %1%") % e.what());
+            logError("[AppController] Unhandled exception in app scan thread: {}", e.what());
         } catch (...) {
             logError("[AppController] Unknown exception in app scan thread");
         }
@@ -116,10 +116,9 @@ void AppController::measureBoostedPingOnDiscoveredApps() {
                 app->boosted_ping = found->second;
                 if (hasLog()) {
                     const auto& ping = found->second;
-                    logDebug(
-                        boost::format("[AppController] Boosted ping for app %1%: best FS = %2%, ping = %3%") %
-                        app->name().toStdString() %
-                        (ping.best_fs ? std::to_string(*ping.best_fs) : std::string("none")) % ping.ping);
+                    logDebug("[AppController] Boosted ping for app {}: best FS = {}, ping = {}",
+                             app->name().toStdString(),
+                             (ping.best_fs ? std::to_string(*ping.best_fs) : std::string("none")), ping.ping);
                 }
             });
         } else if (hasLog()) {

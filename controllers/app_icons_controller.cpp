@@ -60,17 +60,17 @@ void AppIconsController::load(const QString& source, QObject* icon) {
     }
     pendingItems_.insert(icon, Pending{source, QPointer<QObject>(icon)});
     if (const auto waiting = waitingItems_.find(appId); waiting != waitingItems_.end()) {
-        logDebug(boost::format("[AppIconsController] Icon %1% already loading") % appId);
+        logDebug("[AppIconsController] Icon {} already loading", appId);
         waiting->append(icon);
         return;
     }
     waitingItems_.insert(appId, {icon});
-    logDebug(boost::format("[AppIconsController] Icon %1% started loading") % appId);
+    logDebug("[AppIconsController] Icon {} started loading", appId);
     host->requestIcon(appId, this, [this, appId](bool success) { onIconLoaded(appId, success); });
 }
 
 void AppIconsController::onIconLoaded(int appId, bool success) {
-    logDebug(boost::format("[AppIconsController] Icon loaded: %1%: success=%2%") % appId % (success ? 1 : 0));
+    logDebug("[AppIconsController] Icon loaded: {}: success={}", appId, (success ? 1 : 0));
     const auto waiting = waitingItems_.find(appId);
     if (waiting == waitingItems_.end()) {
         return;

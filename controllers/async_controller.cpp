@@ -40,7 +40,7 @@ void AsyncController::asyncSetProperty(const QString& property, const QVariant& 
             try {
                 return blocking();
             } catch (const std::exception& e) {
-                logWarning(boost::format("[AsyncController] A write failed: %1%") % e.what());
+                logWarning("[AsyncController] A write failed: {}", e.what());
             } catch (...) {
                 logWarning("[AsyncController] A write failed");
             }
@@ -56,8 +56,7 @@ void AsyncController::onAsyncChangeFinished(const QString& property, const QVari
         finishWrite(property, value, blockingResult);
     } catch (const std::exception& e) {
         // The control is handed back as after any other write.
-        logWarning(boost::format("[AsyncController] Writing %1% failed: %2%") % property.toStdString() %
-                   e.what());
+        logWarning("[AsyncController] Writing {} failed: {}", property.toStdString(), e.what());
     }
     --pendingChanges_;
     if (!item || pendingChanges_ != 0) {

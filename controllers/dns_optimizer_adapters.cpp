@@ -37,8 +37,8 @@ void DnsOptimizer::setCurrentServer(DnsServer* server) {
     if (server == currentServer_) {
         return;
     }
-    logDebug(boost::format("[DNS] Current DNS: %1% (%2% / %3%)") % server->name().toStdString() %
-             server->primaryIp().toStdString() % server->secondaryIp().toStdString());
+    logDebug("[DNS] Current DNS: {} ({} / {})", server->name().toStdString(),
+             server->primaryIp().toStdString(), server->secondaryIp().toStdString());
     currentServer_ = server;
     emit currentServerChanged(server);
 }
@@ -58,7 +58,7 @@ void DnsOptimizer::checkLocalDns() {
         return !address.isEmpty() && localRanges_.lookupText(address.toStdString().c_str());
     };
     windowsUsesLocalDns_ = local(windowsServer_->primaryIp()) || local(windowsServer_->secondaryIp());
-    logDebug(boost::format("[DNS] Windows uses local DNS servers: %1%") % (windowsUsesLocalDns_ ? 1 : 0));
+    logDebug("[DNS] Windows uses local DNS servers: {}", (windowsUsesLocalDns_ ? 1 : 0));
 }
 
 void DnsOptimizer::restoreSavedPair() {
@@ -148,10 +148,10 @@ bool DnsOptimizer::setServer(int index) {
         }
     }
     if (!server) {
-        logError(boost::format("[DNS] No server with index %1%") % index);
+        logError("[DNS] No server with index {}", index);
         return false;
     }
-    logInfo(boost::format("[DNS] Set DNS servers to %1%,%2%") % server->primaryIp().toStdString() %
+    logInfo("[DNS] Set DNS servers to {},{}", server->primaryIp().toStdString(),
             server->secondaryIp().toStdString());
     const auto fastest = [](DnsServer* s) { return s->isFastest(); };
     if (server == currentServer_) {
@@ -202,7 +202,7 @@ bool DnsOptimizer::resetWindowsDefault() {
     const QJsonObject record = readAdapterRecord(storage_);
     bool done = false;
     for (const ActiveAdapter& adapter : adapters) {
-        logInfo(boost::format("[DNS] Reset DNS servers of %1%") % adapter.adapterName);
+        logInfo("[DNS] Reset DNS servers of {}", adapter.adapterName);
         // Exactly what the adapter had before the first change; automatic where nothing was recorded.
         DnsSettings before;
         const QJsonValue entry = record.value(adapterKey(adapter.interfaceGuid));

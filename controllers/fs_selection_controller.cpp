@@ -1,7 +1,6 @@
 #include "controllers/fs_selection_controller.h"
 
 #include <QJsonObject>
-#include <boost/format.hpp>
 #include <chrono>
 #include <system_error>
 
@@ -22,7 +21,7 @@ int continentIndex(MORVANE_CONTINENT continent) {
             return i;
         }
     }
-    logError(boost::format("Invalid continent: %1%") % continent);
+    logError("Invalid continent: {}", static_cast<char>(continent));
     return 0;
 }
 
@@ -207,7 +206,7 @@ void FsSelectionController::updatePingsLoop(std::uint64_t pass, OptimizedPingPar
             pings.try_emplace(id, static_cast<int>(*estimate));
         }
     }
-    logDebug(boost::format("Getting FSs pings took %1% ms") %
+    logDebug("Getting FSs pings took {} ms",
              std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
                  .count());
     postToMainThread(this, [this, pass, pings = std::move(pings)] { applyPings(pass, pings); });

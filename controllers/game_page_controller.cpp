@@ -1,7 +1,5 @@
 #include "controllers/game_page_controller.h"
 
-#include <boost/format.hpp>
-
 #include "controllers/controllers_host.h"
 #include "core/language_change.h"
 #include "core/log.h"
@@ -226,7 +224,7 @@ QJsonObject GamePageController::getAppInfoById(int app_id) const {
     }
     const auto* app = registry->find_app(app_id);
     if (!app) {
-        logError(boost::format("App not found id: %1%") % app_id);
+        logError("App not found id: {}", app_id);
         return {};
     }
     return {{QStringLiteral("appId"), app_id},

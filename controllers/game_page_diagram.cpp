@@ -1,6 +1,5 @@
 // The route diagram of the fixed final server with each hop's ping, and the route measurements.
 #include <fmt/format.h>
-#include <boost/format.hpp>
 #include <stdexcept>
 
 #include "controllers/controllers_host.h"
@@ -275,10 +274,8 @@ bool GamePageController::updateRoutesPing() {
     const auto now = clock_();
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastRoutesPingTime_);
     if (elapsed < RoutesPingSpacing) {
-        logWarning(
-            boost::format(
-                "Request to update pings will be rejected because previous update was done %1% ms. ago") %
-            elapsed.count());
+        logWarning("Request to update pings will be rejected because previous update was done {} ms. ago",
+                   elapsed.count());
         return true;
     }
     lastRoutesPingTime_ = now;

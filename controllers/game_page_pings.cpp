@@ -1,7 +1,6 @@
 // Pings of the game page's regions and community servers, and the IPv6 test.
 #include <QCollator>
 #include <QHostAddress>
-#include <boost/format.hpp>
 #include <system_error>
 
 #include "controllers/controllers_host.h"
@@ -209,7 +208,7 @@ void GamePageController::recheckIPv6Availability() {
         endIpv6Test(true);
     });
     connect(ipv6Socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        logDebug(boost::format("Test IPv6 socket error: %1%") % static_cast<int>(error));
+        logDebug("Test IPv6 socket error: {}", static_cast<int>(error));
         endIpv6Test(false);
     });
     connect(ipv6Timer_, &QTimer::timeout, this, [this] {

@@ -1,5 +1,4 @@
 // Route application: the held route choice written into the shown application.
-#include <boost/format.hpp>
 
 #include "controllers/controllers_host.h"
 #include "controllers/game_page_controller.h"
@@ -59,13 +58,12 @@ bool GamePageController::applyAutomaticRoutes() {
     }
     if (communityServer_) {
         if (!app->set_community_server(static_cast<std::int32_t>(communityServer_->id))) {
-            logError(boost::format("Could not use community server #%1% on app #%2%") % communityServer_->id %
-                     app->id());
+            logError("Could not use community server #{} on app #{}", communityServer_->id, app->id());
             return false;
         }
         autoFsContinentCode_ = 0;
-        logDebug(boost::format("Application #%1% (%2%) will proxify community server #%3% (%4%)") %
-                 app->id() % app->name().toStdString() % communityServer_->id % communityServer_->name);
+        logDebug("Application #{} ({}) will proxify community server #{} ({})", app->id(),
+                 app->name().toStdString(), communityServer_->id, communityServer_->name);
     } else if (app->region_selection_available()) {
         const auto region = app->find_region(autoFsRegionId_);
         if (!region) {
@@ -74,9 +72,8 @@ bool GamePageController::applyAutomaticRoutes() {
         }
         app->switch_to_dynamic_fs_region(*region);
         communityServer_.reset();
-        logDebug(
-            boost::format("FS for application #%1% (%2%) will be chosen automatically in region #%3% (%4%)") %
-            app->id() % app->name().toStdString() % region->id.value_or(0) % region->name.toStdString());
+        logDebug("FS for application #{} ({}) will be chosen automatically in region #{} ({})", app->id(),
+                 app->name().toStdString(), region->id.value_or(0), region->name.toStdString());
         emit autoRegionalRoutesApplied(*app, *region);
         buildAutoRoutesDiagram();
         enableAppAndRefresh();
@@ -95,8 +92,8 @@ bool GamePageController::applyAutomaticRoutes() {
         const std::string where = autoFsContinentCode_ == 0
                                       ? std::string()
                                       : std::string(" in continent ") + continentName(autoFsContinentCode_);
-        logDebug(boost::format("FS for application #%1% (%2%) will be chosen automatically%3%") % app->id() %
-                 app->name().toStdString() % where);
+        logDebug("FS for application #{} ({}) will be chosen automatically{}", app->id(),
+                 app->name().toStdString(), where);
     }
     emit autoContinentalRoutesApplied(*app, autoFsContinentCode_);
     buildAutoRoutesDiagram();
@@ -117,8 +114,8 @@ bool GamePageController::applyManualRoutes() {
     app->switch_to_static_fs(selectedStaticFs_->id);
     communityServer_.reset();
     buildRoutesDiagram(true);
-    logDebug(boost::format("FS #%1% (%2%) will be used for application #%3% (%4%)") % selectedStaticFs_->id %
-             selectedStaticFs_->name.toStdString() % app->id() % app->name().toStdString());
+    logDebug("FS #{} ({}) will be used for application #{} ({})", selectedStaticFs_->id,
+             selectedStaticFs_->name.toStdString(), app->id(), app->name().toStdString());
     enableAppAndRefresh();
     emit manualRoutesApplied(*app, selectedStaticFs_);
     return true;
@@ -216,7 +213,7 @@ void GamePageController::setAutoFsContinent(const QString& val) {
     }
     autoFsContinentCode_ = continent_from_code(val.toStdString());
     emit autoFsContinentChanged(autoFsContinent());
-    logDebug(boost::format("[GamePage] Selected continent: %1%") % val.toStdString());
+    logDebug("[GamePage] Selected continent: {}", val.toStdString());
     onRouteSettingsChanged(true);
     refreshDiagramVisible();
     refreshShowEmptyState();
@@ -233,13 +230,12 @@ void GamePageController::setAutoFsRegion(int val) {
     }
     const auto region = app->find_region(val);
     if (!region) {
-        logError(boost::format("[GamePage] Region not found: %1%") % val);
+        logError("[GamePage] Region not found: {}", val);
         return;
     }
     autoFsRegionId_ = val;
     emit autoFsRegionChanged(val);
-    logDebug(boost::format("[GamePage] Selected region: %1% (%2%)") % region->id.value_or(0) %
-             region->name.toStdString());
+    logDebug("[GamePage] Selected region: {} ({})", region->id.value_or(0), region->name.toStdString());
     onRouteSettingsChanged(true);
     refreshRouteText();
     if (automaticFs_) {

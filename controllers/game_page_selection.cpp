@@ -1,7 +1,6 @@
 // The shown application: its selection, what the page derives from it, and the
 // lists of its route choice.
 #include <QScopeGuard>
-#include <boost/format.hpp>
 
 #include "controllers/controllers_host.h"
 #include "controllers/game_page_controller.h"
@@ -37,7 +36,7 @@ void GamePageController::setAppId(int id) {
         logDebug("[GamePage] App not changed");
         return;
     }
-    logDebug(boost::format("[GamePage] App ID: %1%") % id);
+    logDebug("[GamePage] App ID: {}", id);
     changingApp_ = true;
     const auto done = qScopeGuard([this] { changingApp_ = false; });
 
@@ -59,7 +58,7 @@ void GamePageController::setAppId(int id) {
     } else {
         auto* found = registry->find_app(id);
         if (!found) {
-            logError(boost::format("App with id %1% not found") % id);
+            logError("App with id {} not found", id);
             return;
         }
         app_ = found;

@@ -7,7 +7,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
-#include <boost/format.hpp>
 #include <map>
 
 #include "controllers/controllers_host.h"
@@ -260,8 +259,8 @@ void GameRequestController::onReply(QNetworkReply* reply) {
         const int code = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         status = code == 429 ? Status::TooManyRequests : Status::OtherError;
         text = reply_limit::replyErrorString(reply);
-        logDebug(boost::format("[GameRequest] Error %1% (HTTP %2%) - %3%") %
-                 static_cast<int>(reply->error()) % code % text.toStdString());
+        logDebug("[GameRequest] Error {} (HTTP {}) - {}", static_cast<int>(reply->error()), code,
+                 text.toStdString());
     } else {
         logDebug("[GameRequest] Success");
     }

@@ -3,7 +3,6 @@
 #include <QJsonDocument>
 #include <QSet>
 #include <boost/endian/conversion.hpp>
-#include <boost/format.hpp>
 #include <map>
 #include <set>
 
@@ -188,7 +187,7 @@ void GamesPingController::start(const App& app, std::vector<Server> servers) {
         emit numServersChanged(count);
     }
     setProgress(0);
-    logInfo(boost::format("[GamesPing] Start - %1% servers to ping") % count);
+    logInfo("[GamesPing] Start - {} servers to ping", count);
     startTime_ = std::chrono::steady_clock::now();
     batchStart_ = 0;
     pingsInBatch_ = 0;
@@ -234,8 +233,8 @@ void GamesPingController::tick() {
         return;
     }
     const int end = std::min(count, batchStart_ + BatchSize);
-    logDebug(boost::format("[GamesPing] Ping servers %1%..%2% (%3% / %4%)") % batchStart_ % end %
-             (pingsInBatch_ + 1) % PingsPerServer);
+    logDebug("[GamesPing] Ping servers {}..{} ({} / {})", batchStart_, end, (pingsInBatch_ + 1),
+             PingsPerServer);
     for (int i = batchStart_; i < end; ++i) {
         auto& server = servers_[static_cast<std::size_t>(i)];
         if (!server.pinger) {

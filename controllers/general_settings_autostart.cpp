@@ -53,12 +53,12 @@ bool GeneralSettingsController::startAutomatically() {
         const bool present = WindowsStartup().hasTask(QCoreApplication::applicationName().toStdWString());
         autostart_ = present;
         if (hasLog()) {
-            logDebug(boost::format("[GeneralSettings] autostart=%1%") % (present ? 1 : 0));
+            logDebug("[GeneralSettings] autostart={}", (present ? 1 : 0));
         }
         return present;
     } catch (const std::exception& e) {
         // Not cached: the next read asks again.
-        logWarning(boost::format("[GeneralSettings] The autostart state cannot be read: %1%") % e.what());
+        logWarning("[GeneralSettings] The autostart state cannot be read: {}", e.what());
         return false;
     }
 }
@@ -94,8 +94,7 @@ void GeneralSettingsController::enableAutostartByDefault() {
     if (earlierUser) {
         const bool current = startAutomatically();
         if (hasLog()) {
-            logDebug(boost::format("[GeneralSettings] Upgrade detected, keep autostart=%1%") %
-                     (current ? 1 : 0));
+            logDebug("[GeneralSettings] Upgrade detected, keep autostart={}", (current ? 1 : 0));
         }
         return;
     }

@@ -139,8 +139,7 @@ void GeneralSettingsController::onInstallerFinished() {
     emit ndisInstallInProgressChanged(false);
     const QString output = result.started ? result.standardOutput + result.standardError : result.error;
     if (hasLog()) {
-        logDebug(boost::format("[GeneralSettings] NDIS installation done [%1%]: %2%") % result.exitCode %
-                 output.toStdString());
+        logDebug("[GeneralSettings] NDIS installation done [{}]: {}", result.exitCode, output.toStdString());
     }
     const bool success = result.succeeded();
     if (success) {

@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
-#include <boost/format.hpp>
 
 #include "controllers/controllers_host.h"
 #include "core/log.h"
@@ -45,8 +44,8 @@ MultiInternetController::MultiInternetController(QObject* parent) : AsyncControl
         connect(model, &NetworkInterfacesModel::interfaceFound, this,
                 [](const std::shared_ptr<NetworkInterface>& iface) {
                     if (hasLog()) {
-                        logDebug(boost::format("Multi-internet interface found: %1% (%2%), enabled=%3%") %
-                                 iface->macAddress.toStdString() % iface->name.toStdString() %
+                        logDebug("Multi-internet interface found: {} ({}), enabled={}",
+                                 iface->macAddress.toStdString(), iface->name.toStdString(),
                                  (iface->useInMultiInternet() ? 1 : 0));
                     }
                 });
@@ -138,7 +137,7 @@ void MultiInternetController::updateNetworkInterfacesModel() {
         host ? host->multiInternetInterfaces() : std::vector<std::shared_ptr<NetworkInterface>>{};
     std::vector<IpInterfaceRow> rows;
     if (const int error = readIpv4InterfaceTable(rows); error != 0) {
-        logError(boost::format("Getting interfaces metrics failed: %1%") % error);
+        logError("Getting interfaces metrics failed: {}", error);
     }
     const auto metricOf = [&rows](int index) {
         const auto row = std::find_if(rows.begin(), rows.end(), [index](const IpInterfaceRow& r) {

@@ -1,6 +1,5 @@
 // The user's priorities of the multi-internet adapters, applied as interface metrics of both
 // families and kept in the registry across reboots.
-#include <boost/format.hpp>
 
 #include "controllers/controllers_host.h"
 #include "controllers/multi_internet_controller.h"
@@ -23,8 +22,8 @@ bool setFamilyMetric(int family, int index, std::uint32_t metric) {
         return true;
     }
     if (hasLog()) {
-        logError(boost::format("Setting interface #%1% (#%2%) metric to %3% failed: %4%") % index %
-                 (family == metricFamilyV4 ? "IPv4" : "IPv6") % metric % error);
+        logError("Setting interface #{} (#{}) metric to {} failed: {}", index,
+                 (family == metricFamilyV4 ? "IPv4" : "IPv6"), metric, error);
     }
     return false;
 }
@@ -47,7 +46,7 @@ bool persistMetric(const std::vector<IpInterfaceRow>& rows, int index, std::uint
     try {
         key.setDwordChecked(L"InterfaceMetric", metric);
     } catch (const std::exception& e) {
-        logError(boost::format("Interface registry set failed: %1%") % e.what());
+        logError("Interface registry set failed: {}", e.what());
         return false;
     }
     return true;
@@ -96,14 +95,14 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
         bool number = false;
         const int priority = entry.value().toInt(&number);
         if (!number || priority <= 0) {
-            logError(boost::format("Invalid interface priority for %1%: %2%") % entry.key().toStdString() %
+            logError("Invalid interface priority for {}: {}", entry.key().toStdString(),
                      entry.value().toString().toStdString());
             return false;
         }
         const auto found = std::find_if(interfaces.begin(), interfaces.end(),
                                         [&](const auto& iface) { return iface->macAddress == entry.key(); });
         if (found == interfaces.end()) {
-            logError(boost::format("Interface with mac address %1% not found") % entry.key().toStdString());
+            logError("Interface with mac address {} not found", entry.key().toStdString());
             return false;
         }
         chosen[static_cast<std::size_t>(found - interfaces.begin())] = priority;
@@ -119,8 +118,7 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
         const auto& iface = *interfaces[i];
         const auto metric = static_cast<std::uint32_t>(chosen[i] + metricOfPriorityOne - 1);
         if (hasLog()) {
-            logDebug(boost::format("Set interface %1% (#%2%) metric to %3%") % iface.name.toStdString() %
-                     iface.index % metric);
+            logDebug("Set interface {} (#{}) metric to {}", iface.name.toStdString(), iface.index, metric);
         }
         changed.push_back(previousMetrics(iface.index));
         if (!setFamilyMetric(metricFamilyV4, iface.index, metric) ||
@@ -131,8 +129,8 @@ bool MultiInternetController::setNetworkInterfacesPriorities(const QVariantMap& 
             return false;
         }
         if (!persistMetric(rows, iface.index, metric) && hasLog()) {
-            logError(boost::format("Cannot persist interface %1% (#%2%) priority across reboots") %
-                     iface.name.toStdString() % iface.index);
+            logError("Cannot persist interface {} (#{}) priority across reboots", iface.name.toStdString(),
+                     iface.index);
         }
     }
     ipAddressRenewNeeded_ = true;

@@ -1,6 +1,5 @@
 #include "controllers/network_map_controller.h"
 
-#include <boost/format.hpp>
 #include <optional>
 
 #include "controllers/controllers_host.h"
@@ -162,7 +161,7 @@ void NetworkMapController::schedule_ping_for_explicit_optimization(RoutesOptimiz
 
 void NetworkMapController::onRangesDefined(int totalRoutes, int totalExperiments) {
     counts_.rangesDefined(totalRoutes, totalExperiments);
-    logDebug(boost::format("NetworkMap ranges defined: %1% x %2%") % totalRoutes % totalExperiments);
+    logDebug("NetworkMap ranges defined: {} x {}", totalRoutes, totalExperiments);
     setProgress(0);
     updateStatus();
 }
@@ -193,7 +192,7 @@ void NetworkMapController::setProgress(int value) {
 }
 
 void NetworkMapController::onPingTaskDone(bool success) {
-    logDebug(boost::format("NetworkMap completed: success = %1%") % success);
+    logDebug("NetworkMap completed: success = {}", int(success));
     if (initialMapPending_) {
         initialMapPending_ = false;
         if (auto* host = controllersHost()) {
@@ -205,7 +204,7 @@ void NetworkMapController::onPingTaskDone(bool success) {
 
 void NetworkMapController::onPingLimitReached(RoutesOptimizationReason reason,
                                               libmorvane::Continents continents, std::uint64_t attempt) {
-    logDebug(boost::format("NetworkMap error - attemp %1%") % attempt);
+    logDebug("NetworkMap error - attemp {}", attempt);
     if (attempt > 3) {
         emit rateLimitError();
         return;

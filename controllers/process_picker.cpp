@@ -60,7 +60,7 @@ void ProcessPicker::scanProcesses() {
     int error = 0;
     const auto processIds = listProcessIds(error, roots_);
     if (!processIds) {
-        logError(boost::format("[Processes] Getting running processes failed: %1%") % error);
+        logError("[Processes] Getting running processes failed: {}", error);
         return;
     }
     const std::uint32_t self = currentProcessId();
@@ -72,7 +72,7 @@ void ProcessPicker::scanProcesses() {
         const std::wstring path = getProcessImagePath(pid, roots_);
         if (path.empty()) {
             if (hasLog()) {
-                logDebug(boost::format("[Processes] Ignoring process %1% because path is unknown") % pid);
+                logDebug("[Processes] Ignoring process {} because path is unknown", pid);
             }
             continue;
         }

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrentRun>
-#include <boost/format.hpp>
 
 #include "controllers/controllers_host.h"
 #include "core/log.h"
@@ -143,7 +142,7 @@ void RamOptimizer::finish(bool result, std::uint64_t saved) {
     // What the trim took from the processes' resident sets: the used memory the kernel reports
     // keeps the trimmed file pages as page cache and barely moves.
     const auto mbSaved = static_cast<unsigned>(saved >> 20);
-    logDebug(boost::format("[RamCleanup] Completed: success=%1%, %2% MB saved") % (result ? 1 : 0) % mbSaved);
+    logDebug("[RamCleanup] Completed: success={}, {} MB saved", (result ? 1 : 0), mbSaved);
     emit ramOptimizationDone(result, static_cast<int>(mbSaved));
 }
 

@@ -122,11 +122,11 @@ bool RecentAppsController::getAppEnabled(int app_id) const {
 
 bool RecentAppsController::setAppEnabled(int app_id, bool enabled) {
     if (hasLog()) {
-        logDebug(boost::format("Recent app %1%: enabled=%2%") % app_id % (enabled ? 1 : 0));
+        logDebug("Recent app {}: enabled={}", app_id, (enabled ? 1 : 0));
     }
     App* app = findRecent(app_id);
     if (!app) {
-        logError(boost::format("Recent app %1% not found") % app_id);
+        logError("Recent app {} not found", app_id);
         return false;
     }
     if (enabled == app->is_enabled()) {
@@ -146,7 +146,7 @@ bool RecentAppsController::setAppEnabled(int app_id, bool enabled) {
             networkMap, &NetworkMapController::networkMapCompleted, app,
             [app](bool success) {
                 if (hasLog()) {
-                    logInfo(boost::format("Recent app, network map completed: result=%1%") % success);
+                    logInfo("Recent app, network map completed: result={}", int(success));
                 }
                 app->enable();
             },

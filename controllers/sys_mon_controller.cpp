@@ -1,7 +1,6 @@
 #include "controllers/sys_mon_controller.h"
 
 #include <QMetaObject>
-#include <boost/format.hpp>
 #include <exception>
 
 #include "controllers/controllers_host.h"
@@ -82,7 +81,7 @@ bool SysMonController::checkAvailability() {
     }
     if (const presentmon::Status status = sources_.frames->openSession(); status != presentmon::success) {
         if (hasLog()) {
-            logWarning(boost::format("[SystemMonitor] Not available: status=%1%") % status);
+            logWarning("[SystemMonitor] Not available: status={}", status);
         }
         return false;
     }
@@ -237,7 +236,7 @@ bool SysMonController::startTracking(std::uint32_t processId) {
     if (const presentmon::Status status = sources_.frames->startTrackingProcess(processId);
         status != presentmon::success) {
         if (hasLog()) {
-            logError(boost::format("[SystemMonitor] could not start monitoring: %1%") % status);
+            logError("[SystemMonitor] could not start monitoring: {}", status);
         }
         return false;
     }
@@ -250,7 +249,7 @@ bool SysMonController::startTracking(std::uint32_t processId) {
         debugLine("[SystemMonitor] counter gpu utilization enabled.");
     }
     if (hasLog()) {
-        logDebug(boost::format("[SystemMonitor] now monitoring PID %1%") % processId);
+        logDebug("[SystemMonitor] now monitoring PID {}", processId);
     }
     return true;
 }

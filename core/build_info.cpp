@@ -1,6 +1,6 @@
 #include "core/build_info.h"
 
-#include <boost/format.hpp>
+#include <fmt/format.h>
 
 std::string buildVersion() {
     return "5.20.1";
@@ -11,5 +11,5 @@ std::string buildType() {
 }
 
 std::string buildDateTime() {
-    return (boost::format("%1% %2%") % __DATE__ % __TIME__).str();
+    return fmt::format("{} {}", __DATE__, __TIME__);
 }

@@ -21,21 +21,6 @@ std::shared_ptr<Log> currentLog() {
 // cleared before it goes.
 std::atomic<bool> logPresent{false};
 
-template <int Level>
-void logFormat(const boost::format& message) {
-    if (!hasLog()) {
-        return;
-    }
-    std::string text;
-    try {
-        text = message.str();
-    } catch (...) {
-        // A malformed format (too few arguments) is dropped rather than thrown at the caller.
-        return;
-    }
-    Log::write(Level, text, false);
-}
-
 }  // namespace
 
 int Log::maxLevel = Log::Debug;
@@ -116,23 +101,19 @@ void logInfo(const std::string& message, bool flush) {
 void logDebug(const std::string& message, bool flush) {
     Log::write(Log::Debug, message, flush);
 }
-void logDebug(const char* message, bool flush) {
+void logDebug(const char* message) {
     if (hasLog() && Log::Debug <= Log::maxLevel) {
-        Log::write(Log::Debug, message, flush);
+        Log::write(Log::Debug, message, false);
     }
 }
-void logError(const boost::format& message) {
-    logFormat<Log::Error>(message);
-}
-void logWarning(const boost::format& message) {
-    logFormat<Log::Warning>(message);
-}
-void logNotice(const boost::format& message) {
-    logFormat<Log::Notice>(message);
-}
-void logInfo(const boost::format& message) {
-    logFormat<Log::Info>(message);
-}
-void logDebug(const boost::format& message) {
-    logFormat<Log::Debug>(message);
+void log_detail::writeFormatted(int level, fmt::string_view format, fmt::format_args args) noexcept {
+    std::string text;
+    try {
+        text = fmt::vformat(format, args);
+    } catch (...) {
+        // An argument that fails to format (a negative width, a throwing formatter) drops the
+        // line rather than throwing at the caller.
+        return;
+    }
+    Log::write(level, text, false);
 }

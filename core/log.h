@@ -1,9 +1,10 @@
 #pragma once
 
-#include <boost/format.hpp>
+#include <fmt/format.h>
 #include <forward_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 // The process-wide log. It exists only when start-up creates it; without it
 // every entry point returns at once, so callers test hasLog() before they
@@ -59,10 +60,46 @@ void logNotice(const std::string& message, bool flush = false);
 void logInfo(const std::string& message, bool flush = false);
 void logDebug(const std::string& message, bool flush = false);
 // A fixed debug line is made into a string only when there is a log: such lines stand on paths
-// taken for every captured frame.
-void logDebug(const char* message, bool flush = false);
-void logError(const boost::format& message);
-void logWarning(const boost::format& message);
-void logNotice(const boost::format& message);
-void logInfo(const boost::format& message);
-void logDebug(const boost::format& message);
+// taken for every captured frame. (No flush argument: a second argument is a format's.)
+void logDebug(const char* message);
+
+// Formatted lines: the text is checked against the arguments when the call is compiled, and
+// the line is formatted only when a log exists and takes the level.
+namespace log_detail {
+
+// Formats and writes the line; a failing argument drops it rather than throwing at the caller.
+void writeFormatted(int level, fmt::string_view format, fmt::format_args args) noexcept;
+
+template <class... Args>
+constexpr bool noFlags = (!std::is_same_v<std::remove_cvref_t<Args>, bool> && ...);
+
+template <int Level, class... Args>
+void write(fmt::format_string<Args...> format, Args&&... args) {
+    static_assert(noFlags<Args...>, "log lines show a flag as 1 or 0: pass int(flag)");
+    if (Level <= Log::maxLevel && hasLog()) {
+        writeFormatted(Level, format, fmt::make_format_args(args...));
+    }
+}
+
+}  // namespace log_detail
+
+template <class... Args>
+void logError(fmt::format_string<Args...> format, Args&&... args) {
+    log_detail::write<Log::Error, Args...>(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void logWarning(fmt::format_string<Args...> format, Args&&... args) {
+    log_detail::write<Log::Warning, Args...>(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void logNotice(fmt::format_string<Args...> format, Args&&... args) {
+    log_detail::write<Log::Notice, Args...>(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void logInfo(fmt::format_string<Args...> format, Args&&... args) {
+    log_detail::write<Log::Info, Args...>(format, std::forward<Args>(args)...);
+}
+template <class... Args>
+void logDebug(fmt::format_string<Args...> format, Args&&... args) {
+    log_detail::write<Log::Debug, Args...>(format, std::forward<Args>(args)...);
+}

@@ -20,7 +20,7 @@ void runGuarded(const std::function<void()>& fn) {
         fn();
     } catch (const std::exception& e) {
         if (hasLog()) {
-            logError(boost::format("[postToMainThread] Posted call failed: %1%") % e.what());
+            logError("[postToMainThread] Posted call failed: {}", e.what());
         }
     } catch (...) {
         if (hasLog()) {

@@ -34,7 +34,7 @@ void limitReply(QNetworkReply* reply, qint64 limit, const char* tag) {
         // Marked before the abort: the abort's own error and finished signals come from inside it.
         reply->setProperty(kExceededProperty, true);
         if (hasLog()) {
-            logWarning(boost::format("[%1%] Reply larger than %2% bytes: %3%") % name % limit % exceededText);
+            logWarning("[{}] Reply larger than {} bytes: {}", name, limit, exceededText);
         }
         reply->abort();
     };

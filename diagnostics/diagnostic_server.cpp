@@ -137,8 +137,7 @@ void DiagnosticServer::onHostResolved(const QHostInfo& info, int generation) {
     }
     const QHostAddress address = info.addresses().constFirst();
     if (hasLog()) {
-        logDebug(boost::format("[Diagnostic] Resolved: %1% -> %2%") % host_.toStdString() %
-                 address.toString().toStdString());
+        logDebug("[Diagnostic] Resolved: {} -> {}", host_.toStdString(), address.toString().toStdString());
     }
     setTarget(address);
 }

@@ -1,5 +1,6 @@
 #include "games/game_overlay.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cwctype>
 
@@ -38,9 +39,10 @@ std::string narrowed(const std::wstring& text) {
     return std::string(text.begin(), text.end());
 }
 
-void logOverlay(int level, const boost::format& line) {
-    if (hasLog()) {
-        Log::write(level, line.str(), false);
+template <class... Args>
+void logOverlay(int level, fmt::format_string<Args...> line, Args&&... args) {
+    if (level <= Log::maxLevel && hasLog()) {
+        Log::write(level, fmt::format(line, std::forward<Args>(args)...), false);
     }
 }
 
@@ -113,8 +115,7 @@ bool GameOverlay::isTracked(const App* app) const {
 }
 
 void GameOverlay::addApp(App* app, const std::vector<std::wstring>& names) {
-    logOverlay(Log::Debug,
-               boost::format("[Overlay] Add app: #%1% - %2%") % app->id() % app->name().toStdString());
+    logOverlay(Log::Debug, "[Overlay] Add app: #{} - {}", app->id(), app->name().toStdString());
     connect(app, &App::enabled, this, [this, app] { onAppChanged(app); });
     connect(app, &App::disabled, this, [this, app] { onAppChanged(app); });
     connect(app, &App::enable_overlay_changed, this, [this, app] { onAppChanged(app); });
@@ -128,7 +129,7 @@ void GameOverlay::startListening() {
     if (pollTimer_) {
         return;
     }
-    logOverlay(Log::Debug, boost::format("[Overlay] Listening for foreground app changes"));
+    logOverlay(Log::Debug, "[Overlay] Listening for foreground app changes");
     pollTimer_ = new QTimer(this);
     connect(pollTimer_, &QTimer::timeout, this, &GameOverlay::checkForegroundWindow);
     pollTimer_->start(500);
@@ -164,20 +165,18 @@ void GameOverlay::checkForegroundWindow() {
     foregroundApp_ = findAppForProcess(foregroundProcessName_);
     foregroundFullscreen_ = fullscreen;
     setScreen(x, y);
-    logOverlay(
-        Log::Debug,
-        boost::format("[Overlay] Foreground process changed: %1% (%2%) - fullscreen=%3%, screen=(%4%,%5%)") %
-            foregroundPid_ % narrowed(foregroundProcessName_) % (fullscreen ? 1 : 0) % x % y);
+    logOverlay(Log::Debug, "[Overlay] Foreground process changed: {} ({}) - fullscreen={}, screen=({},{})",
+               foregroundPid_, narrowed(foregroundProcessName_), (fullscreen ? 1 : 0), x, y);
     App* candidate = fullscreen ? foregroundApp_ : nullptr;
     if (candidate == currentApp_) {
         return;
     }
     if (candidate) {
-        logOverlay(Log::Debug, boost::format("[Overlay] App #%1% (%2%) is now active") % candidate->id() %
-                                   candidate->name().toStdString());
+        logOverlay(Log::Debug, "[Overlay] App #{} ({}) is now active", candidate->id(),
+                   candidate->name().toStdString());
         activateApp(candidate);
     } else {
-        logOverlay(Log::Debug, boost::format("[Overlay] Overlay app is not in active anymore"));
+        logOverlay(Log::Debug, "[Overlay] Overlay app is not in active anymore");
         deactivateApp();
     }
 }
@@ -189,17 +188,15 @@ App* GameOverlay::findAppForProcess(const std::wstring& name) const {
     }
     for (App* app : found->second) {
         if (isOverlayActive(app) && app->active_connections() > 0) {
-            logOverlay(Log::Debug,
-                       boost::format("[Overlay] Found proxifying app #%1% (%2%) for process %3%") %
-                           app->id() % app->name().toStdString() % narrowed(name));
+            logOverlay(Log::Debug, "[Overlay] Found proxifying app #{} ({}) for process {}", app->id(),
+                       app->name().toStdString(), narrowed(name));
             return app;
         }
     }
     for (App* app : found->second) {
         if (isOverlayActive(app)) {
-            logOverlay(Log::Debug,
-                       boost::format("[Overlay] Found non-proxifying app #%1% (%2%) for process %3%") %
-                           app->id() % app->name().toStdString() % narrowed(name));
+            logOverlay(Log::Debug, "[Overlay] Found non-proxifying app #{} ({}) for process {}", app->id(),
+                       app->name().toStdString(), narrowed(name));
             return app;
         }
     }

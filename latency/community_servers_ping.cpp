@@ -30,8 +30,7 @@ bool CommunityServersPing::addServer(const std::shared_ptr<CommunityServer>& ser
     const QHostAddress address(boost::endian::big_to_native(server->ipv4));
     if (address.isNull() || !address.isGlobal()) {
         if (hasLog()) {
-            logDebug(boost::format("Community server has bad address to ping: %1%") %
-                     address.toString().toStdString());
+            logDebug("Community server has bad address to ping: {}", address.toString().toStdString());
         }
         return false;
     }

@@ -127,8 +127,8 @@ void ConnectivityProbe::onProbeFailed() {
         return;
     }
     online_ = false;
-    logDebug(boost::format("[ConnectivityProbe] %1% offline (consecutive failures: %2%)") %
-             label_.toStdString() % consecutiveFailures_);
+    logDebug("[ConnectivityProbe] {} offline (consecutive failures: {})", label_.toStdString(),
+             consecutiveFailures_);
     emit onlineChanged(false);
 }
 
@@ -138,7 +138,7 @@ void ConnectivityProbe::onProbeSucceeded() {
         return;
     }
     online_ = true;
-    logDebug(boost::format("[ConnectivityProbe] %1% online") % label_.toStdString());
+    logDebug("[ConnectivityProbe] {} online", label_.toStdString());
     emit onlineChanged(true);
 }
 

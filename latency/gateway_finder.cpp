@@ -82,14 +82,14 @@ SystemGatewayFinder::SystemGatewayFinder(QObject* parent, RouteTablePaths tables
     : GatewayFinder(parent), tables_(std::move(tables)) {}
 
 void SystemGatewayFinder::find_default(QString hostname, std::uint16_t port, AllowIPv6 allow_ipv6) {
-    logDebug(boost::format("GatewayFinder find_default: hostname=%1%, port=%2%, allow_ipv6=%3%") %
-             hostname.toStdString() % port % (allow_ipv6 == AllowIPv6::yes));
+    logDebug("GatewayFinder find_default: hostname={}, port={}, allow_ipv6={}", hostname.toStdString(), port,
+             int(allow_ipv6 == AllowIPv6::yes));
     releaseSocket();
     socket_ = new QTcpSocket(this);
     connect(socket_, &QAbstractSocket::connected, this, &SystemGatewayFinder::onConnected);
     connect(socket_, &QAbstractSocket::errorOccurred, this, [this, socket = socket_] {
         const QString text = socket->errorString();
-        logWarning(boost::format("GatewayFinder socket error: %1%") % text.toStdString());
+        logWarning("GatewayFinder socket error: {}", text.toStdString());
         socket->disconnect(this);  // one report per search, whatever else the socket says
         emit failed(text);
     });
@@ -115,7 +115,7 @@ void SystemGatewayFinder::onConnected() {
         if (local.isNull()) {
             throw std::invalid_argument("Cannot parse the local address " + localText.toStdString());
         }
-        logDebug(boost::format("GatewayFinder on_connected: local_addr=%1%") % localText.toStdString());
+        logDebug("GatewayFinder on_connected: local_addr={}", localText.toStdString());
         const bool ipv6 = local.protocol() == QAbstractSocket::IPv6Protocol;
         for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
             const auto entries = interface.addressEntries();
@@ -137,7 +137,7 @@ void SystemGatewayFinder::onConnected() {
     } catch (const std::exception& e) {
         error = QString::fromStdString(e.what());
     }
-    logWarning(boost::format("GatewayFinder error: %1%") % error.toStdString());
+    logWarning("GatewayFinder error: {}", error.toStdString());
     releaseSocket();
     emit failed(error);
 }

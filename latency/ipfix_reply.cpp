@@ -10,17 +10,17 @@ std::optional<PingTarget> readIpfixReply(const QByteArray& body, int connectionI
     const auto document = QJsonDocument::fromJson(body);
     const auto indented = [&] { return document.toJson(QJsonDocument::Indented).toStdString(); };
     if (!document.isArray()) {
-        logWarning(boost::format("[PingMonitor #%1%] Invalid ipfix JSON: %2%") % connectionId % indented());
+        logWarning("[PingMonitor #{}] Invalid ipfix JSON: {}", connectionId, indented());
         return std::nullopt;
     }
     const auto array = document.array();
     if (array.isEmpty()) {
-        logDebug(boost::format("[PingMonitor #%1%] No ipfix in reply") % connectionId);
+        logDebug("[PingMonitor #{}] No ipfix in reply", connectionId);
         return std::nullopt;
     }
     const auto datacenter = array.first().toObject().value(QLatin1String("datacenter")).toObject();
     if (datacenter.isEmpty()) {
-        logWarning(boost::format("[PingMonitor #%1%] Invalid ipfix reply: %2%") % connectionId % indented());
+        logWarning("[PingMonitor #{}] Invalid ipfix reply: {}", connectionId, indented());
         return std::nullopt;
     }
     PingTarget target;
@@ -34,13 +34,11 @@ std::optional<PingTarget> readIpfixReply(const QByteArray& body, int connectionI
     } else if (protocol == QLatin1String("TCP")) {
         target.protocol = 6;
     } else {
-        logWarning(boost::format("[PingMonitor #%1%] Invalid ipfix protocol: %2%") % connectionId %
-                   protocol.toStdString());
+        logWarning("[PingMonitor #{}] Invalid ipfix protocol: {}", connectionId, protocol.toStdString());
         return std::nullopt;
     }
     if (target.address.isNull() || (target.port == 0 && target.protocol != 1)) {
-        logWarning(boost::format("[PingMonitor #%1%] Invalid ipfix IP/port: %2%") % connectionId %
-                   indented());
+        logWarning("[PingMonitor #{}] Invalid ipfix IP/port: {}", connectionId, indented());
         return std::nullopt;
     }
     return target;

@@ -72,13 +72,13 @@ void PingMonitor::onReportUploadFinished(QNetworkReply* reply, int connectionId,
     reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply_limit::replyError(reply) == QNetworkReply::NoError && status == 200) {
-        logDebug(boost::format("[PingMonitor #%1%] Report upload success") % connectionId);
+        logDebug("[PingMonitor #{}] Report upload success", connectionId);
         return;
     }
-    logWarning(boost::format("[PingMonitor #%1%] Report upload failed[%2%]: %3% - attempt %4%") %
-               connectionId % status % reply_limit::replyErrorString(reply).toStdString() % attempt);
+    logWarning("[PingMonitor #{}] Report upload failed[{}]: {} - attempt {}", connectionId, status,
+               reply_limit::replyErrorString(reply).toStdString(), attempt);
     if (attempt + 1 >= MaxUploadAttempts) {
-        logError(boost::format("[PingMonitor #%1%] Abort report upload") % connectionId);
+        logError("[PingMonitor #{}] Abort report upload", connectionId);
         return;
     }
     QTimer::singleShot(settings_.uploadRetryDelay, this, [this, connectionId, body, attempt] {

@@ -45,7 +45,7 @@ void PingMonitor::detectPingMethod(const std::weak_ptr<Connection>& weak, int at
     });
     attempt->testPinger->ping(server, settings_.detectionTimeout);
 
-    logDebug(boost::format("[PingMonitor #%1%] Detecting ping method - attempt %2%") % id % attemptNumber);
+    logDebug("[PingMonitor #{}] Detecting ping method - attempt {}", id, attemptNumber);
 
     QUrl url = lookupUrl_;
     url.setQuery(QStringLiteral("ip=%1").arg(server.toString()));
@@ -88,12 +88,12 @@ void PingMonitor::onIpfixReplyFinished(DetectionAttempt* attempt) {
 bool PingMonitor::parseIpfixReply(QNetworkReply* reply, const std::shared_ptr<Connection>& connection) {
     const int id = static_cast<int>(connection->id);
     if (reply_limit::replyError(reply) != QNetworkReply::NoError) {
-        logDebug(boost::format("[PingMonitor #%1%] Getting ipfix failed[%2%]: %3%") % id %
-                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() %
+        logDebug("[PingMonitor #{}] Getting ipfix failed[{}]: {}", id,
+                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
                  reply_limit::replyErrorString(reply).toStdString());
         return false;
     }
-    logDebug(boost::format("[PingMonitor #%1%] Ipfix reply received") % id);
+    logDebug("[PingMonitor #{}] Ipfix reply received", id);
     const auto target = readIpfixReply(reply->readAll(), id);
     return target && startMonitoring(connection, *target);
 }
@@ -107,7 +107,7 @@ void PingMonitor::onDetectionTimeout(DetectionAttempt* attempt) {
     const int id = attempt->connectionId;
     const int next = attempt->attempt + 1;
     if (next >= MaxDetectionAttempts) {
-        logWarning(boost::format("[PingMonitor #%1%] No ping method available") % id);
+        logWarning("[PingMonitor #{}] No ping method available", id);
         return;
     }
     std::weak_ptr<Connection> weak = attempt->connection;
@@ -124,6 +124,6 @@ void PingMonitor::useFallbackIcmp(DetectionAttempt* attempt) {
     if (!connection) {
         return;
     }
-    logDebug(boost::format("[PingMonitor #%1%] Using fallback ICMP method") % attempt->connectionId);
+    logDebug("[PingMonitor #{}] Using fallback ICMP method", attempt->connectionId);
     startMonitoring(connection, PingTarget{gameServerAddress(*connection), 1, 0});
 }

@@ -94,7 +94,7 @@ void PingMonitor::onConnectionClosed(const std::shared_ptr<Connection>& connecti
     if (found == connections_.end()) {
         return;
     }
-    logDebug(boost::format("[PingMonitor #%1%] Connection closed, stop monitoring") % id);
+    logDebug("[PingMonitor #{}] Connection closed, stop monitoring", id);
     connections_.erase(found);
 }
 
@@ -131,7 +131,7 @@ void PingMonitor::detectGateway() {
 void PingMonitor::onGatewayFound(GatewayFinder* finder, const QString& address) {
     finder->deleteLater();
     detectingGateway_ = false;
-    logDebug(boost::format("[PingMonitor] Gateway: %1%") % address.toStdString());
+    logDebug("[PingMonitor] Gateway: {}", address.toStdString());
     gatewayAddress_ = QHostAddress(address);
     if (gatewayTimer_) {
         return;
@@ -145,7 +145,7 @@ void PingMonitor::onGatewayFound(GatewayFinder* finder, const QString& address) 
 void PingMonitor::onGatewayNotFound(GatewayFinder* finder, const QString& error) {
     finder->deleteLater();
     detectingGateway_ = false;
-    logDebug(boost::format("[PingMonitor] Detecting gateway failed: %1%") % error.toStdString());
+    logDebug("[PingMonitor] Detecting gateway failed: {}", error.toStdString());
     if (gatewayTimer_) {
         return;
     }
@@ -177,11 +177,11 @@ bool PingMonitor::startMonitoring(const std::shared_ptr<Connection>& connection,
     const int id = static_cast<int>(connection->id);
     if (target.protocol != 1) {
         if (target.port == 0) {
-            logError(boost::format("[PingMonitor #%1%] Port missing") % id);
+            logError("[PingMonitor #{}] Port missing", id);
             return false;
         }
         if (target.protocol != 6 && target.protocol != 17) {
-            logError(boost::format("[PingMonitor #%1%] Unknown protocol %2%") % id % target.protocol);
+            logError("[PingMonitor #{}] Unknown protocol {}", id, target.protocol);
             return false;
         }
     }
@@ -211,7 +211,7 @@ bool PingMonitor::startMonitoring(const std::shared_ptr<Connection>& connection,
     entry->pingTimer = new QTimer(this);
     connect(entry->pingTimer, &QTimer::timeout, this, [this, id] { pingConnection(id); });
     entry->pingTimer->start(settings_.pingInterval);
-    logDebug(boost::format("[PingMonitor #%1%] Start monitoring") % id);
+    logDebug("[PingMonitor #{}] Start monitoring", id);
     pingConnection(id);
     return true;
 }

@@ -67,7 +67,7 @@ bool PingRuleMonitor::requestPingRule() {
         logError("Network information is not available");
         return false;
     }
-    logDebug(boost::format("Load ping rule for %1% connection...") % (*metered ? "metered" : "unlimited"));
+    logDebug("Load ping rule for {} connection...", (*metered ? "metered" : "unlimited"));
     const auto token = host_->authenticationToken();
     if (!token) {
         logError("Account is not defined");

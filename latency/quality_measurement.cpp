@@ -1,5 +1,6 @@
 #include "latency/quality_measurement.h"
 
+#include <fmt/format.h>
 #include <boost/endian/conversion.hpp>
 #include <stdexcept>
 
@@ -20,10 +21,9 @@ constexpr int kPings = 3;
 constexpr std::chrono::milliseconds kProbeTimeout{1000};
 constexpr int kTcp = 2;
 
-void debug(const boost::format& message) {
-    if (hasLog()) {
-        logDebug(message);
-    }
+template <class... Args>
+void debug(fmt::format_string<Args...> message, Args&&... args) {
+    logDebug(message, std::forward<Args>(args)...);
 }
 
 bool subnetMatches(const libmorvane::Subnet& subnet, std::uint32_t address) {
@@ -98,7 +98,7 @@ void QualityMeasurement::start(const Interfaces& interfaces) {
         datacenter_ = findDatacenter(application_, dsAddress_.toIPv4Address());
     }
     if (datacenter_) {
-        debug(boost::format("[QualityMeasurement] DS is within DC %1%") % datacenter_->id);
+        debug("[QualityMeasurement] DS is within DC {}", datacenter_->id);
         if (datacenter_->linked_ids.empty()) {
             logDebug("[QualityMeasurement] No BS in DC");
         }
@@ -153,7 +153,7 @@ void QualityMeasurement::useBridgePing(std::optional<int> ping, libmorvane::Brid
         try_next_method();
         return;
     }
-    debug(boost::format("[QualityMeasurement] Use BS #%1% as the direct ping (%2% ms)") % bridge % *ping);
+    debug("[QualityMeasurement] Use BS #{} as the direct ping ({} ms)", bridge, *ping);
     result_.method = via_bs;
     result_.min_rtt = result_.max_rtt = *ping;
     result_.avg_rtt = *ping;
@@ -191,7 +191,7 @@ void QualityMeasurement::measure_quality_via_ds_ping() {
     run_pinger(pinger, dsAddress_, [this] {
         if (result_.avg_rtt) {
             result_.method = via_ds_ping;
-            debug(boost::format("[QualityMeasurement] Direct DS ping successful: %1% ms") % result_.min_rtt);
+            debug("[QualityMeasurement] Direct DS ping successful: {} ms", result_.min_rtt);
             finish();
         } else {
             logDebug("[QualityMeasurement] Direct DS ping failed");
@@ -215,11 +215,10 @@ void QualityMeasurement::measure_quality_via_ip_latency() {
     run_pinger(new IcmpPinger(this), address, [this, address] {
         if (result_.avg_rtt) {
             result_.method = via_ip_latency;
-            debug(boost::format("[QualityMeasurement] IP latency ping successful: %1% ms") % result_.min_rtt);
+            debug("[QualityMeasurement] IP latency ping successful: {} ms", result_.min_rtt);
             finish();
         } else {
-            debug(boost::format("[QualityMeasurement] IP latency ping of %1% failed") %
-                  address.toString().toStdString());
+            debug("[QualityMeasurement] IP latency ping of {} failed", address.toString().toStdString());
             try_next_method();
         }
     });
@@ -259,19 +258,17 @@ void QualityMeasurement::finishWithError(const QString& error) {
 void QualityMeasurement::finish() {
     if (datacenter_) {
         if (const auto latency = fsLatency(*datacenter_, fsId_)) {
-            debug(boost::format("[QualityMeasurement] FS #%1% to DC #%2% latency is %3% ms") % fsId_ %
-                  datacenter_->id % *latency);
+            debug("[QualityMeasurement] FS #{} to DC #{} latency is {} ms", fsId_, datacenter_->id, *latency);
             result_.fs_to_datacenter_latency = latency;
             if (relayedPing_ && result_.avg_rtt) {
                 result_.improvement_rtt = *relayedPing_ + *latency - result_.min_rtt;
-                debug(boost::format("[QualityMeasurement] Latency improvement: %1% ms") %
-                      *result_.improvement_rtt);
+                debug("[QualityMeasurement] Latency improvement: {} ms", *result_.improvement_rtt);
             }
         } else {
             debug(
-                boost::format("[QualityMeasurement] FS #%1% to DC #%2% latency is missing, skipping latency "
-                              "calculation") %
-                fsId_ % datacenter_->id);
+                "[QualityMeasurement] FS #{} to DC #{} latency is missing, skipping latency "
+                "calculation",
+                fsId_, datacenter_->id);
         }
     } else {
         logDebug("[QualityMeasurement] DS is not within a DC, skipping latency calculation");

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 #include <QTcpSocket>
 #include <QTimer>
-#include <boost/format.hpp>
 #include <cstddef>
 #include <optional>
 
@@ -75,8 +74,7 @@ void TcpPinger::connectTo(const std::shared_ptr<Call>& call, std::uint16_t port)
         }
         if (port_ == 0) {
             if (hasLog()) {
-                logDebug(boost::format("[TcpPing] host %1%, port found: %2%") %
-                         call->address.toString().toStdString() % port);
+                logDebug("[TcpPing] host {}, port found: {}", call->address.toString().toStdString(), port);
             }
             port_ = port;
             emit openPortFound(port);

@@ -29,7 +29,7 @@ bool UdpBridgePinger::isReply(const QNetworkDatagram& datagram, std::uint32_t se
         return false;
     }
     if (*id != sequence) {
-        logDebug(boost::format("[UdpPing] Invalid pong sequence: expected %1%, got %2%") % sequence % *id);
+        logDebug("[UdpPing] Invalid pong sequence: expected {}, got {}", sequence, *id);
         return false;
     }
     return true;

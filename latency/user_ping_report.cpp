@@ -112,7 +112,7 @@ void UserPingReport::serialize(UserPingReport* report, QJsonObject document, Tab
     if (hasLog()) {
         const auto spent =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
-        logDebug(boost::format("[UserPingReport] Time to finalize: %1% ms. (thread pool)") % spent.count());
+        logDebug("[UserPingReport] Time to finalize: {} ms. (thread pool)", spent.count());
     }
     emit report->json_serialized(body);
 }

@@ -81,7 +81,7 @@ bool App::game_ping_available() const {
 void App::enable() {
     if (!has_fs_selection()) {
         if (hasLog()) {
-            logError(boost::format("[App #%1%] Will not be enabled because FS is undefined") % id_);
+            logError("[App #{}] Will not be enabled because FS is undefined", id_);
         }
         return;
     }

@@ -23,7 +23,7 @@ AppRulesTable build_app_rules_table(const InitialData& data) {
         try {
             entry.rules = parse_app_rules(info.id, info.rules, data.datacenters, data.ip_groups);
         } catch (const std::exception& e) {
-            logError(boost::format("Error parsing app #%1% rules: %2%") % info.id % e.what());
+            logError("Error parsing app #{} rules: {}", info.id, e.what());
             entry.parse_failed = true;
         }
     }

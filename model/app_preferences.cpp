@@ -31,10 +31,8 @@ void restore_counts(App& app, bool tcp_connection, int tcp, int udp) {
     const bool accepted =
         tcp_connection ? app.set_tcp_connection_routes(tcp, udp) : app.set_udp_connection_routes(tcp, udp);
     if (!accepted) {
-        logError(
-            boost::format(
-                "[App #%1%] Bad %2%-connection routes number in user preferences (%3%+%4%), use default") %
-            app.id() % (tcp_connection ? "TCP" : "UDP") % tcp % udp);
+        logError("[App #{}] Bad {}-connection routes number in user preferences ({}+{}), use default",
+                 app.id(), (tcp_connection ? "TCP" : "UDP"), tcp, udp);
     }
 }
 
@@ -70,10 +68,10 @@ bool AppsRegistry::apply_preferences(App* app, const AppLocalSettings& stored) {
             if (!stored.automatic_fs_continent.empty()) {
                 continent = continent_from_code(stored.automatic_fs_continent);
                 if (continent != 0) {
-                    logDebug(boost::format("[App #%1%] Use automatic FS continent %2%") % app->id() %
+                    logDebug("[App #{}] Use automatic FS continent {}", app->id(),
                              stored.automatic_fs_continent);
                 } else {
-                    logError(boost::format("[App #%1%] Cannot parse FS continent alias \"%2%\"") % app->id() %
+                    logError("[App #{}] Cannot parse FS continent alias \"{}\"", app->id(),
                              stored.automatic_fs_continent);
                 }
             }
@@ -92,7 +90,7 @@ bool AppsRegistry::apply_preferences(App* app, const AppLocalSettings& stored) {
         if (app->has_fs_selection()) {
             app->enable();
         }
-        logDebug(boost::format("App is enabled: %1% (%2%)") % app->name().toStdString() % app->id());
+        logDebug("App is enabled: {} ({})", app->name().toStdString(), app->id());
     }
     return true;
 }
@@ -109,13 +107,13 @@ std::shared_ptr<const FinalServer> AppsRegistry::find_static_fs(App* app, const 
             }
         }
         if (!found) {
-            logWarning(boost::format("No FS-group \"%1%\" for app #%2%") % stored.fs_group % app->id());
+            logWarning("No FS-group \"{}\" for app #{}", stored.fs_group, app->id());
         }
     }
     if (!found && !stored.fs_alias.empty()) {
         found = network_map_ ? network_map_->findFinalServerByName(stored.fs_alias) : nullptr;
         if (!found) {
-            logWarning(boost::format("No FS \"%1%\" for app #%2%") % stored.fs_alias % app->id());
+            logWarning("No FS \"{}\" for app #{}", stored.fs_alias, app->id());
         }
     }
     if (!stored.enabled) {

@@ -110,8 +110,7 @@ bool App::matches_quality_rules(std::int32_t transport, std::uint16_t port) cons
         }
     }
     if (hasLog()) {
-        logDebug(boost::format("[QualityMeasurement] No rules matching app #%1% (%2%)") % id_ %
-                 name_.toStdString());
+        logDebug("[QualityMeasurement] No rules matching app #{} ({})", id_, name_.toStdString());
     }
     return false;
 }

@@ -17,8 +17,7 @@ void take_dns_redirection(std::int32_t app_id, const RedirectPair& redirect, App
     boost::system::error_code error;
     const auto address = boost::asio::ip::make_address_v4(redirect.destination, error);
     if (error) {
-        logError(boost::format("[App #%1%] Cannot parse DNS redirection rule: %2%") % app_id %
-                 redirect.destination);
+        logError("[App #{}] Cannot parse DNS redirection rule: {}", app_id, redirect.destination);
         return;
     }
     const auto bytes = address.to_bytes();
@@ -26,8 +25,7 @@ void take_dns_redirection(std::int32_t app_id, const RedirectPair& redirect, App
     std::memcpy(&rule.address, bytes.data(), bytes.size());
     result.dns_redirections.push_back(std::move(rule));
     if (hasLog()) {
-        logDebug(boost::format("[App #%1%] DNS redirection rule: %2% -> %3%") % app_id % redirect.source %
-                 address.to_string());
+        logDebug("[App #{}] DNS redirection rule: {} -> {}", app_id, redirect.source, address.to_string());
     }
 }
 
@@ -62,8 +60,7 @@ AppRules parse_app_rules(std::int32_t app_id, const QString& text,
         }
         if (report_warnings && rule->warnings) {
             for (const auto& warning : *rule->warnings) {
-                logError(boost::format("[App #%1%] Rule was not parsed or parsed incompletely: %2%") %
-                         app_id % warning);
+                logError("[App #{}] Rule was not parsed or parsed incompletely: {}", app_id, warning);
                 report += warning + "\r\n";
             }
             rule->warnings.reset();

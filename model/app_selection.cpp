@@ -25,7 +25,7 @@ std::shared_ptr<Datacenter> find_datacenter(const Datacenters& map, std::uint32_
     const auto it = map.find(id);
     if (it == map.end()) {
         if (hasLog()) {
-            logError(boost::format("[App] Datacenter not found: %1%") % id);
+            logError("[App] Datacenter not found: {}", id);
         }
         return nullptr;
     }
@@ -171,7 +171,7 @@ std::shared_ptr<Region> App::find_region(std::optional<std::int32_t> id) const {
 bool App::set_region(std::int32_t id) {
     const auto region = find_region(id);
     if (!region) {
-        logError(boost::format("Trying to set an unknown region: %1%") % id);
+        logError("Trying to set an unknown region: {}", id);
         return false;
     }
     switch_to_dynamic_fs_region(*region);

@@ -30,7 +30,7 @@ void App::release_connection() {
     if (--active_connections_ == 0) {
         pause_session();
         if (hasLog()) {
-            logDebug(boost::format("App %1%: no more active connections") % id_);
+            logDebug("App {}: no more active connections", id_);
         }
     }
 }
@@ -47,8 +47,7 @@ bool App::start_session(libmorvane::CommunityServerID cs_id) {
     running_since_ = now_();
     emit session_started(*running_since_, cs_id);
     if (hasLog()) {
-        logDebug(boost::format("[App session] %1%: %2% (#%3%)") % (resumed ? "resume" : "start") %
-                 name_.toStdString() % id_);
+        logDebug("[App session] {}: {} (#{})", (resumed ? "resume" : "start"), name_.toStdString(), id_);
     }
     return true;
 }
@@ -61,7 +60,7 @@ void App::pause_session() {
     running_since_.reset();
     stop_timer_->start(SessionStopDelay);
     if (hasLog()) {
-        logDebug(boost::format("[App session] pause: %1% (#%2%)") % name_.toStdString() % id_);
+        logDebug("[App session] pause: {} (#{})", name_.toStdString(), id_);
     }
 }
 
@@ -78,8 +77,7 @@ void App::stop_session() {
         session_summary_.reset();
     }
     if (hasLog()) {
-        logDebug(boost::format("[App session] stop: %1% (#%2%) - duration: %3% sec") % name_.toStdString() %
-                 id_ % duration);
+        logDebug("[App session] stop: {} (#{}) - duration: {} sec", name_.toStdString(), id_, duration);
     }
     running_since_.reset();
     accumulated_seconds_.reset();

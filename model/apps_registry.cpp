@@ -116,7 +116,7 @@ void AppsRegistry::add_tool_app(AppFactory& factory, const std::string& name, co
     try {
         factory.set_rules(info.id, parse_app_rules(info.id, info.rules, nullptr, nullptr));
     } catch (const std::exception& e) {
-        logError(boost::format("Error parsing app #%1% rules: %2%") % info.id % e.what());
+        logError("Error parsing app #{} rules: {}", info.id, e.what());
         return;
     }
     if (App* app = factory.make_app(info, this)) {
@@ -154,27 +154,24 @@ void AppsRegistry::load_community_servers(const InitialData& data) {
     logDebug("[AppsRegistry] Loading community servers...");
     for (const auto& description : data.community_servers) {
         if (community_servers_.contains(description->id)) {
-            logWarning(boost::format("[AppsRegistry] Ignoring duplicate community server #%1%") %
-                       description->id);
+            logWarning("[AppsRegistry] Ignoring duplicate community server #{}", description->id);
             continue;
         }
         App* app = find_app(description->app_id);
         if (!app) {
-            logWarning(
-                boost::format("[AppsRegistry] Ignoring community server #%1% due to unknown app #%2%") %
-                description->id % description->app_id);
+            logWarning("[AppsRegistry] Ignoring community server #{} due to unknown app #{}", description->id,
+                       description->app_id);
             continue;
         }
-        logDebug(boost::format("[AppsRegistry] Loading community server: #%1% (%2%) - app %3% (%4%)") %
-                 description->id % description->name % description->app_id % app->name().toStdString());
+        logDebug("[AppsRegistry] Loading community server: #{} ({}) - app {} ({})", description->id,
+                 description->name, description->app_id, app->name().toStdString());
         std::shared_ptr<AppRules> rules;
         try {
             rules = std::make_shared<AppRules>(parse_app_rules(description->app_id,
                                                                QString::fromStdString(description->rules),
                                                                data.datacenters, data.ip_groups));
         } catch (const std::exception& e) {
-            logError(boost::format("[AppsRegistry] Invalid community server %1% rules: %2%") %
-                     description->id % e.what());
+            logError("[AppsRegistry] Invalid community server {} rules: {}", description->id, e.what());
             continue;
         }
         auto server = std::make_shared<CommunityServer>(*description);
@@ -222,8 +219,7 @@ void AppsRegistry::migrate_asia_to_oceania() {
         if (!app) {
             continue;
         }
-        logInfo(boost::format("[AppsRegistry] Migrating App #%1% (%2%) from Asia to Oceania") % id %
-                app->name().toStdString());
+        logInfo("[AppsRegistry] Migrating App #{} ({}) from Asia to Oceania", id, app->name().toStdString());
         any_enabled = app->is_enabled() || any_enabled;
         app->switch_to_dynamic_fs_continent(libmorvane::continent::oceania);
     }

@@ -139,7 +139,7 @@ AppLocalSettingsMap load(DiskStorage& storage) {
         query.prepare(QStringLiteral("SELECT property_name, property_value FROM apps WHERE id=?"));
         query.addBindValue(id);
         if (!query.exec()) {
-            logError(boost::format("Cannot request local settings for app %1%") % id);
+            logError("Cannot request local settings for app {}", id);
             return {};
         }
         AppLocalSettings settings;

@@ -16,7 +16,7 @@ public:
     Countable() : name_(boost::core::demangle(typeid(T).name()) + " #" + std::to_string(next_number_++)) {
         const std::uint64_t total = ++live_;
         if (hasLog()) {
-            logDebug(boost::format("Constructed %1% (total: %2%)") % name_ % total);
+            logDebug("Constructed {} (total: {})", name_, total);
         }
     }
     Countable(const Countable&) = delete;
@@ -24,7 +24,7 @@ public:
     virtual ~Countable() {
         const std::uint64_t total = --live_;
         if (hasLog() && !name_.empty()) {
-            logDebug(boost::format("Destructed %1% (total: %2%)") % name_ % total);
+            logDebug("Destructed {} (total: {})", name_, total);
         }
     }
 

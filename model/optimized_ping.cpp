@@ -50,8 +50,8 @@ OptimizedPing OptimizedPingParams::get_optimized_ping() const {
                 cached->second = *estimate;
             }
             const auto candidate = static_cast<std::int32_t>(cached->second + additional_ms);
-            logDebug(boost::format("[OptimizedPingParams] Optimized ping to FS #%1% in DC #%2%: #%3% ms") %
-                     fs % datacenter_id % candidate);
+            logDebug("[OptimizedPingParams] Optimized ping to FS #{} in DC #{}: #{} ms", fs, datacenter_id,
+                     candidate);
             if (!best || candidate < best->ping) {
                 best = OptimizedPing{fs, candidate};
             }
@@ -63,7 +63,6 @@ OptimizedPing OptimizedPingParams::get_optimized_ping() const {
             "information");
         return {};
     }
-    logInfo(boost::format("[OptimizedPingParams] Best optimized ping is #%1% ms via FS #%2%") % best->ping %
-            *best->best_fs);
+    logInfo("[OptimizedPingParams] Best optimized ping is #{} ms via FS #{}", best->ping, *best->best_fs);
     return *best;
 }

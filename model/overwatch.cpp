@@ -52,7 +52,7 @@ bool Overwatch::set_specific_ds(std::uint64_t index) {
         }
     }
     if (alias.isEmpty()) {
-        logError(boost::format("No destination server at index %1% for application %2%") % index % id());
+        logError("No destination server at index {} for application {}", index, id());
         return false;
     }
     replace_excluded_servers(excluded);

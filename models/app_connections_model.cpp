@@ -77,7 +77,7 @@ void AppConnectionsModel::reload() {
     rowCount_ = found.isValid() ? source_->rowCount(found) : 0;
     endResetModel();
     if (hasLog()) {
-        logDebug(boost::format("[AppConnectionsModel] initial rows is %1%") % rowCount_);
+        logDebug("[AppConnectionsModel] initial rows is {}", rowCount_);
     }
 }
 
@@ -86,7 +86,7 @@ QModelIndex AppConnectionsModel::findAppIndex(int first, int last) const {
         const QVariant id = source_->index(row, 0).data(ConnectionsModel::AppId);
         if (id.isValid() && id.toInt() == appId_) {
             if (hasLog()) {
-                logDebug(boost::format("[AppConnectionsModel] app found at index %1%") % row);
+                logDebug("[AppConnectionsModel] app found at index {}", row);
             }
             return source_->index(row, 0);
         }
@@ -99,8 +99,8 @@ void AppConnectionsModel::onSourceRowsAboutToBeInserted(const QModelIndex& paren
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[AppConnectionsModel] rows inserted parent_valid=%1%, app_index_valid=%2%") %
-                 parent.isValid() % appIndex_.isValid());
+        logDebug("[AppConnectionsModel] rows inserted parent_valid={}, app_index_valid={}",
+                 int(parent.isValid()), int(appIndex_.isValid()));
     }
     if (!parent.isValid()) {
         return;
@@ -121,8 +121,7 @@ void AppConnectionsModel::onSourceRowsInserted() {
     rowCount_ += pendingInserted_;
     endInsertRows();
     if (hasLog()) {
-        logDebug(boost::format("[AppConnectionsModel] insert %1% rows: now has %2% rows") % pendingInserted_ %
-                 rowCount_);
+        logDebug("[AppConnectionsModel] insert {} rows: now has {} rows", pendingInserted_, rowCount_);
     }
     pendingInserted_ = 0;
 }
@@ -147,8 +146,7 @@ void AppConnectionsModel::onSourceRowsRemoved() {
     }
     endRemoveRows();
     if (hasLog()) {
-        logDebug(boost::format("[AppConnectionsModel] remove %1% rows: now has %2% rows") % pendingRemoved_ %
-                 rowCount_);
+        logDebug("[AppConnectionsModel] remove {} rows: now has {} rows", pendingRemoved_, rowCount_);
     }
     pendingRemoved_ = 0;
 }
@@ -167,7 +165,7 @@ void AppConnectionsModel::onSourceDataChanged(const QModelIndex& topLeft, const 
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[AppConnectionsModel] update rows %1% - %2%") % first % last);
+        logDebug("[AppConnectionsModel] update rows {} - {}", first, last);
     }
     emit dataChanged(index(first, topLeft.column()), index(last, bottomRight.column()), roles);
 }

@@ -47,12 +47,12 @@ void ConnectionDetails::setConnectionId(int val) {
     connection_ = host ? host->findConnection(val) : nullptr;
     if (!connection_) {
         if (hasLog()) {
-            logWarning(boost::format("Connection #%1% not found") % val);
+            logWarning("Connection #{} not found", val);
         }
         return;
     }
     if (hasLog()) {
-        logInfo(boost::format("Tracking stats for connection #%1%") % val);
+        logInfo("Tracking stats for connection #{}", val);
     }
     emit connectionIdChanged(val);
     startTracking();
@@ -116,7 +116,7 @@ void ConnectionDetails::onSocketCreated(std::shared_ptr<Socket> socket) {
     if (!socket->bridgeServer && map) {
         socket->bridgeServer = map->findBridgeServer(socket->firstBridge());
         if (!socket->bridgeServer && hasLog()) {
-            logError(boost::format("BS #%1% not found") % socket->firstBridge());
+            logError("BS #{} not found", socket->firstBridge());
         }
     }
     routes_->addSocket(std::move(socket));

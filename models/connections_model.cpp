@@ -82,8 +82,7 @@ QModelIndex ConnectionsModel::parent(const QModelIndex& index) const {
     const int row = groupRow(node->group);
     if (row < 0) {
         if (hasLog()) {
-            logError(boost::format("[ConnectionsModel] Invalid group: %1%") %
-                     static_cast<const void*>(node->group));
+            logError("[ConnectionsModel] Invalid group: {}", static_cast<const void*>(node->group));
         }
         return {};
     }

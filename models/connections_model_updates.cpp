@@ -154,8 +154,7 @@ void ConnectionsModel::checkCsat() {
             continue;
         }
         if (hasLog()) {
-            logDebug(boost::format("[App session] show CSAT %1%: %2%") % app->name().toStdString() %
-                     app->id());
+            logDebug("[App session] show CSAT {}: {}", app->name().toStdString(), app->id());
         }
         host->requestCsat(main->uuid, app->name(), appIconSource(app->id()));
         nextSurvey_.insert(group->appId, now + CsatCooldown);

@@ -71,7 +71,7 @@ void LastSessionData::load() {
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[LastSessionData] loaded, appId=%1%") % id);
+        logDebug("[LastSessionData] loaded, appId={}", id);
     }
     setAppId(id);
     set(appName_, app->name(), &LastSessionData::appNameChanged);
@@ -97,7 +97,7 @@ void LastSessionData::setFromSession(const SessionSummary& summary) {
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[LastSessionData] set: appId=%1%") % summary.app_id);
+        logDebug("[LastSessionData] set: appId={}", summary.app_id);
     }
     setAppId(summary.app_id);
     set(appName_, app->name(), &LastSessionData::appNameChanged);
@@ -128,6 +128,6 @@ void LastSessionData::save() {
         (void)record->write(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
     }
     if (hasLog()) {
-        logDebug(boost::format("[LastSessionData] saved, appId=%1%") % appId_);
+        logDebug("[LastSessionData] saved, appId={}", appId_);
     }
 }

@@ -99,7 +99,7 @@ bool RecentApps::remove(App* app) {
     emit changed();
     save();
     if (hasLog()) {
-        logDebug(boost::format("Remove recent app %1%") % app->id());
+        logDebug("Remove recent app {}", app->id());
     }
     return true;
 }

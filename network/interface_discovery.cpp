@@ -1,7 +1,6 @@
 // The discovery of the adapters for multi-internet: their usable addresses, which reach the
 // internet, how each is seen from outside, and what is published at its end.
 #include <QTimer>
-#include <boost/format.hpp>
 
 #include "core/address_conversions.h"
 #include "core/log.h"
@@ -30,9 +29,8 @@ void fillDeviceName(NetworkInterface& iface) {
                            QStringLiteral("Name"));
     } catch (const std::exception& error) {
         if (hasLog()) {
-            logError(
-                boost::format("[NetworkInterfaces] Cannot fill description for network interface #%1%: %2%") %
-                iface.index % error.what());
+            logError("[NetworkInterfaces] Cannot fill description for network interface #{}: {}", iface.index,
+                     error.what());
         }
     }
 }
@@ -79,12 +77,11 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
     // Whole strings, in the letter case the system writes them.
     const bool chosen = saved.contains(system.hardwareAddress(), Qt::CaseSensitive);
     if (hasLog()) {
-        logDebug(boost::format(
-                     "[NetworkInterfaces] Multi-internet: checking network interface: #%1% | %2% | %3% | "
-                     "%4% | %5% | %6%") %
-                 system.index() % system.name().toStdString() % system.hardwareAddress().toStdString() %
-                 system.humanReadableName().toStdString() % static_cast<int>(system.flags()) %
-                 (chosen ? 1 : 0));
+        logDebug(
+            "[NetworkInterfaces] Multi-internet: checking network interface: #{} | {} | {} | "
+            "{} | {} | {}",
+            system.index(), system.name().toStdString(), system.hardwareAddress().toStdString(),
+            system.humanReadableName().toStdString(), static_cast<int>(system.flags()), (chosen ? 1 : 0));
     }
     iface->id = iface->index = system.index();
     iface->macAddress = system.hardwareAddress();
@@ -95,21 +92,20 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
         if (!isUsableAddress(entry, random)) {
             if (hasLog() && !ip.isLoopback() &&
                 ip.protocol() != QAbstractSocket::UnknownNetworkLayerProtocol) {
-                logDebug(boost::format("[NetworkInterfaces] Ignore address %1% for network interface #%2%") %
-                         ip.toString().toStdString() % system.index());
+                logDebug("[NetworkInterfaces] Ignore address {} for network interface #{}",
+                         ip.toString().toStdString(), system.index());
             }
             continue;
         }
         boost::asio::ip::address address;
         std::string error;
         if (!to_asio_address(ip, address, &error)) {
-            logError(boost::format(
-                         "[NetworkInterfaces] Cannot convert QHostAddress '%1%' to Boost.ASIO-address: %2%") %
-                     ip.toString().toStdString() % error);
+            logError("[NetworkInterfaces] Cannot convert QHostAddress '{}' to Boost.ASIO-address: {}",
+                     ip.toString().toStdString(), error);
             continue;
         }
-        logDebug(boost::format("[NetworkInterfaces] Found IP for network interface #%1%: %2%") %
-                 system.index() % ip.toString().toStdString());
+        logDebug("[NetworkInterfaces] Found IP for network interface #{}: {}", system.index(),
+                 ip.toString().toStdString());
         InterfaceAddress record{address, false, nullptr, nullptr};
         record.probe = makeAddressProbe(*iface, address);
         NetworkInterface* owner = iface.get();
@@ -119,10 +115,8 @@ void NetworkInterfacesModel::addInterface(const QNetworkInterface& system, const
             }
             for (auto& candidate : owner->addresses) {
                 if (candidate.address == address && !candidate.online) {
-                    logDebug(
-                        boost::format(
-                            "[NetworkInterfaces] Network interface #%1% has access to Internet via %2%") %
-                        owner->index % address.to_string());
+                    logDebug("[NetworkInterfaces] Network interface #{} has access to Internet via {}",
+                             owner->index, address.to_string());
                     candidate.online = true;
                     candidate.probe->stop();
                     break;
@@ -280,8 +274,7 @@ void NetworkInterfacesModel::notifyDisconnectedInterfaces(const InterfaceList& p
         const auto now = std::find_if(available_.begin(), available_.end(),
                                       [&](const auto& iface) { return iface->index == gone->index; });
         if (now == available_.end() || !(*now)->isActive()) {
-            logInfo(boost::format("[NetworkInterfaces] Notify interface %1% disconnected") %
-                    gone->name.toStdString());
+            logInfo("[NetworkInterfaces] Notify interface {} disconnected", gone->name.toStdString());
             emit interfaceDisconnected(gone->name);
         }
     }

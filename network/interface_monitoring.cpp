@@ -2,7 +2,6 @@
 // comparison of the adapters with the state the last discovery started from; either kind of
 // difference starts a new discovery. Pauses hold it while others disturb the adapters.
 #include <QTimer>
-#include <boost/format.hpp>
 
 #include "core/address_conversions.h"
 #include "core/log.h"
@@ -75,13 +74,13 @@ void NetworkInterfacesModel::onInterfaceStatusChanged(const std::weak_ptr<Networ
         (address.address.is_v4() ? ipv4 : ipv6) |= *online;
     }
     if (hasLog()) {
-        logInfo(boost::format("[NetworkInterfaces] Interface %1% status: ipv4_online=%2%, ipv6_online=%3%") %
-                iface->name.toStdString() % (ipv4 ? 1 : 0) % (ipv6 ? 1 : 0));
+        logInfo("[NetworkInterfaces] Interface {} status: ipv4_online={}, ipv6_online={}",
+                iface->name.toStdString(), (ipv4 ? 1 : 0), (ipv6 ? 1 : 0));
     }
     if (ipv4 == iface->ipv4Online && ipv6 == iface->ipv6Online) {
         return;
     }
-    logInfo(boost::format("[NetworkInterfaces] Interface %1% online status changed, restarting discovery") %
+    logInfo("[NetworkInterfaces] Interface {} online status changed, restarting discovery",
             iface->name.toStdString());
     startDiscovery(false, false);
 }

@@ -1,6 +1,5 @@
 // The user's choice of adapters, kept by hardware address, and the hand-over of the chosen online
 // adapters to the relay library.
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "network/network_host.h"
@@ -40,8 +39,8 @@ bool NetworkInterfacesModel::setInterfaceEnabled(const QString& macAddress, bool
         return true;
     }
     if (hasLog()) {
-        logDebug(boost::format("[NetworkInterfaces] Multi-internet interface changed: %1%, enabled=%2%") %
-                 macAddress.toStdString() % (enabled ? 1 : 0));
+        logDebug("[NetworkInterfaces] Multi-internet interface changed: {}, enabled={}",
+                 macAddress.toStdString(), (enabled ? 1 : 0));
     }
     iface->setUseInMultiInternet(enabled);
     copy_enabled_interfaces_into_client_base();
@@ -119,6 +118,6 @@ void NetworkInterfacesModel::copy_enabled_interfaces_into_client_base() {
     } else if (result == NetworkHost::HandOver::noNetworkMap) {
         logError("[NetworkInterfaces] Pointer to network map is undefined");
     } else if (hasLog()) {
-        logDebug(boost::format("[NetworkInterfaces] Use %1% interfaces for multi-internet") % count);
+        logDebug("[NetworkInterfaces] Use {} interfaces for multi-internet", count);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <QSslSocket>
 #include <QTimer>
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "network/network_host.h"
@@ -33,8 +32,7 @@ IpInfo::IpInfo(QObject* parent, QString host, int port)
     timeout_->setSingleShot(true);
     connect(timeout_, &QTimer::timeout, this, [this] {
         if (hasLog()) {
-            logWarning(boost::format("[IpInfo][%1%] No answer within %2% ms") % tag() %
-                       ipInfoConfig().timeout.count());
+            logWarning("[IpInfo][{}] No answer within {} ms", tag(), ipInfoConfig().timeout.count());
         }
         done();
     });
@@ -51,7 +49,7 @@ IpInfo* IpInfo::create(QObject* parent, const std::optional<QHostAddress>& local
     auto* lookup = new IpInfo(parent, webHost, webPort);
     if (local) {
         if (!lookup->socket_->bind(*local, 0)) {
-            logError(boost::format("[IpInfo] Socket bind to %1% failed") % local->toString().toStdString());
+            logError("[IpInfo] Socket bind to {} failed", local->toString().toStdString());
             lookup->deleteLater();
             return nullptr;
         }
@@ -69,7 +67,7 @@ std::string IpInfo::tag() const {
 void IpInfo::start() {
     connect(socket_, &QSslSocket::connected, this, [this] {
         if (hasLog()) {
-            logDebug(boost::format("[IpInfo][%1%] Connected") % tag());
+            logDebug("[IpInfo][{}] Connected", tag());
         }
         result_.isIpv6 = socket_->localAddress().protocol() == QAbstractSocket::IPv6Protocol;
         emit connected();
@@ -79,7 +77,7 @@ void IpInfo::start() {
     connect(socket_, &QSslSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError error) { onSocketError(static_cast<int>(error)); });
     if (hasLog()) {
-        logDebug(boost::format("[IpInfo][%1%] Connecting...") % tag());
+        logDebug("[IpInfo][{}] Connecting...", tag());
     }
     timeout_->start(ipInfoConfig().timeout);
     // A host that cannot be used is reported within the connect call: the caller connects to
@@ -109,14 +107,14 @@ void IpInfo::onReadyRead() {
     const auto status = reply_.feed(bytes);
     if (!headerBefore && reply_.headerRead() && hasLog()) {
         if (reply_.contentLength() > 0) {
-            logDebug(boost::format("[IpInfo][%1%] Content length: %2%") % tag() % reply_.contentLength());
+            logDebug("[IpInfo][{}] Content length: {}", tag(), reply_.contentLength());
         }
         if (reply_.chunked()) {
-            logDebug(boost::format("[IpInfo][%1%] Chunked transfer") % tag());
+            logDebug("[IpInfo][{}] Chunked transfer", tag());
         }
     }
     if (status == IpInfoReply::Status::Failed) {
-        logError(boost::format("[IpInfo][%1%] %2%") % tag() % reply_.failure());
+        logError("[IpInfo][{}] {}", tag(), reply_.failure());
         done();
     } else if (status == IpInfoReply::Status::Body) {
         parseResponse(reply_.body());
@@ -129,8 +127,8 @@ void IpInfo::onSocketError(int error) {
         return;
     }
     if (hasLog()) {
-        logWarning(boost::format("[IpInfo][%1%] (host %2%) socket error[%3%]: %4%") % tag() %
-                   host_.toStdString() % error % socket_->errorString().toStdString());
+        logWarning("[IpInfo][{}] (host {}) socket error[{}]: {}", tag(), host_.toStdString(), error,
+                   socket_->errorString().toStdString());
     }
     if (error == QAbstractSocket::HostNotFoundError && protocol_ == QAbstractSocket::IPv6Protocol) {
         const auto& prefixes = ipInfoConfig().ipv6FallbackPrefixes;
@@ -138,8 +136,7 @@ void IpInfo::onSocketError(int error) {
             if (prefixes[i].size() == 7 && host_.startsWith(prefixes[i], Qt::CaseSensitive)) {
                 host_[6] = QChar(static_cast<char16_t>(u'1' + i));
                 if (hasLog()) {
-                    logDebug(boost::format("[IpInfo][%1%] Retry with host %2%") % tag() %
-                             host_.toStdString());
+                    logDebug("[IpInfo][{}] Retry with host {}", tag(), host_.toStdString());
                 }
                 connectToHost();
                 return;
@@ -151,11 +148,11 @@ void IpInfo::onSocketError(int error) {
 
 void IpInfo::parseResponse(const QByteArray& body) {
     if (!parseIpInfoBody(body, result_)) {
-        logError(boost::format("[IpInfo][%1%] Invalid response") % tag());
+        logError("[IpInfo][{}] Invalid response", tag());
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[IpInfo][%1%] Parsed successfully") % tag());
+        logDebug("[IpInfo][{}] Parsed successfully", tag());
     }
 }
 
@@ -166,7 +163,7 @@ void IpInfo::done() {
     timeout_->stop();
     const bool success = !result_.ip.isEmpty();
     if (hasLog()) {
-        logDebug(boost::format("[IpInfo][%1%] Done (success=%2%)") % tag() % (success ? 1 : 0));
+        logDebug("[IpInfo][{}] Done (success={})", tag(), (success ? 1 : 0));
     }
     // Closing may report an error of its own; the lookup is over by then.
     socket_->abort();

@@ -2,7 +2,6 @@
 
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "core/static_data.h"
@@ -22,8 +21,8 @@ void runResetCommandOnPool(QObject* receiver, const std::pair<QString, QStringLi
     (void)QtConcurrent::run([guard, command, timeoutMs, done = std::move(done)] {
         const auto result = commandRunner()->run(command.first, command.second, timeoutMs);
         if (!result.succeeded() && hasLog()) {
-            logDebug(boost::format("[ResetNetworkConfig] %1% gave exit code %2%: %3%") %
-                     resetCommandLine(command).toStdString() % result.exitCode % result.error.toStdString());
+            logDebug("[ResetNetworkConfig] {} gave exit code {}: {}", resetCommandLine(command).toStdString(),
+                     result.exitCode, result.error.toStdString());
         }
         if (auto* target = guard.data()) {
             QMetaObject::invokeMethod(
@@ -57,7 +56,7 @@ void ResetNetworkConfig::runNext() {
     }
     const auto& command = networkResetCommands[step_];
     if (hasLog()) {
-        logDebug(boost::format("[ResetNetworkConfig] %1%") % resetCommandLine(command).toStdString());
+        logDebug("[ResetNetworkConfig] {}", resetCommandLine(command).toStdString());
     }
     emit step_changed(static_cast<int>(step_));
     renewOwed_ = step_ == 0;
@@ -106,8 +105,7 @@ void ResetNetworkConfig::renewIfOwed() {
     }
     const auto& renew = networkResetCommands[1];
     if (hasLog()) {
-        logDebug(boost::format("[ResetNetworkConfig] %1% after the release") %
-                 resetCommandLine(renew).toStdString());
+        logDebug("[ResetNetworkConfig] {} after the release", resetCommandLine(renew).toStdString());
     }
     runResetCommandOnPool(this, renew, commandTimeoutMs_, [](bool) {});
 }

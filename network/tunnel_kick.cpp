@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QKeySequence>
-#include <boost/format.hpp>
 #include <cerrno>
 #include <vector>
 
@@ -119,7 +118,7 @@ bool TunnelKick::onPress(int id) {
     try {
         kick();
     } catch (const std::exception& e) {
-        logError(boost::format("Failed to process native event %1%: %2%") % 786 % e.what());
+        logError("Failed to process native event {}: {}", 786, e.what());
         return false;
     }
     return true;
@@ -143,7 +142,7 @@ void TunnelKick::kick() {
     std::vector<socket_tables::SocketRow> rows;
     if (const int error = tables_->read(socket_tables::Protocol::Tcp, false, rows); error != 0) {
         if (hasLog()) {
-            logError(boost::format("Failed to get extended TCP-table, GLE=%1%") % error);
+            logError("Failed to get extended TCP-table, GLE={}", error);
         }
         return;
     }
@@ -153,10 +152,9 @@ void TunnelKick::kick() {
         }
         const int result = tables_->destroy_tcp(row);
         if (result == 0) {
-            logInfo(
-                boost::format("[TunnelKick] Closed TCP-connection from %1%:%2% to %3%:%4% of process %5%") %
-                row.local_address.to_string() % row.local_port % row.remote_address.to_string() %
-                row.remote_port % pid);
+            logInfo("[TunnelKick] Closed TCP-connection from {}:{} to {}:{} of process {}",
+                    row.local_address.to_string(), row.local_port, row.remote_address.to_string(),
+                    row.remote_port, pid);
         } else if ((result == EPERM || result == EACCES) && hasLog()) {
             logError("Denied to modify TCP-tables of another processes");
         }

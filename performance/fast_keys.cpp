@@ -1,7 +1,5 @@
 #include "performance/fast_keys.h"
 
-#include <boost/format.hpp>
-
 #include "core/log.h"
 #include "performance/journaled_tweak.h"
 #include "performance/tweak_journal.h"
@@ -16,7 +14,7 @@ bool FastKeys::enable() {
     if (!haveSavedFilterKeys_) {
         savedFilterKeys_ = FilterKeys{};
         if (!getFilterKeys(savedFilterKeys_, error)) {
-            logError(boost::format("[FastKeys] Cannot get original filter keys (error %1%)") % error);
+            logError("[FastKeys] Cannot get original filter keys (error {})", error);
             return false;
         }
         haveSavedFilterKeys_ = true;
@@ -27,7 +25,7 @@ bool FastKeys::enable() {
     }
     const FilterKeys custom{24, 3, 0, 170, 1, 0};
     if (!setFilterKeys(custom, error)) {
-        logError(boost::format("[FastKeys] Cannot set custom filter keys (error %1%)") % error);
+        logError("[FastKeys] Cannot set custom filter keys (error {})", error);
         return false;
     }
     if (journal_) {
@@ -44,7 +42,7 @@ bool FastKeys::disable() {
     }
     int error = 0;
     if (!setFilterKeys(savedFilterKeys_, error)) {
-        logError(boost::format("[FastKeys] Cannot set custom filter keys (error %1%)") % error);
+        logError("[FastKeys] Cannot set custom filter keys (error {})", error);
         return false;
     }
     if (journal_) {

@@ -1,6 +1,5 @@
 #include "performance/frame_telemetry.h"
 
-#include <boost/format.hpp>
 #include <cmath>
 #include <cstring>
 #include <numeric>
@@ -25,7 +24,7 @@ QString FrameTelemetry::readCpuName() {
     char buffer[260] = {};
     const presentmon::Status status = api_.pollStaticQuery(element, 0, buffer, sizeof buffer);
     if (status != presentmon::success || buffer[0] == '\0') {
-        logWarning(boost::format("[SystemMonitor] Could not get the cpu name: %1%") % status);
+        logWarning("[SystemMonitor] Could not get the cpu name: {}", status);
         return {};
     }
     const QString name = QString::fromUtf8(buffer).trimmed();
@@ -39,7 +38,7 @@ bool FrameTelemetry::registerQueries() {
     if (const auto status =
             api_.registerFrameQuery(frameElements_.data(), frameElements_.size(), recordSize_);
         status != presentmon::success) {
-        logWarning(boost::format("[SystemMonitor] Register frame query failed: status=%1%") % status);
+        logWarning("[SystemMonitor] Register frame query failed: status={}", status);
         return false;
     }
     frameBuffer_.assign(static_cast<std::size_t>(batchFrames) * recordSize_, 0);
@@ -47,7 +46,7 @@ bool FrameTelemetry::registerQueries() {
     if (const auto status =
             api_.registerDynamicQuery(dynamicElements_.data(), dynamicElements_.size(), dynamicWindowMs, 0.0);
         status != presentmon::success) {
-        logWarning(boost::format("[SystemMonitor] Register dynamic query failed: status=%1%") % status);
+        logWarning("[SystemMonitor] Register dynamic query failed: status={}", status);
         return false;
     }
     const std::uint64_t dynamicSize = std::accumulate(
@@ -65,8 +64,8 @@ FrameTelemetry::Figures FrameTelemetry::sampleOnce(std::uint32_t processId) {
         const presentmon::Status status = api_.consumeFrames(processId, frameBuffer_.data(), count);
         if (status != presentmon::success) {
             if (!frameErrorLogged_) {
-                logWarning(boost::format("[SystemMonitor] Could not get frame data: %1% (%2% / %3%)") %
-                           status % count % batchFrames);
+                logWarning("[SystemMonitor] Could not get frame data: {} ({} / {})", status, count,
+                           batchFrames);
                 frameErrorLogged_ = true;
             }
             break;
@@ -96,7 +95,7 @@ FrameTelemetry::Figures FrameTelemetry::sampleOnce(std::uint32_t processId) {
             figures.fps = static_cast<int>(std::trunc(valueAt(dynamicBuffer_.data(), element)));
         }
     } else if (!dynamicErrorLogged_) {
-        logWarning(boost::format("[SystemMonitor] Could not get dynamic data: %1%") % status);
+        logWarning("[SystemMonitor] Could not get dynamic data: {}", status);
         dynamicErrorLogged_ = true;
     }
     return figures;

@@ -1,7 +1,5 @@
 #include "performance/input_lag_reducer.h"
 
-#include <boost/format.hpp>
-
 #include "core/log.h"
 
 namespace {
@@ -18,7 +16,7 @@ bool InputLagReducer::setEnabled(bool on) {
     if (enabled_ == on) {
         return true;
     }
-    logDebug(boost::format("[InputLagReducer] %1%") % (on ? "Enable" : "Disable"));
+    logDebug("[InputLagReducer] {}", (on ? "Enable" : "Disable"));
     std::uint32_t actual = 0;
     if (on) {
         // Version 1, control: ignore timer resolution, state 0: that throttling off.
@@ -31,16 +29,16 @@ bool InputLagReducer::setEnabled(bool on) {
         std::uint32_t minimum = 0;
         std::uint32_t current = 0;
         if (const long status = api_.NtQueryTimerResolution(&maximum, &minimum, &current); status != 0) {
-            logError(boost::format("[InputLagReducer] Getting timer resolution failed: %1%") % status);
+            logError("[InputLagReducer] Getting timer resolution failed: {}", status);
             return false;
         }
         savedResolution_ = current;
         if (const long status = api_.NtSetTimerResolution(reducedResolution, true, &actual); status != 0) {
-            logError(boost::format("[InputLagReducer] Setting timer resolution failed: %1%") % status);
+            logError("[InputLagReducer] Setting timer resolution failed: {}", status);
             return false;
         }
     } else if (const long status = api_.NtSetTimerResolution(savedResolution_, true, &actual); status != 0) {
-        logError(boost::format("[InputLagReducer] Setting timer resolution failed: %1%") % status);
+        logError("[InputLagReducer] Setting timer resolution failed: {}", status);
         return false;
     }
     enabled_ = on;

@@ -1,15 +1,15 @@
 #include "performance/performance_counter_query.h"
 
-#include <boost/format.hpp>
+#include <fmt/format.h>
 #include <stdexcept>
 
 #include "core/log.h"
 
 namespace {
 
-// The status once with its base prefix (a literal "0x" before "%#x" would print it twice).
+// The status once with its base prefix (a literal "0x" before "{:#x}" would print it twice).
 std::string hexFailure(const char* call, pdh::Status status) {
-    return (boost::format("%1% failed with %2$#x") % call % static_cast<std::uint32_t>(status)).str();
+    return fmt::format("{} failed with {:#x}", call, static_cast<std::uint32_t>(status));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "performance/power_plan.h"
 
-#include <boost/format.hpp>
 #include <mutex>
 #include <optional>
 
@@ -44,7 +43,7 @@ bool isPowerConfigAvailable() {
     QUuid scheme;
     const std::uint32_t code = power_schemes::getActive(scheme);
     if (code != 0) {
-        logDebug(boost::format("[PowerConfig] Unavailable: %1%") % code);
+        logDebug("[PowerConfig] Unavailable: {}", code);
         return false;
     }
     return true;

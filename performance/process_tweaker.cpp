@@ -1,7 +1,6 @@
 #include "performance/process_tweaker.h"
 
 #include <QTimer>
-#include <boost/format.hpp>
 #include <cerrno>
 
 #include "core/log.h"
@@ -52,7 +51,7 @@ void ProcessTweaker::start() {
 void ProcessTweaker::onFirstAppConnectionCreated(std::uint32_t processId, bool isGame) {
     try {
         if (!isGame) {
-            logDebug(boost::format("Process %1% is not a game, so priority won't be changed") % processId);
+            logDebug("Process {} is not a game, so priority won't be changed", processId);
             return;
         }
         if (!options_.prioritizeGames()) {
@@ -69,11 +68,11 @@ void ProcessTweaker::raisePriority(std::uint32_t processId) {
     const std::uint32_t current = process.priorityClass();
     switch (current) {
         case 0:
-            logError(boost::format("Cannot get priority class of process %1%") % processId);
+            logError("Cannot get priority class of process {}", processId);
             return;
         case priority_class::high:
         case priority_class::realtime:
-            logDebug(boost::format("Priority of process %1% is already high") % processId);
+            logDebug("Priority of process {} is already high", processId);
             return;
         case priority_class::normal:
         case priority_class::idle:
@@ -85,16 +84,16 @@ void ProcessTweaker::raisePriority(std::uint32_t processId) {
     }
     const auto prior = tweak_priors::process(processId, roots_);
     if (!prior || !journal_.append(tweak_names::prioritizeGames, {*prior})) {
-        logError(boost::format("Cannot set priority class of process %1%") % processId);
+        logError("Cannot set priority class of process {}", processId);
         return;
     }
     if (!process.setPriorityClass(priority_class::high)) {
         journal_.restoreTarget(tweak_names::prioritizeGames, *prior);
-        logError(boost::format("Cannot set priority class of process %1%") % processId);
+        logError("Cannot set priority class of process {}", processId);
         return;
     }
     savedPriorities_[processId] = current;
-    logInfo(boost::format("Priority of process %1% is set to high") % processId);
+    logInfo("Priority of process {} is set to high", processId);
 }
 
 void ProcessTweaker::restorePriority(std::uint32_t processId) {
@@ -107,12 +106,12 @@ void ProcessTweaker::restorePriority(std::uint32_t processId) {
     try {
         const auto running = tweak_priors::process(processId, roots_);
         if (running && journal_.restoreTarget(tweak_names::prioritizeGames, *running)) {
-            logInfo(boost::format("Priority of process %1% was reverted to original value") % processId);
+            logInfo("Priority of process {} was reverted to original value", processId);
             return;
         }
         ProcessHandle process(processId, process_access::setInformation);
         if (process.setPriorityClass(priorClass)) {
-            logInfo(boost::format("Priority of process %1% was reverted to original value") % processId);
+            logInfo("Priority of process {} was reverted to original value", processId);
         }
     } catch (const std::exception& e) {
         logError(e.what());
@@ -144,29 +143,28 @@ void ProcessTweaker::lowerBackgroundProcesses() {
             }
             const auto prior = tweak_priors::process(processId, roots_);
             if (!prior || !tweak_priors::canRestore(*prior)) {
-                logError(boost::format("Priority of process %1% (%2%) is kept: it could not be raised back") %
-                         processId % narrowLowBytes(name));
+                logError("Priority of process {} ({}) is kept: it could not be raised back", processId,
+                         narrowLowBytes(name));
                 continue;
             }
             if (!journal_.append(tweak_names::deprioritizeSystem, {*prior})) {
                 continue;
             }
             if (process.setPriorityClass(priority_class::idle)) {
-                logInfo(boost::format("Priority of process %1% (%2%) has been decreased to IDLE") %
-                        processId % narrowLowBytes(name));
+                logInfo("Priority of process {} ({}) has been decreased to IDLE", processId,
+                        narrowLowBytes(name));
             }
         } catch (const WinApiError& e) {
             if (isAccessDenied(e)) {
                 deniedProcessIds_.insert(processId);
-                logError(boost::format("Access to process %1% (%2%) is denied") % processId %
-                         narrowLowBytes(name));
+                logError("Access to process {} ({}) is denied", processId, narrowLowBytes(name));
             } else {
-                logError(boost::format("Failed to change priority of process %1% (%2%): %3%") % processId %
-                         narrowLowBytes(name) % e.what());
+                logError("Failed to change priority of process {} ({}): {}", processId, narrowLowBytes(name),
+                         e.what());
             }
         } catch (const std::exception& e) {
-            logError(boost::format("Failed to change priority of process %1% (%2%): %3%") % processId %
-                     narrowLowBytes(name) % e.what());
+            logError("Failed to change priority of process {} ({}): {}", processId, narrowLowBytes(name),
+                     e.what());
         }
     }
 }

@@ -1,7 +1,6 @@
 #include "performance/ram_cleanup.h"
 
 #include <QFile>
-#include <boost/format.hpp>
 #include <cstring>
 
 #include "core/log.h"
@@ -36,7 +35,7 @@ void RamCleanup::loadWhitelist() {
             }
         }
     }
-    logDebug(boost::format("[RamCleanup] Whitelist: %1% items") % whitelist_.size());
+    logDebug("[RamCleanup] Whitelist: {} items", whitelist_.size());
 }
 
 bool RamCleanup::optimizeProcesses(const std::unordered_set<std::wstring>& exceptions,
@@ -72,7 +71,7 @@ bool RamCleanup::optimizeProcesses(const std::unordered_set<std::wstring>& excep
         int error = 0;
         if (path.empty()) {
             error = ENOENT;
-            logDebug(boost::format("[RamCleanup] GetModuleFileNameEx failed (%1%)") % error);
+            logDebug("[RamCleanup] GetModuleFileNameEx failed ({})", error);
         } else if (exceptions.count(path) != 0) {
             ++excepted;
             continue;
@@ -85,18 +84,16 @@ bool RamCleanup::optimizeProcesses(const std::unordered_set<std::wstring>& excep
             ++optimized;
             continue;
         }
-        logWarning(boost::format("[RamCleanup] Optimizing process %1% (%2%) failed: %3%") % name % processId %
-                   error);
+        logWarning("[RamCleanup] Optimizing process {} ({}) failed: {}", name, processId, error);
     }
-    logError(boost::format("[RamCleanup] %1% optimized, %2% whitelisted, %3% exceptions") % optimized %
-             whitelisted % excepted);
+    logError("[RamCleanup] {} optimized, {} whitelisted, {} exceptions", optimized, whitelisted, excepted);
     return optimized > 0;
 }
 
 bool RamCleanup::setSystemInformation(int informationClass, const void* block, std::uint32_t length) {
     const long status = api_.NtSetSystemInformation(informationClass, block, length);
     if (status != 0) {
-        logError(boost::format("[RamCleanup] Error: %1%") % static_cast<std::int32_t>(status));
+        logError("[RamCleanup] Error: {}", static_cast<std::int32_t>(status));
         return false;
     }
     return true;

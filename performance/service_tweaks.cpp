@@ -2,7 +2,6 @@
 
 #include <QOperatingSystemVersion>
 #include <QRegularExpression>
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "performance/tweak_priors.h"
@@ -47,8 +46,7 @@ void switchService(const QString& name, bool disable, const QString& startType, 
                                                     name};
     const CommandResult result = commandRunner()->run(QStringLiteral("cmd.exe"), words, untilDone);
     const int code = !result.started ? -2 : result.timedOut ? -1 : result.exitCode;
-    logInfo(boost::format("Command to %1% %2% returned %3%") % (disable ? "disabled" : "enabled") %
-            shownName % code);
+    logInfo("Command to {} {} returned {}", (disable ? "disabled" : "enabled"), shownName, code);
 }
 
 }  // namespace

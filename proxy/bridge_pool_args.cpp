@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include <QString>
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "model/app.h"
@@ -30,7 +29,7 @@ libmorvane::FinalServerSelection selection_of(const App& app, bool& ok) {
     }
     const auto static_fs = app.static_fs_id();
     if (!static_fs) {
-        logError(boost::format("[Proxy] Static FS ID is undefined for app #%1%") % app.id());
+        logError("[Proxy] Static FS ID is undefined for app #{}", app.id());
         ok = false;
         return {};
     }

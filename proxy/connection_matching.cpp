@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
@@ -239,8 +240,8 @@ std::uint8_t WinpkFilterThread::decide_connection(const ConnectionInfo& connecti
     for (App* app : apps) {
         if (app->must_drop_connection(effective, static_cast<std::uint8_t>(connection.protocol))) {
             if (hasLog()) {
-                logDebug(boost::format("[Proxy] Dropped outbound connection of \"%1%\" (PID: %2%)") %
-                         narrow_string(owner.process_file_name) % owner.process_id);
+                logDebug("[Proxy] Dropped outbound connection of \"{}\" (PID: {})",
+                         narrow_string(owner.process_file_name), owner.process_id);
             }
             return static_cast<std::uint8_t>(ProxyRule::Kind::Drop);
         }
@@ -253,12 +254,11 @@ std::uint8_t WinpkFilterThread::decide_connection(const ConnectionInfo& connecti
             if (hasLog()) {
                 std::ostringstream text;
                 text << connection;
-                logWarning(boost::format("[Proxy] Connection %1% of %2% won't be proxified because FS cannot "
-                                         "proxify IPv6") %
-                           text.str() %
-                           (boost::format("%1% (pid %2%)") % narrow_string(owner.process_file_name) %
-                            owner.process_id)
-                               .str());
+                logWarning(
+                    "[Proxy] Connection {} of {} won't be proxified because FS cannot "
+                    "proxify IPv6",
+                    text.str(),
+                    fmt::format("{} (pid {})", narrow_string(owner.process_file_name), owner.process_id));
             }
             verdict = pass;
         }
@@ -329,9 +329,8 @@ bool WinpkFilterThread::register_udp_flow(const ConnectionInfo& connection,
     }
     if (auto reused = take_detached_connection(decision.app, connection)) {
         if (hasLog()) {
-            logInfo(boost::format("[Proxy] Reusing detached connection: %1% -> %2%:%3%") %
-                    connection.local_address.to_string() % connection.remote_address.to_string() %
-                    connection.remote_port);
+            logInfo("[Proxy] Reusing detached connection: {} -> {}:{}", connection.local_address.to_string(),
+                    connection.remote_address.to_string(), connection.remote_port);
         }
         entry.connection = reused;
         reused->set_local_endpoint(connection.local_address, connection.local_port);
@@ -411,7 +410,7 @@ std::string narrow_string(const std::wstring& text) {
 }
 
 std::string describe_owner(const ProxyConnOwner& owner) {
-    return (boost::format("%1% (pid %2%)") % narrow_string(owner.process_file_name) % owner.process_id).str();
+    return fmt::format("{} (pid {})", narrow_string(owner.process_file_name), owner.process_id);
 }
 
 bool WinpkFilterThread::offer_dns_query(const ConnectionInfo& connection, std::span<std::uint8_t> payload) {

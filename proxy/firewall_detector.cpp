@@ -2,7 +2,6 @@
 
 #include <QTimer>
 #include <QUdpSocket>
-#include <boost/format.hpp>
 #include <cstring>
 
 #include "core/log.h"
@@ -100,12 +99,12 @@ void FirewallDetector::send_test_packets(const LiveAdapters& adapters) {
         const std::string mac_text = adapter->hardware_address.to_string();
         if (adapter->hardware_address != *internet_mac) {
             logDebug(
-                boost::format("[FirewallDetector] Test packet will not be sent via adapter %1% because it "
-                              "has no access to Internet") %
+                "[FirewallDetector] Test packet will not be sent via adapter {} because it "
+                "has no access to Internet",
                 mac_text);
             continue;
         }
-        logDebug(boost::format("[FirewallDetector] Send test packet via adapter %1%") % mac_text);
+        logDebug("[FirewallDetector] Send test packet via adapter {}", mac_text);
         INTERMEDIATE_BUFFER buffer;
         std::memset(&buffer, 0, sizeof(buffer));
         buffer.device_flags = ndisapi::DeviceFlagInbound;
@@ -161,7 +160,7 @@ FirewallDetector::TestFrame FirewallDetector::build_test_frame(
 std::optional<MacAddress> FirewallDetector::generate_unique_mac(const std::vector<MacAddress>& adapters) {
     logDebug("[FirewallDetector] Generate unique MAC...");
     if (adapters.empty()) {
-        logWarning(boost::format("[FirewallDetector] No network adapters, use predefined unique MAC: %1%") %
+        logWarning("[FirewallDetector] No network adapters, use predefined unique MAC: {}",
                    PredefinedUniqueMac.to_string());
         return PredefinedUniqueMac;
     }
@@ -182,6 +181,6 @@ std::optional<MacAddress> FirewallDetector::generate_unique_mac(const std::vecto
         last = last == 0xFF ? 1 : static_cast<std::uint8_t>(last + 1);
         it = adapters.begin();
     }
-    logDebug(boost::format("[FirewallDetector] Generated new MAC: %1%") % candidate.to_string());
+    logDebug("[FirewallDetector] Generated new MAC: {}", candidate.to_string());
     return candidate;
 }

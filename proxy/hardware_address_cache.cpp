@@ -2,8 +2,6 @@
 
 #include <QNetworkInterface>
 
-#include <boost/format.hpp>
-
 #include "core/log.h"
 
 HardwareAddressCache::HardwareAddressCache(NeighborResolver resolver) : resolver_(std::move(resolver)) {}
@@ -57,9 +55,8 @@ bool HardwareAddressCache::resolveNeighbor(std::uint32_t interfaceIndex, const Q
     }
     if (resolved.hardware.size() != 6) {
         if (hasLog()) {
-            logError(
-                boost::format("Unexpected size of resolved hardware address of the neighbor: %1% bytes") %
-                resolved.hardware.size());
+            logError("Unexpected size of resolved hardware address of the neighbor: {} bytes",
+                     resolved.hardware.size());
         }
         return false;
     }

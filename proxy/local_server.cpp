@@ -3,7 +3,6 @@
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/format.hpp>
 #include <boost/smart_ptr/make_local_shared.hpp>
 #include <mutex>
 #include <stdexcept>
@@ -127,7 +126,7 @@ std::uint16_t LocalServer::start_tcp_server(int version) {
     acceptor->listen(asio::socket_base::max_listen_connections);
     const auto port = acceptor->local_endpoint().port();
     if (hasLog()) {
-        logDebug(boost::format("TCP%1% proxy listening on port %2%") % version % port);
+        logDebug("TCP{} proxy listening on port {}", version, port);
     }
     return port;
 }
@@ -191,14 +190,13 @@ void LocalServer::relay_tcp_connection(const TcpSocketPtr& socket) {
         }
     }
     if (!found || !record.app || !record.rule || !record.owner) {
-        logError(
-            boost::format("[Proxy] No app, rule, or owner found for local port %1% and remote address %2%") %
-            key.local_port % peer.to_string());
+        logError("[Proxy] No app, rule, or owner found for local port {} and remote address {}",
+                 key.local_port, peer.to_string());
         return;
     }
     if (!is_expected_peer(mode_, peer, record.info)) {
-        logError(boost::format("[Proxy] Refused LS TCP-connection from %1% for local port %2%") %
-                 peer.to_string() % key.local_port);
+        logError("[Proxy] Refused LS TCP-connection from {} for local port {}", peer.to_string(),
+                 key.local_port);
         return;
     }
     std::optional<BridgePoolCloseGuard> guard;

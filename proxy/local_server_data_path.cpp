@@ -1,5 +1,4 @@
 #include <boost/asio/write.hpp>
-#include <boost/format.hpp>
 #include <cstring>
 #include <exception>
 
@@ -74,8 +73,8 @@ void LocalServer::on_tcp_read(const std::shared_ptr<RelayedConnection>& relayed,
         } else if (is_reset(error)) {
             pool.send_tcp_rst();
         } else {
-            logError(boost::format("[BridgePool #%1%] Cannot receive payload from app socket: %2%") %
-                     connection.id % error.message());
+            logError("[BridgePool #{}] Cannot receive payload from app socket: {}", connection.id,
+                     error.message());
             pool.close("Cannot receive payload from app socket");
         }
         return;
@@ -88,7 +87,7 @@ void LocalServer::on_tcp_read(const std::shared_ptr<RelayedConnection>& relayed,
         if (const int result = pool.send_payload(buffer.data(), bytes); result == 0) {
             connection.count_sent(static_cast<std::uint32_t>(bytes));
         } else {
-            logError(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % connection.id %
+            logError("[Connection #{}] Cannot send upstream data: {}", connection.id,
                      morvane_get_error_string(result));
         }
     }
@@ -104,26 +103,25 @@ void LocalServer::send_next_tcp_downstream_packet(const std::shared_ptr<RelayedC
         return;
     }
     auto front = tcp.downstream.front();
-    asio::async_write(
-        *tcp.socket, asio::buffer(*front),
-        [self = shared_from_this(), relayed, front, socket = tcp.socket](
-            const boost::system::error_code& error, std::size_t) {
-            auto& connection = *relayed->connection;
-            // Replies still flow after the application's FIN: it may be waiting for them.
-            if (connection.closed) {
-                return;
-            }
-            auto& tcp = relayed->tcp();
-            if (error) {
-                logError(boost::format("[BridgePool #%1%] Cannot write payload to app socket: %2%") %
-                         connection.id % error.message());
-                boost::system::error_code ignored;
-                tcp.socket->close(ignored);
-                return;
-            }
-            tcp.downstream.pop_front();
-            self->send_next_tcp_downstream_packet(relayed);
-        });
+    asio::async_write(*tcp.socket, asio::buffer(*front),
+                      [self = shared_from_this(), relayed, front, socket = tcp.socket](
+                          const boost::system::error_code& error, std::size_t) {
+                          auto& connection = *relayed->connection;
+                          // Replies still flow after the application's FIN: it may be waiting for them.
+                          if (connection.closed) {
+                              return;
+                          }
+                          auto& tcp = relayed->tcp();
+                          if (error) {
+                              logError("[BridgePool #{}] Cannot write payload to app socket: {}",
+                                       connection.id, error.message());
+                              boost::system::error_code ignored;
+                              tcp.socket->close(ignored);
+                              return;
+                          }
+                          tcp.downstream.pop_front();
+                          self->send_next_tcp_downstream_packet(relayed);
+                      });
 }
 
 void LocalServer::on_payload_received(libmorvane::BridgePool& pool, const char* data, std::size_t size) {
@@ -146,9 +144,9 @@ void LocalServer::deliver_downstream(const std::shared_ptr<RelayedConnection>& r
         } else {
             if (hasLog()) {
                 logDebug(
-                    boost::format("[Connection #%1%] Downstream queue is not empty (%2% packets), suspend "
-                                  "downstream...") %
-                    connection.id % queue.size());
+                    "[Connection #{}] Downstream queue is not empty ({} packets), suspend "
+                    "downstream...",
+                    connection.id, queue.size());
             }
             connection.bridge_pool->suspend_downstream(static_cast<int>(queue.size()));
         }
@@ -157,8 +155,7 @@ void LocalServer::deliver_downstream(const std::shared_ptr<RelayedConnection>& r
     auto& udp = relayed->udp();
     if (mode_ != DivertDriver::WinpkFilter) {
         if (connection.detached) {
-            logDebug(boost::format("[Connection #%1%] Ignore downstream for detatched connection") %
-                     connection.id);
+            logDebug("[Connection #{}] Ignore downstream for detatched connection", connection.id);
             return;
         }
         nfapi::nf_udpPostReceive(udp.endpoint_id, reinterpret_cast<const unsigned char*>(&udp.remote), data,
@@ -213,8 +210,7 @@ void LocalServer::on_ping_measured(libmorvane::BridgePool& pool, libmorvane::Pin
                     detector.emplace();
                 }
                 if (detector->isPingSpike(ping)) {
-                    logWarning(boost::format("[BridgePool #%1%] Detected high RTT: %2% ms.") % pool.id() %
-                               ping);
+                    logWarning("[BridgePool #{}] Detected high RTT: {} ms.", pool.id(), ping);
                     if (live.server->high_rtt_detected) {
                         live.server->high_rtt_detected();
                     }

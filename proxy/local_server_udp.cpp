@@ -1,6 +1,5 @@
 #include <boost/asio/ip/v6_only.hpp>
 #include <boost/asio/post.hpp>
-#include <boost/format.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -65,7 +64,7 @@ std::uint16_t LocalServer::start_udp_server() {
     async_read_udp_socket(0);
     const auto port = udp_socket_->local_endpoint().port();
     if (hasLog()) {
-        logDebug(boost::format("[Proxy] UDP LS started at port %1%") % port);
+        logDebug("[Proxy] UDP LS started at port {}", port);
     }
     return port;
 }
@@ -148,8 +147,7 @@ void LocalServer::serve_udp_datagram(const udp::endpoint& key, const sockaddr* p
             std::shared_ptr<RelayedConnection> relayed = find_connection(live->id);
             if (live->reattach_pending.exchange(false)) {
                 live->detached = false;
-                logDebug(boost::format("[Connection #%1%] Reattach to endpoint: %2%") % live->id %
-                         it->second.endpoint_id);
+                logDebug("[Connection #{}] Reattach to endpoint: {}", live->id, it->second.endpoint_id);
                 if (relayed && !relayed->is_tcp()) {
                     relayed->udp().endpoint_id = it->second.endpoint_id;
                     relayed->udp().udp_options = it->second.udp_options;
@@ -160,7 +158,7 @@ void LocalServer::serve_udp_datagram(const udp::endpoint& key, const sockaddr* p
             if (const int result = live->bridge_pool->send_payload(data, size); result == 0) {
                 live->count_sent(static_cast<std::uint32_t>(size));
             } else {
-                logError(boost::format("[Connection #%1%] Cannot send upstream data: %2%") % live->id %
+                logError("[Connection #{}] Cannot send upstream data: {}", live->id,
                          morvane_get_error_string(result));
             }
             return;
@@ -221,8 +219,8 @@ void LocalServer::serve_udp_datagram(const udp::endpoint& key, const sockaddr* p
     if (waited_ms) {
         std::ostringstream thread;
         thread << std::this_thread::get_id();
-        logDebug(boost::format("[Connection #%1%] Time to initiate construction: %2% ms. (thread %3%)") %
-                 pool->id() % *waited_ms % thread.str());
+        logDebug("[Connection #{}] Time to initiate construction: {} ms. (thread {})", pool->id(), *waited_ms,
+                 thread.str());
     }
     if (const int result = pool->start(data, size); result != 0) {
         logError(std::string("[Proxy] Cannot start UDP-connection: ") + morvane_error_to_string(result));

@@ -50,10 +50,10 @@ bool walk(bool ipv6, const TcpTablePredicate& predicate, socket_tables::SocketTa
             }
             if (error != 0 && hasLog()) {
                 if (ipv6) {
-                    logWarning(boost::format("Close TCP connection %1% failed") % describe(entry.connection));
+                    logWarning("Close TCP connection {} failed", describe(entry.connection));
                 } else {
-                    logWarning(boost::format("Close TCP connection %1% failed[%2%]: %3%") %
-                               describe(entry.connection) % error % std::strerror(error));
+                    logWarning("Close TCP connection {} failed[{}]: {}", describe(entry.connection), error,
+                               std::strerror(error));
                 }
             }
         }

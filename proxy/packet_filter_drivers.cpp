@@ -1,6 +1,5 @@
 #include "proxy/packet_filter_drivers.h"
 
-#include <boost/format.hpp>
 #include <thread>
 
 #include "core/log.h"
@@ -64,7 +63,7 @@ void start_nfsdk_service() {
     }
     if (const std::uint32_t error = service::start(NfsdkServiceName); error != 0) {
         if (hasLog()) {
-            logError(boost::format("nfsdk service start failed, error=%1%") % error);
+            logError("nfsdk service start failed, error={}", error);
         }
         return;
     }
@@ -89,8 +88,8 @@ bool is_nfsdk_service_running() {
         return false;
     }
     if (hasLog()) {
-        logDebug(boost::format("nfsdk service: status=%1%, error=%2%, winerr=%3%") % status->current_state %
-                 status->service_exit_code % status->win32_exit_code);
+        logDebug("nfsdk service: status={}, error={}, winerr={}", status->current_state,
+                 status->service_exit_code, status->win32_exit_code);
     }
     return status->current_state == service::StateRunning;
 }
@@ -104,8 +103,8 @@ void probePacketFilterDrivers() {
     state.winpkfilter = is_winpkfilter_driver_available(true);
     state.nfsdk = is_nfsdk_service_running();
     if (hasLog()) {
-        logDebug(boost::format("Winpkfilter available? %1%") % yes_no(state.winpkfilter));
-        logDebug(boost::format("Nfsdk available? %1%") % yes_no(state.nfsdk));
+        logDebug("Winpkfilter available? {}", yes_no(state.winpkfilter));
+        logDebug("Nfsdk available? {}", yes_no(state.nfsdk));
     }
     state.probed = true;
 }

@@ -1,16 +1,10 @@
 #include "proxy/packet_log.h"
 
-#include <boost/format.hpp>
+#include <fmt/format.h>
 #include <cstdint>
 
 #include "core/log.h"
 #include "proxy/packet_headers.h"
-
-boost::format log_line(const char* text) {
-    boost::format format(text);
-    format.exceptions(boost::io::no_error_bits);
-    return format;
-}
 
 namespace {
 
@@ -48,7 +42,7 @@ std::string tcp_options(const IpPacketHeaders& headers, const TcpHeader* tcp) {
     const auto* segment = reinterpret_cast<const std::uint8_t*>(tcp);
     std::string text = "OPTIONS={ ";
     for (std::size_t i = TcpHeader::MinSize; i < end; ++i) {
-        text += (log_line("%1$#x ") % static_cast<unsigned>(segment[i])).str();
+        text += fmt::format("{}{:x} ", segment[i] ? "0x" : "", static_cast<unsigned>(segment[i]));
     }
     return text + "}";
 }
@@ -56,12 +50,11 @@ std::string tcp_options(const IpPacketHeaders& headers, const TcpHeader* tcp) {
 void log_ip_only(const std::string& title, const IpPacketHeaders& headers) {
     if (headers.ipv4) {
         const Ipv4Header& ip = *headers.ipv4;
-        logDebug(log_line("[Proxy] %1%: SRC=%2%  DST=%3%  ID=%4%  FRAG=%5%  MF=%6%") % title %
-                 address(headers, true) % address(headers, false) % ip.identification() %
-                 ip.fragment_offset_bytes() % (ip.more_fragments() ? 1 : 0));
+        logDebug("[Proxy] {}: SRC={}  DST={}  ID={}  FRAG={}  MF={}", title, address(headers, true),
+                 address(headers, false), ip.identification(), ip.fragment_offset_bytes(),
+                 (ip.more_fragments() ? 1 : 0));
     } else if (headers.ipv6) {
-        logDebug(log_line("[Proxy] %1%: SRC=%2%  DST=%3%") % title % address(headers, true) %
-                 address(headers, false));
+        logDebug("[Proxy] {}: SRC={}  DST={}", title, address(headers, true), address(headers, false));
     }
 }
 
@@ -80,24 +73,24 @@ void log_tcp_packet(const std::string& title, const IpPacketHeaders& headers, co
     const std::string options = tcp_options(headers, tcp);
     if (headers.ipv6) {
         logDebug(
-            log_line("[Proxy] %1%: [%2%] SRC=[%3%]:%4%  DST=[%5%]:%6%  SEQ=%7%  ACK=%8%  WS=%9%  PS=%10%  "
-                     "CHK=%11%  %12%") %
-            title % flags % source % tcp->source_port() % destination % tcp->destination_port() %
-            tcp->sequence() % tcp->acknowledgment() % tcp->window() % payload % checksum % options);
+            "[Proxy] {}: [{}] SRC=[{}]:{}  DST=[{}]:{}  SEQ={}  ACK={}  WS={}  PS={}  "
+            "CHK={}  {}",
+            title, flags, source, tcp->source_port(), destination, tcp->destination_port(), tcp->sequence(),
+            tcp->acknowledgment(), tcp->window(), payload, checksum, options);
     } else if (headers.ipv4->is_fragment()) {
         const Ipv4Header& ip = *headers.ipv4;
         logDebug(
-            log_line(
-                "[Proxy] %1%: [%2%] SRC=%3%:%4%  DST=%5%:%6%  ID=%7%  FRAG=%8%  MF=%9%  SEQ=%10%  ACK=%11%  "
-                "WS=%12%  PS=%13%  CHK=%14%  %15%") %
-            title % flags % source % tcp->source_port() % destination % tcp->destination_port() %
-            ip.identification() % ip.fragment_offset_bytes() % (ip.more_fragments() ? 1 : 0) %
-            tcp->sequence() % tcp->acknowledgment() % tcp->window() % payload % checksum % options);
+            "[Proxy] {}: [{}] SRC={}:{}  DST={}:{}  ID={}  FRAG={}  MF={}  SEQ={}  ACK={}  "
+            "WS={}  PS={}  CHK={}  {}",
+            title, flags, source, tcp->source_port(), destination, tcp->destination_port(),
+            ip.identification(), ip.fragment_offset_bytes(), (ip.more_fragments() ? 1 : 0), tcp->sequence(),
+            tcp->acknowledgment(), tcp->window(), payload, checksum, options);
     } else {
-        logDebug(log_line("[Proxy] %1%: [%2%] SRC=%3%:%4%  DST=%5%:%6%  SEQ=%7%  ACK=%8%  WS=%9%  PS=%10%  "
-                          "CHK=%11%  %12%") %
-                 title % flags % source % tcp->source_port() % destination % tcp->destination_port() %
-                 tcp->sequence() % tcp->acknowledgment() % tcp->window() % payload % checksum % options);
+        logDebug(
+            "[Proxy] {}: [{}] SRC={}:{}  DST={}:{}  SEQ={}  ACK={}  WS={}  PS={}  "
+            "CHK={}  {}",
+            title, flags, source, tcp->source_port(), destination, tcp->destination_port(), tcp->sequence(),
+            tcp->acknowledgment(), tcp->window(), payload, checksum, options);
     }
 }
 
@@ -111,17 +104,15 @@ void log_udp_packet(const std::string& title, const IpPacketHeaders& headers, co
     const std::int64_t payload = udp->length() == 0 ? 0 : udp->payload_length();
     const unsigned checksum = little_endian(udp->bytes + 6);
     if (headers.ipv6) {
-        logDebug(log_line("[Proxy] %1%: SRC=[%2%]:%3%  DST=[%4%]:%5%  PS=%6%  CHK=%7%") % title % source %
-                 udp->source_port() % destination % udp->destination_port() % payload % checksum);
+        logDebug("[Proxy] {}: SRC=[{}]:{}  DST=[{}]:{}  PS={}  CHK={}", title, source, udp->source_port(),
+                 destination, udp->destination_port(), payload, checksum);
     } else if (headers.ipv4->is_fragment()) {
         const Ipv4Header& ip = *headers.ipv4;
-        logDebug(
-            log_line("[Proxy] %1%: SRC=%2%:%3%  DST=%4%:%5%  ID=%6%  FRAG=%7%  MF=%8%  PS=%9%  CHK=%10%") %
-            title % source % udp->source_port() % destination % udp->destination_port() %
-            ip.identification() % ip.fragment_offset_bytes() % (ip.more_fragments() ? 1 : 0) % payload %
-            checksum);
+        logDebug("[Proxy] {}: SRC={}:{}  DST={}:{}  ID={}  FRAG={}  MF={}  PS={}  CHK={}", title, source,
+                 udp->source_port(), destination, udp->destination_port(), ip.identification(),
+                 ip.fragment_offset_bytes(), (ip.more_fragments() ? 1 : 0), payload, checksum);
     } else {
-        logDebug(log_line("[Proxy] %1%: SRC=%2%:%3%  DST=%4%:%5%  PS=%6%  CHK=%7%") % title % source %
-                 udp->source_port() % destination % udp->destination_port() % payload % checksum);
+        logDebug("[Proxy] {}: SRC={}:{}  DST={}:{}  PS={}  CHK={}", title, source, udp->source_port(),
+                 destination, udp->destination_port(), payload, checksum);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <boost/format.hpp>
 #include <string>
 
 struct IpPacketHeaders;
@@ -13,6 +12,3 @@ struct UdpHeader;
 void log_tcp_packet(const std::string& title, const IpPacketHeaders& headers, const TcpHeader* tcp);
 // For a later fragment the caller passes the start of the IP payload as the UDP header.
 void log_udp_packet(const std::string& title, const IpPacketHeaders& headers, const UdpHeader* udp);
-
-// A format for a log line that leaves out what its arguments do not fill instead of throwing.
-boost::format log_line(const char* text);

@@ -68,7 +68,7 @@ void Proxy::stop() {
     if (stopping.exchange(true) || !local_server) {
         return;
     }
-    logDebug(boost::format("Proxy stop called (destruct=%1%)") % (destruct ? 1 : 0));
+    logDebug("Proxy stop called (destruct={})", (destruct ? 1 : 0));
     local_server->stop();
     winpkf_thread->request_stop(destruct);
 }

@@ -230,9 +230,8 @@ std::wstring ProxyConnOwnerCache::module_name(std::uint32_t process_id) {
         if (const auto known = name_history_.find(process_id); known != name_history_.end()) {
             name = known->second;
             if (hasLog()) {
-                logDebug(boost::format(
-                             "[Proxy] Access to process %1% is denied, used module name from history: %2%") %
-                         process_id % narrow(name));
+                logDebug("[Proxy] Access to process {} is denied, used module name from history: {}",
+                         process_id, narrow(name));
             }
         }
     } else if (answer != ModuleAnswer::Found) {

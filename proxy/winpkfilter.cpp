@@ -1,7 +1,6 @@
 #include "proxy/winpkfilter.h"
 
 #include <QMetaType>
-#include <boost/format.hpp>
 #include <cstring>
 
 #include "core/log.h"
@@ -35,7 +34,7 @@ Adapters WinpkFilter::enumerate_adapters() {
         return adapters;
     }
     if (hasLog()) {
-        logDebug(boost::format("[Proxy] Found %1% network adapters") % list->adapter_count);
+        logDebug("[Proxy] Found {} network adapters", list->adapter_count);
     }
     adapters.reserve(static_cast<qsizetype>(list->adapter_count));
     for (std::uint32_t i = 0; i < list->adapter_count && i < ndisapi::MaxAdapters; ++i) {
@@ -43,14 +42,12 @@ Adapters WinpkFilter::enumerate_adapters() {
         std::memcpy(address.bytes.data(), list->hardware_addresses[i], address.bytes.size());
         if (hasLog()) {
             const std::string name(list->names[i], strnlen(list->names[i], ndisapi::MaxAdapterNameSize));
-            logDebug(boost::format("[Proxy] Network adapter %1%: [%2%] [%3%] [MTU=%4%]") % i % name %
-                     address.to_string() % list->mtus[i]);
+            logDebug("[Proxy] Network adapter {}: [{}] [{}] [MTU={}]", i, name, address.to_string(),
+                     list->mtus[i]);
         }
         if (!address.is_set()) {
             if (hasLog()) {
-                logDebug(boost::format(
-                             "[Proxy] Network adapter %1% won't be processed because MAC is not configured") %
-                         i);
+                logDebug("[Proxy] Network adapter {} won't be processed because MAC is not configured", i);
             }
             continue;
         }

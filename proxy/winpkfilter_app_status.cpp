@@ -45,7 +45,7 @@ void WinpkFilterThread::reset_udp_filtering() {
             socket->reset_pending = true;
             traffic_shaper->disable_shaping_on_connection(id, false);
         }
-        logDebug(boost::format("Reset UDP socket #%1%") % id);
+        logDebug("Reset UDP socket #{}", id);
     }
 }
 
@@ -66,8 +66,8 @@ void WinpkFilterThread::close_active_tcp_connections_to_proxify(const App* app) 
             return 0;
         }
         if (hasLog()) {
-            logDebug(boost::format("Closing active connection: %1% - %2% (verdict: %3%)") %
-                     connection_text(connection) % describe_owner(owner) % verdict_name(verdict));
+            logDebug("Closing active connection: {} - {} (verdict: {})", connection_text(connection),
+                     describe_owner(owner), verdict_name(verdict));
         }
         return TcpEntryAction::close;
     });
@@ -85,7 +85,7 @@ void WinpkFilterThread::close_app_tcp_connections(const App* app) {
             continue;
         }
         if (hasLog()) {
-            logDebug(boost::format("[proxy] Connection to close found #%1%: %2%") % record.endpoint_id %
+            logDebug("[proxy] Connection to close found #{}: {}", record.endpoint_id,
                      connection_text(record.info));
         }
         local_ports.insert(record.info.local_port);
@@ -109,7 +109,7 @@ void WinpkFilterThread::close_app_udp_connections(const App* app) {
             }
             ids.insert(record.endpoint_id);
             if (hasLog()) {
-                logDebug(boost::format("[proxy] Connection to close found #%1%: %2%") % record.endpoint_id %
+                logDebug("[proxy] Connection to close found #{}: {}", record.endpoint_id,
                          connection_text(record.info));
             }
             if (auto connection = record.connection.lock()) {
@@ -125,7 +125,7 @@ void WinpkFilterThread::close_app_udp_connections(const App* app) {
                 continue;
             }
             if (!found->second->destinations.empty()) {
-                logDebug(boost::format("Reset UDP socket #%1% info") % id);
+                logDebug("Reset UDP socket #{} info", id);
             }
             found->second->destinations.clear();
         }
@@ -170,14 +170,12 @@ void WinpkFilterThread::handle_udp_socket_closed(nfapi::ENDPOINT_ID id) {
                     connection->detached.store(true);
                 }
                 if (hasLog()) {
-                    logDebug(boost::format("[Proxy] Connection detached (socket closed): %1%") %
-                             connection_text(record.info));
+                    logDebug("[Proxy] Connection detached (socket closed): {}", connection_text(record.info));
                 }
                 continue;
             }
             if (hasLog()) {
-                logDebug(boost::format("[proxy] Connection to close found #%1%: %2%") % id %
-                         connection_text(record.info));
+                logDebug("[proxy] Connection to close found #{}: {}", id, connection_text(record.info));
             }
             if (connection) {
                 pools.push_back(connection->bridge_pool);

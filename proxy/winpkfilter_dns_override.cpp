@@ -54,8 +54,8 @@ bool WinpkFilterThread::override_outbound_dns(const CNdisApi& api, ETH_REQUEST& 
                 return false;
             }
             if (hasLog()) {
-                logDebug(boost::format("[Proxy] DnsOverride: redirect UDP DNS query from %1% to %2%") %
-                         dotted_ipv4(requested) % dotted_ipv4(override_address));
+                logDebug("[Proxy] DnsOverride: redirect UDP DNS query from {} to {}", dotted_ipv4(requested),
+                         dotted_ipv4(override_address));
             }
             return true;
         }
@@ -72,8 +72,8 @@ bool WinpkFilterThread::override_outbound_dns(const CNdisApi& api, ETH_REQUEST& 
         return false;
     }
     if (hasLog()) {
-        logDebug(boost::format("[Proxy] DnsOverride: redirect TCP DNS from %1% to %2%") %
-                 dotted_ipv4(requested) % dotted_ipv4(override_address));
+        logDebug("[Proxy] DnsOverride: redirect TCP DNS from {} to {}", dotted_ipv4(requested),
+                 dotted_ipv4(override_address));
     }
     return true;
 }
@@ -110,9 +110,8 @@ bool WinpkFilterThread::restore_inbound_dns(const CNdisApi& api, ETH_REQUEST& re
         return false;
     }
     if (hasLog()) {
-        logDebug(boost::format(tcp ? "[Proxy] DnsOverride: fixed TCP DNS response from %1% to %2%"
-                                   : "[Proxy] DnsOverride: fixed DNS response from %1% to %2%") %
-                 dotted_ipv4(from) % dotted_ipv4(*requested));
+        logDebug("[Proxy] DnsOverride: fixed {}DNS response from {} to {}", tcp ? "TCP " : "",
+                 dotted_ipv4(from), dotted_ipv4(*requested));
     }
     return true;
 }

@@ -1,7 +1,6 @@
 // The frame handlers of the frame-filter worker: which process a captured
 // frame belongs to, what its App's rules say, and whom it is handed to.
 
-#include <boost/format.hpp>
 #include <cstring>
 #include <span>
 
@@ -140,7 +139,7 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
             }
             connection = ConnectionInfo::from_udp_packet(ConnectionInfo::Outbound, headers, udp);
             fragment_owners->add(FragmentKey::of(*headers.ipv4), *connection);
-            logDebug(log_line("[Proxy] Created fragment group %1%") % headers.ipv4->identification());
+            logDebug("[Proxy] Created fragment group {}", headers.ipv4->identification());
             source_port = udp->source_port_network();
         } else {
             const FragmentKey key = FragmentKey::of(*headers.ipv4);
@@ -153,10 +152,10 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
             }
             connection = *owner;
             source_port = connection->local_port_network;
-            logDebug(log_line("[Proxy] Found port %1% in fragment group %2%") % connection->local_port %
+            logDebug("[Proxy] Found port {} in fragment group {}", connection->local_port,
                      key.identification);
             if (!headers.ipv4->more_fragments()) {
-                logDebug(log_line("[Proxy] Erase fragment group %1%") % key.identification);
+                logDebug("[Proxy] Erase fragment group {}", key.identification);
                 fragment_owners->erase(key);
             }
         }
@@ -203,8 +202,8 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
         }
         if (app->must_drop_connection(connection->remote_address,
                                       static_cast<std::uint8_t>(connection->protocol))) {
-            logDebug(log_line("[Proxy] Dropped outbound frame %1% of \"%2%\" (PID: %3%)") % number %
-                     narrow_string(owner->process_file_name) % owner->process_id);
+            logDebug("[Proxy] Dropped outbound frame {} of \"{}\" (PID: {})", number,
+                     narrow_string(owner->process_file_name), owner->process_id);
             return true;
         }
         const auto rule = find_matching_rule(app, *connection, owner->process_file_name);
@@ -218,8 +217,8 @@ bool WinpkFilterThread::process_outbound_frame(const CNdisApi& api, ETH_REQUEST&
                 return override_outbound_dns(api, request, headers, transport.tcp, transport.udp);
             case ProxyRule::Kind::Proxify: {
                 if (hasLog()) {
-                    logDebug(log_line("[Proxy] Outbound frame %1% belongs to \"%2%\" (PID: %3%)") % number %
-                             narrow_string(owner->process_file_name) % owner->process_id);
+                    logDebug("[Proxy] Outbound frame {} belongs to \"{}\" (PID: {})", number,
+                             narrow_string(owner->process_file_name), owner->process_id);
                 }
                 const bool consumed = transport.tcp
                                           ? redirect_outbound_tcp(app, *connection, owner, rule, request,

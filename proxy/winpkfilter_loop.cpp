@@ -121,7 +121,7 @@ void WinpkFilterThread::run_winpktfilter() {
             emit specific_error_occurred(ProxyErrorCode::DriverUnavailable);
             return;
         }
-        logDebug((boost::format("[Proxy] Driver version: %08X") % api->GetVersion()).str());
+        logDebug("[Proxy] Driver version: {:08X}", api->GetVersion());
         const ndisapi::EventHandle list_event = ndisapi::create_event();
         {
             std::lock_guard lock(events_mutex);

@@ -85,8 +85,7 @@ std::string connection_text(const ConnectionInfo& connection) {
 
 bool WinpkFilterThread::start_nfsdk() {
     if (const auto status = nfapi::nf_init(NfsdkDriverName, this); status != nfapi::NF_STATUS_SUCCESS) {
-        logError(boost::format("Failed to connect to nfsdk driver: %1% / %2%") % static_cast<int>(status) %
-                 errno);
+        logError("Failed to connect to nfsdk driver: {} / {}", static_cast<int>(status), errno);
         if (const std::string why = nfapi::capture::last_error(); !why.empty()) {
             logError("[Kit] " + why);
         }
@@ -123,7 +122,7 @@ bool WinpkFilterThread::update_netfilter_rules() {
     const auto rules = netfilter_rule_table(notifications);
     const auto status = nfapi::nf_setRulesEx(rules.data(), static_cast<int>(rules.size()));
     if (status != nfapi::NF_STATUS_SUCCESS) {
-        logError(boost::format("Nfsdk %1% (#%2%) failed: %3%") % "set rules" % 0 % nfsdk_status_name(status));
+        logError("Nfsdk {} (#{}) failed: {}", "set rules", 0, nfsdk_status_name(status));
         return false;
     }
     return true;
@@ -142,12 +141,12 @@ std::optional<bool> WinpkFilterThread::check_nfsdk_driver_version() {
         return std::nullopt;
     }
     const std::uint32_t extensions = nfapi::nf_getExtensionsVersion();
-    logDebug(boost::format("Nfsdk driver version: %1% (extensions v%2%)") % version % extensions);
+    logDebug("Nfsdk driver version: {} (extensions v{})", version, extensions);
     if (extensions == ExpectedExtensionsVersion && version == ExpectedDriverVersion) {
         return true;
     }
-    logWarning(boost::format("Nfsdk bad driver version detected. Expected %1% (extensions v%2%)") %
-               ExpectedDriverVersion % ExpectedExtensionsVersion);
+    logWarning("Nfsdk bad driver version detected. Expected {} (extensions v{})", ExpectedDriverVersion,
+               ExpectedExtensionsVersion);
     return false;
 }
 
@@ -177,8 +176,7 @@ bool WinpkFilterThread::apply_game_redirectors(const ConnectionInfo& connection,
         }
         reinterpret_cast<sockaddr_in*>(info->remoteAddress)->sin_addr.s_addr = target;
         if (hasLog()) {
-            logInfo(boost::format("Redirected connection %1% to %2%") % connection_text(connection) %
-                    dotted_ipv4(target));
+            logInfo("Redirected connection {} to {}", connection_text(connection), dotted_ipv4(target));
         }
         return true;
     }
@@ -192,8 +190,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     bool from_kernel = false;
     const std::wstring name = process_name_from_pid(info->processId, &from_kernel);
     if (hasLog()) {
-        logDebug(boost::format("TCP #%1% connection from PID %2% (%3%) - from_kernel=%4%") % id %
-                 info->processId % narrow_string(name) % (from_kernel ? 1 : 0));
+        logDebug("TCP #{} connection from PID {} ({}) - from_kernel={}", id, info->processId,
+                 narrow_string(name), (from_kernel ? 1 : 0));
     }
     const auto now = std::chrono::steady_clock::now();
     auto owner = std::make_shared<ProxyConnOwner>(ProxyConnOwner{info->processId, name, now});
@@ -206,9 +204,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     const std::uint8_t verdict = decide_connection(
         connection, ConnectionOwnerRecord{info->processId, name, now}, decision, no_shaping);
     if (hasLog()) {
-        logInfo(boost::format("%1% [%2% / %3%] -> %4%") % connection_text(connection) %
-                describe_owner(*owner) %
-                (decision.app ? decision.app->name().toStdString() : std::string("<no-app>")) %
+        logInfo("{} [{} / {}] -> {}", connection_text(connection), describe_owner(*owner),
+                (decision.app ? decision.app->name().toStdString() : std::string("<no-app>")),
                 verdict_name(verdict));
     }
     constexpr auto proxify = static_cast<std::uint8_t>(ProxyRule::Kind::Proxify);
@@ -227,8 +224,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
                                                               verdict == proxify, decision.app)) {
             info->filteringFlag |= nfapi::NF_CONTROL_FLOW;
             if (verdict != proxify && traffic_shaper->is_shaping_active() && hasLog()) {
-                logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") %
-                         connection_text(connection) % shaping_class->id.toStdString());
+                logDebug("[TrafficShaper] shape connection: {} ({})", connection_text(connection),
+                         shaping_class->id.toStdString());
             }
         }
     }
@@ -249,8 +246,8 @@ void WinpkFilterThread::tcpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_TCP_C
     if (override_address != 0 && info->ip_family == nfapi::IpFamilyV4 && ntohs(remote->sin_port) == DnsPort &&
         remote->sin_addr.s_addr != override_address) {
         if (hasLog()) {
-            logDebug(boost::format("[Proxy] DnsOverride: redirect TCP connection from %1% to %2%") %
-                     dotted_ipv4(remote->sin_addr.s_addr) % dotted_ipv4(override_address));
+            logDebug("[Proxy] DnsOverride: redirect TCP connection from {} to {}",
+                     dotted_ipv4(remote->sin_addr.s_addr), dotted_ipv4(override_address));
         }
         remote->sin_addr.s_addr = override_address;
     }

@@ -148,8 +148,8 @@ void WinpkFilterThread::udpConnectRequest(nfapi::ENDPOINT_ID id, nfapi::NF_UDP_C
     if (override_address != 0 && request->ip_family == nfapi::IpFamilyV4 && ntohs(remote->sin_port) == 53 &&
         remote->sin_addr.s_addr != override_address) {
         if (hasLog()) {
-            logDebug(boost::format("[Proxy] DnsOverride: redirect socket from %1% to %2%") %
-                     dotted_ipv4(remote->sin_addr.s_addr) % dotted_ipv4(override_address));
+            logDebug("[Proxy] DnsOverride: redirect socket from {} to {}",
+                     dotted_ipv4(remote->sin_addr.s_addr), dotted_ipv4(override_address));
         }
         remote->sin_addr.s_addr = override_address;
     }
@@ -169,7 +169,7 @@ void WinpkFilterThread::udpSend(nfapi::ENDPOINT_ID id, const unsigned char* remo
         std::lock_guard lock(udp_sockets_mutex);
         const auto found = udp_sockets.find(id);
         if (found == udp_sockets.end()) {
-            logWarning(boost::format("Untracked UDP connection #%1% ignored") % id);
+            logWarning("Untracked UDP connection #{} ignored", id);
             (void)nfapi::nf_udpPostSend(id, remote_address, buf, len, options);
             (void)nfapi::nf_udpDisableFiltering(id);
             return;
@@ -217,17 +217,16 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
         destination.app = decision.app;
         destination.rule = decision.rule;
         if (hasLog()) {
-            logInfo(boost::format("%1% [%2% / %3%] -> %4%") % connection_text(connection) %
-                    describe_owner(owner) %
-                    (decision.app ? decision.app->name().toStdString() : std::string("<no-app>")) %
+            logInfo("{} [{} / {}] -> {}", connection_text(connection), describe_owner(owner),
+                    (decision.app ? decision.app->name().toStdString() : std::string("<no-app>")),
                     verdict_name(destination.verdict));
         }
         if (destination.verdict == static_cast<std::uint8_t>(ProxyRule::Kind::Pass) && no_shaping &&
             connection.local_port == connection.remote_port &&
             connection.local_address == connection.remote_address) {
             if (hasLog()) {
-                logDebug(boost::format("Reinjecting local datagram: %1% [%2%]") %
-                         connection_text(connection) % describe_owner(owner));
+                logDebug("Reinjecting local datagram: {} [{}]", connection_text(connection),
+                         describe_owner(owner));
             }
             (void)nfapi::nf_udpPostSend(id, remote_address, buf, len, options);
             return;
@@ -246,8 +245,7 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
     const bool shape = !(proxify || socket.has_proxified_flows || socket.no_shaping);
     if (socket.shaping_applied && !shape) {
         if (traffic_shaper->is_shaping_active()) {
-            logInfo(boost::format("[TrafficShaper] disable shaping on connection: %1%") %
-                    connection_text(connection));
+            logInfo("[TrafficShaper] disable shaping on connection: {}", connection_text(connection));
         }
         traffic_shaper->disable_shaping_on_connection(id, false);
         socket.shaping_applied = false;
@@ -256,8 +254,8 @@ void WinpkFilterThread::send_udp_datagram(nfapi::ENDPOINT_ID id, UdpSocket& sock
         ((proxify && !socket.has_proxified_flows) || (shape && !socket.shaping_applied)) &&
         traffic_shaper->shape_connection(id, false, socket.shaping_class, shape, proxify, destination.app)) {
         if (shape && traffic_shaper->is_shaping_active() && hasLog()) {
-            logDebug(boost::format("[TrafficShaper] shape connection: %1% (%2%)") %
-                     connection_text(connection) % socket.shaping_class->id.toStdString());
+            logDebug("[TrafficShaper] shape connection: {} ({})", connection_text(connection),
+                     socket.shaping_class->id.toStdString());
         }
         socket.shaping_applied = shape;
     }
@@ -294,8 +292,8 @@ void WinpkFilterThread::pass_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSocket
                           requested != 0 && requested != override_address;
     if (redirect) {
         if (hasLog()) {
-            logDebug(boost::format("[Proxy] DnsOverride: redirect DNS query from %1% to %2%") %
-                     dotted_ipv4(requested) % dotted_ipv4(override_address));
+            logDebug("[Proxy] DnsOverride: redirect DNS query from {} to {}", dotted_ipv4(requested),
+                     dotted_ipv4(override_address));
         }
         table->add(requested, connection.local_port_network, override_address);
         redirected = with_ipv4(remote_address, override_address);
@@ -327,7 +325,7 @@ void WinpkFilterThread::pass_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSocket
     rule.flag = 1;
     (void)nfapi::nf_udpAddRemoteAddrRule(id, &rule);
     if (hasLog()) {
-        logDebug(boost::format("Offload: %1%") % connection_text(connection));
+        logDebug("Offload: {}", connection_text(connection));
     }
 }
 
@@ -387,7 +385,7 @@ bool WinpkFilterThread::deliver_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSoc
     }
     if (pcb->relays_udp_flow(UdpBlockKey{connection.local_port, connection.remote_address})) {
         if (hasLog()) {
-            logDebug(boost::format("Drop inbound UDP datagram because belongs to direct connection: %1%") %
+            logDebug("Drop inbound UDP datagram because belongs to direct connection: {}",
                      connection_text(connection));
         }
         return true;
@@ -402,8 +400,8 @@ bool WinpkFilterThread::deliver_udp_datagram(nfapi::ENDPOINT_ID id, const UdpSoc
         return false;
     }
     if (hasLog()) {
-        logDebug(boost::format("[Proxy] DnsOverride: fixed DNS response from %1% to %2%") %
-                 dotted_ipv4(from) % dotted_ipv4(*requested));
+        logDebug("[Proxy] DnsOverride: fixed DNS response from {} to {}", dotted_ipv4(from),
+                 dotted_ipv4(*requested));
     }
     const auto restored = with_ipv4(remote_address, *requested);
     (void)nfapi::nf_udpPostReceive(id, restored.data(), buf, len, options);
@@ -434,8 +432,7 @@ void WinpkFilterThread::queue_upstream_datagram(const ConnectionInfo& connection
                                                 const unsigned char* remote_address, const char* data,
                                                 int length) {
     if (length > MaxQueuedDatagram) {
-        logWarning(boost::format("%1% - discarding datagram with size %2%") % connection_text(connection) %
-                   length);
+        logWarning("{} - discarding datagram with size {}", connection_text(connection), length);
         return;
     }
     const bool v4 = connection.remote_address.is_v4();

@@ -3,7 +3,6 @@
 // segments back to the application, and a small state machine per connection
 // follows the handshake and the close in the shared TCP table.
 
-#include <boost/format.hpp>
 #include <mutex>
 
 #include "core/log.h"
@@ -53,26 +52,23 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ConnectionInfo& co
             }
             if (!is_ipv4 && !final_server_supports_ipv6(app)) {
                 logDebug(
-                    log_line(
-                        "[Proxy] Received SYN from app at :%1% will not be proxifed, because connection is "
-                        "IPv6, but assigned FS cannot proxify IPv6") %
+                    "[Proxy] Received SYN from app at :{} will not be proxifed, because connection is "
+                    "IPv6, but assigned FS cannot proxify IPv6",
                     connection.local_port);
                 return false;
             }
-            logDebug(log_line("[Proxy] Received SYN from proxified application at local port %1% to %2%") %
-                     connection.local_port % connection.remote_address.to_string());
+            logDebug("[Proxy] Received SYN from proxified application at local port {} to {}",
+                     connection.local_port, connection.remote_address.to_string());
             block.info = connection;
             block.owner = owner;
             block.app = app;
             block.rule = rule;
             block.state = syn_sent;
         } else if (flags & TcpFin) {
-            logDebug(log_line("[Proxy] Received FIN from proxied application at local port %1%") %
-                     connection.local_port);
+            logDebug("[Proxy] Received FIN from proxied application at local port {}", connection.local_port);
             block.state = block.state == one_fin ? both_fins : one_fin;
         } else if (flags & TcpRst) {
-            logDebug(log_line("[Proxy] Received RST from proxied application at local port %1%") %
-                     connection.local_port);
+            logDebug("[Proxy] Received RST from proxied application at local port {}", connection.local_port);
             ended = true;
         } else if (!(flags & TcpAck)) {
             return false;
@@ -94,8 +90,7 @@ bool WinpkFilterThread::redirect_outbound_tcp(App* app, const ConnectionInfo& co
             log_injected("Injected frame (TCP RST) to MSTCP", headers, tcp);
             return true;
         } else if (block.state == syn_acked) {
-            logDebug(log_line("[Proxy] Received ACK from proxied application at local port %1%") %
-                     connection.local_port);
+            logDebug("[Proxy] Received ACK from proxied application at local port {}", connection.local_port);
             block.state = established;
         } else if (block.state == both_fins) {
             ended = true;
@@ -131,15 +126,12 @@ bool WinpkFilterThread::reflect_ls_tcp_reply(ETH_REQUEST& request, IpPacketHeade
                 return false;
             }
             block.state = syn_acked;
-            logDebug(log_line("[Proxy] Received SYN+ACK from LS to application at local port %1%") %
-                     key.local_port);
+            logDebug("[Proxy] Received SYN+ACK from LS to application at local port {}", key.local_port);
         } else if (flags & TcpFin) {
-            logDebug(log_line("[Proxy] Received FIN from LS to application at local port %1%") %
-                     key.local_port);
+            logDebug("[Proxy] Received FIN from LS to application at local port {}", key.local_port);
             block.state = block.state == one_fin ? both_fins : one_fin;
         } else if (flags & TcpRst) {
-            logDebug(log_line("[Proxy] Received RST from LS to application at local port %1%") %
-                     key.local_port);
+            logDebug("[Proxy] Received RST from LS to application at local port {}", key.local_port);
             block.state = none;
         } else if (block.state == both_fins) {
             if (!(flags & TcpAck)) {

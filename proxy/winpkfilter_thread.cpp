@@ -148,7 +148,7 @@ void WinpkFilterThread::add_app_file_name(App* app, const std::wstring& name) {
         try {
             app_file_patterns.push_back({WildcardName(name), std::make_shared<AppList>()});
         } catch (const std::exception& e) {
-            logError(boost::format("[WinpkFilterThread] error: %1%") % e.what());
+            logError("[WinpkFilterThread] error: {}", e.what());
             show_worker_error(
                 QStringLiteral("[WinpkFilterThread] error: %1").arg(QString::fromUtf8(e.what())));
             return;
@@ -260,8 +260,7 @@ void WinpkFilterThread::stop() {
     expire_detached_connections();
     emit stopped();
     if (hasLog() && dropped_upstream_datagrams.load() != 0) {
-        logWarning(boost::format("[Proxy] Total dropped upstream datagrams: %1%") %
-                   dropped_upstream_datagrams.load());
+        logWarning("[Proxy] Total dropped upstream datagrams: {}", dropped_upstream_datagrams.load());
     }
     // May destroy this object: nothing touches it afterwards.
     auto keep_until_here = std::move(self_ref);
@@ -304,8 +303,7 @@ void WinpkFilterThread::post_close_bridge_pools(BridgePools pools, const char* r
         return;
     }
     if (!relay_client || !relay_client->get_io_context()) {
-        logWarning(boost::format("[Proxy] Cannot close %1% bridge pools (%2%): relay client is gone") %
-                   pools.size() % reason);
+        logWarning("[Proxy] Cannot close {} bridge pools ({}): relay client is gone", pools.size(), reason);
         return;
     }
     boost::asio::post(*relay_client->get_io_context(), [pools = std::move(pools), reason] {
@@ -331,7 +329,7 @@ bool WinpkFilterThread::final_server_supports_ipv6(const App* app) const {
 
 void WinpkFilterThread::on_app_status_changed(const App* app) {
     if (hasLog()) {
-        logDebug(boost::format("[proxy] APP status changed: %1%, enabled=%2%") % app->name().toStdString() %
+        logDebug("[proxy] APP status changed: {}, enabled={}", app->name().toStdString(),
                  (app->is_enabled() ? 1 : 0));
     }
     if (!started.load()) {
@@ -374,8 +372,8 @@ void WinpkFilterThread::expire_detached_connections() {
                 continue;
             }
             if (hasLog()) {
-                logDebug(boost::format("[Proxy] Closing expired detached connection: %1%:%2%") %
-                         entry->first.address.to_string() % entry->first.port);
+                logDebug("[Proxy] Closing expired detached connection: {}:{}",
+                         entry->first.address.to_string(), entry->first.port);
             }
             if (connection) {
                 pools.push_back(connection->bridge_pool);

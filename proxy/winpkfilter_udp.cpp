@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <boost/format.hpp>
 #include <cstring>
 #include <mutex>
 
@@ -136,10 +135,9 @@ bool WinpkFilterThread::redirect_outbound_udp(App* app, const ConnectionInfo& co
             if (connection.remote_address.is_v6() && !final_server_supports_ipv6(app)) {
                 lock.unlock();
                 logDebug(
-                    log_line(
-                        "[Proxy] Received UDP-frame of connection :%1%->[%2%]:%3% will not be proxified, "
-                        "because selected FS cannot proxify IPv6") %
-                    connection.local_port % connection.remote_address.to_string() % connection.remote_port);
+                    "[Proxy] Received UDP-frame of connection :{}->[{}]:{} will not be proxified, "
+                    "because selected FS cannot proxify IPv6",
+                    connection.local_port, connection.remote_address.to_string(), connection.remote_port);
                 return false;
             }
             const auto& creating = block.is_connection_being_created;
@@ -165,9 +163,10 @@ bool WinpkFilterThread::redirect_outbound_udp(App* app, const ConnectionInfo& co
         }
     }
     if (first_packet) {
-        logDebug(log_line("[Proxy] Received first UDP-packet from a proxified UDP-app from local port %1% to "
-                          "[%2%]:%3%") %
-                 connection.local_port % connection.remote_address.to_string() % connection.remote_port);
+        logDebug(
+            "[Proxy] Received first UDP-packet from a proxified UDP-app from local port {} to "
+            "[{}]:{}",
+            connection.local_port, connection.remote_address.to_string(), connection.remote_port);
     }
 
     if (fragment) {

@@ -112,9 +112,8 @@ void ZombieConnCloser::sweep(bool ipv6) {
             continue;
         }
         if (hasLog()) {
-            logDebug(boost::format("Closing zombie connection: %1%:%2% -> %3%:%4%") %
-                     local_address.to_string() % local_port % connection->remote_address().to_string() %
-                     connection->remote_port());
+            logDebug("Closing zombie connection: {}:{} -> {}:{}", local_address.to_string(), local_port,
+                     connection->remote_address().to_string(), connection->remote_port());
         }
         if (io_context_ && connection->bridge_pool) {
             boost::asio::post(*io_context_, [pool = connection->bridge_pool] {
@@ -133,8 +132,8 @@ void ZombieConnCloser::sweep(bool ipv6) {
                 .count() /
             1000000;
         if (elapsed > 0) {
-            logDebug(boost::format("[Proxy] Time to detect %1% zombie connections: %2% ms.") %
-                     (ipv6 ? "IPv6" : "IPv4") % elapsed);
+            logDebug("[Proxy] Time to detect {} zombie connections: {} ms.", (ipv6 ? "IPv6" : "IPv4"),
+                     elapsed);
         }
     }
 }

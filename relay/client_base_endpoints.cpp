@@ -13,12 +13,11 @@ void ClientBase::apply_cli_endpoints(const CommandLineInterface& cli,
     // The command line's parse refuses such a value; a copy filled otherwise keeps the library's endpoints.
     const auto address = parseHostPort(cli.ws, webServiceDefaultPort);
     if (!address) {
-        logWarning(boost::format("Ignoring WebService address '%1%'") % cli.ws);
+        logWarning("Ignoring WebService address '{}'", cli.ws);
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("Use WebService from CLI: host=%1%, port=%2%") % address->host %
-                 address->port);
+        logDebug("Use WebService from CLI: host={}, port={}", address->host, address->port);
     }
     const char* hosts[] = {address->host.c_str()};
     api->web_service->set_endpoints__threadsafe(hosts, &address->port, 1);

@@ -12,8 +12,7 @@ std::atomic<std::chrono::milliseconds::rep> sliceMs{1000};
 
 void log_waiting(const char* mangled_type_name) {
     if (hasLog()) {
-        logDebug(boost::format("[ClientBase] Waiting for `%1%` ...") %
-                 boost::core::demangle(mangled_type_name));
+        logDebug("[ClientBase] Waiting for `{}` ...", boost::core::demangle(mangled_type_name));
     }
 }
 

@@ -77,10 +77,10 @@ void LoginController::onClientBaseStartedUi(libmorvane::Error error, QSharedPoin
     }
     if (hasLog()) {
         if (error.failed()) {
-            logError(boost::format("Not started due to error: %1%") % error.message());
+            logError("Not started due to error: {}", error.message());
         }
         if (!authError.isEmpty()) {
-            logError(boost::format("Not started due to authentication error: %1%") % authError.toStdString());
+            logError("Not started due to authentication error: {}", authError.toStdString());
         }
     }
     const Failure failure = failureFor(authError, error.message());
@@ -156,7 +156,7 @@ void LoginController::updateIspContract(const InitialData* data) {
         }
     }
     host->setAccountIspContract(offer);
-    logDebug(boost::format("ISP contract: %1%") % offer.name.toStdString());
+    logDebug("ISP contract: {}", offer.name.toStdString());
 }
 
 void LoginController::on_webservices_pinged(const libmorvane::PingedWebServices& services) {
@@ -169,8 +169,7 @@ void LoginController::on_webservices_pinged(const libmorvane::PingedWebServices&
             logDebug("Updated pings to webservices: ");
             int number = 1;
             for (const auto& service : services) {
-                logDebug(boost::format("%1%) Ping %2%:%3% is %4% ms.") % number++ % service.host %
-                         service.port % service.rtt_ms);
+                logDebug("{}) Ping {}:{} is {} ms.", number++, service.host, service.port, service.rtt_ms);
             }
         }
         postToMainThread(host->context(), [services] {

@@ -143,7 +143,7 @@ void LoginController::startClientBase(const UserPassword& input, bool mobileIsp,
                 }
                 completion->deliver(std::move(error), holder->data);
             } catch (const std::exception& e) {
-                logError(boost::format("Cannot handle start completion: %1%") % e.what());
+                logError("Cannot handle start completion: {}", e.what());
             }
         });
 }

@@ -98,8 +98,7 @@ libmorvane::Error addPingRegions(const std::string& body, InitialData& data) {
             }
         }
         if (hasLog()) {
-            logDebug(boost::format("[App #%1%] Added %2% regions for ping") % id %
-                     app->game_ping_regions.size());
+            logDebug("[App #{}] Added {} regions for ping", id, app->game_ping_regions.size());
         }
     }
     return {};

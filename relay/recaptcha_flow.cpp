@@ -6,7 +6,6 @@
 #include <QTcpSocket>
 #include <QUrl>
 #include <QUrlQuery>
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "core/waiting_connections.h"
@@ -124,7 +123,7 @@ bool RecaptchaFlow::start() {
     const quint16 preferred = signInConfig().recaptchaPagePort;
     if (preferred == 0 || !server_->listen(QHostAddress::LocalHost, preferred)) {
         if (preferred != 0) {
-            logWarning(boost::format("[reCAPTCHA] Port %1% is in use; the page takes another") % preferred);
+            logWarning("[reCAPTCHA] Port {} is in use; the page takes another", preferred);
         }
         if (!server_->listen(QHostAddress::LocalHost, 0)) {
             emit errorOccurred(tr("Unable to start local server"));

@@ -181,12 +181,12 @@ void LoginController::updateCredentials(const QString& email, const QString& pas
     try {
         const auto error = publicKey_->encrypt(password.toStdString(), encrypted);
         if (error.failed()) {
-            logError(boost::format("Cannot update password: %1%") % error.message());
+            logError("Cannot update password: {}", error.message());
             erase(store->user.auth_token_enc2);
             return;
         }
     } catch (const std::exception& e) {
-        logError(boost::format("Cannot update password: %1%") % e.what());
+        logError("Cannot update password: {}", e.what());
         erase(store->user.auth_token_enc2);
         return;
     }
@@ -221,6 +221,6 @@ void LoginController::on_libmorvane_encrypted_password_generated(
         postToMainThread(controller,
                          [controller, text = password.text] { controller->encryptedPassword_ = text; });
     } catch (const std::exception& e) {
-        logError(boost::format("Cannot handle generate authentication data: %1%") % e.what());
+        logError("Cannot handle generate authentication data: {}", e.what());
     }
 }

@@ -24,7 +24,7 @@ bool SsoFlow::start(Provider provider) {
     // The browser comes back over loopback only; no other machine may hand us a code.
     replyHandler_ = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, config.ssoReplyPort, this);
     if (!replyHandler_->isListening()) {
-        logError(boost::format("[OAuth2] Cannot listen on port %1%") % config.ssoReplyPort);
+        logError("[OAuth2] Cannot listen on port {}", config.ssoReplyPort);
         replyHandler_->deleteLater();
         replyHandler_ = nullptr;
         emit errorOccurred(
@@ -95,8 +95,8 @@ QString SsoFlow::failurePageText(const QString& error) {
 }
 
 void SsoFlow::onFlowError(const QString& error, const QString& description, const QUrl& uri) {
-    logError(boost::format("[OAuth2] Error: %1% - %2% - %3%") % error.toStdString() %
-             description.toStdString() % uri.toString().toStdString());
+    logError("[OAuth2] Error: {} - {} - {}", error.toStdString(), description.toStdString(),
+             uri.toString().toStdString());
     failLater(error);
 }
 

@@ -1,5 +1,6 @@
 #include "relay/start_time_callbacks.h"
 
+#include <fmt/format.h>
 #include <exception>
 
 #include "core/log.h"
@@ -25,19 +26,17 @@ InitialData* dataOf(MORVANE_USER_DATA user_data,
 
 // Runs the step; a standard exception drops the piece with the given line.
 template <class Step>
-void guarded(const char* failure, Step step) {
+void guarded(fmt::format_string<const char*> failure, Step step) {
     try {
         step();
     } catch (const std::exception& e) {
-        if (hasLog()) {
-            logError(boost::format(failure) % e.what());
-        }
+        logError(failure, e.what());
     }
 }
 
 void on_authentication_response_received(const libmorvane::AuthenticationResponse& response,
                                          MORVANE_USER_DATA user) {
-    guarded("Cannot handle authentication response: %1%", [&] {
+    guarded("Cannot handle authentication response: {}", [&] {
         if (auto* data = dataOf(user)) {
             data->setAuthenticationResponse(response);
         }
@@ -46,7 +45,7 @@ void on_authentication_response_received(const libmorvane::AuthenticationRespons
 
 void on_bridge_server_received(const libmorvane::BridgeServerDescription& description,
                                MORVANE_USER_DATA user) {
-    guarded("Cannot process received bridge server: %1%", [&] {
+    guarded("Cannot process received bridge server: {}", [&] {
         if (auto* data = dataOf(user)) {
             if (data->bridge_servers.empty()) {
                 data->bridge_servers.reserve(800);
@@ -57,7 +56,7 @@ void on_bridge_server_received(const libmorvane::BridgeServerDescription& descri
 }
 
 void on_final_server_received(const libmorvane::FinalServerDescription& description, MORVANE_USER_DATA user) {
-    guarded("Cannot process received final server: %1%", [&] {
+    guarded("Cannot process received final server: {}", [&] {
         if (auto* data = dataOf(user)) {
             if (data->final_servers.empty()) {
                 data->final_servers.reserve(300);
@@ -68,7 +67,7 @@ void on_final_server_received(const libmorvane::FinalServerDescription& descript
 }
 
 void on_city_received(const libmorvane::CityDescription& description, MORVANE_USER_DATA user) {
-    guarded("Cannot process received city: %1%", [&] {
+    guarded("Cannot process received city: {}", [&] {
         if (auto* data = dataOf(user, "Context (initial data) is not defined for city")) {
             // The first city of an id stays.
             data->cities.try_emplace(
@@ -85,7 +84,7 @@ void on_city_received(const libmorvane::CityDescription& description, MORVANE_US
 }
 
 void on_datacenter_received(const libmorvane::DatacenterDescription& description, MORVANE_USER_DATA user) {
-    guarded("Cannot process received datacenter: %1%", [&] {
+    guarded("Cannot process received datacenter: {}", [&] {
         if (auto* data = dataOf(user); data && data->datacenters) {
             make_datacenter(*data->datacenters, description);
         }
@@ -119,7 +118,7 @@ void on_ip_groups_received(const libmorvane::IpGroups& groups, MORVANE_USER_DATA
 }
 
 void on_app_received(const std::shared_ptr<libmorvane::AppDescription>& app, MORVANE_USER_DATA user) {
-    guarded("Cannot process received application: %1%", [&] {
+    guarded("Cannot process received application: {}", [&] {
         auto* holder = static_cast<Holder*>(user);
         auto* data = dataOf(user);
         if (!data || !holder->controller) {

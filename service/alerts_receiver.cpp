@@ -90,12 +90,11 @@ void AlertsReceiver::process_alert(const QString& script, std::int64_t timestamp
     }
     const auto time = QDateTime::fromMSecsSinceEpoch(timestamp * 1000);
     if (lastAlertTime_.isValid() && time <= lastAlertTime_) {
-        logDebug(boost::format("Ignore alert due to timestamp: (%1%)") %
-                 time.toString(Qt::TextDate).toStdString());
+        logDebug("Ignore alert due to timestamp: ({})", time.toString(Qt::TextDate).toStdString());
         return;
     }
     lastAlertTime_ = time;
-    logDebug(boost::format("Received new alert (%1%)") % time.toString(Qt::TextDate).toStdString());
+    logDebug("Received new alert ({})", time.toString(Qt::TextDate).toStdString());
     const auto result = evaluate_condition(script);
     if (!result.error.isEmpty()) {
         logError("Cannot evaluate alert: " + result.error.toStdString());

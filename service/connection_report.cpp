@@ -78,7 +78,7 @@ void ConnectionReport::create_and_send(const Connection* connection,
         finish();
         return;
     }
-    logDebug(boost::format("[ConnectionReport] Initiate report for connection #%1%...") % connection->id);
+    logDebug("[ConnectionReport] Initiate report for connection #{}...", connection->id);
     if (!body_.isEmpty()) {
         logError("[ConnectionReport] Already initiated");
         finish();

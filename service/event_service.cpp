@@ -14,7 +14,7 @@ EventService::EventService(const ServiceUser* user, const QString& sessionId, co
     : EventPoster(parent), host_(webApiConfig().eventHost) {
     if (!hostOption.isEmpty()) {
         host_ = hostOption;
-        logDebug(boost::format("[EventService] Use address from CLI: %1%") % host_.toStdString());
+        logDebug("[EventService] Use address from CLI: {}", host_.toStdString());
     }
     if (user == nullptr) {
         logError("[EventService] Account is not defined");
@@ -58,9 +58,9 @@ void EventService::onReplyFinished(QNetworkAccessManager* manager, QNetworkReply
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[EventService] Received HTTP %1%: Content-Type=%2%, Content-Length=%3%") %
-                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() %
-                 reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString() %
+        logDebug("[EventService] Received HTTP {}: Content-Type={}, Content-Length={}",
+                 reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
+                 reply->header(QNetworkRequest::ContentTypeHeader).toString().toStdString(),
                  reply->header(QNetworkRequest::ContentLengthHeader).toULongLong());
     }
 }

@@ -114,7 +114,7 @@ void MixpanelClient::sendEvents(int deadlineSeconds) {
         deadlineTimer_->start(timings_.deadlineUnit * deadlineSeconds);
     }
     if (hasLog()) {
-        logDebug(boost::format("[Analytics] sending %1% events") % queue_->size());
+        logDebug("[Analytics] sending {} events", queue_->size());
     }
     const auto& config = webApiConfig();
     const QJsonObject body{
@@ -168,7 +168,7 @@ void MixpanelClient::onSendFinished(QNetworkReply* reply, std::shared_ptr<const 
         return;
     }
     if (hasLog()) {
-        logWarning(boost::format("[Analytics] request failed: code=%1% response=%2%") % status %
+        logWarning("[Analytics] request failed: code={} response={}", status,
                    QString::fromUtf8(reply->readAll()).toStdString());
     }
     if (reply->error() == QNetworkReply::NoError) {
@@ -195,8 +195,8 @@ void MixpanelClient::onSendError(QNetworkReply* reply, QNetworkReply::NetworkErr
         return;
     }
     if (hasLog()) {
-        logWarning(boost::format("[Analytics] request failed[%1% - %2%]: %3%") % status %
-                   static_cast<int>(error) % reply_limit::replyErrorString(reply).toStdString());
+        logWarning("[Analytics] request failed[{} - {}]: {}", status, static_cast<int>(error),
+                   reply_limit::replyErrorString(reply).toStdString());
     }
     scheduleRetry(std::move(batch), retryDelay);
 }
@@ -205,7 +205,7 @@ void MixpanelClient::scheduleRetry(std::shared_ptr<const QByteArray> batch,
                                    std::chrono::milliseconds retryDelay) {
     if (retryDelay < timings_.retryLimit) {
         if (hasLog()) {
-            logDebug(boost::format("[Analytics] retry send in %1% seconds") % (retryDelay.count() / 1000));
+            logDebug("[Analytics] retry send in {} seconds", (retryDelay.count() / 1000));
         }
         QTimer::singleShot(retryDelay, this, [this, batch, retryDelay] { postBatch(batch, 2 * retryDelay); });
         return;
@@ -303,8 +303,7 @@ void MixpanelClient::onProfileSetFinished(QNetworkReply* reply) {
     const int status = httpStatus(reply);
     const bool success = !isFailedResponse(reply, status);
     if (hasLog()) {
-        logDebug(boost::format("[Analytics] Profile-set request completed[%1%]: success=%2%") % status %
-                 (success ? 1 : 0));
+        logDebug("[Analytics] Profile-set request completed[{}]: success={}", status, (success ? 1 : 0));
     }
     if (!pendingProfile_.isEmpty()) {
         logDebug("[Analytics] Schedule next profile-set");

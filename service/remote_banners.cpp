@@ -234,22 +234,16 @@ QJsonObject RemoteBanners::parseBanner(const QJsonValue& element) {
     }
     const auto defaults = banner.value(n.defaultEntry).toObject();
     if (!selected) {
-        logWarning(
-            boost::format(
-                "[RemoteConfig] No banner for locale %1% in banner id %2%, fallback to default locale.") %
-            language.toStdString() % numberId);
+        logWarning("[RemoteConfig] No banner for locale {} in banner id {}, fallback to default locale.",
+                   language.toStdString(), numberId);
         if (defaults.isEmpty()) {
-            logError(
-                boost::format("[RemoteConfig] Invalid banner config for banner id %1%: no default locale") %
-                numberId);
+            logError("[RemoteConfig] Invalid banner config for banner id {}: no default locale", numberId);
             return {};
         }
         selected = defaults;
     }
     if (!selected->contains(n.firstText) || !selected->contains(n.secondText)) {
-        logError(
-            boost::format("[RemoteConfig] Invalid banner config for banner id %1%: missing required fields") %
-            numberId);
+        logError("[RemoteConfig] Invalid banner config for banner id {}: missing required fields", numberId);
         return {};
     }
     const auto action = banner.value(n.action).toObject();

@@ -143,8 +143,7 @@ void RemoteConfig::parseRedirectLogin(const QString& text) {
         if (country.isEmpty() || ids.isEmpty()) {
             continue;
         }
-        logDebug(boost::format("[RemoteConfig] Redirect login %1% -> %2% apps") % country.toStdString() %
-                 ids.size());
+        logDebug("[RemoteConfig] Redirect login {} -> {} apps", country.toStdString(), ids.size());
         loginRedirects_.insert(country, ids);
     }
 }
@@ -174,8 +173,7 @@ void RemoteConfig::parseReuseUdpBridges(const QString& text) {
         if (reuse.timeoutSeconds <= 0) {
             reuse.timeoutSeconds = 10;
         }
-        logDebug(boost::format("[RemoteConfig] Enable UDP bridges reuse on %1% for %2% ports") % appId %
-                 ports.size());
+        logDebug("[RemoteConfig] Enable UDP bridges reuse on {} for {} ports", appId, ports.size());
         udpReuse_.insert(appId, reuse);
     }
 }
@@ -188,7 +186,7 @@ void RemoteConfig::parseDnsOverride(const QString& text) {
         if (country.isEmpty() || server.isEmpty()) {
             continue;
         }
-        logDebug(boost::format("[RemoteConfig] DnsOverride for country %1%: %2%") % country.toStdString() %
+        logDebug("[RemoteConfig] DnsOverride for country {}: {}", country.toStdString(),
                  server.toStdString());
         auto place =
             std::lower_bound(dnsOverrides_.begin(), dnsOverrides_.end(), country,

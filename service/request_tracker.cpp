@@ -60,8 +60,7 @@ void RequestTracker::onDownloadProgress(qint64 received, qint64 total) {
 }
 
 void RequestTracker::logState() const {
-    logDebug(boost::format("[%1%] state: %2% (%3% / %4% B)") % name_ % stateName(state_) % bytesReceived_ %
-             bytesTotal_);
+    logDebug("[{}] state: {} ({} / {} B)", name_, stateName(state_), bytesReceived_, bytesTotal_);
 }
 
 void RequestTracker::appendProperties(std::vector<std::pair<std::string, std::string>>& props) const {

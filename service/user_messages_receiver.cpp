@@ -164,7 +164,7 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
     std::vector<std::pair<qint64, QJsonObject>> updated;
     const qint64 now = QDateTime::currentMSecsSinceEpoch() * kTicksPerMs;
     const auto elements = data.toArray();
-    logDebug(boost::format("[UserMessage] Received %1% messages") % elements.size());
+    logDebug("[UserMessage] Received {} messages", elements.size());
     for (const auto& element : elements) {
         if (!element.isObject()) {
             continue;
@@ -199,9 +199,10 @@ void UserMessagesReceiver::on_messages_reply(const QByteArray& body) {
             if (previous != nullptr && previous->expiryTimer != nullptr) {
                 timer = std::exchange(previous->expiryTimer, nullptr);
             } else if (const auto remaining = expirationTicks - now; remaining >= kTimerLimitTicks) {
-                logInfo(boost::format("[UserMessage] Not setting an expiration timer for message #%1%, "
-                                      "interval too large") %
-                        id);
+                logInfo(
+                    "[UserMessage] Not setting an expiration timer for message #{}, "
+                    "interval too large",
+                    id);
             } else {
                 timer = new QTimer(this);
                 timer->setSingleShot(true);
@@ -242,7 +243,7 @@ void UserMessagesReceiver::on_message_expired(qlonglong msgId) {
     if (found == messages_.end()) {
         return;
     }
-    logDebug(boost::format("[UserMessage] Message expired: #%1%") % msgId);
+    logDebug("[UserMessage] Message expired: #{}", msgId);
     emit messageRemoved(msgId);
     dropTimer(found.value().expiryTimer);
     messages_.erase(found);
@@ -264,7 +265,7 @@ void UserMessagesReceiver::send_shown_report() {
     if (!signedInUser()) {
         return;
     }
-    logDebug(boost::format("[UserMessage] Notify %1% messages shown") % pendingShown_.size());
+    logDebug("[UserMessage] Notify {} messages shown", pendingShown_.size());
     QJsonArray items;
     for (auto it = pendingShown_.cbegin(); it != pendingShown_.cend(); ++it) {
         items.append(QJsonObject{{"message_id", it.key()}, {"timestamp", it.value()}});

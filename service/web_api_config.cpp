@@ -54,7 +54,7 @@ void setWebApiConfig(WebApiConfig config) {
 bool installServiceCa(const QString& caFile) {
     const auto certificates = QSslCertificate::fromPath(caFile, QSsl::Pem);
     if (certificates.isEmpty()) {
-        logError(boost::format("[WebApi] No CA certificate in %1%") % caFile.toStdString());
+        logError("[WebApi] No CA certificate in {}", caFile.toStdString());
         return false;
     }
     auto tls = QSslConfiguration::defaultConfiguration();

@@ -103,8 +103,7 @@ void WsNetworkAccessManager::sendRequest(PendingRequest* pending) {
     pending->request.setTransferTimeout(static_cast<int>(timings.attemptTimeout.count()));
     pending->endpointIndex = index + 1 == endpoints.size() ? 0 : index + 1;
     if (hasLog()) {
-        logDebug(boost::format("[%1%] %2% to %3%") % logName_ % (pending->body ? "POST" : "GET") %
-                 endpoint.toStdString());
+        logDebug("[{}] {} to {}", logName_, (pending->body ? "POST" : "GET"), endpoint.toStdString());
     }
     auto* reply = pending->body ? QNetworkAccessManager::post(pending->request, *pending->body)
                                 : QNetworkAccessManager::get(pending->request);
@@ -137,8 +136,7 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
     const bool refused = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401;
     if (reply->error() != QNetworkReply::NoError && !noRetry && !refused) {
         if (hasLog()) {
-            logDebug(boost::format("[%1%] Request failed: %2%") % logName_ %
-                     reply->errorString().toStdString());
+            logDebug("[{}] Request failed: {}", logName_, reply->errorString().toStdString());
         }
         if (!pending->timedOut) {
             if (pending->endpointIndex < endpoints.size() - 1) {
@@ -147,7 +145,7 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
                 const int wait = pending->retryDelaySec;
                 pending->retryDelaySec = std::min(2 * wait, 8);
                 if (hasLog()) {
-                    logDebug(boost::format("[%1%] Retry in %2% sec") % logName_ % wait);
+                    logDebug("[{}] Retry in {} sec", logName_, wait);
                 }
                 if (pending->retryTimer == nullptr) {
                     pending->retryTimer = new QTimer(this);
@@ -163,16 +161,16 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
             return;
         }
         if (hasLog()) {
-            logDebug(boost::format("[%1%] Max retry time exceeded, abort") % logName_);
+            logDebug("[{}] Max retry time exceeded, abort", logName_);
         }
     } else if (reply->error() == QNetworkReply::NoError && hasLog()) {
-        logDebug(boost::format("[%1%] Success") % logName_);
+        logDebug("[{}] Success", logName_);
     }
     finishRequest(pending);
     emit finished(reply);
     if (refused) {
         if (hasLog()) {
-            logDebug(boost::format("[%1%] Refused: the session is no longer valid") % logName_);
+            logDebug("[{}] Refused: the session is no longer valid", logName_);
         }
         if (auto* host = serviceHost(); host && host->user()) {
             host->sessionRefused();
@@ -182,7 +180,7 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
 
 void WsNetworkAccessManager::onOverallTimeout(PendingRequest* pending) {
     if (hasLog()) {
-        logDebug(boost::format("[%1%] Timed out") % logName_);
+        logDebug("[{}] Timed out", logName_);
     }
     pending->timedOut = true;
     if (pending->reply != nullptr) {
@@ -190,7 +188,7 @@ void WsNetworkAccessManager::onOverallTimeout(PendingRequest* pending) {
         return;
     }
     if (hasLog()) {
-        logDebug(boost::format("[%1%] Max retry time exceeded, request aborted") % logName_);
+        logDebug("[{}] Max retry time exceeded, request aborted", logName_);
     }
     auto* reply = new ErrorNetworkReply(
         pending->body ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation,

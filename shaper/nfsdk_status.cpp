@@ -24,7 +24,6 @@ bool check_nfsdk_status(nfapi::NF_STATUS status, const char* operation, std::uin
     if (status == nfapi::NF_STATUS_SUCCESS) {
         return true;
     }
-    logError(boost::format("Nfsdk %1% (#%2%) failed: %3%") % operation % endpoint_id %
-             nfsdk_status_name(status));
+    logError("Nfsdk {} (#{}) failed: {}", operation, endpoint_id, nfsdk_status_name(status));
     return false;
 }

@@ -23,9 +23,8 @@ TrafficShaper::TrafficShaper(std::shared_ptr<ShaperHost> host, std::shared_ptr<P
         upload_limit_.store(limit_from_stored(stored->upstream_limit.read().toLongLong()));
     }
     if (hasLog()) {
-        logDebug(boost::format("[TrafficShaper] Enabled=%1%, DL=%2% kbps, UL=%3% kbps - only_on_slow=%4%") %
-                 int(enabled_.load()) % download_limit_.load() % upload_limit_.load() %
-                 int(only_on_slow_.load()));
+        logDebug("[TrafficShaper] Enabled={}, DL={} kbps, UL={} kbps - only_on_slow={}", int(enabled_.load()),
+                 download_limit_.load(), upload_limit_.load(), int(only_on_slow_.load()));
     }
     if (auto* stored = settings()) {
         bool not_array = false;
@@ -83,7 +82,7 @@ bool TrafficShaper::set_enabled(bool on) {
     if (auto* stored = settings()) {
         (void)stored->is_enabled.write(on);
     }
-    logInfo(boost::format("[TrafficShaper] %1%") % (on ? "Enabled" : "Disabled"));
+    logInfo("[TrafficShaper] {}", (on ? "Enabled" : "Disabled"));
     if (on) {
         const bool active = is_shaping_active();
         {
@@ -130,8 +129,7 @@ void TrafficShaper::set_limit(std::atomic<std::uint64_t>& limit, std::uint64_t k
             .write(static_cast<qint64>(stored_limit(kbps)));
     }
     update_limits();
-    logDebug(boost::format("[TrafficShaper] %1% speed limit: %2% kbps") % (download ? "Download" : "Upload") %
-             kbps);
+    logDebug("[TrafficShaper] {} speed limit: {} kbps", (download ? "Download" : "Upload"), kbps);
 }
 
 void TrafficShaper::set_only_on_slow(bool on) {
@@ -141,7 +139,7 @@ void TrafficShaper::set_only_on_slow(bool on) {
     if (auto* stored = settings()) {
         (void)stored->is_allowed_enable_temporary.write(on);
     }
-    logInfo(boost::format("[TrafficShaper] Only shape on slow proxy: %1%") % int(on));
+    logInfo("[TrafficShaper] Only shape on slow proxy: {}", int(on));
     temporarily_enabled_.store(on && has_ping_spikes_.load());
     update_limits();
 }
@@ -214,8 +212,7 @@ void TrafficShaper::update_limits() {
         }
     }
     for (const auto& [id, rule] : reduced) {
-        logDebug(boost::format("[TrafficShaper] Rate of class %1% reduced: %2%") % id.toStdString() %
-                 rule.to_string());
+        logDebug("[TrafficShaper] Rate of class {} reduced: {}", id.toStdString(), rule.to_string());
         emit class_rate_reduced(id, rule);
     }
 }

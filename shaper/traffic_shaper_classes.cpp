@@ -14,10 +14,9 @@ std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoin
     std::lock_guard lock(mutex_);
     const auto [bound, inserted] = endpoints_.try_emplace(key, found.id);
     if (!inserted) {
-        logError(
-            boost::format("[TrafficShaper] %1% Endpoint %2% (PID=%3%) already bound - prev=%4% - now=%5%") %
-            (is_tcp ? "TCP" : "UDP") % endpoint_id % pid % bound->second.toStdString() %
-            found.id.toStdString());
+        logError("[TrafficShaper] {} Endpoint {} (PID={}) already bound - prev={} - now={}",
+                 (is_tcp ? "TCP" : "UDP"), endpoint_id, pid, bound->second.toStdString(),
+                 found.id.toStdString());
         return nullptr;
     }
     auto& shaping_class = classes_[found.id];
@@ -26,7 +25,7 @@ std::shared_ptr<ShapingClass> TrafficShaper::bind_endpoint(std::uint64_t endpoin
         shaping_class = std::make_shared<ShapingClass>(found.id, found.pid);
         shaping_class->excepted.store(exceptions_.count(found.id) != 0);
         if (hasLog()) {
-            logDebug(boost::format("[TrafficShaper] New class: %1%") % found.id.toStdString());
+            logDebug("[TrafficShaper] New class: {}", found.id.toStdString());
         }
         if (const auto rule = rules_.find(found.id); rule != rules_.end()) {
             shaping_class->set_rule(rule->second.rule);
@@ -113,7 +112,7 @@ void TrafficShaper::unbind_endpoint(std::uint64_t endpoint_id, bool is_tcp) {
     }
     if (shaping_class.endpoints.empty()) {
         if (hasLog()) {
-            logDebug(boost::format("[TrafficShaper] Delete class: %1%") % class_id.toStdString());
+            logDebug("[TrafficShaper] Delete class: {}", class_id.toStdString());
         }
         delete_class_flow_controls(shaping_class);
         classes_.erase(found);
@@ -140,7 +139,7 @@ void TrafficShaper::set_exceptions(const std::set<QString>& class_ids) {
         if (shaping_class->excepted.exchange(excepted) == excepted || !enabled_.load()) {
             continue;
         }
-        logDebug(boost::format("[TrafficShaper] Class %1% excepted: %2%") % id.toStdString() % int(excepted));
+        logDebug("[TrafficShaper] Class {} excepted: {}", id.toStdString(), int(excepted));
         if (excepted || shaping_class->optimized.load()) {
             if (create_monitor_flow_control(*shaping_class)) {
                 attach_class_endpoints(*shaping_class, shaping_class->monitor_handle.load(),
@@ -182,11 +181,10 @@ std::size_t TrafficShaper::endpoint_count() const {
 }
 
 bool TrafficShaper::set_rule(const QString& class_id, const ShapingRule& rule, const QString& label) {
-    logDebug(boost::format("[TrafficShaper] Set shaping rule for %1%: %2%") % class_id.toStdString() %
-             rule.to_string());
+    logDebug("[TrafficShaper] Set shaping rule for {}: {}", class_id.toStdString(), rule.to_string());
     if (rule.dl_limit > download_limit_.load() || rule.ul_limit > upload_limit_.load()) {
-        logError(boost::format("[TrafficShaper] Bad rule %1% for %2%: rule rate exceeds global rate") %
-                 rule.to_string() % class_id.toStdString());
+        logError("[TrafficShaper] Bad rule {} for {}: rule rate exceeds global rate", rule.to_string(),
+                 class_id.toStdString());
         return false;
     }
     ShapingRules copy;

@@ -96,7 +96,7 @@ std::uint32_t TrafficShaper::create_rule_flow_control(const ShapingRule& rule, b
     if (!check_nfsdk_status(nfapi::nf_addFlowCtl(&data, &handle), "add rule flow control")) {
         return 0;
     }
-    logDebug(boost::format("[TrafficShaper] Create new handle: %1%") % handle);
+    logDebug("[TrafficShaper] Create new handle: {}", handle);
     if (const std::uint32_t link = queue_link_for_policy(rule.policy)) {
         const nfapi::NF_FCQUEUE_PARAMS params = queue_params(link, 0);
         if (!check_nfsdk_status(nfapi::nf_setFlowCtlQueueParams(handle, &params),
@@ -117,8 +117,7 @@ bool TrafficShaper::create_monitor_flow_control(ShapingClass& shaping_class) {
     if (!check_nfsdk_status(nfapi::nf_addFlowCtl(&none, &handle), "add monitor flow control")) {
         return false;
     }
-    logDebug(boost::format("[TrafficShaper] New monitor handle for %1%: %2%") %
-             shaping_class.id.toStdString() % handle);
+    logDebug("[TrafficShaper] New monitor handle for {}: {}", shaping_class.id.toStdString(), handle);
     shaping_class.monitor_handle.store(handle);
     return true;
 }
@@ -174,8 +173,7 @@ void TrafficShaper::update_class_optimized(ShapingClass& shaping_class) {
     if (shaping_class.optimized.exchange(optimized) == optimized) {
         return;
     }
-    logDebug(boost::format("[TrafficShaper] Class %1% optimized: %2%") % shaping_class.id.toStdString() %
-             int(optimized));
+    logDebug("[TrafficShaper] Class {} optimized: {}", shaping_class.id.toStdString(), int(optimized));
     // An excepted class stays on its monitor control either way.
     const bool off_rule = optimized || shaping_class.excepted.load();
     if (off_rule && !create_monitor_flow_control(shaping_class)) {
@@ -194,7 +192,7 @@ void TrafficShaper::update_class_optimized(ShapingClass& shaping_class) {
         off_rule ? shaping_class.monitor_handle.load() : shaping_class.rule_handle.load();
     for (const EndpointKey& key : shaping_class.endpoints) {
         if (exempt_endpoints_.count(key) == 0) {
-            logDebug(boost::format("[TrafficShaper] Set handle for endpoint %1%: %2%") % key.id % target);
+            logDebug("[TrafficShaper] Set handle for endpoint {}: {}", key.id, target);
         }
     }
     attach_class_endpoints(shaping_class, target, "modify TCP flow control (optimized changed)",
@@ -207,13 +205,13 @@ bool TrafficShaper::apply_rule_to_class(ShapingClass& shaping_class, const Shapi
     if (old == rule && was_limited == limited) {
         return true;
     }
-    logDebug(boost::format("[TrafficShaper] Possibly change rule for %1%") % shaping_class.id.toStdString());
+    logDebug("[TrafficShaper] Possibly change rule for {}", shaping_class.id.toStdString());
     const std::uint32_t old_handle = shaping_class.rule_handle.load();
     const bool relink =
         old_handle == 0 || (old.policy != rule.policy &&
                             queue_link_for_policy(old.policy) != queue_link_for_policy(rule.policy));
     if (relink) {
-        logDebug(boost::format("[TrafficShaper] Create new handle for %1%") % shaping_class.id.toStdString());
+        logDebug("[TrafficShaper] Create new handle for {}", shaping_class.id.toStdString());
         const std::uint32_t handle = create_rule_flow_control(rule, limited);
         if (handle == 0) {
             return false;
@@ -230,7 +228,7 @@ bool TrafficShaper::apply_rule_to_class(ShapingClass& shaping_class, const Shapi
         const nfapi::NF_FLOWCTL_DATA before = old.to_flow_data(was_limited);
         const nfapi::NF_FLOWCTL_DATA after = rule.to_flow_data(limited);
         if (before.inLimit != after.inLimit || before.outLimit != after.outLimit) {
-            logDebug(boost::format("[TrafficShaper] Change limits for %1%") % shaping_class.id.toStdString());
+            logDebug("[TrafficShaper] Change limits for {}", shaping_class.id.toStdString());
             if (!check_nfsdk_status(nfapi::nf_modifyFlowCtl(old_handle, &after),
                                     "update rule flow control limit")) {
                 return false;

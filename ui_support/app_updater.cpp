@@ -125,7 +125,7 @@ void AppUpdater::check_for_updates(const libmorvane::SortedWebServiceEndpoints& 
                     .arg(endpoint->port);
     }
     if (hasLog()) {
-        logInfo(boost::format("[AppUpdater] Pinged %1% WS endpoints") % urls.size());
+        logInfo("[AppUpdater] Pinged {} WS endpoints", urls.size());
     }
     send_update_check(urls);
 }

@@ -8,7 +8,6 @@
 #include <QStorageInfo>
 #include <QTimer>
 #include <QUrl>
-#include <boost/format.hpp>
 
 #include "core/command_line.h"
 #include "core/log.h"
@@ -155,9 +154,9 @@ void CachedImageProvider::trim_cache() {
         qint64 size = cacheSize();
         const qint64 limit = trimLimit(freeBytes, size);
         if (hasLog()) {
-            logDebug(boost::format("[ImagesCache] Size: %1%, free disk space: %2%, limit: %3%") %
-                     formatFileSize(quint64(size)).toStdString() %
-                     formatFileSize(quint64(freeBytes)).toStdString() %
+            logDebug("[ImagesCache] Size: {}, free disk space: {}, limit: {}",
+                     formatFileSize(quint64(size)).toStdString(),
+                     formatFileSize(quint64(freeBytes)).toStdString(),
                      formatFileSize(quint64(limit)).toStdString());
         }
         if (size >= limit) {
@@ -172,7 +171,7 @@ void CachedImageProvider::trim_cache() {
                 size -= file.size;
             }
             if (hasLog()) {
-                logDebug(boost::format("[ImagesCache] Cache size after cleanup: %1%") %
+                logDebug("[ImagesCache] Cache size after cleanup: {}",
                          formatFileSize(quint64(size)).toStdString());
             }
         }
@@ -210,8 +209,8 @@ void CachedImageResponse::startDownload() {
     const BannerHosts& hosts = provider_->hosts();
     currentUrl_ = useFallback_ ? hosts.fallbackPrefix + id_.mid(hosts.primaryPrefix.size()) : id_;
     if (hasLog()) {
-        logDebug(boost::format("[ImagesCache] Download %1% [%2%/%3%]") % currentUrl_.toStdString() %
-                 (failures_ + 1) % attemptLimit_);
+        logDebug("[ImagesCache] Download {} [{}/{}]", currentUrl_.toStdString(), (failures_ + 1),
+                 attemptLimit_);
     }
     QNetworkRequest request{QUrl(currentUrl_)};
     request.setTransferTimeout(int(provider_->timings().transferTimeout.count()));
@@ -228,8 +227,8 @@ void CachedImageResponse::onRequestFinished(RequestTracker* tracker) {
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         error_ = reply_limit::replyErrorString(reply);
         if (hasLog()) {
-            logWarning(boost::format("[ImagesCache] Download of %1% failed[%2%]: %3% (%4%)") %
-                       currentUrl_.toStdString() % int(error) % error_.toStdString() % status);
+            logWarning("[ImagesCache] Download of {} failed[{}]: {} ({})", currentUrl_.toStdString(),
+                       int(error), error_.toStdString(), status);
         }
         if (status != 404) {
             failures_ += 1;
@@ -241,7 +240,7 @@ void CachedImageResponse::onRequestFinished(RequestTracker* tracker) {
                 } else {
                     const auto wait = provider_->timings().retryUnit * failures_;
                     if (hasLog()) {
-                        logDebug(boost::format("[ImagesCache] Will retry in %1% ms") % wait.count());
+                        logDebug("[ImagesCache] Will retry in {} ms", wait.count());
                     }
                     QTimer::singleShot(wait, this, [this] { startDownload(); });
                 }
@@ -257,7 +256,7 @@ void CachedImageResponse::onRequestFinished(RequestTracker* tracker) {
         const QImage image = QImage::fromData(reply->readAll());
         if (!image.isNull()) {
             if (hasLog()) {
-                logDebug(boost::format("[ImagesCache] Success %1%") % currentUrl_.toStdString());
+                logDebug("[ImagesCache] Success {}", currentUrl_.toStdString());
             }
             image_ = image;
             provider_->saveToCache(id_, image_);

@@ -6,7 +6,6 @@
 #include <QSqlQuery>
 #include <QTimer>
 #include <QUrl>
-#include <boost/format.hpp>
 #include <mutex>
 
 #include "core/log.h"
@@ -86,7 +85,7 @@ void IconCache::load_local_paths(const InitialData& data) {
         select.addBindValue(icon.remotePath);
         if (!select.exec()) {
             if (hasLog()) {
-                logError(boost::format("Cannot get app #%1% icon path: %2%") % app.id %
+                logError("Cannot get app #{} icon path: {}", app.id,
                          store->database.lastError().text().toStdString());
             }
             continue;
@@ -256,7 +255,7 @@ IconCacheRequestTracker* IconCache::request_icon(libmorvane::AppID id) {
     const auto remote = remoteIcons_.constFind(id.id);
     if (remote == remoteIcons_.cend()) {
         if (hasLog()) {
-            logWarning(boost::format("[IconCache] Unknown app icon: %1%") % id.id);
+            logWarning("[IconCache] Unknown app icon: {}", id.id);
         }
         return tracker;
     }
@@ -275,7 +274,7 @@ QImage IconCache::get_icon(libmorvane::AppID id) {
         return image;
     }
     if (hasLog()) {
-        logWarning(boost::format("Icon is corrupted: %1%") % path.toStdString());
+        logWarning("Icon is corrupted: {}", path.toStdString());
     }
     QFile::remove(path);
     // The repair creates objects of the cache, so it runs on the cache's thread.

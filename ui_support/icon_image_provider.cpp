@@ -33,7 +33,7 @@ QPixmap IconImageProvider::requestPixmap(const QString& id, QSize* size, const Q
         }
     }
     const std::uint32_t error = icon.icoFile.isEmpty() ? icon.error : 1813;
-    logWarning(boost::format("Loading the %1% icon failed: %2%") % path.toStdString() % error);
+    logWarning("Loading the {} icon failed: {}", path.toStdString(), error);
     return defaultPixmap();
 }
 

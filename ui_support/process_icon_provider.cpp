@@ -1,7 +1,5 @@
 #include "ui_support/process_icon_provider.h"
 
-#include <boost/format.hpp>
-
 #include "core/log.h"
 #include "platform/win/process_icons.h"
 
@@ -26,7 +24,7 @@ QPixmap ProcessIconImageProvider::requestPixmap(const QString& id, QSize* size, 
     const qsizetype slash = id.indexOf(QLatin1Char('/'));
     if (slash <= 0) {
         if (hasLog()) {
-            logError(boost::format("[ProcessIcon] Invalid id: %1%") % id.toStdString());
+            logError("[ProcessIcon] Invalid id: {}", id.toStdString());
         }
         return {};
     }
@@ -46,14 +44,12 @@ QPixmap ProcessIconImageProvider::requestPixmap(const QString& id, QSize* size, 
             return QPixmap::fromImage(icon.image);
         case ProcessIcon::Status::cannot_open:
             if (hasLog()) {
-                logError(boost::format("[ProcessIcon] Cannot open process %1%: error %2%") % processId %
-                         icon.error);
+                logError("[ProcessIcon] Cannot open process {}: error {}", processId, icon.error);
             }
             break;
         case ProcessIcon::Status::cannot_get_path:
             if (hasLog()) {
-                logError(boost::format("[ProcessIcon] Cannot get full name of process %1%: error %2%") %
-                         processId % icon.error);
+                logError("[ProcessIcon] Cannot get full name of process {}: error {}", processId, icon.error);
             }
             break;
         case ProcessIcon::Status::no_icon:

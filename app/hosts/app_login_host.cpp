@@ -17,12 +17,12 @@ void completeAccountFromStart(Account& account, const InitialData& data) {
     }
     account.location = data.location;
     if (hasLog()) {
-        logDebug(boost::format("[WebService] User location: %1% (%2%)") %
-                 data.location.countryCode.toStdString() % data.location.countryName.toStdString());
+        logDebug("[WebService] User location: {} ({})", data.location.countryCode.toStdString(),
+                 data.location.countryName.toStdString());
     }
     // The e-mail typed at sign-in wins over the service's.
     if (account.email.isEmpty() && !data.email.isEmpty()) {
-        logInfo(boost::format("User email after auth: %1%") % data.email.toStdString());
+        logInfo("User email after auth: {}", data.email.toStdString());
         account.email = data.email;
     }
     account.parseLoginReply(data.loginReply.toStdString());

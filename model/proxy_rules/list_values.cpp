@@ -1,6 +1,5 @@
 #include "model/proxy_rules/list_values.h"
 
-#include <boost/format.hpp>
 #include <stdexcept>
 
 #include "core/log.h"
@@ -104,7 +103,7 @@ void RemoteDatacenters::add(const QString& text) {
     }
     const auto it = context_->datacenters->find(id);
     if (it == context_->datacenters->end() || !it->second) {
-        logError(boost::format("Datacenter #%1% not found") % id);
+        logError("Datacenter #{} not found", id);
         return;
     }
     items_.push_back(it->second);
@@ -133,7 +132,7 @@ void IpGroups::add(const QString& text) {
         }
     }
     if (!group) {
-        logError(boost::format("IpGroup #%1% not found") % id);
+        logError("IpGroup #{} not found", id);
         return;
     }
     items_.push_back(std::move(group));

@@ -1,9 +1,9 @@
 #include "platform/win/file_versions.h"
 
+#include <fmt/format.h>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <boost/format.hpp>
 
 #include "platform/win/standin_state.h"
 
@@ -34,11 +34,8 @@ std::string getFileVersion(const wchar_t* filePath) {
     if (words.size() != 4) {
         return {};
     }
-    boost::format text("%1%.%2%.%3%.%4%");
-    for (const QJsonValue& word : words) {
-        text % (static_cast<unsigned>(word.toInteger()) & 0xffffu);
-    }
-    return text.str();
+    const auto word = [&](int i) { return static_cast<unsigned>(words.at(i).toInteger()) & 0xffffu; };
+    return fmt::format("{}.{}.{}.{}", word(0), word(1), word(2), word(3));
 }
 
 QString getFileProductName(const std::wstring& filePath) {

@@ -1,7 +1,6 @@
 #include "platform/win/hot_keys.h"
 
 #include <QCoreApplication>
-#include <boost/format.hpp>
 
 #include "core/log.h"
 #include "platform/win/process_wide.h"
@@ -142,7 +141,7 @@ int HotKey::bind(std::uint32_t modifiers, std::uint32_t virtualKey, WindowHandle
         modifiers_ = modifiers;
         virtualKey_ = virtualKey;
         registered_ = true;
-        logInfo(boost::format("Registered HotKey #%1%: vk=%2%, mods=%3%") % id_ % virtualKey % modifiers);
+        logInfo("Registered HotKey #{}: vk={}, mods={}", id_, virtualKey, modifiers);
         return id_;
     }
     if (hadCombination) {
@@ -161,6 +160,6 @@ void HotKey::unbind() {
         return;
     }
     hotKeyRegistrar()->unregisterHotKey(window_, id_);
-    logInfo(boost::format("Unregistered HotKey #%1%") % id_);
+    logInfo("Unregistered HotKey #{}", id_);
     registered_ = false;
 }

@@ -1,7 +1,5 @@
 #include "platform/win/known_folders.h"
 
-#include <boost/format.hpp>
-
 #include "core/log.h"
 #include "core/paths.h"
 #include "platform/win/standin_state.h"
@@ -9,8 +7,7 @@
 QString getKnownFolderPath(KnownFolder folder) {
     if (auto code = StandInState::instance().takeInjectedFailure(QStringLiteral("knownFolder"))) {
         if (hasLog()) {
-            logError(boost::format("Cannot get known folder path (error 0x%08X)") %
-                     static_cast<unsigned>(*code));
+            logError("Cannot get known folder path (error 0x{:08X})", static_cast<unsigned>(*code));
         }
         return QString();
     }

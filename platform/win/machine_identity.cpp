@@ -87,7 +87,7 @@ std::string getDiskSerialNumber(char16_t driveLetter, const HostRoots& roots) {
     try {
         return diskSerialOfMountPoint(mountPointOfDrive(driveLetter), roots);
     } catch (const std::exception& e) {
-        logInfo(boost::format("Failed getting disk serial via DeviceIoControl (%1%)") % e.what());
+        logInfo("Failed getting disk serial via DeviceIoControl ({})", e.what());
         return {};
     }
 }

@@ -97,7 +97,6 @@ NetworkChanges* watchNetworkChanges(QObject* parent) {
     if (fd >= 0) {
         ::close(fd);
     }
-    logWarning(boost::format("[NetworkChanges] Network change notifications are unavailable: %1%") %
-               std::strerror(failure));
+    logWarning("[NetworkChanges] Network change notifications are unavailable: {}", std::strerror(failure));
     return new NetworkChanges(parent);
 }

@@ -1,8 +1,8 @@
 #include "platform/win/privileges.h"
 
+#include <fmt/format.h>
 #include <QFile>
 #include <QTextStream>
-#include <boost/format.hpp>
 #include <cerrno>
 #include <cstdint>
 #include <cwchar>
@@ -72,10 +72,9 @@ std::optional<std::uint64_t> permittedCapabilities(const HostRoots& roots) {
     return std::nullopt;
 }
 
-void logPrivilegeError(const char* text, const std::string& name, int error) {
-    if (hasLog()) {
-        logError(boost::format(text) % name % error);
-    }
+template <class... Args>
+void logPrivilegeError(fmt::format_string<Args...> text, Args&&... args) {
+    logError(text, std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -86,17 +85,17 @@ bool setPrivilege(const wchar_t* privilegeName, bool enable, const HostRoots& ro
     errno = 0;
     const std::optional<std::uint64_t> permitted = permittedCapabilities(roots);
     if (!permitted) {
-        logPrivilegeError("OpenProcessToken %1% failed: %2%", name, errno);
+        logPrivilegeError("OpenProcessToken {} failed: {}", name, errno);
         return false;
     }
     const std::optional<int> capability = capabilityOf(privilegeName);
     if (!capability) {
-        logPrivilegeError("LookupPrivilegeValue %1% failed: %2%", name, noSuchPrivilege);
+        logPrivilegeError("LookupPrivilegeValue {} failed: {}", name, noSuchPrivilege);
         return false;
     }
     if ((*permitted & (std::uint64_t{1} << *capability)) == 0) {
         if (hasLog()) {
-            logError(boost::format("The %1% privilege is not available") % name);
+            logError("The {} privilege is not available", name);
         }
         return false;
     }

@@ -4,9 +4,9 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
 #include <QDir>
 #include <array>
-#include <boost/format.hpp>
 #include <cerrno>
 #include <csignal>
 #include <utility>
@@ -65,9 +65,7 @@ ProcessHandle::ProcessHandle(std::uint32_t processId, std::uint32_t accessRights
     if (handle_ < 0) {
         const auto error = static_cast<std::uint32_t>(errno);
         throw WinApiError(
-            (boost::format("Cannot open process %1% with access rights %2%") % processId % accessRights)
-                .str(),
-            error);
+            fmt::format("Cannot open process {} with access rights {}", processId, accessRights), error);
     }
 }
 

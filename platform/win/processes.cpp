@@ -108,7 +108,7 @@ RunningProcesses getRunningProcesses(const HostRoots& roots) {
     RunningProcesses processes;
     DIR* directory = ::opendir(QFile::encodeName(roots.proc).constData());
     if (!directory) {
-        logError(boost::format("Getting running processes failed: %1%") % errno);
+        logError("Getting running processes failed: {}", errno);
         return processes;
     }
     while (const dirent* entry = ::readdir(directory)) {

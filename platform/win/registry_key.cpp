@@ -1,8 +1,8 @@
 #include "platform/win/registry_key.h"
 
+#include <fmt/format.h>
 #include <QString>
 #include <algorithm>
-#include <boost/format.hpp>
 #include <stdexcept>
 
 namespace {
@@ -135,8 +135,7 @@ void RegistryKey::setDwordChecked(const wchar_t* name, std::uint32_t value) {
     const long status =
         registryApi().setValue(key_, toQString(name), registry_type::dword, &value, sizeof value);
     if (status != registry_status::success) {
-        throw std::runtime_error(
-            (boost::format("Cannot set DWORD '%1%' (error %2%)") % narrow(name) % status).str());
+        throw std::runtime_error(fmt::format("Cannot set DWORD '{}' (error {})", narrow(name), status));
     }
 }
 
@@ -147,8 +146,7 @@ void RegistryKey::setQwordChecked(const wchar_t* name, std::uint64_t value) {
     const long status =
         registryApi().setValue(key_, toQString(name), registry_type::qword, &value, sizeof value);
     if (status != registry_status::success) {
-        throw std::runtime_error(
-            (boost::format("Cannot set QWORD '%1%' (error %2%)") % narrow(name) % status).str());
+        throw std::runtime_error(fmt::format("Cannot set QWORD '{}' (error {})", narrow(name), status));
     }
 }
 

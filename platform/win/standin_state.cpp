@@ -167,15 +167,13 @@ void StandInState::load() const {
     // A FIFO would block start-up on the open, a device would never end: only a regular file is read.
     if (!QFileInfo(path_).isFile()) {
         if (hasLog()) {
-            logError(boost::format("[StandIn] %1% is not a regular file, starting empty") %
-                     path_.toStdString());
+            logError("[StandIn] {} is not a regular file, starting empty", path_.toStdString());
         }
         return;
     }
     if (!file.open(QIODevice::ReadOnly)) {
         if (hasLog()) {
-            logError(boost::format("[StandIn] Cannot read %1%: %2%") % path_.toStdString() %
-                     file.errorString().toStdString());
+            logError("[StandIn] Cannot read {}: {}", path_.toStdString(), file.errorString().toStdString());
         }
         return;
     }
@@ -189,8 +187,8 @@ void StandInState::load() const {
     // Keep the unreadable file aside instead of overwriting it with the next change.
     const QString aside = moveAside(path_);
     if (hasLog()) {
-        logError(boost::format("[StandIn] %1% is not a JSON object (%2%), moved to %3%") %
-                 path_.toStdString() % error.errorString().toStdString() % aside.toStdString());
+        logError("[StandIn] {} is not a JSON object ({}), moved to {}", path_.toStdString(),
+                 error.errorString().toStdString(), aside.toStdString());
     }
 }
 
@@ -204,7 +202,6 @@ void StandInState::save() const {
         }
     }
     if (hasLog()) {
-        logError(boost::format("[StandIn] Cannot write %1%: %2%") % path_.toStdString() %
-                 file.errorString().toStdString());
+        logError("[StandIn] Cannot write {}: {}", path_.toStdString(), file.errorString().toStdString());
     }
 }

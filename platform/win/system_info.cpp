@@ -5,7 +5,6 @@
 #include <QOperatingSystemVersion>
 #include <QSysInfo>
 #include <QTextStream>
-#include <boost/format.hpp>
 #include <cctype>
 #include <cstring>
 
@@ -61,7 +60,7 @@ wchar_t systemDriveLetter() {
     if (const auto error =
             StandInState::instance().takeInjectedFailure(QStringLiteral("systemDriveLetter"))) {
         if (hasLog()) {
-            logError(boost::format("Cannot get system directory path (error %1%)") % *error);
+            logError("Cannot get system directory path (error {})", *error);
         }
         return 0;
     }

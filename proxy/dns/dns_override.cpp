@@ -1,7 +1,6 @@
 #include "proxy/dns/dns_override.h"
 
 #include <boost/asio/ip/address.hpp>
-#include <boost/format.hpp>
 #include <cstring>
 
 #include "core/log.h"
@@ -29,14 +28,14 @@ void DnsOverride::loadServer() {
     const auto address = boost::asio::ip::make_address(text, error);
     if (error || !address.is_v4()) {
         if (hasLog())
-            logError(boost::format("[DnsOverride] Invalid IPv4: %1%") % text);
+            logError("[DnsOverride] Invalid IPv4: {}", text);
         return;
     }
     // to_bytes() is already in network order; keep those bytes as they stand.
     const auto bytes = address.to_v4().to_bytes();
     std::memcpy(&server_, bytes.data(), sizeof(server_));
     if (hasLog())
-        logInfo(boost::format("[DnsOverride] Redirect to %1%") % text);
+        logInfo("[DnsOverride] Redirect to {}", text);
 }
 
 void DnsOverride::updateEnabled() {

@@ -1,6 +1,5 @@
 #include "proxy/dns/dns_redirector.h"
 
-#include <boost/format.hpp>
 #include <cstring>
 #include <new>
 
@@ -121,7 +120,7 @@ void DnsRedirector::rewrite_answer(std::optional<UdpPacketFilter::Verdict>& resu
         copy_question(new_packet, message, *question_end, 0);
         new_packet[3] = static_cast<std::uint8_t>((new_packet[3] & ~RcodeBits) | NoSuchName);
         if (hasLog()) {
-            logDebug(boost::format("Create fake DNS-answer \"No such name\" for IPv6 for \"%1%\"") %
+            logDebug("Create fake DNS-answer \"No such name\" for IPv6 for \"{}\"",
                      join_domain_labels(labels));
         }
         result = UdpPacketFilter::replaced;
@@ -153,9 +152,8 @@ void DnsRedirector::rewrite_answer(std::optional<UdpPacketFilter::Verdict>& resu
                     }
                 }
                 if (hasLog()) {
-                    logDebug(boost::format("Overwrite address in DNS-answer for %1%: %2% -> %3%") %
-                             join_domain_labels(labels) %
-                             network_ipv4_to_string(load_raw32(packet + record.data_offset)) %
+                    logDebug("Overwrite address in DNS-answer for {}: {} -> {}", join_domain_labels(labels),
+                             network_ipv4_to_string(load_raw32(packet + record.data_offset)),
                              network_ipv4_to_string(address));
                 }
                 std::memcpy(target + record.data_offset, &address, sizeof(address));
@@ -182,8 +180,8 @@ void DnsRedirector::rewrite_answer(std::optional<UdpPacketFilter::Verdict>& resu
     const auto* address_bytes = reinterpret_cast<const std::uint8_t*>(&address);
     new_packet.insert(new_packet.end(), address_bytes, address_bytes + sizeof(address));
     if (hasLog()) {
-        logDebug(boost::format("Created fake DNS-answer instead of non-existing: %1% -> %2%") %
-                 join_domain_labels(labels) % network_ipv4_to_string(address));
+        logDebug("Created fake DNS-answer instead of non-existing: {} -> {}", join_domain_labels(labels),
+                 network_ipv4_to_string(address));
     }
     result = UdpPacketFilter::replaced;
 }

@@ -138,6 +138,8 @@ private slots:
         QCOMPARE(started.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(completed.count(), 1, 60000);
         QCOMPARE(completed.at(0).at(0).toBool(), true);
+        // The outcome shows as 1 or 0, as the lines always have.
+        QVERIFY(world.apps.logged("NetworkMap completed: success = 1"));
         QCOMPARE(world.host.calls, QStringList({"startNetworkMap", "onInitialNetworkMapDone(true)"}));
         // The one enabled application is in Europe: only its routes were measured.
         QCOMPARE(continents.count(), 1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <QTemporaryDir>
 #include <fstream>
 #include <regex>
@@ -48,6 +49,11 @@ protected:
     std::vector<Recorded> lines;
 };
 
+// Tells whether the log formatted it.
+struct Probe {
+    bool* formatted;
+};
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream s;
@@ -57,10 +63,18 @@ std::string readFile(const std::string& path) {
 
 }  // namespace
 
+template <>
+struct fmt::formatter<Probe> : fmt::formatter<std::string_view> {
+    auto format(const Probe& probe, fmt::format_context& context) const {
+        *probe.formatted = true;
+        return fmt::formatter<std::string_view>::format("probe", context);
+    }
+};
+
 TEST_F(LogTest, WithoutLogEverythingIsDropped) {
     EXPECT_FALSE(hasLog());
     logError("nothing");
-    logInfo(boost::format("%1%") % 1);
+    logInfo("{}", 1);
     Log::write(Log::Error, "x", true);
 }
 
@@ -115,13 +129,29 @@ TEST_F(LogTest, CreatingTwiceReportsAndKeepsTheLog) {
     EXPECT_EQ(lines[0], (Recorded{"w", 0, "Log has been already created"}));
 }
 
-TEST_F(LogTest, LevelsAboveMaximumAndBadFormatsAreDropped) {
+TEST_F(LogTest, LevelsAboveMaximumAndFailingFormatsAreDropped) {
     Log::create()->addWriter(std::make_shared<RecordingWriter>("w", lines));
     Log::write(5, "too detailed", false);
-    logDebug(boost::format("%1% and %2%") % "only one");
-    logInfo(boost::format("%1%-%2%") % "a" % 7);
+    logDebug("{:{}}", "a negative width", -1);
+    logInfo("{}-{}", "a", 7);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], (Recorded{"w", 3, "a-7"}));
+}
+
+TEST_F(LogTest, LinesAreFormattedOnlyWhenTheyAreWritten) {
+    bool formatted = false;
+    logInfo("{}", Probe{&formatted});
+    EXPECT_FALSE(formatted) << "formatted without a log";
+    Log::create()->addWriter(std::make_shared<RecordingWriter>("w", lines));
+    const int maxLevel = Log::maxLevel;
+    Log::maxLevel = Log::Info;
+    logDebug("{}", Probe{&formatted});
+    EXPECT_FALSE(formatted) << "formatted above the maximum level";
+    logInfo("[Probe] {} {:.2f} {:02} {:x} {}%", Probe{&formatted}, 2.5, 7, 255, int(true));
+    Log::maxLevel = maxLevel;
+    EXPECT_TRUE(formatted);
+    const std::vector<Recorded> expected = {{"w", 3, "[Probe] probe 2.50 07 ff 1%"}};
+    EXPECT_EQ(lines, expected);
 }
 
 TEST_F(LogTest, FixedDebugLinesArriveOnlyWhileThereIsALog) {
