@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QTimer>
 
-
 namespace {
 
 // Long enough for the page that went to be deleted (later, on the event loop) and for the new

@@ -59,7 +59,7 @@ set(_morvane_pch_std
   <memory> <mutex> <optional> <set> <stdexcept> <string> <string_view> <thread>
   <unordered_map> <utility> <vector>
   <boost/asio/io_context.hpp> <boost/asio/ip/tcp.hpp> <boost/asio/ip/udp.hpp>
-  <boost/asio/post.hpp> <boost/asio/steady_timer.hpp> <boost/format.hpp> <fmt/format.h>)
+  <boost/asio/post.hpp> <boost/asio/steady_timer.hpp> <fmt/format.h>)
 # Qt Core only: a target that cannot use the header reads it as text, with its own include paths.
 set(_morvane_pch_qt
   <QObject> <QString> <QStringList> <QByteArray> <QCoreApplication> <QTimer> <QDir> <QFile>

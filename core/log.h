@@ -1,6 +1,8 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <concepts>
+#include <cstddef>
 #include <forward_list>
 #include <memory>
 #include <string>
@@ -62,6 +64,20 @@ void logDebug(const std::string& message, bool flush = false);
 // A fixed debug line is made into a string only when there is a log: such lines stand on paths
 // taken for every captured frame. (No flush argument: a second argument is a format's.)
 void logDebug(const char* message);
+
+// A literal with one flag would take the plain overloads above, the flag as their flush, and
+// print the text's "{}" as it stands: such a call does not compile. (A literal that is to be
+// flushed is passed as a std::string.)
+template <std::size_t N, std::same_as<bool> Flag>
+void logError(const char (&)[N], Flag) = delete;
+template <std::size_t N, std::same_as<bool> Flag>
+void logWarning(const char (&)[N], Flag) = delete;
+template <std::size_t N, std::same_as<bool> Flag>
+void logNotice(const char (&)[N], Flag) = delete;
+template <std::size_t N, std::same_as<bool> Flag>
+void logInfo(const char (&)[N], Flag) = delete;
+template <std::size_t N, std::same_as<bool> Flag>
+void logDebug(const char (&)[N], Flag) = delete;
 
 // Formatted lines: the text is checked against the arguments when the call is compiled, and
 // the line is formatted only when a log exists and takes the level.

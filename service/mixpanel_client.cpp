@@ -353,8 +353,8 @@ void MixpanelClient::sendPreLoginEvent(const std::string& name, const AnalyticsP
     timer.start(limit);
     loop.exec();
     if (failed) {
-        logWarning("[Analytics] pre-login send failed", true);
+        logWarning(std::string("[Analytics] pre-login send failed"), true);
     } else {
-        logDebug("[Analytics] pre-login send successful", true);
+        logDebug(std::string("[Analytics] pre-login send successful"), true);
     }
 }

@@ -100,7 +100,7 @@ TEST_F(LogTest, NewestWriterFirstAndFlushRightAfterEachWrite) {
     auto log = Log::create();
     log->addWriter(std::make_shared<RecordingWriter>("first", lines));
     log->addWriter(std::make_shared<RecordingWriter>("second", lines));
-    logWarning("w", true);
+    logWarning(std::string("w"), true);
     logNotice("n");
     const std::vector<Recorded> expected = {{"second", 1, "w"}, {"second", -1, "flush"},
                                             {"first", 1, "w"},  {"first", -1, "flush"},
@@ -137,6 +137,14 @@ TEST_F(LogTest, LevelsAboveMaximumAndFailingFormatsAreDropped) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], (Recorded{"w", 3, "a-7"}));
 }
+
+// A literal with one flag would otherwise take the flag as the plain overload's flush and print
+// its "{}" as it stands; it must not compile. A literal with a number is a formatted line.
+template <class Argument>
+concept LoggableWithLiteral = requires(Argument argument) { logInfo("flag {}", argument); };
+static_assert(!LoggableWithLiteral<bool>);
+static_assert(LoggableWithLiteral<int>);
+static_assert(LoggableWithLiteral<const char*>);
 
 TEST_F(LogTest, LinesAreFormattedOnlyWhenTheyAreWritten) {
     bool formatted = false;
