@@ -1,5 +1,3 @@
-#include <QStringList>
-
 #include "app/morvane_app.h"
 #include "controllers/diagnostics_controller.h"
 #include "core/log.h"
@@ -31,14 +29,6 @@ void MorvaneApp::applyDiagnosticsTargets(const RemoteConfig* remote) {
     DiagnosticsConfig config;
     SpeedtestSettings speedtest = speedtestSettings();
     const SpeedtestSettings builtIn;
-    // Addresses the program was given on purpose (a test's service) stay; only the built-in ones,
-    // or those of an earlier session's service, give way to the service's.
-    static QStringList lastApplied{builtIn.configUrl, builtIn.primaryServersUrl, builtIn.secondaryServersUrl};
-    const QStringList current{speedtest.configUrl, speedtest.primaryServersUrl,
-                              speedtest.secondaryServersUrl};
-    const bool speedtestGiven =
-        current != QStringList{builtIn.configUrl, builtIn.primaryServersUrl, builtIn.secondaryServersUrl} &&
-        current != lastApplied;
     speedtest.configUrl = builtIn.configUrl;
     speedtest.primaryServersUrl = builtIn.primaryServersUrl;
     speedtest.secondaryServersUrl = builtIn.secondaryServersUrl;
@@ -51,10 +41,6 @@ void MorvaneApp::applyDiagnosticsTargets(const RemoteConfig* remote) {
                 ", " + std::to_string(config.dnsServices.size()) + " resolvers");
     }
     diagnosticsConfig_ = config;
-    if (!speedtestGiven) {
-        lastApplied =
-            QStringList{speedtest.configUrl, speedtest.primaryServersUrl, speedtest.secondaryServersUrl};
-        setSpeedtestSettings(speedtest);
-    }
+    setServiceSpeedtestSettings(speedtest);
     applyDiagnosticsControllerTargets(targets ? &*targets : nullptr);
 }

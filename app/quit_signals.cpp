@@ -5,23 +5,31 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/morvane_app.h"
 #include "core/log.h"
 
 namespace {
 
-constexpr std::array<int, 3> quitSignals{SIGTERM, SIGINT, SIGHUP};
-
 // The pipe the handler writes into: [0] read by the event loop, [1] written by the handler.
 int signalPipe[2] = {-1, -1};
-std::array<struct sigaction, quitSignals.size()> formerActions{};
+// The signals handled and how each was handled before, in the same order.
+std::vector<int> handledSignals;
+std::vector<struct sigaction> formerActions;
+
+void restoreFormerActions() {
+    for (std::size_t i = 0; i < handledSignals.size(); ++i) {
+        ::sigaction(handledSignals[i], &formerActions[i], nullptr);
+    }
+    handledSignals.clear();
+    formerActions.clear();
+}
 
 const char* signalName(int number) {
     switch (number) {
@@ -57,6 +65,10 @@ void closePipe() {
 }  // namespace
 
 QuitSignals::QuitSignals(std::function<void(const char*, bool)> quit, QObject* parent)
+    : QuitSignals(std::move(quit), {SIGTERM, SIGINT, SIGHUP}, parent) {}
+
+QuitSignals::QuitSignals(std::function<void(const char*, bool)> quit, const std::vector<int>& numbers,
+                         QObject* parent)
     : QObject(parent), quit_(std::move(quit)) {
     if (signalPipe[0] >= 0) {
         logError("[Signals] A second handler of the quit signals is refused");
@@ -72,11 +84,21 @@ QuitSignals::QuitSignals(std::function<void(const char*, bool)> quit, QObject* p
     action.sa_handler = onQuitSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t i = 0; i < quitSignals.size(); ++i) {
-        if (::sigaction(quitSignals[i], &action, &formerActions[i]) != 0) {
-            logError(std::string("[Signals] Cannot handle ") + signalName(quitSignals[i]) + ": " +
+    for (const int number : numbers) {
+        struct sigaction former {};
+        if (::sigaction(number, &action, &former) != 0) {
+            logError(std::string("[Signals] Cannot handle ") + signalName(number) + ": " +
                      std::strerror(errno));
+            // Some signals handled and some not would quit one way on one and another on the next:
+            // all keep their former handling instead, as the caller is told.
+            restoreFormerActions();
+            delete notifier_;
+            notifier_ = nullptr;
+            closePipe();
+            return;
         }
+        handledSignals.push_back(number);
+        formerActions.push_back(former);
     }
     installed_ = true;
 }
@@ -85,9 +107,7 @@ QuitSignals::~QuitSignals() {
     if (!installed_) {
         return;
     }
-    for (std::size_t i = 0; i < quitSignals.size(); ++i) {
-        ::sigaction(quitSignals[i], &formerActions[i], nullptr);
-    }
+    restoreFormerActions();
     delete notifier_;
     closePipe();
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MorvaneApp;
 class QSocketNotifier;
@@ -18,6 +19,9 @@ public:
     // quit gets the name of the signal that came ("SIGTERM") and whether one came before: the
     // second is the user's word that the first quit takes too long.
     explicit QuitSignals(std::function<void(const char* name, bool again)> quit, QObject* parent = nullptr);
+    // The same for the given signals instead of the three.
+    QuitSignals(std::function<void(const char* name, bool again)> quit, const std::vector<int>& numbers,
+                QObject* parent = nullptr);
     ~QuitSignals() override;
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;

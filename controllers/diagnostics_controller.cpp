@@ -14,9 +14,19 @@ namespace {
 
 DiagnosticsController* diagnosticsControllerInstance = nullptr;
 
+struct SingletonConfig {
+    DiagnosticsControllerConfig config;
+    // Whether the targets in the config are a service's: those given on purpose are not.
+    bool targetsFromService = false;
+};
+
+SingletonConfig& singleton() {
+    static SingletonConfig state;
+    return state;
+}
+
 DiagnosticsControllerConfig& singletonConfig() {
-    static DiagnosticsControllerConfig config;
-    return config;
+    return singleton().config;
 }
 
 // The region code a host of the cloud pattern was made with; null when the host is not one of the
@@ -37,7 +47,7 @@ QString regionOf(const QString& pattern, const QString& host) {
 }  // namespace
 
 void setDiagnosticsControllerConfig(DiagnosticsControllerConfig config) {
-    singletonConfig() = std::move(config);
+    singleton() = {std::move(config), false};
 }
 
 namespace {
@@ -51,13 +61,12 @@ QStringList targetMembers(const DiagnosticsControllerConfig& config) {
 }  // namespace
 
 void applyDiagnosticsControllerTargets(const DiagnosticsTargets* targets) {
-    DiagnosticsControllerConfig& config = singletonConfig();
+    SingletonConfig& state = singleton();
+    DiagnosticsControllerConfig& config = state.config;
     const DiagnosticsControllerConfig defaults;
     // Targets the program was given on purpose (a test's peers) stay; only the built-in ones, or
     // those of an earlier session's service, give way to the service's.
-    static QStringList lastApplied = targetMembers(defaults);
-    const QStringList current = targetMembers(config);
-    if (current != targetMembers(defaults) && current != lastApplied) {
+    if (!state.targetsFromService && targetMembers(config) != targetMembers(defaults)) {
         logInfo("[Diagnostics] The monitor keeps the targets it was given");
         return;
     }
@@ -70,7 +79,7 @@ void applyDiagnosticsControllerTargets(const DiagnosticsTargets* targets) {
         config.cloudRegionHost = targets->cloudRegionHost.value_or(config.cloudRegionHost);
         applyDiagnosticsTargets(*targets, config.server);
     }
-    lastApplied = targetMembers(config);
+    state.targetsFromService = true;
     if (diagnosticsControllerInstance) {
         diagnosticsControllerInstance->setTargets(config);
     }

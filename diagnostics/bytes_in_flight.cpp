@@ -35,10 +35,10 @@ std::optional<std::pair<QHostAddress, std::uint16_t>> tcpPeer(int fd) {
     return std::nullopt;
 }
 
-}  // namespace
-
+// Each socket of the process, with its number and its inode (which, unlike the number, no later
+// socket takes over).
 template <typename Each>
-void BytesInFlight::forEachConnection(Each each) const {
+void forEachSocket(Each each) {
     DIR* folder = ::opendir("/proc/self/fd");
     if (folder == nullptr) {
         return;
@@ -50,22 +50,38 @@ void BytesInFlight::forEachConnection(Each each) const {
             continue;
         }
         struct stat status {};
-        if (::fstat(static_cast<int>(fd), &status) != 0 || !S_ISSOCK(status.st_mode)) {
-            continue;
+        if (::fstat(static_cast<int>(fd), &status) == 0 && S_ISSOCK(status.st_mode)) {
+            each(static_cast<int>(fd), status.st_ino);
         }
-        const auto peer = tcpPeer(static_cast<int>(fd));
+    }
+    ::closedir(folder);
+}
+
+}  // namespace
+
+BytesInFlight::BytesInFlight(std::uint16_t port, QList<QHostAddress> addresses)
+    : port_(port), addresses_(std::move(addresses)) {
+    forEachSocket([this](int, ino_t inode) { before_.insert(inode); });
+}
+
+template <typename Each>
+void BytesInFlight::forEachConnection(Each each) const {
+    forEachSocket([&](int fd, ino_t inode) {
+        if (before_.count(inode) != 0) {
+            return;
+        }
+        const auto peer = tcpPeer(fd);
         if (!peer || peer->second != port_) {
-            continue;
+            return;
         }
         const bool known = addresses_.isEmpty() ||
                            std::any_of(addresses_.begin(), addresses_.end(), [&](const QHostAddress& a) {
                                return a.isEqual(peer->first, QHostAddress::ConvertV4MappedToIPv4);
                            });
         if (known) {
-            each(static_cast<int>(fd));
+            each(fd);
         }
-    }
-    ::closedir(folder);
+    });
 }
 
 std::optional<std::int64_t> BytesInFlight::read() const {
@@ -81,8 +97,8 @@ std::optional<std::int64_t> BytesInFlight::read() const {
 }
 
 void BytesInFlight::dropOnClose() const {
-    // Any connection to the port counts while the server's name is unresolved; none of those but the
-    // server's own may lose what it sends.
+    // Any new connection to the port counts while the server's name is unresolved; none of those
+    // but the server's own may lose what it sends.
     if (addresses_.isEmpty()) {
         return;
     }

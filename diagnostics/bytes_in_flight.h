@@ -1,19 +1,23 @@
 #pragma once
 
+#include <sys/types.h>
 #include <QHostAddress>
 #include <QList>
 #include <cstdint>
 #include <optional>
+#include <set>
 
-// The bytes this process's TCP connections to one server have taken and the server not yet
+// The bytes the TCP connections to one server this process opened since the object was made
+// (a phase's streams) have taken and the server not yet
 // acknowledged, as the system counts them per connection. What a program handed its sockets less
 // this is what reached the server; the handing over itself comes in bursts of half a send buffer
 // (a whole 100 ms sample's worth at once, then nothing), what reaches the server does not.
 class BytesInFlight {
 public:
-    // Connections to port on one of addresses (none: any address).
-    BytesInFlight(std::uint16_t port, QList<QHostAddress> addresses)
-        : port_(port), addresses_(std::move(addresses)) {}
+    // Connections to port on one of addresses (none: any address), opened from now on: those open
+    // already (another part's connection to the same server, an earlier phase's streams still
+    // closing) are neither counted nor touched.
+    BytesInFlight(std::uint16_t port, QList<QHostAddress> addresses);
 
     // Where the server is, once its name is resolved.
     void setAddresses(QList<QHostAddress> addresses) { addresses_ = std::move(addresses); }
@@ -34,4 +38,5 @@ private:
 
     std::uint16_t port_;
     QList<QHostAddress> addresses_;
+    std::set<ino_t> before_;  // the sockets open when the object was made
 };

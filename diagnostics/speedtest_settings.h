@@ -32,3 +32,6 @@ struct SpeedtestSettings {
 // The settings in use; replaced at start-up or by tests. GUI thread.
 const SpeedtestSettings& speedtestSettings();
 void setSpeedtestSettings(SpeedtestSettings settings);
+// The settings a service names. Addresses given on purpose (a test's service) stay: the service's
+// replace only the built-in ones or those an earlier service named. False when they stayed.
+bool setServiceSpeedtestSettings(SpeedtestSettings settings);

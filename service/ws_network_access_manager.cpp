@@ -25,6 +25,21 @@ WsNetworkAccessManager::Timings& sharedTimings() {
     static WsNetworkAccessManager::Timings timings;
     return timings;
 }
+
+// Whether the request carried this token, in whichever place its service takes it: a header,
+// the address or the body.
+bool carriesToken(const QNetworkRequest& request, const QString& path, const QByteArray* body,
+                  const QString& token) {
+    if (token.isEmpty()) {
+        return false;
+    }
+    const QByteArray bytes = token.toUtf8();
+    const auto headers = request.rawHeaderList();
+    const bool inHeader = std::any_of(headers.begin(), headers.end(), [&](const QByteArray& name) {
+        return request.rawHeader(name).contains(bytes);
+    });
+    return inHeader || path.contains(token) || (body && body->contains(bytes));
+}
 }  // namespace
 
 WsNetworkAccessManager::Timings WsNetworkAccessManager::defaultTimings() {
@@ -131,8 +146,9 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
         reply = failed;
     }
 
-    // The service's answer that it no longer knows the session's token: asking again, elsewhere or
-    // later, gets the same answer, and the session is over.
+    // The service's answer that it does not accept what the request carried: asking again, elsewhere
+    // or later, gets the same answer. It says the session is over only for a request that carried
+    // the session's token; any other request (an update check) says nothing about the session.
     const bool refused = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 401;
     if (reply->error() != QNetworkReply::NoError && !noRetry && !refused) {
         if (hasLog()) {
@@ -166,15 +182,19 @@ void WsNetworkAccessManager::onReplyFinished(QNetworkReply* reply) {
     } else if (reply->error() == QNetworkReply::NoError && hasLog()) {
         logDebug("[{}] Success", logName_);
     }
+    auto* host = serviceHost();
+    const auto user = refused && host ? host->user() : nullptr;
+    const bool sessionRefused =
+        user && carriesToken(pending->request, pending->path, pending->body.get(), user->authToken);
     finishRequest(pending);
     emit finished(reply);
-    if (refused) {
+    if (sessionRefused) {
         if (hasLog()) {
             logDebug("[{}] Refused: the session is no longer valid", logName_);
         }
-        if (auto* host = serviceHost(); host && host->user()) {
-            host->sessionRefused();
-        }
+        host->sessionRefused();
+    } else if (refused && hasLog()) {
+        logDebug("[{}] Refused", logName_);
     }
 }
 

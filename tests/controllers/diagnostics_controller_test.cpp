@@ -8,6 +8,7 @@
 
 #include "controllers/diagnostics_controller.h"
 #include "core/settings/disk_storage.h"
+#include "diagnostics/diagnostics_targets.h"
 #include "latency/gateway_finder.h"
 #include "latency/icmp/scripted_icmp_backend.h"
 #include "tests/support/log_lines.h"
@@ -272,6 +273,33 @@ private slots:
         QCOMPARE(controller->awsEndpoint(), QStringLiteral("127.0.0.4"));
         controller->resetAwsEndpoint();
         QCOMPARE(settings_->storage().internet_diagnostic.aws_endpoint2.read().toString(), QString());
+    }
+
+    // The service's targets replace the built-in ones and an earlier service's, never targets
+    // given on purpose, even when those happen to be what a former service named: a second
+    // program in one process (a test's) starts from what it was given, not from what the first
+    // one's service said.
+    void serviceTargetsGiveWayOnlyToTargetsGivenOnPurpose() {
+        const QString serviceHost = QStringLiteral("127.0.0.9");
+        DiagnosticsTargets targets;
+        targets.internetHost = serviceHost;
+        const auto singletonHost = [] {
+            std::unique_ptr<DiagnosticsController> instance{DiagnosticsController::create(nullptr, nullptr)};
+            return instance->internetHost();
+        };
+        setDiagnosticsControllerConfig(config());
+        applyDiagnosticsControllerTargets(&targets);
+        QCOMPARE(singletonHost(), serviceHost);
+        applyDiagnosticsControllerTargets(nullptr);
+        QCOMPARE(singletonHost(), DiagnosticsControllerConfig{}.internetHost);
+
+        applyDiagnosticsControllerTargets(&targets);
+        DiagnosticsControllerConfig given = config();
+        given.internetHost = serviceHost;
+        setDiagnosticsControllerConfig(given);
+        applyDiagnosticsControllerTargets(nullptr);
+        QCOMPARE(singletonHost(), serviceHost);
+        setDiagnosticsControllerConfig({});
     }
 };
 

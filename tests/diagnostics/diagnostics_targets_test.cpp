@@ -152,3 +152,29 @@ TEST(DiagnosticsTargets, TheLocalServiceBlockStaysOnLoopback) {
 }
 
 }  // namespace
+
+// The speed test's addresses a service names replace the built-in ones and an earlier service's,
+// never addresses given on purpose, even those equal to what a former service named: a second
+// program in one process starts from what it was given, not from the first one's service.
+TEST(SpeedtestServiceSettings, GiveWayOnlyToAddressesGivenOnPurpose) {
+    SpeedtestSettings first;
+    first.configUrl = QStringLiteral("https://127.0.0.9:1/speedtest/config.xml");
+    SpeedtestSettings second;
+    second.configUrl = QStringLiteral("https://127.0.0.10:1/speedtest/config.xml");
+
+    setSpeedtestSettings({});
+    EXPECT_TRUE(setServiceSpeedtestSettings(first));
+    EXPECT_TRUE(setServiceSpeedtestSettings(second));
+    EXPECT_EQ(speedtestSettings().configUrl, second.configUrl);
+
+    setSpeedtestSettings(second);
+    EXPECT_FALSE(setServiceSpeedtestSettings(first));
+    EXPECT_EQ(speedtestSettings().configUrl, second.configUrl);
+    EXPECT_FALSE(setServiceSpeedtestSettings({}));
+    EXPECT_EQ(speedtestSettings().configUrl, second.configUrl);
+
+    setSpeedtestSettings({});
+    EXPECT_TRUE(setServiceSpeedtestSettings(first));
+    EXPECT_EQ(speedtestSettings().configUrl, first.configUrl);
+    setSpeedtestSettings({});
+}

@@ -333,25 +333,63 @@ TEST_F(WsClient, NoRetryDeliversTheFirstFailure) {
     EXPECT_FALSE(loggedStart("[ClientTest] Retry in"));
 }
 
-// A 401 says the service no longer knows the session's token: no other endpoint or later attempt
-// would be answered otherwise, so it is final at once, and the signed-in session is told.
-TEST_F(WsClient, ARefusedSessionIsFinalAtOnceAndEndsTheSession) {
-    for (const bool signedIn : {true, false}) {
-        SCOPED_TRACE(signedIn ? "signed in" : "nobody signed in");
-        host.signedIn = signedIn ? std::make_shared<ServiceUser>() : nullptr;
+// A 401 says the service does not take what the request carried: no other endpoint or later
+// attempt would be answered otherwise, so it is final at once. It ends the signed-in session only
+// when the request carried the session's token (in a header, the address or the body); a request
+// without it (an update check) or with another session's token says nothing about this session.
+TEST_F(WsClient, ARefusedRequestIsFinalAtOnceAndEndsOnlyTheSessionWhoseTokenItCarried) {
+    enum class Carries { Nothing, HeaderToken, PathToken, BodyToken, FormerToken };
+    struct Case {
+        const char* name;
+        bool signedIn;
+        Carries carries;
+        int refusals;
+    };
+    const Case cases[] = {
+        {"signed in, the token in a header", true, Carries::HeaderToken, 1},
+        {"signed in, the token in the address", true, Carries::PathToken, 1},
+        {"signed in, the token in the body", true, Carries::BodyToken, 1},
+        {"signed in, no token", true, Carries::Nothing, 0},
+        {"signed in, an earlier session's token", true, Carries::FormerToken, 0},
+        {"nobody signed in, a token in a header", false, Carries::HeaderToken, 0},
+    };
+    const QString token = QStringLiteral("session-token-7f3a");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::shared_ptr<ServiceUser> user;
+        if (each.signedIn) {
+            user = std::make_shared<ServiceUser>();
+            user->authToken = token;
+        }
+        host.signedIn = user;
         host.refusals = 0;
         WsNetworkAccessManager client{"ClientTest"};
         client.timings = manager.timings;
         client.endpoints = {QStringLiteral("https://127.0.0.1:%1").arg(service.port()),
                             QStringLiteral("https://localhost:%1").arg(service.port())};
-        script("GET", {401, 200});
+        const bool post = each.carries == Carries::BodyToken;
+        script(post ? "POST" : "GET", {401, 200});
         AttemptLog log(client);
-        client.get(QNetworkRequest(), QStringLiteral("/v1/client_test"));
+        QNetworkRequest request;
+        QString path = QStringLiteral("/v1/client_test");
+        if (each.carries == Carries::HeaderToken) {
+            request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+        } else if (each.carries == Carries::FormerToken) {
+            request.setRawHeader("Authorization", "Bearer session-token-0001");
+        } else if (each.carries == Carries::PathToken) {
+            path += QStringLiteral("?session=") + token;
+        }
+        if (post) {
+            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+            client.post(request, path, R"({"session": {"token": ")" + token.toUtf8() + R"("}})");
+        } else {
+            client.get(request, path);
+        }
         ASSERT_TRUE(waitFinished(log));
         QTest::qWait(3 * unit.count());  // longer than the back-off before another attempt
         EXPECT_EQ(log.urls.size(), 1u);
         EXPECT_EQ(log.status.toInt(), 401);
-        EXPECT_EQ(host.refusals, signedIn ? 1 : 0);
+        EXPECT_EQ(host.refusals, each.refusals);
         service.recorder().reset();
     }
 }
