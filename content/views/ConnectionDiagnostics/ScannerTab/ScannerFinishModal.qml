@@ -51,6 +51,7 @@ Popup {
             }
             MorvaneText {
                 objectName: "finishModalTitle"
+                Layout.bottomMargin: Theme.px(Theme.spacingPopup)
                 font.family: "Organetto Bold Ext"
                 font.pixelSize: Theme.px(Theme.fontSizeShowcase)
                 font.weight: Font.Bold
