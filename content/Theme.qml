@@ -101,6 +101,9 @@ QtObject {
     readonly property int radiusPanel: 10
     readonly property int windowRadius: 20
 
+    // The gap between the lines of a pop-up's text, unscaled.
+    readonly property int spacingPopup: 10
+
     // Steps a second of a decorative loop whose look sets no rate of its own (the apply button's
     // moving border): each step is a frame of the whole window, which with a software GL costs
     // tens of milliseconds.

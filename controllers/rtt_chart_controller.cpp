@@ -214,6 +214,11 @@ void RttChartController::updateAllSeries() {
     recalculateYAxis();
 }
 
+double RttChartController::yAxisMax() const {
+    const double step = std::max(1.0, std::ceil((yPeak_ + 1) / YTickSteps));
+    return step * YTickSteps;
+}
+
 void RttChartController::recalculateYAxis() {
     int peak = 0;
     for (const SeriesEntry& entry : entries_) {
@@ -222,8 +227,11 @@ void RttChartController::recalculateYAxis() {
         }
     }
     if (static_cast<double>(peak) != yPeak_) {
+        const double before = yAxisMax();
         yPeak_ = peak;
-        emit yAxisMaxChanged(peak);
+        if (yAxisMax() != before) {
+            emit yAxisMaxChanged(yAxisMax());
+        }
     }
 }
 

@@ -19,6 +19,7 @@ class RttChartController : public QObject {
     Q_PROPERTY(QDateTime xAxisMax READ xAxisMax WRITE setXAxisMax NOTIFY xAxisMaxChanged)
     Q_PROPERTY(double yAxisMin READ yAxisMin NOTIFY yAxisMinChanged)
     Q_PROPERTY(double yAxisMax READ yAxisMax NOTIFY yAxisMaxChanged)
+    Q_PROPERTY(int yTickCount READ yTickCount CONSTANT)
     Q_PROPERTY(bool autoscroll READ autoscroll WRITE setAutoscroll NOTIFY autoscrollChanged)
     Q_PROPERTY(double visibleDatapoints READ visibleDatapoints WRITE setVisibleDatapoints NOTIFY
                    visibleDatapointsChanged)
@@ -28,7 +29,11 @@ public:
     QDateTime xAxisMin() const { return xAxisMin_; }
     QDateTime xAxisMax() const { return xAxisMax_; }
     double yAxisMin() const { return 0; }
-    double yAxisMax() const { return yPeak_ + 1; }
+    // The top of the value axis: above the peak, at least YTickSteps milliseconds, and a whole
+    // number of milliseconds per tick step, so that each of the axis's whole-number labels is
+    // distinct even when every sample is under a millisecond.
+    double yAxisMax() const;
+    int yTickCount() const { return YTickSteps + 1; }
     bool autoscroll() const { return autoscroll_; }
     double visibleDatapoints() const { return visibleMinutes_; }
 
@@ -50,6 +55,8 @@ signals:
     void visibleDatapointsChanged(double value);
 
 private:
+    static constexpr int YTickSteps = 4;
+
     struct SeriesEntry {
         QAbstractSeries* series = nullptr;
         RTT_SamplesGenerator* generator = nullptr;

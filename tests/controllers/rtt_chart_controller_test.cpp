@@ -2,6 +2,7 @@
 #include <QLineSeries>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "controllers/rtt_chart_controller.h"
@@ -67,7 +68,7 @@ private slots:
             QTRY_COMPARE(controller.xAxisMax().toMSecsSinceEpoch(), Base);
             QCOMPARE(controller.xAxisMin().toMSecsSinceEpoch(), Base - 60'000);
             QCOMPARE(xs(series), QList<qint64>{Base});
-            QCOMPARE(controller.yAxisMax(), 31.0);
+            QCOMPARE(controller.yAxisMax(), 32.0);
         } else {
             QTest::qWait(20);
             QCOMPARE(moved.count(), 0);
@@ -137,11 +138,37 @@ private slots:
         RttChartController controller;
         controller.addSeries(&lowSeries, &low.generator);
         controller.addSeries(&highSeries, &high.generator);
-        QCOMPARE(controller.yAxisMax(), 81.0);
+        QCOMPARE(controller.yAxisMax(), 84.0);
         highSeries.setVisible(false);
-        QCOMPARE(controller.yAxisMax(), 21.0);
+        QCOMPARE(controller.yAxisMax(), 24.0);
         lowSeries.setVisible(false);
-        QCOMPARE(controller.yAxisMax(), 1.0);
+        QCOMPARE(controller.yAxisMax(), 4.0);
+    }
+
+    // The axis labels are whole milliseconds: each tick step must be one at least, or a loopback
+    // server's sub-millisecond samples label the axis "0 0 0 0 1".
+    void yAxisTicksAreDistinctWholeMilliseconds_data() {
+        QTest::addColumn<int>("peak");
+        QTest::addColumn<double>("top");
+        QTest::newRow("under a millisecond") << 0 << 4.0;
+        QTest::newRow("one") << 1 << 4.0;
+        QTest::newRow("a step's worth") << 3 << 4.0;
+        QTest::newRow("on a step") << 4 << 8.0;
+        QTest::newRow("large") << 999 << 1000.0;
+    }
+    void yAxisTicksAreDistinctWholeMilliseconds() {
+        QFETCH(int, peak);
+        QFETCH(double, top);
+        Source source;
+        source.install({{Base, peak}});
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        QCOMPARE(controller.yAxisMax(), top);
+        const double step = controller.yAxisMax() / (controller.yTickCount() - 1);
+        QCOMPARE(step, std::floor(step));
+        QVERIFY(step >= 1);
+        QVERIFY(controller.yAxisMax() > peak);
     }
 
     void wrongSeriesAreRefused() {
@@ -168,7 +195,7 @@ private slots:
         controller.removeAllSeries();
         QCOMPARE(controller.visibleDatapoints(), 1.0);
         QCOMPARE(length.count(), 0);
-        QCOMPARE(controller.yAxisMax(), 1.0);
+        QCOMPARE(controller.yAxisMax(), 4.0);
         // A sample under way for a dropped series draws nothing.
         source.add(Base + 500, 9);
         QTest::qWait(20);

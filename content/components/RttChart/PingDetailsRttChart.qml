@@ -71,6 +71,7 @@ ColumnLayout {
             gridVisible: false
             min: controller.yAxisMin
             max: controller.yAxisMax
+            tickCount: controller.yTickCount
             labelsColor: Theme.textSecondary
             color: Theme.surfaceHighlight
         }

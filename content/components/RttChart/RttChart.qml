@@ -91,6 +91,7 @@ ColumnLayout {
             gridVisible: false
             min: controller.yAxisMin
             max: controller.yAxisMax
+            tickCount: controller.yTickCount
             labelFormat: "%d"
             color: Theme.surfaceHighlight
             labelsColor: Theme.textSecondary

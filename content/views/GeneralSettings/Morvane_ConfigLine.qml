@@ -93,6 +93,10 @@ RowLayout {
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignVCenter
         verticalAlignment: Text.AlignVCenter
+        // Every line on the edge beside the switch, where an unwrapped title starts too: a
+        // right-to-left title would otherwise put its lines against its box's far side, so that a
+        // wrapped one leaves the column its neighbours start in.
+        horizontalAlignment: Text.AlignLeft
         text: configLine.title
         textStyle: Theme.textBodyBold
         color: Theme.textPrimary

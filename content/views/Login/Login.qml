@@ -91,7 +91,6 @@ Item {
         LanguagePicker {
             x: Theme.px(100)
             y: Theme.px(60)
-            iconText: ""
             backgroundColor: Theme.surfaceDeepest
         }
     }

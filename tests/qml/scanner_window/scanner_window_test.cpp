@@ -335,6 +335,16 @@ private slots:
         QObject* finish = nullptr;
         QVERIFY(QTest::qWaitFor([&] { return (finish = anywhere("closeFinishModal")) != nullptr; }, 10000));
         shoot("finish-modal");
+        {
+            // The big title keeps clear of the line above it, as the other pop-ups' lines do.
+            auto* lead = qobject_cast<QQuickItem*>(anywhere("finishModalLead"));
+            auto* title = qobject_cast<QQuickItem*>(anywhere("finishModalTitle"));
+            QVERIFY(lead && title);
+            const qreal leadBottom = lead->mapToScene(QPointF(0, lead->height())).y();
+            const qreal titleTop = title->mapToScene(QPointF(0, 0)).y();
+            QVERIFY2(titleTop >= leadBottom,
+                     qPrintable(QStringLiteral("%1 < %2").arg(titleTop).arg(leadBottom)));
+        }
         click(finish);
         QObject* finishLoader = findObject(page(), QStringLiteral("scannerFinishLoader"), false);
         QVERIFY(finishLoader);

@@ -115,6 +115,25 @@ TestMain {
             compare(AppController.callsTo("track").length, 0)
         }
 
+        // A wrapped right-to-left title keeps its lines on the edge every unwrapped title starts
+        // at, beside the switch: not the first line there and the rest against the info mark.
+        function test_wrapped_rtl_title_keeps_one_edge() {
+            // Made outside the page's loader, which would stretch it to the window's width.
+            var line = createTemporaryObject(
+                        Qt.createComponent("qrc:/qt/qml/morvane/content/views/GeneralSettings/Morvane_ConfigLine.qml"),
+                        main, { key: "serverUnavailableAlerts", isToggle: true, checkPermission: true,
+                                   title: "\u062a\u0644\u0642\u064a \u062a\u0646\u0628\u064a\u0647\u0627\u062a "
+                                          + "\u0639\u062f\u0645 \u062a\u0648\u0641\u0631 \u0627\u0644\u062e\u0627\u062f\u0645 "
+                                          + "\u0639\u0646\u062f \u0627\u0644\u0627\u062a\u0635\u0627\u0644",
+                                   width: 230 })
+            verify(line)
+            waitForRendering(line)
+            var title = findChild(line, "configTitle")
+            tryVerify(function () { return title.lineCount > 1 }, 2000, "the title wraps")
+            // Text's natural alignment would set a right-to-left title's lines against its far side.
+            compare(title.effectiveHorizontalAlignment, Text.AlignLeft)
+        }
+
         // The choices store their codes; the accuracy announces itself with its label in lower case.
         function test_choices_data() {
             return [

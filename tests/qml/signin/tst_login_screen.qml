@@ -64,6 +64,13 @@ SignInHarness {
             compare(child("languageComboBox").currentValue, "en_US", "the picker goes back to the language in use")
         }
 
+        // The picker draws the globe before the language, as the onboarding's does.
+        function test_language_picker_shows_the_globe() {
+            var picker = child("languageComboBox")
+            verify(picker.showIcon)
+            compare(picker.iconText, "\uf1ab")
+        }
+
         function test_stored_language_is_selected_silently() {
             AppController.applicationLanguage = "vi_VN"
             screen = harness.load("qrc:/qt/qml/morvane/content/views/Login/Login.qml")

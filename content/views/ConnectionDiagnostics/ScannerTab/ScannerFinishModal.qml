@@ -42,13 +42,16 @@ Popup {
             anchors.bottomMargin: Theme.px(40)
             spacing: 0
             MorvaneText {
-                Layout.bottomMargin: -Theme.px(15)
+                objectName: "finishModalLead"
+                Layout.bottomMargin: Theme.px(Theme.spacingPopup)
                 font.pixelSize: Theme.px(Theme.fontSizeTitle)
                 font.weight: Font.Light
                 text: qsTr("Share on social media.")
                 color: Theme.textPrimary
             }
             MorvaneText {
+                objectName: "finishModalTitle"
+                Layout.bottomMargin: Theme.px(Theme.spacingPopup)
                 font.family: "Organetto Bold Ext"
                 font.pixelSize: Theme.px(Theme.fontSizeShowcase)
                 font.weight: Font.Bold
