@@ -7,6 +7,7 @@
 
 #include "controllers/controllers_host.h"
 #include "core/log.h"
+#include "core/on_purpose_or_service.h"
 #include "core/settings/disk_storage.h"
 #include "diagnostics/diagnostics_targets.h"
 
@@ -14,19 +15,18 @@ namespace {
 
 DiagnosticsController* diagnosticsControllerInstance = nullptr;
 
-struct SingletonConfig {
-    DiagnosticsControllerConfig config;
-    // Whether the targets in the config are a service's: those given on purpose are not.
-    bool targetsFromService = false;
-};
-
-SingletonConfig& singleton() {
-    static SingletonConfig state;
-    return state;
+// The members the service's targets set, in one comparable list.
+QStringList targetMembers(const DiagnosticsControllerConfig& config) {
+    return {config.internetHost, config.cloudRegionHost, config.server.gatewayProbeHost,
+            QString::number(config.server.gatewayProbePort)};
 }
 
-DiagnosticsControllerConfig& singletonConfig() {
-    return singleton().config;
+// The config later controllers start from. Targets the program was given on purpose (a test's
+// peers) stay; only the built-in ones, or those of an earlier session's service, give way to the
+// service's.
+OnPurposeOrService<DiagnosticsControllerConfig, targetMembers>& singleton() {
+    static OnPurposeOrService<DiagnosticsControllerConfig, targetMembers> state;
+    return state;
 }
 
 // The region code a host of the cloud pattern was made with; null when the host is not one of the
@@ -47,29 +47,17 @@ QString regionOf(const QString& pattern, const QString& host) {
 }  // namespace
 
 void setDiagnosticsControllerConfig(DiagnosticsControllerConfig config) {
-    singleton() = {std::move(config), false};
+    singleton().setOnPurpose(std::move(config));
 }
-
-namespace {
-
-// The members the service's targets set, in one comparable list.
-QStringList targetMembers(const DiagnosticsControllerConfig& config) {
-    return {config.internetHost, config.cloudRegionHost, config.server.gatewayProbeHost,
-            QString::number(config.server.gatewayProbePort)};
-}
-
-}  // namespace
 
 void applyDiagnosticsControllerTargets(const DiagnosticsTargets* targets) {
-    SingletonConfig& state = singleton();
-    DiagnosticsControllerConfig& config = state.config;
-    const DiagnosticsControllerConfig defaults;
-    // Targets the program was given on purpose (a test's peers) stay; only the built-in ones, or
-    // those of an earlier session's service, give way to the service's.
-    if (!state.targetsFromService && targetMembers(config) != targetMembers(defaults)) {
+    auto& state = singleton();
+    if (!state.takesService()) {
         logInfo("[Diagnostics] The monitor keeps the targets it was given");
         return;
     }
+    DiagnosticsControllerConfig config = state.value();
+    const DiagnosticsControllerConfig defaults;
     config.internetHost = defaults.internetHost;
     config.cloudRegionHost = defaults.cloudRegionHost;
     config.server.gatewayProbeHost = defaults.server.gatewayProbeHost;
@@ -79,9 +67,9 @@ void applyDiagnosticsControllerTargets(const DiagnosticsTargets* targets) {
         config.cloudRegionHost = targets->cloudRegionHost.value_or(config.cloudRegionHost);
         applyDiagnosticsTargets(*targets, config.server);
     }
-    state.targetsFromService = true;
+    state.setFromService(std::move(config));
     if (diagnosticsControllerInstance) {
-        diagnosticsControllerInstance->setTargets(config);
+        diagnosticsControllerInstance->setTargets(state.value());
     }
 }
 
@@ -106,7 +94,7 @@ DiagnosticsController* DiagnosticsController::create(QQmlEngine*, QJSEngine*) {
     if (!diagnosticsControllerInstance) {
         auto* host = controllersHost();
         diagnosticsControllerInstance =
-            new DiagnosticsController(host ? host->storage() : nullptr, singletonConfig());
+            new DiagnosticsController(host ? host->storage() : nullptr, singleton().value());
     }
     return diagnosticsControllerInstance;
 }

@@ -2,38 +2,29 @@
 
 #include <QStringList>
 
+#include "core/on_purpose_or_service.h"
+
 namespace {
-
-struct Current {
-    SpeedtestSettings settings;
-    // Whether the settings in use are the service's: those given on purpose are not.
-    bool fromService = false;
-};
-
-Current& current() {
-    static Current state;
-    return state;
-}
 
 QStringList addresses(const SpeedtestSettings& settings) {
     return {settings.configUrl, settings.primaryServersUrl, settings.secondaryServersUrl};
 }
 
+OnPurposeOrService<SpeedtestSettings, addresses>& current() {
+    static OnPurposeOrService<SpeedtestSettings, addresses> state;
+    return state;
+}
+
 }  // namespace
 
 const SpeedtestSettings& speedtestSettings() {
-    return current().settings;
+    return current().value();
 }
 
 void setSpeedtestSettings(SpeedtestSettings settings) {
-    current() = {std::move(settings), false};
+    current().setOnPurpose(std::move(settings));
 }
 
 bool setServiceSpeedtestSettings(SpeedtestSettings settings) {
-    Current& state = current();
-    if (!state.fromService && addresses(state.settings) != addresses(SpeedtestSettings{})) {
-        return false;
-    }
-    state = {std::move(settings), true};
-    return true;
+    return current().setFromService(std::move(settings));
 }
