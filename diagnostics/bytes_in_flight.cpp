@@ -64,34 +64,54 @@ BytesInFlight::BytesInFlight(std::uint16_t port, QList<QHostAddress> addresses)
     forEachSocket([this](int, ino_t inode) { before_.insert(inode); });
 }
 
+bool BytesInFlight::isServers(int fd) const {
+    const auto peer = tcpPeer(fd);
+    if (!peer || peer->second != port_) {
+        return false;
+    }
+    return addresses_.isEmpty() ||
+           std::any_of(addresses_.begin(), addresses_.end(), [&](const QHostAddress& a) {
+               return a.isEqual(peer->first, QHostAddress::ConvertV4MappedToIPv4);
+           });
+}
+
 template <typename Each>
 void BytesInFlight::forEachConnection(Each each) const {
     forEachSocket([&](int fd, ino_t inode) {
-        if (before_.count(inode) != 0) {
-            return;
-        }
-        const auto peer = tcpPeer(fd);
-        if (!peer || peer->second != port_) {
-            return;
-        }
-        const bool known = addresses_.isEmpty() ||
-                           std::any_of(addresses_.begin(), addresses_.end(), [&](const QHostAddress& a) {
-                               return a.isEqual(peer->first, QHostAddress::ConvertV4MappedToIPv4);
-                           });
-        if (known) {
-            each(fd);
+        if (before_.count(inode) == 0 && isServers(fd)) {
+            each(fd, inode);
         }
     });
 }
 
-std::optional<std::int64_t> BytesInFlight::read() const {
+void BytesInFlight::findNew() {
+    forEachConnection([this](int fd, ino_t inode) {
+        if (found_.insert(inode).second) {
+            known_.push_back({fd, inode});
+        }
+    });
+}
+
+std::optional<std::int64_t> BytesInFlight::read(int opened) {
+    if (static_cast<int>(found_.size()) < opened) {
+        findNew();
+    }
     std::optional<std::int64_t> total;
-    forEachConnection([&](int fd) {
+    std::erase_if(known_, [&](const Socket& socket) {
+        // A number closed since may stand for another file now; the inode tells.
+        struct stat status {};
+        if (::fstat(socket.fd, &status) != 0 || status.st_ino != socket.inode || !S_ISSOCK(status.st_mode)) {
+            return true;
+        }
+        if (!isServers(socket.fd)) {
+            return false;  // not connected now, or the server's addresses have since been named
+        }
         // Taken by the system and not yet acknowledged: sent and in flight, or waiting to be sent.
         int queued = 0;
-        if (::ioctl(fd, SIOCOUTQ, &queued) == 0) {
+        if (::ioctl(socket.fd, SIOCOUTQ, &queued) == 0) {
             total = total.value_or(0) + queued;
         }
+        return false;
     });
     return total;
 }
@@ -102,7 +122,7 @@ void BytesInFlight::dropOnClose() const {
     if (addresses_.isEmpty()) {
         return;
     }
-    forEachConnection([](int fd) {
+    forEachConnection([](int fd, ino_t) {
         const linger drop{1, 0};
         ::setsockopt(fd, SOL_SOCKET, SO_LINGER, &drop, sizeof drop);
     });

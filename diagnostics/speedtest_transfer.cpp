@@ -153,7 +153,8 @@ qint64 Speedtest::readCounter() {
     // The samples count what reached the server by now. A server behind a proxy, whose connections
     // are never seen, is counted as handed over. The count never goes back: a stream's hand-over and
     // its socket's queue are read a moment apart.
-    return std::max(handed - transfer_->inFlight->read().value_or(0), transfer_->sampledBytes);
+    const int streams = transfer_->counter->streams.load(std::memory_order_relaxed);
+    return std::max(handed - transfer_->inFlight->read(streams).value_or(0), transfer_->sampledBytes);
 }
 
 void Speedtest::onDownloadPhaseTimeout() {

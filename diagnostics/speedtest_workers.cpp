@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <cstring>
+#include <utility>
 
 #include "diagnostics/speedtest_parts.h"
 
@@ -121,6 +122,9 @@ qint64 UploadIoDevice::readData(char* data, qint64 maxSize) {
         return 0;
     }
     std::memset(data, 'a', static_cast<size_t>(size));
+    if (!std::exchange(handedAny_, true)) {
+        counter_->streams.fetch_add(1, std::memory_order_relaxed);
+    }
     counter_->add(size);
     return size;
 }

@@ -14,6 +14,8 @@
 struct TransferCounter {
     std::atomic<qint64> bytes{0};
     std::atomic<qint64> firstNs{0};  // monotonic ns of the first byte; 0: none yet
+    // Uploads: the streams that have handed over bytes, each on a connection of its own by then.
+    std::atomic<int> streams{0};
 
     void add(qint64 size);
 };
@@ -99,4 +101,5 @@ protected:
 
 private:
     const std::shared_ptr<TransferCounter> counter_;
+    bool handedAny_ = false;
 };

@@ -3,13 +3,15 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <linux/sockios.h>
-#include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <memory>
+#include <tuple>
 #include <vector>
+
+#include "tests/diagnostics/loopback_server.h"
 
 namespace {
 
@@ -40,37 +42,20 @@ struct Connection {
     }
 };
 
+// The phase's server: connections to it, each with its receiving end.
 class Server {
 public:
-    Server() {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~Server() { ::close(listener_); }
-    std::uint16_t port() const { return port_; }
+    std::uint16_t port() const { return listener_.port(); }
     std::unique_ptr<Connection> connect() const {
         auto connection = std::make_unique<Connection>();
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(port_);
-        connection->sender = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        EXPECT_EQ(::connect(connection->sender, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        connection->receiver = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        std::tie(connection->sender, connection->receiver) = listener_.connect();
+        EXPECT_GE(connection->sender, 0);
         EXPECT_GE(connection->receiver, 0);
         return connection;
     }
 
 private:
-    int listener_ = -1;
-    std::uint16_t port_ = 0;
+    LoopbackServer listener_{4};
 };
 
 }  // namespace
@@ -82,16 +67,45 @@ TEST(BytesInFlight, CountsAndTouchesOnlyTheConnectionsOpenedSinceItWasMade) {
     const Server server;
     const auto earlier = server.connect();
     ASSERT_GT(earlier->fill(), 0);
-    const BytesInFlight inFlight(server.port(), {QHostAddress(QHostAddress::LocalHost)});
-    EXPECT_EQ(inFlight.read(), std::nullopt);
+    BytesInFlight inFlight(server.port(), {QHostAddress(QHostAddress::LocalHost)});
+    EXPECT_EQ(inFlight.read(0), std::nullopt);
 
     const auto later = server.connect();
     const int queued = later->fill();
     ASSERT_GT(queued, 0);
-    EXPECT_EQ(inFlight.read(), std::optional<std::int64_t>(queued));
+    EXPECT_EQ(inFlight.read(1), std::optional<std::int64_t>(queued));
 
     inFlight.dropOnClose();
     EXPECT_EQ(earlier->lingering().l_onoff, 0);
     EXPECT_EQ(later->lingering().l_onoff, 1);
     EXPECT_EQ(later->lingering().l_linger, 0);
+}
+
+// The descriptors are looked through again only while the streams have opened more connections
+// than were found: a stream that says so before its socket shows is found at a later reading, one
+// that has closed stops counting, and the number it leaves, taken by another part's connection to
+// the same server, brings that one in only if a stream's opening calls for a new look.
+TEST(BytesInFlight, FollowsTheStreamsAsTheyOpenAndClose) {
+    const Server server;
+    BytesInFlight inFlight(server.port(), {QHostAddress(QHostAddress::LocalHost)});
+    EXPECT_EQ(inFlight.read(1), std::nullopt);  // said to be open, not there yet
+
+    auto first = server.connect();
+    const int firstQueued = first->fill();
+    ASSERT_GT(firstQueued, 0);
+    EXPECT_EQ(inFlight.read(1), std::optional<std::int64_t>(firstQueued));
+
+    const auto second = server.connect();
+    const int secondQueued = second->fill();
+    ASSERT_GT(secondQueued, 0);
+    // Not announced yet: not looked for.
+    EXPECT_EQ(inFlight.read(1), std::optional<std::int64_t>(firstQueued));
+    EXPECT_EQ(inFlight.read(2), std::optional<std::int64_t>(firstQueued + secondQueued));
+
+    const int firstNumber = first->sender;
+    first.reset();
+    const auto elsewhere = server.connect();  // takes the lowest free number: the first stream's
+    ASSERT_EQ(elsewhere->sender, firstNumber);
+    ASSERT_GT(elsewhere->fill(), 0);
+    EXPECT_EQ(inFlight.read(2), std::optional<std::int64_t>(secondQueued));
 }
