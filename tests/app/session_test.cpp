@@ -24,9 +24,12 @@
 #include "tests/support/stub_bridge_pool.h"
 #include "tests/support/temp_dirs.h"
 #include "tests/support/temp_settings.h"
+#include "tests/support/timer_fence.h"
 
 class SessionTest : public QObject {
     Q_OBJECT
+    static constexpr std::chrono::milliseconds kLogoutDelay{50};
+    static constexpr std::chrono::milliseconds kReuseNoticeDelay{20};
     AppArguments args_;
     testing_support::ScopedEnvDir runtimeDir_{"XDG_RUNTIME_DIR"};
     std::unique_ptr<MorvaneApp> app_;
@@ -69,8 +72,8 @@ private slots:
         app_ = std::make_unique<MorvaneApp>(args_.argc, args_.argv, CommandLineInterface());
         reports_ = &installRecorder(*app_);
         MorvaneApp::Timings timings;
-        timings.authExpiredLogoutDelay = std::chrono::milliseconds(50);
-        timings.reuseNoticeDelay = std::chrono::milliseconds(20);
+        timings.authExpiredLogoutDelay = kLogoutDelay;
+        timings.reuseNoticeDelay = kReuseNoticeDelay;
         app_->setTimings(timings);
         initAndWaitForStart(*app_, settings_->storage());
     }
@@ -322,7 +325,9 @@ private slots:
         QCOMPARE(notifications.at(0).at(2).toString(), "warning");
         QVERIFY(order.empty());
         QTRY_COMPARE(order, (std::vector<std::string>{"restarted", "reuse"}));
-        QTest::qWait(100);  // the timer went with the session
+        // The timer went with the session: had it stayed, it would have ended another session by
+        // one more logout delay (a coarse timer's) and told of it a notice's delay later.
+        QVERIFY(testing_support::waitPastTimersDue(2 * (kLogoutDelay + kReuseNoticeDelay)));
         QCOMPARE(order.size(), std::size_t{2});
     }
 
@@ -338,7 +343,7 @@ private slots:
         QFETCH(bool, noticeFirst);
         MorvaneApp::Timings timings;
         timings.authExpiredLogoutDelay = std::chrono::hours(1);
-        timings.reuseNoticeDelay = std::chrono::milliseconds(20);
+        timings.reuseNoticeDelay = kReuseNoticeDelay;
         app_->setTimings(timings);
         signIn();
         QSignalSpy notifications(ErrorInterface::instance(), &ErrorInterface::displayNotification);
@@ -359,9 +364,12 @@ private slots:
         QCOMPARE(notifications.count(), 1);
         QCOMPARE(endedByService, std::vector<bool>{true});
         QVERIFY(!app_->sessionEndedByService());
-        // Signed out, a refusal (of a request still in flight) ends nothing more.
+        // Signed out, a refusal (of a request still in flight) ends nothing more: ending the
+        // session would show the notice at once, restart at the next turn of the event loop and
+        // tell of the reuse a notice's delay later.
         serviceHost()->sessionRefused();
-        QTest::qWait(100);
+        QCOMPARE(notifications.count(), 1);
+        QVERIFY(testing_support::waitPastTimersDue(2 * kReuseNoticeDelay));
         QCOMPARE(restarted.count(), 1);
         QCOMPARE(reuse.count(), 1);
     }

@@ -12,10 +12,13 @@
 #include "latency/icmp/scripted_icmp_backend.h"
 #include "tests/diagnostics/held_icmp_backend.h"
 #include "tests/support/log_lines.h"
+#include "tests/support/timer_fence.h"
 
 using namespace std::chrono_literals;
 
 namespace {
+
+constexpr std::chrono::milliseconds kGatewayRetryDelay = 20ms;
 
 // A gateway finder that reports when the test says so.
 class HeldGatewayFinder : public GatewayFinder {
@@ -38,7 +41,7 @@ protected:
         DiagnosticServerConfig c;
         c.pingInterval = 5ms;
         c.pingTimeout = 5ms;
-        c.gatewayRetryDelay = 20ms;
+        c.gatewayRetryDelay = kGatewayRetryDelay;
         c.now = [this] { return now; };
         c.makeGatewayFinder = [this](QObject* parent) {
             auto* finder = new HeldGatewayFinder(parent);
@@ -266,7 +269,8 @@ TEST_F(DiagnosticServerTest, AFailedGatewaySearchIsRetriedOnlyWhileTheRunLasts) 
     EXPECT_EQ(messages.back(), QStringLiteral("Cannot find gateway: no adapter"));
     EXPECT_EQ(unreachable.count(), 2);
     server->stop();
-    QTest::qWait(60);
+    // The retry the last failure asked for comes due and finds the run over.
+    ASSERT_TRUE(testing_support::waitPastTimersDue(2 * kGatewayRetryDelay));
     EXPECT_EQ(finders.size(), 3u);
     // A new run tells its first failure.
     server->start();

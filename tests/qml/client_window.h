@@ -311,7 +311,8 @@ inline void scrollTo(QQuickWindow* window, QQuickItem* item) {
 }
 
 // On the route selection's manual list: unfolds the region and picks the server, then waits for
-// the game page. A server without its ping measured asks for it first; it is picked once the
+// the game page. A server without its ping measured offers to measure it in the ping's place: a
+// click there asks for the ping and keeps the list, and the server is picked by a click once its
 // ping shows.
 inline void pickManualServer(QQuickWindow* window, const QString& region, const QString& server) {
     QQuickItem* list = nullptr;
@@ -321,14 +322,26 @@ inline void pickManualServer(QQuickWindow* window, const QString& region, const 
     QTRY_VERIFY((regionRow = findShownText(list, region)) != nullptr);
     click(window, regionRow);
     QTRY_VERIFY(findShownText(list, server));
-    QTest::qWait(500);  // the list unfolds before the row rests where it is clicked
-    click(window, findShownText(list, server));
     const auto onGamePage = [window] { return currentPage(window) == QStringLiteral("GamePage"); };
-    if (!QTest::qWaitFor(onGamePage, 3000)) {
-        QTest::qWait(5000);
-        if (QQuickItem* again =
-                findShownText(findShown(page(window), QStringLiteral("serversDropdownManual")), server))
-            click(window, again);
+    // The server's name on the list and whether its row offers the measurement; none once the
+    // list has gone with its page.
+    const auto serverName = [&]() -> QQuickItem* {
+        QQuickItem* shown =
+            onGamePage() ? nullptr : findShown(page(window), QStringLiteral("serversDropdownManual"));
+        return shown ? findShownText(shown, server) : nullptr;
+    };
+    const auto offersMeasurement = [&](QQuickItem* name) {
+        QQuickItem* ping = findNamed(name->parentItem(), QStringLiteral("pingLabel"));
+        return ping && ping->property("updateLink").toBool();
+    };
+    const bool measureFirst = offersMeasurement(findShownText(list, server));
+    click(window, findShownText(list, server));  // where the row rests, however the list moved
+    if (measureFirst) {
+        // A ping that came during the click made it a pick already.
+        QQuickItem* name = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(onGamePage() || ((name = serverName()) && !offersMeasurement(name)), 30000);
+        if (!onGamePage())
+            click(window, name);
     }
     QTRY_COMPARE_WITH_TIMEOUT(currentPage(window), QStringLiteral("GamePage"), 30000);
 }

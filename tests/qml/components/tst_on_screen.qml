@@ -27,9 +27,26 @@ TestMain {
         }
     }
 
+    Component {
+        id: fenceComponent
+        Timer {
+            property int ticks: 0
+            repeat: true
+            running: true
+            onTriggered: ++ticks
+        }
+    }
+
     TestCase {
         name: "OnScreen"
         when: windowShown
+
+        // Returns once a timer of `interval`, started now, has fired twice: a step of a timer of
+        // that interval still running would have come by then, however late the machine runs.
+        function waitPastSteps(interval) {
+            var fence = createTemporaryObject(fenceComponent, main, { interval: interval })
+            tryVerify(function () { return fence.ticks >= 2 })
+        }
 
         function test_follows_the_item_and_its_window() {
             var window = createTemporaryObject(windowComponent, main)
@@ -58,7 +75,7 @@ TestMain {
             button.visible = false
             verify(!steps.running, "hidden, the rim asks for no frames")
             var held = background.phase
-            wait(100)
+            waitPastSteps(steps.interval)
             compare(background.phase, held)
             button.visible = true
             verify(steps.running)
@@ -95,7 +112,7 @@ TestMain {
             button.visible = false
             verify(!steps.running, "hidden, the border asks for no frames")
             var held = border.phase
-            wait(100)
+            waitPastSteps(steps.interval)
             compare(border.phase, held)
             button.visible = true
             tryVerify(function () { return border.phase !== held })
