@@ -17,7 +17,8 @@
 // Finding a process's sockets means looking at each of its descriptors (a few hundred in a
 // program with a window, a database and its connections): that walk costs far more than the
 // counts, so it runs when the object is made, at dropOnClose, and at a reading only while the
-// caller says its streams opened more connections than the walks have found.
+// caller says its streams opened more connections than the walks have found (every reading, for
+// a server behind a proxy, whose connections are never found).
 class BytesInFlight {
 public:
     // Connections to port on one of addresses (none: any address), opened from now on: those open
