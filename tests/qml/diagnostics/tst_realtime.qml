@@ -250,6 +250,23 @@ DiagnosticsHarness {
             compare(findChild(gatewayCard, "cardStats").visible, true)
         }
 
+        // A gateway that was found but answers no probe (a router that drops them) is unreachable
+        // by its losses: its card keeps the figures, and the server's last line ("Gateway: …") is
+        // shown as no reason.
+        function test_found_gateway_that_never_answers_keeps_its_figures() {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var t = tab(page)
+            var gatewayCard = findChild(t, "serverCard1")
+            tryCompare(findChild(gatewayCard, "cardContent"), "visible", true)
+            var gateway = DiagnosticsController.servers.find(function (s) { return s.host === "gateway" })
+            gateway.resolvedIp = "10.0.0.1"
+            gateway.logMessage("Gateway: 10.0.0.1")
+            gateway.unreacheable()
+            compare(findChild(gatewayCard, "cardUnreachable").visible, false)
+            compare(findChild(gatewayCard, "cardStats").visible, true)
+            compare(gatewayCard.unreachableReason, "")
+        }
+
         function test_monitored_host_shows_the_error_panel_data() {
             return [{ tag: "gateway", host: "gateway", error: true }, { tag: "keyword", host: "amazonaws", error: true },
                     { tag: "internet", host: "127.0.0.1", error: true },

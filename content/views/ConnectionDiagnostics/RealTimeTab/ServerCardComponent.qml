@@ -108,8 +108,10 @@ Rectangle {
     }
     function onServerMessage(message) { lastServerMessage = message }
     // The server says so once a search, and searches again: the card keeps the reason until a reply.
+    // A gateway that was found but answers no probe (a router that drops them) has its losses to
+    // show, and its last line is no reason: only a search that found none gives one.
     function onGatewayUnreachable() {
-        if (!answered)
+        if (!answered && !server.resolvedIp)
             unreachableReason = lastServerMessage
     }
     function onPacketLossChanged() { onStatsChanged(false) }
