@@ -21,7 +21,7 @@ int continentIndex(MORVANE_CONTINENT continent) {
             return i;
         }
     }
-    logError("Invalid continent: {}", static_cast<char>(continent));
+    logError("Invalid continent: {}", static_cast<int>(continent));
     return 0;
 }
 

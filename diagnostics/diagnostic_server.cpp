@@ -50,6 +50,7 @@ void DiagnosticServer::start() {
     stats_.emplace();
     publishZeroes();
     gatewayError_.clear();
+    publish(gatewayFailure_, QString(), &DiagnosticServer::gatewayFailureChanged);
     if (isGateway_) {
         startGatewayFinder();
     } else {
@@ -181,6 +182,7 @@ void DiagnosticServer::onGatewayFound(GatewayFinder* finder, const QString& addr
     }
     emit logMessage(tr("Gateway: %1").arg(address));
     gatewayError_.clear();
+    publish(gatewayFailure_, QString(), &DiagnosticServer::gatewayFailureChanged);
     setTarget(QHostAddress(address));
     finder->deleteLater();
     gatewayFinder_ = nullptr;
@@ -194,7 +196,9 @@ void DiagnosticServer::onGatewayFailed(GatewayFinder* finder, const QString& err
     // log and the page with the same failure. A new failure, or one after a gateway, is told.
     if (error != gatewayError_) {
         gatewayError_ = error;
-        emit logMessage(tr("Cannot find gateway: %1").arg(error));
+        const QString told = tr("Cannot find gateway: %1").arg(error);
+        publish(gatewayFailure_, told, &DiagnosticServer::gatewayFailureChanged);
+        emit logMessage(told);
         emit unreacheable();
     }
     const int generation = generation_;

@@ -44,6 +44,9 @@ class DiagnosticServer : public RTT_SamplesGenerator {
     Q_PROPERTY(RTT_SamplesGenerator* jitterSource READ jitterSource CONSTANT)
     Q_PROPERTY(RTT_SamplesGenerator* packetLossSource READ packetLossSource CONSTANT)
     Q_PROPERTY(QString resolvedIp READ resolvedIp NOTIFY resolvedIpChanged)
+    // Why this run's gateway search found none, as the log told it; empty before a failure, once
+    // a gateway is found and at the next start. Read by a card made after the one report.
+    Q_PROPERTY(QString gatewayFailure READ gatewayFailure NOTIFY gatewayFailureChanged)
     Q_PROPERTY(bool enabled READ enabled NOTIFY enabledChanged)
     Q_PROPERTY(int minPing READ minPing NOTIFY minPingChanged)
     Q_PROPERTY(int maxPing READ maxPing NOTIFY maxPingChanged)
@@ -76,6 +79,7 @@ public:
     RTT_SamplesGenerator* jitterSource() const { return jitterSource_; }
     RTT_SamplesGenerator* packetLossSource() const { return packetLossSource_; }
     QString resolvedIp() const { return resolvedIp_; }
+    QString gatewayFailure() const { return gatewayFailure_; }
     bool enabled() const { return enabled_; }
     int minPing() const { return minPing_; }
     int maxPing() const { return maxPing_; }
@@ -90,6 +94,7 @@ public:
 
 signals:
     void resolvedIpChanged(QString value);
+    void gatewayFailureChanged(QString value);
     void enabledChanged(bool value);
     void minPingChanged(int value);
     void maxPingChanged(int value);
@@ -147,6 +152,7 @@ private:
     Clock::time_point lastLossReport_{};
     std::optional<RunStats> stats_;
     QString resolvedIp_;
+    QString gatewayFailure_;
     bool enabled_ = true;
     int minPing_ = 0, maxPing_ = 0, avgPing_ = 0, lastPing_ = 0, lostPackets_ = 0;
     float packetLossPerc_ = 0;

@@ -100,6 +100,22 @@ private slots:
         QCOMPARE(world.threads.started.load(), 1);
     }
 
+    // A server whose continent is none of the six counts as North America, and the log names
+    // the value it had as a number.
+    void anUnknownContinentIsLoggedAsItsNumber() {
+        World world;
+        InitialData data;
+        FinalServer nowhere;
+        nowhere.id = 11;
+        nowhere.name = QStringLiteral("Nowhere 11");
+        data.final_servers.push_back(nowhere);
+        world.routes.map->buildServerMaps(data);
+        FsSelectionController controller(nullptr, world.threads.starter());
+        QVERIFY(controller.setFinalServers(world.game(), {11}));
+        QCOMPARE(controller.continents(), QJsonArray({QJsonObject{{"regionCode", "NA"}}}));
+        QVERIFY(world.apps.logged("Invalid continent: 0"));
+    }
+
     void continentAndTextFilters() {
         FsSelectionController controller;
         QSignalSpy continent(&controller, &FsSelectionController::selectedContinentChanged);

@@ -258,6 +258,8 @@ TEST_F(DiagnosticServerTest, AFailedGatewaySearchIsRetriedOnlyWhileTheRunLasts) 
     finders[0]->fail(QStringLiteral("no route"));
     EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Cannot find gateway: no route")});
     EXPECT_EQ(unreachable.count(), 1);
+    // Kept for whoever looks later (a card made after the one report).
+    EXPECT_EQ(server->gatewayFailure(), QStringLiteral("Cannot find gateway: no route"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return finders.size() == 2; }, 2000));
     // The same failure again is not told again: a machine without a gateway would fill the log
     // and the page every few seconds. Another failure is.
@@ -268,15 +270,22 @@ TEST_F(DiagnosticServerTest, AFailedGatewaySearchIsRetriedOnlyWhileTheRunLasts) 
     finders[2]->fail(QStringLiteral("no adapter"));
     EXPECT_EQ(messages.back(), QStringLiteral("Cannot find gateway: no adapter"));
     EXPECT_EQ(unreachable.count(), 2);
+    EXPECT_EQ(server->gatewayFailure(), QStringLiteral("Cannot find gateway: no adapter"));
     server->stop();
     // The retry the last failure asked for comes due and finds the run over.
     ASSERT_TRUE(testing_support::waitPastTimersDue(2 * kGatewayRetryDelay));
     EXPECT_EQ(finders.size(), 3u);
     // A new run tells its first failure.
     server->start();
+    EXPECT_TRUE(server->gatewayFailure().isEmpty());
     finders.back()->fail(QStringLiteral("no adapter"));
     EXPECT_EQ(messages.size(), 3u);
     EXPECT_EQ(unreachable.count(), 3);
+    // A gateway found at the next search ends the failure.
+    const std::size_t searches = finders.size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finders.size() == searches + 1; }, 2000));
+    finders.back()->report(QStringLiteral("192.0.2.3"));
+    EXPECT_TRUE(server->gatewayFailure().isEmpty());
     server->stop();
 }
 

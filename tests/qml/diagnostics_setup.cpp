@@ -29,6 +29,7 @@ class FedServer : public RTT_SamplesGenerator {
     Q_PROPERTY(int avgJitter MEMBER avgJitter)
     Q_PROPERTY(int maxJitter MEMBER maxJitter)
     Q_PROPERTY(int spikes MEMBER spikes)
+    Q_PROPERTY(QString gatewayFailure MEMBER gatewayFailure NOTIFY gatewayFailureChanged)
 public:
     FedServer(QObject* parent, QString h, QString method)
         : RTT_SamplesGenerator(parent, std::chrono::seconds(0), false),
@@ -43,10 +44,12 @@ public:
     RTT_SamplesGenerator* packetLossSource;
     int avgPing = 0, minPing = 0, maxPing = 0, minJitter = 0, avgJitter = 0, maxJitter = 0, spikes = 0;
     float packetLossPerc = 0;
+    QString gatewayFailure;  // why the gateway search found none, as the server keeps it
 
 signals:
     void hostChanged();
     void packetLossPercChanged(float value);
+    void gatewayFailureChanged();
     void rttMeasured(int rtt);
     void unreacheable();
     void logMessage(QString msg);

@@ -225,6 +225,7 @@ DiagnosticsHarness {
             tryCompare(findChild(gatewayCard, "cardContent"), "visible", true)
             var gateway = DiagnosticsController.servers.find(function (s) { return s.host === "gateway" })
             var internet = DiagnosticsController.servers.find(function (s) { return s.host === "127.0.0.1" })
+            gateway.gatewayFailure = "Cannot find gateway: no route"
             gateway.logMessage("Cannot find gateway: no route")
             gateway.unreacheable()
             internet.logMessage("Cannot resolve 127.0.0.1: lookup failed")
@@ -245,9 +246,40 @@ DiagnosticsHarness {
             compare(findChild(gatewayCard, "cardStats").visible, true)
             compare(gatewayCard.measuredData.avgPing, 4)
             // Once it has answered, the run's figures stay.
-            gateway.logMessage("Cannot find gateway: no route")
+            gateway.gatewayFailure = "Cannot find gateway: no adapter"
+            gateway.logMessage("Cannot find gateway: no adapter")
             gateway.unreacheable()
             compare(findChild(gatewayCard, "cardStats").visible, true)
+        }
+
+        // The server tells a failed search once a run: a card made after that (the page opened
+        // again while the monitor runs) shows the reason the server keeps.
+        function test_gateway_reason_reaches_a_card_made_later() {
+            var page = main.openPage(1, function () {
+                DiagnosticsController.enabled = true
+                DiagnosticsController.addServer("gateway", "ICMP", false, 0).gatewayFailure =
+                        "Cannot find gateway: no route"
+            })
+            var gatewayCard = findChild(tab(page), "serverCard1")
+            tryCompare(findChild(gatewayCard, "cardUnreachable"), "visible", true)
+            compare(findChild(gatewayCard, "unreachableReason").text, "Cannot find gateway: no route")
+            compare(findChild(gatewayCard, "cardStats").visible, false)
+        }
+
+        // A gateway that was found but answers no probe (a router that drops them) is unreachable
+        // by its losses: its card keeps the figures, and the server's last line ("Gateway: …") is
+        // shown as no reason.
+        function test_found_gateway_that_never_answers_keeps_its_figures() {
+            var page = main.openPage(1, function () { DiagnosticsController.enabled = true })
+            var t = tab(page)
+            var gatewayCard = findChild(t, "serverCard1")
+            tryCompare(findChild(gatewayCard, "cardContent"), "visible", true)
+            var gateway = DiagnosticsController.servers.find(function (s) { return s.host === "gateway" })
+            gateway.logMessage("Gateway: 10.0.0.1")
+            gateway.unreacheable()
+            compare(findChild(gatewayCard, "cardUnreachable").visible, false)
+            compare(findChild(gatewayCard, "cardStats").visible, true)
+            compare(gatewayCard.unreachableReason, "")
         }
 
         function test_monitored_host_shows_the_error_panel_data() {

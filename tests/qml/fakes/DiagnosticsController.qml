@@ -35,6 +35,7 @@ FakeRecorder {
         property int avgJitter: 0
         property int maxJitter: 0
         property int spikes: 0
+        property string gatewayFailure: ""
         signal rttMeasured(int rtt)
         signal unreacheable()
         signal logMessage(string msg)

@@ -32,10 +32,12 @@ Rectangle {
     // Whether the server's updates and its unreachability still reach the card.
     property bool followingStats: false
     property bool followingUnreachable: false
-    // The gateway card: why its server cannot be reached, shown in place of figures it never had
-    // until the server answers; the last line the server logged, the reason it gives.
-    property string unreachableReason: ""
-    property string lastServerMessage: ""
+    // The gateway card: why its server found no gateway, shown in place of figures it never had
+    // until the server answers. The server keeps the reason for the run, so that a card made after
+    // its one report (the page opened again) shows it too; a gateway that was found but answers no
+    // probe has its losses to show instead.
+    readonly property string unreachableReason: isGateway && !answered && server && server.gatewayFailure
+                                                ? server.gatewayFailure : ""
     property bool answered: false
 
     function readStats(s) {
@@ -91,9 +93,6 @@ Rectangle {
         if (isOwn) {
             followingUnreachable = true
             server.unreacheable.connect(onUnreachable)
-        } else if (isGateway) {
-            server.logMessage.connect(onServerMessage)
-            server.unreacheable.connect(onGatewayUnreachable)
         }
         onStatsChanged(false)
     }
@@ -103,14 +102,7 @@ Rectangle {
     }
     function onRttMeasured() {
         answered = true
-        unreachableReason = ""
         onStatsChanged(true)
-    }
-    function onServerMessage(message) { lastServerMessage = message }
-    // The server says so once a search, and searches again: the card keeps the reason until a reply.
-    function onGatewayUnreachable() {
-        if (!answered)
-            unreachableReason = lastServerMessage
     }
     function onPacketLossChanged() { onStatsChanged(false) }
     function onUnreachable() {
@@ -155,12 +147,8 @@ Rectangle {
         if (server) {
             server.rttMeasured.disconnect(onRttMeasured)
             server.packetLossPercChanged.disconnect(onPacketLossChanged)
-            if (isOwn) {
+            if (isOwn)
                 server.unreacheable.disconnect(onUnreachable)
-            } else if (isGateway) {
-                server.logMessage.disconnect(onServerMessage)
-                server.unreacheable.disconnect(onGatewayUnreachable)
-            }
         }
         for (let i = 0; i < series.length; ++i)
             tab.rttChart.removeSeries(series[i])
