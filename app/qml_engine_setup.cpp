@@ -24,8 +24,6 @@
 
 namespace {
 
-const QString wideFamily = QStringLiteral("Lexend Exa");
-
 template <typename Window>
 Window* findWindow(QObject* root, const QString& name) {
     for (auto* window : root->findChildren<Window*>()) {
@@ -48,19 +46,14 @@ void installInterfaceFonts() {
         QFontDatabase::addApplicationFont(fonts + QStringLiteral("Ubuntu-%1.ttf").arg(weight));
     }
     QGuiApplication::setFont(QFont(QStringLiteral("Ubuntu")));
-    // Until a language is applied, Chinese (the language list's names) takes simplified forms.
+    // Until a language is applied, Chinese (the language list's names) takes simplified forms. The
+    // display type's names resolve to our wide family from here on.
     chooseScriptFaces(QString());
     // The icon faces are named by the theme, not by a loader: they must be there before the
     // first glyph is laid out.
     for (const char* face : {"Font-Awesome-Classic-Pro-Solid-v7.otf", "Font-Awesome-Classic-Pro-Regular.otf",
                              "Font-Awesome-Classic-Brands-Regular.otf", "Font-Awesome-Custom-Morvane.otf"}) {
         QFontDatabase::addApplicationFont(fonts + QString::fromLatin1(face));
-    }
-    // The display type's own family is not ours to ship; its names resolve to our wide family.
-    for (const char* name :
-         {"Organetto", "Organetto Ext", "Organetto LightExt", "Organetto RegularExt", "Organetto BoldExt",
-          "Organetto UltraBoldExt", "Organetto Light Ext", "Organetto Bold Ext", "Organetto-RegularExt"}) {
-        QFont::insertSubstitution(QString::fromLatin1(name), wideFamily);
     }
 }
 

@@ -11,6 +11,16 @@ const QStringList& interfaceTextFamilies() {
     return families;
 }
 
+const QStringList& displayTypeNames() {
+    static const QStringList names{
+        QStringLiteral("Organetto"),           QStringLiteral("Organetto Ext"),
+        QStringLiteral("Organetto LightExt"),  QStringLiteral("Organetto RegularExt"),
+        QStringLiteral("Organetto BoldExt"),   QStringLiteral("Organetto UltraBoldExt"),
+        QStringLiteral("Organetto Light Ext"), QStringLiteral("Organetto Bold Ext"),
+        QStringLiteral("Organetto-RegularExt")};
+    return names;
+}
+
 QString hanFaceFor(const QString& languageCode) {
     return languageCode == u"zh_TW" ? QStringLiteral("Noto Sans CJK TC") : QStringLiteral("Noto Sans CJK SC");
 }
@@ -21,14 +31,23 @@ QString arabicFace() {
 
 void chooseScriptFaces(const QString& languageCode) {
     const QStringList faces{arabicFace(), hanFaceFor(languageCode)};
+    // A substitute's own substitutes are not followed: the display type's names list the wide
+    // face's fallbacks after it themselves.
+    const QStringList displayFaces = QStringList{interfaceTextFamilies().last()} + faces;
     bool replaced = false;
-    for (const QString& family : interfaceTextFamilies()) {
+    const auto substitute = [&replaced](const QString& family, const QStringList& wanted) {
         const QStringList before = QFont::substitutes(family);
-        if (before != faces) {
+        if (before != wanted) {
             QFont::removeSubstitutions(family);
-            QFont::insertSubstitutions(family, faces);
+            QFont::insertSubstitutions(family, wanted);
             replaced = replaced || !before.isEmpty();
         }
+    };
+    for (const QString& family : interfaceTextFamilies()) {
+        substitute(family, faces);
+    }
+    for (const QString& name : displayTypeNames()) {
+        substitute(name, displayFaces);
     }
     if (!replaced || !qGuiApp) {
         return;

@@ -1,8 +1,12 @@
 #include <QApplication>
+#include <QLocale>
 #include <QQmlEngine>
+#include <QTranslator>
 #include <QtQuickTest>
 
 #include "app/qml_engine_setup.h"
+#include "controllers/script_faces.h"
+#include "core/static_data.h"
 
 // A test target may give its engines more (context properties of the real program): its
 // own sources set this before main runs.
@@ -30,6 +34,17 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Text is drawn in the faces the client installs, so pictures and sizes are the window's.
     installInterfaceFonts();
+    // MORVANE_QML_TEST_LANGUAGE=ar_SA (a catalogue's code) draws the pictures in that language,
+    // with its script faces, for a person to look at; the tests' own checks read English.
+    QTranslator translator;
+    if (const QString language = qEnvironmentVariable("MORVANE_QML_TEST_LANGUAGE"); !language.isEmpty()) {
+        if (!translator.load(QLocale(language), QStringLiteral("morvane"), QStringLiteral("_"),
+                             translationCatalogues())) {
+            qFatal("No catalogue for MORVANE_QML_TEST_LANGUAGE=%s", qPrintable(language));
+        }
+        QCoreApplication::installTranslator(&translator);
+        chooseScriptFaces(language);
+    }
     QTEST_SET_MAIN_SOURCE_PATH
     QmlTestSetup setup;
     return quick_test_main_with_setup(argc, argv, "morvane_qml", nullptr, &setup);

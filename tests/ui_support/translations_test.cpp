@@ -291,9 +291,11 @@ private slots:
         }
         chooseScriptFaces(QStringLiteral("ar_SA"));
         const QString text = QStringLiteral("بالذكاء");  // no blank: a blank takes the family itself
-        for (const QString& family : interfaceTextFamilies()) {
-            for (const int weight :
-                 {QFont::Light, QFont::Normal, QFont::Medium, QFont::Bold, QFont::ExtraBold}) {
+        // The headlines' display type too, whose names resolve to the wide family (the tour's
+        // welcome sets its light headline in it).
+        for (const QString& family : interfaceTextFamilies() + displayTypeNames()) {
+            for (const int weight : {QFont::ExtraLight, QFont::Light, QFont::Normal, QFont::Medium,
+                                     QFont::Bold, QFont::ExtraBold}) {
                 QFont font(family);
                 font.setWeight(QFont::Weight(weight));
                 QTextLayout layout(text, font);

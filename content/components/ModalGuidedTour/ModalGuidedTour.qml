@@ -181,6 +181,9 @@ Popup {
                                 text: root.descriptionText
                                 color: Theme.tourText
                                 wrapMode: Text.WordWrap
+                                // Under the title in every language: a right-to-left text left to
+                                // align by itself goes to the far side of its box.
+                                horizontalAlignment: Text.AlignLeft
                             }
                             Item { Layout.fillHeight: true }
                             Rectangle {

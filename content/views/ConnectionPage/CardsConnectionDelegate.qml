@@ -156,6 +156,10 @@ Rectangle {
                         Layout.rightMargin: 5
                         color: Theme.textBright
                         wrapMode: Text.WordWrap
+                        // The name and the route under it keep to the card's left, beside the
+                        // game's icon, in every language: a right-to-left text left to align by
+                        // itself goes to the far side of its box, under the switch.
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         maximumLineCount: 2
                     }
@@ -169,6 +173,7 @@ Rectangle {
                         color: Theme.textSecondary
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
+                        horizontalAlignment: Text.AlignLeft
                     }
                 }
             }

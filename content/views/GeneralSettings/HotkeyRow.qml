@@ -74,6 +74,9 @@ Item {
         textStyle: Theme.textBodyBold
         color: Theme.textPrimary
         wrapMode: Text.WordWrap
+        // Every line beside the switch, as the settings lines' titles: a wrapped right-to-left
+        // title left to align by itself puts its lines against its box's far side.
+        horizontalAlignment: Text.AlignLeft
     }
     InfoIcon {
         id: hotkeyInfoIcon

@@ -55,6 +55,7 @@ RowLayout {
         isChecked: configLine.checkPermission ? GeneralSettingsController[configLine.key] : false
         enabled: configLine.checkPermission
         visible: configLine.isToggle
+        Layout.minimumWidth: implicitWidth
         Layout.alignment: Qt.AlignVCenter
 
         Component.onCompleted: settleTimer.start()
@@ -79,17 +80,21 @@ RowLayout {
     MorvaneText {
         id: titleText
         objectName: "configTitle"
-        // As wide as its natural width where the line has room, narrower (wrapping) where it has
-        // not. The room is what the line leaves beside the switch, the info mark and a fixed
-        // reservation for each mark (76 for "Beta", 136 for "Recommended", whatever their
-        // translations measure), so that the title never shares the line's spare room with the
-        // filler and wraps with room to spare. The natural width comes from an unwrapped copy, since a wrapped text's own
-        // implicit width follows the width it was given.
+        // As wide as its natural width where the line has room, narrower (wrapping at word
+        // boundaries) where it has not. The room is what the line leaves beside the switch, the
+        // info mark and a fixed reservation for each mark (76 for "Beta", 136 for "Recommended",
+        // whatever their translations measure), so that the title never shares the line's spare
+        // room with the filler and wraps with room to spare. The layout itself shrinks the title
+        // to that room: the filler holds the reservations as its minimum, and every other item
+        // keeps its own width. A width bound to the line's own width would be set while the line
+        // lays itself out, which the layout does not take up again, so that a title could stay as
+        // narrow as a first pass left it. The natural width comes from an unwrapped copy, since a
+        // wrapped text's own implicit width follows the width it was given.
         readonly property real naturalWidth: Math.ceil(titleMeasure.implicitWidth) + 1
-        readonly property real room: configLine.width - (toggleSwitch.visible ? toggleSwitch.width : 0)
-                                     - infoAuxTextItem.width - 8 - (configLine.betaFeature ? 76 : 0)
-                                     - (configLine.recommended ? 136 : 0) - 32
-        Layout.preferredWidth: Math.max(0, Math.min(naturalWidth, room))
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        Layout.preferredWidth: naturalWidth
+        Layout.maximumWidth: naturalWidth
         Layout.fillHeight: true
         Layout.alignment: Qt.AlignVCenter
         verticalAlignment: Text.AlignVCenter
@@ -113,13 +118,17 @@ RowLayout {
     }
     InfoIcon {
         id: infoAuxTextItem
+        objectName: "configInfo"
         tip: configLine.auxText
+        Layout.minimumWidth: implicitWidth
         Layout.leftMargin: 8
         Layout.alignment: Qt.AlignVCenter
     }
     Loader {
+        id: betaMark
         active: configLine.betaFeature
         visible: active
+        Layout.minimumWidth: implicitWidth
         Layout.leftMargin: 16
         Layout.alignment: Qt.AlignVCenter
         sourceComponent: Rectangle {
@@ -138,8 +147,10 @@ RowLayout {
         }
     }
     Loader {
+        id: recommendedMark
         active: configLine.recommended
         visible: active
+        Layout.minimumWidth: implicitWidth
         Layout.leftMargin: 16
         Layout.alignment: Qt.AlignVCenter
         sourceComponent: Rectangle {
@@ -157,8 +168,15 @@ RowLayout {
             }
         }
     }
+    // The rest of the line, never less than the 32 kept free at its end and what the marks leave
+    // of their reservations: a mark's margin and width count against its reservation.
     Item {
+        readonly property real reserved: 32
+                                         + (betaMark.active ? Math.max(0, 76 - 16 - betaMark.implicitWidth) : 0)
+                                         + (recommendedMark.active
+                                            ? Math.max(0, 136 - 16 - recommendedMark.implicitWidth) : 0)
         Layout.fillWidth: true
-        Layout.preferredWidth: 0
+        Layout.minimumWidth: reserved
+        Layout.preferredWidth: reserved
     }
 }

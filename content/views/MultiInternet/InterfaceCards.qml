@@ -41,6 +41,9 @@ Flow {
         font.pixelSize: Theme.fontSizeBody
         font.weight: present ? Font.Normal : Font.Light
         font.italic: !present
+        // Beside its label in every language, however wide its box: "Unavailable" in a
+        // right-to-left language left to align by itself goes to the far side of its box.
+        horizontalAlignment: Text.AlignLeft
     }
     component Label14: MorvaneText {
         textStyle: Theme.textBody

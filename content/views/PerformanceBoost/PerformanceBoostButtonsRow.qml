@@ -29,6 +29,8 @@ RowLayout {
         textStyle: Theme.textTitle
         color: Theme.textPrimary
         elide: Text.ElideRight
+        // At the strip's left edge in every language, where its box starts.
+        horizontalAlignment: Text.AlignLeft
         text: qsTr("System performance enhancements")
         HoverHandler { id: systemPerformanceHoverHandler }
         MorvaneToolTip {

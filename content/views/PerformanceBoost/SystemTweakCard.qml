@@ -106,6 +106,9 @@ Rectangle {
             maximumLineCount: 1
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
+            // The card's texts share its left edge in every language: a right-to-left text left
+            // to align by itself goes to the far side of its box.
+            horizontalAlignment: Text.AlignLeft
             font: Theme.textCardTitle
             HoverHandler { id: mainTextHoverHandler }
             MorvaneToolTip {
@@ -146,6 +149,7 @@ Rectangle {
             maximumLineCount: 2
             wrapMode: Text.WordWrap
             elide: Text.ElideRight
+            horizontalAlignment: Text.AlignLeft
             font: Theme.textBody
             MouseArea {
                 id: auxTextMouseArea
@@ -168,6 +172,7 @@ Rectangle {
             Layout.leftMargin: 20
             Layout.bottomMargin: 20
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
             textStyle: Theme.textCaption
             font.weight: Font.Medium
             font.underline: true

@@ -200,6 +200,9 @@ Popup {
             width: bodyFlick.width
             spacing: 0
             MorvaneText {
+                // The drawer's texts keep to its left edge in every language: a right-to-left text
+                // left to align by itself goes to the far side of its box.
+                horizontalAlignment: Text.AlignLeft
                 objectName: "headerDrawer"
                 text: qsTr("Bandwidth measurement")
                 textStyle: Theme.textTitle

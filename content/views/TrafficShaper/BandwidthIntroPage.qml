@@ -17,6 +17,9 @@ Rectangle {
         anchors.margins: 24
         spacing: 16
         MorvaneText {
+            // The drawer's texts keep to its left edge in every language: a right-to-left text
+            // left to align by itself goes to the far side of its box.
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("Get ready to test your connection")
             textStyle: Theme.textLead
             font.weight: Font.Bold
@@ -24,6 +27,7 @@ Rectangle {
             Layout.fillWidth: true
         }
         MorvaneText {
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("A speed test is required to apply traffic prioritization to your network.")
             textStyle: Theme.textBody
             color: Theme.textPrimary
@@ -39,6 +43,7 @@ Rectangle {
             ]
             delegate: MorvaneText {
                 required property string modelData
+                horizontalAlignment: Text.AlignLeft
                 text: "\u2022 " + modelData
                 textStyle: Theme.textBody
                 color: Theme.textSecondary

@@ -110,6 +110,9 @@ ColumnLayout {
                 Item { Layout.fillWidth: true }
             }
             MorvaneText {
+                // The drawer's texts keep to its left edge in every language: a right-to-left text
+                // left to align by itself goes to the far side of its box.
+                horizontalAlignment: Text.AlignLeft
                 objectName: "explanationText"
                 visible: !page1Item.testFailed
                 text: page1Item.isTestFinished ? qsTr("This is the detected bandwidth for your connection.")

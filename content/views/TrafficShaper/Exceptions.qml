@@ -82,6 +82,9 @@ Rectangle {
                 text: qsTr("Choose apps to bypass speed limits")
                 color: Theme.textSecondary
                 elide: Text.ElideRight
+                // Beside the title's divider in every language: a right-to-left subtitle left to
+                // align by itself goes to the far side of its box.
+                horizontalAlignment: Text.AlignLeft
                 Layout.leftMargin: 16
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignVCenter
@@ -205,6 +208,8 @@ Rectangle {
                             text: headerCell.modelData
                             color: Theme.textDim
                             verticalAlignment: Text.AlignVCenter
+                            // Over the left edge of its column's values in every language.
+                            horizontalAlignment: Text.AlignLeft
                             wrapMode: Text.WordWrap
                         }
                         Rectangle {

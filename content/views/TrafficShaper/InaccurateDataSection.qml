@@ -53,6 +53,9 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             MorvaneText {
+                // The drawer's texts keep to its left edge in every language: a right-to-left text
+                // left to align by itself goes to the far side of its box.
+                horizontalAlignment: Text.AlignLeft
                 objectName: "inaccurateTitle"
                 text: inaccurateDataSection.testFailed ? qsTr("Do you want to set it manually?") : qsTr("Inaccurate data?")
                 textStyle: Theme.textLead
@@ -72,6 +75,7 @@ Rectangle {
             }
         }
         MorvaneText {
+            horizontalAlignment: Text.AlignLeft
             objectName: "detailsText"
             text: inaccurateDataSection.testFailed
                   ? qsTr("The test failed. You can manually set your download and upload to continue.")
@@ -134,6 +138,7 @@ Rectangle {
                     Layout.alignment: Qt.AlignTop
                 }
                 MorvaneText {
+                    horizontalAlignment: Text.AlignLeft
                     text: qsTr("Do not enter values higher than your real bandwidth. This may negatively affect prioritization.")
                     textStyle: Theme.textBody
                     color: Theme.healthUnstable

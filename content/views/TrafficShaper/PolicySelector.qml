@@ -106,6 +106,9 @@ ComboBox {
             textStyle: Theme.textBodyStrong
             color: Theme.textPrimary
             verticalAlignment: Text.AlignVCenter
+            // Beside its glyph in every language, as the list's entries stand: a right-to-left
+            // label left to align by itself goes to the far side of its box.
+            horizontalAlignment: Text.AlignLeft
             Layout.fillWidth: true
             Layout.rightMargin: 10
         }

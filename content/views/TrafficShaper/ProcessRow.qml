@@ -73,6 +73,8 @@ Rectangle {
                 textStyle: Theme.textBody
                 color: Theme.textPrimary
                 verticalAlignment: Text.AlignVCenter
+                // Beside its mark in every language, as the policies' labels stand.
+                horizontalAlignment: Text.AlignLeft
                 Layout.leftMargin: 10
                 Layout.rightMargin: 10
             }

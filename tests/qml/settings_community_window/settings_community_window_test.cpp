@@ -2,6 +2,7 @@
 // local service in this process: the service's servers newest first, the search, a favourite
 // kept in the store, a server handed to its game's page; the settings stored, applied and
 // recorded. On a virtual X server, with pictures into artefacts/settings-community-window-*.png.
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
@@ -30,6 +31,49 @@ namespace {
 
 using client_window::findNamed;
 using client_window::findShownText;
+
+// Every settings line's title as wide as the line lets it be, laid out as drawn: the room is the
+// line's width less the switch, the info mark 8 beside the title, a fixed reservation for each
+// mark and 32 at the end. A title that fits that room stays on one line; a longer one takes the
+// whole room and breaks only between words. What is wrong, one line per title; empty when none.
+QString titlesOffTheirRoom(QQuickItem* item) {
+    QString wrong;
+    if (!item || !item->isVisible())
+        return wrong;
+    if (item->objectName() == u"configTitle") {
+        QQuickItem* line = item->parentItem();
+        const QString key = line->property("key").toString();
+        QQuickItem* toggle = findNamed(line, QStringLiteral("configSwitch_") + key);
+        QQuickItem* info = findNamed(line, QStringLiteral("configInfo"));
+        const qreal room = line->width() - (toggle && toggle->isVisible() ? toggle->width() : 0) -
+                           (info ? info->width() : 0) - 8 -
+                           (line->property("betaFeature").toBool() ? 76 : 0) -
+                           (line->property("recommended").toBool() ? 136 : 0) - 32;
+        const QString text = item->property("text").toString();
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        const qreal natural = metrics.horizontalAdvance(text);
+        const int lines = item->property("lineCount").toInt();
+        qreal widestWord = 0;
+        for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+        const bool fits = natural <= room;
+        const bool right =
+            fits ? lines == 1 : item->width() >= room - 2 && item->width() >= widestWord && lines > 1;
+        if (!right)
+            wrong +=
+                QStringLiteral("\"%1\": %2 wide on %3 lines, its room %4, its text %5, its widest word %6\n")
+                    .arg(text)
+                    .arg(item->width())
+                    .arg(lines)
+                    .arg(room)
+                    .arg(natural)
+                    .arg(widestWord);
+        return wrong;
+    }
+    for (QQuickItem* child : item->childItems())
+        wrong += titlesOffTheirRoom(child);
+    return wrong;
+}
 
 }  // namespace
 
@@ -163,6 +207,7 @@ private slots:
         QVERIFY(settings);
         openPage("sidebar_settings", QStringLiteral("GeneralSettings"));
         shoot("general-settings");
+        QTRY_VERIFY2(titlesOffTheirRoom(page()).isEmpty(), qPrintable(titlesOffTheirRoom(page())));
 
         QQuickItem* minimize = shown(QStringLiteral("configSwitch_minimizeMorvane"));
         QVERIFY(minimize);
@@ -200,6 +245,8 @@ private slots:
         pick(QStringLiteral("windowSizeComboBox"), QStringLiteral("Min. (1080 x 608)"));
         QTRY_COMPARE(window()->width(), 1080);
         shoot("minimum-size");
+        // Laid out again at the new scale.
+        QTRY_VERIFY2(titlesOffTheirRoom(page()).isEmpty(), qPrintable(titlesOffTheirRoom(page())));
         pick(QStringLiteral("windowSizeComboBox"), QStringLiteral("Max. (1440 x 810)"));
         QTRY_VERIFY(window()->width() != 1080 || width == 1080);
 

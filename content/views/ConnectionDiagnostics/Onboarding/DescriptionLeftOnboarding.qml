@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import morvane
 
 // The tour's left panel: its title, the four steps (the one shown bright, with a bar) and, on
-// the last step, "Don't show again".
+// the last step, "Don't show again". Its texts keep to the panel's left edge, beside the bar,
+// in every language: a right-to-left text left to align by itself would go to its box's far side.
 Rectangle {
     id: descriptionLeftOnboarding
 
@@ -32,6 +33,7 @@ Rectangle {
             font.weight: Font.Normal
             font.pixelSize: Theme.px(Theme.fontSizeHeading)
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("Discover the Network Analyzer")
             color: Theme.textPrimary
         }
@@ -47,6 +49,7 @@ Rectangle {
                 Layout.topMargin: index < 2 ? 15 : 0
                 textStyle: Theme.textDetail
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
                 text: modelData
                 color: selected ? Theme.textPrimary : Theme.textSecondary
                 Rectangle {
@@ -85,6 +88,7 @@ Rectangle {
             width: 0.75 * descriptionLeftOnboarding.width
             textStyle: Theme.textDetail
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
             text: qsTr("Don't show again")
             color: Theme.textSecondary
             MouseArea {

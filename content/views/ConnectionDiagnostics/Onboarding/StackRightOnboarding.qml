@@ -57,6 +57,8 @@ StackLayout {
                     font.pixelSize: Math.max(Theme.px(Theme.fontSizeLarge), Theme.fontSizeBody)
                     textFormat: Text.StyledText
                     wrapMode: Text.WordWrap
+                    // Beside its bullet in every language, as the window is laid out.
+                    horizontalAlignment: Text.AlignLeft
                     text: modelData.arg(Theme.textPrimary.toString())
                     color: Theme.textSecondary
                     Rectangle {

@@ -79,12 +79,20 @@ ColumnLayout {
                     }
                 }
                 MorvaneText {
+                    id: ipAddressLabel
                     Layout.leftMargin: Theme.px(32)
+                    // The space between the label and the address, kept out of the text: a
+                    // right-to-left label puts its trailing space on its far side.
+                    Layout.rightMargin: ipAddressLabelMetrics.advanceWidth(" ")
                     Layout.alignment: Qt.AlignCenter
                     textStyle: Theme.textBodyMedium
                     font.pixelSize: Theme.px(Theme.fontSizeBody)
-                    text: qsTr("IP address ")
+                    text: qsTr("IP address ").trim()
                     color: Theme.textSecondary
+                    FontMetrics {
+                        id: ipAddressLabelMetrics
+                        font: ipAddressLabel.font
+                    }
                 }
                 MorvaneText {
                     objectName: "ipAddressValue"

@@ -19,8 +19,11 @@ ColumnLayout {
     property string footLabel
     property string footValue
 
+    // Headings and labels at the block's left edge, values at its right, in every language: a
+    // right-to-left heading or label left to align by itself goes to the far side of its box.
     component Heading: MorvaneText {
         Layout.fillWidth: true
+        horizontalAlignment: Text.AlignLeft
         textStyle: Theme.textDetail
         font.weight: Font.DemiBold
         color: Theme.textPrimary
@@ -31,6 +34,7 @@ ColumnLayout {
         Layout.fillWidth: true
         MorvaneText {
             Layout.fillWidth: true
+            horizontalAlignment: Text.AlignLeft
             textStyle: Theme.textCaption
             font.pixelSize: Theme.px(Theme.fontSizeSmall)
             text: parent.label

@@ -99,6 +99,8 @@ Rectangle {
                 color: Theme.textSecondary
                 textStyle: Theme.textBodyBold
                 wrapMode: Text.WordWrap
+                // Over the left edge of its column's cells in every language.
+                horizontalAlignment: Text.AlignLeft
             }
         }
 
@@ -218,6 +220,7 @@ Rectangle {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
                 HoverHandler { id: hoverLabel; cursorShape: Qt.PointingHandCursor }
                 MorvaneToolTip {
                     objectName: "nameTip"
