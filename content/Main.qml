@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Qt.labs.platform as Platform
 import morvane
 
@@ -439,16 +438,10 @@ ApplicationWindow {
             anchors.fill: parent
             z: LayersManager.blurZ
             active: main.blur
-            sourceComponent: Item {
-                FastBlur {
-                    id: blurredImage
-                    anchors.fill: parent
-                    source: ShaderEffectSource { sourceItem: rowLayoutMain; hideSource: true; live: true }
-                    radius: main.blur ? 70 : 0
-                    visible: false
-                }
-                Rectangle { id: roundedMask; anchors.fill: parent; radius: 20; visible: false }
-                OpacityMaskComponent { anchors.fill: parent; source: blurredImage; maskSource: roundedMask }
+            sourceComponent: RoundedCopy {
+                sourceItem: rowLayoutMain
+                blurRadius: 70
+                radius: 20
             }
         }
 

@@ -3,6 +3,7 @@
 #include <QtQuickTest>
 
 #include "app/qml_engine_setup.h"
+#include "ui_support/qml_registration.h"
 
 // A test target may give its engines more (context properties of the real program): its
 // own sources set this before main runs.
@@ -14,6 +15,8 @@ class QmlTestSetup : public QObject {
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The interface's own drawing types, which its files use as they use Qt's.
+        registerDrawingQmlTypes();
         if (morvaneQmlEngineHook) {
             morvaneQmlEngineHook(engine);
         }
