@@ -28,8 +28,8 @@ constexpr int ProbeTimeoutMs = 3000;
 bool isSoftwareRasteriser(QStringView glRenderer) {
     // Mesa's rasterisers (llvmpipe, softpipe, the classic swrast, OpenSWR) and the software GL
     // that Windows answers with when no driver is installed.
-    static constexpr std::array<QStringView, 6> names{u"llvmpipe", u"softpipe",         u"swrast",
-                                                      u"SWR",      u"Software Rasterizer", u"GDI Generic"};
+    static constexpr std::array<QStringView, 6> names{
+        u"llvmpipe", u"softpipe", u"swrast", u"SWR", u"Software Rasterizer", u"GDI Generic"};
     for (const QStringView name : names) {
         if (glRenderer.contains(name, Qt::CaseInsensitive)) {
             return true;
@@ -51,9 +51,10 @@ RendererChoice decideRenderer(const QString& userBackend, const QString& userRhi
         return {false, QStringLiteral("Qt's default (no OpenGL context to probe)")};
     }
     if (isSoftwareRasteriser(glRenderer)) {
-        return {true, QStringLiteral("Qt Quick's software renderer (the OpenGL renderer is \"%1\", a software "
-                                     "rasteriser)")
-                          .arg(glRenderer)};
+        return {true,
+                QStringLiteral("Qt Quick's software renderer (the OpenGL renderer is \"%1\", a software "
+                               "rasteriser)")
+                    .arg(glRenderer)};
     }
     return {false, QStringLiteral("Qt's default (the OpenGL renderer is \"%1\")").arg(glRenderer)};
 }
@@ -129,7 +130,8 @@ RendererChoice chooseRenderer(int argc, char** argv) {
     const QString userBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
     const QString userRhiBackend = qEnvironmentVariable("QSG_RHI_BACKEND");
     const bool userChose = !userBackend.isEmpty() || !userRhiBackend.isEmpty();
-    return decideRenderer(userBackend, userRhiBackend, userChose ? QString() : probeGlRendererApart(argc, argv));
+    return decideRenderer(userBackend, userRhiBackend,
+                          userChose ? QString() : probeGlRendererApart(argc, argv));
 }
 
 void applyRendererChoice(const RendererChoice& choice) {

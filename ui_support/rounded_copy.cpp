@@ -18,8 +18,8 @@ constexpr int LiveCopyMs = 500;
 
 // One box blur of radius r along rows (or, with the strides swapped, columns) of 32-bit pixels,
 // each channel apart; what lies past an edge is the edge pixel repeated.
-void boxPass(const uchar* from, uchar* to, int lines, int length, qsizetype lineStride,
-             qsizetype pixelStride, int r) {
+void boxPass(const uchar* from, uchar* to, int lines, int length, qsizetype lineStride, qsizetype pixelStride,
+             int r) {
     const int width = 2 * r + 1;
     for (int line = 0; line < lines; ++line) {
         const uchar* in = from + line * lineStride;
@@ -141,6 +141,17 @@ void RoundedCopy::itemChange(ItemChange change, const ItemChangeData& value) {
 void RoundedCopy::copy() {
     if (!source_ || !window() || !isVisible() || source_->width() < 1 || source_->height() < 1) {
         liveTimer_.stop();
+        return;
+    }
+    // A window not shown yet draws nothing to copy: the copy is taken once it shows.
+    if (!window()->isVisible()) {
+        disconnect(windowShown_);
+        windowShown_ = connect(window(), &QWindow::visibleChanged, this, [this](bool shown) {
+            if (shown) {
+                disconnect(windowShown_);
+                copy();
+            }
+        });
         return;
     }
     if (live_) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
@@ -7,7 +8,6 @@
 #include <QQuickPaintedItem>
 #include <QSharedPointer>
 #include <QTimer>
-#include <QtQmlIntegration/qqmlintegration.h>
 
 // Blurs a premultiplied ARGB picture as a Gaussian of standard deviation sigma (in its pixels)
 // would, within a few percent: three box blurs in a row each way, edges repeated outwards.
@@ -65,6 +65,7 @@ private:
 
     QPointer<QQuickItem> source_;
     QList<QMetaObject::Connection> watching_;
+    QMetaObject::Connection windowShown_;
     qreal radius_ = 0;
     qreal blurRadius_ = 0;
     bool live_ = false;

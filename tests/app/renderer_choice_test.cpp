@@ -36,15 +36,25 @@ private slots:
         QTest::addColumn<bool>("software");
         QTest::addColumn<QString>("reason");
         const QString llvmpipe = QStringLiteral("llvmpipe (LLVM 15.0.6, 256 bits)");
-        QTest::newRow("software GL") << "" << "" << llvmpipe << true
+        QTest::newRow("software GL") << ""
+                                     << "" << llvmpipe << true
                                      << "Qt Quick's software renderer (the OpenGL renderer is \"" + llvmpipe +
                                             "\", a software rasteriser)";
-        QTest::newRow("hardware GL") << "" << "" << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << false
-                                     << "Qt's default (the OpenGL renderer is \"NVIDIA GeForce RTX 3060/PCIe/SSE2\")";
-        QTest::newRow("no GL") << "" << "" << "" << false << "Qt's default (no OpenGL context to probe)";
-        QTest::newRow("backend named") << "software" << "" << llvmpipe << false << "QT_QUICK_BACKEND=software as set";
-        QTest::newRow("rhi named") << "" << "opengl" << llvmpipe << false << "QSG_RHI_BACKEND=opengl as set";
-        QTest::newRow("both named") << "rhi" << "vulkan" << "" << false << "QT_QUICK_BACKEND=rhi as set";
+        QTest::newRow("hardware GL")
+            << ""
+            << ""
+            << "NVIDIA GeForce RTX 3060/PCIe/SSE2" << false
+            << "Qt's default (the OpenGL renderer is \"NVIDIA GeForce RTX 3060/PCIe/SSE2\")";
+        QTest::newRow("no GL") << ""
+                               << ""
+                               << "" << false << "Qt's default (no OpenGL context to probe)";
+        QTest::newRow("backend named") << "software"
+                                       << "" << llvmpipe << false << "QT_QUICK_BACKEND=software as set";
+        QTest::newRow("rhi named") << ""
+                                   << "opengl" << llvmpipe << false << "QSG_RHI_BACKEND=opengl as set";
+        QTest::newRow("both named") << "rhi"
+                                    << "vulkan"
+                                    << "" << false << "QT_QUICK_BACKEND=rhi as set";
     }
     void theUsersChoiceWins() {
         QFETCH(QString, backend);

@@ -4,8 +4,8 @@
 #include <QQuickView>
 #include <QTest>
 
-#include "ui_support/rounded_copy.h"
 #include "ui_support/qml_registration.h"
+#include "ui_support/rounded_copy.h"
 
 class RoundedCopyTest : public QObject {
     Q_OBJECT
@@ -61,18 +61,18 @@ private slots:
         view.setColor(Qt::black);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         QQmlComponent component(view.engine());
-        component.setData(QString::fromUtf8(R"(
-            import QtQuick
-            import morvane
-            Item {
-                width: 200; height: 120
-                Rectangle { id: page; anchors.fill: parent; color: "#20c040"; visible: false }
-                RoundedCopy { anchors.fill: parent; sourceItem: page; blurRadius: BLUR; radius: 20 }
-            }
-        )")
-                              .replace(QStringLiteral("BLUR"), QString::number(blurRadius))
-                              .toUtf8(),
-                          QUrl(QStringLiteral("qrc:/test/Copy.qml")));
+        component.setData(
+            QStringLiteral(
+                "import QtQuick\n"
+                "import morvane\n"
+                "Item {\n"
+                "    width: 200; height: 120\n"
+                "    Rectangle { id: page; anchors.fill: parent; color: '#20c040'; visible: false }\n"
+                "    RoundedCopy { anchors.fill: parent; sourceItem: page; blurRadius: %1; radius: 20 }\n"
+                "}\n")
+                .arg(blurRadius)
+                .toUtf8(),
+            QUrl(QStringLiteral("qrc:/test/Copy.qml")));
         QQuickItem* root = qobject_cast<QQuickItem*>(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         view.setContent(QUrl(), &component, root);
@@ -82,7 +82,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qGreen(view.grabWindow().pixel(100, 60)) > 150, 10000);
         const QImage shown = view.grabWindow();
         const QRgb middle = shown.pixel(100, 60);
-        QVERIFY2(qAbs(qRed(middle) - 0x20) < 8 && qAbs(qGreen(middle) - 0xc0) < 8 && qAbs(qBlue(middle) - 0x40) < 8,
+        QVERIFY2(qAbs(qRed(middle) - 0x20) < 8 && qAbs(qGreen(middle) - 0xc0) < 8 &&
+                     qAbs(qBlue(middle) - 0x40) < 8,
                  qPrintable(QColor(middle).name()));
         // Past the corner's arc the window's own black shows.
         QCOMPARE(shown.pixel(1, 1), qRgb(0, 0, 0));
