@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -126,12 +127,28 @@ QString probeGlRendererApart(int argc, char** argv) {
     return QString::fromUtf8(answer);
 }
 
+namespace {
+
+bool onlyThread() {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    return tasks.exists() && tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size() == 1;
+}
+
+}  // namespace
+
 RendererChoice chooseRenderer(int argc, char** argv) {
     const QString userBackend = qEnvironmentVariable("QT_QUICK_BACKEND");
     const QString userRhiBackend = qEnvironmentVariable("QSG_RHI_BACKEND");
-    const bool userChose = !userBackend.isEmpty() || !userRhiBackend.isEmpty();
-    return decideRenderer(userBackend, userRhiBackend,
-                          userChose ? QString() : probeGlRendererApart(argc, argv));
+    if (!userBackend.isEmpty() || !userRhiBackend.isEmpty()) {
+        return decideRenderer(userBackend, userRhiBackend, {});
+    }
+    // A child forked while other threads run may find a lock that one of them held and never free;
+    // the client itself has none yet here (a program that starts it beside threads of its own, as
+    // the window tests do, keeps Qt's default).
+    if (!onlyThread()) {
+        return {false, QStringLiteral("Qt's default (not probed: other threads run in this process)")};
+    }
+    return decideRenderer(userBackend, userRhiBackend, probeGlRendererApart(argc, argv));
 }
 
 void applyRendererChoice(const RendererChoice& choice) {

@@ -34,8 +34,9 @@ QString probeGlRenderer();
 // core), so this process never makes one. Empty when the child gives no answer within a few seconds.
 QString probeGlRendererApart(int argc, char** argv);
 
-// Decides from the environment and, only where the user chose nothing, a probe made apart.
-// Before the application object.
+// Decides from the environment and, only where the user chose nothing and this process runs no
+// other thread yet (a fork beside threads is unsafe), a probe made apart. Before the application
+// object.
 RendererChoice chooseRenderer(int argc, char** argv);
 
 // Sets the software renderer where so chosen and logs the choice once. Before the first window.

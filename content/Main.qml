@@ -438,10 +438,13 @@ ApplicationWindow {
             anchors.fill: parent
             z: LayersManager.blurZ
             active: main.blur
+            // The page behind the dialog, blurred as much as the fast blur of radius 70 it had
+            // (a bell of 20 pixels), and taken again while it shows.
             sourceComponent: RoundedCopy {
                 sourceItem: rowLayoutMain
-                blurRadius: 70
+                blurSigma: 20
                 radius: 20
+                live: true
             }
         }
 

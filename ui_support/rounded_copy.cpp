@@ -12,7 +12,7 @@ namespace {
 
 // The copy's blur in its own pixels: wide enough that three boxes make a smooth bell, small
 // enough that the copy stays a fraction of the item.
-constexpr qreal CopySigma = 4.0;
+constexpr qreal CopySigma = 8.0;
 // A live copy shows what changes in its item this often.
 constexpr int LiveCopyMs = 500;
 
@@ -69,6 +69,19 @@ RoundedCopy::RoundedCopy(QQuickItem* parent) : QQuickPaintedItem(parent) {
     connect(this, &QQuickItem::heightChanged, this, &RoundedCopy::copy);
 }
 
+// A copy on its way is not dropped before it is ready: the render thread finishes it and then posts
+// its completion to it, which must still be there.
+RoundedCopy::~RoundedCopy() {
+    if (!pending_) {
+        return;
+    }
+    QQuickItemGrabResult* result = pending_.data();
+    disconnect(result, nullptr, this, nullptr);
+    auto* keep = new QSharedPointer<QQuickItemGrabResult>(pending_);
+    connect(result, &QQuickItemGrabResult::ready, result,
+            [keep] { QTimer::singleShot(0, [keep] { delete keep; }); });
+}
+
 void RoundedCopy::setSourceItem(QQuickItem* item) {
     if (source_ == item) {
         return;
@@ -113,12 +126,12 @@ void RoundedCopy::setRadius(qreal radius) {
     update();
 }
 
-void RoundedCopy::setBlurRadius(qreal radius) {
-    if (qFuzzyCompare(blurRadius_, radius)) {
+void RoundedCopy::setBlurSigma(qreal sigma) {
+    if (qFuzzyCompare(blurSigma_, sigma)) {
         return;
     }
-    blurRadius_ = radius;
-    emit blurRadiusChanged();
+    blurSigma_ = sigma;
+    emit blurSigmaChanged();
     copy();
 }
 
@@ -161,8 +174,8 @@ void RoundedCopy::copy() {
         again_ = true;
         return;
     }
-    const qreal sigma = blurRadius_ / 2;
-    const qreal scale = sigma > CopySigma ? CopySigma / sigma : window()->effectiveDevicePixelRatio();
+    const qreal scale =
+        blurSigma_ > CopySigma ? CopySigma / blurSigma_ : window()->effectiveDevicePixelRatio();
     const QSize size(std::max(1, int(std::ceil(source_->width() * scale))),
                      std::max(1, int(std::ceil(source_->height() * scale))));
     pending_ = source_->grabToImage(size);
@@ -176,8 +189,8 @@ void RoundedCopy::copied() {
     pending_.reset();
     if (!picture.isNull() && source_) {
         const qreal scale = picture.width() / source_->width();
-        copy_ = blurRadius_ > 0 ? blurredPicture(picture, blurRadius_ / 2 * scale)
-                                : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        copy_ = blurSigma_ > 0 ? blurredPicture(picture, blurSigma_ * scale)
+                               : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         update();
     }
     if (again_) {

@@ -28,20 +28,21 @@ class RoundedCopy : public QQuickPaintedItem {
     Q_PROPERTY(QQuickItem* sourceItem READ sourceItem WRITE setSourceItem NOTIFY sourceItemChanged)
     // The corners' radius.
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
-    // How far the blur reaches, in this item's pixels (about two standard deviations); 0: none.
-    Q_PROPERTY(qreal blurRadius READ blurRadius WRITE setBlurRadius NOTIFY blurRadiusChanged)
+    // How wide the blur is: the standard deviation of its bell, in this item's pixels; 0: none.
+    Q_PROPERTY(qreal blurSigma READ blurSigma WRITE setBlurSigma NOTIFY blurSigmaChanged)
     // Whether the copy is taken again every half second while it shows.
     Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
 
 public:
     explicit RoundedCopy(QQuickItem* parent = nullptr);
+    ~RoundedCopy() override;
 
     QQuickItem* sourceItem() const { return source_; }
     void setSourceItem(QQuickItem* item);
     qreal radius() const { return radius_; }
     void setRadius(qreal radius);
-    qreal blurRadius() const { return blurRadius_; }
-    void setBlurRadius(qreal radius);
+    qreal blurSigma() const { return blurSigma_; }
+    void setBlurSigma(qreal sigma);
     bool live() const { return live_; }
     void setLive(bool live);
 
@@ -50,7 +51,7 @@ public:
 signals:
     void sourceItemChanged();
     void radiusChanged();
-    void blurRadiusChanged();
+    void blurSigmaChanged();
     void liveChanged();
 
 protected:
@@ -67,7 +68,7 @@ private:
     QList<QMetaObject::Connection> watching_;
     QMetaObject::Connection windowShown_;
     qreal radius_ = 0;
-    qreal blurRadius_ = 0;
+    qreal blurSigma_ = 0;
     bool live_ = false;
     // Asked while a copy was on its way: one more follows it.
     bool again_ = false;

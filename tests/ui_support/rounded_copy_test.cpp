@@ -51,12 +51,12 @@ private slots:
     // The copy of a hidden item shows that item's colour inside its rounded corners and nothing
     // outside them, blurred or not, with whichever renderer the test runs on.
     void copiesAHiddenItemInsideRoundedCorners_data() {
-        QTest::addColumn<int>("blurRadius");
+        QTest::addColumn<int>("blurSigma");
         QTest::newRow("sharp") << 0;
-        QTest::newRow("blurred") << 30;
+        QTest::newRow("blurred") << 15;
     }
     void copiesAHiddenItemInsideRoundedCorners() {
-        QFETCH(int, blurRadius);
+        QFETCH(int, blurSigma);
         QQuickView view;
         view.setColor(Qt::black);
         view.setResizeMode(QQuickView::SizeRootObjectToView);
@@ -68,9 +68,9 @@ private slots:
                 "Item {\n"
                 "    width: 200; height: 120\n"
                 "    Rectangle { id: page; anchors.fill: parent; color: '#20c040'; visible: false }\n"
-                "    RoundedCopy { anchors.fill: parent; sourceItem: page; blurRadius: %1; radius: 20 }\n"
+                "    RoundedCopy { anchors.fill: parent; sourceItem: page; blurSigma: %1; radius: 20 }\n"
                 "}\n")
-                .arg(blurRadius)
+                .arg(blurSigma)
                 .toUtf8(),
             QUrl(QStringLiteral("qrc:/test/Copy.qml")));
         QQuickItem* root = qobject_cast<QQuickItem*>(component.create());
