@@ -2,11 +2,9 @@
 
 #include <QMetaMethod>
 #include <QPainter>
-#include <QPainterPath>
 #include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
