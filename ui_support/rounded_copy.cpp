@@ -150,7 +150,9 @@ void RoundedCopy::itemChange(ItemChange change, const ItemChangeData& value) {
 }
 
 void RoundedCopy::copy() {
-    if (!source_ || !window() || !isVisible() || source_->width() < 1 || source_->height() < 1) {
+    // Taken while hidden too (a page of a stack not shown yet), so that the copy is there in the
+    // frame that shows it; only a live copy waits for being shown to be taken again.
+    if (!source_ || !window() || source_->width() < 1 || source_->height() < 1 || (live_ && !isVisible())) {
         liveTimer_.stop();
         return;
     }
