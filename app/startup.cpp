@@ -29,6 +29,7 @@
 #include "app/qml_console_log.h"
 #include "app/qml_engine_setup.h"
 #include "app/quit_signals.h"
+#include "app/renderer_choice.h"
 #include "app/service_addresses.h"
 #include "app/socket_filter_kit.h"
 #include "app/storage_opening.h"
@@ -178,6 +179,8 @@ int runClient(int argc, char** argv) {
     const auto socketFilterKit = SocketFilterKit::fromEnvironment();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
+    // Probed before the application object: the probe's child starts from this process as it is.
+    const RendererChoice rendererChoice = chooseRenderer(argc, argv);
     MorvaneApp app(argc, argv, commandLine);
     appInstance.store(&app);
     // Before the first window: a desktop groups the windows under the entry of this name and shows its icon.
@@ -263,6 +266,9 @@ int runClient(int argc, char** argv) {
         qputenv("QSG_ATLAS_WIDTH", "1024");
         qputenv("QSG_ATLAS_HEIGHT", "1024");
     }
+
+    // Before the first window: the renderer is fixed for the process when it shows.
+    applyRendererChoice(rendererChoice);
 
     auto engine = std::make_unique<QQmlApplicationEngine>();
     QObject::connect(

@@ -13,8 +13,9 @@
 //   unshare -n sh -c 'ip link set lo up &&
 //     xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/morvane_idle_bench [WINDOW [SETTLE [RENDERER]]]'
 // with WINDOW 60 and SETTLE 5 unless given; a third argument, opengl or software, runs only that
-// renderer. With MORVANE_IDLE_SHOTS set to a folder, each page's picture is saved there after its
-// window (RENDERER-PAGE.png), to compare by eye what a change to the pages draws.
+// renderer (named to the client as a user would name it), chosen runs the client as it chooses. With
+// MORVANE_IDLE_SHOTS set to a folder, each page's picture is saved there after its window
+// (RENDERER-PAGE.png), to compare by eye what a change to the pages draws.
 #include <time.h>
 
 #include <QCoreApplication>
@@ -297,19 +298,29 @@ int runBench(int argc, char** argv) {
     environment.insert(QStringLiteral("MORVANE_IDLE_SETTLE"), QString::number(settleSeconds));
     const QString only = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     const QString shots = qEnvironmentVariable("MORVANE_IDLE_SHOTS");
-    const auto shotsOf = [&](const char* renderer) {
+    const auto shotsOf = [&](QProcessEnvironment& each, const char* renderer) {
         if (!shots.isEmpty())
-            environment.insert(QStringLiteral("MORVANE_IDLE_SHOT_PREFIX"),
-                               shots + QLatin1Char('/') + QLatin1String(renderer) + QLatin1Char('-'));
+            each.insert(QStringLiteral("MORVANE_IDLE_SHOT_PREFIX"),
+                        shots + QLatin1Char('/') + QLatin1String(renderer) + QLatin1Char('-'));
     };
     bool done = true;
-    shotsOf("opengl");
+    // Named by the user, the OpenGL renderer is what the window gets even where the client would
+    // choose the software renderer for a software GL.
+    QProcessEnvironment withOpenGl = environment;
+    withOpenGl.insert(QStringLiteral("QSG_RHI_BACKEND"), QStringLiteral("opengl"));
+    shotsOf(withOpenGl, "opengl");
     if (only.isEmpty() || only == QStringLiteral("opengl"))
-        done = runRenderer("OpenGL (Mesa llvmpipe)", environment, windowSeconds, settleSeconds);
-    environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-    shotsOf("software");
+        done = runRenderer("OpenGL (Mesa llvmpipe)", withOpenGl, windowSeconds, settleSeconds);
+    QProcessEnvironment withSoftware = environment;
+    withSoftware.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    shotsOf(withSoftware, "software");
     if (only.isEmpty() || only == QStringLiteral("software"))
-        done = runRenderer("Qt Quick's software renderer", environment, windowSeconds, settleSeconds) && done;
+        done =
+            runRenderer("Qt Quick's software renderer", withSoftware, windowSeconds, settleSeconds) && done;
+    // Nothing named: what the client chooses for itself (the software renderer for a software GL).
+    shotsOf(environment, "chosen");
+    if (only == QStringLiteral("chosen"))
+        done = runRenderer("the client's own choice", environment, windowSeconds, settleSeconds) && done;
     return done ? 0 : 1;
 }
 

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Window
-import Qt5Compat.GraphicalEffects
 import Qt.labs.platform as Platform
 import morvane
 
@@ -439,16 +438,13 @@ ApplicationWindow {
             anchors.fill: parent
             z: LayersManager.blurZ
             active: main.blur
-            sourceComponent: Item {
-                FastBlur {
-                    id: blurredImage
-                    anchors.fill: parent
-                    source: ShaderEffectSource { sourceItem: rowLayoutMain; hideSource: true; live: true }
-                    radius: main.blur ? 70 : 0
-                    visible: false
-                }
-                Rectangle { id: roundedMask; anchors.fill: parent; radius: 20; visible: false }
-                OpacityMaskComponent { anchors.fill: parent; source: blurredImage; maskSource: roundedMask }
+            // The page behind the dialog, blurred as much as the fast blur of radius 70 it had
+            // (a bell of 20 pixels), and taken again while it shows.
+            sourceComponent: RoundedCopy {
+                sourceItem: rowLayoutMain
+                blurSigma: 20
+                radius: 20
+                live: true
             }
         }
 

@@ -8,6 +8,10 @@ class QQmlEngine;
 // nothing), on the GUI thread, before QML loads.
 void registerMorvaneQmlTypes();
 
+// The drawing types that the interface's own files build on ("morvane" 1.0), which the QML tests'
+// engines need as well. Part of the above; once per process.
+void registerDrawingQmlTypes();
+
 // Gives one engine the image providers ("appicon", "processicon", "cache", "icon") and the network factory
 // that keeps its requests off HTTP/2. The factory outlives every engine.
 void installQmlEngineSupport(QQmlEngine& engine);

@@ -7,6 +7,7 @@
 #include "app/qml_engine_setup.h"
 #include "controllers/script_faces.h"
 #include "core/static_data.h"
+#include "ui_support/qml_registration.h"
 
 // A test target may give its engines more (context properties of the real program): its
 // own sources set this before main runs.
@@ -18,6 +19,8 @@ class QmlTestSetup : public QObject {
 public slots:
     void qmlEngineAvailable(QQmlEngine* engine) {
         engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        // The interface's own drawing types, which its files use as they use Qt's.
+        registerDrawingQmlTypes();
         if (morvaneQmlEngineHook) {
             morvaneQmlEngineHook(engine);
         }

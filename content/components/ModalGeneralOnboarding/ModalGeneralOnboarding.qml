@@ -52,11 +52,19 @@ Rectangle {
     }
 
     // Each page picture is drawn with the window's rounded corners.
-    component RoundedPage: Image {
-        id: page
-        layer.enabled: true
-        layer.effect: OpacityMaskComponent {
-            maskSource: Rectangle { width: page.width; height: page.height; radius: Theme.windowRadius }
+    component RoundedPage: Item {
+        property alias source: pagePicture.source
+        implicitWidth: pagePicture.implicitWidth
+        implicitHeight: pagePicture.implicitHeight
+        Image {
+            id: pagePicture
+            anchors.fill: parent
+            visible: false
+        }
+        RoundedCopy {
+            anchors.fill: parent
+            radius: Theme.windowRadius
+            sourceItem: pagePicture
         }
     }
 

@@ -99,13 +99,18 @@ Popup {
 
         Component {
             id: initialContent
-            Image {
-                id: imgBg
-                source: "qrc:/qt/qml/morvane/content/assets/images/guidedTour/bg-guided-modal.png"
-                fillMode: Image.PreserveAspectCrop
-                layer.enabled: true
-                layer.effect: OpacityMaskComponent {
-                    maskSource: Rectangle { width: imgBg.width; height: imgBg.height; radius: 16 }
+            RoundedCopy {
+                radius: 16
+                sourceItem: imgBg
+                implicitWidth: imgBg.implicitWidth
+                implicitHeight: imgBg.implicitHeight
+
+                Image {
+                    id: imgBg
+                    anchors.fill: parent
+                    visible: false
+                    source: "qrc:/qt/qml/morvane/content/assets/images/guidedTour/bg-guided-modal.png"
+                    fillMode: Image.PreserveAspectCrop
                 }
 
                 ColumnLayout {

@@ -83,29 +83,27 @@ Button {
         color: optimizeGameButton.hovered ? Theme.surface : Theme.surfaceHighlight
         border.color: color
 
-        Image {
-            id: backgroundImageElement
-            objectName: "optimizeArtwork"
+        RoundedCopy {
             anchors.fill: parent
             anchors.margins: buttonBackground.border.width
-            source: optimizeGameButton.backgroundImage
-            fillMode: Image.PreserveAspectCrop
-            // The artwork is drawn for the widest window: decoded at the size it is shown (in
-            // device pixels) it keeps every pixel the card shows, without holding the whole
-            // picture in memory twice (as an image and as a texture).
-            sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
-            sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
-            opacity: optimizeGameButton.hovered ? 0.9 : 1
-            layer.enabled: true
-            layer.effect: OpacityMaskComponent { maskSource: mask }
-        }
-        Rectangle {
-            id: mask
-            visible: false
-            anchors.fill: backgroundImageElement
             radius: Theme.radiusMedium
-            layer.enabled: true
-            layer.smooth: enabled
+            sourceItem: backgroundImageElement
+            opacity: backgroundImageElement.opacity
+
+            Image {
+                id: backgroundImageElement
+                objectName: "optimizeArtwork"
+                anchors.fill: parent
+                visible: false
+                source: optimizeGameButton.backgroundImage
+                fillMode: Image.PreserveAspectCrop
+                // The artwork is drawn for the widest window: decoded at the size it is shown (in
+                // device pixels) it keeps every pixel the card shows, without holding the whole
+                // picture in memory twice.
+                sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+                sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
+                opacity: optimizeGameButton.hovered ? 0.9 : 1
+            }
         }
 
         RowLayout {

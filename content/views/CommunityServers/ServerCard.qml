@@ -88,41 +88,38 @@ Item {
             anchors.margins: 24
             spacing: 24
 
-            Image {
-                id: imgCard
-                objectName: "imgCard"
+            RoundedCopy {
                 Layout.fillWidth: true
                 Layout.maximumWidth: 277
                 Layout.maximumHeight: 144
                 Layout.alignment: Qt.AlignCenter
-                // The fallback follows the row's picture: the view hands this card to another row
-                // on a sort, whose picture is tried afresh.
-                property string failedSource: ""
-                source: card.image !== "" && card.image !== failedSource ? card.image : card.fallbackImage
-                sourceSize.width: 277
-                sourceSize.height: 144
-                fillMode: Image.PreserveAspectCrop
-                clip: true
-                layer.enabled: true
-                layer.effect: OpacityMaskComponent { maskSource: mask }
-                // Later: a missing file fails while the source is being set.
-                onStatusChanged: if (status === Image.Error && card.image !== "") {
-                    var failed = card.image
-                    Qt.callLater(() => imgCard.failedSource = failed)
-                }
+                implicitWidth: imgCard.implicitWidth
+                implicitHeight: imgCard.implicitHeight
+                radius: Theme.radiusSmall
+                sourceItem: imgCard
 
-                Rectangle {
-                    id: mask
-                    visible: false
+                Image {
+                    id: imgCard
+                    objectName: "imgCard"
                     anchors.fill: parent
-                    radius: Theme.radiusSmall
-                    clip: true
-                    layer.enabled: true
-                    layer.smooth: true
+                    visible: false
+                    // The fallback follows the row's picture: the view hands this card to another row
+                    // on a sort, whose picture is tried afresh.
+                    property string failedSource: ""
+                    source: card.image !== "" && card.image !== failedSource ? card.image : card.fallbackImage
+                    sourceSize.width: 277
+                    sourceSize.height: 144
+                    fillMode: Image.PreserveAspectCrop
+                    // Later: a missing file fails while the source is being set.
+                    onStatusChanged: if (status === Image.Error && card.image !== "") {
+                        var failed = card.image
+                        Qt.callLater(() => imgCard.failedSource = failed)
+                    }
                 }
                 Rectangle {
                     id: gradientOverlay
                     anchors.fill: parent
+                    radius: Theme.radiusSmall
                     opacity: 0.8
                     gradient: Gradient {
                         orientation: Gradient.Horizontal

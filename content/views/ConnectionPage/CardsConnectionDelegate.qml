@@ -102,9 +102,6 @@ Rectangle {
                     Layout.preferredWidth: 50
                     Layout.preferredHeight: 60
                     Layout.leftMargin: 20
-                    clip: true
-                    layer.enabled: true
-                    layer.effect: OpacityMaskComponent { maskSource: mask }
 
                     AppIcon {
                         id: gameImage
@@ -113,6 +110,12 @@ Rectangle {
                         anchors.centerIn: parent
                         width: iconContainer.width * 0.85
                         height: iconContainer.height
+                        visible: false
+                    }
+                    RoundedCopy {
+                        anchors.fill: parent
+                        radius: Theme.radiusMedium
+                        sourceItem: gameImage
                     }
                     MouseArea {
                         id: appIconMouseArea
@@ -127,14 +130,6 @@ Rectangle {
                         title: listViewDelegate.appName
                         titleFormat: Text.PlainText
                         visible: appIconMouseArea.containsMouse
-                    }
-                    Rectangle {
-                        id: mask
-                        anchors.fill: parent
-                        radius: Theme.radiusMedium
-                        visible: false
-                        layer.enabled: true
-                        layer.smooth: true
                     }
                 }
 

@@ -147,9 +147,6 @@ Item {
                 interactive: false
                 currentIndex: 0
                 visible: !root.isErrorMode || (root.isDataEmpty === 0 && root.shell.bannerCarouselVisible)
-                layer.enabled: true
-                layer.smooth: true
-                layer.effect: OpacityMaskComponent { maskSource: mask }
                 onCurrentIndexChanged: {
                     if (currentIndex >= 0 && currentIndex < filteredCarouselModel.count)
                         root.currentBanner = filteredCarouselModel.get(currentIndex)
@@ -181,6 +178,7 @@ Item {
                                 objectName: "bannerImage"
                                 width: bannerImageLoader.width
                                 height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
+                                visible: false
                                 fillMode: Image.PreserveAspectFit
                                 asynchronous: true
                                 cache: true
@@ -191,10 +189,18 @@ Item {
                                     if (status === Image.Error && delegateRoot.index >= 0)
                                         filteredCarouselModel.remove(delegateRoot.index)
                                 }
-                                HoverHandler {
-                                    id: imageHoverHandler
-                                    onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.restart()
-                                }
+                            }
+                        }
+                        // The banner's picture inside the carousel's rounded corners.
+                        RoundedCopy {
+                            anchors.fill: parent
+                            radius: Theme.radiusLarge
+                            sourceItem: bannerImageLoader.item as Item
+                        }
+                        Item {
+                            anchors.fill: bannerImageLoader
+                            HoverHandler {
+                                onHoveredChanged: hovered ? autoSwipeTimer.stop() : autoSwipeTimer.restart()
                             }
                         }
                     }
@@ -301,14 +307,6 @@ Item {
                 visible: root.isErrorMode
             }
 
-            Rectangle {
-                id: mask
-                anchors.fill: swipeView
-                radius: Theme.radiusLarge
-                visible: false
-                layer.enabled: true
-                layer.smooth: true
-            }
         }
     }
 }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import morvane
 
 // The page shown before a session exists: the background and promotion on the left, and
@@ -69,23 +68,18 @@ Item {
         function onLoginStarted() { if (modalRecaptcha.item) (modalRecaptcha.item as RecaptchaModal).close() }
     }
 
-    Image {
-        id: bgImageLogin
-        objectName: "bgImageLogin"
+    RoundedCopy {
         anchors.fill: parent
-        source: "qrc:/qt/qml/morvane/content/assets/images/login/bg-image-login.png"
-        fillMode: Image.PreserveAspectCrop
-        clip: true
-        layer.enabled: true
-        layer.effect: OpacityMask { maskSource: mask }
+        radius: Theme.windowRadius
+        sourceItem: bgImageLogin
 
-        Rectangle {
-            id: mask
+        Image {
+            id: bgImageLogin
+            objectName: "bgImageLogin"
             anchors.fill: parent
-            radius: Theme.windowRadius
             visible: false
-            layer.enabled: true
-            layer.smooth: true
+            source: "qrc:/qt/qml/morvane/content/assets/images/login/bg-image-login.png"
+            fillMode: Image.PreserveAspectCrop
         }
 
         LanguagePicker {

@@ -1,9 +1,10 @@
 import QtQuick
 import morvane
 
-// The tour's spotlight: four shades around the target's rectangle swallow presses on the
-// darkened page, while the hole lets the highlighted element take them. Wheel turns pass on.
-Rectangle {
+// The tour's spotlight: the page darkened within the window's rounded corners but for the target's
+// rectangle. Four shades around that rectangle swallow presses on the darkened page, while the
+// hole lets the highlighted element take them. Wheel turns pass on.
+Item {
     id: blurOverlay
 
     // The item whose rectangle stays clear, in this overlay's own coordinates.
@@ -16,18 +17,41 @@ Rectangle {
     readonly property real holeHeight: targetItem ? targetItem.height : 0
 
     anchors.fill: parent
-    color: "transparent"
-    radius: Theme.windowRadius
     z: LayersManager.coverZ
-    clip: true
-    layer.enabled: true
-    layer.effect: OpacityMaskComponent {
-        id: maskEffect
-        maskSource: Rectangle { width: maskEffect.width; height: maskEffect.height; radius: Theme.windowRadius }
+
+    // One picture for the whole scrim, drawn alike by every renderer: the window's corners cut
+    // round and the hole cleared on whole pixels, where the shades' edges fall.
+    Canvas {
+        id: scrim
+        anchors.fill: parent
+        onPaint: {
+            const context = getContext("2d")
+            context.reset()
+            if (!blurOverlay.targetItem)
+                return
+            context.fillStyle = Theme.tourScrim
+            context.beginPath()
+            context.roundedRect(0, 0, width, height, Theme.windowRadius, Theme.windowRadius)
+            context.fill()
+            const left = Math.round(blurOverlay.holeX)
+            const top = Math.round(blurOverlay.holeY)
+            context.clearRect(left, top, Math.round(blurOverlay.holeX + blurOverlay.holeWidth) - left,
+                              Math.round(blurOverlay.holeY + blurOverlay.holeHeight) - top)
+        }
+        onAvailableChanged: requestPaint()
+        onWidthChanged: requestPaint()
+        onHeightChanged: requestPaint()
+        Connections {
+            target: blurOverlay
+            function onTargetItemChanged() { scrim.requestPaint() }
+            function onHoleXChanged() { scrim.requestPaint() }
+            function onHoleYChanged() { scrim.requestPaint() }
+            function onHoleWidthChanged() { scrim.requestPaint() }
+            function onHoleHeightChanged() { scrim.requestPaint() }
+        }
     }
 
-    component Shade: Rectangle {
-        color: Theme.tourScrim
+    component Shade: Item {
         MouseArea {
             anchors.fill: parent
             hoverEnabled: true

@@ -3,23 +3,20 @@ import QtQuick
 import morvane
 
 // The ground of what the service optimizes: its picture inside the frame's border, its corners
-// cut by a hidden mask. The layer only lives while shown, so other rows draw no extra pass.
-Image {
+// rounded. The picture only loads while shown, so other rows hold none.
+RoundedCopy {
     id: ground
 
     anchors.fill: parent
     anchors.margins: 1
-    source: visible ? "qrc:/qt/qml/morvane/content/assets/images/bg-opt-app.png" : ""
-    fillMode: Image.PreserveAspectCrop
-    layer.enabled: visible
-    layer.effect: OpacityMaskComponent { maskSource: groundMask }
+    radius: Theme.radiusMedium
+    sourceItem: groundPicture
 
-    Rectangle {
-        id: groundMask
+    Image {
+        id: groundPicture
         anchors.fill: parent
-        radius: Theme.radiusMedium
         visible: false
-        layer.enabled: true
-        layer.smooth: true
+        source: ground.visible ? "qrc:/qt/qml/morvane/content/assets/images/bg-opt-app.png" : ""
+        fillMode: Image.PreserveAspectCrop
     }
 }

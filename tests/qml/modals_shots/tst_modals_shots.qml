@@ -117,12 +117,17 @@ TestMain {
             stack.currentIndex = data.page
             if (data.page === 2)
                 mouseClick(findChild(modalGeneralOnboarding.item, "highPingButton"))
-            wait(150)
-            var image = grabImage(main)
+            // The page's picture is drawn from a copy of it, which comes a frame or two after the
+            // page: wait for it inside the corner's curve, then look at the corners.
+            var image = null
+            tryVerify(function () {
+                image = grabImage(main)
+                var inside = image.pixel(25, 25)
+                return inside.a > 0.99 && !Qt.colorEqual(inside, "#00FF00")
+            }, 5000, "opaque inside the corner's curve")
             image.save("artefacts/modals-" + data.tag + ".png")
             verify(Qt.colorEqual(image.pixel(1, 1), "#00FF00"), "transparent corner")
             verify(Qt.colorEqual(image.pixel(main.width - 2, main.height - 2), "#00FF00"), "transparent corner")
-            verify(!Qt.colorEqual(image.pixel(25, 25), "#00FF00"), "opaque inside the corner's curve")
             if (data.page === 1)
                 verify(colourfulShare(image, 0.55, 1) > 0.08, "the catalogue page's right half shows a picture")
             modalGeneralOnboarding.active = false
