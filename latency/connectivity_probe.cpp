@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "core/log.h"
+#include "latency/own_probe_socket.h"
 #include "platform/libmorvane/config.h"
 
 std::vector<ConnectivityProbe::Endpoint> ConnectivityProbe::defaultEndpoints(int family) {
@@ -118,7 +119,7 @@ void ConnectivityProbe::probe() {
     }
     // Started before the connect, so that an error the socket reports at once is counted.
     timeoutTimer_->start(attemptTimeout_);
-    socket_->connectToHost(endpoint.address, endpoint.port, QIODevice::ReadWrite);
+    connectOwnProbe(*socket_, endpoint.address, endpoint.port);
 }
 
 void ConnectivityProbe::onProbeFailed() {

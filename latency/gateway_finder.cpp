@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/log.h"
+#include "latency/own_probe_socket.h"
 
 namespace {
 
@@ -93,6 +94,14 @@ void SystemGatewayFinder::find_default(QString hostname, std::uint16_t port, All
         socket->disconnect(this);  // one report per search, whatever else the socket says
         emit failed(text);
     });
+    // An address given as such connects marked, as the other probes do; a name is left to the
+    // socket's own lookup, which tries each of its addresses in turn.
+    const QHostAddress literal(hostname);
+    if (literal.protocol() == QAbstractSocket::IPv4Protocol ||
+        (literal.protocol() == QAbstractSocket::IPv6Protocol && allow_ipv6 == AllowIPv6::yes)) {
+        connectOwnProbe(*socket_, literal, port);
+        return;
+    }
     socket_->connectToHost(
         hostname, port, QIODevice::ReadWrite,
         allow_ipv6 == AllowIPv6::yes ? QAbstractSocket::AnyIPProtocol : QAbstractSocket::IPv4Protocol);

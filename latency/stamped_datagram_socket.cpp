@@ -9,6 +9,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/probe_clock/own_probe_mark.h"
+
 namespace {
 
 int openSocket(int family) {
@@ -45,6 +47,7 @@ StampedUdpSocket::StampedUdpSocket(QObject* parent) : QObject(parent) {
     if (fd_ < 0) {
         return;
     }
+    probe_clock::markOwnProbe(fd_);
     // Without stamps the figures fall back to the instant of the read: worse on a busy machine, still
     // a figure.
     probe_clock::enableReceiveStamps(fd_);

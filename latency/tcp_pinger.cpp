@@ -10,6 +10,8 @@
 
 #include "core/log.h"
 #include "latency/delete_tracker.h"
+#include "latency/own_probe_socket.h"
+#include "platform/probe_clock/probe_clock.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ std::optional<int> handshakeRoundTripMs(qintptr descriptor) {
         info.tcpi_total_retrans != 0) {
         return std::nullopt;
     }
-    return static_cast<int>(info.tcpi_rtt / 1000);
+    return probe_clock::nearestMs(std::chrono::microseconds(info.tcpi_rtt));
 }
 
 }  // namespace
@@ -90,5 +92,5 @@ void TcpPinger::connectTo(const std::shared_ptr<Call>& call, std::uint16_t port)
                 }
                 emit failed(error);
             });
-    socket->connectToHost(call->address, port, QIODevice::ReadOnly);
+    connectOwnProbe(*socket, call->address, port, QIODevice::ReadOnly);
 }

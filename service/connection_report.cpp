@@ -10,6 +10,7 @@
 #include "core/log.h"
 #include "latency/icmp_pinger.h"
 #include "latency/library_map_access.h"
+#include "latency/own_probe_socket.h"
 #include "model/app.h"
 #include "model/connection.h"
 #include "model/socket.h"
@@ -334,7 +335,7 @@ void ConnectionReport::measure_direct_ping() {
         });
         experimentRunning_ = true;
         timer->start(directPingTimeout);
-        socket->connectToHost(*destinationAddress_, *destinationPort_, QIODevice::ReadWrite);
+        connectOwnProbe(*socket, *destinationAddress_, *destinationPort_);
     } else if (*protocol_ == 4) {
         auto* pinger = new IcmpPinger(this);
         connect(pinger, &Pinger::success, this, [this](int rtt) { on_direct_ping_result(rtt); });

@@ -15,6 +15,7 @@
 
 #include "latency/icmp/icmp_error_status.h"
 #include "latency/stamped_datagram_socket.h"
+#include "platform/probe_clock/own_probe_mark.h"
 
 namespace {
 
@@ -37,9 +38,12 @@ QString openErrorText(int error) {
     return QStringLiteral("Cannot open an ICMP socket: ") + systemErrorText(error);
 }
 
+// Marked as the client's other probes are, although the kit holds no ICMP today.
 int openIcmpSocket(bool ipv6) {
-    return ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                    ipv6 ? int{IPPROTO_ICMPV6} : int{IPPROTO_ICMP});
+    const int fd = ::socket(ipv6 ? AF_INET6 : AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                            ipv6 ? int{IPPROTO_ICMPV6} : int{IPPROTO_ICMP});
+    probe_clock::markOwnProbe(fd);
+    return fd;
 }
 
 struct Target {

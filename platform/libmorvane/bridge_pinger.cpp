@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/libmorvane/relay_wire.h"
+#include "platform/probe_clock/own_probe_mark.h"
 
 namespace libmorvane::detail {
 
@@ -50,6 +51,7 @@ BridgePinger::Receiver* BridgePinger::receiver_for(const udp& protocol) {
             // Without stamps the figures fall back to the instant of the read: worse on a busy
             // thread, still a figure.
             probe_clock::enableReceiveStamps(receiver.socket->native_handle());
+            probe_clock::markOwnProbe(receiver.socket->native_handle());
             receiver.socket->non_blocking(true, ec);
         }
         if (ec) {

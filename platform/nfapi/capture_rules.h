@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/probe_clock/own_probe_mark.h"
+
 namespace nfapi::capture {
 
 // Marks and numbers of the kit's ruleset. Defaults fixed; tests may pick others.
 struct RuleSet {
-    std::uint32_t kit_mark = 0x4d560001;      // SO_MARK of the kit's own sockets: never captured
+    // SO_MARK of the kit's own sockets and of the client's probes: never held, never captured.
+    std::uint32_t kit_mark = probe_clock::kitMark;
     std::uint32_t capture_mark = 0x4d560002;  // packets of flows the kit takes
     std::uint32_t pass_mark = 0x4d560003;     // first packet of a flow the kit leaves alone
     std::uint32_t route_table = 19798;        // policy route of captured packets to lo

@@ -3,6 +3,7 @@
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 
@@ -94,9 +95,15 @@ std::chrono::nanoseconds roundTrip(Instant sentAt, std::optional<Instant> receiv
     return span.count() < 0 ? std::chrono::nanoseconds(0) : span;
 }
 
+int nearestMs(std::chrono::nanoseconds span) {
+    constexpr std::int64_t perMs = 1'000'000;
+    const std::int64_t ns = span.count();
+    // Halves away from zero, so that a span and its negative round alike.
+    return static_cast<int>(ns >= 0 ? (ns + perMs / 2) / perMs : -((-ns + perMs / 2) / perMs));
+}
+
 int roundTripMs(Instant sentAt, std::optional<Instant> receivedAt) {
-    return static_cast<int>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(roundTrip(sentAt, receivedAt)).count());
+    return nearestMs(roundTrip(sentAt, receivedAt));
 }
 
 }  // namespace probe_clock

@@ -71,7 +71,11 @@ std::optional<Instant> lastReceiveStamp(int fd);
 // between gives 0, not a negative span.
 std::chrono::nanoseconds roundTrip(Instant sentAt, std::optional<Instant> receivedAt);
 
-// The round trip in whole milliseconds, truncated toward zero.
+// A span in whole milliseconds, to the nearest one (a half rounds up): a 4.6 ms round trip is 5, not
+// the 4 that cutting off the fraction would show.
+int nearestMs(std::chrono::nanoseconds span);
+
+// The round trip in whole milliseconds, to the nearest one.
 int roundTripMs(Instant sentAt, std::optional<Instant> receivedAt);
 
 }  // namespace probe_clock

@@ -16,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "latency/stamped_datagram_socket.h"
+#include "latency/tcp_pinger.h"
 #include "platform/nfapi/capture_rules.h"
 #include "platform/nfapi/capture_sockets.h"
 #include "platform/nfapi/new_flow_queue.h"
 #include "platform/nfapi/ruleset_guard.h"
 #include "platform/nfapi/system_program.h"
+#include "platform/probe_clock/own_probe_mark.h"
+#include "tests/latency/ping_recorder.h"
 #include "tests/platform/netns_sandbox.h"
 
 using namespace nfapi::capture;
@@ -198,6 +202,22 @@ protected:
         return bound(at, type, false);
     }
 
+    // The kit's queue with a decision hook that answers `decision` and records each flow in seen_
+    // (read it once the queue is gone: its thread joined, every decision is in).
+    std::unique_ptr<NewFlowQueue> recording_queue(bool decision) {
+        std::string error;
+        auto queue = NewFlowQueue::open(
+            rules_.queue_number, rules_.capture_mark, rules_.pass_mark,
+            [this, decision](const NewFlow& flow, const HeldPacket&) -> std::optional<bool> {
+                std::lock_guard lock(seen_mutex_);
+                seen_.push_back(flow);
+                return decision;
+            },
+            &error);
+        EXPECT_TRUE(queue) << error;
+        return queue;
+    }
+
     int mark_rules() {
         const std::string mark = std::to_string(rules_.capture_mark);
         return count_lines(run("ip", {"-4", "rule", "list", "fwmark", mark})) +
@@ -212,6 +232,8 @@ protected:
     std::unique_ptr<testing_support::NetnsPair> pair_;
     std::unique_ptr<EnteredNetns> near_;
     RuleSet rules_;
+    std::mutex seen_mutex_;
+    std::vector<NewFlow> seen_;
 };
 
 TEST(CaptureRulesHost, RefusesTheInitialNamespace) {
@@ -322,17 +344,8 @@ TEST_P(CaptureTrafficTest, FlowArrivesWhereTheDecisionSays) {
     const TrafficCase& c = GetParam();
     std::string error;
     ASSERT_TRUE(install(rules_, &error)) << error;
-    std::mutex mutex;
-    std::vector<NewFlow> seen;
-    auto queue = NewFlowQueue::open(
-        rules_.queue_number, rules_.capture_mark, rules_.pass_mark,
-        [&](const NewFlow& flow, const HeldPacket&) -> std::optional<bool> {
-            std::lock_guard lock(mutex);
-            seen.push_back(flow);
-            return c.decision;
-        },
-        &error);
-    ASSERT_TRUE(queue) << error;
+    auto queue = recording_queue(c.decision);
+    ASSERT_TRUE(queue);
     if (!c.queue_open) {
         queue.reset();
     }
@@ -370,14 +383,14 @@ TEST_P(CaptureTrafficTest, FlowArrivesWhereTheDecisionSays) {
     queue.reset();  // its thread joined: every decision is in
     const SocketAddress process_at = own_address(process.fd);
     int decisions = 0;
-    for (const NewFlow& flow : seen) {
+    for (const NewFlow& flow : seen_) {
         if (flow.local == process_at) {
             ++decisions;
             EXPECT_EQ(flow.protocol, c.type == SOCK_STREAM ? IPPROTO_TCP : IPPROTO_UDP);
             EXPECT_EQ(flow.remote, server_at) << text(flow.remote);
         }
     }
-    EXPECT_EQ(decisions, c.decisions) << "of " << seen.size() << " decisions";
+    EXPECT_EQ(decisions, c.decisions) << "of " << seen_.size() << " decisions";
 }
 
 const TrafficCase traffic_cases[] = {
@@ -398,6 +411,57 @@ const TrafficCase traffic_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Flows, CaptureTrafficTest, ::testing::ValuesIn(traffic_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The client's own probes (the TCP pinger's and the UDP probes' sockets) carry the kit's mark: their
+// first packets pass the kit's ruleset without waiting in its queue, and still reach the real
+// server, while a socket without the mark, to the same server, waits for a decision.
+class OwnProbeTest : public CaptureTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OwnProbeTest, OwnProbesNeverWaitInTheQueue) {
+    const bool v6 = GetParam();
+    std::string error;
+    ASSERT_TRUE(install(rules_, &error)) << error;
+    ASSERT_EQ(rules_.kit_mark, probe_clock::kitMark);
+    auto queue = recording_queue(false);
+    ASSERT_TRUE(queue);
+    const SocketAddress server_at = address(v6 ? "fd77::1" : "11.77.0.1", EchoPort);
+    const QHostAddress server_address(QString::fromLatin1(v6 ? "fd77::1" : "11.77.0.1"));
+    Socket tcp_server = far_server(server_at, SOCK_STREAM);
+    Socket udp_server = far_server(server_at, SOCK_DGRAM);
+
+    TcpPinger pinger(EchoPort);
+    PingRecorder recorder(&pinger);
+    pinger.ping(server_address, std::chrono::milliseconds(WaitMs));
+    ASSERT_TRUE(recorder.waitFor(1));
+    ASSERT_TRUE(recorder.results.front().rtt) << "error " << recorder.results.front().error;
+    StampedUdpSocket probe;
+    ASSERT_TRUE(probe.isOpen());
+    ASSERT_TRUE(probe.send("probe", server_address, EchoPort));
+    ASSERT_TRUE(receive(udp_server.fd)) << "the probe's datagram did not arrive";
+
+    Socket unmarked_tcp = client(server_at, SOCK_STREAM, 0);
+    ASSERT_GE(accept_within(tcp_server.fd).fd, 0) << "the unmarked connection did not arrive";
+    Socket unmarked_udp = client(server_at, SOCK_DGRAM, 0);
+    ASSERT_EQ(::send(unmarked_udp.fd, "ping", 4, 0), 4) << std::strerror(errno);
+    ASSERT_TRUE(receive(udp_server.fd)) << "the unmarked datagram did not arrive";
+
+    queue.reset();  // its thread joined: every decision is in
+    std::vector<NewFlow> to_server;
+    for (const NewFlow& flow : seen_) {
+        if (flow.remote == server_at) {
+            to_server.push_back(flow);
+        }
+    }
+    ASSERT_EQ(to_server.size(), 2U) << "of " << seen_.size() << " decisions";
+    for (const NewFlow& flow : to_server) {
+        const bool tcp = flow.protocol == IPPROTO_TCP;
+        EXPECT_EQ(flow.local, own_address(tcp ? unmarked_tcp.fd : unmarked_udp.fd)) << text(flow.local);
+    }
+    EXPECT_NE(to_server[0].protocol, to_server[1].protocol);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, OwnProbeTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "IPv6" : "IPv4"); });
 
 // Packets as the queue copies them (headers only).
 std::vector<unsigned char> v4_packet(std::uint8_t protocol, std::size_t keep = 64) {
