@@ -11,9 +11,10 @@ FakeRecorder {
 
     property int currentTest: 0
     property int speedtestState: 0
-    // Tests only: the stored reports, oldest first; the scripts the next scans replay; whether
-    // start() replays its script at once; the events of the running scan not yet emitted.
+    // The stored reports, oldest first (the native one's `history`), which a test may set.
     property var history: []
+    // Tests only: the scripts the next scans replay; whether start() replays its script at once;
+    // the events of the running scan not yet emitted.
     property var scripts: []
     property bool playAtOnce: true
     property var pending: []
