@@ -23,7 +23,11 @@ FakeRecorder {
     signal errorOccurred(int test, string error)
     signal finished(var report)
 
-    function getHistory() { return history.slice() }
+    // As the native one's, getHistory() has no change signal: a binding that calls it is not
+    // evaluated again when the history changes (the copy's field is no property).
+    readonly property var stored: ({ list: [] })
+    onHistoryChanged: stored.list = history.slice()
+    function getHistory() { return stored.list.slice() }
     function start(dns, ping, speedtest, mtr) {
         record("start", arguments)
         if (currentTest !== 0 || scripts.length === 0)
