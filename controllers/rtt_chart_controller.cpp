@@ -48,6 +48,11 @@ void RttChartController::setAutoscroll(bool value) {
     }
 }
 
+int RttChartController::xTickCount() const {
+    const int wholeMinutes = static_cast<int>(std::floor(visibleMinutes_));
+    return std::clamp(wholeMinutes + 1, 2, MaxXTicks);
+}
+
 void RttChartController::setVisibleDatapoints(double minutes) {
     visibleMinutes_ = minutes;
     moveWindowTo(static_cast<qint64>(mostRecentTimeMs_));

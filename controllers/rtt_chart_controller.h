@@ -20,6 +20,7 @@ class RttChartController : public QObject {
     Q_PROPERTY(double yAxisMin READ yAxisMin NOTIFY yAxisMinChanged)
     Q_PROPERTY(double yAxisMax READ yAxisMax NOTIFY yAxisMaxChanged)
     Q_PROPERTY(int yTickCount READ yTickCount CONSTANT)
+    Q_PROPERTY(int xTickCount READ xTickCount NOTIFY visibleDatapointsChanged)
     Q_PROPERTY(bool autoscroll READ autoscroll WRITE setAutoscroll NOTIFY autoscrollChanged)
     Q_PROPERTY(double visibleDatapoints READ visibleDatapoints WRITE setVisibleDatapoints NOTIFY
                    visibleDatapointsChanged)
@@ -34,6 +35,9 @@ public:
     // distinct even when every sample is under a millisecond.
     double yAxisMax() const;
     int yTickCount() const { return YTickSteps + 1; }
+    // The time axis labels its ticks in whole minutes: ticks at least a minute apart each read
+    // a different minute, so a short window gets fewer of them than a long one.
+    int xTickCount() const;
     bool autoscroll() const { return autoscroll_; }
     double visibleDatapoints() const { return visibleMinutes_; }
 
@@ -56,6 +60,7 @@ signals:
 
 private:
     static constexpr int YTickSteps = 4;
+    static constexpr int MaxXTicks = 15;
 
     struct SeriesEntry {
         QAbstractSeries* series = nullptr;

@@ -228,4 +228,5 @@ void ScannerController::appendHistory(const QJsonObject& report) {
         static_cast<void>(storage_->internet_diagnostic.scanner_result.write(
             QString::fromUtf8(QJsonDocument(history).toJson(QJsonDocument::Compact))));
     }
+    emit historyChanged();
 }

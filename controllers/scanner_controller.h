@@ -23,6 +23,8 @@ class ScannerController final : public QObject {
     QML_SINGLETON
     Q_PROPERTY(Test currentTest READ currentTest NOTIFY currentTestChanged)
     Q_PROPERTY(int speedtestState READ speedtestState NOTIFY speedtestStateChanged)
+    // The stored reports as getHistory() gives them, for views that follow each finished scan.
+    Q_PROPERTY(QJsonArray history READ getHistory NOTIFY historyChanged)
 public:
     enum class Test { NoTest = 0, Dns = 1, Ping = 2, Speedtest = 3, Mtr = 4 };
     Q_ENUM(Test)
@@ -54,6 +56,8 @@ signals:
     void testDone(ScannerController::Test test, QJsonObject result);
     void errorOccurred(ScannerController::Test test, QString error);
     void finished(QJsonObject report);
+    // A report was stored; emitted before the scan's finished().
+    void historyChanged();
 
 private:
     using Clock = std::chrono::steady_clock;

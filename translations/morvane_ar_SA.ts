@@ -3979,10 +3979,6 @@ will quickly restart.</source>
         <translation>زمن الاستجابة (ويُعرف أيضًا بالبينغ) هو الوقت الذي تستغرقه البيانات للانتقال من جهازك إلى الخادم والعودة. انخفاضه يعني استجابة أسرع.</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>

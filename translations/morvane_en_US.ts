@@ -3971,10 +3971,6 @@ will quickly restart.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation type="unfinished"></translation>
     </message>

@@ -3979,10 +3979,6 @@ se reinicia rápidamente.</translation>
         <translation>La latencia (también llamada ping) es el tiempo que tardan los datos en ir de tu dispositivo al servidor y volver. Menos latencia significa respuestas más rápidas.</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>

@@ -3979,10 +3979,6 @@ reinicia rapidamente.</translation>
         <translation>A latência (também chamada de ping) é o tempo que os dados levam para ir do seu dispositivo ao servidor e voltar. Menor latência significa respostas mais rápidas.</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>

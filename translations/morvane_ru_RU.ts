@@ -3979,10 +3979,6 @@ will quickly restart.</source>
         <translation>Задержка (или пинг) — время, за которое данные доходят от устройства до сервера и обратно. Чем ниже задержка, тем быстрее отклик.</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 Б</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 мс</translation>
     </message>

@@ -3979,10 +3979,6 @@ sẽ nhanh chóng khởi động lại.</translation>
         <translation>Độ trễ (còn gọi là ping) là thời gian dữ liệu đi từ thiết bị của bạn tới máy chủ và quay lại. Độ trễ thấp hơn nghĩa là phản hồi nhanh hơn.</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 ms</translation>
     </message>

@@ -3979,10 +3979,6 @@ will quickly restart.</source>
         <translation>延迟（也称为 Ping）是数据从您的设备传到服务器再返回所需的时间。延迟越低，响应越快。</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 毫秒</translation>
     </message>

@@ -3979,10 +3979,6 @@ will quickly restart.</source>
         <translation>延遲（也稱為 Ping）是資料從您的裝置傳到伺服器再返回所需的時間。延遲越低，回應越快。</translation>
     </message>
     <message>
-        <source>%1 B</source>
-        <translation>%1 B</translation>
-    </message>
-    <message>
         <source>%1 ms</source>
         <translation>%1 毫秒</translation>
     </message>

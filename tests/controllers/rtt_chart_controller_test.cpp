@@ -1,5 +1,6 @@
 #include <QBarSeries>
 #include <QLineSeries>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -169,6 +170,39 @@ private slots:
         QCOMPARE(step, std::floor(step));
         QVERIFY(step >= 1);
         QVERIFY(controller.yAxisMax() > peak);
+    }
+
+    // The time axis writes its evenly spaced ticks as "hh:mm": on a short window fifteen of them
+    // read "10:24 10:24 ... 10:25". Labels as the axis makes them, for each window length.
+    void timeAxisLabelsAreDistinctMinutes_data() {
+        QTest::addColumn<double>("minutes");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("1 min") << 1.0 << 2;
+        QTest::newRow("5 min") << 5.0 << 6;
+        QTest::newRow("15 min") << 15.0 << 15;
+        QTest::newRow("30 min") << 30.0 << 15;
+    }
+    void timeAxisLabelsAreDistinctMinutes() {
+        QFETCH(double, minutes);
+        QFETCH(int, ticks);
+        Source source;
+        source.install({{Base + 37'123, 5}});  // off the minute, as a live sample is
+        QLineSeries series;
+        RttChartController controller;
+        controller.addSeries(&series, &source.generator);
+        QSignalSpy ticksChanged(&controller, &RttChartController::visibleDatapointsChanged);
+        controller.setVisibleDatapoints(minutes);
+        QCOMPARE(ticksChanged.count(), 1);
+        QCOMPARE(controller.xTickCount(), ticks);
+        const double first = static_cast<double>(controller.xAxisMin().toMSecsSinceEpoch());
+        const double last = static_cast<double>(controller.xAxisMax().toMSecsSinceEpoch());
+        const double step = (last - first) / (controller.xTickCount() - 1);
+        QStringList labels;
+        for (int i = 0; i < controller.xTickCount(); ++i) {
+            const auto ms = static_cast<qint64>(first + i * step);
+            labels << QDateTime::fromMSecsSinceEpoch(ms).toString(QStringLiteral("hh:mm"));
+        }
+        QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
     }
 
     void wrongSeriesAreRefused() {

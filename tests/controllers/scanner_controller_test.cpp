@@ -1,4 +1,7 @@
 #include <QJsonArray>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -281,6 +284,46 @@ private slots:
         QCOMPARE(states, (QList<int>{int(Speedtest::State::FetchConfig), int(Speedtest::State::Done)}));
         QCOMPARE(scanner.speedtestState(), int(Speedtest::State::Done));
         setSpeedtestSettings({});
+    }
+
+    // A view bound to the history, as the scanner tab's is, follows each stored scan: the first
+    // scan of a session must already make the history available.
+    void boundHistoryFollowsEachScan() {
+        Tests tests;
+        ScannerController scanner(&settings_->storage());
+        scanner.setTestFactory(tests.factory());
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("scanner"), &scanner);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            QtObject {
+                property var historyData: scanner.history.slice().reverse()
+                readonly property int count: historyData.length
+                readonly property int newest: count > 0 ? historyData[0].tests[0].result.value : -1
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("count").toInt(), 0);
+        QSignalSpy changed(&scanner, &ScannerController::historyChanged);
+        QSignalSpy finished(&scanner, &ScannerController::finished);
+        int countAtFinish = -1;
+        connect(&scanner, &ScannerController::finished, view.get(),
+                [&] { countAtFinish = view->property("count").toInt(); });
+        for (int scan = 1; scan <= 2; ++scan) {
+            QVERIFY(scanner.start(true, false, false, false));
+            tests.finishRunning(10 * scan);
+            QCOMPARE(changed.count(), scan);
+            QCOMPARE(view->property("count").toInt(), scan);
+            QCOMPARE(view->property("newest").toInt(), 10 * scan);
+            // Whoever handles the end of the scan finds it stored already.
+            QCOMPARE(countAtFinish, scan);
+        }
+        // A scan that never starts stores nothing.
+        QVERIFY(!scanner.start(false, false, false, false));
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(finished.count(), 2);
     }
 
     void historyKeepsTwentyReports() {

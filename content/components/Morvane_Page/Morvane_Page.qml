@@ -20,6 +20,10 @@ Rectangle {
     property alias content: contentItem.data
     property alias flickable: flickable
     readonly property alias reservedHeaderHeight: columnLayout.reservedHeaderHeight
+    // The room the content keeps free under its last item, and what of it is left in view once
+    // the content is scrolled fully down (the scroll length leaves out the header's top margin).
+    readonly property int contentBottomMargin: 50
+    readonly property real contentBottomRoom: contentBottomMargin - columnLayout.anchors.topMargin
 
     readonly property bool hasHeader: title !== ""
 
@@ -168,7 +172,7 @@ Rectangle {
                 id: contentItem
                 objectName: "contentItem"
                 Layout.fillWidth: true
-                implicitHeight: childrenRect.height + 50
+                implicitHeight: childrenRect.height + root.contentBottomMargin
                 Layout.preferredHeight: implicitHeight
             }
         }

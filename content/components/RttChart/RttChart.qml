@@ -80,7 +80,7 @@ ColumnLayout {
             format: "hh:mm"
             min: controller.xAxisMin
             max: controller.xAxisMax
-            tickCount: 15
+            tickCount: controller.xTickCount
             color: Theme.surfaceHighlight
             labelsColor: Theme.textSecondary
             labelsFont: Qt.font({ family: Theme.fontFamily, pixelSize: Theme.fontSizeSmall })

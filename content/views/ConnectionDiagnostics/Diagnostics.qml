@@ -127,6 +127,8 @@ Morvane_Page {
                 Layout.fillHeight: stack.currentIndex === 0
                 page: diagnosticsPage
                 selectedHistoryIndex: diagnosticsPage.scannerHistoryResultIndex
+                // The tab's own spacing and the page's bottom margin make up the rest.
+                bottomClearance: saveScannerResultToFile.coveredHeight - diagnosticsPage.contentBottomRoom
                 onViewHistoryClicked: {
                     scannerHistoryPopup.active = true
                     diagnosticsPage.setOverlay(true)
@@ -402,6 +404,7 @@ Morvane_Page {
     }
     ExportResultButton {
         id: saveScannerResultToFile
+        objectName: "saveScannerResultToFile"
         active: diagnosticsPage.scannerTabState === "resultsPage" && stack.currentIndex === 0
                 && diagnosticsPage.flickable.contentY > 218
         onExportRequested: {

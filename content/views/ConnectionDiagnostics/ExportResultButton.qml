@@ -10,9 +10,17 @@ Loader {
     // The user asked to export the result shown.
     signal exportRequested()
 
+    // Its distance from the frame's right and bottom edges, and how much of the frame's bottom
+    // it covers: the content scrolled fully down must end above that.
+    readonly property int edgeMargin: 60
+    readonly property int buttonHeight: 44
+    readonly property int coveredHeight: buttonHeight + edgeMargin
+
     visible: active
-    x: parent ? parent.width - width - 60 : 0
-    y: parent ? parent.height - height - 60 : 0
+    // The loaded button takes this height.
+    height: buttonHeight
+    x: parent ? parent.width - width - edgeMargin : 0
+    y: parent ? parent.height - height - edgeMargin : 0
     // Connected from here: the loaded button sees nothing of this file's scope.
     Connections {
         target: root.item
@@ -22,7 +30,6 @@ Loader {
     sourceComponent: Item {
         id: button
         signal clicked()
-        height: 44
         width: buttonBackground.width
         Rectangle {
             id: buttonBackground

@@ -11,9 +11,10 @@ FakeRecorder {
 
     property int currentTest: 0
     property int speedtestState: 0
-    // Tests only: the stored reports, oldest first; the scripts the next scans replay; whether
-    // start() replays its script at once; the events of the running scan not yet emitted.
+    // The stored reports, oldest first (the native one's `history`), which a test may set.
     property var history: []
+    // Tests only: the scripts the next scans replay; whether start() replays its script at once;
+    // the events of the running scan not yet emitted.
     property var scripts: []
     property bool playAtOnce: true
     property var pending: []
@@ -22,7 +23,11 @@ FakeRecorder {
     signal errorOccurred(int test, string error)
     signal finished(var report)
 
-    function getHistory() { return history.slice() }
+    // As the native one's, getHistory() has no change signal: a binding that calls it is not
+    // evaluated again when the history changes (the copy's field is no property).
+    readonly property var stored: ({ list: [] })
+    onHistoryChanged: stored.list = history.slice()
+    function getHistory() { return stored.list.slice() }
     function start(dns, ping, speedtest, mtr) {
         record("start", arguments)
         if (currentTest !== 0 || scripts.length === 0)

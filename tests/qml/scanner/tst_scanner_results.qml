@@ -108,7 +108,9 @@ ScannerHarness {
             tryVerify(function () { return findChild(results, "mtr_level_0") !== null })
             compare(findChild(results, "mtr_level_0").text, data.level)
             compare(findChild(results, "mtr_loss_1").text, "66.67 %")
-            compare(findChild(results, "mtr_sent_1").text, "3 B")
+            // Probes counted, not bytes.
+            compare(findChild(results, "mtr_sent_1").text, "3")
+            compare(findChild(results, "mtr_recv_1").text, "1")
             compare(findChild(results, "mtr_host_1").text, "\u2014")       // no reply
             compare(findChild(results, "mtr_host_2").text, "waiting.test")  // still waiting
             compare(findChild(results, "mtr_loss_2").text, "-")             // nothing sent yet

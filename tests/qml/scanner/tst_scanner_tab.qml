@@ -54,6 +54,27 @@ ScannerHarness {
             verify(visibleChild(page, "resultsPageRect") && !visibleChild(page, "offlineLoader"))
         }
 
+        // Scrolled to its end, the results page's last card ends above the floating export button.
+        function test_endOfResultsClearOfExportButton_data() {
+            return [{ tag: "full", scale: 1 }, { tag: "compact", scale: 0.75 }]
+        }
+        function test_endOfResultsClearOfExportButton(data) {
+            const scale = main.resizeAspectRatio
+            main.resizeAspectRatio = data.scale
+            const page = main.openScanner([main.reportOf(main.whole)])
+            const results = findChild(page, "resultsPage")
+            tryVerify(function () { return results.mtrResultsLoaded && results.dnsResultsLoaded })
+            const flickable = page.flickable
+            tryVerify(function () { return flickable.contentHeight > flickable.height + 219 })
+            flickable.contentY = flickable.contentHeight - flickable.height
+            const button = findChild(page, "saveScannerResultToFile")
+            tryVerify(function () { return button.active && button.item !== null })
+            const rect = findChild(page, "resultsPageRect")
+            const cardsEnd = rect.mapToItem(page, 0, rect.height).y
+            main.resizeAspectRatio = scale
+            verify(cardsEnd <= button.y, "the cards end at " + cardsEnd + ", the button starts at " + button.y)
+        }
+
         function test_runScannerOrder() {
             const page = main.openScanner([main.reportOf(main.whole)])
             const results = findChild(page, "resultsPage")
@@ -92,9 +113,13 @@ ScannerHarness {
                 ScannerController.emitNext(1)
             compare(title.text, "Scanner completed")
             verify(!results.mtrResultsLoaded === false)
+            const historyButton = findChild(page, "viewHistoryButton")
+            verify(!historyButton.enabled)
             ScannerController.emitNext(1)
             verify(!results.scannerRunning)
             compare(results.historyData.length, 1)
+            // The session's first scan is stored history at once.
+            verify(historyButton.enabled)
             tryCompare(fill, "width", 440)
             const view = findChild(dialog, "viewResultsButton")
             verify(view.enabled)

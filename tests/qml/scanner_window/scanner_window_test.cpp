@@ -351,6 +351,28 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !finishLoader->property("active").toBool(); }, 5000));
         checkCards();
         shoot("results");
+        {
+            // Scrolled fully down, the last card ends above the floating export button.
+            auto* flickable =
+                qobject_cast<QQuickItem*>(findObject(page(), QStringLiteral("pageFlickable"), false));
+            auto* cards = qobject_cast<QQuickItem*>(anywhere("resultsPageRect"));
+            QVERIFY(flickable && cards);
+            flickable->setProperty("contentY",
+                                   flickable->property("contentHeight").toReal() - flickable->height());
+            QQuickItem* button = nullptr;
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    button = qobject_cast<QQuickItem*>(anyOnPage("saveScannerResultToFile"));
+                    return button && button->isVisible();
+                },
+                5000));
+            shoot("results-end");
+            const qreal cardsEnd = cards->mapToScene(QPointF(0, cards->height())).y();
+            const qreal buttonTop = button->mapToScene(QPointF(0, 0)).y();
+            QVERIFY2(cardsEnd <= buttonTop,
+                     qPrintable(QStringLiteral("%1 > %2").arg(cardsEnd).arg(buttonTop)));
+            flickable->setProperty("contentY", 0);
+        }
         const QJsonObject report = newestReport();
         QCOMPARE(report.value(QStringLiteral("error")).toString(), QString());
         QCOMPARE(report.value(QStringLiteral("tests")).toArray().size(), 4);

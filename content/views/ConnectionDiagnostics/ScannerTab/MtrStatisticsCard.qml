@@ -130,7 +130,7 @@ ResultCard {
                                     color: Theme.textSoft
                                     text: cell.kind === "host" ? mtrStatisticsRow.hostText(cell.modelData)
                                         : cell.kind === "loss" ? mtrStatisticsRow.lossText(cell.modelData)
-                                        : cell.kind === "sent" || cell.kind === "recv" ? qsTr("%1 B").arg(cell.modelData[cell.kind])
+                                        : cell.kind === "sent" || cell.kind === "recv" ? String(cell.modelData[cell.kind])
                                         : cell.kind === "latency" ? "" : qsTr("%1 ms").arg(cell.modelData[cell.kind])
                                     HoverHandler {
                                         id: hostToolTipHover

@@ -16,10 +16,14 @@ ColumnLayout {
     property var page: null
     // The history entry to show when the tab is made.
     property int selectedHistoryIndex: 0
-    // The stored reports, newest first, as they were when the tab was made.
-    property var historyData: ScannerController.getHistory().slice().reverse()
+    // The stored reports, newest first; a scan that ends while the tab is shown is in it at once,
+    // so that its history can be opened.
+    property var historyData: ScannerController.history.slice().reverse()
     // The results are being exported.
     property bool isSaving: false
+    // The room the page's floating export button needs under the results, so that the end of the
+    // last card can be scrolled clear of it.
+    property real bottomClearance: 0
     readonly property bool online: page ? page.shell.hasInternet : true
     readonly property string tabState: page ? page.scannerTabState : "initialPage"
     readonly property alias resultsPage: resultsPage
@@ -156,6 +160,12 @@ ColumnLayout {
                 }
             }
         }
+    }
+    Item {
+        objectName: "exportButtonClearance"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.bottomClearance
+        visible: resultsPageRect.visible && root.bottomClearance > 0
     }
     Rectangle {
         objectName: "emptyState"
