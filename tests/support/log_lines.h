@@ -7,20 +7,38 @@
 
 #include "core/log.h"
 
+// Guards every vector a LogLinesWriter fills: worker threads of the code under test log too, and
+// a reader must not walk a vector that another thread is growing.
+inline std::mutex& logLinesMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 // Keeps the text of every log line, for tests that check what was logged.
 class LogLinesWriter : public Log::Writer {
 public:
     explicit LogLinesWriter(std::vector<std::string>& lines) : lines_(lines) {}
-    // Worker threads of the code under test log too; two writers must not grow the vector at once.
     void write(int, const std::string& message) override {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(logLinesMutex());
         lines_.push_back(message);
     }
 
 private:
-    std::mutex mutex_;
     std::vector<std::string>& lines_;
 };
+
+// The number of lines captured so far, read while the log may be written from other threads.
+inline std::size_t logLineCount(const std::vector<std::string>& lines) {
+    std::lock_guard lock(logLinesMutex());
+    return lines.size();
+}
+
+// Whether a line captured at or after `from` holds the text, read under the writers' lock.
+inline bool loggedSince(const std::vector<std::string>& lines, std::size_t from, const std::string& part) {
+    std::lock_guard lock(logLinesMutex());
+    return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
+                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
 
 // Creates the process-wide log with a writer that fills lines; undo with Log::resetForTesting().
 inline void captureLogLines(std::vector<std::string>& lines) {

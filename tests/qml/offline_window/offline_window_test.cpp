@@ -171,12 +171,13 @@ private slots:
         startService();
         UserMessagesReceiver* messages = client_.app().userMessagesReceiver();
         QVERIFY(messages);
-        QElapsedTimer ended;
-        ended.start();
+        const std::size_t before = logLineCount(lines_);
         messages->fetch_messages();  // as its poll does
         QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), QStringLiteral("Your session has expired")), 20000);
-        // Well within the web client's 30 s of attempts and the notice's 10 s.
-        QVERIFY2(ended.elapsed() < 9000, qPrintable(QString::number(ended.elapsed())));
+        // Ended by the refusal itself, not by the web client giving up after its attempts or by
+        // the notice's pause: a cause, which a busy machine's clock cannot blur.
+        QVERIFY2(loggedSince(lines_, before, "The service refused a request of the session: it ends now"),
+                 "the session did not end on the refused request");
         QCOMPARE(currentPage(), QStringLiteral("Login"));
         signInAfterTheEnd("session-refused", "signed-in-again");
     }
