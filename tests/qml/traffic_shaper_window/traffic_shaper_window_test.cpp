@@ -194,6 +194,9 @@ private slots:
         QVERIFY(search);
         scrollTo("pageFlickable", search);
         click(search);
+        // Keys go to the focused item: on a busy machine the field may take its focus a moment
+        // after the click, and keys typed before that reach another item.
+        QTRY_VERIFY(search->hasActiveFocus());
         client_window::typeText(window(), tag_);
         QTRY_COMPARE(search->property("text").toString(), tag_);
         const QStringList ascending{helperName("a"), helperName("z")};
