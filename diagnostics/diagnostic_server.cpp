@@ -49,7 +49,6 @@ void DiagnosticServer::start() {
     samples.clear();  // runs onSamplesCleared at once, which drops the last run's statistics
     stats_.emplace();
     publishZeroes();
-    gatewayError_.clear();
     publish(gatewayFailure_, QString(), &DiagnosticServer::gatewayFailureChanged);
     if (isGateway_) {
         startGatewayFinder();
@@ -181,7 +180,6 @@ void DiagnosticServer::onGatewayFound(GatewayFinder* finder, const QString& addr
         return;
     }
     emit logMessage(tr("Gateway: %1").arg(address));
-    gatewayError_.clear();
     publish(gatewayFailure_, QString(), &DiagnosticServer::gatewayFailureChanged);
     setTarget(QHostAddress(address));
     finder->deleteLater();
@@ -194,9 +192,7 @@ void DiagnosticServer::onGatewayFailed(GatewayFinder* finder, const QString& err
     }
     // Searched for again every few seconds: a network without a gateway would otherwise fill the
     // log and the page with the same failure. A new failure, or one after a gateway, is told.
-    if (error != gatewayError_) {
-        gatewayError_ = error;
-        const QString told = tr("Cannot find gateway: %1").arg(error);
+    if (const QString told = tr("Cannot find gateway: %1").arg(error); told != gatewayFailure_) {
         publish(gatewayFailure_, told, &DiagnosticServer::gatewayFailureChanged);
         emit logMessage(told);
         emit unreacheable();

@@ -148,11 +148,10 @@ private:
     std::unordered_map<int, int> lookups_;  // lookup id to the generation that asked
     std::deque<int> inFlight_;              // generations of the probes not yet answered, oldest first
     QPointer<GatewayFinder> gatewayFinder_;
-    QString gatewayError_;  // the failure reported in this run; the retries repeat it silently
     Clock::time_point lastLossReport_{};
     std::optional<RunStats> stats_;
     QString resolvedIp_;
-    QString gatewayFailure_;
+    QString gatewayFailure_;  // the failure told in this run; the retries repeat it silently
     bool enabled_ = true;
     int minPing_ = 0, maxPing_ = 0, avgPing_ = 0, lastPing_ = 0, lostPackets_ = 0;
     float packetLossPerc_ = 0;

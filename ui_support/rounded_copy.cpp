@@ -129,6 +129,7 @@ void RoundedCopy::setBlurSigma(qreal sigma) {
         return;
     }
     blurSigma_ = sigma;
+    lastLiveGrab_ = QImage();
     emit blurSigmaChanged();
     copy();
 }
@@ -138,6 +139,7 @@ void RoundedCopy::setLive(bool live) {
         return;
     }
     live_ = live;
+    lastLiveGrab_ = QImage();
     emit liveChanged();
     copy();
 }
@@ -187,7 +189,13 @@ void RoundedCopy::copy() {
 void RoundedCopy::copied() {
     const QImage picture = pending_ ? pending_->image() : QImage();
     pending_.reset();
-    if (!picture.isNull() && source_) {
+    // A live copy is taken again on a timer: where nothing behind it changed, the blur and the
+    // frame it would cost are spared.
+    const bool unchanged = live_ && !picture.isNull() && picture == lastLiveGrab_;
+    if (live_ && !unchanged) {
+        lastLiveGrab_ = picture;
+    }
+    if (!picture.isNull() && source_ && !unchanged) {
         const qreal scale = picture.width() / source_->width();
         copy_ = blurSigma_ > 0 ? blurredPicture(picture, blurSigma_ * scale)
                                : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -73,6 +73,8 @@ private:
     // Asked while a copy was on its way: one more follows it.
     bool again_ = false;
     QImage copy_;
+    // A live copy's last grab as taken, before its blur.
+    QImage lastLiveGrab_;
     QSharedPointer<QQuickItemGrabResult> pending_;
     QTimer liveTimer_;
 };

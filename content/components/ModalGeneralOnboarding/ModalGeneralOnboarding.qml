@@ -52,20 +52,8 @@ Rectangle {
     }
 
     // Each page picture is drawn with the window's rounded corners.
-    component RoundedPage: Item {
-        property alias source: pagePicture.source
-        implicitWidth: pagePicture.implicitWidth
-        implicitHeight: pagePicture.implicitHeight
-        Image {
-            id: pagePicture
-            anchors.fill: parent
-            visible: false
-        }
-        RoundedCopy {
-            anchors.fill: parent
-            radius: Theme.windowRadius
-            sourceItem: pagePicture
-        }
+    component RoundedPage: RoundedImage {
+        radius: Theme.windowRadius
     }
 
     // The display families stand for single faces of one wide family with several weights,

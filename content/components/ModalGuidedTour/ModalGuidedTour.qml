@@ -99,19 +99,10 @@ Popup {
 
         Component {
             id: initialContent
-            RoundedCopy {
+            RoundedImage {
                 radius: 16
-                sourceItem: imgBg
-                implicitWidth: imgBg.implicitWidth
-                implicitHeight: imgBg.implicitHeight
-
-                Image {
-                    id: imgBg
-                    anchors.fill: parent
-                    visible: false
-                    source: "qrc:/qt/qml/morvane/content/assets/images/guidedTour/bg-guided-modal.png"
-                    fillMode: Image.PreserveAspectCrop
-                }
+                source: "qrc:/qt/qml/morvane/content/assets/images/guidedTour/bg-guided-modal.png"
+                fillMode: Image.PreserveAspectCrop
 
                 ColumnLayout {
                     anchors.fill: parent

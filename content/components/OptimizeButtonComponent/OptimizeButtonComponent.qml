@@ -83,27 +83,21 @@ Button {
         color: optimizeGameButton.hovered ? Theme.surface : Theme.surfaceHighlight
         border.color: color
 
-        RoundedCopy {
+        RoundedImage {
+            id: backgroundImageElement
             anchors.fill: parent
             anchors.margins: buttonBackground.border.width
             radius: Theme.radiusMedium
-            sourceItem: backgroundImageElement
-            opacity: backgroundImageElement.opacity
-
-            Image {
-                id: backgroundImageElement
-                objectName: "optimizeArtwork"
-                anchors.fill: parent
-                visible: false
-                source: optimizeGameButton.backgroundImage
-                fillMode: Image.PreserveAspectCrop
-                // The artwork is drawn for the widest window: decoded at the size it is shown (in
-                // device pixels) it keeps every pixel the card shows, without holding the whole
-                // picture in memory twice.
-                sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
-                sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
-                opacity: optimizeGameButton.hovered ? 0.9 : 1
-            }
+            image.objectName: "optimizeArtwork"
+            source: optimizeGameButton.backgroundImage
+            fillMode: Image.PreserveAspectCrop
+            // The artwork is drawn for the widest window: decoded at the size it is shown (in
+            // device pixels) it keeps every pixel the card shows, without holding the whole
+            // picture in memory twice.
+            image.sourceSize.width: Math.max(1, Math.ceil(width * Screen.devicePixelRatio))
+            image.sourceSize.height: Math.max(1, Math.ceil(height * Screen.devicePixelRatio))
+            image.opacity: optimizeGameButton.hovered ? 0.9 : 1
+            opacity: image.opacity
         }
 
         RowLayout {

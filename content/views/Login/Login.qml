@@ -68,19 +68,12 @@ Item {
         function onLoginStarted() { if (modalRecaptcha.item) (modalRecaptcha.item as RecaptchaModal).close() }
     }
 
-    RoundedCopy {
+    RoundedImage {
         anchors.fill: parent
         radius: Theme.windowRadius
-        sourceItem: bgImageLogin
-
-        Image {
-            id: bgImageLogin
-            objectName: "bgImageLogin"
-            anchors.fill: parent
-            visible: false
-            source: "qrc:/qt/qml/morvane/content/assets/images/login/bg-image-login.png"
-            fillMode: Image.PreserveAspectCrop
-        }
+        image.objectName: "bgImageLogin"
+        source: "qrc:/qt/qml/morvane/content/assets/images/login/bg-image-login.png"
+        fillMode: Image.PreserveAspectCrop
 
         LanguagePicker {
             x: Theme.px(100)

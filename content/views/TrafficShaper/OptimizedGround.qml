@@ -4,19 +4,12 @@ import morvane
 
 // The ground of what the service optimizes: its picture inside the frame's border, its corners
 // rounded. The picture only loads while shown, so other rows hold none.
-RoundedCopy {
+RoundedImage {
     id: ground
 
     anchors.fill: parent
     anchors.margins: 1
     radius: Theme.radiusMedium
-    sourceItem: groundPicture
-
-    Image {
-        id: groundPicture
-        anchors.fill: parent
-        visible: false
-        source: ground.visible ? "qrc:/qt/qml/morvane/content/assets/images/bg-opt-app.png" : ""
-        fillMode: Image.PreserveAspectCrop
-    }
+    source: ground.visible ? "qrc:/qt/qml/morvane/content/assets/images/bg-opt-app.png" : ""
+    fillMode: Image.PreserveAspectCrop
 }
