@@ -131,6 +131,7 @@ void GameOverlay::startListening() {
     }
     logOverlay(Log::Debug, "[Overlay] Listening for foreground app changes");
     pollTimer_ = new QTimer(this);
+    pollTimer_->setObjectName(QStringLiteral("foregroundPoll"));
     connect(pollTimer_, &QTimer::timeout, this, &GameOverlay::checkForegroundWindow);
     pollTimer_->start(500);
 }

@@ -1,13 +1,14 @@
 // The overlay HUD in the real client's window on a desktop with a window manager (openbox on a
 // virtual X server of the test's own): a fullscreen program named like a catalogue game ("TL.exe")
-// gets the HUD within one tick of the tracker, keeps the active window, the input focus and the
-// keys typed while the HUD is up, and the HUD goes within a tick once the program leaves
+// gets the HUD at the tracker's next tick, keeps the active window, the input focus and the
+// keys typed while the HUD is up, and the HUD goes at the next tick once the program leaves
 // fullscreen. Skipped with its reason where openbox or Xvfb cannot run.
-#include <QElapsedTimer>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
+#include "games/game_overlay.h"
 #include "model/app.h"
 #include "model/apps_registry.h"
 #include "tests/games/x11_game_window.h"
@@ -16,27 +17,29 @@
 
 namespace {
 
-// The tracker looks at the foreground window every 500 ms; the tick's own work (the X queries,
-// the process's name, the HUD's mapping) gets 200 ms more on a busy machine under the sanitizers.
-constexpr qint64 withinATick = 500 + 200;
-
-// From now to the HUD's next change of visibility, timed by the window's own signal.
-class Delay {
+// The tracker's ticks from now to the HUD's next change of visibility. The tick that sees the
+// change is the first or, when the test saw it just as a tick was already past its X queries, the
+// second; counting ticks instead of milliseconds keeps that true on a machine too busy to keep
+// the timer's 500 ms.
+class TicksToChange {
 public:
-    explicit Delay(QQuickWindow* hud) {
-        timer_.start();
+    TicksToChange(QQuickWindow* hud, QTimer* poll) {
+        QObject::connect(poll, &QTimer::timeout, &context_, [this] { ++ticks_; });
         QObject::connect(hud, &QWindow::visibleChanged, &context_, [this] {
-            if (ms_ < 0)
-                ms_ = timer_.elapsed();
+            if (atChange_ < 0)
+                atChange_ = ticks_;
         });
     }
-    qint64 ms() const { return ms_ < 0 ? timer_.elapsed() : ms_; }
+    // Ticks finished before the one that made the change.
+    int before() const { return atChange_; }
 
 private:
-    QElapsedTimer timer_;
     QObject context_;
-    qint64 ms_ = -1;
+    int ticks_ = 0;
+    int atChange_ = -1;
 };
+
+constexpr int atTheFirstOrSecondTick = 1;
 
 }  // namespace
 
@@ -54,6 +57,10 @@ private:
     QQuickWindow* hud() {
         return client_.engine().rootObjects().first()->findChild<QQuickWindow*>(QStringLiteral("hud"));
     }
+    // The tracker's poll, which runs while any game's overlay is on.
+    QTimer* poll() {
+        return client_.app().gameOverlay()->findChild<QTimer*>(QStringLiteral("foregroundPoll"));
+    }
     // Whether the window covers the whole screen under the manager.
     bool fillsScreen(std::uint32_t window) const {
         const auto frame = desktop_.geometry(desktop_.topLevelOf(window));
@@ -66,6 +73,15 @@ private slots:
             QSKIP(qPrintable(desktop_.skipReason()));
         client_.start(lines_, testing_support::localServiceOptions());
         QVERIFY(window());
+    }
+
+    // A case that fails half-way leaves the overlay on and the HUD up for the next.
+    void cleanup() {
+        WindowTestCase::cleanup();
+        if (App* game = client_.app().appsRegistry()->find_app(1518))
+            game->set_enable_overlay(false);
+        if (QQuickWindow* display = hud())
+            QTRY_VERIFY_WITH_TIMEOUT(!display->isVisible(), 5000);
     }
 
     void theGameKeepsTheKeyboardWhileTheHudIsUp() {
@@ -83,9 +99,10 @@ private slots:
         // The manager maps it fullscreen and gives it the focus, as it does a new window.
         QTRY_VERIFY_WITH_TIMEOUT(fillsScreen(id) && desktop_.activeWindow() == id, 10000);
         {
-            const Delay delay(display);
+            QVERIFY(poll());
+            const TicksToChange ticks(display, poll());
             QTRY_VERIFY_WITH_TIMEOUT(display->isVisible() && display->isExposed(), 5000);
-            QVERIFY2(delay.ms() <= withinATick, qPrintable(QString::number(delay.ms())));
+            QVERIFY2(ticks.before() <= atTheFirstOrSecondTick, qPrintable(QString::number(ticks.before())));
         }
         QCOMPARE(display->y(), 5);
 
@@ -109,9 +126,10 @@ private slots:
         tl.setFullscreen(false);
         QTRY_VERIFY_WITH_TIMEOUT(!fillsScreen(id), 10000);
         {
-            const Delay delay(display);
+            QVERIFY(poll());
+            const TicksToChange ticks(display, poll());
             QTRY_VERIFY_WITH_TIMEOUT(!display->isVisible(), 5000);
-            QVERIFY2(delay.ms() <= withinATick, qPrintable(QString::number(delay.ms())));
+            QVERIFY2(ticks.before() <= atTheFirstOrSecondTick, qPrintable(QString::number(ticks.before())));
         }
         QCOMPARE(desktop_.activeWindow(), id);
 
