@@ -39,6 +39,9 @@ PACKAGES=(
   # CI's second pass runs the privileged tests as a normal user over the same build
   # (scripts/as-newcomer.sh lets that user through the folders above the clone).
   acl
+  # The world tests (tests/scripts/run_sh_world_test.sh) take ping's figures as the reference
+  # the client's are held to; without it they skip, and a machine without ping is common.
+  iputils-ping
   # The installed tree's desktop entry and AppStream metainfo are checked with their validators.
   desktop-file-utils appstream
 )
