@@ -174,13 +174,15 @@ int runClient(int argc, char** argv) {
     }
 
     raiseProcessPriority();
+    // Probed before the application object: the probe's child starts from this process as it is. And
+    // before the kits, whose threads (the TAP device's reader, the capture's engine) would leave the
+    // process unfit to fork, and so the windows on a software rasteriser's GL.
+    const RendererChoice rendererChoice = chooseRenderer(argc, argv);
     // Before the application object, which asks which kits are present; it goes after it.
     const auto frameFilterKit = FrameFilterKit::fromEnvironment();
     const auto socketFilterKit = SocketFilterKit::fromEnvironment();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
-    // Probed before the application object: the probe's child starts from this process as it is.
-    const RendererChoice rendererChoice = chooseRenderer(argc, argv);
     MorvaneApp app(argc, argv, commandLine);
     appInstance.store(&app);
     // Before the first window: a desktop groups the windows under the entry of this name and shows its icon.
