@@ -96,6 +96,8 @@ void MorvaneApp::init(DiskStorage* storage) {
                                                     watchNetworkChanges(networkInterfacesModel_));
     connect(networkInterfacesModel_, &NetworkInterfacesModel::hasInternetConnectionChanged, this,
             &MorvaneApp::onConnectivityChanged);
+    connect(networkInterfacesModel_, &NetworkInterfacesModel::serviceReturned, this,
+            &MorvaneApp::askServiceAboutSession);
     setRebootRequiredQuery([this] { return isRebootRequired(); });
     probePacketFilterDrivers();
     detectConflictingDrivers(false);

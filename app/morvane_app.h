@@ -318,6 +318,8 @@ public:
     // forgotten the session, so the session's next periodic request (the user messages') comes
     // at once rather than minutes later.
     void onConnectivityChanged(bool online);
+    // That request, also when the service came back from a restart too short to count as a loss.
+    void askServiceAboutSession();
     void onPasswordExpired();
     bool stopInProgress() const { return stopInProgress_; }
     // While loggedOut is emitted: whether the service ended the session (its expiry notice or a

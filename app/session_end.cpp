@@ -261,8 +261,14 @@ void MorvaneApp::onSessionRefused() {
 }
 
 void MorvaneApp::onConnectivityChanged(bool online) {
+    if (online) {
+        askServiceAboutSession();
+    }
+}
+
+void MorvaneApp::askServiceAboutSession() {
     UserMessagesReceiver* messages = userMessagesReceiver();
-    if (!online || !account() || stopInProgress_ || !messages) {
+    if (!account() || stopInProgress_ || !messages) {
         return;
     }
     // The messages' request is the session's own: a service that forgot the session refuses it,

@@ -109,6 +109,13 @@ function formatTime(seconds) {
     return [pad2(hours), pad2(minutes), pad2(seconds % 60)].join(" : ")
 }
 
+// A left-to-right run (a date, a figure with its unit) set in a sentence keeps its own order: in
+// a right-to-left sentence its parts would otherwise be laid out from the right, the time before
+// the date ("AM 12:00:00 - 12/28/2025"). The marks are invisible in either direction.
+function leftToRightRun(text) {
+    return "\u2066" + text + "\u2069"
+}
+
 function formatTimestampWithLocale(timestamp, localeName) {
     var date = new Date(timestamp * 1000)
     var day = pad2(date.getDate()), month = pad2(date.getMonth() + 1), year = date.getFullYear()

@@ -5,6 +5,7 @@ import QtQuick
 // the faces. Two roles may share a value today and part tomorrow, so a view names
 // the role it means, never the value.
 QtObject {
+    id: theme
     // The window's scale: 1 at the design's full size, less in the compact window. The window
     // writes it as soon as it knows its own, before any page is made, so that nothing is ever
     // laid out at another scale first. px(n) is the design's length n at that scale.
@@ -91,6 +92,18 @@ QtObject {
     // The library tile's menu glyph.
     readonly property font textIconTitle: Qt.font({ family: iconFont, pixelSize: fontSizeTitle, weight: Font.Normal })
     readonly property font textCardTitle: Qt.font({ family: fontFamily, pixelSize: fontSizeLarge, weight: Font.DemiBold })
+
+    // The height a Text gives one line in the interface's face at a pixel size. A line set at
+    // this height (lineHeightMode: Text.FixedHeight) takes a Latin line's room in every language:
+    // the face Arabic falls back to stands a fifth taller, and a block of lines laid out by it
+    // grows past the room the design gives the block. The face's metrics grow with the size.
+    function lineHeight(pixelSize) {
+        return Math.ceil(faceMetrics.height * pixelSize / faceMetrics.font.pixelSize)
+    }
+    readonly property FontMetrics faceMetrics: FontMetrics {
+        font.family: theme.fontFamily
+        font.pixelSize: 100
+    }
 
     // Corner radii.
     readonly property int radiusSmall: 4

@@ -2,6 +2,7 @@
 
 #include <QTcpSocket>
 #include <QTimer>
+#include <utility>
 
 #include "core/log.h"
 #include "latency/own_probe_socket.h"
@@ -43,21 +44,32 @@ ConnectivityProbe::ConnectivityProbe(int family, QObject* parent)
     connect(periodTimer_, &QTimer::timeout, this, &ConnectivityProbe::probe);
     connect(timeoutTimer_, &QTimer::timeout, this, [this] {
         socket_->abort();
+        reattempt_ = false;
         onProbeFailed();
     });
     connect(socket_, &QTcpSocket::connected, this, [this] {
         timeoutTimer_->stop();
-        socket_->abort();
+        if (std::exchange(reattempt_, false)) {
+            socket_->abort();
+        } else {
+            held_ = true;
+        }
         onProbeSucceeded();
     });
-    connect(socket_, &QTcpSocket::errorOccurred, this, [this] {
+    connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (std::exchange(held_, false)) {
+            socket_->abort();
+            onHeldConnectionClosed();
+            return;
+        }
         // An error after the attempt already timed out must not count it twice.
         if (!timeoutTimer_->isActive()) {
             return;
         }
         timeoutTimer_->stop();
         socket_->abort();
-        onProbeFailed();
+        reattempt_ = false;
+        onProbeFailed(error == QAbstractSocket::ConnectionRefusedError);
     });
 }
 
@@ -94,6 +106,8 @@ void ConnectivityProbe::start() {
 void ConnectivityProbe::stop() {
     periodTimer_->stop();
     timeoutTimer_->stop();
+    held_ = false;
+    reattempt_ = false;
     if (socket_->state() != QAbstractSocket::UnconnectedState) {
         socket_->abort();
     }
@@ -108,12 +122,21 @@ void ConnectivityProbe::probeNow() {
 }
 
 void ConnectivityProbe::probe() {
+    reattempt_ = false;
+    const std::size_t index = nextIndex_;
+    nextIndex_ = (nextIndex_ + 1) % endpoints_.size();
+    attempt(index);
+}
+
+void ConnectivityProbe::attempt(std::size_t index) {
+    held_ = false;
     if (socket_->state() != QAbstractSocket::UnconnectedState) {
         socket_->abort();
     }
-    const auto& endpoint = endpoints_[nextIndex_];
-    nextIndex_ = (nextIndex_ + 1) % endpoints_.size();
+    lastIndex_ = index;
+    const auto& endpoint = endpoints_[index];
     if (!localAddress_.isNull() && !socket_->bind(localAddress_, 0)) {
+        reattempt_ = false;
         onProbeFailed();
         return;
     }
@@ -122,7 +145,26 @@ void ConnectivityProbe::probe() {
     connectOwnProbe(*socket_, endpoint.address, endpoint.port);
 }
 
-void ConnectivityProbe::onProbeFailed() {
+void ConnectivityProbe::onHeldConnectionClosed() {
+    // Made outside the socket's own signal; the period runs on untouched. A target that went away
+    // refuses it, one that only closed an idle connection takes it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!periodTimer_->isActive() || socket_->state() != QAbstractSocket::UnconnectedState ||
+                lastIndex_ >= endpoints_.size()) {
+                return;
+            }
+            reattempt_ = true;
+            attempt(lastIndex_);
+        },
+        Qt::QueuedConnection);
+}
+
+void ConnectivityProbe::onProbeFailed(bool refused) {
+    if (refused && !std::exchange(refused_, true)) {
+        logDebug("[ConnectivityProbe] {} refused: nothing listens at the target", label_.toStdString());
+    }
     ++consecutiveFailures_;
     if (consecutiveFailures_ < 3 || online_ == false) {
         return;
@@ -135,7 +177,12 @@ void ConnectivityProbe::onProbeFailed() {
 
 void ConnectivityProbe::onProbeSucceeded() {
     consecutiveFailures_ = 0;
+    const bool returned = std::exchange(refused_, false);
     if (online_ == true) {
+        if (returned) {
+            logDebug("[ConnectivityProbe] {} target listens again", label_.toStdString());
+            emit serviceReturned();
+        }
         return;
     }
     online_ = true;

@@ -13,6 +13,9 @@ class QTimer;
 // Tells whether the Internet can be reached over one address family, optionally
 // from one local address: a TCP handshake with a configured target every few
 // seconds, nothing sent; three failed attempts in a row mean offline, one success online.
+// A made connection is held until the next attempt; when the target closes it, one attempt
+// follows at once and is not held, so a target that closes idle connections is not asked
+// more often than the period says.
 class ConnectivityProbe : public QObject {
     Q_OBJECT
 public:
@@ -49,10 +52,16 @@ public:
 signals:
     // The reachability changed; the first result after start is always reported.
     void onlineChanged(bool online);
+    // Reached again, still online, after an attempt the target refused: nothing listened there for
+    // a while, too short a while for the offline state. A service that was restarted in between has
+    // forgotten what it knew of this client.
+    void serviceReturned();
 
 private:
     void probe();
-    void onProbeFailed();
+    void attempt(std::size_t index);
+    void onHeldConnectionClosed();
+    void onProbeFailed(bool refused = false);
     void onProbeSucceeded();
     void updateLabel();
 
@@ -64,6 +73,12 @@ private:
     QTimer* timeoutTimer_;
     int consecutiveFailures_ = 0;
     std::size_t nextIndex_ = 0;
+    std::size_t lastIndex_ = 0;  // the target of the latest attempt
+    // A made connection stays open until the next attempt, so that its target going away in
+    // between is noticed when it happens rather than at the next attempt.
+    bool held_ = false;
+    bool reattempt_ = false;  // the attempt that follows a held connection's close
+    bool refused_ = false;    // an attempt was refused since the last success
     QHostAddress localAddress_;
     std::optional<bool> online_;
     std::chrono::milliseconds period_{3000};

@@ -47,6 +47,11 @@ ConnectivityProbe* NetworkInterfacesModel::makeProbe(
         (void)probe->setEndpoints(targets);
     }
     connect(probe, &ConnectivityProbe::onlineChanged, this, &NetworkInterfacesModel::updateConnectivityFlags);
+    connect(probe, &ConnectivityProbe::serviceReturned, this, [this] {
+        if (!connectivityPaused_) {
+            emit serviceReturned();
+        }
+    });
     return probe;
 }
 

@@ -100,6 +100,9 @@ signals:
     void hasInternetConnectionChanged(bool value);
     void ipv4OnlineChanged(bool value);
     void ipv6OnlineChanged(bool value);
+    // The service the unbound probes reach refused them and listens again, within too short a
+    // time for the connection to count as lost: a restarted service may have forgotten the session.
+    void serviceReturned();
 
 private:
     struct Discovery;

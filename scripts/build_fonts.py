@@ -78,6 +78,10 @@ def merge_subsets(files, out_path, family, weight_name, weight):
     font.os2_weight = weight
     font.appendSFNTName("English (US)", "SubFamily", weight_name)
     font.appendSFNTName("English (US)", "Preferred Family", family)
+    # The file's legacy style is "Regular" for every weight between light and bold; without a style
+    # of its own the weights shared one name, which the font database keeps one face for, and text
+    # of any of them was drawn in whichever face it met first.
+    font.appendSFNTName("English (US)", "Preferred Styles", weight_name)
     font.generate(out_path)
     font.close()
 

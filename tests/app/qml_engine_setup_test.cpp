@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -13,6 +14,7 @@
 #include "app/error_interface.h"
 #include "app/morvane_app.h"
 #include "app/qml_engine_setup.h"
+#include "controllers/script_faces.h"
 #include "core/command_line.h"
 #include "tests/support/log_lines.h"
 
@@ -179,6 +181,63 @@ private slots:
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Lexend Exa")));
         for (const char* name : {"Organetto", "Organetto UltraBoldExt"}) {
             QCOMPARE(QFontInfo(QFont(QString::fromLatin1(name))).family(), QStringLiteral("Lexend Exa"));
+        }
+    }
+
+    // Every weight of the interface's families is drawn in its own face, with the script faces
+    // as fallbacks (as the window sets them) and without: the weights between light and bold once
+    // shared a style name, and all of them were drawn in one face, Light or Medium by the order
+    // the database met them.
+    void eachWeightDrawsInItsOwnFace_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("style");
+        const struct {
+            const char* family;
+            QFont::Weight weight;
+            const char* style;
+        } rows[] = {{"Ubuntu", QFont::Light, "Light"},     {"Ubuntu", QFont::Normal, "Regular"},
+                    {"Ubuntu", QFont::Medium, "Medium"},   {"Ubuntu", QFont::Bold, "Bold"},
+                    {"Lexend Exa", QFont::Light, "Light"}, {"Lexend Exa", QFont::Normal, "Regular"},
+                    {"Lexend Exa", QFont::Bold, "Bold"}};
+        for (const bool fallbacks : {false, true}) {
+            for (const auto& row : rows) {
+                QTest::addRow("%s %s%s", row.family, row.style, fallbacks ? " with fallbacks" : "")
+                    << QString::fromLatin1(row.family) << static_cast<int>(row.weight)
+                    << QString::fromLatin1(row.style);
+            }
+        }
+    }
+    void eachWeightDrawsInItsOwnFace() {
+        QFETCH(QString, family);
+        QFETCH(int, weight);
+        QFETCH(QString, style);
+        installInterfaceFonts();
+        if (QString::fromLatin1(QTest::currentDataTag()).endsWith(QStringLiteral("with fallbacks"))) {
+            chooseScriptFaces(QString());
+        } else {
+            for (const QString& name : interfaceTextFamilies()) {
+                QFont::removeSubstitutions(name);
+            }
+        }
+        QFont font(family);
+        font.setWeight(static_cast<QFont::Weight>(weight));
+        QCOMPARE(QFontInfo(font).styleName(), style);
+        // Drawn from that face's own file: each heavier face of the family sets the text wider,
+        // and a style name found on the wrong file would not show it.
+        const auto width = [&family](QFont::Weight at) {
+            QFont face(family, 14);
+            face.setWeight(at);
+            return QFontMetricsF(face).horizontalAdvance(QStringLiteral("Frankfurt am Main"));
+        };
+        if (weight > QFont::Light) {
+            QVERIFY(width(static_cast<QFont::Weight>(weight)) > width(QFont::Light));
+        }
+        if (weight < QFont::Bold) {
+            QVERIFY(width(static_cast<QFont::Weight>(weight)) < width(QFont::Bold));
+        }
+        if (family == u"Ubuntu" && weight != QFont::Medium) {
+            QVERIFY(width(static_cast<QFont::Weight>(weight)) != width(QFont::Medium));
         }
     }
 };

@@ -9,6 +9,7 @@
 #include "latency/connectivity_probe.h"
 #include "platform/libmorvane/config.h"
 #include "tests/support/delayed_tcp_acceptor.h"
+#include "tests/support/held_port.h"
 #include "tests/support/log_lines.h"
 
 using namespace std::chrono_literals;
@@ -27,21 +28,59 @@ bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limi
     return done();
 }
 
-// A loopback listener that counts the handshakes made with it.
+// A loopback listener that counts the handshakes made with it and keeps each connection open, as
+// a service waiting for the client's first bytes does. It can go away and come back on its port,
+// which it holds meanwhile, as a restarted service does; or close the first connection it took.
 class CountingListener {
 public:
     CountingListener() {
         server.listen(kLoopback);
+        port_ = server.serverPort();
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             while (auto* socket = server.nextPendingConnection()) {
-                ++accepted;
-                socket->deleteLater();
+                if (++accepted == 1 && closesFirst) {
+                    socket->close();
+                    socket->deleteLater();
+                    continue;
+                }
+                open.push_back(socket);
+                QObject::connect(socket, &QTcpSocket::disconnected,
+                                 [this, socket] { closedByPeer.push_back(socket); });
             }
         });
     }
-    Endpoint endpoint() const { return {kLoopback, server.serverPort()}; }
+    ~CountingListener() {
+        // The connections go with the server, after the lists their signals write to.
+        for (QTcpSocket* socket : server.findChildren<QTcpSocket*>()) {
+            QObject::disconnect(socket, nullptr, nullptr, nullptr);
+        }
+    }
+    Endpoint endpoint() const { return {kLoopback, port_}; }
+    // Closes every connection and the listener; the port refuses until comeBack.
+    void goAway() {
+        for (QTcpSocket* socket : open) {
+            QObject::disconnect(socket, nullptr, nullptr, nullptr);
+            socket->abort();
+            socket->deleteLater();
+        }
+        open.clear();
+        server.close();
+        hold_.emplace(port_);
+    }
+    void comeBack() {
+        hold_.reset();
+        ASSERT_TRUE(server.listen(kLoopback, port_));
+    }
+
     QTcpServer server;
     int accepted = 0;
+    bool closesFirst = false;
+    std::vector<QTcpSocket*> open;
+    std::vector<QTcpSocket*> closedByPeer;  // the open ones the prober closed
+
+private:
+    std::uint16_t port_ = 0;
+    std::optional<testing_support::HeldPort> hold_;
 };
 
 class ConnectivityProbeTest : public ::testing::Test {
@@ -51,11 +90,16 @@ protected:
         probe.setTiming(100ms, 50ms);
         QObject::connect(&probe, &ConnectivityProbe::onlineChanged,
                          [this](bool online) { reports.push_back(online); });
+        QObject::connect(&probe, &ConnectivityProbe::serviceReturned, [this] { ++returns; });
+    }
+    bool logged(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
     void TearDown() override { Log::resetForTesting(); }
 
     std::vector<std::string> lines;
     std::vector<bool> reports;
+    int returns = 0;  // serviceReturned
     ConnectivityProbe probe{0};
     CountingListener listener;
     testing_support::RefusingTcpPort refusing;
@@ -175,6 +219,51 @@ TEST_F(ConnectivityProbeTest, AttemptAskedForCountsLikeAScheduledOne) {
     probe.probeNow();
     ASSERT_TRUE(waitUntil([&] { return reports.size() == 2; }));
     EXPECT_EQ(reports, (std::vector<bool>{false, true}));
+    // Coming back online is reported once, as that, not also as a return.
+    EXPECT_EQ(returns, 0);
+}
+
+// A service restarted within a period: the connection held since the last attempt closes when it
+// goes, the attempt that follows at once is refused, and the next attempt finds it back. Too short
+// for the offline state, it is a return: the restarted service has forgotten this client. With a
+// period longer than the test, only the closed connection can have made the refused attempt.
+TEST_F(ConnectivityProbeTest, ServiceRestartedWithinAPeriodIsAReturn) {
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint()}));
+    probe.setTiming(1h, 1s);
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return !reports.empty() && listener.open.size() == 1; }));
+
+    listener.goAway();
+    ASSERT_TRUE(
+        waitUntil([&] { return logged("[ConnectivityProbe] IPv4 refused: nothing listens at the target"); }));
+    listener.comeBack();
+    probe.probeNow();  // the next scheduled attempt
+    ASSERT_TRUE(waitUntil([&] { return returns == 1; }));
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_EQ(listener.accepted, 2);
+
+    // A return is told once: the next success finds nothing refused since the last.
+    probe.probeNow();
+    ASSERT_TRUE(waitUntil([&] { return listener.accepted == 3; }));
+    ASSERT_TRUE(waitUntil([&] { return !listener.closedByPeer.empty(); }));  // the held one, let go
+    EXPECT_EQ(returns, 1);
+    probe.stop();
+}
+
+// A target that closes a connection it took but stays: the attempt that follows is taken, is not
+// held (else a target that closes idle connections would be asked at its pace, not the period's)
+// and is no return.
+TEST_F(ConnectivityProbeTest, ConnectionClosedByATargetThatStaysIsTriedOnceAndLetGo) {
+    listener.closesFirst = true;
+    ASSERT_TRUE(probe.setEndpoints({listener.endpoint()}));
+    probe.setTiming(1h, 1s);
+    probe.start();
+    ASSERT_TRUE(waitUntil([&] { return listener.accepted == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return listener.closedByPeer.size() == 1; }));
+    probe.stop();
+    EXPECT_EQ(listener.accepted, 2);
+    EXPECT_EQ(reports, std::vector<bool>{true});
+    EXPECT_EQ(returns, 0);
 }
 
 struct DefaultCase {

@@ -17,14 +17,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A loopback listener of one family that can go away and come back on the same port.
+// A loopback listener of one family that can go away and come back on the same port. It keeps
+// the connections it took open, as the service waiting for a client's first bytes does; the probes
+// hold theirs until their next attempt.
 class Internet {
 public:
     explicit Internet(const QHostAddress& loopback) : loopback_(loopback) {
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            while (auto* socket = server_.nextPendingConnection()) {
+            while (server_.nextPendingConnection()) {
                 ++handshakes;
-                socket->deleteLater();
             }
         });
         up();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,18 @@ inline bool loggedSince(const std::vector<std::string>& lines, std::size_t from,
     std::lock_guard lock(logLinesMutex());
     return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
                        [&](const std::string& line) { return line.find(part) != std::string::npos; });
+}
+
+// The index of the first line captured at or after `from` that holds the text, if one does.
+inline std::optional<std::size_t> firstLoggedSince(const std::vector<std::string>& lines, std::size_t from,
+                                                   const std::string& part) {
+    std::lock_guard lock(logLinesMutex());
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (lines[i].find(part) != std::string::npos) {
+            return i;
+        }
+    }
+    return std::nullopt;
 }
 
 // Creates the process-wide log with a writer that fills lines; undo with Log::resetForTesting().

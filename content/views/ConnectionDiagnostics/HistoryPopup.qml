@@ -60,8 +60,8 @@ SidePanel {
                         color: Theme.textLight
                     }
                     MorvaneText {
-                        text: qsTr("Last result ") + Scripts.formatTimestampWithLocale(delegateRow.modelData.timestamp,
-                                                                                      AppController.applicationLanguage)
+                        text: qsTr("Last result ") + Scripts.leftToRightRun(Scripts.formatTimestampWithLocale(
+                                                         delegateRow.modelData.timestamp, AppController.applicationLanguage))
                         color: Theme.textSecondary
                     }
                     Rectangle { Layout.preferredWidth: 1; Layout.preferredHeight: 22; color: Theme.surfaceHighlight }

@@ -175,8 +175,8 @@ Item {
             failed: emptyState.visible
             resettable: DnsOptimizer.optimizedServerInUse
             timestampText: DnsOptimizer.testTimestamp > 0
-                           ? qsTr("Updated at %1").arg(Scripts.formatTimestampWithLocale(DnsOptimizer.testTimestamp,
-                                                                                         AppController.applicationLanguage))
+                           ? qsTr("Updated at %1").arg(Scripts.leftToRightRun(Scripts.formatTimestampWithLocale(
+                                                           DnsOptimizer.testTimestamp, AppController.applicationLanguage)))
                            : "-"
             ratingInfo: "<div style='line-height:20px;margin-top:20px'>"
                         + dnsOptimizerTab.dnsTooltipLine(qsTr("Good"), qsTr("\u2264 50 ms"))

@@ -333,5 +333,31 @@ DiagnosticsHarness {
             compare(field.text.length, 63)
             compare(field.text.indexOf("b"), -1)
         }
+
+        // The card's figures in a script whose face stands taller than the interface's (Arabic)
+        // take the room Latin ones do, else the last row reaches the card's bottom; a label stands
+        // on its value's baseline.
+        function test_card_figures_take_the_same_room_in_every_script() {
+            var component = Qt.createComponent(
+                        "qrc:/qt/qml/morvane/content/views/ConnectionDiagnostics/RealTimeTab/ServerCardStats.qml")
+            compare(component.status, Component.Ready, component.errorString())
+            var stats = { avgPing: 26, lowestPing: 20, highestPing: 32 }
+            function made(heading, label) {
+                return createTemporaryObject(component, main, {
+                    stats: stats, heading: heading, footHeading: heading, footLabel: label, footValue: "1",
+                    rows: [{ display: label, dataLabel: "avgPing" }, { display: label, dataLabel: "lowestPing" },
+                           { display: label, dataLabel: "highestPing" }] })
+            }
+            var latin = made("Ping", "Average")
+            var arabic = made("\u0627\u0644\u0628\u064A\u0646\u063A", "\u0627\u0644\u0645\u062A\u0648\u0633\u0637")
+            compare(arabic.implicitHeight, latin.implicitHeight)
+            var rows = Array.prototype.filter.call(arabic.children, function (item) { return item.label !== undefined })
+            compare(rows.length, 4)
+            rows.forEach(function (row) {
+                var label = row.children[0], value = row.children[1]
+                compare(label.text, row.label)
+                compare(label.y + label.baselineOffset, value.y + value.baselineOffset)
+            })
+        }
     }
 }

@@ -165,7 +165,8 @@ TestMain {
             var stamp = findChild(tab, "dnsTimestamp")
             compare(stamp.text, "-")
             DnsOptimizer.testTimestamp = 1766140800
-            compare(stamp.text, "Updated at " + Scripts.formatTimestampWithLocale(1766140800, data.language))
+            // The date keeps its own order also in a right-to-left sentence.
+            compare(stamp.text, "Updated at \u2066" + Scripts.formatTimestampWithLocale(1766140800, data.language) + "\u2069")
         }
 
         function test_row_rules_data() {

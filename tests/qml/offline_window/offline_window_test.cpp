@@ -18,6 +18,7 @@
 #include "model/app.h"
 #include "model/apps_registry.h"
 #include "relay/login_controller.h"
+#include "service/mixpanel_client.h"
 #include "service/user_messages_receiver.h"
 #include "service/web_api_config.h"
 #include "tests/app/app_test_support.h"
@@ -159,6 +160,33 @@ private slots:
     void signIn() {
         client_.signIn();
         QVERIFY(client_.window());
+    }
+
+    // A restart too short for the offline state, with no request of the session under way: the
+    // probe's connection, held between its attempts, closes as the service goes, and the attempt
+    // made at once is refused; the next one finds the service back, and the client asks it about
+    // the session at once instead of at the next periodic request minutes later. Wait on the
+    // probe's own lines, so that the restart is as short as the probe lets it be.
+    void aShortRestartEndsTheSession() {
+        navigate("views/HomePage/HomePage.qml", "HomePage");
+        QTRY_VERIFY(shownOnPage("bannerCarousel"));
+        // Idle: the session's first requests answered, so that none of them meets the restart.
+        QTRY_VERIFY_WITH_TIMEOUT(loggedSince(lines_, 0, "[UserMessage] Received"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!client_.app().mixpanelClient()->hasPendingEvents(), 20000);
+        const std::size_t before = logLineCount(lines_);
+        stopService();
+        QTRY_VERIFY(
+            loggedSince(lines_, before, "[ConnectivityProbe] IPv4 refused: nothing listens at the target"));
+        startService();
+        QTRY_VERIFY_WITH_TIMEOUT(findShownText(root(), QStringLiteral("Your session has expired")),
+                                 followLimitMs + 1000);
+        followed("session of the briefly restarted service ended");
+        const auto back = firstLoggedSince(lines_, before, "[ConnectivityProbe] IPv4 target listens again");
+        QVERIFY2(back, "the probe did not find the service back");
+        QVERIFY2(loggedSince(lines_, *back, "The service refused a request of the session: it ends now"),
+                 "the session did not end on the request asked when the service was back");
+        QCOMPARE(currentPage(), QStringLiteral("Login"));
+        signInAfterTheEnd("short-restart-ended-session", "short-restart-signed-in-again");
     }
 
     // A service that comes back has forgotten the session: the first request it refuses ends the

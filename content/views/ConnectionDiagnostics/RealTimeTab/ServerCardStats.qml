@@ -21,30 +21,44 @@ ColumnLayout {
 
     // Headings and labels at the block's left edge, values at its right, in every language: a
     // right-to-left heading or label left to align by itself goes to the far side of its box.
-    component Heading: MorvaneText {
+    // Every line takes the interface face's height, so that the block fits its card in Arabic too.
+    component Line: MorvaneText {
+        lineHeightMode: Text.FixedHeight
+        lineHeight: Theme.lineHeight(font.pixelSize)
+    }
+    component Heading: Line {
         Layout.fillWidth: true
         horizontalAlignment: Text.AlignLeft
         textStyle: Theme.textDetail
         font.weight: Font.DemiBold
         color: Theme.textPrimary
     }
-    component ValueRow: RowLayout {
+    // The label stands on its value's baseline: a taller face sets its own lower in the line.
+    component ValueRow: Item {
+        id: valueRow
         property string label
         property string value
         Layout.fillWidth: true
-        MorvaneText {
-            Layout.fillWidth: true
+        implicitWidth: labelText.implicitWidth + valueText.implicitWidth
+        implicitHeight: valueText.height
+        Line {
+            id: labelText
+            anchors.left: parent.left
+            anchors.right: valueText.left
+            anchors.baseline: valueText.baseline
             horizontalAlignment: Text.AlignLeft
             textStyle: Theme.textCaption
             font.pixelSize: Theme.px(Theme.fontSizeSmall)
-            text: parent.label
+            text: valueRow.label
             color: Theme.textSecondary
         }
-        MorvaneText {
+        Line {
+            id: valueText
+            anchors.right: parent.right
             textStyle: Theme.textCaption
             font.pixelSize: Theme.px(Theme.fontSizeSmall)
             horizontalAlignment: Text.AlignRight
-            text: parent.value
+            text: valueRow.value
             color: Theme.textSecondary
         }
     }
