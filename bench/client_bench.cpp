@@ -222,7 +222,13 @@ bool runClient(const QString& role, const QProcessEnvironment& extra, int limitM
     client.setProcessEnvironment(environment);
     client.setProgram(QCoreApplication::applicationFilePath());
     client.setProcessChannelMode(QProcess::SeparateChannels);
-    client.setStandardErrorFile(QProcess::nullDevice());
+    // The client's own messages appended to a file (with QT_LOGGING_RULES naming
+    // qt.scenegraph.time.*, its render loop's timings: what a page draws); dropped otherwise.
+    const QString errors = qEnvironmentVariable("MORVANE_BENCH_CLIENT_STDERR");
+    if (errors.isEmpty())
+        client.setStandardErrorFile(QProcess::nullDevice());
+    else
+        client.setStandardErrorFile(errors, QIODevice::Append);
     const long long started = nowNs();
     client.start();
     bool done = false;

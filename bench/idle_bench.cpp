@@ -179,7 +179,11 @@ private:
     void measure(const Page& page) {
         const int framesBefore = frames_;
         const double cpuBefore = processCpuSeconds();
+        // Marks in the client's messages (MORVANE_BENCH_CLIENT_STDERR), to read its render loop's
+        // timings page by page.
+        std::fprintf(stderr, "idle bench: window of page %s starts\n", page.name);
         QTimer::singleShot(windowMs_, this, [this, &page, framesBefore, cpuBefore] {
+            std::fprintf(stderr, "idle bench: window of page %s ends\n", page.name);
             const double cpu = processCpuSeconds() - cpuBefore;
             const int frames = frames_ - framesBefore;
             QSet<QObject*> seen;
@@ -191,8 +195,17 @@ private:
             for (const QString& each : running)
                 report("running " + std::string(page.name) + " " + each.toStdString());
             const QString shots = qEnvironmentVariable("MORVANE_IDLE_SHOT_PREFIX");
-            if (!shots.isEmpty() && !window_->grabWindow().save(shots + QLatin1String(page.name) + ".png"))
-                report("error no picture of " + std::string(page.name));
+            if (!shots.isEmpty()) {
+                // The optimise card's rim held at one phase for the picture, so that two builds'
+                // pictures differ only where what they draw does; moving again afterwards.
+                QQuickItem* card = findShown(window_->contentItem(), QStringLiteral("optimizeButton"));
+                if (card)
+                    evaluateIn(card, QStringLiteral("rimSteps.running = false; background.phase = 0.3"));
+                if (!window_->grabWindow().save(shots + QLatin1String(page.name) + ".png"))
+                    report("error no picture of " + std::string(page.name));
+                if (card)
+                    evaluateIn(card, QStringLiteral("rimSteps.running = Qt.binding(() => rimMoving)"));
+            }
             ++index_;
             next();
         });

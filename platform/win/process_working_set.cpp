@@ -1,5 +1,6 @@
 #include "platform/win/process_working_set.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/uio.h>
@@ -7,6 +8,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -45,14 +47,33 @@ std::vector<iovec> reclaimableRegions(std::uint32_t processId, const HostRoots& 
 }  // namespace
 
 std::optional<std::uint64_t> processWorkingSetSize(std::uint32_t processId, const HostRoots& roots) {
-    QFile statm(QStringLiteral("%1/%2/statm").arg(roots.proc).arg(processId));
-    if (!statm.open(QIODevice::ReadOnly)) {
+    // Read for every process once a second while the RAM figures show: plain system calls into a
+    // small buffer, as a QFile's set-up costs more than the kernel's making of the file.
+    const QByteArray path = QFile::encodeName(roots.proc) + '/' + QByteArray::number(processId) + "/statm";
+    const int file = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         return std::nullopt;
     }
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    bool ok = false;
-    const std::uint64_t pages = fields.value(1).toULongLong(&ok);
-    if (!ok) {
+    // "size resident shared text lib data dirty", in pages: the first two fit whatever follows.
+    char text[256];
+    const ssize_t got = ::read(file, text, sizeof text - 1);
+    ::close(file);
+    if (got <= 0) {
+        return std::nullopt;
+    }
+    text[got] = '\0';
+    const char* const size = text;
+    char* end = nullptr;
+    std::strtoull(size, &end, 10);
+    if (end == size || *end != ' ') {
+        return std::nullopt;
+    }
+    const char* const resident = end + 1;
+    if (*resident < '0' || *resident > '9') {
+        return std::nullopt;
+    }
+    const std::uint64_t pages = std::strtoull(resident, &end, 10);
+    if (*end != ' ' && *end != '\n' && *end != '\0') {
         return std::nullopt;
     }
     return pages * static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));

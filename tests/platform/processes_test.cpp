@@ -10,11 +10,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
+#include <tuple>
+#include <vector>
 
 #include "core/win_api_error.h"
 #include "platform/win/desktop_windows.h"
 #include "platform/win/privileges.h"
 #include "platform/win/process_handle.h"
+#include "platform/win/process_working_set.h"
 #include "platform/win/processes.h"
 #include "tests/platform/fixture_tree.h"
 #include "tests/platform/platform_test_support.h"
@@ -86,6 +90,33 @@ TEST(ProcessesFixture, NamesFromExeCommAndCommandLine) {
     }
     EXPECT_EQ(getProcessImagePath(303, roots), L"/usr/lib/gone-binary");
     EXPECT_EQ(getProcessImagePath(2, roots), L"");
+}
+
+TEST(ProcessesFixture, WorkingSetIsTheResidentPagesOfStatm) {
+    const std::uint64_t page = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+    // Contents of <pid>/statm as the kernel writes them, and as it never should.
+    const std::vector<std::tuple<const char*, QByteArray, std::optional<std::uint64_t>>> cases{
+        {"the kernel's line", "5000 1234 300 10 0 900 0\n", 1234 * page},
+        {"no pages resident", "5000 0 0 10 0 900 0\n", 0},
+        {"counts past 32 bits", "9000000000 5000000000 1 1 0 1 0\n", 5000000000ull * page},
+        {"only two fields", "5000 77\n", 77 * page},
+        {"a line longer than any the kernel writes", "1 2 " + QByteArray(400, '3') + "\n", 2 * page},
+        {"empty", "", std::nullopt},
+        {"one field", "5000\n", std::nullopt},
+        {"not a number", "5000 many 3\n", std::nullopt},
+        {"a number with letters", "5000 12ab 3\n", std::nullopt},
+        {"a negative count", "5000 -12 3\n", std::nullopt}};
+    FixtureTree proc;
+    std::uint32_t id = 100;
+    for (const auto& [name, content, expected] : cases) {
+        SCOPED_TRACE(name);
+        proc.write(QStringLiteral("%1/statm").arg(++id), content);
+        EXPECT_EQ(processWorkingSetSize(id, HostRoots{proc.path()}), expected);
+    }
+    EXPECT_EQ(processWorkingSetSize(99, HostRoots{proc.path()}), std::nullopt) << "no such process";
+    const auto own = processWorkingSetSize(currentProcessId());
+    ASSERT_TRUE(own.has_value());
+    EXPECT_GT(*own, 0u);
 }
 
 TEST(ProcessesFixture, UnreadableProcIsLogged) {

@@ -72,7 +72,9 @@ ColumnLayout {
         backgroundColor: "transparent"
         legend.visible: false
         animationOptions: ChartView.NoAnimation
-        dropShadowEnabled: true
+        // No drop shadow: the chart's background is transparent and has no border, so its shadow
+        // showed nothing, yet every point rendered and blurred an image of the whole chart for it.
+        dropShadowEnabled: false
 
         DateTimeAxis {
             id: xAxis
