@@ -118,16 +118,22 @@ TestMain {
             if (data.page === 2)
                 mouseClick(findChild(modalGeneralOnboarding.item, "highPingButton"))
             // The page's picture is drawn from a copy of it, which comes a frame or two after the
-            // page: wait for it inside the corner's curve, then look at the corners.
+            // page, and a busy machine can draw a frame before the page has its place: wait for
+            // the copy inside the corner's curve and for the corners; square ones never pass.
             var image = null
-            tryVerify(function () {
-                image = grabImage(main)
+            function opaqueInside() {
                 var inside = image.pixel(25, 25)
                 return inside.a > 0.99 && !Qt.colorEqual(inside, "#00FF00")
-            }, 5000, "opaque inside the corner's curve")
+            }
+            function transparentCorners() {
+                return Qt.colorEqual(image.pixel(1, 1), "#00FF00")
+                        && Qt.colorEqual(image.pixel(main.width - 2, main.height - 2), "#00FF00")
+            }
+            tryVerify(function () {
+                image = grabImage(main)
+                return opaqueInside() && transparentCorners()
+            }, 5000, "opaque inside the corner's curve, transparent in the corners")
             image.save("artefacts/modals-" + data.tag + ".png")
-            verify(Qt.colorEqual(image.pixel(1, 1), "#00FF00"), "transparent corner")
-            verify(Qt.colorEqual(image.pixel(main.width - 2, main.height - 2), "#00FF00"), "transparent corner")
             if (data.page === 1)
                 verify(colourfulShare(image, 0.55, 1) > 0.08, "the catalogue page's right half shows a picture")
             modalGeneralOnboarding.active = false
