@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures CI as it would run on a two-core machine: `.ci/run` from a fresh clone of the
 # committed tree under `taskset -c 0,1`, first with an empty compiler cache, then from a
-# second clone in another folder with the cache the first run left. Prints each run's wall
-# and CPU time (user + system), the machine's load around it, the cache's hit rate and the
-# ten slowest compile and link steps of its builds. The machine's own compiler cache is
+# second fresh clone in the same folder with the cache the first run left, as CI's next run
+# finds it (a batched source includes its files by their whole path, so a clone in another
+# folder misses the cache for every batch). Prints each run's wall and CPU time (user +
+# system), the machine's load around it, the cache's hit rate and the ten slowest compile
+# and link steps of its builds. The machine's own compiler cache is
 # left alone: the runs use one of their own under the work folder.
 #   scripts/ci-timing.sh                 both runs
 #   CI_TIMING_CORES=0-3 scripts/ci-timing.sh   other cores
@@ -30,7 +32,7 @@ slowest_steps() {
 }
 
 measure() {
-  local label=$1 clone="$work/$1"
+  local label=$1 clone="$work/clone"
   git clone -q "$root" "$clone"
   ccache -z >/dev/null
   echo "[ci-timing] $label: load before: $(uptime | sed 's/.*load average: //')" | tee -a "$summary"
