@@ -34,14 +34,8 @@ inline std::size_t logLineCount(const std::vector<std::string>& lines) {
     return lines.size();
 }
 
-// Whether a line captured at or after `from` holds the text, read under the writers' lock.
-inline bool loggedSince(const std::vector<std::string>& lines, std::size_t from, const std::string& part) {
-    std::lock_guard lock(logLinesMutex());
-    return std::any_of(lines.begin() + static_cast<std::ptrdiff_t>(std::min(from, lines.size())), lines.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
-}
-
-// The index of the first line captured at or after `from` that holds the text, if one does.
+// The index of the first line captured at or after `from` that holds the text, if one does, read
+// under the writers' lock.
 inline std::optional<std::size_t> firstLoggedSince(const std::vector<std::string>& lines, std::size_t from,
                                                    const std::string& part) {
     std::lock_guard lock(logLinesMutex());
@@ -51,6 +45,11 @@ inline std::optional<std::size_t> firstLoggedSince(const std::vector<std::string
         }
     }
     return std::nullopt;
+}
+
+// Whether a line captured at or after `from` holds the text.
+inline bool loggedSince(const std::vector<std::string>& lines, std::size_t from, const std::string& part) {
+    return firstLoggedSince(lines, from, part).has_value();
 }
 
 // Creates the process-wide log with a writer that fills lines; undo with Log::resetForTesting().
