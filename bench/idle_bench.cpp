@@ -15,7 +15,8 @@
 // with WINDOW 60 and SETTLE 5 unless given; a third argument, opengl or software, runs only that
 // renderer (named to the client as a user would name it), chosen runs the client as it chooses. With
 // MORVANE_IDLE_SHOTS set to a folder, each page's picture is saved there after its window
-// (RENDERER-PAGE.png), to compare by eye what a change to the pages draws.
+// (RENDERER-PAGE.png), to compare by eye what a change to the pages draws. MORVANE_IDLE_PAGES
+// (names split by commas, as `analyzer,boost`) keeps only those pages of the list.
 #include <time.h>
 
 #include <QCoreApplication>
@@ -156,6 +157,11 @@ public:
 
 private:
     void next() {
+        // MORVANE_IDLE_PAGES, a list of page names split by commas, keeps only those pages, in
+        // the list's order, to measure one page against another build in turns.
+        const QStringList only = qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        while (!only.isEmpty() && index_ < pages().size() && !only.contains(QLatin1String(pages()[index_].name)))
+            ++index_;
         if (index_ >= pages().size()) {
             report("done");
             return;

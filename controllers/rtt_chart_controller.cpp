@@ -33,12 +33,38 @@ QXYSeries* RttChartController::xySeries(QAbstractSeries* series) {
 void RttChartController::setXAxisMin(const QDateTime& value) {
     xAxisMin_ = value;
     emit xAxisMinChanged(value);
+    showWindowSoon();
     updateAllSeries();
 }
 
 void RttChartController::setXAxisMax(const QDateTime& value) {
     xAxisMax_ = value;
     emit xAxisMaxChanged(value);
+    showWindowSoon();
+}
+
+void RttChartController::setTimeAxis(QAbstractAxis* axis) {
+    if (timeAxis_ == axis) {
+        return;
+    }
+    timeAxis_ = axis;
+    showWindow();
+    emit timeAxisChanged();
+}
+
+void RttChartController::showWindowSoon() {
+    if (windowShowPending_) {
+        return;
+    }
+    windowShowPending_ = true;
+    QMetaObject::invokeMethod(this, &RttChartController::showWindow, Qt::QueuedConnection);
+}
+
+void RttChartController::showWindow() {
+    windowShowPending_ = false;
+    if (timeAxis_ && !xAxisMin_.isNull() && !xAxisMax_.isNull()) {
+        timeAxis_->setRange(xAxisMin_, xAxisMax_);
+    }
 }
 
 void RttChartController::setAutoscroll(bool value) {
@@ -85,7 +111,16 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
         generator, &RTT_SamplesGenerator::sampleAdded, connectionContext_,
         [this, index](RTT_Sample::time_point time, int, bool) { onSampleAdded(index, time); },
         Qt::QueuedConnection);
-    connect(series, &QAbstractSeries::visibleChanged, this, &RttChartController::recalculateYAxis);
+    // A hidden series takes its points when it is shown: replacing them while it is hidden would
+    // lay out every marker of a series nobody sees, once a second.
+    connect(series, &QAbstractSeries::visibleChanged, this, [this, series] {
+        for (int each = 0; each < static_cast<int>(entries_.size()); ++each) {
+            if (entries_[each].series == series && series->isVisible()) {
+                updateSeries(each, false);
+            }
+        }
+        recalculateYAxis();
+    });
     connect(generator, &QObject::destroyed, this, [this, generator] {
         for (SeriesEntry& entry : entries_) {
             if (entry.generator == generator) {
@@ -155,6 +190,7 @@ void RttChartController::moveWindowTo(qint64 ms) {
     emit xAxisMaxChanged(xAxisMax_);
     xAxisMin_ = xAxisMax_.addSecs(static_cast<qint64>(visibleMinutes_ * -60));
     emit xAxisMinChanged(xAxisMin_);
+    showWindowSoon();
 }
 
 void RttChartController::scrollRight(qlonglong msec) {
@@ -168,6 +204,7 @@ void RttChartController::scrollRight(qlonglong msec) {
     emit xAxisMaxChanged(xAxisMax_);
     xAxisMin_ = xAxisMin_.addMSecs(msec);
     emit xAxisMinChanged(xAxisMin_);
+    showWindowSoon();
     following_ = false;
     updateAllSeries();
 }
@@ -207,7 +244,8 @@ void RttChartController::updateSeries(int index, bool updateYAxis) {
     if (updateYAxis) {
         recalculateYAxis();
     }
-    if (QXYSeries* xy = xySeries(entry.series)) {
+    QXYSeries* xy = xySeries(entry.series);
+    if (xy && entry.series->isVisible()) {
         xy->replace(points);
     }
 }

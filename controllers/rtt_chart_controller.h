@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QAbstractAxis>
 #include <QAbstractSeries>
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QXYSeries>
 #include <vector>
 
@@ -17,6 +19,11 @@ class RttChartController : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QDateTime xAxisMin READ xAxisMin WRITE setXAxisMin NOTIFY xAxisMinChanged)
     Q_PROPERTY(QDateTime xAxisMax READ xAxisMax WRITE setXAxisMax NOTIFY xAxisMaxChanged)
+    // The axis that shows the window. The controller sets its range itself, both ends in one
+    // change and once for all the samples one pass of the event loop brings: every change of a
+    // time axis's range lays out all of its labels again, and bindings of min and max would make
+    // two changes for each series' sample.
+    Q_PROPERTY(QAbstractAxis* timeAxis READ timeAxis WRITE setTimeAxis NOTIFY timeAxisChanged)
     Q_PROPERTY(double yAxisMin READ yAxisMin NOTIFY yAxisMinChanged)
     Q_PROPERTY(double yAxisMax READ yAxisMax NOTIFY yAxisMaxChanged)
     Q_PROPERTY(int yTickCount READ yTickCount CONSTANT)
@@ -40,11 +47,13 @@ public:
     int xTickCount() const;
     bool autoscroll() const { return autoscroll_; }
     double visibleDatapoints() const { return visibleMinutes_; }
+    QAbstractAxis* timeAxis() const { return timeAxis_; }
 
     void setXAxisMin(const QDateTime& value);
     void setXAxisMax(const QDateTime& value);
     void setAutoscroll(bool value);
     void setVisibleDatapoints(double minutes);
+    void setTimeAxis(QAbstractAxis* axis);
 
     Q_INVOKABLE void addSeries(QAbstractSeries* series, RTT_SamplesGenerator* generator);
     Q_INVOKABLE void removeAllSeries();
@@ -57,6 +66,7 @@ signals:
     void yAxisMaxChanged(double value);
     void autoscrollChanged(bool value);
     void visibleDatapointsChanged(double value);
+    void timeAxisChanged();
 
 private:
     static constexpr int YTickSteps = 4;
@@ -77,12 +87,16 @@ private:
     void recalculateYAxis();
     void recalculateMostRecentSeries();
     void moveWindowTo(qint64 ms);
+    void showWindowSoon();
+    void showWindow();
     bool isFollowingLatest() const;
     bool hasEntry(int index) const { return index >= 0 && index < static_cast<int>(entries_.size()); }
 
     std::vector<SeriesEntry> entries_;
     QDateTime xAxisMin_;
     QDateTime xAxisMax_;
+    QPointer<QAbstractAxis> timeAxis_;
+    bool windowShowPending_ = false;
     double yPeak_ = 0;
     bool autoscroll_ = true;
     bool following_ = false;

@@ -41,6 +41,10 @@ NAMED_ONLY = {"QML.Singleton", "QML.Creatable", "QML.UncreatableReason", "QML.Ad
 # The Qt classes the native ones derive from (item models, image responses, items) are
 # described in Qt Quick's module and those it imports.
 QT_DEPENDENCY = "depends QtQuick 2.0\n"
+# Qt Charts' classes, which the chart controllers take and hold (an axis, a series), are described
+# in Qt Charts' module: a module whose classes name one depends on it too.
+CHARTS_CLASS = re.compile(r'"Q(?:Abstract(?:Axis|Series)|XYSeries|DateTimeAxis|ValueAxis)\b')
+CHARTS_DEPENDENCY = "depends QtCharts 2.0\n"
 
 
 def fail(message):
@@ -219,6 +223,8 @@ def main():
         run_registrar(args, module, major, own, foreign, work)
         if module != home:
             depends = f"depends {home} 1.0\n" if home_is_native else ""
+            if any(CHARTS_CLASS.search(json.dumps(cls)) for _, cls in own):
+                depends += CHARTS_DEPENDENCY
             write_if_changed(os.path.join(module_folder(args.out, module), "qmldir"),
                              f"module {module}\ntypeinfo native.qmltypes\n{QT_DEPENDENCY}{depends}")
     if home not in modules and unnamed:

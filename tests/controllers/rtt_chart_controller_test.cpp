@@ -1,4 +1,5 @@
 #include <QBarSeries>
+#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QSet>
 #include <QSignalSpy>
@@ -44,6 +45,22 @@ QList<qint64> xs(const QLineSeries& series) {
 
 constexpr qint64 Base = 1'700'000'000'001;  // a multiple of 9 ms
 
+// Two series, each of its own generator with one sample at Base, under one controller.
+struct TwoSeries {
+    TwoSeries(int firstValue, int secondValue) {
+        first.install({{Base, firstValue}});
+        second.install({{Base, secondValue}});
+    }
+    void addTo(RttChartController& controller) {
+        controller.addSeries(&firstSeries, &first.generator);
+        controller.addSeries(&secondSeries, &second.generator);
+    }
+    Source first;
+    Source second;
+    QLineSeries firstSeries;
+    QLineSeries secondSeries;
+};
+
 }  // namespace
 
 class RttChartControllerTest : public QObject {
@@ -76,6 +93,51 @@ private slots:
             QCOMPARE(controller.xAxisMax().toMSecsSinceEpoch(), 0);
             QVERIFY(series.points().isEmpty());
         }
+    }
+
+    // Each change of a time axis's range lays out all of its labels again: the samples of
+    // several series that one pass of the event loop brings move it once, both ends together,
+    // and a drag moves it with the window.
+    void theAxisTakesTheWindowInOneChangePerPass() {
+        TwoSeries two(4, 6);
+        QDateTimeAxis axis;
+        RttChartController controller;
+        controller.setTimeAxis(&axis);
+        two.addTo(controller);
+        QTRY_COMPARE(axis.max().toMSecsSinceEpoch(), Base);
+        QCOMPARE(axis.min().toMSecsSinceEpoch(), Base - 60'000);
+
+        QSignalSpy changes(&axis, &QDateTimeAxis::rangeChanged);
+        two.first.add(Base + 1'000, 5);
+        two.second.add(Base + 1'010, 7);
+        QTRY_COMPARE(axis.max().toMSecsSinceEpoch(), Base + 1'010);
+        QCOMPARE(axis.min().toMSecsSinceEpoch(), Base + 1'010 - 60'000);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(xs(two.firstSeries), (QList<qint64>{Base, Base + 1'000}));
+        QCOMPARE(xs(two.secondSeries), (QList<qint64>{Base, Base + 1'010}));
+
+        controller.scrollRight(-20'000);
+        QTRY_COMPARE(axis.max().toMSecsSinceEpoch(), Base + 1'010 - 20'000);
+        QCOMPARE(axis.min().toMSecsSinceEpoch(), Base + 1'010 - 80'000);
+        QCOMPARE(changes.count(), 2);
+    }
+
+    // A hidden series is not laid out again for each sample; shown, it has the window's points.
+    void aHiddenSeriesTakesItsPointsWhenShown() {
+        Source source;
+        source.install({{Base, 4}});
+        QLineSeries shown;
+        QLineSeries hidden;
+        RttChartController controller;
+        controller.addSeries(&shown, &source.generator);
+        controller.addSeries(&hidden, &source.generator);
+        hidden.setVisible(false);
+        QSignalSpy replaced(&hidden, &QXYSeries::pointsReplaced);
+        source.add(Base + 1'000, 5);
+        QTRY_COMPARE(xs(shown), (QList<qint64>{Base, Base + 1'000}));
+        QCOMPARE(replaced.count(), 0);
+        hidden.setVisible(true);
+        QCOMPARE(xs(hidden), (QList<qint64>{Base, Base + 1'000}));
     }
 
     void longWindowsAreThinned() {
@@ -130,19 +192,13 @@ private slots:
     }
 
     void yAxisFollowsTheVisibleSeries() {
-        Source low;
-        Source high;
-        low.install({{Base, 20}});
-        high.install({{Base, 80}});
-        QLineSeries lowSeries;
-        QLineSeries highSeries;
+        TwoSeries lowAndHigh(20, 80);
         RttChartController controller;
-        controller.addSeries(&lowSeries, &low.generator);
-        controller.addSeries(&highSeries, &high.generator);
+        lowAndHigh.addTo(controller);
         QCOMPARE(controller.yAxisMax(), 84.0);
-        highSeries.setVisible(false);
+        lowAndHigh.secondSeries.setVisible(false);
         QCOMPARE(controller.yAxisMax(), 24.0);
-        lowSeries.setVisible(false);
+        lowAndHigh.firstSeries.setVisible(false);
         QCOMPARE(controller.yAxisMax(), 4.0);
     }
 

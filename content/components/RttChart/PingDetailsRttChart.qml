@@ -38,6 +38,7 @@ ColumnLayout {
         id: controller
         objectName: "controller"
         autoscroll: root.autoscroll && !chartMouseArea.dragging
+        timeAxis: xAxis
     }
 
     ChartView {
@@ -60,8 +61,6 @@ ColumnLayout {
             id: xAxis
             gridVisible: false
             format: "hh:mm:ss"
-            min: controller.xAxisMin
-            max: controller.xAxisMax
             labelsColor: Theme.textSecondary
             color: Theme.surfaceHighlight
         }

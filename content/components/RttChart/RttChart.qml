@@ -57,6 +57,7 @@ ColumnLayout {
         id: controller
         objectName: "controller"
         autoscroll: root.autoscroll && !chartMouseArea.dragging
+        timeAxis: xAxis
     }
 
     ChartView {
@@ -80,8 +81,6 @@ ColumnLayout {
             id: xAxis
             gridVisible: false
             format: "hh:mm"
-            min: controller.xAxisMin
-            max: controller.xAxisMax
             tickCount: controller.xTickCount
             color: Theme.surfaceHighlight
             labelsColor: Theme.textSecondary

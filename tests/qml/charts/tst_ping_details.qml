@@ -100,12 +100,14 @@ TestMain {
             average.color = "#EBECED"
             average.style = Qt.DashLine
             var routeLine = chart.createSeries(ChartView.SeriesTypeLine, "Route 1", route)
-            tryVerify(function () { return actual.count >= 6 && average.count >= 3 }, 10000)
+            tryVerify(function () { return actual.count >= 6 }, 10000)
             for (var i = 0; i < actual.count; ++i)
                 verify(actual.at(i).y >= 30, "below the shaped latency: " + actual.at(i).y)
             compare(shownSeries(), [true, false, false])
+            compare(average.count, 0, "hidden, the average is left as it was")
             mouseClick(entry(1))
             compare(shownSeries(), [true, true, false])
+            tryVerify(function () { return average.count >= 3 }, 10000, "shown, the average fills")
             createTemporaryObject(darkBackdrop, main)
             waitForRendering(chart)
             grabImage(main).save("artefacts/charts-ping-live.png")
