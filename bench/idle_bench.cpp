@@ -159,8 +159,10 @@ private:
     void next() {
         // MORVANE_IDLE_PAGES, a list of page names split by commas, keeps only those pages, in
         // the list's order, to measure one page against another build in turns.
-        const QStringList only = qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        while (!only.isEmpty() && index_ < pages().size() && !only.contains(QLatin1String(pages()[index_].name)))
+        const QStringList only =
+            qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        while (!only.isEmpty() && index_ < pages().size() &&
+               !only.contains(QLatin1String(pages()[index_].name)))
             ++index_;
         if (index_ >= pages().size()) {
             report("done");
