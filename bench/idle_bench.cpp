@@ -157,12 +157,8 @@ public:
 
 private:
     void next() {
-        // MORVANE_IDLE_PAGES, a list of page names split by commas, keeps only those pages, in
-        // the list's order, to measure one page against another build in turns.
-        const QStringList only =
-            qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
-        while (!only.isEmpty() && index_ < pages().size() &&
-               !only.contains(QLatin1String(pages()[index_].name)))
+        while (!only_.isEmpty() && index_ < pages().size() &&
+               !only_.contains(QLatin1String(pages()[index_].name)))
             ++index_;
         if (index_ >= pages().size()) {
             report("done");
@@ -224,6 +220,10 @@ private:
     int settleMs_;
     std::atomic<int> frames_{0};
     std::size_t index_ = 0;
+    // MORVANE_IDLE_PAGES, page names split by commas: only those pages, in the list's order, to
+    // measure one page against another build in turns.
+    const QStringList only_ =
+        qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
 };
 
 void onApplicationMade() {

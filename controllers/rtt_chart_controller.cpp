@@ -114,8 +114,8 @@ void RttChartController::addSeries(QAbstractSeries* series, RTT_SamplesGenerator
     // A hidden series takes its points when it is shown: replacing them while it is hidden would
     // lay out every marker of a series nobody sees, once a second.
     connect(series, &QAbstractSeries::visibleChanged, this, [this, series] {
-        for (int each = 0; each < static_cast<int>(entries_.size()); ++each) {
-            if (entries_[each].series == series && series->isVisible()) {
+        for (int each = 0; series->isVisible() && each < static_cast<int>(entries_.size()); ++each) {
+            if (entries_[each].series == series) {
                 updateSeries(each, false);
             }
         }
@@ -218,6 +218,8 @@ void RttChartController::updateSeries(int index, bool updateYAxis) {
     const qint64 upper = (xAxisMax_.toMSecsSinceEpoch() + 1) * 10'000;
     const double span = visibleMinutes_ * 60;
     const double step = span / MaxDatapoints;
+    QXYSeries* const xy = xySeries(entry.series);
+    const bool shown = xy && entry.series->isVisible();
     QList<QPointF> points;
     double lastTime = 0;
     int maxValue = 0;
@@ -236,7 +238,9 @@ void RttChartController::updateSeries(int index, bool updateYAxis) {
             return true;
         }
         maxValue = std::max<int>(maxValue, sample.value);
-        points.append(QPointF(ms, sample.value));
+        if (shown) {
+            points.append(QPointF(ms, sample.value));
+        }
         return true;
     });
     entry.lastTimeMs = lastTime;
@@ -244,8 +248,7 @@ void RttChartController::updateSeries(int index, bool updateYAxis) {
     if (updateYAxis) {
         recalculateYAxis();
     }
-    QXYSeries* xy = xySeries(entry.series);
-    if (xy && entry.series->isVisible()) {
+    if (shown) {
         xy->replace(points);
     }
 }
