@@ -11,6 +11,7 @@
 #include "platform/nfapi/capture_sockets.h"
 #include "platform/nfapi/captured_tcp.h"
 #include "platform/nfapi/captured_udp.h"
+#include "platform/nfapi/conntrack.h"
 #include "platform/nfapi/kit.h"
 
 namespace nfapi::capture {
@@ -191,6 +192,10 @@ std::optional<bool> Engine::decide(const NewFlow& flow, const HeldPacket& packet
     const auto flags =
         kit_.match({flow.protocol, DirectionOut, &flow.local, &flow.remote, &owner->path}, false);
     if (!flags || (*flags & capturing_flags(flow.protocol)) == 0) {
+        if (flow.protocol == Udp) {
+            std::lock_guard lock(owners_mutex_);
+            passed_udp_[flow_key(Udp, flow.local, flow.remote)] = {flow.local, flow.remote, owner->inode};
+        }
         return false;
     }
     if (flow.protocol == Tcp && (*flags & (NF_BLOCK | NF_CONTROL_FLOW)) == 0) {
@@ -398,8 +403,12 @@ void Engine::datagram_from_process(const detail::SocketAddress& source,
 
 void Engine::check_udp_sockets() {
     const auto now = std::chrono::steady_clock::now();
-    // One look at the namespace's sockets serves every socket the kit carries.
-    const auto open = udp_.empty() ? std::nullopt : detail::SocketOwners::open_udp_sockets();
+    const bool passed = [this] {
+        std::lock_guard lock(owners_mutex_);
+        return !passed_udp_.empty();
+    }();
+    // One look at the namespace's sockets serves every socket the kit carries or let pass.
+    const auto open = udp_.empty() && !passed ? std::nullopt : detail::SocketOwners::open_udp_sockets();
     for (auto it = udp_.begin(); it != udp_.end();) {
         if (it->second->gone(now, open ? &*open : nullptr)) {
             it->second->close();
@@ -408,6 +417,9 @@ void Engine::check_udp_sockets() {
             ++it;
         }
     }
+    if (open) {
+        forget_passed_udp(*open);
+    }
     check_direct_connections();
     udp_check_.expires_after(options_.udp_check);
     udp_check_.async_wait([this](const boost::system::error_code& error) {
@@ -415,6 +427,25 @@ void Engine::check_udp_sockets() {
             check_udp_sockets();
         }
     });
+}
+
+void Engine::forget_passed_udp(const std::unordered_set<std::uint64_t>& open) {
+    std::vector<PassedUdp> gone;
+    {
+        std::lock_guard lock(owners_mutex_);
+        for (auto it = passed_udp_.begin(); it != passed_udp_.end();) {
+            if (open.count(it->second.inode) == 0) {
+                gone.push_back(it->second);
+                it = passed_udp_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    // An entry already gone (it timed out, or the flow never got an answer) is no failure.
+    for (const PassedUdp& flow : gone) {
+        (void)detail::forget_udp_flow(flow.local, flow.remote);
+    }
 }
 
 void Engine::forget(const std::shared_ptr<CapturedTcp>& connection) {

@@ -14,6 +14,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <unordered_set>
 
 #include "platform/nfapi/capture.h"
 #include "platform/nfapi/new_flow_queue.h"
@@ -80,6 +81,8 @@ private:
     void datagram_from_process(const detail::SocketAddress& source, const detail::SocketAddress& destination,
                                const char* data, std::size_t length);
     void check_udp_sockets();
+    // The passed UDP flows whose socket is not among the open ones lose their tracking entry.
+    void forget_passed_udp(const std::unordered_set<std::uint64_t>& open);
     void close_all();
 
     detail::Kit& kit_;
@@ -98,10 +101,18 @@ private:
     detail::SocketOwners owners_;
     std::thread thread_;
 
-    std::mutex owners_mutex_;  // guards flow_owners_ and offers_
+    std::mutex owners_mutex_;  // guards flow_owners_, offers_ and passed_udp_
     std::map<std::string, std::pair<FlowOwner, std::chrono::steady_clock::time_point>> flow_owners_;
     // First packets of connects the handler is judging (a SYN sent again joins its first).
     std::map<std::string, std::vector<HeldPacket>> offers_;
+    // UDP flows of a known socket that were let pass. The kernel keeps the decision with the
+    // flow's endpoints, not with the socket, so a later socket on the same endpoints would
+    // inherit it unjudged: once the socket is gone, its flow's tracking entry goes too.
+    struct PassedUdp {
+        detail::SocketAddress local, remote;
+        std::uint64_t inode = 0;
+    };
+    std::map<std::string, PassedUdp> passed_udp_;
     // Connections the handler saw and left to go on by themselves.
     struct DirectConnection {
         NF_TCP_CONN_INFO info{};

@@ -49,27 +49,24 @@ bool step(const std::string& program, const Words& arguments, const std::string&
 // the xtables target; it runs at mangle priority, before the kit's table.
 const char* const xtables_programs[] = {"iptables-nft", "ip6tables-nft"};
 
-Words queue_rule(const RuleSet& rules, bool v6, const char* protocol) {
+// A new flow's first packet: a TCP SYN or a UDP packet that starts a tracking entry. A UDP
+// packet of a process on an entry the kit's own socket started (a port the kit used and let go)
+// is the first of a new flow as well: the entry holds nothing that was judged for it.
+Words queue_rule(const RuleSet& rules, bool v6, const char* protocol, bool after_kit = false) {
     Words words = {
         "-t",   "mangle", "-A",     xtables_chain_name,  "!",  "-d",    v6 ? "::1/128" : "127.0.0.0/8", "-m",
         "mark", "!",      "--mark", hex(rules.kit_mark), "-p", protocol};
     if (std::string(protocol) == "tcp") {
         words.push_back("--syn");
     }
-    const Words rest = {"-m",
-                        "conntrack",
-                        "--ctstate",
-                        "NEW",
-                        "-m",
-                        "connmark",
-                        "--mark",
-                        "0",
-                        "-j",
-                        "NFQUEUE",
-                        "--queue-num",
-                        std::to_string(rules.queue_number),
-                        "--queue-bypass"};
-    words.insert(words.end(), rest.begin(), rest.end());
+    const Words state =
+        after_kit
+            ? Words{"-m", "conntrack", "--ctdir", "ORIGINAL", "-m", "connmark", "--mark", hex(rules.kit_mark)}
+            : Words{"-m", "conntrack", "--ctstate", "NEW", "-m", "connmark", "--mark", "0"};
+    words.insert(words.end(), state.begin(), state.end());
+    const Words queue = {"-j", "NFQUEUE", "--queue-num", std::to_string(rules.queue_number),
+                         "--queue-bypass"};
+    words.insert(words.end(), queue.begin(), queue.end());
     return words;
 }
 
@@ -80,10 +77,12 @@ std::string nft_ruleset(const RuleSet& rules) {
     text << "table inet " << nft_table_name << " {\n"
          << "  chain output {\n"
          << "    type route hook output priority -140; policy accept;\n"
+         << "    meta mark " << hex(rules.kit_mark) << " meta l4proto udp ct direction original ct mark 0"
+         << " ct mark set " << hex(rules.kit_mark) << "\n"
          << "    meta mark " << hex(rules.kit_mark) << " return\n"
          << "    ct direction reply return\n"
-         << "    ct mark 0 meta mark { " << capture << ", " << hex(rules.pass_mark)
-         << " } ct mark set meta mark\n"
+         << "    ct mark { 0, " << hex(rules.kit_mark) << " } meta mark { " << capture << ", "
+         << hex(rules.pass_mark) << " } ct mark set meta mark\n"
          << "    ct mark " << capture << " meta mark set " << capture << "\n"
          << "  }\n"
          << "  chain prerouting {\n"
@@ -126,6 +125,7 @@ bool install_queue_rules(const RuleSet& rules, std::string* error) {
         if (!step(program, {"-t", "mangle", "-N", xtables_chain_name}, {}, error) ||
             !step(program, queue_rule(rules, v6, "tcp"), {}, error) ||
             !step(program, queue_rule(rules, v6, "udp"), {}, error) ||
+            !step(program, queue_rule(rules, v6, "udp", true), {}, error) ||
             !step(program, {"-t", "mangle", "-I", "OUTPUT", "1", "-j", xtables_chain_name}, {}, error)) {
             return false;
         }

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/nfapi/nfnetlink_request.h"
+
 namespace nfapi::capture {
 
 namespace {
@@ -20,48 +22,11 @@ namespace {
 // Enough for an IPv6 header, a few extension headers and the ports.
 constexpr std::uint32_t copy_range = 128;
 
-// One nfnetlink_queue request as the kernel reads it.
-class Request {
+// One nfnetlink_queue request: every queue command and verdict names the queue.
+class Request : public detail::NfnetlinkRequest {
 public:
-    Request(std::uint8_t type, std::uint16_t queue_number, std::uint32_t sequence, std::uint16_t flags) {
-        nlmsghdr header{};
-        header.nlmsg_type = static_cast<std::uint16_t>((NFNL_SUBSYS_QUEUE << 8) | type);
-        header.nlmsg_flags = static_cast<std::uint16_t>(NLM_F_REQUEST | flags);
-        header.nlmsg_seq = sequence;
-        append(&header, sizeof(header));
-        nfgenmsg general{};
-        general.nfgen_family = AF_UNSPEC;
-        general.version = NFNETLINK_V0;
-        general.res_id = htons(queue_number);
-        append(&general, sizeof(general));
-    }
-
-    template <class Value>
-    void attribute(std::uint16_t type, const Value& value) {
-        nlattr header{};
-        header.nla_len = static_cast<std::uint16_t>(NLA_HDRLEN + sizeof(Value));
-        header.nla_type = type;
-        append(&header, sizeof(header));
-        append(&value, sizeof(Value));
-        bytes_.resize(NLA_ALIGN(bytes_.size()));
-    }
-
-    bool send_on(int socket) {
-        const auto length = static_cast<std::uint32_t>(bytes_.size());
-        std::memcpy(bytes_.data() + offsetof(nlmsghdr, nlmsg_len), &length, sizeof(length));
-        sockaddr_nl kernel{};
-        kernel.nl_family = AF_NETLINK;
-        return ::sendto(socket, bytes_.data(), bytes_.size(), 0, reinterpret_cast<sockaddr*>(&kernel),
-                        sizeof(kernel)) == static_cast<ssize_t>(bytes_.size());
-    }
-
-private:
-    void append(const void* data, std::size_t length) {
-        const auto* begin = static_cast<const unsigned char*>(data);
-        bytes_.insert(bytes_.end(), begin, begin + length);
-    }
-
-    std::vector<unsigned char> bytes_;
+    Request(std::uint8_t type, std::uint16_t queue_number, std::uint32_t sequence, std::uint16_t flags)
+        : NfnetlinkRequest(NFNL_SUBSYS_QUEUE, type, AF_UNSPEC, queue_number, sequence, flags) {}
 };
 
 constexpr std::uint16_t message_type(std::uint8_t type) {

@@ -121,9 +121,15 @@ protected:
         return GameProcess::start(name, {"-T", "20", "-", socat_address("TCP", host, port)});
     }
 
+    // source_port 0: the system's choice.
     static std::unique_ptr<GameProcess> udp_game(const std::string& name, const std::string& host,
-                                                 std::uint16_t port = Servers::UdpEcho) {
-        return GameProcess::start(name, {"-T", "20", "-", socat_address("UDP", host, port)});
+                                                 std::uint16_t port = Servers::UdpEcho,
+                                                 std::uint16_t source_port = 0) {
+        std::string target = socat_address("UDP", host, port);
+        if (source_port != 0) {
+            target += ",sourceport=" + std::to_string(source_port);
+        }
+        return GameProcess::start(name, {"-T", "20", "-", target});
     }
 
     // A game's connection goes through the running kit, and once it is freed nothing of it is left.
@@ -215,6 +221,109 @@ TEST_F(CaptureKitTest, RepliesReachOnlyTheSocketTheyBelongTo) {
         EXPECT_EQ(first->read(a.size(), 5s), a);
         EXPECT_EQ(second->read(b.size(), 5s), b);
     }
+}
+
+std::optional<std::uint16_t> free_udp_port() {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    socklen_t length = sizeof(any);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof(any)) == 0 &&
+                       ::getsockname(fd, reinterpret_cast<sockaddr*>(&any), &length) == 0;
+    ::close(fd);
+    return bound ? std::optional<std::uint16_t>(ntohs(any.sin_port)) : std::nullopt;
+}
+
+bool udp_port_free(std::uint16_t port) {
+    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in any{};
+    any.sin_family = AF_INET;
+    any.sin_port = htons(port);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof(any)) == 0;
+    ::close(fd);
+    return bound;
+}
+
+template <class Condition>
+bool within(std::chrono::milliseconds limit, Condition condition) {
+    const auto deadline = Clock::now() + limit;
+    while (!condition()) {
+        if (Clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// The kernel keeps a UDP flow's decision with the flow's endpoints, not with its socket: a
+// game's new socket that gets the port another socket used towards the same server must still
+// be judged as the game's, not go on by what was decided for the other one.
+TEST_F(CaptureKitTest, AGameSocketOnThePortOfAPassedFlowIsTakenOnceThatSocketIsGone) {
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    const auto port = free_udp_port();
+    ASSERT_TRUE(port);
+    auto other = udp_game("browser.exe", FarV4, Servers::UdpEcho, *port);
+    ASSERT_TRUE(other);
+    ASSERT_TRUE(other->echoes("straight on\n"));
+    other->close_input();
+    ASSERT_TRUE(other->exited(5s));
+
+    auto game = udp_game("cs2.exe", FarV4, Servers::UdpEcho, *port);
+    ASSERT_TRUE(game);
+    // Its first datagrams may still go by the other socket's decision until the kit's next look
+    // at the open sockets; from then on the flow is judged for the game.
+    EXPECT_TRUE(within(
+        5s, [&] { return game->echoes("through the kit\n") && !handler_.events_of(game->pid()).empty(); }));
+    EXPECT_TRUE(handler_.wait_for("udpSend", game->pid(), 1s));
+    EXPECT_TRUE(handler_.events_of(other->pid()).empty());
+}
+
+TEST_F(CaptureKitTest, AGameSocketOnThePortTheKitsOwnSocketLeftIsTaken) {
+    constexpr std::uint16_t Watched = 7011;
+    int watcher = -1;
+    {
+        testing_support::EnteredNetns far(pair_->far_path());
+        ASSERT_TRUE(far.entered());
+        watcher = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const SocketAddress at = address(FarV4, Watched);
+        ASSERT_EQ(::bind(watcher, at.get(), at.length()), 0) << std::strerror(errno);
+    }
+    // The port a datagram reached the watcher from, once it has been answered.
+    auto heard_from = [&]() -> std::optional<std::uint16_t> {
+        pollfd ready{watcher, POLLIN, 0};
+        if (::poll(&ready, 1, 5000) != 1) {
+            return std::nullopt;
+        }
+        char line[64];
+        sockaddr_in from{};
+        socklen_t length = sizeof(from);
+        const ssize_t got =
+            ::recvfrom(watcher, line, sizeof(line), 0, reinterpret_cast<sockaddr*>(&from), &length);
+        if (got <= 0) {
+            return std::nullopt;
+        }
+        ::sendto(watcher, line, static_cast<std::size_t>(got), 0, reinterpret_cast<sockaddr*>(&from), length);
+        return ntohs(from.sin_port);
+    };
+    ASSERT_NO_FATAL_FAILURE(start_kit());
+    auto first = udp_game("cs2.exe", FarV4, Watched);
+    ASSERT_TRUE(first && first->write("through the kit's socket\n"));
+    const auto kits_port = heard_from();
+    ASSERT_TRUE(kits_port);
+    const auto created = handler_.wait_for("udpCreated", first->pid());
+    ASSERT_TRUE(created);
+    ASSERT_NE(*kits_port, ntohs(created->local.port())) << "the datagram did not come from the kit's socket";
+    first->close_input();
+    ASSERT_TRUE(first->exited(5s));
+    ASSERT_TRUE(handler_.wait_for("udpClosed", first->pid()));
+    ASSERT_TRUE(within(5s, [&] { return udp_port_free(*kits_port); }));
+
+    auto game = udp_game("cs2.exe", FarV4, Watched, *kits_port);
+    ASSERT_TRUE(game && game->write("on the port the kit let go\n"));
+    EXPECT_TRUE(heard_from());
+    EXPECT_TRUE(handler_.wait_for("udpSend", game->pid()));
+    ::close(watcher);
 }
 
 // A connection the kit cannot carry must end for the process at once.

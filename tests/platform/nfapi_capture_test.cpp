@@ -263,7 +263,8 @@ TEST_F(CaptureTest, InstallAndRemoveLeaveNothing) {
     std::string error;
     ASSERT_TRUE(install(rules_, &error)) << error;
     EXPECT_EQ(mark_rules(), 2);
-    EXPECT_EQ(queue_rules(), 2 * 3);  // each family: the chain and its TCP and UDP rules
+    // Each family: the chain, its TCP rule and two UDP rules (a new entry, one the kit's socket left).
+    EXPECT_EQ(queue_rules(), 2 * 4);
     remove(rules_);
     EXPECT_EQ(run("nft", {"list", "ruleset"}), "");
     EXPECT_EQ(mark_rules(), 0);
@@ -277,7 +278,7 @@ TEST_F(CaptureTest, InstallsAgainOverWhatAKilledKitLeft) {
     remove_stale(rules_);
     ASSERT_TRUE(install(rules_, &error)) << error;
     EXPECT_EQ(mark_rules(), 2);
-    EXPECT_EQ(queue_rules(), 2 * 3);
+    EXPECT_EQ(queue_rules(), 2 * 4);
     remove(rules_);
     EXPECT_EQ(run("nft", {"list", "ruleset"}), "");
 }
