@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/nfapi/conntrack.h"
 #include "platform/nfapi/system_program.h"
 
 namespace nfapi::capture {
@@ -291,6 +292,11 @@ void remove(const RuleSet& rules) {
         // The queue rule goes first: no new flow is taken while the rest comes down.
         remove_queue_rules();
         run_steps(table_and_routes_removal(rules));
+        // The kernel keeps each flow's decision with the flow's endpoints: left in place, a later
+        // socket on those endpoints would go by it, unjudged by the next kit.
+        for (const std::uint32_t mark : {rules.capture_mark, rules.pass_mark, rules.kit_mark}) {
+            (void)detail::forget_marked_flows(mark);
+        }
     } catch (...) {
     }
 }

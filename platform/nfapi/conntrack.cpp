@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -49,20 +51,27 @@ int read_ack(int socket, std::uint32_t sequence) {
     }
 }
 
+constexpr std::uint32_t Sequence = 1;
+
+int answer_of(NfnetlinkRequest& request) {
+    const int socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_NETFILTER);
+    if (socket < 0) {
+        return errno;
+    }
+    const int result = request.send_on(socket) ? read_ack(socket, Sequence) : errno;
+    ::close(socket);
+    return result;
+}
+
 }  // namespace
 
 int forget_udp_flow(const SocketAddress& local, const SocketAddress& remote) {
     if (local.is_v4() != remote.is_v4()) {
         return EINVAL;
     }
-    const int socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_NETFILTER);
-    if (socket < 0) {
-        return errno;
-    }
-    constexpr std::uint32_t Sequence = 1;
     const bool v4 = local.is_v4();
-    NfnetlinkRequest request(NFNL_SUBSYS_CTNETLINK, IPCTNL_MSG_CT_DELETE, v4 ? AF_INET : AF_INET6, 0, Sequence,
-                             NLM_F_ACK);
+    NfnetlinkRequest request(NFNL_SUBSYS_CTNETLINK, IPCTNL_MSG_CT_DELETE, v4 ? AF_INET : AF_INET6, 0,
+                             Sequence, NLM_F_ACK);
     const std::size_t tuple = request.begin_nested(CTA_TUPLE_ORIG);
     const std::size_t ip = request.begin_nested(CTA_TUPLE_IP);
     const auto source = local.address_bytes();
@@ -76,9 +85,15 @@ int forget_udp_flow(const SocketAddress& local, const SocketAddress& remote) {
     request.attribute(CTA_PROTO_DST_PORT, remote.port());
     request.end_nested(ports);
     request.end_nested(tuple);
-    const int result = request.send_on(socket) ? read_ack(socket, Sequence) : errno;
-    ::close(socket);
-    return result;
+    return answer_of(request);
+}
+
+int forget_marked_flows(std::uint32_t mark) {
+    // No tuple: a flush of both families, kept to the entries whose mark matches.
+    NfnetlinkRequest request(NFNL_SUBSYS_CTNETLINK, IPCTNL_MSG_CT_DELETE, AF_UNSPEC, 0, Sequence, NLM_F_ACK);
+    request.attribute(CTA_MARK, htonl(mark));
+    request.attribute(CTA_MARK_MASK, htonl(0xFFFFFFFFu));
+    return answer_of(request);
 }
 
 }  // namespace nfapi::detail

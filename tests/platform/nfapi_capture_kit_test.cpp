@@ -259,24 +259,34 @@ bool within(std::chrono::milliseconds limit, Condition condition) {
 // The kernel keeps a UDP flow's decision with the flow's endpoints, not with its socket: a
 // game's new socket that gets the port another socket used towards the same server must still
 // be judged as the game's, not go on by what was decided for the other one.
+// The same when a new kit started meanwhile: the last one's decisions are not the new one's.
 TEST_F(CaptureKitTest, AGameSocketOnThePortOfAPassedFlowIsTakenOnceThatSocketIsGone) {
-    ASSERT_NO_FATAL_FAILURE(start_kit());
-    const auto port = free_udp_port();
-    ASSERT_TRUE(port);
-    auto other = udp_game("browser.exe", FarV4, Servers::UdpEcho, *port);
-    ASSERT_TRUE(other);
-    ASSERT_TRUE(other->echoes("straight on\n"));
-    other->close_input();
-    ASSERT_TRUE(other->exited(5s));
+    for (const bool next_kit : {false, true}) {
+        SCOPED_TRACE(next_kit ? "a new kit started in between" : "the same kit");
+        ASSERT_NO_FATAL_FAILURE(start_kit());
+        const auto port = free_udp_port();
+        ASSERT_TRUE(port);
+        auto other = udp_game("browser.exe", FarV4, Servers::UdpEcho, *port);
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(other->echoes("straight on\n"));
+        other->close_input();
+        ASSERT_TRUE(other->exited(5s));
+        if (next_kit) {
+            nfapi::nf_free();
+            ASSERT_NO_FATAL_FAILURE(start_kit());
+        }
 
-    auto game = udp_game("cs2.exe", FarV4, Servers::UdpEcho, *port);
-    ASSERT_TRUE(game);
-    // Its first datagrams may still go by the other socket's decision until the kit's next look
-    // at the open sockets; from then on the flow is judged for the game.
-    EXPECT_TRUE(within(
-        5s, [&] { return game->echoes("through the kit\n") && !handler_.events_of(game->pid()).empty(); }));
-    EXPECT_TRUE(handler_.wait_for("udpSend", game->pid(), 1s));
-    EXPECT_TRUE(handler_.events_of(other->pid()).empty());
+        auto game = udp_game("cs2.exe", FarV4, Servers::UdpEcho, *port);
+        ASSERT_TRUE(game);
+        // Its first datagrams may still go by the other socket's decision until the kit's next
+        // look at the open sockets; from then on the flow is judged for the game.
+        EXPECT_TRUE(within(5s, [&] {
+            return game->echoes("through the kit\n") && !handler_.events_of(game->pid()).empty();
+        }));
+        EXPECT_TRUE(handler_.wait_for("udpSend", game->pid(), 1s));
+        EXPECT_TRUE(handler_.events_of(other->pid()).empty());
+        nfapi::nf_free();
+    }
 }
 
 TEST_F(CaptureKitTest, AGameSocketOnThePortTheKitsOwnSocketLeftIsTaken) {
