@@ -150,18 +150,14 @@ std::shared_ptr<LocalServer> start_local_server(DivertDriver mode,
 
 std::unique_ptr<SocketFilterKit> SocketFilterKit::create(const RelayClient& relay, App& game,
                                                          std::string* why_not) {
-    std::unique_ptr<SocketFilterKit> path(new SocketFilterKit(game));
+    std::unique_ptr<SocketFilterKit> path(new SocketFilterKit(game, relay));
     const auto spared = nfapi::capture::run_system_program("nft", {"-f", "-"}, bridge_ruleset());
     if (!spared.succeeded()) {
         *why_not = "nft cannot spare the bridge's sockets: " + spared.error;
         return nullptr;
     }
     path->spares_bridge_ = true;
-    try {
-        path->server_ =
-            start_local_server(DivertDriver::NetFilterSdk, path->pcb_, relay, path->relayed_, &path->ports_);
-    } catch (const std::exception& failure) {
-        *why_not = std::string("its local server does not start: ") + failure.what();
+    if (!path->start_server(why_not)) {
         return nullptr;
     }
     return path;
@@ -177,6 +173,17 @@ SocketFilterKit::~SocketFilterKit() {
     }
 }
 
+bool SocketFilterKit::start_server(std::string* why_not) {
+    pcb_ = std::make_shared<ProtocolControlBlocks>();
+    try {
+        server_ = start_local_server(DivertDriver::NetFilterSdk, pcb_, relay_, relayed_, &ports_);
+    } catch (const std::exception& failure) {
+        *why_not = std::string("its local server does not start: ") + failure.what();
+        return false;
+    }
+    return true;
+}
+
 bool SocketFilterKit::relaying(bool on, std::string* why_not) {
     if (on == static_cast<bool>(worker_)) {
         return true;
@@ -184,7 +191,12 @@ bool SocketFilterKit::relaying(bool on, std::string* why_not) {
     if (!on) {
         worker_->request_stop(true);
         worker_.reset();
+        server_->stop();
+        server_.reset();
         return true;
+    }
+    if (!server_ && !start_server(why_not)) {
+        return false;
     }
     game_.enable();
     nfapi::capture::use_real_backend({});

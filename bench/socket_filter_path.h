@@ -108,7 +108,8 @@ public:
     SocketFilterKit& operator=(const SocketFilterKit&) = delete;
 
     // Starts the kit and its worker, or stops both: stopped, the kit has no rules in the namespace,
-    // so no other path's traffic crosses it. False, with the reason, when the kit does not start.
+    // so no other path's traffic crosses it. Each start has a local server of its own, as the
+    // client's proxy starts one with each worker. False, with the reason, when they do not start.
     bool relaying(bool on, std::string* why_not);
     // Connections and UDP flows relayed so far.
     int relayed() const { return relayed_; }
@@ -116,11 +117,14 @@ public:
     int serve();
 
 private:
-    explicit SocketFilterKit(App& game) : game_(game) {}
+    SocketFilterKit(App& game, const RelayClient& relay) : game_(game), relay_(relay) {}
+    // A new local server over new control blocks.
+    bool start_server(std::string* why_not);
 
     App& game_;
+    RelayClient relay_;
     std::atomic<int> relayed_{0};
-    std::shared_ptr<ProtocolControlBlocks> pcb_ = std::make_shared<ProtocolControlBlocks>();
+    std::shared_ptr<ProtocolControlBlocks> pcb_;
     std::shared_ptr<LocalServer> server_;
     LocalServerPorts ports_;
     std::shared_ptr<WinpkFilterThread> worker_;
