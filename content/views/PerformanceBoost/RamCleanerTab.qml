@@ -28,9 +28,14 @@ Item {
 
     Component.onCompleted: if (!available) AppController.track("ram_cleaner_error_displayed")
 
+    OnScreen { id: onScreen; item: ramCleanerTab }
+
+    // The figures add up every process's memory: read only while the tab can be seen (at once
+    // when it shows) or a clean-up runs, not behind another tab or a hidden window.
     Timer {
         objectName: "ramStatsTimer"
-        running: true
+        running: onScreen.shown || ramCleanerTab.isCleaning
+        triggeredOnStart: true
         interval: 1000
         repeat: true
         onTriggered: if (RamOptimizer.isAvailable()) RamOptimizer.updateStats()

@@ -71,6 +71,24 @@ PerformanceBoostHarness {
             verify(findChild(card, "needsCleaningChip").visible)
         }
 
+        // Every process's memory is added up once a second only while the tab can be seen.
+        function test_figures_are_read_only_while_the_tab_shows() {
+            var page = openRam(true)
+            var timer = findChild(tab(page), "ramStatsTimer")
+            verify(timer, "no figures timer")
+            tryVerify(function () { return RamOptimizer.callsTo("updateStats").length >= 1 })
+            verify(timer.running)
+            mousePress(findChild(page, "performanceBoostTab0"))
+            mouseRelease(findChild(page, "performanceBoostTab0"))
+            tryVerify(function () { return !timer.running })
+            var read = RamOptimizer.callsTo("updateStats").length
+            mousePress(findChild(page, "performanceBoostTab1"))
+            mouseRelease(findChild(page, "performanceBoostTab1"))
+            // Read again as soon as the tab shows, not a second later.
+            tryVerify(function () { return RamOptimizer.callsTo("updateStats").length > read }, 500)
+            verify(timer.running)
+        }
+
         // The figures come every second and mostly move the bar by a fraction of a pixel: only a
         // whole pixel moves it, so the page draws nothing while the memory in use barely changes.
         function test_bar_moves_by_whole_pixels() {
