@@ -109,6 +109,8 @@ Morvane_Page {
                 shell: performanceBoost.shell
             }
             // The tabs below come by path: each stands alone and is handed the window on loading.
+            // Each is made when first chosen and kept from then on, so a visit that stays on the
+            // first tab makes (and leaves behind) none of them.
             Item {
                 id: ramCleanerTab
                 objectName: "ramCleanerTab"
@@ -117,6 +119,7 @@ Morvane_Page {
                 implicitHeight: tab ? tab.implicitHeight : 0
                 Loader {
                     id: ramLoader
+                    active: bar.currentIndex === 1 || status === Loader.Ready
                     anchors.fill: parent
                     source: "RamCleanerTab.qml"
                     onLoaded: item.page = performanceBoost
@@ -130,6 +133,7 @@ Morvane_Page {
                 implicitHeight: tab ? tab.implicitHeight : 0
                 Loader {
                     id: dnsLoader
+                    active: bar.currentIndex === 2 || status === Loader.Ready
                     anchors.fill: parent
                     source: "DNSOptimizerTab.qml"
                     onLoaded: item.shell = performanceBoost.shell

@@ -71,6 +71,23 @@ PerformanceBoostHarness {
             verify(findChild(card, "needsCleaningChip").visible)
         }
 
+        // The tabs not shown are made when first chosen, then kept with what they hold.
+        function test_a_tab_is_made_when_first_chosen() {
+            var page = main.openPage(function () { setUpRam(true) })
+            waitForRendering(page)
+            verify(!tab(page), "the RAM cleaner was made behind the first tab")
+            verify(!findChild(page, "dnsOptimizerTab").tab, "the DNS optimiser was made behind the first tab")
+            mousePress(findChild(page, "performanceBoostTab1"))
+            mouseRelease(findChild(page, "performanceBoostTab1"))
+            tryVerify(function () { return tab(page) !== null })
+            var made = tab(page)
+            mousePress(findChild(page, "performanceBoostTab0"))
+            mouseRelease(findChild(page, "performanceBoostTab0"))
+            tryVerify(function () { return !made.visible })
+            compare(tab(page), made)
+            verify(!findChild(page, "dnsOptimizerTab").tab)
+        }
+
         // Every process's memory is added up once a second only while the tab can be seen.
         function test_figures_are_read_only_while_the_tab_shows() {
             var page = openRam(true)
