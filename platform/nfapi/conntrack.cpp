@@ -2,17 +2,13 @@
 
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netfilter/nfnetlink_conntrack.h>
-#include <linux/netlink.h>
 #include <netinet/in.h>
-#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <arpa/inet.h>
 
 #include <cerrno>
-#include <cstring>
-#include <vector>
 
 #include "platform/nfapi/nfnetlink_request.h"
 
@@ -20,36 +16,7 @@ namespace nfapi::detail {
 
 namespace {
 
-constexpr int AnswerWaitMs = 1000;
-
-// The kernel's answer to the request with this sequence number: 0 or an errno value.
-int read_ack(int socket, std::uint32_t sequence) {
-    std::vector<unsigned char> buffer(8192);
-    for (;;) {
-        pollfd ready{socket, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, AnswerWaitMs);
-        if (polled < 0 && errno == EINTR) {
-            continue;
-        }
-        if (polled <= 0) {
-            return polled == 0 ? ETIMEDOUT : errno;
-        }
-        const ssize_t length = ::recv(socket, buffer.data(), buffer.size(), 0);
-        if (length < 0) {
-            return errno;
-        }
-        auto remaining = static_cast<unsigned>(length);
-        for (auto* message = reinterpret_cast<nlmsghdr*>(buffer.data()); NLMSG_OK(message, remaining);
-             message = NLMSG_NEXT(message, remaining)) {
-            if (message->nlmsg_type == NLMSG_ERROR && message->nlmsg_seq == sequence &&
-                message->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr))) {
-                nlmsgerr answer;
-                std::memcpy(&answer, NLMSG_DATA(message), sizeof(answer));
-                return -answer.error;
-            }
-        }
-    }
-}
+constexpr auto AnswerWait = std::chrono::seconds(1);
 
 constexpr std::uint32_t Sequence = 1;
 
@@ -58,7 +25,7 @@ int answer_of(NfnetlinkRequest& request) {
     if (socket < 0) {
         return errno;
     }
-    const int result = request.send_on(socket) ? read_ack(socket, Sequence) : errno;
+    const int result = request.send_on(socket) ? await_netlink_ack(socket, Sequence, AnswerWait) : errno;
     ::close(socket);
     return result;
 }

@@ -134,20 +134,6 @@ namespace {
 
 constexpr std::size_t receive_size = 65536;
 
-// Each whole message of what one recv() returned.
-template <class Visit>
-void for_each_message(const unsigned char* buffer, std::size_t length, Visit visit) {
-    std::size_t offset = 0;
-    while (offset + sizeof(nlmsghdr) <= length) {
-        const auto* message = reinterpret_cast<const nlmsghdr*>(buffer + offset);
-        if (message->nlmsg_len < sizeof(nlmsghdr) || message->nlmsg_len > length - offset) {
-            return;
-        }
-        visit(message);
-        offset += NLMSG_ALIGN(message->nlmsg_len);
-    }
-}
-
 // One message's packet, when it is one.
 std::optional<QueuedPacket> packet_of(const nlmsghdr* header) {
     if (header->nlmsg_type != message_type(NFQNL_MSG_PACKET)) {
@@ -182,39 +168,6 @@ std::optional<QueuedPacket> packet_of(const nlmsghdr* header) {
     }
     packet.id = *packet_id;
     return packet;
-}
-
-// Waits for the kernel's answer to request `sequence`; packets that come first are
-// answered on the way, as the queue is already bound then.
-int await_ack(int socket, std::uint32_t sequence, const std::function<void(const nlmsghdr*)>& on_packet) {
-    std::vector<unsigned char> buffer(receive_size);
-    for (;;) {
-        pollfd ready{socket, POLLIN, 0};
-        if (::poll(&ready, 1, 5000) <= 0) {
-            return ETIMEDOUT;
-        }
-        const ssize_t received = ::recv(socket, buffer.data(), buffer.size(), 0);
-        if (received < 0) {
-            if (errno == EINTR || errno == ENOBUFS) {
-                continue;
-            }
-            return errno;
-        }
-        int acked = -1;
-        for_each_message(buffer.data(), static_cast<std::size_t>(received), [&](const nlmsghdr* message) {
-            if (message->nlmsg_type == NLMSG_ERROR && message->nlmsg_seq == sequence &&
-                message->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr))) {
-                nlmsgerr answer;
-                std::memcpy(&answer, NLMSG_DATA(message), sizeof(answer));
-                acked = -answer.error;
-            } else {
-                on_packet(message);
-            }
-        });
-        if (acked >= 0) {
-            return acked;
-        }
-    }
 }
 
 }  // namespace
@@ -255,11 +208,13 @@ std::unique_ptr<NewFlowQueue> NewFlowQueue::open(std::uint16_t queue_number, std
         return nullptr;
     }
     NewFlowQueue* self = queue.get();
-    const int failure = await_ack(socket, 1, [self](const nlmsghdr* message) {
-        if (const auto packet = packet_of(message)) {
-            self->answer(*packet);
-        }
-    });
+    // Packets that come before the answer are answered on the way: the queue is bound then.
+    const int failure =
+        detail::await_netlink_ack(socket, 1, std::chrono::seconds(5), [self](const nlmsghdr* message) {
+            if (const auto packet = packet_of(message)) {
+                self->answer(*packet);
+            }
+        });
     if (failure != 0) {
         *error =
             "cannot bind netfilter queue " + std::to_string(queue_number) + ": " + std::strerror(failure);
@@ -316,7 +271,7 @@ void NewFlowQueue::run() {
 
 void for_each_queued_packet(const unsigned char* buffer, std::size_t length,
                             const std::function<void(const QueuedPacket&)>& on_packet) {
-    for_each_message(buffer, length, [&](const nlmsghdr* message) {
+    detail::for_each_netlink_message(buffer, length, [&](const nlmsghdr* message) {
         if (const auto packet = packet_of(message)) {
             on_packet(*packet);
         }

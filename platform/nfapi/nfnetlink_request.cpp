@@ -2,10 +2,12 @@
 
 #include <linux/netfilter/nfnetlink.h>
 #include <linux/netlink.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <arpa/inet.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace nfapi::detail {
@@ -58,6 +60,39 @@ bool NfnetlinkRequest::send_on(int socket) {
 void NfnetlinkRequest::append(const void* data, std::size_t length) {
     const auto* begin = static_cast<const unsigned char*>(data);
     bytes_.insert(bytes_.end(), begin, begin + length);
+}
+
+int await_netlink_ack(int socket, std::uint32_t sequence, std::chrono::milliseconds wait,
+                      const std::function<void(const nlmsghdr*)>& on_other) {
+    std::vector<unsigned char> buffer(65536);
+    for (;;) {
+        pollfd ready{socket, POLLIN, 0};
+        if (::poll(&ready, 1, static_cast<int>(wait.count())) <= 0) {
+            return ETIMEDOUT;
+        }
+        const ssize_t received = ::recv(socket, buffer.data(), buffer.size(), 0);
+        if (received < 0) {
+            if (errno == EINTR || errno == ENOBUFS) {
+                continue;
+            }
+            return errno;
+        }
+        int acked = -1;
+        for_each_netlink_message(
+            buffer.data(), static_cast<std::size_t>(received), [&](const nlmsghdr* message) {
+                if (message->nlmsg_type == NLMSG_ERROR && message->nlmsg_seq == sequence &&
+                    message->nlmsg_len >= NLMSG_LENGTH(sizeof(nlmsgerr))) {
+                    nlmsgerr answer;
+                    std::memcpy(&answer, NLMSG_DATA(message), sizeof(answer));
+                    acked = -answer.error;
+                } else if (on_other) {
+                    on_other(message);
+                }
+            });
+        if (acked >= 0) {
+            return acked;
+        }
+    }
 }
 
 }  // namespace nfapi::detail

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <linux/netlink.h>
+
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace nfapi::detail {
@@ -29,5 +33,24 @@ private:
 
     std::vector<unsigned char> bytes_;
 };
+
+// Each whole netlink message of what one recv() returned.
+template <class Visit>
+void for_each_netlink_message(const unsigned char* buffer, std::size_t length, Visit visit) {
+    std::size_t offset = 0;
+    while (offset + sizeof(nlmsghdr) <= length) {
+        const auto* message = reinterpret_cast<const nlmsghdr*>(buffer + offset);
+        if (message->nlmsg_len < sizeof(nlmsghdr) || message->nlmsg_len > length - offset) {
+            return;
+        }
+        visit(message);
+        offset += NLMSG_ALIGN(message->nlmsg_len);
+    }
+}
+
+// Waits up to `wait` for the kernel's answer to request `sequence`: 0 or an errno value
+// (ETIMEDOUT when none came). Every other message that comes first goes to on_other.
+int await_netlink_ack(int socket, std::uint32_t sequence, std::chrono::milliseconds wait,
+                      const std::function<void(const nlmsghdr*)>& on_other = {});
 
 }  // namespace nfapi::detail

@@ -223,25 +223,18 @@ TEST_F(CaptureKitTest, RepliesReachOnlyTheSocketTheyBelongTo) {
     }
 }
 
-std::optional<std::uint16_t> free_udp_port() {
+// Binds a UDP socket to the port (0: the system's choice) and lets it go: the port it had, or
+// nothing when the port was taken.
+std::optional<std::uint16_t> bind_udp_once(std::uint16_t port) {
     const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     sockaddr_in any{};
     any.sin_family = AF_INET;
+    any.sin_port = htons(port);
     socklen_t length = sizeof(any);
     const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof(any)) == 0 &&
                        ::getsockname(fd, reinterpret_cast<sockaddr*>(&any), &length) == 0;
     ::close(fd);
     return bound ? std::optional<std::uint16_t>(ntohs(any.sin_port)) : std::nullopt;
-}
-
-bool udp_port_free(std::uint16_t port) {
-    const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    sockaddr_in any{};
-    any.sin_family = AF_INET;
-    any.sin_port = htons(port);
-    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&any), sizeof(any)) == 0;
-    ::close(fd);
-    return bound;
 }
 
 template <class Condition>
@@ -264,7 +257,7 @@ TEST_F(CaptureKitTest, AGameSocketOnThePortOfAPassedFlowIsTakenOnceThatSocketIsG
     for (const bool next_kit : {false, true}) {
         SCOPED_TRACE(next_kit ? "a new kit started in between" : "the same kit");
         ASSERT_NO_FATAL_FAILURE(start_kit());
-        const auto port = free_udp_port();
+        const auto port = bind_udp_once(0);
         ASSERT_TRUE(port);
         auto other = udp_game("browser.exe", FarV4, Servers::UdpEcho, *port);
         ASSERT_TRUE(other);
@@ -327,7 +320,7 @@ TEST_F(CaptureKitTest, AGameSocketOnThePortTheKitsOwnSocketLeftIsTaken) {
     first->close_input();
     ASSERT_TRUE(first->exited(5s));
     ASSERT_TRUE(handler_.wait_for("udpClosed", first->pid()));
-    ASSERT_TRUE(within(5s, [&] { return udp_port_free(*kits_port); }));
+    ASSERT_TRUE(within(5s, [&] { return bind_udp_once(*kits_port).has_value(); }));
 
     auto game = udp_game("cs2.exe", FarV4, Watched, *kits_port);
     ASSERT_TRUE(game && game->write("on the port the kit let go\n"));
