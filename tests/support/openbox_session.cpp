@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -122,8 +123,21 @@ bool OpenboxSession::startWindowManager() {
     environment.insert(QStringLiteral("DISPLAY"), display_);
     manager_->setProcessEnvironment(environment);
     manager_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The manager names itself on the root before it has taken the windows already shown: until
+    // it has framed and mapped each again, one of them may be unviewable for a moment, and giving
+    // it the focus then fails (BadMatch).
+    const std::vector<std::uint32_t> shown = shownClientWindows();
     manager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    return manager_->waitForStarted() && waitUntil([&] { return windowManagerRunning(); });
+    return manager_->waitForStarted() && waitUntil([&] {
+               if (!windowManagerRunning()) {
+                   return false;
+               }
+               const std::vector<std::uint32_t> managed = clientList();
+               return std::all_of(shown.begin(), shown.end(), [&](std::uint32_t window) {
+                   return std::find(managed.begin(), managed.end(), window) != managed.end() &&
+                          viewable(window);
+               });
+           });
 }
 
 bool OpenboxSession::stopWindowManager() {
@@ -198,6 +212,46 @@ std::optional<OpenboxSession::Rect> OpenboxSession::geometry(std::uint32_t windo
     return Rect{origin->dst_x, origin->dst_y, size->width, size->height};
 }
 
+std::vector<std::uint32_t> OpenboxSession::shownClientWindows() const {
+    std::vector<std::uint32_t> shown;
+    for (const std::uint32_t window : stacking()) {
+        Freed<xcb_get_window_attributes_reply_t> attributes{xcb_get_window_attributes_reply(
+            connection_, xcb_get_window_attributes(connection_, window), nullptr)};
+        if (attributes && !attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+            shown.push_back(window);
+        }
+    }
+    return shown;
+}
+
+bool OpenboxSession::viewable(std::uint32_t window) const {
+    Freed<xcb_get_window_attributes_reply_t> attributes{xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr)};
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::vector<std::uint32_t> OpenboxSession::clientList() const {
+    std::vector<std::uint32_t> windows;
+    const xcb_atom_t list = atom("_NET_CLIENT_LIST");
+    if (list == XCB_ATOM_NONE) {
+        return windows;
+    }
+    Freed<xcb_get_property_reply_t> reply{xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, list, XCB_ATOM_WINDOW, 0, 4096), nullptr)};
+    if (reply && reply->format == 32) {
+        const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.reply));
+        windows.assign(values, values + xcb_get_property_value_length(reply.reply) / 4);
+    }
+    return windows;
+}
+
+std::uint32_t OpenboxSession::atom(const char* name) const {
+    Freed<xcb_intern_atom_reply_t> atom{xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr)};
+    return atom ? atom->atom : XCB_ATOM_NONE;
+}
+
 std::uint32_t OpenboxSession::rootProperty(const char* name) const {
     return windowProperty(root_, name);
 }
@@ -206,14 +260,12 @@ std::uint32_t OpenboxSession::windowProperty(std::uint32_t window, const char* n
     if (!connection_) {
         return 0;
     }
-    Freed<xcb_intern_atom_reply_t> atom{xcb_intern_atom_reply(
-        connection_, xcb_intern_atom(connection_, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
-        nullptr)};
-    if (!atom || atom->atom == XCB_ATOM_NONE) {
+    const xcb_atom_t property = atom(name);
+    if (property == XCB_ATOM_NONE) {
         return 0;
     }
     Freed<xcb_get_property_reply_t> reply{xcb_get_property_reply(
-        connection_, xcb_get_property(connection_, 0, window, atom->atom, XCB_ATOM_WINDOW, 0, 1), nullptr)};
+        connection_, xcb_get_property(connection_, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr)};
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.reply) < 4) {
         return 0;
     }

@@ -48,7 +48,8 @@ public:
     void useDisplay() const;
 
     // Ends the manager (the windows stay) and waits until it has gone; starts one again and waits
-    // until it has taken the screen. False when that did not happen within 10 s.
+    // until it has taken the screen and framed the windows shown before it came. False when that
+    // did not happen within 10 s.
     bool stopWindowManager();
     bool startWindowManager();
     bool windowManagerRunning() const;
@@ -72,6 +73,12 @@ public:
 
 private:
     bool startServer(QSize screen);
+    // The root's shown children that a manager takes (not override-redirect), and the
+    // manager's list of the windows it has taken.
+    std::vector<std::uint32_t> shownClientWindows() const;
+    std::vector<std::uint32_t> clientList() const;
+    bool viewable(std::uint32_t window) const;
+    std::uint32_t atom(const char* name) const;
     std::uint32_t rootProperty(const char* name) const;
     std::uint32_t windowProperty(std::uint32_t window, const char* name) const;
 
