@@ -16,7 +16,7 @@
 // renderer (named to the client as a user would name it), chosen runs the client as it chooses. With
 // MORVANE_IDLE_SHOTS set to a folder, each page's picture is saved there after its window
 // (RENDERER-PAGE.png), to compare by eye what a change to the pages draws. MORVANE_IDLE_PAGES
-// (names split by commas, as `analyzer,boost`) keeps only those pages of the list.
+// (names split by commas, as `analyzer,boost`) takes only those pages, in the order named.
 #include <time.h>
 
 #include <QCoreApplication>
@@ -28,10 +28,10 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -157,14 +157,12 @@ public:
 
 private:
     void next() {
-        while (!only_.isEmpty() && index_ < pages().size() &&
-               !only_.contains(QLatin1String(pages()[index_].name)))
-            ++index_;
-        if (index_ >= pages().size()) {
+        const Page* found = pageAt(index_);
+        if (!found) {
             report("done");
             return;
         }
-        const Page& page = pages()[index_];
+        const Page& page = *found;
         if (page.prepare)
             page.prepare();
         QQuickItem* loader = findItem(window_->contentItem(), QStringLiteral("pagesLoader"), false);
@@ -220,8 +218,23 @@ private:
     int settleMs_;
     std::atomic<int> frames_{0};
     std::size_t index_ = 0;
-    // MORVANE_IDLE_PAGES, page names split by commas: only those pages, in the list's order, to
-    // measure one page against another build in turns.
+    // The tour's step `index`: the list's page, or the named one; none past the end.
+    const Page* pageAt(std::size_t index) const {
+        if (only_.isEmpty())
+            return index < pages().size() ? &pages()[index] : nullptr;
+        if (index >= static_cast<std::size_t>(only_.size()))
+            return nullptr;
+        for (const Page& page : pages()) {
+            if (only_[static_cast<qsizetype>(index)] == QLatin1String(page.name))
+                return &page;
+        }
+        report("error no page " + only_[static_cast<qsizetype>(index)].toStdString());
+        return nullptr;
+    }
+
+    // MORVANE_IDLE_PAGES, page names split by commas: only those pages, in the order named (a name
+    // may come again, to see whether a second visit keeps more), to measure one page against
+    // another build in turns.
     const QStringList only_ =
         qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
 };
@@ -262,10 +275,21 @@ struct Figures {
 
 bool runRenderer(const char* label, const QProcessEnvironment& environment, int windowSeconds,
                  int settleSeconds) {
-    std::map<std::string, Figures> figures;
+    // In the order shown: a page named twice in MORVANE_IDLE_PAGES has a row for each visit.
+    std::vector<std::pair<std::string, Figures>> figures;
+    const auto last = [&](const std::string& name) -> Figures& {
+        for (auto each = figures.rbegin(); each != figures.rend(); ++each) {
+            if (each->first == name)
+                return each->second;
+        }
+        return figures.emplace_back(name, Figures{}).second;
+    };
     long homeKb = 0;
     QStringList errors;
-    const int limitMs = (static_cast<int>(pages().size()) * (windowSeconds + settleSeconds) + 120) * 1000;
+    const qsizetype named =
+        qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts).size();
+    const int steps = static_cast<int>(named > 0 ? named : static_cast<qsizetype>(pages().size()));
+    const int limitMs = (steps * (windowSeconds + settleSeconds) + 120) * 1000;
     const bool done =
         runClient(QStringLiteral("idle"), environment, limitMs, [&](const QStringList& words, long long) {
             if (words[0] == QStringLiteral("done"))
@@ -273,13 +297,13 @@ bool runRenderer(const char* label, const QProcessEnvironment& environment, int 
             if (words[0] == QStringLiteral("rss-kb-home") && words.size() == 2)
                 homeKb = words[1].toLong();
             else if (words[0] == QStringLiteral("page") && words.size() == 10) {
-                Figures& page = figures[words[1].toStdString()];
+                Figures& page = figures.emplace_back(words[1].toStdString(), Figures{}).second;
                 page.shown = words[3];
                 page.frames = words[5].toInt();
                 page.cpuSeconds = words[7].toDouble() / 1000;
                 page.rssKb = words[9].toLong();
             } else if (words[0] == QStringLiteral("running") && words.size() == 3)
-                figures[words[1].toStdString()].running << words[2];
+                last(words[1].toStdString()).running << words[2];
             else if (words[0] == QStringLiteral("error"))
                 errors << words.mid(1).join(QLatin1Char(' '));
             return true;
@@ -288,14 +312,12 @@ bool runRenderer(const char* label, const QProcessEnvironment& environment, int 
                 label, windowSeconds, settleSeconds, homeKb / 1024);
     std::printf("  %-12s %-14s %8s %8s %12s %8s  %s\n", "page", "shown", "frames", "fps", "CPU-s/min",
                 "RSS MB", "state");
-    for (const Page& page : pages()) {
-        const auto found = figures.find(page.name);
-        if (found == figures.end())
-            continue;
-        const Figures& f = found->second;
-        std::printf("  %-12s %-14s %8d %8.2f %12.2f %8ld  %s\n", page.name, qPrintable(f.shown), f.frames,
+    for (const auto& [name, f] : figures) {
+        const auto page = std::find_if(pages().begin(), pages().end(),
+                                       [&name](const Page& each) { return name == each.name; });
+        std::printf("  %-12s %-14s %8d %8.2f %12.2f %8ld  %s\n", name.c_str(), qPrintable(f.shown), f.frames,
                     f.frames / static_cast<double>(windowSeconds), f.cpuSeconds * 60 / windowSeconds,
-                    f.rssKb / 1024, page.state);
+                    f.rssKb / 1024, page != pages().end() ? page->state : "");
         for (const QString& each : f.running)
             std::printf("  %-12s   running: %s\n", "", qPrintable(each));
     }
