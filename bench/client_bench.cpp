@@ -18,8 +18,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/socket_filter_kit.h"
 #include "app/startup.h"
 #include "core/settings/disk_storage.h"
+#include "platform/nfapi/capture_rules.h"
 
 namespace client_bench {
 
@@ -88,7 +90,8 @@ bool portAcceptsConnections(std::uint16_t port) {
     return accepted;
 }
 
-// A profile whose onboarding is done, as the client leaves it after the first start.
+// A profile whose onboarding, guided tour and analyzer's introduction are done, as a returning
+// player's are: no welcome stands over the pages measured.
 bool makeProfile(const QTemporaryDir& home) {
     QDir(home.path()).mkpath(QStringLiteral("config/Morvane"));
     QDir(home.path()).mkpath(QStringLiteral("run"));
@@ -100,7 +103,17 @@ bool makeProfile(const QTemporaryDir& home) {
         std::fprintf(stderr, "cannot make the profile: %s\n", qPrintable(error));
         return false;
     }
-    return storage.state.general_onboarding_state.write(1);
+    return storage.state.general_onboarding_state.write(1) &&
+           storage.state.on_boarding.write(QStringLiteral("{\"guidedTourFinalized\":true}")) &&
+           storage.state.skip_diagnostics_onboarding.write(true);
+}
+
+// As root in a network namespace of the bench's own (`unshare -n`), the client gets the
+// socket-filter kit that ./run.sh gives it, so it runs as a player's does, its proxy started.
+// Elsewhere it has no kit and shows the "Proxy error" dialog of a machine without one over
+// every page.
+bool withKit() {
+    return ::geteuid() == 0 && !nfapi::capture::in_initial_network_namespace();
 }
 
 }  // namespace
@@ -188,6 +201,9 @@ bool ready(Service& service) {
         std::fprintf(stderr, "%s\n", qPrintable(failure));
         return false;
     }
+    std::printf("%s\n", withKit() ? "the client runs with the socket-filter kit, its proxy started"
+                                  : "the client has no packet-filter kit (run the bench as root under "
+                                    "unshare -n for one): a \"Proxy error\" dialog stands over its pages");
     return true;
 }
 
@@ -214,6 +230,8 @@ bool runClient(const QString& role, const QProcessEnvironment& extra, int limitM
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    if (withKit() && !environment.contains(QString::fromLatin1(SocketFilterKit::Variable)))
+        environment.insert(QString::fromLatin1(SocketFilterKit::Variable), QStringLiteral("capture"));
     // A library to preload into the client only (a heap profiler's), not into the bench.
     const QString preload = qEnvironmentVariable("MORVANE_BENCH_CLIENT_PRELOAD");
     if (!preload.isEmpty())

@@ -8,6 +8,9 @@
 // on 127.0.0.1:18443, the address the client is built for, which must therefore be free.
 //
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/morvane_startup_bench [RUNS]
+//
+// As root under `unshare -n` the client gets the socket-filter kit and starts its proxy, as a
+// player's does (client_bench.cpp).
 #include <QCoreApplication>
 #include <QProcessEnvironment>
 #include <QQuickItem>
