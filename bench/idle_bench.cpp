@@ -74,9 +74,18 @@ void turnFirstGameOn() {
     game->enable();
 }
 
+// MORVANE_IDLE_PAGES, page names split by commas: only those pages, in the order named (a name
+// may come again, to see whether a second visit keeps more), to measure one page against another
+// build in turns. Empty: the whole list.
+QStringList namedPages() {
+    return qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 const std::vector<Page>& pages() {
     static const std::vector<Page> list{
-        {"home", "home page before a game is added (the optimise card)", "undefined"},
+        // Already shown after sign-in; opened again where the tour names it after another page.
+        {"home", "home page before a game is added (the optimise card)",
+         "if (pagesLoader.currentPage !== \"HomePage\") pagesLoader.open(Pages.homePage)"},
         {"game", "a game page with a route not applied (the apply button)",
          "pagesLoader.navigate(Pages.file(Pages.gamePage), Pages.gamePage, { appId: 1, gameName: "
          "\"Counter-Strike 2\", gameIcon: \"image://appicon/1\", category: \"Game\" }, false)"},
@@ -232,11 +241,7 @@ private:
         return nullptr;
     }
 
-    // MORVANE_IDLE_PAGES, page names split by commas: only those pages, in the order named (a name
-    // may come again, to see whether a second visit keeps more), to measure one page against
-    // another build in turns.
-    const QStringList only_ =
-        qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList only_ = namedPages();
 };
 
 void onApplicationMade() {
@@ -277,17 +282,9 @@ bool runRenderer(const char* label, const QProcessEnvironment& environment, int 
                  int settleSeconds) {
     // In the order shown: a page named twice in MORVANE_IDLE_PAGES has a row for each visit.
     std::vector<std::pair<std::string, Figures>> figures;
-    const auto last = [&](const std::string& name) -> Figures& {
-        for (auto each = figures.rbegin(); each != figures.rend(); ++each) {
-            if (each->first == name)
-                return each->second;
-        }
-        return figures.emplace_back(name, Figures{}).second;
-    };
     long homeKb = 0;
     QStringList errors;
-    const qsizetype named =
-        qEnvironmentVariable("MORVANE_IDLE_PAGES").split(QLatin1Char(','), Qt::SkipEmptyParts).size();
+    const qsizetype named = namedPages().size();
     const int steps = static_cast<int>(named > 0 ? named : static_cast<qsizetype>(pages().size()));
     const int limitMs = (steps * (windowSeconds + settleSeconds) + 120) * 1000;
     const bool done =
@@ -302,8 +299,10 @@ bool runRenderer(const char* label, const QProcessEnvironment& environment, int 
                 page.frames = words[5].toInt();
                 page.cpuSeconds = words[7].toDouble() / 1000;
                 page.rssKb = words[9].toLong();
-            } else if (words[0] == QStringLiteral("running") && words.size() == 3)
-                last(words[1].toStdString()).running << words[2];
+            } else if (words[0] == QStringLiteral("running") && words.size() == 3 && !figures.empty() &&
+                       figures.back().first == words[1].toStdString())
+                // The page's running animations come right after its figures.
+                figures.back().second.running << words[2];
             else if (words[0] == QStringLiteral("error"))
                 errors << words.mid(1).join(QLatin1Char(' '));
             return true;

@@ -215,19 +215,18 @@ std::optional<OpenboxSession::Rect> OpenboxSession::geometry(std::uint32_t windo
 std::vector<std::uint32_t> OpenboxSession::shownClientWindows() const {
     std::vector<std::uint32_t> shown;
     for (const std::uint32_t window : stacking()) {
-        Freed<xcb_get_window_attributes_reply_t> attributes{xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, window), nullptr)};
-        if (attributes && !attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE) {
+        if (viewable(window, true)) {
             shown.push_back(window);
         }
     }
     return shown;
 }
 
-bool OpenboxSession::viewable(std::uint32_t window) const {
+bool OpenboxSession::viewable(std::uint32_t window, bool managedOnly) const {
     Freed<xcb_get_window_attributes_reply_t> attributes{xcb_get_window_attributes_reply(
         connection_, xcb_get_window_attributes(connection_, window), nullptr)};
-    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+           !(managedOnly && attributes->override_redirect);
 }
 
 std::vector<std::uint32_t> OpenboxSession::clientList() const {

@@ -77,7 +77,8 @@ private:
     // manager's list of the windows it has taken.
     std::vector<std::uint32_t> shownClientWindows() const;
     std::vector<std::uint32_t> clientList() const;
-    bool viewable(std::uint32_t window) const;
+    // Shown on the screen; with managedOnly, also one a manager takes (not override-redirect).
+    bool viewable(std::uint32_t window, bool managedOnly = false) const;
     std::uint32_t atom(const char* name) const;
     std::uint32_t rootProperty(const char* name) const;
     std::uint32_t windowProperty(std::uint32_t window, const char* name) const;
